@@ -1,0 +1,28 @@
+# Shared set-up for play.sh and test.sh: Debian packages, configure, build.
+# Sourced, not run.
+QRV_PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+ libwxgtk3.2-dev xvfb xauth fonts-liberation"
+
+qrv_install_packages() {
+  local missing=""
+  for p in $QRV_PACKAGES; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+  done
+  [ -z "$missing" ] && return 0
+  if [ "$(id -u)" = 0 ]; then
+    echo "Installing:$missing"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq && apt-get install -y -qq $missing >/dev/null || {
+      echo "apt-get could not install:$missing" >&2; return 1; }
+  else
+    echo "Missing packages. Run as root:" >&2
+    echo "  apt-get install -y$missing" >&2
+    return 1
+  fi
+}
+
+qrv_build() {
+  local dir="$1"; shift
+  cmake -S "$QRV_ROOT" -B "$dir" -G Ninja "$@" >/dev/null || return 1
+  cmake --build "$dir" -j "$(nproc)" || return 1
+}
