@@ -57,3 +57,12 @@ struct CRect {
     }
     bool operator!=(const CRect& o) const { return !(*this == o); }
 };
+
+// Handles are the model's own objects: a window handle is the window, a device context handle
+// is the CDC, a brush handle is the brush.
+class CWnd;
+class CDC;
+class CBrush;
+using HWND = CWnd*;
+using HDC = CDC*;
+using HBRUSH = CBrush*;

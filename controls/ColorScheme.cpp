@@ -1,0 +1,4 @@
+#include "controls/ColorScheme.h"
+
+static_assert(sizeof(ColorScheme) == ColorScheme::kCount * sizeof(COLORREF),
+              "the scheme is seven packed colours");
