@@ -45,20 +45,21 @@ TEST_F(PathsTest, UniverseFolderIsInsideAWritableInstall) {
     EXPECT_EQ(Paths::UniverseFolder(dir.string()), P("universe"));
 }
 
-TEST_F(PathsTest, UniverseFolderMovesToTheDataHomeWhenTheInstallIsReadOnly) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser can write everywhere";
-    std::filesystem::create_directories(dir / "install");
-    ::chmod(P("install").c_str(), 0555);
+TEST_F(PathsTest, UniverseFolderMovesToTheDataHomeWhenTheInstallCannotBeWritten) {
     const char* old = std::getenv("XDG_DATA_HOME");
     std::string saved = old ? old : "";
     ::setenv("XDG_DATA_HOME", P("data").c_str(), 1);
-    EXPECT_EQ(Paths::UniverseFolder(P("install")), P("data") + "/quorv4/universe");
+    EXPECT_EQ(Paths::UniverseFolder(P("missing")), P("data") + "/quorv4/universe");
+    EXPECT_EQ(Paths::UniverseFolder(""), P("data") + "/quorv4/universe");
+    if (::geteuid() != 0) {  // the superuser can write everywhere
+        std::filesystem::create_directories(dir / "install");
+        ::chmod(P("install").c_str(), 0555);
+        EXPECT_EQ(Paths::UniverseFolder(P("install")), P("data") + "/quorv4/universe");
+    }
     ::setenv("XDG_DATA_HOME", "relative/not/allowed", 1);
-    std::string fallback = Paths::UniverseFolder(P("install"));
-    EXPECT_NE(fallback.find("/.local/share/quorv4/universe"), std::string::npos);
+    EXPECT_NE(Paths::UniverseFolder(P("missing")).find("/.local/share/quorv4/universe"), std::string::npos);
     if (old) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else ::unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(Paths::UniverseFolder(P("missing")), Paths::UniverseFolder(P("install")));
 }
 
 TEST_F(PathsTest, EnsureFolderCreatesParentsAndRefusesFiles) {
