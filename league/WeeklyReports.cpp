@@ -76,7 +76,8 @@ std::string CLeagueLogic::PlayerDisplayName(int player) const
 
 void CLeagueLogic::PostStaffReport(const char* sender, const char* subject, const std::string& body)
 {
-    PostMailText(sender, subject, body.c_str());
+    ComposeMail(sender, subject, body);
+    PostMail();
 }
 
 void CLeagueLogic::SendWeeklyStaffReports()
@@ -105,7 +106,7 @@ void CLeagueLogic::SendWeeklyStaffReports()
     const int players = m_pCounts->Players();
     auto positionText = [this](const PlayerRecord& p) {
         const int pos = p.Position();
-        return std::string(pos >= 1 && pos <= 27 ? PositionAbbreviation(pos) : "");
+        return std::string(pos >= 1 && pos <= 27 ? PositionAbbrev(pos) : "");
     };
 
     // Injury report.

@@ -58,7 +58,7 @@ TEST(ContractDemand, LengthCapsByAgeExperienceAndSeason)
 TEST(ContractDemand, DeterministicAndNeverBelowMinimum)
 {
     RulesFixture f(40);
-    CLeagueLogic::SeedRandom(3);
+    SeedRandom(3);
     for (int i = 0; i < 40; ++i) {
         AddPlayer(f, i, 1 + i % 27, 0, i % 14, 400 + 5 * i);
         const int pos = 1 + i % 27;

@@ -91,7 +91,7 @@ TEST(Signs, CalendarAndSecondSign)
 TEST(Personality, DrawsWithinTheSignRanges)
 {
     RulesFixture f(1);
-    CLeagueLogic::SeedRandom(11);
+    SeedRandom(11);
     PlayerRecord& p = f.P(0);
     for (int sign = 1; sign <= 12; ++sign) {
         for (int tier : {0, 2, 4, 9}) {
@@ -104,10 +104,12 @@ TEST(Personality, DrawsWithinTheSignRanges)
                 EXPECT_GE(v, 0);
                 EXPECT_LE(v, 100);
             }
-            if (tier == 9)
+            if (tier == 9) {
                 EXPECT_GE(p.Popularity(), 50);
-            if (tier == 0)
+            }
+            if (tier == 0) {
                 EXPECT_LE(p.Popularity(), 80);
+            }
         }
     }
     // Aries (level 6 loyalty) with an Aries second sign: 0-25 shifted -25..-15 -> 0-10.

@@ -44,7 +44,7 @@ TEST(PlayerIdentity, GeneratedPlayerOfEveryGroupIsValid)
     f.quarterbacks.assign(20, QuarterbackRecord{});
     f.Bind();
     f.settings->SetFullXFactor(1);
-    CLeagueLogic::SeedRandom(2024);
+    SeedRandom(2024);
     const int groupPosition[17] = {0, 1, 2, 3, 4, 5, 9, 8, 7, 12, 13, 14, 16, 21, 19, 24, 26};
     int qb = 0;
     for (int g = 1; g <= 16; ++g) {
@@ -116,7 +116,7 @@ TEST(PlayerIdentity, GeneratedPlayerOfEveryGroupIsValid)
 TEST(PlayerIdentity, BodyBands)
 {
     RulesFixture f;
-    CLeagueLogic::SeedRandom(5);
+    SeedRandom(5);
     for (int i = 0; i < 500; ++i) {
         const int h = f.logic.RandomHeight(1, 1);
         EXPECT_GE(h, 69);
@@ -134,7 +134,7 @@ TEST(PlayerIdentity, LeapDaysAndAgentNames)
 {
     RulesFixture f;
     NameCounts(f.logic);
-    CLeagueLogic::SeedRandom(9);
+    SeedRandom(9);
     bool leapDay = false;
     for (int i = 0; i < 20000; ++i) {
         leapDay |= f.logic.RandomBirthday(2000) == 229;
@@ -153,7 +153,7 @@ TEST(PlayerIdentity, LeapDaysAndAgentNames)
 TEST(RatingDevelopment, BandsAndExperience)
 {
     RulesFixture f(2);
-    CLeagueLogic::SeedRandom(77);
+    SeedRandom(77);
     f.settings->SetFullXFactor(0);
     for (int i = 0; i < 200; ++i) {
         const int v = f.logic.RatingFromBand(0, 1, 9);  // uniform: X-factor off

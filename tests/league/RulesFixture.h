@@ -2,6 +2,7 @@
 // A small league built in memory for the rule tests: every block sized as
 // asked, all words zero, the rules object pointing at it.
 #include "league/LeagueLogic.h"
+#include "league/Random.h"
 
 #include <cstring>
 #include <memory>
@@ -57,7 +58,6 @@ struct RulesFixture {
         logic.m_pTeams = teams.data();
         logic.m_pSchedule = schedule.data();
         logic.m_pCities = cities.data();
-        logic.m_pHomeTowns = homeTowns.data();
         logic.m_pLastNames = lastNames.data();
         logic.m_pFirstNames = firstNames.data();
         logic.m_pInjuryNames = injuryNames.data();
