@@ -1,9 +1,8 @@
 // Salary-cap room under the top-53 rule, and the league minimum salaries.
 //
-// Only a team's 53 largest cap figures count against the cap. The original
-// picks them in 53 passes of "largest remaining, lowest index on ties"; the
-// same set in the same order is the first 53 after sorting by figure
-// (descending) and index (ascending), which is what we do, without allocating.
+// Only a team's 53 largest cap figures count against the cap, taken largest first with the
+// lower player index first on ties: the first 53 after sorting by figure (descending) and
+// index (ascending), found without allocating.
 #include "league/LeagueLogic.h"
 
 #include <algorithm>
