@@ -68,8 +68,7 @@ TEST(WeeklyReports, ReturnTextsByStage)
                  {50, "in late 2005."},   {60, "in 2006."},         {666, ", return unknown."},
                  {1002, "in about 2 weeks."}};
     for (const Case& c : cases) {
-        f.state->SetMailCount(0);
-        f.state->SetCurrentMail(0);
+        f.logic.ClearMail();
         f.P(0).SetWeeksOut(c.weeks);
         f.logic.SendWeeklyStaffReports();
         EXPECT_NE(std::string::npos, f.state->Mail(0).body.find(c.text)) << f.state->Mail(0).body;
