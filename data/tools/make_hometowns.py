@@ -27,7 +27,7 @@ STATES = [
     ("Alabama", "AL", 5024), ("Alaska", "AK", 733), ("Arizona", "AZ", 7152),
     ("Arkansas", "AR", 3012), ("California", "CA", 39538), ("Colorado", "CO", 5774),
     ("Connecticut", "CT", 3606), ("Delaware", "DE", 990),
-    ("District of Columbia", "DC", 690), ("Florida", "FL", 21538),
+    ("Dist. of Columbia", "DC", 690), ("Florida", "FL", 21538),
     ("Georgia", "GA", 10712), ("Hawaii", "HI", 1455), ("Idaho", "ID", 1839),
     ("Illinois", "IL", 12813), ("Indiana", "IN", 6786), ("Iowa", "IA", 3190),
     ("Kansas", "KS", 2938), ("Kentucky", "KY", 4506), ("Louisiana", "LA", 4658),
