@@ -262,6 +262,15 @@ def check_schedule(name, placeholders):
             if len({wk for wk, _, _, _ in reg}) != 16:
                 fault("%s: team %d has no single bye" % (name, team))
             div = (team - 1) // 4
+            homes = sum(1 for (t2, wk), e in table.items()
+                        if wk >= 6 and e[0] == 0 and place.get(t2, t2) == team)
+            if homes != 8:
+                fault("%s: team %d has %d regular-season home games" % (name, team, homes))
+            legs = Counter((place.get(o2, o2), e[0]) for (t2, wk), e in table.items()
+                           for o2 in [e[3]] if wk >= 6 and place.get(t2, t2) == team
+                           and (place.get(o2, o2) - 1) // 4 == div)
+            if any(v != 1 for v in legs.values()):
+                fault("%s: team %d does not meet a division rival once at home and once away" % (name, team))
             rivals = Counter(o for _, o, _, _ in reg if (o - 1) // 4 == div)
             if sorted(rivals.values()) != [2, 2, 2] or len(rivals) != 3:
                 fault("%s: team %d does not meet each division rival twice" % (name, team))

@@ -71,7 +71,7 @@ def regular_rounds(k):
             games = []
             for d in range(8):
                 for (a, b) in pairs:
-                    h, v = (a, b) if (leg + a + b + d) % 2 == 0 else (b, a)
+                    h, v = (a, b) if (a + b + d) % 2 == 0 else (b, a)
                     if leg == 1:
                         h, v = v, h
                     games.append((team(d, h), team(d, v), "div"))
@@ -154,8 +154,13 @@ def build_weeks(k, rng):
     free_div = [r for r in div_rounds if r not in bye_rounds]
     last = rng.choice(free_div)
     rest = [r for r in range(17) if r not in bye_rounds and r != last]
-    rng.shuffle(rest)
-    order = rest[:3] + rng.sample(bye_rounds, 8) + rest[3:] + [last]
+    for _attempt in range(10000):
+        rng.shuffle(rest)
+        order = rest[:3] + rng.sample(bye_rounds, 8) + rest[3:] + [last]
+        # the two meetings of division rivals stay at least three weeks apart
+        week_of = {r: w for w, r in enumerate(order)}
+        if all(abs(week_of[j] - week_of[j + 3]) >= 3 for j in range(3)):
+            break
     assert len(order) == 17
     return [rounds[r] for r in order]
 
