@@ -122,6 +122,7 @@ public:
     int m_defensePrepared = 0, m_keyLevel = 0, m_likelyTackler = 0;
     int m_fakeKick = 0, m_expectOnside = 0, m_onsideOutOfBounds = 0, m_throwAwayForSafety = 0;
     int m_kickedOff = 0;
+    int m_keyBlockerIndex = 0;  // blocker index 0-6 of the last run's key blocker
 
     // ---- User play calling ----
     int m_userCallsPlays = 0, m_userTeamIsSide0 = 0, m_userTeamIsSide1 = 0;
