@@ -17,9 +17,15 @@ bool CGameWindowDlg::UserCallsPlaysNow() const {
 }
 
 void CGameWindowDlg::CopyPointersToLogic() {
+    m_logic.m_pLeagueState = m_pLeagueState;
+    m_logic.m_pCounts = m_pLeagueCounts;
     m_logic.m_pPlayers = m_pPlayers;
+    m_logic.m_pQuarterbacks = m_pQuarterbacks;
+    m_logic.m_pTeams = m_pTeams;
+    m_logic.m_pCoaches = m_pCoaches;
     m_logic.m_pInjuryTypes = m_pInjuryTypes;
-    m_logic.m_pLeagueCounts = m_pLeagueCounts;
+    m_logic.m_pLastNames = m_pLastNames;
+    m_logic.m_pFirstNames = m_pFirstNames;
 }
 
 void CGameWindowDlg::ResetGameState() {

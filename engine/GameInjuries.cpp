@@ -117,7 +117,7 @@ void CGameWindowDlg::CheckInjuries() {
         SetPW(p, 16, T);
         SetPW(p, 18, L);
         SetPW(p, 15, PW(p, 15) + 1);
-        m_roster[e][kCondition] = m_logic.PlayingCondition(p);
+        m_roster[e][kCondition] = PlayingCondition(p);
         SetPlayingTimePolicy();
         int F = (i == 0) == (side[0] == m_possession) ? m_offenseFatigueLimit : m_defenseFatigueLimit;
         int cond = m_roster[e][kCondition];

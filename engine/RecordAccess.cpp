@@ -66,8 +66,7 @@ int CGameWindowDlg::ChemistryOption() const { return m_pLeagueState ? m_pLeagueS
 const char* CGameWindowDlg::LastName(int player, char* out) const {
     out[0] = 0;
     if (m_pLastNames && player >= 0 && player < PlayerCount()) {
-        std::memcpy(out, m_pLastNames + 20 * player, 20);
-        out[20] = 0;
+        CopyToSlot(out, 21, m_pLastNames[player].c_str());
     }
     return out;
 }
@@ -75,10 +74,22 @@ const char* CGameWindowDlg::LastName(int player, char* out) const {
 const char* CGameWindowDlg::FirstName(int player, char* out) const {
     out[0] = 0;
     if (m_pFirstNames && player >= 0 && player < PlayerCount()) {
-        std::memcpy(out, m_pFirstNames + 18 * player, 18);
-        out[18] = 0;
+        CopyToSlot(out, 19, m_pFirstNames[player].c_str());
     }
     return out;
+}
+
+// Playing condition in per cent: 100 healthy; an injured player's strength by his injury
+// type, 0 once at or below the type's threshold.
+int CGameWindowDlg::PlayingCondition(int player) const {
+    if (player < 0 || player >= PlayerCount()) return 100;
+    int type = PW(player, 16);
+    int weeks = PW(player, 19);
+    if (weeks >= 1000) weeks -= 1000;
+    if (type < 1 || type > InjuryTypeCount() || weeks <= 0 || weeks == 666) return 100;
+    int strength = IW(type, 5) >= 100 ? 100 : IW(type, 5);
+    int cond = strength;
+    return cond <= IW(type, 6) ? 0 : cond;
 }
 
 // Unit groups: backfield RB/FB, receivers TE/WR, line C/G/T, front seven, secondary.
