@@ -1,0 +1,67 @@
+#include "league/ByteReader.h"
+#include <cstring>
+#include "league/LeagueLogic.h"
+
+int CByteReader::Byte() {
+    if (!m_ok) return 0;
+    const int c = std::fgetc(m_fp);
+    if (c == EOF) {
+        m_ok = false;
+        return 0;
+    }
+    return c;
+}
+
+int CByteReader::Word() {
+    const int low = Byte();
+    const int high = Byte();
+    return m_ok ? CLeagueLogic::BytesToShort(low, high) : 0;
+}
+
+int CByteReader::UnsignedWord() {
+    const int low = Byte();
+    const int high = Byte();
+    return m_ok ? high * 256 + low : 0;
+}
+
+int32_t CByteReader::Wide() {
+    const int lo = Word();
+    const int hi = Word();
+    return static_cast<int32_t>(lo + static_cast<int64_t>(hi) * 32768);
+}
+
+int32_t CByteReader::HighFirst() {
+    const int hi = Word();
+    const int lo = UnsignedWord();
+    return static_cast<int32_t>(static_cast<int64_t>(hi) * 65536 + lo);
+}
+
+bool CByteReader::Signature(const char* expected) {
+    char buf[17];
+    Chars(buf, 16);
+    buf[16] = '\0';
+    return Check(m_ok && std::strlen(expected) == 16 && std::memcmp(buf, expected, 16) == 0);
+}
+
+void CByteReader::Chars(char* dst, int n) {
+    for (int i = 0; i < n; ++i) dst[i] = static_cast<char>(Byte());
+}
+
+int CByteReader::Length(int max) {
+    const int n = Word();
+    return Check(n >= 0 && n <= max) ? n : 0;
+}
+
+int CByteReader::CountedText(char* slot, int slotSize) {
+    const int n = Length(slotSize - 1);
+    Chars(slot, n);
+    slot[m_ok ? n : 0] = '\0';
+    return m_ok ? n : 0;
+}
+
+bool CByteReader::AtEnd() {
+    const int c = std::fgetc(m_fp);
+    if (c == EOF) return true;
+    std::ungetc(c, m_fp);
+    return false;
+}

@@ -1,0 +1,90 @@
+// Byte-level file output and the encodings every binary data file uses.
+#include <cstdio>
+#include <cstring>
+#include "league/LeagueLogic.h"
+
+namespace {
+void DefaultSystemBox(const char* text, const char* title) {
+    std::fprintf(stderr, "%s: %s\n", title, text);
+}
+SystemMessageBoxFn g_systemBox = DefaultSystemBox;
+}  // namespace
+
+void SetSystemMessageBox(SystemMessageBoxFn fn) { g_systemBox = fn ? fn : DefaultSystemBox; }
+void ShowSystemMessageBox(const char* text, const char* title) { g_systemBox(text, title); }
+
+void CLeagueLogic::ReportWriteFailure() {
+    if (m_bDiskFull) return;
+    m_bDiskFull = TRUE;
+    ShowSystemMessageBox(
+        "Your hard disk is full. Saved data will not be readable. Please make room on the disk "
+        "before trying to save again",
+        "Disk Full");
+}
+
+void CLeagueLogic::PutByte(int value, FILE* file) {
+    if (std::fputc(static_cast<unsigned char>(value & 0xFF), file) == EOF) ReportWriteFailure();
+}
+
+void CLeagueLogic::PutString(const char* text, FILE* file) {
+    if (std::fputs(text, file) == EOF) ReportWriteFailure();
+}
+
+bool CLeagueLogic::FlushFile(FILE* file) {
+    if (std::fflush(file) != 0) {
+        ReportWriteFailure();
+        return false;
+    }
+    return true;
+}
+
+int CLeagueLogic::BytesToShort(int low, int high) {
+    const int v = high * 256 + low;
+    return high >= 128 ? v - 65536 : v;
+}
+
+void CLeagueLogic::ShortToBytes(int value, int& low, int& high) {
+    const int u = value < 0 ? value + 65536 : value;
+    high = u / 256;
+    low = u - high * 256;
+}
+
+void CLeagueLogic::PutWord(int value, FILE* file) {
+    int low = 0, high = 0;
+    ShortToBytes(value, low, high);
+    PutByte(low, file);
+    PutByte(high, file);
+}
+
+void CLeagueLogic::PutWide(int32_t value, FILE* file) {
+    PutWord(value % 32768, file);
+    PutWord(value / 32768, file);
+}
+
+void CLeagueLogic::PutConditionalWide(int32_t value, FILE* file) {
+    if (value <= 32767) {
+        PutWord(value, file);
+        PutWord(0, file);
+    } else {
+        PutWide(value, file);
+    }
+}
+
+void CLeagueLogic::PutHighFirst(int32_t value, FILE* file) {
+    const int32_t hi = value / 65536;
+    PutWord(hi, file);
+    PutWord(value - hi * 65536, file);
+}
+
+void CLeagueLogic::PutSignature(const char* signature, FILE* file) {
+    PutChars(signature, 16, file);
+}
+
+void CLeagueLogic::PutChars(const char* text, int n, FILE* file) {
+    for (int i = 0; i < n; ++i) PutByte(text[i], file);
+}
+
+void CLeagueLogic::PutCountedText(const char* text, int n, FILE* file) {
+    PutWord(n, file);
+    PutChars(text, n, file);
+}

@@ -1,0 +1,144 @@
+// Uniform, triangular, power-band and bell-like draws over the one generator. Products that
+// can pass 32 bits are computed in 64.
+#include <cmath>
+#include "league/LeagueLogic.h"
+#include "league/Random.h"
+
+namespace {
+int Clamp(int64_t v, int lo, int hi) {
+    if (v > hi) v = hi;
+    if (v < lo) v = lo;
+    return static_cast<int>(v);
+}
+
+// x to the power e, truncated toward zero to a whole number.
+int64_t PowTrunc(double x, double e) { return static_cast<int64_t>(std::pow(x, e)); }
+
+// The value drawn by both power bands: v in 0..m with m = n x k, at least m - n.
+int64_t PowerBandValue(int lo, int hi, int shape, int spread) {
+    const int64_t n = static_cast<int64_t>(hi) - lo + 1;
+    const int64_t m = n * spread;
+    const int64_t top = PowTrunc(static_cast<double>(m), shape / 10.0);
+    int64_t v = 0;
+    do {
+        const int64_t x = RandomDraw() * top / 32767;
+        v = PowTrunc(static_cast<double>(x), 10.0 / shape);
+    } while (v < m - n);
+    return m - v;
+}
+
+// A band j of the bell-like draws: [mean + j x w, mean + (j + 1) x w]; bands below the mean
+// rise toward it, bands above fall away from it.
+int DrawBand(int mean, int w, int j, int shape) {
+    const int lo = mean + j * w;
+    const int hi = mean + (j + 1) * w;
+    return j < 0 ? CLeagueLogic::RandomPowerRising(lo, hi, shape, 2)
+                 : CLeagueLogic::RandomPowerFalling(lo, hi, shape, 2);
+}
+
+// A band with its own lower and upper widths (the heavy tail draws use H below the mean and W
+// above it).
+int DrawBandWidths(int mean, int below, int above, int j, int shape) {
+    const int width = j < 0 ? below : above;
+    return DrawBand(mean, width, j, shape);
+}
+
+int FloorDiv10(int v) { return v >= 0 ? v / 10 : -((-v + 9) / 10); }
+}  // namespace
+
+int CLeagueLogic::RandomRange(int lo, int hi) {
+    const int64_t r = RandomDraw();
+    const int64_t v = lo + r * (static_cast<int64_t>(hi) + 1 - lo) / 32767;
+    return Clamp(v, lo, hi);
+}
+
+int CLeagueLogic::RandomTriangular(int lo, int hi) {
+    const int64_t half = (static_cast<int64_t>(hi) + 1 - lo) / 2 + 1;
+    const int64_t r1 = RandomDraw();
+    const int64_t r2 = RandomDraw();
+    const int64_t off = static_cast<int64_t>(std::sqrt(static_cast<double>(r2 * half * half / 32767)));
+    const int64_t v = (2 * r1) / 32767 == 1 ? hi - (off - 1) : lo + off - 1;
+    return Clamp(v, lo, hi);
+}
+
+int CLeagueLogic::RandomPowerRising(int lo, int hi, int shape, int spread) {
+    return Clamp(static_cast<int64_t>(hi) + 1 - PowerBandValue(lo, hi, shape, spread), lo, hi);
+}
+
+int CLeagueLogic::RandomPowerFalling(int lo, int hi, int shape, int spread) {
+    return Clamp(static_cast<int64_t>(lo) + PowerBandValue(lo, hi, shape, spread) - 1, lo, hi);
+}
+
+int CLeagueLogic::RandomBell(int mean, int w, int lowMode, int highMode) {
+    const int a = RandomRange(0, 999);
+    const int b = RandomRange(0, 99);
+    int j;
+    if (a <= 21) j = -3;
+    else if (a <= 156) j = -2;
+    else if (a <= 498) j = -1;
+    else if (a <= 840) j = 0;
+    else if (a <= 975) j = 1;
+    else if (a <= 997) j = 2;
+    else if (b <= 3) j = -5;
+    else if (b <= 49) j = -4;
+    else if (b <= 96) j = 3;
+    else j = 4;
+    // A confined side takes its outermost allowed band instead of anything further out.
+    if (lowMode >= 1 && lowMode <= 3 && j < -lowMode) j = -lowMode;
+    if (highMode >= 1 && highMode <= 3 && j > highMode - 1) j = highMode - 1;
+    // Shapes fall off symmetrically from 18 next to the mean to 14 in the outermost bands.
+    const int shape = j < 0 ? 19 + j : 18 - j;
+    return DrawBand(mean, w, j, shape);
+}
+
+int CLeagueLogic::RandomLongUpperTail(int mean, int w) {
+    static const struct { int upTo, j, shape; } kBands[] = {
+        {90, -2, 18}, {617, -1, 16}, {872, 0, 16}, {981, 1, 15}, {987, 2, 14}, {991, 3, 13},
+        {994, 4, 13}, {996, 5, 12}, {997, 6, 12}, {998, 7, 12}, {999, 8, 12}};
+    const int a = RandomRange(0, 999);
+    for (const auto& band : kBands)
+        if (a <= band.upTo) return DrawBand(mean, w, band.j, band.shape);
+    return mean;
+}
+
+int CLeagueLogic::RandomHeavyTail(int mean, int w, int lowAdjust, int highAdjust) {
+    int a = RandomRange(0, 999);
+    const int b = RandomRange(0, 99);
+    const int W = w < 100 ? w : 100;
+    const int H = W / 2;
+    if (a < 212 && b < 50 - lowAdjust) a = 212;
+    if (a >= 212 && a < 422 && b < lowAdjust - 50) a = 211;
+    if (a > 900 && b < 50 - highAdjust) a = 900;
+    if (a >= 803 && a < 901 && b < highAdjust - 50) a = RandomRange(901, 999);
+
+    static const struct { int upTo, j, shape; } kBands[] = {
+        {3, -4, 14}, {30, -3, 16}, {211, -2, 18}, {588, -1, 12}, {900, 0, 20}, {965, 1, 19},
+        {984, 2, 18}, {990, 3, 18}, {993, 4, 17}, {995, 5, 17}, {996, 6, 16}, {997, 7, 16}};
+    static const struct { int upTo, j, shape; } kTails[] = {
+        {6, -5, 12}, {7, -6, 12}, {8, -7, 12}, {9, -8, 12}, {31, 8, 15}, {47, 9, 15},
+        {59, 10, 14}, {67, 11, 14}, {75, 12, 13}, {83, 13, 13}, {91, 14, 12}, {99, 15, 12}};
+    int v = mean;
+    if (a <= 997) {
+        for (const auto& band : kBands)
+            if (a <= band.upTo) { v = DrawBandWidths(mean, H, W, band.j, band.shape); break; }
+    } else {
+        const int c = RandomRange(0, 99);
+        for (const auto& band : kTails)
+            if (c <= band.upTo) { v = DrawBandWidths(mean, H, W, band.j, band.shape); break; }
+    }
+    return FloorDiv10(v);
+}
+
+int CLeagueLogic::RandomPeaked(int lo, int hi, int mid, int percentBelow, int shapeBelow, int shapeAbove) {
+    const int64_t r = RandomDraw();
+    if (r * 100 / 32767 < percentBelow) {
+        const int64_t top = PowTrunc(static_cast<double>(mid - lo), shapeBelow / 10.0);
+        const int64_t v = PowTrunc(static_cast<double>(RandomDraw() * top / 32767), 10.0 / shapeBelow);
+        const int64_t result = lo + v;
+        return static_cast<int>(result > mid - 1 ? mid - 1 : result);
+    }
+    const int64_t top = PowTrunc(static_cast<double>(static_cast<int64_t>(hi) + 1 - mid), shapeAbove / 10.0);
+    const int64_t v = PowTrunc(static_cast<double>(RandomDraw() * top / 32767), 10.0 / shapeAbove);
+    const int64_t result = hi - v;
+    return static_cast<int>(result < mid ? mid : result);
+}

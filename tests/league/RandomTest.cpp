@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+#include <set>
+#include "league/LeagueLogic.h"
+#include "league/Random.h"
+
+namespace {
+// Sets the generator so that its next draw is `draw` (the multiplier is odd, so the step can be
+// inverted modulo 2^32).
+void NextDrawIs(int draw) {
+    uint32_t inv = 214013u;
+    for (int i = 0; i < 5; ++i) inv *= 2u - 214013u * inv;  // Newton: inverse modulo 2^32
+    const uint32_t target = static_cast<uint32_t>(draw) << 16;
+    SeedRandom((target - 2531011u) * inv);
+}
+}  // namespace
+
+TEST(RandomTest, GeneratorSequenceForAFixedSeed) {
+    SeedRandom(1);
+    const int expected[] = {41, 18467, 6334, 26500, 19169};
+    for (int e : expected) EXPECT_EQ(RandomDraw(), e);
+    NextDrawIs(32767);
+    EXPECT_EQ(RandomDraw(), 32767);
+}
+
+TEST(RandomTest, ConstructingARulesObjectDoesNotReseed) {
+    SeedRandom(1);
+    RandomDraw();
+    CLeagueLogic a;
+    CLeagueLogic b;
+    EXPECT_EQ(RandomDraw(), 18467);
+}
+
+TEST(RandomTest, RangeWorkedValuesAndEdges) {
+    SeedRandom(1);
+    const int dice[] = {1, 4, 2, 5, 4};  // from the draws 41, 18467, 6334, 26500, 19169
+    for (int d : dice) EXPECT_EQ(CLeagueLogic::RandomRange(1, 6), d);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(CLeagueLogic::RandomRange(5, 5), 5);
+    NextDrawIs(32767);
+    EXPECT_EQ(CLeagueLogic::RandomRange(0, 99), 99);  // 100 before the clamp
+    NextDrawIs(32767);
+    EXPECT_EQ(CLeagueLogic::RandomRange(0, 2000000000), 2000000000);  // no 32-bit overflow
+    NextDrawIs(16384);
+    EXPECT_EQ(CLeagueLogic::RandomRange(-1000000000, 1000000000), 30519);
+    NextDrawIs(0);
+    EXPECT_EQ(CLeagueLogic::RandomRange(-16, 16), -16);
+}
+
+TEST(RandomTest, TriangularStaysInRangeAndPeaksInTheMiddle) {
+    SeedRandom(7);
+    int counts[11] = {};
+    for (int i = 0; i < 20000; ++i) {
+        const int v = CLeagueLogic::RandomTriangular(0, 10);
+        ASSERT_GE(v, 0);
+        ASSERT_LE(v, 10);
+        ++counts[v];
+    }
+    // The two sides meet next to the middle (the exact middle of an even width is rare).
+    EXPECT_GT(counts[4], 2 * counts[0]);
+    EXPECT_GT(counts[6], 2 * counts[10]);
+    NextDrawIs(32767);
+    EXPECT_GE(CLeagueLogic::RandomTriangular(0, 2000000000), 0);  // wide range, no overflow
+}
+
+TEST(RandomTest, PowerBandsLeanTheirWay) {
+    SeedRandom(3);
+    long rising = 0, falling = 0;
+    for (int i = 0; i < 5000; ++i) {
+        const int r = CLeagueLogic::RandomPowerRising(0, 100, 18, 2);
+        const int f = CLeagueLogic::RandomPowerFalling(0, 100, 18, 2);
+        ASSERT_TRUE(r >= 0 && r <= 100 && f >= 0 && f <= 100);
+        rising += r;
+        falling += f;
+    }
+    EXPECT_GT(rising / 5000, 52);
+    EXPECT_LT(falling / 5000, 48);
+}
+
+TEST(RandomTest, BellLimitsAndZeroSpread) {
+    SeedRandom(11);
+    for (int i = 0; i < 3000; ++i) ASSERT_EQ(CLeagueLogic::RandomBell(40, 0, 0, 0), 40);
+    bool beyondOneBelow = false, beyondTwoAbove = false;
+    for (int i = 0; i < 20000; ++i) {
+        const int low1 = CLeagueLogic::RandomBell(100, 10, 1, 0);
+        ASSERT_GE(low1, 90);
+        const int high2 = CLeagueLogic::RandomBell(100, 10, 0, 2);
+        ASSERT_LE(high2, 120);
+        const int free = CLeagueLogic::RandomBell(100, 10, 0, 0);
+        ASSERT_TRUE(free >= 50 && free <= 150);
+        beyondOneBelow |= free < 90;
+        beyondTwoAbove |= free > 120;
+    }
+    EXPECT_TRUE(beyondOneBelow && beyondTwoAbove) << "free sides do reach the outer bands";
+}
+
+TEST(RandomTest, LongUpperTailAndPeakedBounds) {
+    SeedRandom(5);
+    int above = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const int v = CLeagueLogic::RandomLongUpperTail(100, 10);
+        ASSERT_TRUE(v >= 80 && v <= 190);
+        above += v > 100;
+        const int p = CLeagueLogic::RandomPeaked(0, 99, 50, 50, 13, 13);
+        ASSERT_TRUE(p >= 0 && p <= 99);
+    }
+    EXPECT_GT(above, 4000);
+    // Lower side: at most mid - 1; upper side: at least mid.
+    std::set<int> lowerSide, upperSide;
+    for (int i = 0; i < 20000; ++i) {
+        NextDrawIs(0);  // the lower side
+        lowerSide.insert(CLeagueLogic::RandomPeaked(0, 99, 50, 50, 13, 13));
+        NextDrawIs(32767);  // the upper side
+        upperSide.insert(CLeagueLogic::RandomPeaked(0, 99, 50, 50, 13, 13));
+        RandomDraw();
+    }
+    EXPECT_LE(*lowerSide.rbegin(), 49);
+    EXPECT_GE(*upperSide.begin(), 50);
+}
+
+TEST(RandomTest, HeavyTailCapsItsSpreadAndRoundsDown) {
+    SeedRandom(9);
+    // With w = 250 the spread is capped at W = 100, H = 50: values stay in m - 8H .. m + 16W.
+    for (int i = 0; i < 20000; ++i) {
+        const int v = CLeagueLogic::RandomHeavyTail(0, 250, 50, 50);
+        ASSERT_GE(v, -40);
+        ASSERT_LE(v, 160);
+    }
+    // w = 0: every band is the mean itself, so the result is the mean / 10 rounded down.
+    EXPECT_EQ(CLeagueLogic::RandomHeavyTail(-1, 0, 50, 50), -1);
+    EXPECT_EQ(CLeagueLogic::RandomHeavyTail(-11, 0, 50, 50), -2);
+    EXPECT_EQ(CLeagueLogic::RandomHeavyTail(19, 0, 50, 50), 1);
+}
