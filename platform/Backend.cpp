@@ -3,18 +3,30 @@
 #include <deque>
 
 #include "platform/DialogTemplate.h"
+#include "platform/FontMetrics.h"
 #include "platform/Headless.h"
 
-CSize Backend::DialogBaseUnits(const DialogFont& font) {
-    // Average character width and line height of the font at 96 pixels per inch.
+namespace {
+FontSpec SpecOf(const DialogFont& font) {
+    FontSpec f;
+    f.face = font.face ? font.face : "Arial";
     int pt = font.pointSize > 0 ? font.pointSize : 8;
-    int cx = (pt * 3 + 2) / 4;
-    int cy = (pt * 96 + 36) / 72 + 2;
-    return {cx, cy};
+    f.height = -((pt * 96 + 36) / 72);
+    f.weight = font.weight;
+    f.italic = font.italic;
+    return f;
+}
+}  // namespace
+
+CSize Backend::DialogBaseUnits(const DialogFont& font) {
+    // The average width of the letters and the cell height of the font, from the fixed tables.
+    FontSpec f = SpecOf(font);
+    CSize letters = FontMetrics::TextExtent(f, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return {(letters.cx / 26 + 1) / 2, FontMetrics::Metrics(f).tmHeight};
 }
 
 int Backend::TextWidth(const DialogFont& font, const std::string& text) {
-    return DialogBaseUnits(font).cx * static_cast<int>(text.size());
+    return FontMetrics::TextExtent(SpecOf(font), text).cx;
 }
 
 namespace {

@@ -8,10 +8,7 @@
 #include "platform/MessageBox.h"
 #include "platform/WindowImpl.h"
 
-#if __has_include("platform/Gdi.h")
 #include "platform/Gdi.h"
-#define QRV_HAVE_GDI 1
-#endif
 
 namespace headless {
 
@@ -33,9 +30,7 @@ public:
     unsigned long long timerOrder = 0;
     DWORD now = 0;
     int waitDepth = 0;
-#ifdef QRV_HAVE_GDI
     std::map<const CWnd*, std::unique_ptr<RecordingSink>> sinks;
-#endif
 
     Driver* TakeDriver() {
         if (drivers.empty()) return nullptr;
@@ -48,9 +43,7 @@ public:
     void WindowDestroyed(CWnd* wnd) override {
         for (auto it = timers.begin(); it != timers.end();)
             it = it->first.first == wnd ? timers.erase(it) : std::next(it);
-#ifdef QRV_HAVE_GDI
         sinks.erase(wnd);
-#endif
     }
 
     void WindowSubclassed(CWnd* from, CWnd* to) override {
@@ -64,25 +57,21 @@ public:
             }
         }
         for (auto& m : moved) timers[{to, m.first}] = m.second;
-#ifdef QRV_HAVE_GDI
         auto it = sinks.find(from);
         if (it != sinks.end()) {
             auto sink = std::move(it->second);
             sinks.erase(it);
             sinks[to] = std::move(sink);
         }
-#endif
     }
 
     DrawSink* Surface(CWnd* wnd) override {
-#ifdef QRV_HAVE_GDI
         auto& s = sinks[wnd];
-        if (!s) s = std::make_unique<RecordingSink>();
+        CRect client;
+        wnd->GetClientRect(&client);
+        if (!s) s = std::make_unique<RecordingSink>(client.Width(), client.Height());
+        s->SetBounds(client);
         return s.get();
-#else
-        (void)wnd;
-        return nullptr;
-#endif
     }
 
     void RunModal(CDialog& dlg) override {
@@ -355,6 +344,29 @@ const std::vector<ModalRecord>& ModalRuns() { return Headless().runs; }
 int PendingDrivers() { return static_cast<int>(Headless().drivers.size()); }
 int WaitCursorDepth() { return Headless().waitDepth; }
 
+RecordingSink* SinkOf(const CWnd* wnd) {
+    auto it = Headless().sinks.find(wnd);
+    return it == Headless().sinks.end() ? nullptr : it->second.get();
+}
+
+void Paint(CWnd& wnd) {
+    if (RecordingSink* s = SinkOf(&wnd)) s->Clear();
+    wnd.Invalidate();
+    wnd.UpdateWindow();
+}
+
+ColorAnswer AskColor(CWnd& wnd) {
+    RecordingSink scratch;
+    CDC dc(&scratch);
+    ColorAnswer a;
+    a.kind = CtlColorKindOf(wnd);
+    a.brush = RequestCtlColor(wnd, dc);
+    a.text = dc.GetTextColor();
+    a.background = dc.GetBkColor();
+    a.bkMode = dc.GetBkMode();
+    return a;
+}
+
 void Reset() {
     auto& h = Headless();
     h.drivers.clear();
@@ -363,6 +375,7 @@ void Reset() {
     h.timers.clear();
     h.now = 0;
     h.waitDepth = 0;
+    h.sinks.clear();
 }
 
 }  // namespace headless

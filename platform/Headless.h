@@ -35,6 +35,8 @@
 #include <vector>
 #include "platform/Backend.h"
 
+class RecordingSink;
+
 namespace headless {
 
 class DriverError : public std::runtime_error {
@@ -111,6 +113,22 @@ void Slide(CWnd& parent, int id, int pos);
 void Spin(CWnd& parent, int id, int delta);
 void SysCommand(CWnd& wnd, UINT command);
 void End(CWnd& dlg, int id);
+
+// ---- drawing and colours ----
+// The surface a window's paints drew on (null until something painted it).
+RecordingSink* SinkOf(const CWnd* wnd);
+// Clears the window's surface and paints it now (WM_PAINT).
+void Paint(CWnd& wnd);
+// The colour request a control (or a dialog, for itself) makes, and what its handler answered
+// on a fresh device context (black text on white, opaque, when the handler leaves them).
+struct ColorAnswer {
+    UINT kind = 0;
+    HBRUSH brush = nullptr;
+    COLORREF text = 0;
+    COLORREF background = 0;
+    int bkMode = 0;
+};
+ColorAnswer AskColor(CWnd& wnd);
 
 // ---- clock, records and state ----
 void AdvanceClock(DWORD ms);

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "platform/Backend.h"
+#include "platform/Gdi.h"
 #include "platform/WindowImpl.h"
 
 CWnd* CWnd::s_focus = nullptr;
@@ -736,3 +737,12 @@ UINT CtlColorKindOf(const CWnd& wnd) {
         return CTLCOLOR_STATIC;
     }
 }
+
+HBRUSH RequestCtlColor(CWnd& wnd, CDC& dc) {
+    CtlColorArgs args{&dc, &wnd, CtlColorKindOf(wnd)};
+    CWnd* asked = args.kind == CTLCOLOR_DLG ? &wnd : wnd.GetParent();
+    if (!asked) return nullptr;
+    return reinterpret_cast<HBRUSH>(asked->SendMessage(WM_CTLCOLOR, 0, reinterpret_cast<LPARAM>(&args)));
+}
+
+DrawSink* AcquireWindowSink(CWnd* wnd) { return wnd ? CurrentBackend().Surface(wnd) : nullptr; }

@@ -226,6 +226,10 @@ private:
 // dialogs as CTLCOLOR_DLG.
 UINT CtlColorKindOf(const CWnd& wnd);
 
+// Asks a control's parent (a dialog: itself) for the control's colours on dc: sends
+// WM_CTLCOLOR of the control's kind and returns the brush to paint the background with.
+HBRUSH RequestCtlColor(CWnd& wnd, CDC& dc);
+
 // Whether a handle is a live window.
 BOOL IsWindow(HWND wnd);
 
