@@ -1,0 +1,20 @@
+#pragma once
+// The few places where the engine touches the game window. A quick game leaves the hooks
+// at these empty defaults; the game-day library installs its own for a watched game.
+class CGameWindowDlg;
+
+class CGameWindowHooks {
+public:
+    virtual ~CGameWindowHooks() = default;
+    // The engine stops before a call: hide/show Call Play, disable/enable Pause, stop the step timer.
+    virtual void ShowCallPlay(CGameWindowDlg&, bool /*show*/) {}
+    virtual void EnablePause(CGameWindowDlg&, bool /*enable*/) {}
+    virtual void KillStepTimer(CGameWindowDlg&) {}
+    virtual void StartStepTimer(CGameWindowDlg&, int /*intervalMs*/) {}
+    // A foul whose choice belongs to the user: show Penalty Choice, disable the check box.
+    virtual void ShowPenaltyChoice(CGameWindowDlg&) {}
+    // Repaint after a step (ApplyGameSpeed of the window).
+    virtual void Repaint(CGameWindowDlg&) {}
+    // Post-game work of the game-day library (most valuable player, statistics, box score).
+    virtual void AfterGame(CGameWindowDlg&) {}
+};
