@@ -60,6 +60,40 @@ int CLeagueLogic::RandomLongUpperTail(int m, int w) {
     return RandomPowerFalling(m + 8 * w, m + 9 * w, 12, 2);
 }
 
+// The same draws as the league's rules object.
+int CLeagueLogic::RandomTriangular(int lo, int hi) {
+    const long long half = (static_cast<long long>(hi) + 1 - lo) / 2 + 1;
+    const long long r1 = NextDraw();
+    const long long r2 = NextDraw();
+    const long long off = static_cast<long long>(std::sqrt(static_cast<double>(r2 * half * half / 32767)));
+    long long v = (2 * r1) / 32767 == 1 ? hi - (off - 1) : lo + off - 1;
+    if (v > hi) v = hi;
+    if (v < lo) v = lo;
+    return static_cast<int>(v);
+}
+
+int CLeagueLogic::RandomBell(int mean, int w, int lowCap, int highCap) {
+    const int a = RandomRange(0, 999);
+    const int b = RandomRange(0, 99);
+    int j;
+    if (a <= 21) j = -3;
+    else if (a <= 156) j = -2;
+    else if (a <= 498) j = -1;
+    else if (a <= 840) j = 0;
+    else if (a <= 975) j = 1;
+    else if (a <= 997) j = 2;
+    else if (b <= 3) j = -5;
+    else if (b <= 49) j = -4;
+    else if (b <= 96) j = 3;
+    else j = 4;
+    // A capped side takes its outermost allowed band instead of anything further out.
+    if (lowCap >= 1 && lowCap <= 3 && j < -lowCap) j = -lowCap;
+    if (highCap >= 1 && highCap <= 3 && j > highCap - 1) j = highCap - 1;
+    const int shape = j < 0 ? 19 + j : 18 - j;
+    const int lo = mean + j * w, hi = mean + (j + 1) * w;
+    return j < 0 ? RandomPowerRising(lo, hi, shape, 2) : RandomPowerFalling(lo, hi, shape, 2);
+}
+
 int CLeagueLogic::RandomHeavyTail(int m, int w, int a, int b) {
     int W = w > 100 ? 100 : w;
     int H = W / 2;

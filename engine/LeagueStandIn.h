@@ -35,6 +35,8 @@ public:
     int RandomPowerRising(int lo, int hi, int shape, int spread);
     int RandomPowerFalling(int lo, int hi, int shape, int spread);
     int RandomLongUpperTail(int mean, int spread);
+    int RandomTriangular(int lo, int hi);
+    int RandomBell(int mean, int spread, int lowCap, int highCap);
     int RandomHeavyTail(int mean, int spread, int lowAdjust, int highAdjust);
     int PlayingCondition(int player) const;
     void PutString(const char* text, std::FILE* file);
