@@ -44,7 +44,7 @@ int CGameWindowDlg::GetEffectiveRating(int row, int slot, int attribute) {
     int fit = (pos >= 1 && pos <= 27) ? PW(player, 67 + pos) : 0;
     int factor = mode == 0 ? 100 - (100 - fit) / 3 : mode == 1 ? fit : 100;
     int v = factor * b / 100;
-    v = v * m_logic.PlayingCondition(player) / 100;
+    v = v * PlayingCondition(player) / 100;
     int side = m_possession == row ? 0 : 1;
     int unit = UnitOf(group);
     int chem = unit >= 0 ? m_unitChemistry[side][unit] : 0;
@@ -61,7 +61,7 @@ int CGameWindowDlg::ComputeTalentEdge() {
             int e = lineup[s];
             if (!ValidEntry(e) || m_roster[e][kPlayer] < 0) continue;
             int p = m_roster[e][kPlayer];
-            sum[row] += Clamp((PW(p, 38) - 375) * m_logic.PlayingCondition(p) / 100, 0, 250);
+            sum[row] += Clamp((PW(p, 38) - 375) * PlayingCondition(p) / 100, 0, 250);
         }
     }
     int e = Clamp((15 * sum[0] - 15 * sum[1]) / 100, -200, 200);
@@ -77,7 +77,7 @@ int CGameWindowDlg::ComputeCoverageEdge() {
         int p = m_roster[e][kPlayer];
         int pos = PW(p, 5);
         int fit = (pos >= 1 && pos <= 27) ? PW(p, 67 + pos) : 0;
-        int v = (PW(p, 131) - 375) * (100 - (100 - fit) / 3) / 100 * m_logic.PlayingCondition(p) / 100;
+        int v = (PW(p, 131) - 375) * (100 - (100 - fit) / 3) / 100 * PlayingCondition(p) / 100;
         return Clamp(v, 0, 250);
     };
     for (int s = 1; s <= 10; ++s) {

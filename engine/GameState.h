@@ -60,11 +60,7 @@ enum DriveResult : int {
     kDriveMissedFieldGoal = 10
 };
 
-enum GamePlanSituation : int {
-    kSituationNormal = 0, kSituationLeading, kSituationLeadingFourthQuarter,
-    kSituationNormalFourthQuarter, kSituationTrailing, kSituationTrailingBig,
-    kSituationTrailingFourthQuarter, kSituationRedZone, kSituationGoalLine, kSituationBackedUp
-};
+// Game-plan situations: GamePlanSituation of the league's team record.
 
 // Depth-chart roles (slots of m_depth).
 enum DepthRole : int {

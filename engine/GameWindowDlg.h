@@ -7,7 +7,17 @@
 
 #include "engine/GameState.h"
 #include "engine/GameWindowHooks.h"
-#include "engine/LeagueStandIn.h"
+#include "league/InstallRecords.h"
+#include "league/LeagueCounts.h"
+#include "league/LeagueLogic.h"
+#include "league/LeagueState.h"
+#include "league/PlayerRecord.h"
+#include "league/StaffRecords.h"
+#include "league/TeamRecord.h"
+#include "league/TextSlot.h"
+
+struct RecordBook;
+struct WeekPerformanceEntry;
 
 class CGameWindowDlg {
 public:
@@ -26,8 +36,8 @@ public:
     PlayerSeasonLine* m_pSeasonLines = nullptr;
     SeasonHistoryRecord* m_pSeasonHistories = nullptr;
     TeamRecord* m_pTeams = nullptr;
-    char* m_pLastNames = nullptr;   // 20-character slots
-    char* m_pFirstNames = nullptr;  // 18-character slots
+    LastNameSlot* m_pLastNames = nullptr;
+    FirstNameSlot* m_pFirstNames = nullptr;
     ScheduleEntry* m_pSchedule = nullptr;
     ScoutRecord* m_pScouts = nullptr;
     CoachRecord* m_pCoaches = nullptr;
@@ -101,7 +111,7 @@ public:
     int m_homeEdge = 7;
 
     // ---- Drive chart ----
-    static const int kMaxDrives = 60;
+    static constexpr int kMaxDrives = 60;
     int m_driveCount[2] = {};
     int m_drives[kMaxDrives][10][2] = {};
     int m_driveResult = 12, m_driveSide = 0, m_drivePlays = 0, m_driveYards = 0;
@@ -122,6 +132,7 @@ public:
     int m_defensePrepared = 0, m_keyLevel = 0, m_likelyTackler = 0;
     int m_fakeKick = 0, m_expectOnside = 0, m_onsideOutOfBounds = 0, m_throwAwayForSafety = 0;
     int m_kickedOff = 0;
+    int m_keyBlockerIndex = 0;  // blocker index 0-6 of the last run's key blocker
 
     // ---- User play calling ----
     int m_userCallsPlays = 0, m_userTeamIsSide0 = 0, m_userTeamIsSide1 = 0;
@@ -334,6 +345,7 @@ public:
     int ChemistryOption() const;
     const char* LastName(int player, char* out) const;   // out: at least 21 characters
     const char* FirstName(int player, char* out) const;  // out: at least 19 characters
+    int PlayingCondition(int player) const;
     int FindUnitLeader(int team, int group) const;
     int PlayerCompatibility(int a, int b) const;
 

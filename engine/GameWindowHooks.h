@@ -15,6 +15,11 @@ public:
     virtual void ShowPenaltyChoice(CGameWindowDlg&) {}
     // Repaint after a step (ApplyGameSpeed of the window).
     virtual void Repaint(CGameWindowDlg&) {}
+    // The two text files and their header lines (created before the coin toss).
+    virtual void OpenGameFiles(CGameWindowDlg&) {}
+    virtual void WriteWeatherLine(CGameWindowDlg&, const char* /*line*/) {}
+    // A watched game: buttons, timer 1354, slider and caption once the toss is made.
+    virtual void StartWatchedGame(CGameWindowDlg&) {}
     // Post-game work of the game-day library (most valuable player, statistics, box score).
     virtual void AfterGame(CGameWindowDlg&) {}
 };

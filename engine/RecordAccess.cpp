@@ -66,8 +66,7 @@ int CGameWindowDlg::ChemistryOption() const { return m_pLeagueState ? m_pLeagueS
 const char* CGameWindowDlg::LastName(int player, char* out) const {
     out[0] = 0;
     if (m_pLastNames && player >= 0 && player < PlayerCount()) {
-        std::memcpy(out, m_pLastNames + 20 * player, 20);
-        out[20] = 0;
+        CopyToSlot(out, 21, m_pLastNames[player].c_str());
     }
     return out;
 }
@@ -75,40 +74,15 @@ const char* CGameWindowDlg::LastName(int player, char* out) const {
 const char* CGameWindowDlg::FirstName(int player, char* out) const {
     out[0] = 0;
     if (m_pFirstNames && player >= 0 && player < PlayerCount()) {
-        std::memcpy(out, m_pFirstNames + 18 * player, 18);
-        out[18] = 0;
+        CopyToSlot(out, 19, m_pFirstNames[player].c_str());
     }
     return out;
 }
 
-// Unit groups: backfield RB/FB, receivers TE/WR, line C/G/T, front seven, secondary.
-static int UnitOfGroup(int g) {
-    if (g == 2 || g == 3) return 1;
-    if (g == 4 || g == 5) return 2;
-    if (g >= 6 && g <= 8) return 3;
-    if (g >= 11 && g <= 14) return 4;
-    if (g == 15 || g == 16) return 5;
-    return g == 1 ? 0 : -1;
-}
-
-int CGameWindowDlg::FindUnitLeader(int team, int group) const {
-    int unit = UnitOfGroup(group);
-    int best = -1, bestScore = -1;
-    for (int p = 0; p < PlayerCount(); ++p) {
-        if (PW(p, 9) != team || UnitOfGroup(PW(p, 6)) != unit) continue;
-        int score = PW(p, 27) * (10 + PW(p, 12));
-        if (score > bestScore) { best = p; bestScore = score; }
-    }
-    return best;
-}
-
-int CGameWindowDlg::PlayerCompatibility(int a, int b) const {
-    if (a < 0 || b < 0) return 0;
-    int sum = PW(a, 26) + PW(b, 26);
-    int size = sum < 31 ? 0 : sum < 81 ? 1 : sum < 131 ? 2 : sum < 161 ? 3 : 4;
-    int sign = ((PW(a, 242) + PW(b, 242)) % 2 == 0) ? 1 : -1;
-    return sign * size;
-}
+// The league's rules answer these; the engine asks through its own rules object.
+int CGameWindowDlg::PlayingCondition(int player) const { return m_logic.PlayingCondition(player); }
+int CGameWindowDlg::FindUnitLeader(int team, int group) const { return m_logic.FindUnitLeader(team, group); }
+int CGameWindowDlg::PlayerCompatibility(int a, int b) const { return m_logic.PlayerCompatibility(a, b); }
 
 // ---- Roster helpers ----
 GameRosterEntry& CGameWindowDlg::Entry(int e) {
