@@ -328,6 +328,8 @@ public:
     void ApplyPuntResult();
     void PlayFieldGoal();
     void ApplyFieldGoalResult();
+    // Headless modal run: a quick game (m_watched 0) is played to its end before this returns.
+    int DoModal() { return OnInitDialog(); }
     // End of passing plays and kicks
 
     // ==== Record access (the one place that knows the league's record layouts) ====
