@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "PostGameFixture.h"
@@ -391,4 +392,71 @@ TEST(PostGameStats, PositionExperience) {
         m.g().UpdateLeagueAfterGame();
     }
     EXPECT_GE(m.Player(lg).w[67 + 8], 95);
+}
+
+// A whole seeded regular-season game, its files off: the league words follow the game state.
+TEST(PostGameStats, SeededGameLeagueWords) {
+    PostGameFixture f(2024);
+    f.PlayGame(false, false);
+    auto& g = f.g();
+    ASSERT_EQ(g.m_gameFinished, 1);
+    int maxRush = -1000, maxRushEntry = -1, maxTackles0 = 0;
+    for (int e = 0; e < 92; ++e) {
+        const GameRosterEntry& E = g.m_roster[e];
+        const PlayerRecord& P = f.players[E[kPlayer]];
+        const int side = e / 46;
+        EXPECT_EQ(P.w[134], E[kAppearedFlag]);
+        EXPECT_EQ(P.w[135], E[kStartedFlag]);
+        EXPECT_EQ(P.w[136], E[kPassAttempts]);
+        EXPECT_EQ(P.w[145], E[kRushYards]);
+        EXPECT_EQ(P.w[168], E[kTackles]);
+        EXPECT_EQ(P.w[189], E[kPoints]);
+        const PlayerSeasonLine& L = f.lines[P.w[235]];
+        EXPECT_EQ(L.w[1], side);
+        EXPECT_EQ(L.w[58], 1 - side);
+        EXPECT_EQ(L.w[13], E[kRushYards]);
+        EXPECT_EQ(L.w[36], E[kTackles]);
+        if (E[kRushYards] > maxRush) {
+            maxRush = E[kRushYards];
+            maxRushEntry = e;
+        }
+        if (side == 0 && E[kTackles] > maxTackles0) maxTackles0 = E[kTackles];
+    }
+    for (int side = 0; side < 2; ++side) {
+        const TeamRecord& T = f.teams[side];
+        EXPECT_EQ(T.w[1053], 1);
+        EXPECT_EQ(T.w[1055], g.m_totals[side][kTotRushYards]);
+        EXPECT_EQ(T.w[1058], g.m_totals[side][kTotPassYards]);
+        EXPECT_EQ(T.w[1064], g.m_score[side]);
+        EXPECT_EQ(T.w[1077], g.m_score[1 - side]);
+    }
+    // Single-game records: the league's best of the game at rank 0, with name, year and teams.
+    EXPECT_EQ(f.Cell(3, 32, 5, 35, 0), maxRush);
+    EXPECT_EQ(f.Cell(3, 32, 5, 0, 0), 'L');
+    EXPECT_EQ(f.Cell(3, 32, 5, 36, 0), PostGameFixture::kYear);
+    EXPECT_EQ(f.Cell(3, 32, 5, 37, 0), maxRushEntry / 46);
+    EXPECT_EQ(f.Cell(3, 0, 11, 35, 0), maxTackles0);
+    EXPECT_EQ(f.Cell(4, 32, 5, 35, 0), 0);
+    const int high = std::max(g.m_score[0], g.m_score[1]);
+    EXPECT_EQ(f.Cell(6, 32, 0, 0, 0), high);
+    EXPECT_EQ(f.Cell(6, 32, 1, 0, 0), 20000 - std::min(g.m_score[0], g.m_score[1]));
+    // The winner's first-snap quarterback has a win as starter.
+    ASSERT_NE(g.m_score[0], g.m_score[1]);
+    const int winner = g.m_score[0] > g.m_score[1] ? 0 : 1;
+    const int qb = g.m_firstSnapQuarterback[winner];
+    ASSERT_GE(qb, 0);
+    EXPECT_EQ(f.quarterbacks[f.players[qb].w[237]].w[14], 1);
+    // The week table holds only qualifying picks of this game.
+    for (int i = 0; i < 6; ++i) {
+        const WeekPerformanceEntry& w = f.week[i];
+        if (w.w[0] == 0 && w.w[1] == 0) continue;
+        const int group = w.w[2];
+        EXPECT_NE(group, kGroupP);
+        if (group == kGroupQB) {
+            EXPECT_GT(w.w[6], 199);
+        }
+        if (group == kGroupRB || group == kGroupFB) {
+            EXPECT_GT(w.w[5], 79);
+        }
+    }
 }
