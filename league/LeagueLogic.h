@@ -144,6 +144,145 @@ public:
     bool WriteNicknameFile();
     bool WriteCityNameFile();
 
+    // ===== League rules (injuries, contracts, cap, generation, ratings, cohesion) =====
+    // Declared here in one block per rule family; each family's definitions are in its own
+    // league/<Family>.cpp.
+    // ---- Rules: injuries, depth slots, roster strength, weekly reports ----
+    // (league/Injuries.cpp, league/RosterStrength.cpp, league/WeeklyReports.cpp)
+    int InjuryStatus(int player) const;
+    int PlayingCondition(int player) const;
+    int CanFillSlot(int kind, int group) const;
+    int IsNaturalForSlot(int kind, int group) const;
+    int LetterIndex(char c) const;
+    int RosterStrength(int team) const;
+    void ComputeRosterStrengths();
+    void SendWeeklyStaffReports();
+    std::string PlayerDisplayName(int player) const;
+private:
+    const InjuryType* InjuryTypeOf(int player) const;
+    int InjuryConditionLoss(int player, int weeksLeft) const;
+    void PostStaffReport(const char* sender, const char* subject, const std::string& body);
+public:
+    // ---- end rules: injuries, depth slots, roster strength, weekly reports ----
+
+    // ---- Rules: unit leaders, compatibility, draft-pick points (league/UnitLeaders.cpp) ----
+    int SharedUnit(int groupA, int groupB) const;
+    int FindUnitLeader(int team, int group) const;
+    int PlayerCompatibility(int a, int b) const;
+    int DraftPickPoints(int team, int pickOut, int pickIn) const;
+    // ---- end rules: unit leaders ----
+
+    // ---- Rules: salary-cap room and minimum salaries (league/CapRoom.cpp) ----
+    int MinSalary(int experience) const;
+    int CapRoom(int team);
+    int NextYearCapTotal(int team) const;
+    int CapRoomAfterTrade(int team, int out1, int out2, int out3, int out4, int out5, int in1, int in2,
+                          int in3, int in4, int in5);
+    int CapRoomWithContract(int team, int player, int figure);
+    // The room for one more signing, set by CapRoom, CapRoomAfterTrade and
+    // CapRoomWithContract; the contract fields follow it.
+    int RoomForSigning = 0;
+private:
+    int CapMoney() const;
+    int SettleRoom(int team, long long total, long long extraDead, int taken, int lastFigure);
+public:
+    // ---- end rules: salary-cap room ----
+
+    // ---- Rules: contract demands and offers (league/ContractRules.cpp) ----
+    int DemandSalary[7] = {};
+    int DemandBonus = 0;
+    int DemandFirstYearCost = 0;
+    int DemandRivals = 0;
+    int DemandFreeAgentRivals = 0;
+    int DemandTeamRivals = 0;
+    int DemandTeamPeers = 0;
+    int DemandFirstYearCapCost = 0;
+    void ComputeContractDemand(int player);
+    void ComputeTeamOffer(int team, int player);
+    // Number of contract years in DemandSalary (its positive values).
+    int DemandYears() const;
+private:
+    void ClearContractFields();
+public:
+    // ---- end rules: contract demands and offers ----
+
+    // ---- Rules: overall rating, personality, signs and dates (league/OverallRating.cpp) ----
+    int OverallRating(int player, int future) const;
+    int ZodiacSign(int date) const;
+    int MoonSign(int birthday, int birthYear, int zodiac) const;
+    int NextDayOfMonth(int month, int day, int year) const;
+    int IsLeapYear(int year) const;
+    void GeneratePersonality(int player);
+    int ExperienceScaledValue(int player) const;
+    // Rated value 0-49 of the overall-rating table (raw 375-625 word).
+    int RatedValue(int player, int value) const;
+    int QuarterbackStyle(int player) const;
+    // ---- end rules: overall rating ----
+
+    // ---- Rules: scouted ratings (league/ScoutedRatings.cpp) ----
+    int ScoutedAttribute(int team, int player, int attribute) const;
+    int ScoutedFutureAttribute(int team, int player, int attribute) const;
+    int ComputeScoutedOverall(int team, int player, int future) const;
+    int ScoutedRating(int team, int player) const;
+    int ScoutedFutureRating(int team, int player) const;
+    int ScoutedRatingById(int team, int id) const;
+    int ScoutedAttributeById(int team, int id, int attribute) const;
+    int PlayerIndexById(int id) const;
+private:
+    int TeamScout(int team) const;
+    int ScoutSkill(int team, int player) const;
+    int ScoutErrorCentre(int player, double factor) const;
+    int AttributeValue(int player, int attribute) const;
+public:
+    // ---- end rules: scouted ratings ----
+
+    // ---- Rules: city distances and free-agent preference (league/CityDistance.cpp) ----
+    int CityDistance(int city, int a, int b) const;
+    int DistancePreference(int team, int a, int b) const;
+    // ---- end rules: city distances ----
+
+    // ---- Rules: contract restructuring and trade values (league/TradeValues.cpp) ----
+    void RestructureComputerContracts();
+    int PlayerTradeValue(int team, int player) const;
+    int PickTradeValue(int code) const;
+    // ---- end rules: trade values ----
+
+    // ---- Rules: team cohesion (league/Cohesion.cpp) ----
+    void UpdateTeamCohesion();
+    // ---- end rules: team cohesion ----
+
+    // ---- Rules: new player identity (league/PlayerIdentity.cpp) ----
+    int RandomHeight(int index, int byPosition);
+    int RandomWeight(int index, int byPosition, int height);
+    int RandomLastName();
+    int RandomFirstName(int kind);
+    int RandomCollege();
+    int RandomBirthday(int birthYear);
+    int RandomHomeState();
+    int RandomHomeTown(int state);
+    // ---- end rules: new player identity ----
+
+    // ---- Rules: rating development (league/RatingDevelopment.cpp) ----
+    void RatePlayerAttributes(int player, int keep);
+    int ScaleRating(int rating, int pct) const;
+    int RatingFromBand(int tier, int group, int band);
+    int RatingFromBandUniform(int band);
+    int RatingFromBandTiers(int tier, int group, int band);
+private:
+    void RateQuarterbackRecord(int player, int keep);
+public:
+    // ---- end rules: rating development ----
+
+    // ---- Rules: staff and agent generation (league/StaffGeneration.cpp) ----
+    void GenerateScouts(int first, int count);
+    void GenerateCoaches(int first, int count);
+    void GenerateAgents(int first, int count);
+    int RandomAgent();
+    void CountAgentClients();
+    int AgentTeamFactor(int player, int team) const;
+    // ---- end rules: staff and agent generation ----
+    // ===== end of league rules =====
+
 private:
     BOOL m_bDiskFull = FALSE;
     char m_szMoney[32] = {};

@@ -32,7 +32,7 @@ struct RecordBook {
 
     RecordBook();
     static int PlaneSize(int p) { return kScopes * kCategories[p] * kRows[p] * kRanks; }
-    // Plane p is 0-6 (planes 1-7 of the documents).
+    // Plane p is 0-6 (planes numbered 1-7 on screen).
     int32_t& Cell(int p, int scope, int category, int row, int rank) {
         return plane[p][((scope * kCategories[p] + category) * kRows[p] + row) * kRanks + rank];
     }

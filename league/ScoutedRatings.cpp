@@ -1,0 +1,203 @@
+// Scouted ratings: every team judges players through its own scout. The
+// distortion is fixed per player and attribute (drawn from the player's hidden
+// values, never from the random generator), so a team sees the same value
+// every time until the player or the scout changes.
+#include "league/LeagueLogic.h"
+#include "league/OverallRating.h"
+
+#include <algorithm>
+
+namespace {
+
+// Scout rating word (4-11) for a position group 1-16.
+constexpr int kScoutArea[17] = {4, 4, 5, 5, 6, 6, 7, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11};
+
+}  // namespace
+
+int CLeagueLogic::TeamScout(int team) const
+{
+    int scout = -1;
+    const int scouts = m_pCounts->Scouts();
+    for (int i = 0; i < scouts; ++i) {
+        if (m_pScouts[i].Team() == team)
+            scout = i;
+    }
+    return scout;
+}
+
+int CLeagueLogic::ScoutSkill(int team, int player) const
+{
+    const PlayerRecord& p = m_pPlayers[player];
+    const int scout = TeamScout(team);
+    if (scout < 0)
+        return 0;
+    const ScoutRecord& s = m_pScouts[scout];
+    const int g = p.PositionGroup();
+    int k = s[g >= 0 && g <= 16 ? kScoutArea[g] : 4];
+    if (p.Experience() < 3)
+        k = (s[12] + k) / 2;
+    return k;
+}
+
+// The player's error centre: his experience-scaled value, exaggerated for
+// first-year players once the season is over.
+int CLeagueLogic::ScoutErrorCentre(int player, double factor) const
+{
+    const PlayerRecord& p = m_pPlayers[player];
+    int e = p.Hidden(2);
+    if (m_pLeagueState->Phase() > 3 && p.Experience() == 1) {
+        if (e < 100)
+            e = std::max(30, 100 - static_cast<int>((100 - e) * factor));
+        else
+            e = std::min(170, 100 + static_cast<int>((e - 100) * factor));
+    }
+    return e;
+}
+
+int CLeagueLogic::AttributeValue(int player, int attribute) const
+{
+    const int value = OverallTable::ValueIndex(attribute);
+    return value < 0 ? 375 : RatedValue(player, value);
+}
+
+int CLeagueLogic::ScoutedAttribute(int team, int player, int attribute) const
+{
+    const PlayerRecord& p = m_pPlayers[player];
+    const int v = AttributeValue(player, attribute);
+    const int cls = OverallTable::DevelopmentClass(OverallTable::ValueIndex(attribute));
+
+    int k = ScoutSkill(team, player);
+    if (p.Team() != team)
+        k /= 2;
+    const int n = static_cast<int>((static_cast<long long>(attribute) * 1927 * p.Hidden(1)) % 100);
+    const int e = ScoutErrorCentre(player, 1.17);
+
+    const int posExp = p.CurrentPositionExperience();
+    int d = cls == 0 ? 100 - (100 - posExp) / 3 : (cls == 1 ? posExp : 100);
+    int lo, hi;
+    if (e < 100) {
+        hi = cls == 1 ? e + 1 + k / 6 : e + 2 + k / 4;
+        lo = e - 7;
+        hi = std::min(hi, 102);
+        if (hi <= lo)
+            hi = lo + 1;
+    } else {
+        lo = cls == 1 ? e - k / 8 - 1 : e - k / 6 - 2;
+        hi = e + 7;
+        lo = std::max(lo, 98);
+        if (lo >= hi)
+            lo = hi - 1;
+    }
+    const int m = lo + (hi - lo) * n / 100;
+    if (cls != 2)
+        d = d * m / 100;
+    const int result = static_cast<int>((d * (v - 375) / 100) / 2.5);
+    return std::clamp(result, 0, 100);
+}
+
+int CLeagueLogic::ScoutedFutureAttribute(int team, int player, int attribute) const
+{
+    const int cls = OverallTable::DevelopmentClass(OverallTable::ValueIndex(attribute));
+    if (cls == 2)
+        return ScoutedAttribute(team, player, attribute);
+    const PlayerRecord& p = m_pPlayers[player];
+    const int v = AttributeValue(player, attribute);
+    const int low = v < 391 ? 2 : (v < 411 ? 1 : 0);
+
+    int k = ScoutSkill(team, player);
+    const int difficulty = m_pLeagueState->Difficulty();
+    if (difficulty == 0)
+        k = static_cast<int>(k * 1.5);
+    else if (difficulty == 1)
+        k = static_cast<int>(k * 1.1);
+    k = std::min(k, 100);
+    if (p.Team() != team) {
+        const double divisor = difficulty == 0 ? 1.25 : (difficulty == 1 ? 1.8 : 2.5);
+        k = static_cast<int>(k / divisor);
+    }
+    const int n = static_cast<int>((static_cast<long long>(attribute) * 157 * p.Hidden(1)) % 100);
+    const int e = ScoutErrorCentre(player, 1.35);
+    const int s = static_cast<int>(k / 3.2);
+
+    int lo, hi;
+    if (e < 100) {
+        hi = std::min(e + 2 + s, 103);
+        lo = e - 10;
+        if (hi <= lo)
+            hi = lo + 1;
+    } else {
+        hi = e + 10;
+        lo = std::max(e - s - 2, 97);
+        if (lo >= hi)
+            lo = hi - 1;
+    }
+    if ((static_cast<long long>(p.Hidden(0)) * 13 + attribute * 19) % 7 == 2) {
+        const int mirroredLo = 200 - hi;
+        hi = 200 - lo;
+        lo = mirroredLo;
+    }
+    if (p.PositionGroup() == 1) {
+        lo -= 2;
+        hi += 2;
+    }
+    if (low == 1) {
+        lo = std::max(lo, 95);
+        hi = std::min(hi, 105);
+    } else if (low == 2) {
+        lo = hi = 100;
+    }
+    const int m = lo + (hi - lo) * n / 100;
+    const int w = m < 100 ? 375 + (v - 375) * m / 100 : 625 - (625 - v) * (200 - m) / 100;
+    return static_cast<int>((w - 375) / 2.5);
+}
+
+int CLeagueLogic::ComputeScoutedOverall(int team, int player, int future) const
+{
+    const PlayerRecord& p = m_pPlayers[player];
+    const int* weights = OverallTable::Weights(p.PositionGroup(), QuarterbackStyle(player));
+    if (weights == nullptr)
+        return 0;
+    long long sum = 0;
+    for (int i = 0; i < OverallTable::kValues; ++i) {
+        if (weights[i] <= 0)
+            continue;
+        const int attribute = OverallTable::AttributeOf(i);
+        const int s = future == 1 ? ScoutedFutureAttribute(team, player, attribute)
+                                  : ScoutedAttribute(team, player, attribute);
+        sum += static_cast<long long>(weights[i]) * s;
+    }
+    return static_cast<int>(sum / 100);
+}
+
+int CLeagueLogic::ScoutedRating(int team, int player) const
+{
+    return ComputeScoutedOverall(team, player, 0);
+}
+
+int CLeagueLogic::ScoutedFutureRating(int team, int player) const
+{
+    return ComputeScoutedOverall(team, player, 1);
+}
+
+int CLeagueLogic::PlayerIndexById(int id) const
+{
+    int found = -1;
+    const int players = m_pCounts->Players();
+    for (int i = 0; i < players; ++i) {
+        if (m_pPlayers[i].Id() == id)
+            found = i;
+    }
+    return found;
+}
+
+int CLeagueLogic::ScoutedRatingById(int team, int id) const
+{
+    const int player = PlayerIndexById(id);
+    return player < 0 ? 0 : ScoutedRating(team, player);
+}
+
+int CLeagueLogic::ScoutedAttributeById(int team, int id, int attribute) const
+{
+    const int player = PlayerIndexById(id);
+    return player < 0 ? 0 : ScoutedAttribute(team, player, attribute);
+}

@@ -1,0 +1,96 @@
+#include "RulesFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A center of team 0 with every attribute at 525 (60 on the shown scale).
+RulesFixture CenterFixture()
+{
+    RulesFixture f(1, 1);
+    PlayerRecord& p = f.P(0);
+    p.SetId(77);
+    p.SetTeam(0);
+    p.SetPositionGroup(6);
+    p.SetPosition(9);
+    p.SetExperience(5);
+    p.SetCurrentPositionExperience(100);
+    p.SetHidden(2, 100);
+    for (int w = 95; w <= 131; ++w)
+        p[w] = 525;
+    return f;
+}
+
+}  // namespace
+
+TEST(ScoutedRatings, ClassTwoIsSeenExactly)
+{
+    RulesFixture f = CenterFixture();
+    f.P(0)[113] = 500;  // blocking strength: class 2
+    for (int team : {0, 5}) {
+        EXPECT_EQ(50, f.logic.ScoutedAttribute(team, 0, 113));
+        EXPECT_EQ(50, f.logic.ScoutedFutureAttribute(team, 0, 113));
+    }
+}
+
+TEST(ScoutedRatings, WithoutScoutRangesAroundTheCentre)
+{
+    RulesFixture f = CenterFixture();
+    // Word 37 at 100, no scout: class 0 scaled by 98-107 %, class 1 by 99-107 %.
+    for (int hidden = 0; hidden <= 200; hidden += 7) {
+        f.P(0).SetHidden(1, hidden);
+        const int class0 = f.logic.ScoutedAttribute(0, 0, 130);  // endurance
+        const int class1 = f.logic.ScoutedAttribute(0, 0, 111);  // run blocking
+        EXPECT_GE(class0, static_cast<int>((98 * 150 / 100) / 2.5));
+        EXPECT_LE(class0, static_cast<int>((107 * 150 / 100) / 2.5));
+        EXPECT_GE(class1, static_cast<int>((99 * 150 / 100) / 2.5));
+        EXPECT_LE(class1, static_cast<int>((107 * 150 / 100) / 2.5));
+    }
+}
+
+TEST(ScoutedRatings, DeterministicAndByIdLooksUp)
+{
+    RulesFixture f = CenterFixture();
+    f.scouts[0].SetTeam(0);
+    for (int w = 4; w <= 12; ++w)
+        f.scouts[0][w] = 60;
+    f.P(0).SetHidden(1, 123);
+    const int first = f.logic.ScoutedRating(0, 0);
+    EXPECT_EQ(first, f.logic.ScoutedRating(0, 0));
+    EXPECT_EQ(first, f.logic.ScoutedRatingById(0, 77));
+    EXPECT_EQ(0, f.logic.ScoutedRatingById(0, 78));
+    EXPECT_GT(first, 40);
+    EXPECT_LT(first, 80);
+}
+
+TEST(ScoutedRatings, LowFutureValueSeenExactly)
+{
+    RulesFixture f = CenterFixture();
+    f.P(0)[111] = 385;  // below 391
+    f.P(0).SetHidden(2, 60);
+    for (int hidden = 0; hidden < 200; hidden += 13) {
+        f.P(0).SetHidden(1, hidden);
+        EXPECT_EQ(static_cast<int>(10 / 2.5), f.logic.ScoutedFutureAttribute(3, 0, 111));
+    }
+}
+
+TEST(ScoutedRatings, GoodScoutNarrowsTheError)
+{
+    // A player who looks worse than he is (word 37 at 80): with a perfect scout
+    // on his own team the class-1 range reaches the truth.
+    RulesFixture f = CenterFixture();
+    f.P(0).SetHidden(2, 80);
+    f.scouts[0].SetTeam(0);
+    for (int w = 4; w <= 12; ++w)
+        f.scouts[0][w] = 100;
+    int best = 0;
+    int worst = 100;
+    for (int hidden = 0; hidden <= 200; ++hidden) {
+        f.P(0).SetHidden(1, hidden);
+        const int v = f.logic.ScoutedAttribute(0, 0, 111);
+        best = std::max(best, v);
+        worst = std::min(worst, v);
+    }
+    EXPECT_EQ(static_cast<int>((73 * 150 / 100) / 2.5), worst);  // 80 - 7
+    EXPECT_GE(best, static_cast<int>((95 * 150 / 100) / 2.5));   // up to 97
+}
