@@ -1,0 +1,169 @@
+// Effective ratings, team-level play modifiers and the unit chemistry of a game.
+#include "engine/GameWindowDlg.h"
+
+namespace {
+// Position-fit mode per attribute: 0 partial, 1 full, 2 none. Quarterback words 0-12 take
+// entries 0-12, player words 95-131 entries 13-49.
+const int kFitMode[50] = {
+    1, 1, 1, 1, 1, 0, 2, 1, 1, 0, 2, 1, 1,               // quarterback 0-12
+    2, 2, 0, 0, 0, 2, 1, 0, 1, 0, 2, 0, 1, 0, 0, 1,      // 95-110
+    1, 1, 2, 0, 0, 1, 0, 0, 1, 0, 1, 1, 1, 1, 0, 2, 1,   // 111-127
+    2, 0, 0, 0                                           // 128-131
+};
+
+int UnitOf(int group) {
+    switch (group) {
+        case 1: return 0;
+        case 2: case 3: return 1;
+        case 4: case 5: return 2;
+        case 6: case 7: case 8: return 3;
+        case 11: case 12: case 13: case 14: return 4;
+        case 15: case 16: return 5;
+        default: return -1;
+    }
+}
+
+int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
+}  // namespace
+
+int CGameWindowDlg::GetEffectiveRating(int row, int slot, int attribute) {
+    if (row < 0 || row > 1 || slot < 0 || slot > 10) return 0;
+    int e = row == 0 ? m_offenseLineup[slot] : m_defenseLineup[slot];
+    if (!ValidEntry(e)) return 0;
+    int player = m_roster[e][kPlayer];
+    if (player < 0 || player >= PlayerCount()) return 0;
+    int group = PW(player, 6);
+    bool qb = group == 1 && HasQuarterbackRecord(player);
+    int raw;
+    if (attribute < 95) raw = qb ? QW(player, attribute) : 375;
+    else raw = PW(player, attribute);
+    int b = raw - 375;
+    int modeIndex = attribute < 95 ? attribute : attribute - 82;
+    int mode = (modeIndex >= 0 && modeIndex < 50) ? kFitMode[modeIndex] : 2;
+    int pos = PW(player, 5);
+    int fit = (pos >= 1 && pos <= 27) ? PW(player, 67 + pos) : 0;
+    int factor = mode == 0 ? 100 - (100 - fit) / 3 : mode == 1 ? fit : 100;
+    int v = factor * b / 100;
+    v = v * PlayingCondition(player) / 100;
+    int side = m_possession == row ? 0 : 1;
+    int unit = UnitOf(group);
+    int chem = unit >= 0 ? m_unitChemistry[side][unit] : 0;
+    v += (side == 0 ? m_homeEdge : -m_homeEdge) + m_coachingEdge[side] + chem;
+    if (qb && m_period == 4 && m_score[side] < m_score[1 - side]) v += 2 * QW(player, 13);
+    return Clamp(v, 0, 250);
+}
+
+int CGameWindowDlg::ComputeTalentEdge() {
+    int sum[2] = {0, 0};
+    for (int row = 0; row < 2; ++row) {
+        const int* lineup = row == 0 ? m_offenseLineup : m_defenseLineup;
+        for (int s = 0; s < 11; ++s) {
+            int e = lineup[s];
+            if (!ValidEntry(e) || m_roster[e][kPlayer] < 0) continue;
+            int p = m_roster[e][kPlayer];
+            sum[row] += Clamp((PW(p, 38) - 375) * PlayingCondition(p) / 100, 0, 250);
+        }
+    }
+    int e = Clamp((15 * sum[0] - 15 * sum[1]) / 100, -200, 200);
+    if (e >= -60 && e <= 60) return e / 6;
+    if (e < -60) return (e + 60) / 9 - 10;
+    return (e - 60) / 9 + 10;
+}
+
+int CGameWindowDlg::ComputeCoverageEdge() {
+    int weight[11] = {};
+    int C = 0, R = 0, W = 0;
+    auto st = [this](int e) {
+        int p = m_roster[e][kPlayer];
+        int pos = PW(p, 5);
+        int fit = (pos >= 1 && pos <= 27) ? PW(p, 67 + pos) : 0;
+        int v = (PW(p, 131) - 375) * (100 - (100 - fit) / 3) / 100 * PlayingCondition(p) / 100;
+        return Clamp(v, 0, 250);
+    };
+    for (int s = 1; s <= 10; ++s) {
+        int e = m_offenseLineup[s];
+        if (!ValidEntry(e) || m_roster[e][kPlayer] < 0) continue;
+        int v = st(e);
+        C += v;
+        weight[s] = v + 125;
+        W += weight[s];
+    }
+    for (int s = 0; s <= 10; ++s) {
+        int e = m_defenseLineup[s];
+        if (!ValidEntry(e) || m_roster[e][kPlayer] < 0) continue;
+        R += st(e);
+    }
+    int edge = Clamp(static_cast<int>((25.0 * C - 22.73 * R) / 100.0), -200, 200);
+    weight[0] = 90;
+    int r = m_logic.RandomRange(0, W - 1);
+    int total = 0;
+    m_likelyTackler = 10;
+    for (int s = 0; s <= 10; ++s) {
+        if (r >= total && r < total + weight[s]) { m_likelyTackler = s; break; }
+        total += weight[s];
+    }
+    return edge;
+}
+
+int CGameWindowDlg::ComputeSpecialTeamsEdge(int row) {
+    int e[2];
+    for (int s = 0; s < 2; ++s) {
+        int x = static_cast<int>(TW(m_sideTeam[s], 1290) / 0.6);
+        int v = x <= 100 ? 100 - (100 - x) / 6 : 100 + (x - 100) / 6;
+        e[s] = Clamp(v, 85, 115);
+    }
+    return m_possession == row ? 100 + e[0] - e[1] : 100 + e[1] - e[0];
+}
+
+void CGameWindowDlg::ComputeUnitChemistry() {
+    for (auto& side : m_unitChemistry)
+        for (int& u : side) u = 0;
+    if (ChemistryOption() != 1) return;
+    int sum[2][6] = {};
+    for (int p = 0; p < PlayerCount(); ++p) {
+        int team = PW(p, 9);
+        int s = team == m_sideTeam[0] ? 0 : team == m_sideTeam[1] ? 1 : -1;
+        if (s < 0) continue;
+        int group = PW(p, 6);
+        if (group == 1) {
+            const int leaders[3] = {FindUnitLeader(team, 2), FindUnitLeader(team, 5), FindUnitLeader(team, 7)};
+            for (int l : leaders)
+                if (l >= 0) sum[s][0] += PlayerCompatibility(p, l);
+        } else if (group == 9 || group == 10) {
+            continue;
+        } else {
+            int unit = UnitOf(group);
+            if (unit < 0) continue;
+            int leader = FindUnitLeader(team, group);
+            if (leader < 0 || leader == p) continue;
+            int c = PlayerCompatibility(p, leader);
+            if (c < 0) c *= 2;
+            sum[s][unit] += c;
+        }
+    }
+    for (int s = 0; s < 2; ++s) {
+        int x = static_cast<int>(TW(m_sideTeam[s], 1292) / 1.6);
+        int e = x <= 100 ? 100 - (100 - x) / 6 : 100 + (x - 100) / 6;
+        int a = e > 114 ? 5 : e >= 110 ? 3 : e >= 105 ? 1 : e >= 97 ? 0 : e >= 93 ? -3 : e >= 88 ? -5 : e >= 81 ? -7 : -10;
+        for (int u = 0; u < 6; ++u) {
+            int v = sum[s][u];
+            int base = v < -5 ? -60 : v <= -3 ? -30 : v <= -1 ? -12 : v == 0 ? 0 : v <= 2 ? 2 : v <= 4 ? 5 : 9;
+            if (base < 0 || a < 0) base += a;
+            m_unitChemistry[s][u] = base;
+        }
+    }
+}
+
+void CGameWindowDlg::MarkGameParticipants() {
+    for (int s = 0; s < 11; ++s) {
+        if (ValidEntry(m_offenseLineup[s])) m_roster[m_offenseLineup[s]][kAppearedFlag] = 1;
+        if (ValidEntry(m_defenseLineup[s])) m_roster[m_defenseLineup[s]][kAppearedFlag] = 1;
+    }
+}
+
+void CGameWindowDlg::MarkScrimmageParticipants() {
+    for (int s = 0; s < 11; ++s) {
+        if (ValidEntry(m_offenseLineup[s])) m_roster[m_offenseLineup[s]][kStartedFlag] = 1;
+        if (ValidEntry(m_defenseLineup[s])) m_roster[m_defenseLineup[s]][kStartedFlag] = 1;
+    }
+}

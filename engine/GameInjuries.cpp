@@ -1,0 +1,132 @@
+// Injuries during a game: at most one player of the 22 is hurt after a play.
+#include "engine/GameWindowDlg.h"
+
+void CGameWindowDlg::CheckInjuries() {
+    if (m_playType == 8) return;
+    auto RR = [this](int lo, int hi) { return m_logic.RandomRange(lo, hi); };
+    const int* lineup[2] = {m_offenseLineup, m_defenseLineup};
+    // Each unit is judged with its own side's team, coach and fatigue limit: after a play that
+    // changed possession the unit that had the ball is no longer the side in possession.
+    int side[2];
+    side[0] = m_possession;
+    for (int s = 0; s < 11; ++s)
+        if (ValidEntry(m_offenseLineup[s]) && m_roster[m_offenseLineup[s]][kPlayer] >= 0) {
+            side[0] = EntrySide(m_offenseLineup[s]);
+            break;
+        }
+    side[1] = 1 - side[0];
+    const int savedPossession = m_possession;
+    m_possession = side[0];  // rows are read as they were at the snap
+
+    int h = 0;
+    for (int s = 0; s < 11; ++s) h += GetEffectiveRating(1, s, 128);
+    h /= 11;
+    int H = h <= 100 ? 100 - (100 - h) / 5 : 100 + (h - 100) / 5;
+    const int N = InjuryTypeCount();
+
+    int w[2][11] = {};
+    int W[2];
+    for (int i = 0; i < 2; ++i) {
+        int m = static_cast<int>(TW(m_sideTeam[side[i]], 1291) / 1.1);
+        m = m <= 100 ? 100 - (100 - m) / 6 : 100 + (m - 100) / 6;
+        m = m < 85 ? 85 : m > 115 ? 115 : m;
+        int M = 200 - m;
+        int sum = 0;
+        for (int s = 0; s < 11; ++s) {
+            int e = lineup[i][s];
+            if (!ValidEntry(e) || m_roster[e][kPlayer] < 0) continue;
+            int p = m_roster[e][kPlayer];
+            w[i][s] = PW(p, 15);
+            int t = PW(p, 16);
+            if (m_roster[e][kCondition] < 100 && t != 0) w[i][s] += IW(t, 8);
+            sum += w[i][s];
+        }
+        int b = i == 0 ? H * 42 / 100 : 42;
+        b = b * M / 100;
+        W[i] = sum + b;
+    }
+    for (int i = 0; i < 2; ++i) {
+        int c = RR(0, CW(m_sideCoach[side[i]], 17)) / 7;
+        W[i] -= c;
+        if (W[i] < 10) W[i] = 10;
+    }
+    m_possession = savedPossession;
+
+    const int home = m_sideTeam[0];
+    int R = (TW(home, 1235) == 1 || TW(home, 1235) == 2) ? 5099 : 5999;
+    static const int kTurf[6] = {-1400, -700, -200, 200, 700, 1100};
+    int turf = TW(home, 1240);
+    if (turf >= 0 && turf <= 5) R += kTurf[turf];
+    int r = RR(0, R);
+    int i;
+    if (r < W[0]) i = 0;
+    else if (r < W[0] + W[1]) i = 1;
+    else return;
+
+    int r2 = RR(0, 999);
+    int slot = -1, run = 0;
+    for (int s = 0; s < 11; ++s) {
+        int width = (2 * w[i][s] + 3) * 999 / W[i];
+        if (run <= r2 && run + width > r2) { slot = s; break; }
+        run += width;
+    }
+    if (slot < 0) slot = RR(0, 10);
+    const int e = lineup[i][slot];
+    if (!ValidEntry(e) || m_roster[e][kPlayer] < 0) return;  // an empty slot: nobody to hurt
+    const int p = m_roster[e][kPlayer];
+    char last[21];
+    SET_TEXT(m_logLine, m_sideAbbrev[EntrySide(e)]);
+    APPEND(m_logLine, " ");
+    APPEND_INT(m_logLine, m_roster[e][kUniform]);
+    APPEND(m_logLine, " ");
+    APPEND(m_logLine, LastName(p, last));
+    APPEND(m_logLine, " was injured on the play.\r\n");
+
+    int t = PW(p, 16);
+    int T = 0, lo = 0, hi = 0;
+    if (t >= 1 && t <= N && RR(0, 99) < 78) {
+        T = t;
+        if (RR(0, 99) < 8 * IW(t, 8)) {
+            int worse = IW(t, 9);
+            T = (worse >= 1 && worse <= N) ? worse : t;
+        }
+        lo = IW(T, 2);
+        hi = IW(T, 3);
+    } else {
+        int Q = 0;
+        for (int k = 1; k <= N; ++k) Q += IW(k, 1) > 1 ? 0 : IW(k, 4);
+        int r3 = RR(0, Q - 1);
+        int below = 0, sum = 0;
+        for (int k = 1; k <= N; ++k) {
+            sum += IW(k, 1) > 1 ? 0 : IW(k, 4);
+            if (sum < r3) ++below;
+        }
+        T = 1 + below;
+        if (T > N) T = N;
+        if (N < 1) return;  // no catalogue: nothing to record
+        lo = IW(T, 1) > 1 ? 0 : IW(T, 2);
+        hi = IW(T, 1) > 1 ? 0 : IW(T, 3);
+    }
+    int L = hi < 666 ? RR(lo, hi) : hi;
+    bool recurring = IW(T, 7) == 1;
+    int O = PW(p, 19);
+    bool marked = false;
+    if (O >= 1000) { O -= 1000; marked = true; }
+    if (recurring || L > O) {
+        SetPW(p, 19, ((marked || recurring) && L != 666) ? L + 1000 : L);
+        SetPW(p, 16, T);
+        SetPW(p, 18, L);
+        SetPW(p, 15, PW(p, 15) + 1);
+        m_roster[e][kCondition] = PlayingCondition(p);
+        SetPlayingTimePolicy();
+        int F = (i == 0) == (side[0] == m_possession) ? m_offenseFatigueLimit : m_defenseFatigueLimit;
+        int cond = m_roster[e][kCondition];
+        if (cond > F) APPEND(m_logLine, "He should be able to remain in the game\r\n");
+        else if (L >= 9 && L <= 59) APPEND(m_logLine, "This appears to be a serious injury\r\n");
+        else if (L >= 60 && L != 666) APPEND(m_logLine, "This appears to be a career-threatening injury\r\n");
+    } else {
+        APPEND(m_logLine, "This is an old injury, but he's toughing it out\r\n");
+    }
+    APPEND(m_playText, m_logLine);
+    WriteLogLine();
+}

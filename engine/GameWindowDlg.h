@@ -1,0 +1,364 @@
+#pragma once
+// The game window: holds the whole state of one game. The engine's routines are its member
+// functions, one rule family per source file (GameFlow.cpp, Clock.cpp, RunPlays.cpp, ...).
+// The window's screen side (timer, paint, buttons) lives in the game-day library and reaches
+// the engine's stops through CGameWindowHooks.
+#include <cstdio>
+
+#include "engine/GameState.h"
+#include "engine/GameWindowHooks.h"
+#include "league/InstallRecords.h"
+#include "league/LeagueCounts.h"
+#include "league/LeagueLogic.h"
+#include "league/LeagueState.h"
+#include "league/PlayerRecord.h"
+#include "league/StaffRecords.h"
+#include "league/TeamRecord.h"
+#include "league/TextSlot.h"
+
+struct RecordBook;
+struct WeekPerformanceEntry;
+
+class CGameWindowDlg {
+public:
+    CGameWindowDlg();
+    virtual ~CGameWindowDlg();
+    CGameWindowDlg(const CGameWindowDlg&) = delete;
+    CGameWindowDlg& operator=(const CGameWindowDlg&) = delete;
+
+    // ---- League data (copied in by the caller; never owned) ----
+    LeagueState* m_pLeagueState = nullptr;
+    UniverseSettings* m_pUniverseSettings = nullptr;
+    LeagueCounts* m_pLeagueCounts = nullptr;
+    ColorScheme* m_pColorScheme = nullptr;
+    PlayerRecord* m_pPlayers = nullptr;
+    QuarterbackRecord* m_pQuarterbacks = nullptr;
+    PlayerSeasonLine* m_pSeasonLines = nullptr;
+    SeasonHistoryRecord* m_pSeasonHistories = nullptr;
+    TeamRecord* m_pTeams = nullptr;
+    LastNameSlot* m_pLastNames = nullptr;
+    FirstNameSlot* m_pFirstNames = nullptr;
+    ScheduleEntry* m_pSchedule = nullptr;
+    ScoutRecord* m_pScouts = nullptr;
+    CoachRecord* m_pCoaches = nullptr;
+    InjuryType* m_pInjuryTypes = nullptr;
+    CityRecord* m_pCities = nullptr;
+    RecordBook* m_pRecordBook[7] = {};
+    WeekPerformanceEntry* m_pWeekPerformance = nullptr;
+    PlayCall* m_pPlayCalls = nullptr;
+
+    CLeagueLogic m_logic;
+    CGameWindowHooks* m_hooks = nullptr;  // null: the no-op hooks of a quick game
+
+    // ---- Set-up members ----
+    int m_timerMs = 1000;
+    int m_watched = 0;
+    int m_sideCoach[2] = {};
+    int m_sideTeam[2] = {};
+    char m_sideName[2][30] = {};
+    char m_sideAbbrev[2][5] = {};
+    char m_sideNickname[2][30] = {};
+    char m_location[80] = {};
+    char m_weekLabel[82] = {};
+    int m_writeLog = 0, m_writeBox = 0;
+    int m_logNumber = 0, m_boxNumber = 0;
+    GameRosterEntry m_roster[92] = {};
+    int m_depth[2][84] = {};
+    // Game-day figures, 19 words in the caller's order.
+    int m_totalAttendance = 0;
+    int m_gameDayUnused0 = 0;
+    int m_seatTiers[6][2] = {};
+    int m_gameDayUnused1[2] = {};
+    int m_temperature = 60;
+    int m_weather = 0;
+    int m_totalCapacity = 0;
+    int m_neutralSite = 0;
+
+    // ---- Results ----
+    int m_score[2] = {};
+    int m_exitRequested = 0;
+    int m_gameMvp = -1;
+    char m_logNumberText[10] = {};
+    char m_boxNumberText[10] = {};
+
+    // ---- Situation ----
+    int m_period = 1;
+    int m_periodPoints[2][11] = {};
+    int m_timeOuts[2] = {3, 3};
+    int m_minutes = 15, m_seconds = 0;
+    int m_down = 1, m_toGo = 10;
+    int m_ballSpot = 0, m_foulSpot = 0;
+    int m_possession = 0;
+    int m_tossSide = 0;
+
+    // ---- Play call ----
+    int m_passCall = 0, m_playType = 0, m_formation = 0, m_strengthRight = 0;
+    int m_finesseRunPercent = 0, m_finesseRun = 0, m_obviousPass = 0;
+    int m_runPercent = 0, m_goForItPercent = 0, m_fullbackRunPercent = 0, m_reversePercent = 0;
+    int m_playKind = 0, m_kickoffPending = 0, m_hurryUp = 0, m_shotgun = 0;
+    // Defensive call.
+    int m_fourThreeFront = 1, m_personnel = 0, m_coverage = 0, m_defensiveEmphasis = 0;
+    int m_runAggressive = 0, m_passAggressive = 0;
+    int m_blitzer[10] = {};
+    int m_blitzCount = 0, m_doubleTeam = 0, m_doubleTeamSlot = 0;
+    int m_defenseRead = 0;
+    int m_coachingEdge[2] = {};
+
+    // ---- Clock control ----
+    int m_pendingRunoff = 0;
+    int m_timeOutWanted[2] = {};
+    int m_applyingRunoff = 0, m_clockEvent = 0, m_clockStopped = 0, m_untimedDown = 0;
+    int m_homeEdge = 7;
+
+    // ---- Drive chart ----
+    static constexpr int kMaxDrives = 60;
+    int m_driveCount[2] = {};
+    int m_drives[kMaxDrives][10][2] = {};
+    int m_driveResult = 12, m_driveSide = 0, m_drivePlays = 0, m_driveYards = 0;
+    int m_redZoneVisited = 0;
+
+    // ---- Per-play blocks and flags ----
+    RunResult m_runResult = {};
+    PassResult m_passResult = {};
+    KickoffResult m_kickoffResult = {};
+    OnsideKickResult m_onsideResult = {};
+    PuntResult m_puntResult = {};
+    FieldGoalResult m_fieldGoalResult = {};
+    PendingPenalty m_pendingPenalty = {};
+    int m_seriesMark = 0;
+    int m_penaltyPending = 0;
+    int m_coldGame = 0, m_hotGame = 0, m_rainGame = 0, m_stormGame = 0, m_snowGame = 0;
+    int m_coldEffect = 0, m_heatEffect = 0, m_rainEffect = 0, m_windEffect = 0, m_snowEffect = 0;
+    int m_defensePrepared = 0, m_keyLevel = 0, m_likelyTackler = 0;
+    int m_fakeKick = 0, m_expectOnside = 0, m_onsideOutOfBounds = 0, m_throwAwayForSafety = 0;
+    int m_kickedOff = 0;
+    int m_keyBlockerIndex = 0;  // blocker index 0-6 of the last run's key blocker
+
+    // ---- User play calling ----
+    int m_userCallsPlays = 0, m_userTeamIsSide0 = 0, m_userTeamIsSide1 = 0;
+    int m_waitingForCall = 0, m_userCallPending = 0, m_userTryPending = 0;
+    int m_userCallThisPlay = 0, m_userCalledOffense = 0, m_userCalledDefense = 0;
+    int m_userBallCarrier = 1;
+    int m_lastUserSkillPlayers[6] = {-1, -1, -1, -1, -1, -1};
+    int m_userKickType = 0, m_userReturnType = 0;
+
+    // ---- Rating modifiers ----
+    int m_unitChemistry[2][6] = {};
+    int m_firstSnapPending[2] = {1, 1};
+    int m_firstSnapTaken[2] = {};
+    int m_firstSnapQuarterback[2] = {-1, -1};
+
+    // ---- Playing time ----
+    int m_starterShare = 82, m_backupShare = 35;
+    int m_offenseFatigueLimit = 1, m_defenseFatigueLimit = 1;
+    int m_trailed[2] = {};
+    int m_quarterbackFlags[2][3] = {};
+
+    // ---- Usage counters (read by the defensive read) ----
+    int m_runDirectionUses[2][8] = {};
+    int m_finesseOutsideRuns[2] = {}, m_finesseInsideRuns[2] = {};
+    int m_formationUses[2][18] = {};
+    int m_passDistanceUses[2][8] = {};
+    int m_backPasses[2] = {};
+    int m_rushByDirection[2][4][2] = {};  // side, left/middle/right/none, rushes/yards
+    int m_passByDistance[2][8][3] = {};
+
+    // ---- Lineups and totals ----
+    int m_offenseLineup[11] = {};
+    int m_defenseLineup[11] = {};
+    int m_totals[2][24] = {};
+
+    // ---- Text buffers (appends are bounded; an over-long text is cut, never overrun) ----
+    char m_playText[1000] = {};
+    char m_logLine[500] = {};
+    char m_introText[500] = {};
+    char m_logPath[256] = {};
+    char m_boxPath[256] = {};
+    char m_marqueeHead[40] = {};
+    char m_marqueeBody[40] = {};
+    char m_penaltyText[260] = {};
+    char m_marqueeLine[31] = {};
+    std::FILE* m_logFile = nullptr;
+    std::FILE* m_boxFile = nullptr;
+
+    // ---- Window control ----
+    int m_phase = 0, m_gameFinished = 0, m_paused = 0, m_introPending = 1;
+    int m_stadiumPicture = 0, m_marqueeShown = 0;
+    int m_scoreboardColor[18] = {};
+    int m_overtimePeriodsPlayed = 0;
+    int m_playsThisPeriod = 0;
+
+    // ==== Window ====
+    virtual int OnInitDialog();
+    void PlayQuickGame();
+    void ResetGameState();
+    void CopyPointersToLogic();
+
+    // ==== Game flow ====
+    void CoinToss();
+    void AdvancePeriod();
+    void BeginPeriod();
+    void RunPlay();
+    void ContinueScrimmageAfterCall();
+    void ContinueKickoffAfterCall();
+    void SetUpSafetyKick();
+    void SetUpKickoff();
+    void FinishPlay();  // time-out report, participation, injuries, end of period
+    bool UserCallsPlaysNow() const;
+    void CheckEndOfPeriod();
+
+    // ==== Tries ====
+    int ComputerGoesForTwo();
+    void RunConversion();
+    void ContinueConversionAfterCall();
+
+    // ==== Clock and drives ====
+    void RunClock(int seconds);
+    void ReportTimeOut();
+    void TrackDrive();
+    void CloseDrive();
+    void FormatPlayHeader();
+    void FormatPeriodClock(char* out) const;  // at least 11 characters
+    void FormatGameClock(char* out) const;    // at least 9 characters
+    void FormatFieldSpot(int spot, char* out) const;  // at least 6 characters
+
+    // ==== Effective ratings ====
+    int GetEffectiveRating(int row, int slot, int attribute);
+    int ComputeTalentEdge();
+    int ComputeCoverageEdge();
+    int ComputeSpecialTeamsEdge(int row);
+    void ComputeUnitChemistry();
+    void MarkGameParticipants();
+    void MarkScrimmageParticipants();
+
+    // ==== Run plays ====
+    void ResolveRun();
+    void PlayRun();
+    void ExecuteRunPlay();
+    void ResumeRunAfterPenalty();
+    void ApplyRunResult();
+
+    // ==== Injuries ====
+    void CheckInjuries();
+
+    // ==== Penalties ====
+    void AssessPenalty(int side, int code);
+    int GetPenaltyClass(int code) const;
+    void StagePendingPenalty(int kind);
+    void DecidePenalty(int kind);
+    void PrintPenaltyDecision(int decision);
+    void EnforcePenalty();
+    bool PenaltyBranch(int kind);   // false when the engine stopped for the user's choice
+    void FinishAfterPenaltyChoice();
+    int* PenaltyWord(int kind);
+    int SnapSide(int kind) const;
+
+    // ==== Situations and the computer's offensive call ====
+    int GetOffensiveSituation();
+    int GetDefensiveSituation();
+    int LookUpOffensiveTendency();
+    void CallOffensivePlay();
+    void ChooseFormation();
+    void ChooseRunType();
+    void ChoosePassType();
+    char* LogOffensiveCall();
+
+    // ==== Playing time and substitutes ====
+    void SetPlayingTimePolicy();
+    void ApplyQuarterbackPolicy();
+    int SlotRule(int starter, int backup, int alternate, int (CGameWindowDlg::*picker)(), int share,
+                 int fatigueLimit, int offenseSide);
+    int EnduranceBonus(int entry) const;
+    int PickBackSubstitute();
+    int PickReceiverSubstitute();
+    int PickReturnerSubstitute();
+    int PickLinemanSubstitute();
+    int PickPunter();
+    int PickKicker();
+    int PickDefensiveLineSubstitute();
+    int PickLinebackerSubstitute();
+    int PickDefensiveBackSubstitute();
+    int CurrentPasser();
+
+    // ==== Lineups and calls ====
+    void AssignOffensivePersonnel();
+    void AssignOffense();
+    void AssignDefenders();
+    void AssignDefensivePersonnel();
+    void CallDefensivePlay();
+    void CompleteUserDefense();
+    void DrawBlitzers(int count);
+    void ComputeDefensiveRead();
+    void ApplyOffensiveCoaching();
+    char* LogDefensiveCall();
+
+    // ==== Special teams ====
+    void AssignPuntUnit();
+    void AssignFieldGoalUnit();
+    void AssignKickoffUnit();
+    void AssignKickReturnUnit();
+    void AssignPuntReturnUnit();
+
+    // ==== Passing plays and kicks (built separately) ====
+    void ExecutePassPlay();
+    void ResolvePass();
+    void ExecutePunt();
+    void ExecuteFieldGoal();
+    void ExecuteKickoff();
+    void ResumePassAfterPenalty();
+    void ResumePuntAfterPenalty();
+    void ResumeFieldGoalAfterPenalty();
+    void ResumeKickoffAfterPenalty();
+    void ResumeOnsideKickAfterPenalty();
+
+    // ==== Record access (the one place that knows the league's record layouts) ====
+    int PW(int player, int word) const;
+    void SetPW(int player, int word, int value);
+    int QW(int player, int word) const;  // his quarterback record's word; -1 without one
+    bool HasQuarterbackRecord(int player) const;
+    int TW(int team, int word) const;
+    int CW(int coach, int word) const;
+    int IW(int type, int word) const;  // injury types numbered from 1
+    int InjuryTypeCount() const;
+    int PlayerCount() const;
+    int SeasonStage() const;
+    int UserTeam() const;
+    int ChemistryOption() const;
+    const char* LastName(int player, char* out) const;   // out: at least 21 characters
+    const char* FirstName(int player, char* out) const;  // out: at least 19 characters
+    int PlayingCondition(int player) const;
+    int FindUnitLeader(int team, int group) const;
+    int PlayerCompatibility(int a, int b) const;
+
+    // ==== Roster helpers ====
+    static bool ValidEntry(int e) { return e >= 0 && e < 92; }
+    GameRosterEntry& Entry(int e);  // an invalid entry reads and writes a scratch record
+    int EntrySide(int e) const { return e >= 46 ? 1 : 0; }
+    int Depth(int side, int role) const;
+    int Condition(int e) const;
+    int Group(int e) const;
+    int Position(int e) const;
+    int OnField(int e) const;
+    int DefenseTeam() const { return m_sideTeam[1 - m_possession]; }
+    int OffenseTeam() const { return m_sideTeam[m_possession]; }
+    int GoalDistance() const { return m_possession == 0 ? m_ballSpot : 100 - m_ballSpot; }
+
+    // ==== Text helpers ====
+    static void AppendText(char* buf, size_t size, const char* text);
+    static void AppendInt(char* buf, size_t size, int value);
+    static void SetText(char* buf, size_t size, const char* text);
+    void AppendTag(char* buf, size_t size, int side, int entry) const;
+    void WriteLogLine();   // the play-by-play file, then empties m_logLine
+    void WriteBoxLine(const char* line);
+    void AppendYards(char* buf, size_t size, int yards);
+
+    // Hooks.
+    CGameWindowHooks& Hooks();
+
+private:
+    GameRosterEntry m_scratch = {};
+};
+
+#define APPEND(buf, text) CGameWindowDlg::AppendText(buf, sizeof(buf), text)
+#define APPEND_INT(buf, v) CGameWindowDlg::AppendInt(buf, sizeof(buf), v)
+#define SET_TEXT(buf, text) CGameWindowDlg::SetText(buf, sizeof(buf), text)

@@ -1,0 +1,242 @@
+// Playing-time regime, the common slot rule, the substitute pickers and the quarterback rotation.
+#include "engine/GameWindowDlg.h"
+
+#include <cstdlib>
+#include <initializer_list>
+
+void CGameWindowDlg::SetPlayingTimePolicy() {
+    int stage = SeasonStage();
+    bool preseason = stage < 6;
+    int diff = std::abs(m_score[0] - m_score[1]);
+    enum { kStandard, kPreseason, kBlowout } regime = kStandard;
+    m_starterShare = 82;
+    m_backupShare = 35;
+    if (preseason) { m_starterShare = 59; m_backupShare = 20; regime = kPreseason; }
+    if (preseason && m_period > 2) { m_starterShare = 44; m_backupShare = 20; regime = kPreseason; }
+    if (stage > 22) { m_starterShare = 95; m_backupShare = 25; regime = kStandard; }
+    if (!preseason && diff >= 35) { m_starterShare = 0; m_backupShare = 80; regime = kBlowout; }
+    if (!preseason && m_period >= 4 && diff >= 26) { m_starterShare = 22; m_backupShare = 65; regime = kBlowout; }
+    if (!preseason && m_period >= 4 && m_minutes < 3 && diff >= 17) {
+        m_starterShare = 15; m_backupShare = 65; regime = kBlowout;
+    }
+    auto limit = [&](int team) {
+        int u = TW(team, 864);
+        if (regime == kPreseason) return 93 - u / 5;
+        if (regime == kBlowout) return 95 - u / 10;
+        return 1;
+    };
+    m_offenseFatigueLimit = limit(m_sideTeam[m_possession]);
+    m_defenseFatigueLimit = limit(m_sideTeam[1 - m_possession]);
+    if (!preseason) {
+        if (m_score[0] < m_score[1]) m_trailed[0] = 1;
+        if (m_score[0] > m_score[1]) m_trailed[1] = 1;
+    }
+}
+
+int CGameWindowDlg::CurrentPasser() {
+    int s = m_possession;
+    const int* f = m_quarterbackFlags[s];
+    if (!f[0]) return Depth(s, kQB1);
+    if (f[0] && f[1]) return Depth(s, kQB3);
+    return Depth(s, kQB2);
+}
+
+void CGameWindowDlg::ApplyQuarterbackPolicy() {
+    int side = m_possession;
+    int* F = m_quarterbackFlags[side];
+    int L = m_offenseFatigueLimit;
+    int q1 = Condition(Depth(side, kQB1)), q2 = Condition(Depth(side, kQB2)), q3 = Condition(Depth(side, kQB3));
+    int w = TW(m_sideTeam[side], 1030);
+    int s = m_starterShare;
+    if (!F[0] && q1 < L) { F[0] = 1; return; }
+    if (!F[1] && q2 < L) { F[1] = 1; return; }
+    if (!F[2] && q3 < L) {
+        if (q2 > L) { F[2] = 1; F[1] = 0; return; }
+        if (q1 > L) { F[2] = 1; F[0] = 0; return; }
+    }
+    if (F[0] + F[1] + F[2] == 2) return;
+    if (m_seriesMark == 0) return;
+    int r = m_logic.RandomRange(0, 99);
+    int own = m_score[side];
+    int deficit = m_score[1 - side] - own;
+    int P = m_period;
+    if (!F[0] && q2 > L) {
+        bool pull = (s < 10 && r < 100 - 5 * w) || (s == 15 && r < 50 - 6 * w) ||
+                    (s == 82 && P > 2 && r < 75 - 24 * w) ||
+                    ((s == 22 || s == 44) && P >= 2 && r < 40 - 5 * w) ||
+                    (s == 59 && (r % 2) == 1 && P >= 2 && r < 40 - 5 * w) ||
+                    (s == 95 && P > 2 && own < 10 && deficit >= 21 && r < 29 - 7 * w) ||
+                    (s == 82 && P > 2 && m_minutes < 8 && own < 13 && deficit >= 16 && r < 29 - 7 * w) ||
+                    (s == 82 && P >= 4 && own < 10 && deficit >= 21 && r < 28 - 3 * w);
+        if (pull) F[0] = 1;
+    } else if (!F[0]) {
+        F[1] = 1;
+        if (q3 > L && ((s < 10 && r < 50) || (s == 15 && r < 20) || (s == 22 && P >= 3 && r < 15))) F[0] = 1;
+    } else if (!F[1] && q3 > L) {
+        if ((s < 10 && r < 7) || (s == 15 && r < 3) || ((s == 22 || s == 44 || s == 59) && P >= 4 && r < 2))
+            F[1] = 1;
+    }
+}
+
+int CGameWindowDlg::SlotRule(int S, int B, int A, int (CGameWindowDlg::*picker)(), int share, int limit,
+                             int offenseSide) {
+    int r = m_logic.RandomRange(0, 99);
+    if (m_firstSnapPending[offenseSide]) r = -1;
+    auto ok = [&](int e) { return e >= 0 && Condition(e) > limit && !OnField(e); };
+    int chosen;
+    if (r < share && ok(S)) chosen = S;
+    else if (r < share + m_backupShare && ok(B)) chosen = B;
+    else if (ok(A)) chosen = A;
+    else chosen = (this->*picker)();
+    if (ValidEntry(chosen)) m_roster[chosen][kOnFieldFlag] = 1;
+    return chosen;
+}
+
+int CGameWindowDlg::EnduranceBonus(int e) const {
+    if (!ValidEntry(e) || m_roster[e][kPlayer] < 0) return 0;
+    int v = static_cast<int>((PW(m_roster[e][kPlayer], 130) - 375) / 8.3);
+    return v < 0 ? 0 : v > 30 ? 30 : v;
+}
+
+// ---- Substitute pickers ----
+// Each picker works on the side in possession and runs its steps in order. "Any condition"
+// still excludes a player at condition 0 (ejected or unable to go on); only the named last
+// resort may return a tired player or one already placed, and an empty or disabled last
+// resort falls back to the side's first usable player.
+namespace {
+struct PickerScan {
+    CGameWindowDlg& g;
+    int side;
+    int limit;
+    bool InGroups(int e, const int* groups, int n) const {
+        for (int i = 0; i < n; ++i)
+            if (g.Group(e) == groups[i]) return true;
+        return false;
+    }
+    bool Usable(int e) const { return e >= 0 && g.Condition(e) > 0; }
+    bool Fresh(int e) const { return e >= 0 && g.Condition(e) > limit; }
+    bool Off(int e) const { return !g.OnField(e); }
+    // Step over the roster: mode 0 "new fresh off", 1 "fresh off", 2 "off any".
+    int Scan(const int* groups, int n, int mode) const {
+        for (int i = 0; i < 46; ++i) {
+            int e = side * 46 + i;
+            if (g.m_roster[e][kPlayer] < 0 || !InGroups(e, groups, n) || !Off(e)) continue;
+            if (mode == 0 && (g.m_roster[e][kStartedFlag] || !Fresh(e))) continue;
+            if (mode == 1 && !Fresh(e)) continue;
+            if (mode == 2 && !Usable(e)) continue;
+            return e;
+        }
+        return -1;
+    }
+    int RoleFreshOff(int role) const {
+        int e = g.Depth(side, role);
+        return (Fresh(e) && Off(e)) ? e : -1;
+    }
+    int RoleOff(int role) const {
+        int e = g.Depth(side, role);
+        return (Usable(e) && Off(e)) ? e : -1;
+    }
+    int FirstOff(std::initializer_list<int> roles) const {
+        for (int r : roles)
+            if (RoleOff(r) >= 0) return RoleOff(r);
+        return -1;
+    }
+    int LastResort(int role) const {
+        int e = g.Depth(side, role);
+        if (Usable(e)) return e;
+        for (int i = 0; i < 46; ++i) {
+            int x = side * 46 + i;
+            if (g.m_roster[x][kPlayer] >= 0 && Usable(x) && Off(x)) return x;
+        }
+        for (int i = 0; i < 46; ++i) {
+            int x = side * 46 + i;
+            if (g.m_roster[x][kPlayer] >= 0 && Usable(x)) return x;
+        }
+        return -1;
+    }
+};
+#define TRY(expr) do { int hit_ = (expr); if (hit_ >= 0) return hit_; } while (0)
+}  // namespace
+
+int CGameWindowDlg::PickBackSubstitute() {
+    PickerScan p{*this, m_possession, m_offenseFatigueLimit};
+    const int P[] = {kGroupRB, kGroupFB}, S[] = {kGroupTE, kGroupWR};
+    TRY(p.Scan(P, 2, 0)); TRY(p.Scan(P, 2, 1)); TRY(p.Scan(S, 2, 1));
+    TRY(p.RoleFreshOff(kRB3)); TRY(p.Scan(P, 2, 2));
+    TRY(p.FirstOff({kRB3, kRB2, kFB2, kFB1, kSE2, kRB1})); TRY(p.Scan(S, 2, 2));
+    return p.LastResort(kRB3);
+}
+
+int CGameWindowDlg::PickReceiverSubstitute() {
+    PickerScan p{*this, m_possession, m_offenseFatigueLimit};
+    const int P[] = {kGroupTE, kGroupWR}, S[] = {kGroupRB, kGroupFB};
+    TRY(p.Scan(P, 2, 0)); TRY(p.Scan(P, 2, 1)); TRY(p.Scan(S, 2, 1)); TRY(p.Scan(P, 2, 2));
+    TRY(p.RoleFreshOff(kSE2)); TRY(p.RoleFreshOff(kFL2)); TRY(p.Scan(S, 2, 2)); TRY(p.RoleOff(kSE2));
+    TRY(p.FirstOff({kFL2, kRB3, kRB2, kSE1, kFL1}));
+    return p.LastResort(kSE2);
+}
+
+int CGameWindowDlg::PickReturnerSubstitute() {
+    PickerScan p{*this, m_possession, m_defenseFatigueLimit};
+    const int P[] = {kGroupWR, kGroupCB}, S[] = {kGroupRB, kGroupS};
+    TRY(p.Scan(P, 2, 0)); TRY(p.Scan(P, 2, 1)); TRY(p.Scan(S, 2, 1)); TRY(p.Scan(P, 2, 2));
+    TRY(p.RoleFreshOff(kPR1)); TRY(p.RoleFreshOff(kKR1)); TRY(p.RoleFreshOff(kKickoffKickerRole));
+    TRY(p.RoleFreshOff(kPR2));
+    TRY(p.FirstOff({kKickoffKickerRole, kPR2, kSE1, kFL1, kDimeBack}));
+    return p.LastResort(kPR1);
+}
+
+int CGameWindowDlg::PickLinemanSubstitute() {
+    PickerScan p{*this, m_possession, m_offenseFatigueLimit};
+    const int P[] = {kGroupC, kGroupG, kGroupT};
+    TRY(p.Scan(P, 3, 0)); TRY(p.Scan(P, 3, 1));
+    TRY(p.RoleFreshOff(kC2)); TRY(p.RoleFreshOff(kLG2)); TRY(p.RoleFreshOff(kRG2));
+    TRY(p.Scan(P, 3, 2));
+    TRY(p.RoleOff(kC2));
+    TRY(p.FirstOff({kLG2, kRG2, kRT2, kLT2, kC1, kLG1, kRG1, kRT1, kLT1}));
+    return p.LastResort(kC2);
+}
+
+int CGameWindowDlg::PickPunter() {
+    PickerScan p{*this, m_possession, m_offenseFatigueLimit};
+    const int P[] = {kGroupP}, S[] = {kGroupK};
+    TRY(p.Scan(P, 1, 1)); TRY(p.Scan(S, 1, 1));
+    return p.LastResort(kPunterRole);
+}
+
+int CGameWindowDlg::PickKicker() {
+    PickerScan p{*this, m_possession, m_offenseFatigueLimit};
+    const int P[] = {kGroupK}, S[] = {kGroupP};
+    TRY(p.Scan(P, 1, 1)); TRY(p.Scan(S, 1, 1));
+    return p.LastResort(kKickoffKickerRole);
+}
+
+int CGameWindowDlg::PickDefensiveLineSubstitute() {
+    PickerScan p{*this, m_possession, m_defenseFatigueLimit};
+    const int P[] = {kGroupDE, kGroupDT}, S[] = {kGroupOLB};
+    TRY(p.Scan(P, 2, 0)); TRY(p.Scan(P, 2, 1)); TRY(p.Scan(S, 1, 1));
+    TRY(p.RoleFreshOff(kLDE2)); TRY(p.RoleFreshOff(kRDE2)); TRY(p.RoleFreshOff(kLDT2)); TRY(p.RoleFreshOff(kRDT2));
+    TRY(p.Scan(P, 2, 2)); TRY(p.Scan(S, 1, 2));
+    TRY(p.FirstOff({kLDE2, kRDE2, kLDT2, kRDT2, kWLB2}));
+    return p.LastResort(kLDE2);
+}
+
+int CGameWindowDlg::PickLinebackerSubstitute() {
+    PickerScan p{*this, m_possession, m_defenseFatigueLimit};
+    const int P[] = {kGroupILB, kGroupOLB}, S[] = {kGroupS};
+    TRY(p.Scan(P, 2, 0)); TRY(p.Scan(P, 2, 1)); TRY(p.Scan(S, 1, 1));
+    TRY(p.RoleFreshOff(kWILB2)); TRY(p.RoleFreshOff(kSILB2)); TRY(p.RoleFreshOff(kWLB2)); TRY(p.RoleFreshOff(kSLB2));
+    TRY(p.Scan(P, 2, 2)); TRY(p.Scan(S, 1, 2));
+    TRY(p.FirstOff({kWILB2, kSILB2, kWLB2, kSLB2, kSS2}));
+    return p.LastResort(kWILB2);
+}
+
+int CGameWindowDlg::PickDefensiveBackSubstitute() {
+    PickerScan p{*this, m_possession, m_defenseFatigueLimit};
+    const int P[] = {kGroupCB, kGroupS};
+    TRY(p.Scan(P, 2, 0)); TRY(p.Scan(P, 2, 1));
+    TRY(p.RoleFreshOff(kFS2)); TRY(p.RoleFreshOff(kDimeBack)); TRY(p.RoleFreshOff(kSS2)); TRY(p.RoleFreshOff(kNickelBack));
+    TRY(p.Scan(P, 2, 2)); TRY(p.RoleOff(kFS2));
+    TRY(p.FirstOff({kSS2, kDimeBack, kNickelBack, kSLB2}));
+    return p.LastResort(kFS2);
+}

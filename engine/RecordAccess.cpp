@@ -1,0 +1,153 @@
+// Record words as the engine reads them. Every word of a league record the engine touches
+// goes through these few functions.
+#include "engine/GameWindowDlg.h"
+
+#include <cstring>
+
+namespace {
+CGameWindowHooks g_noHooks;
+}
+
+CGameWindowDlg::CGameWindowDlg() {
+    for (auto& e : m_roster) e[kPlayer] = -1;
+    for (auto& side : m_depth)
+        for (int& slot : side) slot = -1;
+}
+
+CGameWindowDlg::~CGameWindowDlg() {
+    if (m_logFile) std::fclose(m_logFile);
+    if (m_boxFile) std::fclose(m_boxFile);
+}
+
+CGameWindowHooks& CGameWindowDlg::Hooks() { return m_hooks ? *m_hooks : g_noHooks; }
+
+int CGameWindowDlg::PlayerCount() const { return m_pLeagueCounts ? m_pLeagueCounts->w[1] : 0; }
+
+int CGameWindowDlg::PW(int player, int word) const {
+    if (!m_pPlayers || player < 0 || player >= PlayerCount()) return 0;
+    return m_pPlayers[player].w[word];
+}
+
+void CGameWindowDlg::SetPW(int player, int word, int value) {
+    if (!m_pPlayers || player < 0 || player >= PlayerCount()) return;
+    m_pPlayers[player].w[word] = value;
+}
+
+bool CGameWindowDlg::HasQuarterbackRecord(int player) const {
+    return m_pQuarterbacks && PW(player, 237) >= 0 && player >= 0 && player < PlayerCount();
+}
+
+int CGameWindowDlg::QW(int player, int word) const {
+    if (!HasQuarterbackRecord(player)) return -1;
+    return m_pQuarterbacks[PW(player, 237)].w[word];
+}
+
+int CGameWindowDlg::TW(int team, int word) const {
+    if (!m_pTeams || team < 0) return 0;
+    return m_pTeams[team].w[word];
+}
+
+int CGameWindowDlg::CW(int coach, int word) const {
+    if (!m_pCoaches || coach < 0) return 0;
+    return m_pCoaches[coach].w[word];
+}
+
+int CGameWindowDlg::InjuryTypeCount() const { return m_pLeagueCounts ? m_pLeagueCounts->w[11] : 0; }
+
+int CGameWindowDlg::IW(int type, int word) const {
+    if (!m_pInjuryTypes || type < 1 || type > InjuryTypeCount()) return 0;
+    return m_pInjuryTypes[type - 1].w[word];
+}
+
+int CGameWindowDlg::SeasonStage() const { return m_pLeagueState ? m_pLeagueState->w[2] : 6; }
+int CGameWindowDlg::UserTeam() const { return m_pLeagueState ? m_pLeagueState->w[7] : -1; }
+int CGameWindowDlg::ChemistryOption() const { return m_pLeagueState ? m_pLeagueState->w[44] : 0; }
+
+const char* CGameWindowDlg::LastName(int player, char* out) const {
+    out[0] = 0;
+    if (m_pLastNames && player >= 0 && player < PlayerCount()) {
+        CopyToSlot(out, 21, m_pLastNames[player].c_str());
+    }
+    return out;
+}
+
+const char* CGameWindowDlg::FirstName(int player, char* out) const {
+    out[0] = 0;
+    if (m_pFirstNames && player >= 0 && player < PlayerCount()) {
+        CopyToSlot(out, 19, m_pFirstNames[player].c_str());
+    }
+    return out;
+}
+
+// The league's rules answer these; the engine asks through its own rules object.
+int CGameWindowDlg::PlayingCondition(int player) const { return m_logic.PlayingCondition(player); }
+int CGameWindowDlg::FindUnitLeader(int team, int group) const { return m_logic.FindUnitLeader(team, group); }
+int CGameWindowDlg::PlayerCompatibility(int a, int b) const { return m_logic.PlayerCompatibility(a, b); }
+
+// ---- Roster helpers ----
+GameRosterEntry& CGameWindowDlg::Entry(int e) {
+    if (ValidEntry(e)) return m_roster[e];
+    std::memset(&m_scratch, 0, sizeof m_scratch);
+    m_scratch[kPlayer] = -1;
+    return m_scratch;
+}
+
+int CGameWindowDlg::Depth(int side, int role) const {
+    if (role < 0 || role >= 84) return -1;
+    int e = m_depth[side][role];
+    if (!ValidEntry(e) || EntrySide(e) != side || m_roster[e][kPlayer] < 0) return -1;
+    return e;
+}
+
+int CGameWindowDlg::Condition(int e) const { return ValidEntry(e) && m_roster[e][kPlayer] >= 0 ? m_roster[e][kCondition] : 0; }
+int CGameWindowDlg::Group(int e) const { return ValidEntry(e) ? m_roster[e][kPositionGroup] : 0; }
+int CGameWindowDlg::Position(int e) const { return ValidEntry(e) ? m_roster[e][kPosition] : 0; }
+int CGameWindowDlg::OnField(int e) const { return ValidEntry(e) ? m_roster[e][kOnFieldFlag] : 0; }
+
+// ---- Text helpers ----
+void CGameWindowDlg::AppendText(char* buf, size_t size, const char* text) {
+    size_t len = std::strlen(buf);
+    if (len + 1 >= size || !text) return;
+    size_t room = size - 1 - len;
+    size_t n = std::strlen(text);
+    if (n > room) n = room;
+    std::memcpy(buf + len, text, n);
+    buf[len + n] = 0;
+}
+
+void CGameWindowDlg::AppendInt(char* buf, size_t size, int value) {
+    char num[16];
+    std::snprintf(num, sizeof num, "%d", value);
+    AppendText(buf, size, num);
+}
+
+void CGameWindowDlg::SetText(char* buf, size_t size, const char* text) {
+    if (size == 0) return;
+    buf[0] = 0;
+    AppendText(buf, size, text);
+}
+
+void CGameWindowDlg::AppendTag(char* buf, size_t size, int side, int entry) const {
+    char name[21];
+    AppendText(buf, size, m_sideAbbrev[side]);
+    AppendText(buf, size, " ");
+    AppendInt(buf, size, ValidEntry(entry) ? m_roster[entry][kUniform] : 0);
+    AppendText(buf, size, " ");
+    AppendText(buf, size, LastName(ValidEntry(entry) ? m_roster[entry][kPlayer] : -1, name));
+}
+
+void CGameWindowDlg::AppendYards(char* buf, size_t size, int yards) {
+    AppendInt(buf, size, yards);
+    AppendText(buf, size, yards == 1 ? " yard" : " yards");
+}
+
+void CGameWindowDlg::WriteLogLine() {
+    if (m_writeLog == 1) {
+        m_logic.PutString(m_logLine, m_logFile);
+        m_logLine[0] = 0;
+    }
+}
+
+void CGameWindowDlg::WriteBoxLine(const char* line) {
+    if (m_writeBox == 1) m_logic.PutString(line, m_boxFile);
+}

@@ -1,0 +1,56 @@
+// Which game-plan situation applies to the offence and to the defence.
+#include "engine/GameWindowDlg.h"
+
+namespace {
+// Words of one situation plan: lead-from, lead-to and minutes at the given offsets.
+struct PlanView {
+    const CGameWindowDlg& g;
+    int team, base, stride, leadFrom, leadTo, minutes;
+    int W(int s, int k) const { return g.TW(team, base + stride * s + k); }
+    int From(int s) const { return W(s, leadFrom); }
+    int To(int s) const { return W(s, leadTo); }
+    int Minutes(int s) const { return W(s, minutes); }
+};
+
+int Classify(const PlanView& p, int margin, int dist, int period, int minutes) {
+    int r = 0;
+    if (margin >= p.From(1)) r = 1;
+    if (margin >= p.From(0) && margin <= p.To(0)) r = 0;
+    if (margin >= p.From(4) && margin <= p.To(4)) r = 4;
+    if (margin <= p.To(5)) r = 5;
+    if (dist < 21) r = 7;
+    if (dist < 4) r = 8;
+    if (dist > 93) r = 9;
+    if (period < 4) return r;
+    auto late = [&](int s) { return minutes < p.Minutes(s) || period >= 5; };
+    if (margin >= p.From(2) && late(2)) r = 2;
+    if (margin >= p.From(3) && margin <= p.To(3) && late(3)) r = 3;
+    if (margin <= p.To(6) && late(6)) r = 6;
+    return r;
+}
+}  // namespace
+
+int CGameWindowDlg::GetOffensiveSituation() {
+    PlanView p{*this, m_sideTeam[m_possession], 0, 38, 35, 36, 37};
+    return Classify(p, m_score[m_possession] - m_score[1 - m_possession], GoalDistance(), m_period, m_minutes);
+}
+
+int CGameWindowDlg::GetDefensiveSituation() {
+    PlanView p{*this, m_sideTeam[1 - m_possession], 524, 34, 31, 32, 33};
+    return Classify(p, m_score[1 - m_possession] - m_score[m_possession], GoalDistance(), m_period, m_minutes);
+}
+
+static int DistanceBucket(int toGo) { return toGo < 3 ? 0 : toGo <= 7 ? 1 : toGo <= 10 ? 2 : 3; }
+
+int CGameWindowDlg::LookUpOffensiveTendency() {
+    int s = GetOffensiveSituation();
+    int team = m_sideTeam[m_possession];
+    int base = 38 * s;
+    m_goForItPercent = TW(team, base + 32);
+    m_fullbackRunPercent = TW(team, base + 33);
+    m_reversePercent = TW(team, base + 34);
+    int down = m_down < 1 ? 1 : m_down > 4 ? 4 : m_down;
+    m_runPercent = TW(team, base + 4 * (down - 1) + DistanceBucket(m_toGo));
+    int r = m_logic.RandomRange(0, 99);
+    return r >= m_runPercent ? 1 : 0;
+}
