@@ -6,9 +6,7 @@ source "$QRV_ROOT/scripts_common.sh"
 qrv_install_packages
 BUILD="${QRV_BUILD_DIR:-$QRV_ROOT/build}"
 qrv_build "$BUILD" -DQRV_WITH_TESTS=OFF -DQRV_WITH_BENCH=OFF
-if [ -x "$BUILD/tools/qrvinstall" ]; then
-  "$BUILD/tools/qrvinstall" "$BUILD/install"
-fi
+qrv_register_install "$BUILD"
 if [ -x "$BUILD/app/Quorv4" ]; then
   exec "$BUILD/app/Quorv4" "$@"
 fi

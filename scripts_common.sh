@@ -26,3 +26,11 @@ qrv_build() {
   cmake -S "$QRV_ROOT" -B "$dir" -G Ninja "$@" >/dev/null || return 1
   cmake --build "$dir" -j "$(nproc)" || return 1
 }
+
+# The build wrote the install folder; check it and register it as the installation, as an
+# installer would.
+qrv_register_install() {
+  local tool="$1/tools/qrvinstall/qrvinstall"
+  [ -x "$tool" ] || return 0
+  "$tool" --check "$1/install" --register
+}

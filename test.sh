@@ -6,6 +6,7 @@ source "$QRV_ROOT/scripts_common.sh"
 qrv_install_packages
 BUILD="${QRV_BUILD_DIR:-$QRV_ROOT/build}"
 qrv_build "$BUILD"
+qrv_register_install "$BUILD"
 cd "$BUILD"
 run=(ctest --output-on-failure -j "$(nproc)" --timeout 600)
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then

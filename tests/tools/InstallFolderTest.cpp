@@ -1,0 +1,119 @@
+// The shipped data's own invariants, checked on the install folder the build made from data/.
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+#include "app/InstallData.h"
+#include "league/UniverseFiles.h"
+#include "platform/NameLibrary.h"
+#include "platform/Paths.h"
+#include "storage/ScheduleTemplate.h"
+#include "tools/qrvinstall/InstallBuilder.h"
+
+namespace {
+std::string InstallFolder() {
+    const char* env = std::getenv("QRV_INSTALL_DIR");
+    return env && env[0] ? env : QRV_BUILD_INSTALL_DIR;
+}
+
+class InstallFolder_ : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = InstallFolder();
+        if (!Paths::FileExists(PathJoin(folder, kStateFileName))) GTEST_SKIP() << "no install folder at " << folder;
+    }
+    std::string folder;
+};
+using ShippedData = InstallFolder_;
+
+constexpr int kFirstRegularWeek = 6, kLastRegularWeek = 22;
+}  // namespace
+
+TEST_F(ShippedData, EveryFilePassesItsReader) {
+    const std::vector<std::string> faults = VerifyInstallFolder(folder);
+    EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+TEST_F(ShippedData, StatesCoverEveryTownOnceAndSharesEndAt1000) {
+    std::vector<StateRecord> states;
+    std::vector<StateNameSlot> names;
+    std::vector<StateAbbrevSlot> abbrevs;
+    ASSERT_TRUE(ReadStateFile(PathJoin(folder, kStateFileName), states, names, abbrevs).Ok());
+    std::vector<HomeTownEntry> towns;
+    ASSERT_TRUE(ReadHomeTownFile(PathJoin(folder, kHomeTownFileName), states, towns).Ok());
+    ASSERT_EQ(states.size(), 51u);
+    EXPECT_EQ(states.back().CumulativeShare(), 1000);
+    std::vector<int> owners(towns.size() + 1, 0);
+    for (const StateRecord& s : states)
+        for (int k = 0; k < 3; ++k)
+            for (int id = s.TownRange(k, 0); id < s.TownRange(k, 0) + s.TownRange(k, 1); ++id) ++owners.at(id);
+    for (size_t id = 1; id < owners.size(); ++id) EXPECT_EQ(owners[id], 1) << "town " << id;
+}
+
+TEST_F(ShippedData, EightDivisionsOfFourAndHomeCitiesMarked) {
+    auto settings = std::make_unique<UniverseSettings>();
+    std::vector<CityNameSlot> names;
+    std::vector<CityAbbrevSlot> abbrevs;
+    ASSERT_EQ(ReadCityNameFile(PathJoin(folder, "cities.qdt"), *settings, names, abbrevs), UniverseFileResult::kOk);
+    ASSERT_EQ(ReadNicknameFile(PathJoin(folder, "nicks.qdt"), *settings), UniverseFileResult::kOk);
+    std::map<int, int> perDivision;
+    std::set<int> homeCities;
+    for (int t = 0; t < 32; ++t) {
+        const int division = (settings->Conference(t) - 1) * 4 + settings->Division(t) - 1;
+        ++perDivision[division];
+        // The yearly templates name the teams of division d as teams 4d+1 to 4d+4.
+        EXPECT_EQ(division, t / 4) << "team " << t;
+        homeCities.insert(settings->HomeCity(t));
+    }
+    EXPECT_EQ(perDivision.size(), 8u);
+    for (const auto& d : perDivision) EXPECT_EQ(d.second, 4) << "division " << d.first;
+    // A city's venue class is set exactly where a team plays.
+    std::vector<CityRecord> cities;
+    ASSERT_TRUE(ReadCityMarketFile(PathJoin(folder, kCityMarketFileName), settings->CityCount(), cities).Ok());
+    for (int c = 0; c < settings->CityCount(); ++c)
+        EXPECT_EQ(cities[c].VenueClass() > 0, homeCities.count(c) == 1) << names[c].c_str();
+}
+
+// A yearly template names some games by last season's standings places; the season rollover
+// gives place p of division d to one of that division's teams (team t plays in division t / 4).
+// Under every order tried, each team must play once in 16 of the 17 regular-season weeks.
+TEST_F(ShippedData, EveryTeamPlaysSixteenGamesInEveryTemplate) {
+    for (int n = 0; n <= kYearlyTemplates; ++n) {
+        const std::string name = n == 0 ? kBaseScheduleFileName : YearlyTemplateFileName(n);
+        ScheduleTemplate t;
+        const TemplateFileResult r = ReadScheduleTemplate(
+            PathJoin(folder, name), n == 0 ? ScheduleTemplateKind::kBase : ScheduleTemplateKind::kYearly, t);
+        ASSERT_TRUE(r.Ok()) << name << ": " << r.detail;   // the reader checks the pairing
+        for (int order = 0; order < 4; ++order) {
+            auto teamOf = [order](int value) {
+                if (!IsStandingsPlaceholder(value)) return value - 1;
+                const int division = (value - 100) / 10 - 1, place = (value - 100) % 10 - 1;
+                return 4 * division + (place + order) % 4;
+            };
+            std::map<int, std::map<int, int>> games;   // team -> week -> entries
+            for (const ScheduleTemplateEntry& e : t.entries) {
+                EXPECT_LT(e.week, 23) << name << ": no playoff week in a template";
+                if (e.week >= kFirstRegularWeek && e.week <= kLastRegularWeek) ++games[teamOf(e.team)][e.week];
+            }
+            ASSERT_EQ(games.size(), 32u) << name;
+            for (const auto& team : games) {
+                EXPECT_EQ(team.second.size(), 16u) << name << " order " << order << " team " << team.first;
+                for (const auto& week : team.second)
+                    EXPECT_EQ(week.second, 1) << name << " order " << order << " team " << team.first << " week "
+                                              << week.first;
+            }
+        }
+    }
+}
+
+TEST_F(ShippedData, EveryCollegeIdIsPresent) {
+    SetLibraryFolder(folder);
+    HMODULE schools = LoadLibraryA("Schoolset");
+    ASSERT_NE(schools, nullptr);
+    char buf[80];
+    for (int id = 1; id <= 688; ++id) EXPECT_GT(LoadStringA(schools, static_cast<UINT>(id), buf, sizeof buf), 0) << id;
+    FreeLibrary(schools);
+}
