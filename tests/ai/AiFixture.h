@@ -240,6 +240,16 @@ struct AiLeague {
         return n;
     }
 
+    // Team t's players of a group (0: every group), in player order.
+    std::vector<int> OnTeam(int t, int group = 0) const
+    {
+        std::vector<int> out;
+        for (int i = 0; i < blocks.counts->Players(); ++i)
+            if (blocks.players[i].Team() == t && (group == 0 || blocks.players[i].PositionGroup() == group))
+                out.push_back(i);
+        return out;
+    }
+
     int PlayerById(int id) const
     {
         for (int i = 0; i < blocks.counts->Players(); ++i)
