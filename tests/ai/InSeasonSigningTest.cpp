@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // Makes a player worthless to every scout: all his ratings at the bottom of the scale.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 int LoggedKinds(const LeagueState& ls, int kind, int team, int group = 0)
@@ -168,9 +170,11 @@ TEST(RosterManagement, AGroupBelowItsEssentialMinimumSignsWithoutCapRoom)
     manager.AiManageRoster(0, CComputerManager::kModeSeason);
     EXPECT_EQ(L.OnTeam(0, 15).size(), 5u);
     EXPECT_EQ(L.OnTeam(0, 11).size(), 4u);
-    for (int i : L.OnTeam(0, 15))
-        if (std::find(corners.begin(), corners.end(), i) == corners.end())
+    for (int i : L.OnTeam(0, 15)) {
+        if (std::find(corners.begin(), corners.end(), i) == corners.end()) {
             EXPECT_EQ(L.P(i).Salary(0), L.logic.MinSalary(L.P(i).Experience()));
+        }
+    }
 }
 
 TEST(RosterManagement, GroupsAboveTheirMaximumReleaseTheLowestKeepScore)
