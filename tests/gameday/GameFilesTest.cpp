@@ -10,6 +10,7 @@
 
 #include "PostGameFixture.h"
 #include "gameday/PostGame.h"
+#include "platform/Headless.h"
 
 namespace {
 std::vector<std::string> Lines(const std::string& text) {
@@ -31,9 +32,6 @@ std::vector<std::string> Split(const std::string& s, char c) {
     while (std::getline(in, part, c)) out.push_back(part);
     return out;
 }
-
-std::vector<std::pair<std::string, std::string>> g_messages;
-void RecordBox(const char* text, const char* title) { g_messages.emplace_back(title, text); }
 
 // Writes only the box-score tables of the fixture's game state to a file and returns them.
 std::string Tables(PostGameFixture& f) {
@@ -92,8 +90,7 @@ TEST(GameFiles, HeaderLinesByteForByte) {
 }
 
 TEST(GameFiles, FilesThatCannotBeWrittenAreNotIndexed) {
-    SetSystemMessageBox(RecordBox);
-    g_messages.clear();
+    headless::Reset();
     {
         PostGameFixture f;
         f.settings->SetPath(UniverseSettings::kUniverseFolder, (f.folder / "missing").string());
@@ -102,23 +99,25 @@ TEST(GameFiles, FilesThatCannotBeWrittenAreNotIndexed) {
         EXPECT_EQ(f.g().m_writeBox, 0);
         EXPECT_EQ(f.g().m_gameFinished, 1);  // the game is played all the same
         EXPECT_GE(f.g().m_gameMvp, 0);
-        ASSERT_EQ(g_messages.size(), 2u);
-        EXPECT_EQ(g_messages[0].first, "File Creation Error");
-        EXPECT_EQ(g_messages[0].second, "Unable to save game log file. Game log will not be saved.");
-        EXPECT_EQ(g_messages[1].second, "Unable to save box score file. Box score will not be saved.");
+        const auto& m = headless::Messages();
+        ASSERT_EQ(m.size(), 2u);
+        EXPECT_EQ(m[0].title, "File Creation Error");
+        EXPECT_EQ(m[0].text, "Unable to save game log file. Game log will not be saved.");
+        EXPECT_TRUE(m[0].ownDialog);
+        EXPECT_EQ(m[1].text, "Unable to save box score file. Box score will not be saved.");
     }
     {
         // A file number that is not eight digits names no file.
-        g_messages.clear();
+        headless::Reset();
         PostGameFixture f;
         f.g().m_logNumber = -5;
         f.PlayGame(true, false);
         EXPECT_EQ(f.g().m_writeLog, 0);
-        EXPECT_EQ(g_messages.size(), 1u);
+        EXPECT_EQ(headless::Messages().size(), 1u);
     }
     {
         // A write that fails on the disk clears the flag when the file is closed.
-        g_messages.clear();
+        headless::Reset();
         PostGameFixture f;
         auto& g = f.g();
         g.m_writeLog = g.m_writeBox = 1;
@@ -135,10 +134,9 @@ TEST(GameFiles, FilesThatCannotBeWrittenAreNotIndexed) {
         EXPECT_EQ(g.m_logFile, nullptr);
         GameFiles::FinishBoxScore(g);
         EXPECT_EQ(g.m_writeBox, 1);
-        ASSERT_EQ(g_messages.size(), 1u);
-        EXPECT_EQ(g_messages[0].first, "Disk Full");
+        ASSERT_EQ(headless::Messages().size(), 1u);
+        EXPECT_EQ(headless::Messages()[0].title, "Disk Full");
     }
-    SetSystemMessageBox(nullptr);
 }
 
 TEST(GameFiles, AveragesAndFigures) {
