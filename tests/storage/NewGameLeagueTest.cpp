@@ -120,8 +120,12 @@ TEST_F(NewLeague, ExpansionModeKeepsThePoolAndMarksPlayersWithoutContracts) {
     int pool = 0;
     for (const PlayerRecord& p : view.players) {
         pool += p.InDraftPool();
-        if (p.InDraftPool()) EXPECT_EQ(p.UniformNumber(), 0);
-        if (p.ContractYears() == 0 && !p.InDraftPool()) EXPECT_EQ(p.Designation(), 1);
+        if (p.InDraftPool()) {
+            EXPECT_EQ(p.UniformNumber(), 0);
+        }
+        if (p.ContractYears() == 0 && !p.InDraftPool()) {
+            EXPECT_EQ(p.Designation(), 1);
+        }
     }
     EXPECT_GT(pool, 0);
 }
