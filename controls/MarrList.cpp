@@ -33,9 +33,7 @@ int CellValue(const std::string& text) {
 
 std::string Cut(const std::string& s) { return s.size() > kTextMax ? s.substr(0, kTextMax) : s; }
 
-// Copies a piece of a numbered picture. A piece that lies outside the picture, or a picture
-// that is missing, draws nothing.
-void DrawPicture(CDC* dc, UINT id, int x, int y, int width, int height, int srcX, int srcY) {
+void DrawPictureImpl(CDC* dc, UINT id, int x, int y, int width, int height, int srcX, int srcY) {
     if (width <= 0 || height <= 0 || srcX < 0 || srcY < 0) return;
     CBitmap bmp;
     if (!bmp.LoadBitmap(id)) return;
@@ -71,13 +69,17 @@ std::string BarText(int a, int b) {
 
 UINT AlignFlags(int format) {
     switch (format & 0x3) {
-    case MARR_ALIGN_RIGHT: return DT_RIGHT;
-    case MARR_ALIGN_CENTER: return DT_CENTER;
+    case LVCFMT_RIGHT: return DT_RIGHT;
+    case LVCFMT_CENTER: return DT_CENTER;
     default: return DT_LEFT;
     }
 }
 
 }  // namespace
+
+void CMarrList::DrawPicture(CDC* dc, UINT id, int x, int y, int width, int height, int srcX, int srcY) {
+    DrawPictureImpl(dc, id, x, y, width, height, srcX, srcY);
+}
 
 void MarrRowInfo::Layout(int left, int top, int height, int stateImageWidth) {
     int total = 0;
@@ -157,9 +159,9 @@ void CMarrList::DrawRow(CDC* dc, const MarrRowInfo& row) {
     const COLORREF stripe = odd ? m_palette.oddStripe : m_palette.evenStripe;
     std::string first = Cut(row.texts.empty() ? std::string() : row.texts[0]);
 
-    bool selected = ((row.state & MARR_SELECTED) &&
+    bool selected = ((row.state & LVIS_SELECTED) &&
                      (row.listHasFocus || (row.listStyle & LVS_SHOWSELALWAYS))) ||
-                    (row.state & MARR_DROPHILITED);
+                    (row.state & LVIS_DROPHILITED);
     if (m_bNoSelection == 1) selected = false;
 
     // The row background reaches the client's right edge when the columns end before it.
@@ -184,18 +186,18 @@ void CMarrList::DrawRow(CDC* dc, const MarrRowInfo& row) {
     // Images: the state image at the row's corner, the small image in the icon rectangle.
     COLORREF foreground = m_crListBk;
     UINT style = ILD_NORMAL;
-    if (row.state & MARR_CUT) style = ILD_BLEND50;
+    if (row.state & LVIS_CUT) style = ILD_BLEND50;
     if (selected) {
         foreground = GetSysColor(COLOR_HIGHLIGHT);
         style = ILD_BLEND50;
     }
-    if ((row.state & MARR_STATEIMAGEMASK) && row.stateImages) {
-        const int stateImage = static_cast<int>((row.state & MARR_STATEIMAGEMASK) >> 12) - 1;
+    if ((row.state & LVIS_STATEIMAGEMASK) && row.stateImages) {
+        const int stateImage = static_cast<int>((row.state & LVIS_STATEIMAGEMASK) >> 12) - 1;
         row.stateImages->Draw(dc, stateImage, row.bounds.TopLeft(), ILD_TRANSPARENT);
     }
     if (row.smallImages && row.bounds.Width() > 1 && row.image >= 0) {
         row.smallImages->DrawEx(dc, row.image, row.icon.TopLeft(), CSize(12, 12), stripe, foreground,
-                                style | (row.state & MARR_OVERLAYMASK));
+                                style | (row.state & LVIS_OVERLAYMASK));
     }
 
     // Row colour: a marker colours the whole row; a selected row is white.
@@ -228,7 +230,7 @@ void CMarrList::DrawRow(CDC* dc, const MarrRowInfo& row) {
         DrawCell(dc, row, static_cast<int>(c), cell, text, rowColor);
     }
 
-    if ((row.state & MARR_FOCUSED) && row.listHasFocus && m_bNoSelection == 0)
+    if ((row.state & LVIS_FOCUSED) && row.listHasFocus && m_bNoSelection == 0)
         dc->DrawFocusRect(&back);
     dc->SetTextColor(oldText);
     dc->SetBkColor(oldBk);
@@ -459,4 +461,182 @@ void CMarrList::DrawCell(CDC* dc, const MarrRowInfo& row, int column, const CRec
     default:
         break;
     }
+}
+
+// ---- the list window ----------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CMarrList, CListCtrl)
+    ON_WM_SIZE()
+    ON_WM_PAINT()
+    ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
+    ON_WM_LBUTTONDOWN()
+    ON_MESSAGE(LVM_SETIMAGELIST, &CMarrList::OnSetImageList)
+    ON_MESSAGE(LVM_SETTEXTCOLOR, &CMarrList::OnSetTextColor)
+    ON_MESSAGE(LVM_SETTEXTBKCOLOR, &CMarrList::OnSetTextBkColor)
+    ON_MESSAGE(LVM_SETBKCOLOR, &CMarrList::OnSetBkColor)
+END_MESSAGE_MAP()
+
+BOOL CMarrList::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    style = (style & ~LVS_TYPEMASK) | LVS_REPORT | LVS_OWNERDRAWFIXED;
+    return CListCtrl::Create(style, rect, parent, id);
+}
+
+void CMarrList::OnAttached() {
+    CListCtrl::OnAttached();
+    AttachHeader();
+}
+
+void CMarrList::PreSubclassWindow() {
+    CListCtrl::PreSubclassWindow();
+    AttachHeader();
+}
+
+void CMarrList::AttachHeader() {
+    if (m_wndHeader.GetSafeHwnd() || !GetDlgItem(0)) return;
+    m_wndHeader.SubclassDlgItem(0, this);
+}
+
+BOOL CMarrList::SetWholeRowSelect(BOOL set) {
+    m_bWholeRowSelect = set ? 1 : 0;
+    if (!GetSafeHwnd()) return TRUE;
+    const DWORD before = GetStyle();
+    if (set) ModifyStyle(0, LVS_OWNERDRAWFIXED);
+    else ModifyStyle(LVS_OWNERDRAWFIXED, 0);
+    if (GetStyle() != before && (GetStyle() & LVS_TYPEMASK) == LVS_REPORT) Invalidate();
+    return TRUE;
+}
+
+void CMarrList::UpdateStripeBackground() { SetBkColor(StripeBackground(GetItemCount())); }
+
+void CMarrList::StyleColumnHeader(int column) {
+    m_wndHeader.SetOwnerDraw(column);
+    m_wndHeader.m_crText = RGB(47, 47, 47);
+    if (m_pColors) m_wndHeader.m_crBack = m_pColors->stripe1;
+}
+
+MarrRowInfo CMarrList::RowInfo(int n) const {
+    MarrRowInfo r;
+    r.row = n;
+    const int columns = std::max(1, GetColumnCount());
+    for (int c = 0; c < columns; ++c) {
+        LVCOLUMN col;
+        col.mask = LVCF_FMT | LVCF_WIDTH;
+        MarrColumn mc;
+        if (GetColumn(c, &col)) mc = {col.cx, col.fmt};
+        r.columns.push_back(mc);
+        r.texts.push_back(GetItemText(n, c));
+    }
+    LVITEM item;
+    item.mask = LVIF_IMAGE | LVIF_PARAM | LVIF_STATE;
+    item.iItem = n;
+    item.stateMask = 0xFFFF;
+    if (GetItem(&item)) {
+        r.image = item.iImage;
+        r.itemData = item.lParam;
+        r.state = item.state;
+    }
+    GetItemRect(n, &r.icon, LVIR_ICON);
+    GetItemRect(n, &r.bounds, LVIR_BOUNDS);
+    GetItemRect(n, &r.label, LVIR_LABEL);
+    r.listHasFocus = GetFocus() == this;
+    r.listStyle = GetStyle();
+    r.smallImages = GetImageList(LVSIL_SMALL);
+    r.stateImages = GetImageList(LVSIL_STATE);
+    CRect client;
+    GetClientRect(&client);
+    r.clientRight = client.right;
+    return r;
+}
+
+void CMarrList::DrawItem(LPDRAWITEMSTRUCT dis) {
+    const int n = static_cast<int>(dis->itemID);
+    if (n < 0 || n >= GetItemCount()) return;
+    DrawRow(CDC::FromHandle(dis->hDC), RowInfo(n));
+}
+
+void CMarrList::OnSize(UINT type, int cx, int cy) {
+    m_nClientWidth = cx;
+    CListCtrl::OnSize(type, cx, cy);
+}
+
+void CMarrList::OnPaint() {
+    // Rows stretched past the last column repaint their right part too.
+    if (m_bStretchToClient && m_bWholeRowSelect && (GetStyle() & LVS_TYPEMASK) == LVS_REPORT &&
+        GetItemCount() > 0) {
+        CRect bounds;
+        GetItemRect(0, &bounds, LVIR_BOUNDS);
+        if (bounds.right < m_nClientWidth) {
+            CRect client;
+            GetClientRect(&client);
+            CRect rest(std::max(bounds.right - 1, client.left), client.top, m_nClientWidth, client.bottom);
+            InvalidateRect(&rest, FALSE);
+        }
+    }
+    CListCtrl::OnPaint();
+}
+
+void CMarrList::RepaintFocusRows(CWnd* other) {
+    if (other && IsLive(other) && (other == this || other->GetParent() == this)) return;
+    if (!m_bWholeRowSelect || (GetStyle() & LVS_TYPEMASK) != LVS_REPORT) return;
+    auto invalidateRow = [this](int n) {
+        CRect bounds, label;
+        GetItemRect(n, &bounds, LVIR_BOUNDS);
+        GetItemRect(n, &label, LVIR_LABEL);
+        bounds.left = label.left;
+        if (m_bStretchToClient && bounds.right < m_nClientWidth) bounds.right = m_nClientWidth;
+        InvalidateRect(&bounds, FALSE);
+    };
+    const int focused = GetNextItem(-1, LVNI_FOCUSED);
+    if (focused >= 0) invalidateRow(focused);
+    if (!(GetStyle() & LVS_SHOWSELALWAYS))
+        for (int n = GetNextItem(-1, LVNI_SELECTED); n >= 0; n = GetNextItem(n, LVNI_SELECTED))
+            invalidateRow(n);
+    UpdateWindow();
+}
+
+void CMarrList::OnSetFocus(CWnd* oldWnd) {
+    CListCtrl::OnSetFocus(oldWnd);
+    RepaintFocusRows(oldWnd);
+}
+
+void CMarrList::OnKillFocus(CWnd* newWnd) {
+    CListCtrl::OnKillFocus(newWnd);
+    RepaintFocusRows(newWnd);
+}
+
+void CMarrList::OnLButtonDown(UINT flags, CPoint pt) {
+    if (GetItemCount() > 0) {
+        std::vector<CRect> cells;
+        for (int c = 0; c < GetColumnCount(); ++c) {
+            CRect r;
+            GetSubItemRect(0, c, LVIR_BOUNDS, r);
+            cells.push_back(r);
+        }
+        TrackClickedColumn(pt.x, cells);
+    }
+    CListCtrl::OnLButtonDown(flags, pt);
+}
+
+LRESULT CMarrList::OnSetImageList(WPARAM wParam, LPARAM lParam) {
+    if (static_cast<int>(wParam) == LVSIL_STATE) {
+        auto* list = reinterpret_cast<CImageList*>(lParam);
+        m_nStateImageWidth = list ? list->GetImageSize().cx : 0;
+    }
+    return Default();
+}
+
+LRESULT CMarrList::OnSetTextColor(WPARAM, LPARAM lParam) {
+    m_crListText = static_cast<COLORREF>(lParam);
+    return Default();
+}
+
+LRESULT CMarrList::OnSetTextBkColor(WPARAM, LPARAM lParam) {
+    m_crListTextBk = static_cast<COLORREF>(lParam);
+    return Default();
+}
+
+LRESULT CMarrList::OnSetBkColor(WPARAM, LPARAM lParam) {
+    m_crListBk = static_cast<COLORREF>(lParam);
+    return Default();
 }

@@ -13,24 +13,10 @@
 
 #include "controls/ColorScheme.h"
 #include "controls/MarrHeader.h"
-#include "platform/Messages.h"
-#include "platform/Wnd.h"
+#include "platform/ListCtrl.h"
 
 class CDC;
 class CImageList;
-
-// Row states (the list view's item state bits).
-constexpr UINT MARR_FOCUSED = 0x0001;
-constexpr UINT MARR_SELECTED = 0x0002;
-constexpr UINT MARR_CUT = 0x0004;
-constexpr UINT MARR_DROPHILITED = 0x0008;
-constexpr UINT MARR_OVERLAYMASK = 0x0F00;
-constexpr UINT MARR_STATEIMAGEMASK = 0xF000;
-
-// Column alignments (the list view's column formats).
-constexpr int MARR_ALIGN_LEFT = 0x0;
-constexpr int MARR_ALIGN_RIGHT = 0x1;
-constexpr int MARR_ALIGN_CENTER = 0x2;
 
 // Numbered pictures the cell kinds draw from.
 namespace MarrPictures {
@@ -50,7 +36,7 @@ constexpr UINT kRowPictures = 230;
 
 struct MarrColumn {
     int width = 0;
-    int format = MARR_ALIGN_LEFT;
+    int format = LVCFMT_LEFT;
 };
 
 // One row as the drawing sees it.
@@ -60,7 +46,7 @@ struct MarrRowInfo {
     std::vector<MarrColumn> columns;
     int image = -1;
     LPARAM itemData = 0;
-    UINT state = 0;                   // MARR_* bits, overlay and state-image bits
+    UINT state = 0;                   // LVIS_* bits, overlay and state-image bits
     CRect icon, bounds, label;        // the row's icon, whole-row and label rectangles
     bool listHasFocus = false;
     DWORD listStyle = 0;              // LVS_SHOWSELALWAYS matters
@@ -74,7 +60,7 @@ struct MarrRowInfo {
     void Layout(int left, int top, int height, int stateImageWidth);
 };
 
-class CMarrList : public CWnd {
+class CMarrList : public CListCtrl {
 public:
     CMarrList();
     ~CMarrList() override;
@@ -102,7 +88,18 @@ public:
     COLORREF m_crListTextBk;
     COLORREF m_crListBk;
 
+    // A list made by code is always a report list with owner-drawn rows.
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    BOOL SetWholeRowSelect(BOOL set);
     int GetWholeRowSelect() const { return m_bWholeRowSelect; }
+    // The list background continues the stripes below the last row; call after every fill.
+    void UpdateStripeBackground();
+    // Makes the column's title owner-drawn, dark grey on the first list colour.
+    void StyleColumnHeader(int column);
+
+    void DrawItem(LPDRAWITEMSTRUCT dis) override;
+    // What DrawItem draws for row n: the row as the list holds it.
+    MarrRowInfo RowInfo(int n) const;
     int CellKind(int column) const;
 
     // Draws one row.
@@ -120,10 +117,30 @@ public:
     static std::string Shorten(CDC* dc, const std::string& text, int width, int margin,
                                bool* shortened = nullptr);
 
+    // Copies a piece of a numbered picture to (x, y); a piece outside the picture, or a
+    // missing picture, draws nothing.
+    static void DrawPicture(CDC* dc, UINT id, int x, int y, int width, int height, int srcX, int srcY);
+
     static COLORREF GradeColor(int index);
     static const char* RatingWord(int value);  // kinds 2 and 3 (0-100)
 
+protected:
+    void OnAttached() override;
+    void PreSubclassWindow() override;
+    afx_msg void OnSize(UINT type, int cx, int cy);
+    afx_msg void OnPaint();
+    afx_msg void OnSetFocus(CWnd* oldWnd);
+    afx_msg void OnKillFocus(CWnd* newWnd);
+    afx_msg void OnLButtonDown(UINT flags, CPoint pt);
+    afx_msg LRESULT OnSetImageList(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetTextColor(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetTextBkColor(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetBkColor(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
 private:
+    void AttachHeader();
+    void RepaintFocusRows(CWnd* other);
     void SetPalette();
     void DrawFirstColumn(CDC* dc, const MarrRowInfo& row, const std::string& text, COLORREF rowColor);
     void DrawCell(CDC* dc, const MarrRowInfo& row, int column, const CRect& cell,

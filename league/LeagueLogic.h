@@ -21,12 +21,6 @@
 
 struct LeagueBlocks;
 
-// The plain system message box that the disk-full warning uses (it must work even when the
-// program's own dialog cannot be drawn). The application installs the real one.
-using SystemMessageBoxFn = void (*)(const char* text, const char* title);
-void SetSystemMessageBox(SystemMessageBoxFn fn);
-void ShowSystemMessageBox(const char* text, const char* title);
-
 class CLeagueLogic {
 public:
     CLeagueLogic();

@@ -2,24 +2,16 @@
 #include <cstdio>
 #include <cstring>
 #include "league/LeagueLogic.h"
-
-namespace {
-void DefaultSystemBox(const char* text, const char* title) {
-    std::fprintf(stderr, "%s: %s\n", title, text);
-}
-SystemMessageBoxFn g_systemBox = DefaultSystemBox;
-}  // namespace
-
-void SetSystemMessageBox(SystemMessageBoxFn fn) { g_systemBox = fn ? fn : DefaultSystemBox; }
-void ShowSystemMessageBox(const char* text, const char* title) { g_systemBox(text, title); }
+#include "platform/MessageBox.h"
 
 void CLeagueLogic::ReportWriteFailure() {
     if (m_bDiskFull) return;
     m_bDiskFull = TRUE;
-    ShowSystemMessageBox(
-        "Your hard disk is full. Saved data will not be readable. Please make room on the disk "
-        "before trying to save again",
-        "Disk Full");
+    // A plain system box: it must show even when the program's own dialog cannot be drawn.
+    MessageBoxA(nullptr,
+                "Your hard disk is full. Saved data will not be readable. Please make room on the "
+                "disk before trying to save again",
+                "Disk Full", MB_OK | MB_ICONSTOP);
 }
 
 void CLeagueLogic::PutByte(int value, FILE* file) {

@@ -13,7 +13,7 @@ TEST(MarrHeaderTest, TitleIsInsetAlignedAndMovedWhenPressed) {
     CDC dc(&sink);
     const int space = dc.GetTextExtent(" ").cx;
 
-    header.DrawHeaderItem(&dc, CRect(100, 0, 200, 18), "Rating", MARR_HDF_CENTER, 0);
+    header.DrawHeaderItem(&dc, CRect(100, 0, 200, 18), "Rating", HDF_CENTER, 0);
     EXPECT_EQ(sink.First(DrawOp::FillRect).color, RGB(255, 255, 191));
     EXPECT_EQ(sink.First(DrawOp::FillRect).rect, CRect(100, 0, 200, 18));
     const DrawCall& t = sink.First(DrawOp::DrawText);
@@ -23,7 +23,7 @@ TEST(MarrHeaderTest, TitleIsInsetAlignedAndMovedWhenPressed) {
               DT_CENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
 
     sink.Clear();
-    header.DrawHeaderItem(&dc, CRect(100, 0, 200, 18), "Rating", MARR_HDF_RIGHT, ODS_SELECTED);
+    header.DrawHeaderItem(&dc, CRect(100, 0, 200, 18), "Rating", HDF_RIGHT, ODS_SELECTED);
     EXPECT_EQ(sink.First(DrawOp::DrawText).rect, CRect(101 + 2 * space, 2, 201 - 2 * space, 20));
     EXPECT_EQ(sink.First(DrawOp::DrawText).flags & DT_RIGHT, DT_RIGHT);
 

@@ -5,6 +5,8 @@
 
 #include "controls/MarrList.h"
 #include "platform/Gdi.h"
+#include "platform/Dialog.h"
+#include "platform/Headless.h"
 #include "platform/ImageList.h"
 
 namespace {
@@ -39,7 +41,7 @@ protected:
         MarrRowInfo r;
         r.row = n;
         r.texts = std::move(texts);
-        for (int w : widths) r.columns.push_back({w, MARR_ALIGN_LEFT});
+        for (int w : widths) r.columns.push_back({w, LVCFMT_LEFT});
         r.Layout(0, 16 * n, 16, 0);
         r.clientRight = 400;
         return r;
@@ -96,7 +98,7 @@ TEST_F(MarrListTest, MarkersAreRemovedAndColourTheWholeRow) {
 
 TEST_F(MarrListTest, SelectedRowIsWhiteOnHighlightWithOneFocusFrame) {
     MarrRowInfo r = Row(0, {"**Smith"});
-    r.state = MARR_SELECTED | MARR_FOCUSED;
+    r.state = LVIS_SELECTED | LVIS_FOCUSED;
     r.listHasFocus = true;
     const RecordingSink& s = Draw(r);
     EXPECT_EQ(s.First(DrawOp::FillRect).color, GetSysColor(COLOR_HIGHLIGHT));
@@ -179,7 +181,7 @@ TEST_F(MarrListTest, LongTextIsShortenedAndLeftAlignedEvenInARightAlignedColumn)
         SCOPED_TRACE(kind);
         list.m_nCellKind[1] = kind;
         MarrRowInfo r = Row(0, {"X", "Somebody With A Very Long Name Indeed"}, {100, 90});
-        r.columns[1].format = MARR_ALIGN_RIGHT;
+        r.columns[1].format = LVCFMT_RIGHT;
         const DrawCall& cut = Draw(r).Last(DrawOp::DrawText);
         ASSERT_GE(cut.text.size(), 4u);
         EXPECT_EQ(cut.text.substr(cut.text.size() - 3), "...");
@@ -328,6 +330,83 @@ TEST_F(MarrListTest, RowImageIsDrawnOnTheStripe) {
     EXPECT_EQ(s.First(DrawOp::Image).index, 1);
     EXPECT_EQ(s.First(DrawOp::Image).rect.TopLeft(), CPoint(0, 16));
     EXPECT_EQ(s.First(DrawOp::DrawText).rect.left, 12 + 2);  // the label starts after the icon
+}
+
+}  // namespace
+
+namespace {
+
+const DialogTemplate kListScreen = {
+    701, "List", {0, 0, 300, 150}, {"Arial", 8},
+    {{1011, Ctl::ReportList, {5, 5, 280, 120}, "", LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED}}};
+
+// A list screen as the screens build one: columns, styled headers, rows, stripes.
+class CListScreen : public CDialog {
+public:
+    CListScreen() : CDialog(kListScreen) {}
+    CMarrList m_list;
+    ColorScheme scheme;
+    std::vector<int> clicks;
+
+protected:
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        scheme.stripe1 = RGB(255, 255, 191);
+        scheme.stripe2 = RGB(255, 255, 223);
+        m_list.SubclassDlgItem(1011, this);
+        m_list.m_pColors = &scheme;
+        const char* heads[] = {"Name", "Pos", "Age", "Rating"};
+        for (int c = 0; c < 4; ++c) m_list.InsertColumn(c, heads[c], LVCFMT_LEFT, c == 0 ? 120 : 60);
+        for (int c = 0; c < 4; ++c) m_list.StyleColumnHeader(c);
+        const char* rows[][4] = {{"**Moss", "QB", "31", "77"}, {"Avery", "RB", "24", "61"},
+                                 {"Quinn", "TE", "27", "58"}};
+        for (int r = 0; r < 3; ++r) {
+            m_list.InsertItem(r, rows[r][0]);
+            m_list.SetItemData(r, static_cast<DWORD_PTR>(r));
+            for (int c = 1; c < 4; ++c) m_list.SetItemText(r, c, rows[r][c]);
+        }
+        m_list.UpdateStripeBackground();
+        return TRUE;
+    }
+    void OnClick(NMHDR*, LRESULT*) { clicks.push_back(m_list.m_nClickedColumn); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CListScreen, CDialog)
+    ON_NOTIFY(NM_CLICK, 1011, &CListScreen::OnClick)
+END_MESSAGE_MAP()
+
+TEST(MarrListScreenTest, PaintsStripedRowsAndStyledTitlesAndTracksTheClickedColumn) {
+    headless::Reset();
+    CListScreen dlg;
+    headless::Driver d;
+    std::vector<std::string> rowTexts, titleTexts;
+    std::vector<COLORREF> fills;
+    COLORREF titleBack = 0, listBack = 0;
+    d.ClickRow(1011, 1, 3).ClickRow(1011, 0, 0).Do([&](CWnd&) {
+         listBack = dlg.m_list.GetBkColor();
+         headless::Paint(dlg.m_list);
+         if (RecordingSink* s = headless::SinkOf(&dlg.m_list)) {
+             rowTexts = s->Texts();
+             for (const DrawCall& c : s->All(DrawOp::FillRect)) fills.push_back(c.color);
+         }
+         headless::Paint(dlg.m_list.m_wndHeader);
+         if (RecordingSink* s = headless::SinkOf(&dlg.m_list.m_wndHeader)) {
+             titleTexts = s->Texts();
+             if (s->Has(DrawOp::FillRect)) titleBack = s->First(DrawOp::FillRect).color;
+         }
+     }).End(IDOK);
+    dlg.DoModal();
+    EXPECT_EQ(dlg.clicks, (std::vector<int>{3, 3}));
+    EXPECT_EQ(listBack, RGB(255, 255, 191));  // three rows: the area below continues with entry 0
+    EXPECT_EQ(rowTexts, (std::vector<std::string>{"Moss", "QB", "31", "77", "Avery", "RB", "24", "61",
+                                                  "Quinn", "TE", "27", "58"}));
+    ASSERT_EQ(fills.size(), 3u);
+    EXPECT_EQ(fills[0], GetSysColor(COLOR_HIGHLIGHT));  // row 0 was clicked last: selected
+    EXPECT_EQ(fills[1], RGB(255, 255, 191));
+    EXPECT_EQ(fills[2], RGB(255, 255, 223));
+    EXPECT_EQ(titleTexts, (std::vector<std::string>{"Name", "Pos", "Age", "Rating"}));
+    EXPECT_EQ(titleBack, RGB(255, 255, 191));
 }
 
 }  // namespace

@@ -5,11 +5,9 @@
 #include "league/AtomicFile.h"
 #include "league/ByteReader.h"
 #include "league/LeagueLogic.h"
+#include "platform/Headless.h"
 
 namespace {
-int g_boxes = 0;
-std::string g_lastTitle;
-void CountingBox(const char*, const char* title) { ++g_boxes; g_lastTitle = title; }
 
 // Bytes written by fn through a CLeagueLogic.
 template <typename Fn>
@@ -129,8 +127,7 @@ TEST(FilePrimitives, ReaderRefusesBadInput) {
 }
 
 TEST(FilePrimitives, DiskFullBoxOncePerObject) {
-    SetSystemMessageBox(CountingBox);
-    g_boxes = 0;
+    headless::Reset();
     FILE* full = std::fopen("/dev/full", "wb");
     ASSERT_NE(full, nullptr);
     std::setvbuf(full, nullptr, _IONBF, 0);
@@ -140,14 +137,14 @@ TEST(FilePrimitives, DiskFullBoxOncePerObject) {
         l.PutWord(2, full);
         l.FlushFile(full);
         EXPECT_TRUE(l.DiskFull());
-        EXPECT_EQ(g_boxes, 1);
-        EXPECT_EQ(g_lastTitle, "Disk Full");
+        ASSERT_EQ(headless::Messages().size(), 1u);
+        EXPECT_EQ(headless::Messages()[0].title, "Disk Full");
+        EXPECT_FALSE(headless::Messages()[0].ownDialog) << "a plain system box";
     }
     CLeagueLogic second;
     second.PutByte(1, full);
-    EXPECT_EQ(g_boxes, 2);
+    EXPECT_EQ(headless::Messages().size(), 2u);
     std::fclose(full);
-    SetSystemMessageBox(nullptr);
 }
 
 TEST(AtomicFileTest, CommitReplacesOnlyWhenComplete) {

@@ -7,12 +7,9 @@
 #include "league/LeagueBlocks.h"
 #include "league/LeagueLogic.h"
 #include "league/UniverseFiles.h"
+#include "platform/Headless.h"
 
 namespace {
-int g_boxes = 0;
-std::string g_title;
-void CountingBox(const char*, const char* title) { ++g_boxes; g_title = title; }
-
 void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -22,14 +19,12 @@ void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes
 class UniverseFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetSystemMessageBox(CountingBox);
-        g_boxes = 0;
+        headless::Reset();
         b.settings->SetPath(UniverseSettings::kGMRecordsPath, dir.File("quorv.qgr"));
         b.settings->SetPath(UniverseSettings::kNicknameFilePath, dir.File("quorv.qni"));
         b.settings->SetPath(UniverseSettings::kCityNameFilePath, dir.File("quorv.qcy"));
         logic.Attach(b);
     }
-    void TearDown() override { SetSystemMessageBox(nullptr); }
     ScratchDir dir;
     LeagueBlocks b;
     CLeagueLogic logic;
@@ -168,8 +163,9 @@ TEST_F(UniverseFilesTest, DamagedFilesAreRefusedWhole) {
 TEST_F(UniverseFilesTest, CreationFailureShowsAMessageAndKeepsRunning) {
     b.settings->SetPath(UniverseSettings::kGMRecordsPath, dir.File("missing/folder/quorv.qgr"));
     EXPECT_FALSE(logic.WriteGmRecordsFile());
-    EXPECT_EQ(g_boxes, 1);
-    EXPECT_EQ(g_title, "Data File Creation Error");
+    ASSERT_EQ(headless::Messages().size(), 1u);
+    EXPECT_EQ(headless::Messages()[0].title, "Data File Creation Error");
+    EXPECT_TRUE(headless::Messages()[0].ownDialog);
 }
 
 TEST_F(UniverseFilesTest, WriteErrorFailsTheSaveAndKeepsTheLastGoodFile) {
@@ -191,7 +187,7 @@ TEST_F(UniverseFilesTest, WriteErrorFailsTheSaveAndKeepsTheLastGoodFile) {
 
     EXPECT_FALSE(ok);
     EXPECT_TRUE(writer.DiskFull());
-    EXPECT_EQ(g_boxes, 1);
-    EXPECT_EQ(g_title, "Disk Full");
+    ASSERT_EQ(headless::Messages().size(), 1u);
+    EXPECT_EQ(headless::Messages()[0].title, "Disk Full");
     EXPECT_EQ(ReadBytes(dir.File("quorv.qgr")), good);
 }
