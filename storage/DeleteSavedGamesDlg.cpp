@@ -1,8 +1,8 @@
 #include "storage/DeleteSavedGamesDlg.h"
 
 #include <vector>
-#include "platform/DC.h"
 
+#include "platform/DC.h"
 #include "platform/Loop.h"
 #include "storage/SaveIndex.h"
 #include "storage/SaveIndexList.h"

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include "platform/DC.h"
 
+#include "platform/DC.h"
 #include "controls/ReportPrinter.h"
 
 namespace {

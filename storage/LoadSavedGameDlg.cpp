@@ -1,8 +1,8 @@
 #include "storage/LoadSavedGameDlg.h"
 
 #include <cstring>
-#include "platform/DC.h"
 
+#include "platform/DC.h"
 #include "storage/SaveIndex.h"
 #include "storage/SaveIndexList.h"
 

@@ -78,7 +78,8 @@ bool SaveGameAsCommand(LeagueBlocks& blocks, CLeagueLogic& logic, SavedGameFlags
 
     CSaveGameAsDlg dlg;
     dlg.m_pColors = blocks.colours.get();
-    dlg.m_strNickname = s.Nickname(blocks.state->UserTeam() & 31);
+    const int team = blocks.state->UserTeam();
+    dlg.m_strNickname = team >= 0 && team < UniverseSettings::kTeams ? s.Nickname(team) : "";
     dlg.m_strNextSavePath = s.Path(UniverseSettings::kNextSavePath);
     dlg.m_strIndexPath = indexPath;
     dlg.DoModal();

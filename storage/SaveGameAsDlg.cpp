@@ -1,8 +1,8 @@
 #include "storage/SaveGameAsDlg.h"
 
 #include <cstdio>
-#include "platform/DC.h"
 
+#include "platform/DC.h"
 #include "storage/SaveIndex.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "platform/Headless.h"
 #include "storage/DeleteSavedGamesDlg.h"
 #include "storage/LoadGame.h"
+#include "storage/LoadSavedGameDlg.h"
 #include "storage/SaveGame.h"
 #include "storage/SaveGameAsDlg.h"
 #include "storage/SaveIndex.h"
@@ -236,6 +237,40 @@ TEST_F(SaveCommandsTest, DeclinedDeleteChangesNothing) {
     DeleteGameCommand(b, logic, flags);
     EXPECT_EQ(FolderNames(dir.path), before);
     EXPECT_TRUE(flags.hasSave && flags.savesExist);
+}
+
+// One career keeps one id: the career record follows Save As to the new key, and a load of
+// that save takes its id from the key.
+TEST_F(SaveCommandsTest, CareerRecordFollowsSaveAsToTheNewKey) {
+    ASSERT_TRUE(SaveAs("First"));   // key 1: the career id stays 1
+    b.settings->SetGMSaveNumber(12, 1);
+    b.settings->SetGMSaveNumber(13, 7);
+    b.settings->SetGMSaveNumber(2, 1);   // a single-season entry keeps its number
+    ASSERT_TRUE(SaveAs("Second"));  // key 2
+    EXPECT_EQ(b.settings->CareerId(), 2);
+    EXPECT_EQ(b.settings->GMSaveNumber(12), 2);
+    EXPECT_EQ(b.settings->GMSaveNumber(13), 7);
+    EXPECT_EQ(b.settings->GMSaveNumber(2), 1);
+}
+
+TEST(LoadSavedGameDlgTest, DoubleClickChoosesThatRowsKey) {
+    headless::Reset();
+    fixture::Scratch dir;
+    CLeagueLogic logic;
+    AppendSaveIndexEntry(logic, dir.File("quorv.qff"), "00000004", "Wolves 2004");
+    AppendSaveIndexEntry(logic, dir.File("quorv.qff"), "00000009", "Bears 2009");
+    CLoadSavedGameDlg dlg;
+    dlg.m_strIndexPath = dir.File("quorv.qff");
+    std::vector<std::string> shown;
+    headless::Driver d;
+    d.Do([&](CWnd& w) {
+         auto* list = static_cast<CListCtrl*>(w.GetDlgItem(1011));
+         for (int r = 0; r < list->GetItemCount(); ++r) shown.push_back(list->GetItemText(r, 0));
+     }).DoubleClickRow(1011, 1);
+    dlg.DoModal();
+    EXPECT_EQ(shown, (Names{"Wolves 2004", "Bears 2009"}));
+    EXPECT_EQ(dlg.m_nChosen, 1);
+    EXPECT_STREQ(dlg.m_szKey, "00000009");
 }
 
 class LoadCommandTest : public SaveCommandsTest {
