@@ -1,0 +1,28 @@
+#pragma once
+// Career totals of a player: his statistics over his whole career, or over his games for one
+// team, from his 16 game lines of the current season and from the season archives of the save
+// (one file per finished season, K.<year>, each a table of 59-value game lines).
+//
+//   CCareerTotals totals;
+//   totals.Load(logic, player, 99);        // 99: all teams; 0-31: games for that team
+//   totals.m_total.Stat(kStatRushYards); totals.m_gamesByTeam[t];
+//
+// The longest-play statistics (IsLongestStat) keep the career's best game, the others add up.
+// The games-by-team counts cover every team he played for, whatever team was asked for.
+#include "league/LeagueLogic.h"
+#include "league/PlayerRecord.h"
+
+class CCareerTotals {
+public:
+    PlayerSeasonLine m_total{};
+    int m_gamesByTeam[32] = {};
+
+    // Reads the player's lines through the rules object's block pointers and the current save
+    // path. A missing or damaged archive shows its message once and ends the reading: the
+    // totals then hold what was added before it.
+    void Load(CLeagueLogic& logic, int player, int team);
+
+    // Adds one game line under the team filter.
+    void AddLine(const PlayerSeasonLine& line, int team);
+    void Clear();
+};

@@ -1,0 +1,163 @@
+#include "storage/SaveGame.h"
+
+#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "league/AtomicFile.h"
+#include "platform/Loop.h"
+#include "platform/Paths.h"
+#include "storage/DeleteSavedGamesDlg.h"
+#include "storage/RecordBookFile.h"
+#include "storage/SaveGameAsDlg.h"
+#include "storage/SaveIndex.h"
+#include "storage/SavedGameFile.h"
+#include "storage/SavedGameFiles.h"
+
+namespace {
+// Everything written so far has reached the file system and nothing failed on the way.
+bool StreamSound(FILE* fp) { return std::fflush(fp) == 0 && !std::ferror(fp); }
+
+bool SaveFailed(CLeagueLogic& logic) {
+    logic.ShowMessage(kSaveFailedText, kSaveFailedTitle, 0);
+    return false;
+}
+
+void RemoveFiles(const std::vector<std::string>& files) {
+    for (const std::string& f : files) DeleteFileA(f.c_str());
+}
+
+// Career entries of the general-manager records follow the career to its new save number, so
+// that one career keeps one id across Save As and Load (a load takes the id from the key).
+void MoveCareerId(UniverseSettings& s, int newId) {
+    const int oldId = s.CareerId();
+    if (oldId != newId)
+        for (int i = UniverseSettings::kGMRecords / 2; i < UniverseSettings::kGMRecords; ++i)
+            if (s.GMSaveNumber(i) == oldId) s.SetGMSaveNumber(i, newId);
+    s.SetCareerId(newId);
+}
+
+int NextCounter(int counter) { return counter >= kMaxSaveCounter ? 1 : counter + 1; }
+}  // namespace
+
+bool WriteSavedGame(LeagueBlocks& blocks, CLeagueLogic& logic, const std::string& savePath) {
+    CWaitCursor wait;
+    const UniverseSettings& s = *blocks.settings;
+    if (SaveKeyOfPath(savePath).empty() || !SavedGameFile::BlocksConsistent(blocks, s.CityCount()))
+        return SaveFailed(logic);
+
+    CAtomicFile game, book;
+    FILE* gameFp = game.Open(savePath + kGameFileExt);
+    if (!gameFp) return SaveFailed(logic);
+    SavedGameFile::Write(logic, blocks, s, gameFp);
+    if (!StreamSound(gameFp)) return SaveFailed(logic);
+
+    FILE* bookFp = book.Open(savePath + kRecordBookExt);
+    if (!bookFp) return SaveFailed(logic);
+    RecordBookFile::Write(logic, *blocks.recordBook, bookFp);
+    // The record book is on the disk before the game file replaces the old one, so that the
+    // two renames below are all that is left to go wrong.
+    if (!StreamSound(bookFp) || fsync(fileno(bookFp)) != 0) return SaveFailed(logic);
+
+    if (!game.Commit() || !book.Commit()) return SaveFailed(logic);
+    return true;
+}
+
+bool SaveGameCommand(LeagueBlocks& blocks, CLeagueLogic& logic, SavedGameFlags& flags) {
+    if (!flags.gameLoaded || !blocks.LeagueLoaded()) return false;
+    if (!flags.hasSave) return SaveGameAsCommand(blocks, logic, flags);
+    return WriteSavedGame(blocks, logic, blocks.settings->Path(UniverseSettings::kCurrentSavePath));
+}
+
+bool SaveGameAsCommand(LeagueBlocks& blocks, CLeagueLogic& logic, SavedGameFlags& flags) {
+    if (!flags.gameLoaded || !blocks.LeagueLoaded()) return false;
+    UniverseSettings& s = *blocks.settings;
+    const std::string universe = s.Path(UniverseSettings::kUniverseFolder);
+    const std::string indexPath = SaveIndexPath(s);
+
+    CSaveGameAsDlg dlg;
+    dlg.m_pColors = blocks.colours.get();
+    const int team = blocks.state->UserTeam();
+    dlg.m_strNickname = team >= 0 && team < UniverseSettings::kTeams ? s.Nickname(team) : "";
+    dlg.m_strNextSavePath = s.Path(UniverseSettings::kNextSavePath);
+    dlg.m_strIndexPath = indexPath;
+    dlg.DoModal();
+    if (dlg.m_nOK != 1) return false;
+
+    CWaitCursor wait;
+    std::vector<SavedGameIndexEntry> index;
+    const SaveIndexResult read = ReadSaveIndex(indexPath, &index);
+    if (read != SaveIndexResult::kOk && read != SaveIndexResult::kMissing) {
+        logic.ShowMessage("The Saved Game database has been corrupted", "Please Reinstall Game", 0);
+        return false;
+    }
+    if (read == SaveIndexResult::kOk && index.size() >= static_cast<size_t>(kSaveIndexMaxEntries)) {
+        logic.ShowMessage("The saved game list is full. Please delete a saved game before saving a new one.",
+                          "Save Game Error", 0);
+        return false;
+    }
+
+    // The new save takes the next key that no save and no file of the universe uses; the
+    // game's own key while it has no index entry (a new game) counts as free.
+    const std::string currentKey = SaveKeyOfPath(s.Path(UniverseSettings::kCurrentSavePath));
+    const std::string nextKey = SaveKeyOfPath(s.Path(UniverseSettings::kNextSavePath));
+    const int start = nextKey.empty() ? s.SaveCounter() : std::atoi(nextKey.c_str());
+    const int counter = FirstFreeSaveCounter(universe, index, start, currentKey);
+    const std::string newKey = FormatSaveKey(counter);
+    const std::string newPath = SavePathOf(universe, newKey);
+    if (newPath.empty() || newPath.size() >= static_cast<size_t>(UniverseSettings::kPathSize)) {
+        logic.ShowMessage("Unable to create game file", "Save Game Error", 0);
+        return false;
+    }
+
+    std::vector<std::string> created;
+    if (!currentKey.empty() && !CopySaveFiles(universe, currentKey, newKey, &created)) {
+        RemoveFiles(created);
+        return SaveFailed(logic);
+    }
+    if (!WriteSavedGame(blocks, logic, newPath)) {
+        RemoveFiles(created);
+        return false;
+    }
+    if (AppendSaveIndexEntry(logic, indexPath, newKey, dlg.m_strDescription) != SaveIndexResult::kOk) {
+        created.push_back(newPath + kGameFileExt);
+        created.push_back(newPath + kRecordBookExt);
+        RemoveFiles(created);
+        logic.ShowMessage("Unable to create game file", "Save Game Error", 0);
+        return false;
+    }
+
+    // The save is complete and listed: now the paths, the counter and the flags.
+    s.SetPath(UniverseSettings::kCurrentSavePath, newPath);
+    MoveCareerId(s, counter);
+    const int next = NextCounter(counter);
+    s.SetSaveCounter(next);
+    s.SetPath(UniverseSettings::kNextSavePath, PathJoin(universe, FormatSaveKey(next)));
+    flags.hasSave = true;
+    flags.savesExist = true;
+    logic.m_pSettings = blocks.settings.get();
+    logic.m_pColors = blocks.colours.get();
+    logic.WriteGmRecordsFile();
+    return true;
+}
+
+void DeleteGameCommand(LeagueBlocks& blocks, CLeagueLogic& logic, SavedGameFlags& flags) {
+    (void)logic;
+    UniverseSettings& s = *blocks.settings;
+    CDeleteSavedGamesDlg dlg;
+    dlg.m_strUniverseFolder = s.Path(UniverseSettings::kUniverseFolder);
+    dlg.m_strIndexPath = SaveIndexPath(s);
+    dlg.m_nHasSave = flags.hasSave ? 1 : 0;
+    if (flags.hasSave) dlg.m_strCurrentSavePath = s.Path(UniverseSettings::kCurrentSavePath);
+    dlg.m_pColors = blocks.colours.get();
+    dlg.DoModal();
+
+    if (dlg.m_nNoSavesLeft) flags.savesExist = false;
+    if (dlg.m_nCurrentSaveDeleted) {
+        flags.hasSave = false;
+        const std::string base = s.Path(UniverseSettings::kCurrentSavePath);
+        if (!Paths::FileExists(base + kGameLogIndexExt)) blocks.counts->SetGameLogEntries(0);
+        if (!Paths::FileExists(base + kBoxScoreIndexExt)) blocks.counts->SetBoxScoreEntries(0);
+    }
+}

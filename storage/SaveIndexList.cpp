@@ -1,0 +1,37 @@
+#include "storage/SaveIndexList.h"
+
+#include "league/LeagueLogic.h"
+#include "platform/GdiObjects.h"
+#include "platform/ImageList.h"
+
+namespace SaveIndexList {
+
+void SetUp(CMarrList& list, CImageList& images, ColorScheme* colours) {
+    list.m_pColors = colours;
+    list.m_bHideCellText = 1;
+    if (!images.GetSafeHandle()) {
+        images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 0, 4);
+        CBitmap strip, mask;
+        if (strip.LoadBitmap(136) && mask.LoadBitmap(137)) images.Add(&strip, &mask);
+    }
+    list.SetImageList(&images, LVSIL_SMALL);
+    CRect client;
+    list.GetClientRect(&client);
+    list.InsertColumn(0, "1", LVCFMT_LEFT, CLeagueLogic::ColumnWidth(95, 100, client, TRUE));
+    list.InsertColumn(1, "2", LVCFMT_LEFT, 0);
+    list.StyleColumnHeader(0);
+    list.StyleColumnHeader(1);
+}
+
+void Fill(CMarrList& list, const std::vector<SavedGameIndexEntry>& entries, int image) {
+    list.DeleteAllItems();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const int row = list.InsertItem(static_cast<int>(i), entries[i].description.c_str(), image);
+        list.SetItemText(row, 1, entries[i].key);
+    }
+    list.UpdateStripeBackground();
+}
+
+int SelectedRow(const CMarrList& list) { return list.GetNextItem(-1, LVNI_SELECTED); }
+
+}  // namespace SaveIndexList

@@ -1,0 +1,169 @@
+#include "storage/SavedGameFiles.h"
+
+#include <dirent.h>
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "league/ByteReader.h"
+#include "platform/Paths.h"
+
+namespace {
+bool AllDigits(const std::string& s, size_t from) {
+    if (from >= s.size()) return false;
+    for (size_t i = from; i < s.size(); ++i)
+        if (s[i] < '0' || s[i] > '9') return false;
+    return true;
+}
+
+std::vector<std::string> FolderNames(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return names;
+    while (const dirent* e = readdir(dir)) names.emplace_back(e->d_name);
+    closedir(dir);
+    return names;
+}
+
+int DeleteIfThere(const std::string& path) { return DeleteFileA(path.c_str()) ? 1 : 0; }
+
+// Deletes the text files an index names, then the index itself.
+void DeleteIndexedTexts(const std::string& universe, const std::string& index,
+                        const char* signature, const char* ext, DeleteReport& report) {
+    std::vector<GameTextIndexEntry> entries;
+    int count = 0;
+    const GameTextIndexResult r = ReadGameTextIndex(index, signature, &count, &entries);
+    if (r == GameTextIndexResult::kMissing) return;
+    // A damaged index still names the games it holds before the damage.
+    for (const GameTextIndexEntry& e : entries) {
+        const std::string path = GameTextPath(universe, e.number, ext);
+        if (path.empty()) {
+            ++report.skippedNames;
+            continue;
+        }
+        report.filesDeleted += DeleteIfThere(path);
+    }
+    report.filesDeleted += DeleteIfThere(index);
+}
+}  // namespace
+
+bool IsSaveKey(const std::string& text) {
+    return text.size() == static_cast<size_t>(kSaveKeyLength) && AllDigits(text, 0);
+}
+
+std::string FormatSaveKey(int number) {
+    if (number < 0 || number > 99999999) return "";
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%08d", number);
+    return buf;
+}
+
+std::string SaveKeyOfPath(const std::string& savePath) {
+    if (savePath.size() < static_cast<size_t>(kSaveKeyLength)) return "";
+    const std::string key = savePath.substr(savePath.size() - kSaveKeyLength);
+    return IsSaveKey(key) ? key : "";
+}
+
+std::string SavePathOf(const std::string& universe, const std::string& key) {
+    return IsSaveKey(key) ? PathJoin(universe, key) : "";
+}
+
+std::string GameTextPath(const std::string& universe, const std::string& number, const char* ext) {
+    return IsSaveKey(number) ? PathJoin(universe, number + ext) : "";
+}
+
+std::vector<std::string> ListSeasonArchives(const std::string& universe, const std::string& key) {
+    std::vector<std::string> found;
+    if (!IsSaveKey(key)) return found;
+    for (const std::string& name : FolderNames(universe)) {
+        if (name.size() > static_cast<size_t>(kSaveKeyLength) + 1 && name.compare(0, kSaveKeyLength, key) == 0 &&
+            name[kSaveKeyLength] == '.' && AllDigits(name, kSaveKeyLength + 1))
+            found.push_back(name);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::vector<std::string> KeysWithFiles(const std::string& universe) {
+    std::set<std::string> keys;
+    for (const std::string& name : FolderNames(universe)) {
+        if (name.size() > static_cast<size_t>(kSaveKeyLength) + 1 && name[kSaveKeyLength] == '.') {
+            const std::string key = name.substr(0, kSaveKeyLength);
+            if (IsSaveKey(key)) keys.insert(key);
+        }
+    }
+    return std::vector<std::string>(keys.begin(), keys.end());
+}
+
+GameTextIndexResult ReadGameTextIndex(const std::string& path, const char* signature, int* count,
+                                      std::vector<GameTextIndexEntry>* entries) {
+    if (count) *count = 0;
+    FILE* fp = std::fopen(path.c_str(), "rb");
+    if (!fp) return GameTextIndexResult::kMissing;
+    CByteReader r(fp);
+    if (!r.Signature(signature)) {
+        std::fclose(fp);
+        return GameTextIndexResult::kBadSignature;
+    }
+    const int32_t n = r.Wide();
+    if (!r.Ok() || n < 0) {
+        std::fclose(fp);
+        return GameTextIndexResult::kDamaged;
+    }
+    int read = 0;
+    for (; read < n; ++read) {
+        GameTextIndexEntry e;
+        char number[8], title[37] = {};
+        r.Chars(number, 8);
+        r.Chars(title, 36);
+        e.stage = r.Word();
+        e.year = r.Word();
+        e.homeTeam = r.Word();
+        e.visitingTeam = r.Word();
+        if (!r.Ok()) break;
+        if (entries) {
+            e.number.assign(number, 8);
+            e.title = title;
+            entries->push_back(e);
+        }
+    }
+    std::fclose(fp);
+    if (read < n) return GameTextIndexResult::kDamaged;
+    if (count) *count = n;
+    return GameTextIndexResult::kOk;
+}
+
+DeleteReport DeleteSaveFiles(const std::string& universe, const std::string& key, bool deleteLogs) {
+    DeleteReport report;
+    const std::string base = SavePathOf(universe, key);
+    if (base.empty()) return report;
+    report.filesDeleted += DeleteIfThere(base + kGameFileExt);
+    report.filesDeleted += DeleteIfThere(base + kRecordBookExt);
+    for (const std::string& name : ListSeasonArchives(universe, key))
+        report.filesDeleted += DeleteIfThere(PathJoin(universe, name));
+    if (deleteLogs) {
+        DeleteIndexedTexts(universe, base + kGameLogIndexExt, kGameLogIndexSignature, kGameLogExt, report);
+        DeleteIndexedTexts(universe, base + kBoxScoreIndexExt, kBoxScoreIndexSignature, kBoxScoreExt, report);
+    }
+    return report;
+}
+
+bool CopySaveFiles(const std::string& universe, const std::string& fromKey,
+                   const std::string& toKey, std::vector<std::string>* created) {
+    const std::string from = SavePathOf(universe, fromKey);
+    const std::string to = SavePathOf(universe, toKey);
+    if (from.empty() || to.empty()) return false;
+    if (from == to) return true;   // a new game saved under its own key: nothing to copy
+    std::vector<std::pair<std::string, std::string>> copies = {
+        {from + kGameLogIndexExt, to + kGameLogIndexExt},
+        {from + kBoxScoreIndexExt, to + kBoxScoreIndexExt},
+    };
+    for (const std::string& name : ListSeasonArchives(universe, fromKey))
+        copies.emplace_back(PathJoin(universe, name), to + name.substr(kSaveKeyLength));
+    for (const auto& c : copies) {
+        if (!Paths::FileExists(c.first)) continue;
+        if (!CopyFileA(c.first.c_str(), c.second.c_str(), FALSE)) return false;
+        if (created) created->push_back(c.second);
+    }
+    return true;
+}

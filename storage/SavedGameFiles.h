@@ -1,0 +1,70 @@
+#pragma once
+// The files of one saved game in the universe folder, found and named by the save key (the
+// 8-digit base name every file of the save shares): K.qga the game, K.qrc the record book,
+// K.qlo and K.qbo the game-log and box-score indexes, K.<year> one archive per finished season.
+// The per-game text files (<number>.qlg, <number>.qbx) belong to no key; the indexes name them.
+//
+// A name built from data (a save key, a game number) is used only when it is exactly 8 decimal
+// digits; anything else is never opened, copied or deleted.
+#include <string>
+#include <vector>
+
+constexpr int kSaveKeyLength = 8;
+constexpr int kMaxSaveCounter = 10000000;   // Save As starts again at 1 beyond it
+
+constexpr const char* kGameFileExt = ".qga";
+constexpr const char* kRecordBookExt = ".qrc";
+constexpr const char* kGameLogIndexExt = ".qlo";
+constexpr const char* kBoxScoreIndexExt = ".qbo";
+constexpr const char* kGameLogExt = ".qlg";
+constexpr const char* kBoxScoreExt = ".qbx";
+
+constexpr const char* kGameLogIndexSignature = "GLogMaDataFile04";
+constexpr const char* kBoxScoreIndexSignature = "GBoxMaDataFile04";
+constexpr const char* kSeasonArchiveSignature = "PSeasoDataFile04";
+
+// Exactly 8 characters, each a decimal digit.
+bool IsSaveKey(const std::string& text);
+// The counter as 8 digits with leading zeros; "" outside 0..99,999,999.
+std::string FormatSaveKey(int number);
+// The key of a save path (its last 8 characters), "" when they are not a key.
+std::string SaveKeyOfPath(const std::string& savePath);
+// The universe folder joined with the key (no extension); "" when the key is not a key.
+std::string SavePathOf(const std::string& universe, const std::string& key);
+// The text file of game number `number` (8 digits) with ext (".qlg" or ".qbx"); "" when bad.
+std::string GameTextPath(const std::string& universe, const std::string& number, const char* ext);
+
+// Season archives of the key, found by listing the folder: file names K.<digits>, sorted.
+std::vector<std::string> ListSeasonArchives(const std::string& universe, const std::string& key);
+// Every base name in the folder that is a key and has at least one file K.<something>.
+std::vector<std::string> KeysWithFiles(const std::string& universe);
+
+// One entry of a game-log or box-score index: 52 bytes from offset 20 + 52 k.
+struct GameTextIndexEntry {
+    std::string number;    // the 8 characters as stored (checked by the user)
+    std::string title;     // up to 36 characters
+    int stage = 0, year = 0, homeTeam = 0, visitingTeam = 0;
+};
+
+enum class GameTextIndexResult { kOk, kMissing, kBadSignature, kDamaged };
+
+// Reads an index: the count (a wide value at offset 16) and, when entries is given, the
+// entries. A negative count or a file shorter than its count is kDamaged.
+GameTextIndexResult ReadGameTextIndex(const std::string& path, const char* signature, int* count,
+                                      std::vector<GameTextIndexEntry>* entries);
+
+struct DeleteReport {
+    int filesDeleted = 0;
+    int skippedNames = 0;   // index entries whose number is not 8 digits: nothing deleted
+};
+
+// Deletes K.qga, K.qrc and the archives of K; with deleteLogs also every game text file that
+// K.qlo and K.qbo name (when their signatures are right) and then both indexes. A file that
+// does not exist is skipped. A key that is not 8 digits deletes nothing.
+DeleteReport DeleteSaveFiles(const std::string& universe, const std::string& key, bool deleteLogs);
+
+// Copies the indexes and season archives of `fromKey` to `toKey` (replacing files of those
+// names); a source that does not exist is skipped. False when an existing file could not be
+// copied; `created` receives every target written, so a failed save can remove them again.
+bool CopySaveFiles(const std::string& universe, const std::string& fromKey,
+                   const std::string& toKey, std::vector<std::string>* created);

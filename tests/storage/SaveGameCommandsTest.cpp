@@ -1,0 +1,352 @@
+// Save Game, Save Game As, Delete Game and Load Game as the view runs them, with their screens
+// driven headless.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <cstring>
+
+#include "platform/Headless.h"
+#include "storage/DeleteSavedGamesDlg.h"
+#include "storage/LoadGame.h"
+#include "storage/LoadSavedGameDlg.h"
+#include "storage/SaveGame.h"
+#include "storage/SaveGameAsDlg.h"
+#include "storage/SaveIndex.h"
+#include "storage/SavedGameFiles.h"
+#include "SavedGameFixture.h"
+
+namespace {
+
+using fixture::FolderNames;
+using fixture::ReadBytes;
+using fixture::WriteBytes;
+using Names = std::vector<std::string>;
+
+constexpr int kYes = 1036;
+
+// A game-log or box-score index naming the given game numbers.
+std::vector<unsigned char> TextIndex(const char* signature, const Names& numbers) {
+    std::vector<unsigned char> f(signature, signature + 16);
+    f.push_back(static_cast<unsigned char>(numbers.size()));
+    f.insert(f.end(), 3, 0);
+    for (const std::string& n : numbers) {
+        f.insert(f.end(), n.begin(), n.end());
+        f.insert(f.end(), 44, 0);
+    }
+    return f;
+}
+
+bool Shown(const std::string& title, const std::string& text) {
+    for (const auto& m : headless::Messages())
+        if (m.title == title && m.text == text) return true;
+    return false;
+}
+
+class SaveCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless::Reset();
+        fixture::SetUpUniverse(b, dir.path, sizes.cities);   // a new game: key 00000001, counter 2
+        fixture::FillLeague(b, 3, sizes);
+        logic.Attach(b);
+        flags.gameLoaded = true;
+    }
+
+    // Runs Save As with the description typed (or cancelled when empty).
+    bool SaveAs(const std::string& description, bool viaSave = false) {
+        headless::Driver d;
+        if (description.empty())
+            d.End(IDCANCEL);
+        else
+            d.Type(CSaveGameAsDlg::kDescriptionId, description).End(IDOK);
+        return viaSave ? SaveGameCommand(b, logic, flags) : SaveGameAsCommand(b, logic, flags);
+    }
+
+    std::vector<SavedGameIndexEntry> Index() {
+        std::vector<SavedGameIndexEntry> e;
+        ReadSaveIndex(dir.File("quorv.qff"), &e);
+        return e;
+    }
+
+    std::string Setting(UniverseSettings::PathSlot slot) { return b.settings->Path(slot); }
+
+    fixture::Scratch dir;
+    fixture::Sizes sizes;
+    LeagueBlocks b;
+    CLeagueLogic logic;
+    SavedGameFlags flags;
+};
+
+TEST_F(SaveCommandsTest, FirstSaveOfANewGameAsksForADescriptionAndTakesTheGamesKey) {
+    fixture::WriteBytes(dir.File("00000001.qlo"), TextIndex("GLogMaDataFile04", {"00000101"}));
+    ASSERT_TRUE(SaveAs("My league", /*viaSave=*/true));
+    ASSERT_EQ(Index().size(), 1u);
+    EXPECT_EQ(Index()[0].key, "00000001");
+    EXPECT_EQ(Index()[0].description, "My league");
+    EXPECT_EQ(FolderNames(dir.path),
+              (Names{"00000001.qga", "00000001.qlo", "00000001.qrc", "quorv.qff", "quorv.qgr"}));
+    EXPECT_EQ(Setting(UniverseSettings::kCurrentSavePath), dir.File("00000001"));
+    EXPECT_EQ(Setting(UniverseSettings::kNextSavePath), dir.File("00000002"));
+    EXPECT_EQ(b.settings->SaveCounter(), 2);
+    EXPECT_TRUE(flags.hasSave && flags.savesExist);
+
+    // Save now writes back to the same key, touching nothing else.
+    const auto index = ReadBytes(dir.File("quorv.qff"));
+    b.state->SetYear(2010);
+    ASSERT_TRUE(SaveGameCommand(b, logic, flags));
+    EXPECT_EQ(ReadBytes(dir.File("quorv.qff")), index);
+    EXPECT_EQ(b.settings->SaveCounter(), 2);
+    LeagueBlocks other;
+    fixture::SetUpUniverse(other, dir.path, sizes.cities);
+    CLeagueLogic otherLogic;
+    ASSERT_EQ(LoadSavedGame(other, otherLogic, "00000001"), SaveFailure::kNone);
+    EXPECT_EQ(other.state->Year(), 2010);
+}
+
+TEST_F(SaveCommandsTest, CancelledOrWithoutALeagueNothingChanges) {
+    const uint64_t before = fixture::Fingerprint(b);
+    EXPECT_FALSE(SaveAs(""));
+    flags.gameLoaded = false;
+    EXPECT_FALSE(SaveGameCommand(b, logic, flags));
+    EXPECT_FALSE(SaveGameAsCommand(b, logic, flags));
+    EXPECT_EQ(headless::ModalRuns().size(), 1u) << "only the cancelled Save As screen ran";
+    EXPECT_EQ(fixture::Fingerprint(b), before);
+    EXPECT_TRUE(FolderNames(dir.path).empty());
+    EXPECT_FALSE(flags.hasSave || flags.savesExist);
+}
+
+TEST_F(SaveCommandsTest, SaveAsCopiesTheIndexesAndEveryArchiveOfTheSave) {
+    ASSERT_TRUE(SaveAs("First"));
+    for (const char* name : {"00000001.qlo", "00000001.qbo", "00000001.2000", "00000001.2001", "00000001.1999"})
+        WriteBytes(dir.File(name), std::vector<unsigned char>(std::strlen(name), 7));
+    WriteBytes(dir.File("00000012.2001"), {1});   // another save's archive
+    ASSERT_TRUE(SaveAs("Second"));
+    EXPECT_EQ(Setting(UniverseSettings::kCurrentSavePath), dir.File("00000002"));
+    for (const char* ext : {".qlo", ".qbo", ".2000", ".2001", ".1999"})
+        EXPECT_EQ(ReadBytes(dir.File(std::string("00000002") + ext)), ReadBytes(dir.File(std::string("00000001") + ext)))
+            << ext;
+    EXPECT_EQ(ReadBytes(dir.File("00000002.qga")), ReadBytes(dir.File("00000001.qga")));
+    EXPECT_EQ(ListSeasonArchives(dir.path, "00000002"), (Names{"00000002.1999", "00000002.2000", "00000002.2001"}));
+    EXPECT_EQ(Index().size(), 2u);
+}
+
+TEST_F(SaveCommandsTest, SaveAsNeverTakesAKeyInUseAndWrapsTheCounter) {
+    ASSERT_TRUE(SaveAs("First"));                       // key 1
+    WriteBytes(dir.File("00000002.qbo"), {1});          // left by some other game
+    ASSERT_TRUE(AppendSaveIndexEntry(logic, dir.File("quorv.qff"), "00000003", "listed") == SaveIndexResult::kOk);
+    ASSERT_TRUE(SaveAs("Second"));
+    EXPECT_EQ(Setting(UniverseSettings::kCurrentSavePath), dir.File("00000004"));
+    EXPECT_EQ(b.settings->SaveCounter(), 5);
+
+    b.settings->SetSaveCounter(10000000);
+    b.settings->SetPath(UniverseSettings::kNextSavePath, dir.File("10000000"));
+    ASSERT_TRUE(SaveAs("Third"));
+    EXPECT_EQ(Setting(UniverseSettings::kCurrentSavePath), dir.File("10000000"));
+    EXPECT_EQ(b.settings->SaveCounter(), 1);
+    EXPECT_EQ(Setting(UniverseSettings::kNextSavePath), dir.File("00000001"));
+    EXPECT_EQ(b.settings->CareerId(), 10000000);
+}
+
+TEST_F(SaveCommandsTest, FailedSaveAsLeavesNoEntryNoFilesAndNoNewKey) {
+    ASSERT_TRUE(SaveAs("First"));
+    const auto names = FolderNames(dir.path);
+    const auto index = ReadBytes(dir.File("quorv.qff"));
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 2000000;   // the game file fits, the record book does not
+    setrlimit(RLIMIT_FSIZE, &small);
+    flags.hasSave = false;
+    const bool saved = SaveAs("Second");
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, SIG_DFL);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(FolderNames(dir.path), names);
+    EXPECT_EQ(ReadBytes(dir.File("quorv.qff")), index);
+    EXPECT_EQ(b.settings->SaveCounter(), 2);
+    EXPECT_EQ(Setting(UniverseSettings::kCurrentSavePath), dir.File("00000001"));
+    EXPECT_FALSE(flags.hasSave);
+}
+
+// Three saves; the second, with its game logs and box scores, is deleted.
+TEST_F(SaveCommandsTest, DeleteRemovesExactlyTheFilesOfItsSave) {
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(SaveAs("Save " + std::to_string(i + 1)));   // keys 1, 2, 3
+    for (const char* name : {"00000002.2004", "00000002.2005", "00000001.2004", "00000003.2004", "00000101.qlg",
+                             "00000102.qlg", "00000103.qlg", "00000201.qbx", "12AB5678.qlg", "00000002.notes",
+                             "000000021.2004"})
+        WriteBytes(dir.File(name), {1});
+    WriteBytes(dir.File("00000002.qlo"), TextIndex("GLogMaDataFile04", {"00000101", "12AB5678", "00000102"}));
+    WriteBytes(dir.File("00000002.qbo"), TextIndex("GBoxMaDataFile04", {"00000201"}));
+    WriteBytes(dir.File("00000003.qlo"), TextIndex("GLogMaDataFile04", {"00000103"}));
+    Names before = FolderNames(dir.path);
+
+    headless::Driver d;
+    d.SelectRow(1011, 1).Click(CDeleteSavedGamesDlg::kDeleteLogsId).Click(IDOK).End(IDCANCEL);
+    headless::Driver confirm;
+    confirm.End(kYes);
+    DeleteGameCommand(b, logic, flags);
+
+    Names expected;
+    for (const std::string& n : before)
+        if (n.rfind("00000002.", 0) != 0 && n != "00000101.qlg" && n != "00000102.qlg" && n != "00000201.qbx")
+            expected.push_back(n);
+    expected.push_back("00000002.notes");   // named after the key, but no file of a save
+    std::sort(expected.begin(), expected.end());
+    Names after = FolderNames(dir.path);
+    EXPECT_EQ(after, expected);
+    ASSERT_EQ(Index().size(), 2u);
+    EXPECT_EQ(Index()[0].key, "00000001");
+    EXPECT_EQ(Index()[1].key, "00000003");
+    EXPECT_TRUE(Shown("Delete Game Error",
+                      "Some box score or game log entries of this saved game were damaged. Their files were not deleted."));
+    EXPECT_TRUE(flags.hasSave) << "the game in play is save 3";
+    EXPECT_TRUE(flags.savesExist);
+}
+
+TEST_F(SaveCommandsTest, DeletingTheGamesOwnSaveClearsItsFlagAndItsLogCounts) {
+    ASSERT_TRUE(SaveAs("Only"));
+    WriteBytes(dir.File("00000001.qlo"), TextIndex("GLogMaDataFile04", {"00000101"}));
+    WriteBytes(dir.File("00000101.qlg"), {1});
+    b.counts->SetGameLogEntries(1);
+    b.counts->SetBoxScoreEntries(4);
+
+    // Without the check box the logs and their index stay.
+    headless::Driver d;
+    d.SelectRow(1011, 0).Click(IDOK).End(IDCANCEL);
+    headless::Driver confirm;
+    confirm.End(kYes);
+    DeleteGameCommand(b, logic, flags);
+    EXPECT_EQ(FolderNames(dir.path), (Names{"00000001.qlo", "00000101.qlg", "quorv.qff", "quorv.qgr"}));
+    EXPECT_FALSE(flags.hasSave);
+    EXPECT_FALSE(flags.savesExist);
+    EXPECT_TRUE(flags.gameLoaded) << "the league in memory stays";
+    EXPECT_EQ(b.counts->GameLogEntries(), 1);
+    EXPECT_EQ(b.counts->BoxScoreEntries(), 0) << "its index is gone";
+    EXPECT_EQ(ReadBytes(dir.File("quorv.qff")).size(), 74u);
+}
+
+TEST_F(SaveCommandsTest, DeclinedDeleteChangesNothing) {
+    ASSERT_TRUE(SaveAs("Only"));
+    const Names before = FolderNames(dir.path);
+    headless::Driver d;
+    d.SelectRow(1011, 0).Click(IDOK).End(IDCANCEL);
+    headless::Driver confirm;
+    confirm.End(1037);   // No
+    DeleteGameCommand(b, logic, flags);
+    EXPECT_EQ(FolderNames(dir.path), before);
+    EXPECT_TRUE(flags.hasSave && flags.savesExist);
+}
+
+// One career keeps one id: the career record follows Save As to the new key, and a load of
+// that save takes its id from the key.
+TEST_F(SaveCommandsTest, CareerRecordFollowsSaveAsToTheNewKey) {
+    ASSERT_TRUE(SaveAs("First"));   // key 1: the career id stays 1
+    b.settings->SetGMSaveNumber(12, 1);
+    b.settings->SetGMSaveNumber(13, 7);
+    b.settings->SetGMSaveNumber(2, 1);   // a single-season entry keeps its number
+    ASSERT_TRUE(SaveAs("Second"));  // key 2
+    EXPECT_EQ(b.settings->CareerId(), 2);
+    EXPECT_EQ(b.settings->GMSaveNumber(12), 2);
+    EXPECT_EQ(b.settings->GMSaveNumber(13), 7);
+    EXPECT_EQ(b.settings->GMSaveNumber(2), 1);
+}
+
+TEST(LoadSavedGameDlgTest, DoubleClickChoosesThatRowsKey) {
+    headless::Reset();
+    fixture::Scratch dir;
+    CLeagueLogic logic;
+    AppendSaveIndexEntry(logic, dir.File("quorv.qff"), "00000004", "Wolves 2004");
+    AppendSaveIndexEntry(logic, dir.File("quorv.qff"), "00000009", "Bears 2009");
+    CLoadSavedGameDlg dlg;
+    dlg.m_strIndexPath = dir.File("quorv.qff");
+    std::vector<std::string> shown;
+    headless::Driver d;
+    d.Do([&](CWnd& w) {
+         auto* list = static_cast<CListCtrl*>(w.GetDlgItem(1011));
+         for (int r = 0; r < list->GetItemCount(); ++r) shown.push_back(list->GetItemText(r, 0));
+     }).DoubleClickRow(1011, 1);
+    dlg.DoModal();
+    EXPECT_EQ(shown, (Names{"Wolves 2004", "Bears 2009"}));
+    EXPECT_EQ(dlg.m_nChosen, 1);
+    EXPECT_STREQ(dlg.m_szKey, "00000009");
+}
+
+class LoadCommandTest : public SaveCommandsTest {
+protected:
+    void SetUp() override {
+        SaveCommandsTest::SetUp();
+        ASSERT_TRUE(SaveAs("Saved"));   // key 1, counter 2
+        fixture::FillLeague(b, 4, sizes);
+        logic.Attach(b);
+    }
+    LoadCommandResult Load(bool answerYes) {
+        headless::Driver d;
+        d.DoubleClickRow(1011, 0);
+        headless::Driver confirm;
+        confirm.End(answerYes ? kYes : 1037);
+        return LoadGameCommand(b, logic, flags);
+    }
+};
+
+TEST_F(LoadCommandTest, LoadReplacesTheLeagueAndMovesTheCounter) {
+    b.settings->SetCareerId(77);
+    ASSERT_EQ(Load(true), LoadCommandResult::kLoaded);
+    LeagueBlocks original;
+    fixture::SetUpUniverse(original, dir.path, sizes.cities);
+    fixture::FillLeague(original, 3, sizes);
+    EXPECT_EQ(0, std::memcmp(b.players.data(), original.players.data(), original.players.size() * sizeof(PlayerRecord)));
+    EXPECT_EQ(Setting(UniverseSettings::kCurrentSavePath), dir.File("00000001"));
+    EXPECT_EQ(b.settings->SaveCounter(), 3);
+    EXPECT_EQ(Setting(UniverseSettings::kNextSavePath), dir.File("00000003"));
+    EXPECT_EQ(b.settings->CareerId(), 1);
+    EXPECT_TRUE(flags.hasSave && flags.gameLoaded);
+    EXPECT_EQ(logic.m_pPlayers, b.players.data()) << "the rules object follows the new blocks";
+}
+
+TEST_F(LoadCommandTest, DeclinedFailedOrBadIndexLeavesTheLeagueInPlay) {
+    const uint64_t before = fixture::Fingerprint(b);
+    EXPECT_EQ(Load(false), LoadCommandResult::kUnchanged);
+    EXPECT_EQ(fixture::Fingerprint(b), before);
+
+    std::remove(dir.File("00000001.qrc").c_str());
+    EXPECT_EQ(Load(true), LoadCommandResult::kFailed);
+    EXPECT_TRUE(Shown("Game Load Error", "Unable to load record book file. Saved game is corrupted."));
+    EXPECT_EQ(fixture::Fingerprint(b), before);
+    EXPECT_TRUE(flags.gameLoaded);
+
+    auto index = ReadBytes(dir.File("quorv.qff"));
+    index[0] = 'X';
+    WriteBytes(dir.File("quorv.qff"), index);
+    EXPECT_EQ(LoadGameCommand(b, logic, flags), LoadCommandResult::kUnchanged);
+    EXPECT_TRUE(Shown("Please Reinstall Game", "The Saved Game database has been corrupted"));
+    EXPECT_EQ(fixture::Fingerprint(b), before);
+
+    std::remove(dir.File("quorv.qff").c_str());
+    EXPECT_EQ(LoadGameCommand(b, logic, flags), LoadCommandResult::kUnchanged);
+    EXPECT_TRUE(Shown("Please Begin a New Game", "There are no saved games files available"));
+}
+
+TEST(SaveGameAsDlgTest, DefaultDescriptionIsNicknameAndDate) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    EXPECT_EQ(CSaveGameAsDlg::DefaultDescription("Wolves", 1046563200), "Wolves on Sun Mar  2, 2003");
+    EXPECT_EQ(CSaveGameAsDlg::DefaultDescription("Wolves", 1071360000), "Wolves on Sun Dec 14, 2003");
+}
+
+TEST(SaveGameAsDlgTest, SaveGameIsEnabledOnlyWithADescription) {
+    headless::Reset();
+    CSaveGameAsDlg dlg;
+    dlg.m_strNickname = "Wolves";
+    bool enabledEmpty = true;
+    headless::Driver d;
+    d.Type(CSaveGameAsDlg::kDescriptionId, "").Do([&](CWnd& w) { enabledEmpty = w.GetDlgItem(IDOK)->IsWindowEnabled(); });
+    d.Type(CSaveGameAsDlg::kDescriptionId, std::string(60, 'd')).End(IDOK);
+    dlg.DoModal();
+    EXPECT_FALSE(enabledEmpty);
+    EXPECT_EQ(dlg.m_nOK, 1);
+    EXPECT_EQ(dlg.m_strDescription, std::string(48, 'd'));
+}
+
+}  // namespace

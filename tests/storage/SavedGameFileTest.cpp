@@ -1,0 +1,275 @@
+// The game file and the record-book file: exact layout, round trips, refused damage, and a
+// save that fails half-way leaving the previous save whole.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <algorithm>
+#include <cstring>
+
+#include "league/ByteReader.h"
+#include "platform/Headless.h"
+#include "storage/LoadGame.h"
+#include "storage/RecordBookFile.h"
+#include "storage/SaveGame.h"
+#include "storage/SavedGameFile.h"
+#include "SavedGameFixture.h"
+
+namespace {
+
+using fixture::ReadBytes;
+using fixture::WriteBytes;
+using Bytes = std::vector<unsigned char>;
+
+// One universe with a saved league A under key 00000001 and a second league B in play.
+class SavedGameFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless::Reset();
+        fixture::SetUpUniverse(a, dir.path, sizes.cities);
+        fixture::FillLeague(a, 1, sizes);
+        logicA.Attach(a);
+        fixture::SetUpUniverse(b, dir.path, sizes.cities);
+        fixture::FillLeague(b, 2, sizes);
+        logicB.Attach(b);
+        base = dir.File("00000001");
+        ASSERT_TRUE(WriteSavedGame(a, logicA, base));
+        game = ReadBytes(base + ".qga");
+        book = ReadBytes(base + ".qrc");
+    }
+
+    // Offset of a section's signature (searched from `from`).
+    size_t Section(const char* sig, size_t from = 0) const {
+        auto it = std::search(game.begin() + from, game.end(), sig, sig + 16);
+        EXPECT_NE(it, game.end()) << sig;
+        return static_cast<size_t>(it - game.begin());
+    }
+
+    // Loads key 00000001 into B; B must be unchanged unless the load succeeded.
+    SaveFailure LoadIntoB() {
+        const uint64_t before = fixture::Fingerprint(b);
+        const SaveFailure f = LoadSavedGame(b, logicB, "00000001");
+        if (f != SaveFailure::kNone) {
+            EXPECT_EQ(fixture::Fingerprint(b), before) << SaveFailureText(f);
+        }
+        return f;
+    }
+
+    fixture::Scratch dir;
+    fixture::Sizes sizes;
+    LeagueBlocks a, b;
+    CLeagueLogic logicA, logicB;
+    std::string base;
+    Bytes game, book;
+};
+
+int Word(const Bytes& f, size_t at) { return CLeagueLogic::BytesToShort(f[at], f[at + 1]); }
+
+TEST_F(SavedGameFileTest, SavedLoadedAndSavedAgainGivesTheSameFiles) {
+    ASSERT_EQ(LoadIntoB(), SaveFailure::kNone);
+    EXPECT_EQ(b.players.size(), a.players.size());
+    EXPECT_EQ(0, std::memcmp(b.players.data(), a.players.data(), a.players.size() * sizeof(PlayerRecord)));
+    EXPECT_EQ(0, std::memcmp(b.state->w, a.state->w, sizeof a.state->w));
+    EXPECT_STREQ(b.managerName->c_str(), a.managerName->c_str());
+    EXPECT_EQ(b.managerName->length, 36);
+    EXPECT_TRUE(b.offers.size() == a.offers.size() && b.hallOfFame.size() == a.hallOfFame.size());
+    for (int k = 7; k <= 15; ++k) EXPECT_EQ((*b.settings)[k], (*a.settings)[k]);
+
+    ASSERT_TRUE(WriteSavedGame(b, logicB, dir.File("00000009")));
+    EXPECT_TRUE(ReadBytes(dir.File("00000009.qga")) == game);
+    EXPECT_TRUE(ReadBytes(dir.File("00000009.qrc")) == book);
+}
+
+TEST_F(SavedGameFileTest, FileLengthsFollowTheCountsAndTexts) {
+    long mailText = 0;
+    for (int i = 0; i < LeagueState::kMailSlots; ++i)
+        mailText += a.state->MailSenderLength(i) + a.state->MailSubjectLength(i) + a.state->MailBodyLength(i) +
+                    a.state->MailCaptionLength(i);
+    long names = 0;
+    for (const PlayerRecord& p : a.players) names += 624 + p.LastNameLength() + p.FirstNameLength();
+    const long expected = (174882 + mailText) + (18 + 1428L * sizes.offers) + (18 + names) +
+                          (24 + 302L * sizes.scouts + 312L * sizes.coaches + 14 * 25 + 72L * a.quarterbacks.size()) +
+                          (18 + 13144L * sizes.histories) + 87056 + 19984 + (18 + 14L * sizes.hallOfFame) +
+                          (1782 + 46L * sizes.cities) + (20 + 118L * a.seasonLines.size());
+    EXPECT_EQ(static_cast<long>(game.size()), expected);
+    EXPECT_EQ(static_cast<long>(book.size()), RecordBookFile::kFileSize);
+    EXPECT_EQ(Section("OffersDataFile04"), static_cast<size_t>(174882 + mailText));
+}
+
+TEST_F(SavedGameFileTest, FixedPlacesHoldTheirEncodings) {
+    // The year 2002, the cap of 40,000 (wide: 7,232 and 1), a unit of 32,767 (and 0), dead
+    // money of -40,000 (-7,232 and -1).
+    EXPECT_EQ(game[16], 0xD2);
+    EXPECT_EQ(game[17], 0x07);
+    EXPECT_EQ(Word(game, 238), 7232);
+    EXPECT_EQ(Word(game, 240), 1);
+    EXPECT_EQ(Word(game, 242), 32767);
+    EXPECT_EQ(Word(game, 244), 0);
+    EXPECT_EQ(Word(game, 250), -7232);
+    EXPECT_EQ(Word(game, 252), -1);
+    // A career total above 32767 in the record book: remainder then quotient.
+    const int32_t total = a.recordBook->Cell(0, 0, 0, 35, 0);
+    const size_t at = 16 + 2 * (35 * 20);
+    EXPECT_EQ(Word(book, at) + 32768 * Word(book, at + 2), total);
+    // The first player has an empty first name, the manager name fills its 36 bytes.
+    const size_t cities = Section("CitiesDataFile04");
+    const size_t name = cities + 16 + 46 * sizes.cities + 96 * 18;
+    EXPECT_EQ(Word(game, name), 36);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&game[name + 2]), 36), a.managerName->c_str());
+}
+
+TEST_F(SavedGameFileTest, OlderSeasonHistoryFormLoads) {
+    // The older form stores only word 1398 of the award entries wide; the others hold values
+    // that fit one word.
+    std::vector<SeasonHistoryRecord> histories = a.histories;
+    for (auto& h : histories)
+        for (int j = 1; j < SeasonHistoryRecord::kAwardEntries; ++j) h[1398 + 37 * j] = j * 100 - 2000;
+    FILE* fp = std::tmpfile();
+    CLeagueLogic out;
+    SavedGameFile::WriteHistories(out, histories, fp, true);
+    std::fflush(fp);
+    Bytes old(static_cast<size_t>(std::ftell(fp)));
+    std::rewind(fp);
+    ASSERT_EQ(std::fread(old.data(), 1, old.size(), fp), old.size());
+    std::fclose(fp);
+    EXPECT_EQ(old.size(), 18 + 13038u * histories.size());
+
+    const size_t from = Section("GenMgrDataFile0$"), to = Section("TPrefsDataFile04", from);
+    Bytes file(game.begin(), game.begin() + from);
+    file.insert(file.end(), old.begin(), old.end());
+    file.insert(file.end(), game.begin() + to, game.end());
+    WriteBytes(base + ".qga", file);
+
+    ASSERT_EQ(LoadIntoB(), SaveFailure::kNone);
+    ASSERT_EQ(b.histories.size(), histories.size());
+    EXPECT_EQ(0, std::memcmp(b.histories.data(), histories.data(), histories.size() * sizeof(SeasonHistoryRecord)));
+}
+
+// A damaged save of any kind is refused with its section's message and the league in play
+// stays as it was.
+TEST_F(SavedGameFileTest, DamagedSavesAreRefusedAndTheLeagueInPlayStays) {
+    const size_t sections[10] = {
+        Section("GameInDataFile04"), Section("OffersDataFile04"), Section("PlayerDataFile04"),
+        Section("ScoutsDataFile04"), Section("GenMgrDataFile0$"), Section("TPrefsDataFile04"),
+        Section("ScheduDataFile04"), Section("HallFameDaFile04"), Section("CitiesDataFile04"),
+        Section("PSeasoDataFile04", Section("CitiesDataFile04"))};
+    const SaveFailure of[10] = {SaveFailure::kGameState, SaveFailure::kOffers, SaveFailure::kPlayers,
+                                SaveFailure::kStaff, SaveFailure::kHistories, SaveFailure::kTeams,
+                                SaveFailure::kSchedule, SaveFailure::kHallOfFame, SaveFailure::kCities,
+                                SaveFailure::kSeasonLines};
+    struct Case {
+        std::string what;
+        std::function<void(Bytes& g, Bytes& r)> damage;
+        SaveFailure expected;
+    };
+    std::vector<Case> cases;
+    for (int s = 0; s < 10; ++s) {
+        cases.push_back({"signature of section " + std::to_string(s + 1),
+                         [&, s](Bytes& g, Bytes&) { g[sections[s] + 3] ^= 0x20; }, of[s]});
+        cases.push_back({"file cut inside section " + std::to_string(s + 1),
+                         [&, s](Bytes& g, Bytes&) { g.resize(sections[s] + 21); }, of[s]});
+    }
+    const size_t players = sections[2] + 16, lines = sections[9] + 16;
+    cases.push_back({"negative player count", [=](Bytes& g, Bytes&) { g[players] = 0xFF; g[players + 1] = 0xFF; },
+                     SaveFailure::kPlayers});
+    cases.push_back({"one season line more than the file holds", [=](Bytes& g, Bytes&) { ++g[lines]; },
+                     SaveFailure::kSeasonLines});
+    cases.push_back({"a byte after the last section", [](Bytes& g, Bytes&) { g.push_back(0); },
+                     SaveFailure::kSeasonLines});
+    cases.push_back({"a last name of 25 characters",
+                     // count, id (wide), uniform number, then the last-name length
+                     [=](Bytes& g, Bytes&) { g[players + 8] = 25; g[players + 9] = 0; },
+                     SaveFailure::kPlayers});
+    cases.push_back({"a manager name of 37 characters",
+                     [&](Bytes& g, Bytes&) { g[sections[9] - 38] = 37; }, SaveFailure::kCities});
+    cases.push_back({"a mail body longer than its slot",
+                     [](Bytes& g, Bytes&) {
+                         // slot 0: used, sender length 39 + 39 bytes, subject length 79 + 79 bytes, body length
+                         const size_t body = 174380 + 2 + 2 + 39 + 2 + 79;
+                         g[body] = 0xD0; g[body + 1] = 0x07;   // 2000
+                     },
+                     SaveFailure::kGameState});
+    cases.push_back({"record book signature", [](Bytes&, Bytes& r) { r[0] = 'X'; }, SaveFailure::kRecordBook});
+    cases.push_back({"record book cut short", [](Bytes&, Bytes& r) { r.resize(r.size() - 1); },
+                     SaveFailure::kRecordBook});
+    cases.push_back({"record book longer", [](Bytes&, Bytes& r) { r.push_back(0); }, SaveFailure::kRecordBook});
+
+    for (const Case& c : cases) {
+        Bytes g = game, r = book;
+        c.damage(g, r);
+        WriteBytes(base + ".qga", g);
+        WriteBytes(base + ".qrc", r);
+        EXPECT_EQ(LoadIntoB(), c.expected) << c.what;
+    }
+}
+
+TEST_F(SavedGameFileTest, MissingOrDamagedFilesBesideTheGameFile) {
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        SaveFailure expected;
+    };
+    const Bytes badLog = {'G', 'L', 'o', 'g', 'M', 'a', 'D', 'a', 't', 'a', 'F', 'i', 'l', 'e', '0', '5', 0, 0, 0, 0};
+    Bytes shortBox = {'G', 'B', 'o', 'x', 'M', 'a', 'D', 'a', 't', 'a', 'F', 'i', 'l', 'e', '0', '4', 1, 0, 0, 0};
+    const Case cases[] = {
+        {"no game file", [&] { std::remove((base + ".qga").c_str()); }, SaveFailure::kGameFileMissing},
+        {"no record book", [&] { std::remove((base + ".qrc").c_str()); }, SaveFailure::kRecordBook},
+        {"game-log index signature", [&] { WriteBytes(base + ".qlo", badLog); }, SaveFailure::kGameLogIndex},
+        {"box-score index shorter than its count", [&] { WriteBytes(base + ".qbo", shortBox); },
+         SaveFailure::kBoxScoreIndex},
+        {"universe with another city count", [&] { b.settings->SetCityCount(sizes.cities + 1); },
+         SaveFailure::kCities},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(base + ".qga", game);
+        WriteBytes(base + ".qrc", book);
+        std::remove((base + ".qlo").c_str());
+        std::remove((base + ".qbo").c_str());
+        b.settings->SetCityCount(sizes.cities);
+        c.damage();
+        const SaveFailure f = LoadIntoB();
+        // Another city count puts the reader out of step from the city section on.
+        if (c.expected == SaveFailure::kCities)
+            EXPECT_TRUE(f == SaveFailure::kCities || f == SaveFailure::kSeasonLines) << c.what;
+        else
+            EXPECT_EQ(f, c.expected) << c.what;
+    }
+}
+
+// Writing stops part-way (the file system refuses to let a file grow): the save fails, and the
+// previous save of the key is still there, byte for byte, and loads.
+TEST_F(SavedGameFileTest, InterruptedSaveLeavesThePreviousSaveLoadable) {
+    a.state->SetYear(2003);
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    for (rlim_t limit : {rlim_t(100000), rlim_t(2000000)}) {   // in the game file; in the record book
+        rlimit small = old;
+        small.rlim_cur = limit;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        CLeagueLogic logic;
+        logic.Attach(a);
+        const bool saved = WriteSavedGame(a, logic, base);
+        setrlimit(RLIMIT_FSIZE, &old);
+        EXPECT_FALSE(saved) << limit;
+        EXPECT_TRUE(ReadBytes(base + ".qga") == game) << limit;
+        EXPECT_TRUE(ReadBytes(base + ".qrc") == book) << limit;
+    }
+    signal(SIGXFSZ, SIG_DFL);
+    bool failureShown = false;
+    for (const auto& m : headless::Messages())
+        failureShown = failureShown || (m.title == kSaveFailedTitle && m.text == kSaveFailedText);
+    EXPECT_TRUE(failureShown);
+    EXPECT_EQ(fixture::FolderNames(dir.path), (std::vector<std::string>{"00000001.qga", "00000001.qrc"}))
+        << "no temporary file is left behind";
+    ASSERT_EQ(LoadIntoB(), SaveFailure::kNone);
+    EXPECT_EQ(b.state->Year(), 2002);
+}
+
+TEST_F(SavedGameFileTest, InconsistentBlocksAreNotWritten) {
+    a.counts->SetPlayers(a.counts->Players() + 1);
+    EXPECT_FALSE(WriteSavedGame(a, logicA, base));
+    EXPECT_TRUE(ReadBytes(base + ".qga") == game);
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+#pragma once
+// A league built in code for the saved-game tests and benchmarks: every block filled with
+// deterministic values that use the whole range of their encoding (16-bit words, wide and
+// conditional wide words, names and mail texts of every length), in a scratch universe folder.
+#include <dirent.h>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "league/LeagueBlocks.h"
+#include "league/LeagueLogic.h"
+#include "platform/Paths.h"
+#include "storage/SavedGameFiles.h"
+
+namespace fixture {
+
+class Scratch {
+public:
+    Scratch() {
+        char pattern[] = "/tmp/qrv_save_XXXXXX";
+        path = mkdtemp(pattern);
+    }
+    ~Scratch() { std::system(("rm -rf '" + path + "'").c_str()); }
+    std::string File(const std::string& name) const { return path + "/" + name; }
+    std::string path;
+};
+
+inline std::vector<unsigned char> ReadBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void WriteBytes(const std::string& file, const std::vector<unsigned char>& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The file names of a folder, sorted.
+inline std::vector<std::string> FolderNames(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(folder.c_str())) {
+        while (const dirent* e = readdir(d))
+            if (e->d_name[0] != '.') names.emplace_back(e->d_name);
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class Rng {
+public:
+    explicit Rng(uint32_t seed) : m_s(seed * 2654435761u + 12345u) {}
+    uint32_t Next() {
+        m_s = m_s * 1664525u + 1013904223u;
+        return m_s >> 8;
+    }
+    int Range(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<uint32_t>(hi - lo + 1)); }
+    int Word() { return Range(-32768, 32767); }
+    int Wide() { return Range(-300000000, 300000000); }
+    int CondWide() { return Range(0, 600000000); }
+
+private:
+    uint32_t m_s;
+};
+
+template <int N>
+void FillWords(WordRecord<N>& r, Rng& rng, std::initializer_list<std::pair<int, int>> wideRanges = {}) {
+    for (int w = 0; w < N; ++w) r[w] = rng.Word();
+    for (const auto& range : wideRanges)
+        for (int w = range.first; w <= range.second; ++w) r[w] = rng.Wide();
+}
+
+inline std::string Letters(Rng& rng, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += static_cast<char>(i == 0 ? 'A' + rng.Range(0, 25) : 'a' + rng.Range(0, 25));
+    return s;
+}
+
+struct Sizes {
+    int players = 300;
+    int scouts = 40;
+    int coaches = 40;
+    int histories = 3;
+    int offers = 6;
+    int hallOfFame = 4;
+    int cities = 60;
+};
+
+// Universe settings of a scratch universe: folder, records file, the 32 nicknames, city count,
+// a save counter of `counter` and a new game's paths (current and next save path on `counter`
+// - 1, as a new game leaves them).
+inline void SetUpUniverse(LeagueBlocks& b, const std::string& universe, int cities, int counter = 2) {
+    UniverseSettings& s = *b.settings;
+    s.SetPath(UniverseSettings::kUniverseFolder, universe);
+    s.SetPath(UniverseSettings::kGMRecordsPath, PathJoin(universe, "quorv.qgr"));
+    for (int t = 0; t < 32; ++t) s.SetNickname(t, ("Nick" + std::to_string(t)).c_str());
+    s.SetCityCount(cities);
+    s.SetSaveCounter(counter);
+    const std::string own = PathJoin(universe, FormatSaveKey(counter - 1));
+    s.SetPath(UniverseSettings::kCurrentSavePath, own);
+    s.SetPath(UniverseSettings::kNextSavePath, own);
+    s.SetCareerId(counter - 1);
+    for (int k = 0; k < 6; ++k) s[k] = k % 3;
+}
+
+// Fills every game block of `b` (and its cities) from the seed.
+inline void FillLeague(LeagueBlocks& b, uint32_t seed, const Sizes& n = Sizes()) {
+    Rng rng(seed);
+    UniverseSettings& s = *b.settings;
+    for (int k = 7; k <= 15; ++k) s[k] = rng.Range(0, 3);
+    b.FreeGame();
+    b.NewGame();
+
+    LeagueState& st = *b.state;
+    for (int w = 0; w < LeagueState::kMailUsed; ++w) st[w] = rng.Word();
+    st.SetYear(2002);
+    st.SetUserTeam(rng.Range(0, 31));
+    st[42] = rng.CondWide();
+    st.SetSalaryCap(40000);
+    st.SetMinimumSalaryUnit(32767);
+    for (int w = 120; w <= 183; ++w) st[w] = rng.Wide();
+    st.SetDeadMoney(0, 0, -40000);
+    for (int t = 0; t < LeagueState::kTransactions; ++t) st.Transaction(t)[41] = rng.Wide();
+    for (int k = 0; k < 6; ++k) st.SetGlobalOption(k, s.Option(k));
+    for (int i = 0; i < LeagueState::kMailSlots; ++i) {
+        if (i % 3 == 2) continue;
+        MailSlot m;
+        m.used = true;
+        m.sender = Letters(rng, i == 0 ? 39 : rng.Range(1, 20));
+        m.subject = Letters(rng, i == 0 ? 79 : rng.Range(0, 40));
+        m.body = Letters(rng, i == 0 ? 1999 : rng.Range(0, 300));
+        m.caption = Letters(rng, i == 1 ? 39 : rng.Range(0, 10));
+        for (int& v : m.values) v = rng.Word();
+        st.SetMail(i, m);
+    }
+    st.SetCurrentMail(rng.Range(0, 19));
+    st.SetMailCount(rng.Range(0, 20));
+
+    b.offers.resize(n.offers);
+    for (auto& o : b.offers) FillWords(o, rng, {{0, 356}});
+    b.counts->SetOffers(n.offers);
+
+    std::vector<PlayerRecord> players(n.players);
+    std::vector<LastNameSlot> last(n.players);
+    std::vector<FirstNameSlot> first(n.players);
+    std::vector<QuarterbackRecord> qbs;
+    for (int i = 0; i < n.players; ++i) {
+        PlayerRecord& p = players[i];
+        FillWords(p, rng, {{0, 0}, {43, 56}, {195, 214}, {235, 235}});
+        const std::string ln = Letters(rng, i == 0 ? 19 : rng.Range(1, 19));
+        const std::string fn = Letters(rng, i == 1 ? 0 : (i == 2 ? 17 : rng.Range(1, 17)));
+        last[i].Clear();
+        first[i].Clear();
+        p.SetLastNameLength(last[i].Set(ln.c_str()));
+        p.SetFirstNameLength(first[i].Set(fn.c_str()));
+        p.SetArchivedSeasons(rng.Range(0, 3));
+        if (i % 9 == 0) {
+            p.SetQuarterbackIndex(static_cast<int>(qbs.size()));
+            qbs.emplace_back();
+            FillWords(qbs.back(), rng);
+        } else {
+            p.SetQuarterbackIndex(-1);
+        }
+    }
+    b.AppendPlayers(players, last, first, qbs);
+    for (auto& line : b.seasonLines) FillWords(line, rng);
+
+    b.scouts.resize(n.scouts);
+    for (auto& r : b.scouts) FillWords(r, rng, {{55, 86}});
+    b.counts->SetScouts(n.scouts);
+    b.coaches.resize(n.coaches);
+    for (auto& r : b.coaches) FillWords(r, rng, {{60, 91}});
+    b.counts->SetCoaches(n.coaches);
+    b.agents.resize(25);
+    for (auto& r : b.agents) FillWords(r, rng);
+    b.counts->SetAgents(25);
+
+    b.histories.resize(n.histories);
+    for (auto& h : b.histories) {
+        FillWords(h, rng, {{685, 1292}});
+        for (int j = 0; j < SeasonHistoryRecord::kAwardEntries; ++j) h[1398 + 37 * j] = rng.Wide();
+    }
+    b.counts->SetSeasonHistories(n.histories);
+
+    for (auto& t : b.teams) FillWords(t, rng, {{877, 939}});
+    for (auto& e : b.schedule) FillWords(e, rng);
+    b.hallOfFame.resize(n.hallOfFame);
+    for (auto& h : b.hallOfFame) FillWords(h, rng, {{0, 0}});
+    b.counts->SetHallOfFame(n.hallOfFame);
+    for (auto& w : b.weekPerformances) FillWords(w, rng);
+    b.managerName->Set("Abcdefghijklmnopq Rstuvwxyzabcdefgh");   // 35 characters
+    b.managerName->Set((std::string(b.managerName->text) + "X").c_str());  // the full 36
+
+    b.cities.resize(n.cities);
+    for (auto& c : b.cities) FillWords(c, rng);
+
+    for (int p = 0; p < RecordBook::kPlanes; ++p)
+        for (int32_t& cell : b.recordBook->plane[p]) cell = rng.Word();
+    for (int scope = 0; scope < RecordBook::kScopes; ++scope)
+        for (int cat = 0; cat < RecordBook::kCategories[0]; ++cat)
+            for (int rank = 0; rank < RecordBook::kRanks; ++rank)
+                b.recordBook->Cell(0, scope, cat, 35, rank) = rng.CondWide();
+}
+
+// A hash of everything a load may change: the game blocks, counts, cities and the settings.
+inline uint64_t Fingerprint(const LeagueBlocks& b) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* data, size_t size) {
+        const unsigned char* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+        h = (h ^ size) * 1099511628211ull;
+    };
+    auto vec = [&mix](const auto& v) { mix(v.data(), v.size() * sizeof(v[0])); };
+    mix(b.counts->w, sizeof b.counts->w);
+    mix(b.settings->w, sizeof b.settings->w);
+    if (b.state) mix(b.state->w, sizeof b.state->w);
+    if (b.managerName) mix(b.managerName.get(), sizeof(ManagerName));
+    vec(b.players); vec(b.lastNames); vec(b.firstNames); vec(b.quarterbacks); vec(b.seasonLines);
+    vec(b.histories); vec(b.offers); vec(b.scouts); vec(b.coaches); vec(b.agents); vec(b.teams);
+    vec(b.schedule); vec(b.hallOfFame); vec(b.weekPerformances); vec(b.cities);
+    if (b.recordBook)
+        for (const auto& plane : b.recordBook->plane) vec(plane);
+    return h;
+}
+
+}  // namespace fixture
