@@ -311,6 +311,27 @@ public:
     void ResumeKickoffAfterPenalty();
     void ResumeOnsideKickAfterPenalty();
 
+    // Passing plays and kicks
+    int m_passDepthClass = 0;  // depth class 0-4 of the last throw
+    // The user's pass call (written by the play-calling screens): receivers are offensive
+    // lineup slots 1-5, routes 1 curl, 2 crossing, 3 out, 4 slant/post, 5 fly (0 none).
+    int m_callPrimaryReceiver = 0, m_callPrimaryRoute = 0;
+    int m_callSecondaryReceiver = 0, m_callSecondaryPassType = 0, m_callSecondaryRoute = 0;
+    void PlayPass();
+    void ApplyPassResult();
+    void PlayKickoff();
+    void ApplyKickoffResult();
+    void ExecuteOnsideKick();
+    void PlayOnsideKick();
+    void ApplyOnsideKickResult();
+    void PlayPunt();
+    void ApplyPuntResult();
+    void PlayFieldGoal();
+    void ApplyFieldGoalResult();
+    // Headless modal run: a quick game (m_watched 0) is played to its end before this returns.
+    int DoModal() { return OnInitDialog(); }
+    // End of passing plays and kicks
+
     // ==== Record access (the one place that knows the league's record layouts) ====
     int PW(int player, int word) const;
     void SetPW(int player, int word, int value);

@@ -49,11 +49,12 @@ TEST(GameFlow, OvertimeRules) {
     }
 }
 
-TEST(GameFlow, QuickGameStopsAtKicksUntilTheyAreBuilt) {
+TEST(GameFlow, QuickGamePlaysToTheEnd) {
     GameFixture f;
     auto& g = f.g();
     g.m_watched = 0;
-    EXPECT_THROW(g.OnInitDialog(), std::logic_error);
+    g.OnInitDialog();
+    EXPECT_EQ(g.m_gameFinished, 1);
     EXPECT_NE(std::string(g.m_introText).find("won the toss and elected to receive."), std::string::npos);
 }
 

@@ -1,0 +1,485 @@
+// Kickoffs, free kicks after a safety and onside kicks: the kick, the return, the fouls,
+// the text, the clock and the result.
+#include "engine/GameWindowDlg.h"
+#include "engine/KickHelpers.h"
+
+using namespace spots;
+using namespace kicks;
+
+namespace {
+
+// A redrawn return gives up after this many tries and ends at the 11-yard line instead.
+const int kMaxReturnDraws = 200;
+
+bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+void ScoreLine(CGameWindowDlg& g, int kicker) {
+    const int receiver = 1 - kicker;
+    SET_TEXT(g.m_logLine, "\r\nScore: ");
+    APPEND(g.m_logLine, g.m_sideName[kicker]);
+    APPEND(g.m_logLine, " ");
+    APPEND_INT(g.m_logLine, g.m_score[kicker]);
+    APPEND(g.m_logLine, ", ");
+    APPEND(g.m_logLine, g.m_sideName[receiver]);
+    APPEND(g.m_logLine, " ");
+    APPEND_INT(g.m_logLine, g.m_score[receiver]);
+    APPEND(g.m_logLine, ".\r\n");
+}
+
+void KickoffTail(CGameWindowDlg& g) {
+    const int w = g.m_kickoffResult.penaltyCode;
+    if (w >= 1) g.EnforcePenalty();
+    if (w == 1) {
+        g.m_kickoffPending = 1;
+        return;
+    }
+    g.ApplyKickoffResult();
+}
+
+void OnsideTail(CGameWindowDlg& g) {
+    if (g.m_onsideResult.penaltyCode >= 1) {
+        g.EnforcePenalty();
+        g.m_kickoffPending = 1;
+        return;
+    }
+    g.ApplyOnsideKickResult();
+}
+
+// The computer's onside decision; the first rule that holds calls it.
+bool ComputerOnside(CGameWindowDlg& g, int M) {
+    CLeagueLogic& L = g.m_logic;
+    const bool q4 = g.m_period == 4;
+    const int m = g.m_minutes, s = g.m_seconds;
+    if (L.RandomRange(0, 2) < 2 && Between(M, -22, -15) && q4 && m < 6) return true;
+    if (L.RandomRange(0, 4) < 4 && Between(M, -14, -8) && q4 && m < 3) return true;
+    const int to = g.m_timeOuts[g.m_possession];
+    if (Between(M, -7, -1) && q4 && m < 3 && (to == 0 || (to == 1 && m < 2) || m == 0 || (m == 1 && s < 30)))
+        return true;
+    return M <= -15 && q4 && m < 12 && L.RandomRange(0, 99) < 13;
+}
+
+}  // namespace
+
+void CGameWindowDlg::ExecuteKickoff() {
+    PlayKickoff();
+    if (m_kickoffResult.onside == 1) {
+        ExecuteOnsideKick();
+        return;
+    }
+    if (!PenaltyBranch(2)) return;
+    KickoffTail(*this);
+}
+
+void CGameWindowDlg::ResumeKickoffAfterPenalty() {
+    PrintPenaltyDecision(m_kickoffResult.penaltyCode);
+    KickoffTail(*this);
+    FinishAfterPenaltyChoice();
+}
+
+void CGameWindowDlg::ExecuteOnsideKick() {
+    PlayOnsideKick();
+    if (!PenaltyBranch(3)) return;
+    OnsideTail(*this);
+}
+
+void CGameWindowDlg::ResumeOnsideKickAfterPenalty() {
+    PrintPenaltyDecision(m_onsideResult.penaltyCode);
+    OnsideTail(*this);
+    FinishAfterPenaltyChoice();
+}
+
+void CGameWindowDlg::PlayKickoff() {
+    KickoffResult& kr = m_kickoffResult;
+    CLeagueLogic& L = m_logic;
+    const int K = m_possession, R = 1 - K;
+    const int M = m_score[K] - m_score[R];
+
+    const int keepDown = kr.downAfter, keepToGo = kr.toGoAfter;
+    ClearBlock(kr);
+    kr.downAfter = keepDown;
+    kr.toGoAfter = keepToGo;
+    kr.kickingSide = kr.possessionAfter = K;
+    kr.runoffBefore = m_pendingRunoff;
+    kr.spotBefore = kr.spotAfter = m_ballSpot;
+
+    AssignKickoffUnit();
+    AssignKickReturnUnit();
+    MarkGameParticipants();
+
+    m_logLine[0] = 0;
+    m_playText[0] = 0;
+    m_untimedDown = 0;
+    m_timeOutWanted[0] = m_timeOutWanted[1] = 0;
+    m_clockEvent = 0;
+    kr.seriesMark = 2;
+    m_kickoffPending = 0;
+    m_kickedOff = 1;
+
+    // The receiving team's hands team.
+    if (m_userCalledDefense == 0) {
+        const bool q4 = m_period == 4;
+        m_expectOnside = q4 && ((Between(M, -22, -15) && m_minutes < 6) || (Between(M, -14, -8) && m_minutes < 3) ||
+                                (Between(M, -7, -1) && m_minutes < 3)) ? 1 : 0;
+    } else {
+        m_expectOnside = m_userReturnType;
+    }
+
+    bool onside = false;
+    if (m_userCalledOffense == 1) onside = m_userKickType == 1;
+    else if (m_ballSpot > 20 && m_ballSpot < 80) onside = ComputerOnside(*this, M);
+    if (onside) {
+        kr.onside = 1;
+        return;
+    }
+
+    m_down = kr.downAfter = 1;
+    m_toGo = kr.toGoAfter = 10;
+    const int Pk = PenaltyFactor(*this, K), Pr = PenaltyFactor(*this, R);
+    if (L.RandomRange(0, 999) < Pk * 7 / 50) {
+        AssessPenalty(K, 56);
+        kr.penaltyCode = 56;
+    }
+
+    if (m_period == 1 && m_minutes == 15) SET_TEXT(m_logLine, "\r\n");
+    else ScoreLine(*this, K);
+    WriteLogLine();
+
+    // Distance; a ball past the goal line lands in the end zone (negative yards to the goal).
+    const int kickSpot = m_ballSpot;
+    const int r = L.RandomRange(0, 999);
+    const int H = GetEffectiveRating(0, 0, 118);
+    int distance;
+    bool touchback = false;
+    const int toGoal = ToGoal(kickSpot, K);
+    if (r < H + 22) {
+        distance = L.RandomBell(75, 4, 1, 1);
+        if (distance > toGoal) touchback = true;
+        if (distance - toGoal > 9) distance = toGoal + 9;
+    } else {
+        const int D = GetEffectiveRating(0, 0, 117);
+        distance = L.RandomBell(D / 31 + 62, 7, 2, 2);
+        if (distance - toGoal > 9) {
+            touchback = true;
+            distance = toGoal + 9;
+        }
+    }
+    SET_TEXT(m_logLine, "");
+    LogRef(*this, K, m_offenseLineup[0]);
+    APPEND(m_logLine, " kicked off ");
+    APPEND_INT(m_logLine, distance);
+    APPEND(m_logLine, " yards from the ");
+    LogSpot(*this, kickSpot);
+    APPEND(m_playText, m_logLine);
+
+    const int landing = Forward(kickSpot, K, distance);
+    kr.spotAfter = landing;
+    m_ballSpot = Clamp(landing, 0, 100);
+    if (!touchback && (landing < -4 || landing > 104) && L.RandomRange(0, 2) != 1) touchback = true;
+
+    if (touchback) {
+        APPEND(m_logLine, ". Touchback.\r\n");
+        APPEND(m_playText, ". Touchback.\r\n");
+        kr.spotAfter = K == 0 ? 20 : 80;
+        kr.possessionAfter = R;
+        WriteLogLine();
+        return;
+    }
+    APPEND(m_logLine, ".\r\n");
+    APPEND(m_playText, ".\r\n");
+    WriteLogLine();
+
+    // The return.
+    const int returnerSlot = L.RandomRange(0, 99) < 70 ? 10 : 9;
+    kr.returner = returnerSlot;
+    const int returnerEntry = m_defenseLineup[returnerSlot];
+    const int a = GetEffectiveRating(1, returnerSlot, 109) * 4 / 5;
+    const int f = GetEffectiveRating(1, returnerSlot, 110) * 4 / 5;
+    const int C = ComputeCoverageEdge();
+    const int T = ComputeSpecialTeamsEdge(1);
+    int mean = Clamp(((a / 20 + 18) - C / 20) * T / 100, 12, 40);
+    int spread = a / 100 + 6 - T / 100;
+    if (m_expectOnside == 1) {
+        mean /= 2;
+        spread /= 2;
+    }
+    if (spread < 4) spread = 4;
+    const bool inEndZone = ToGoal(landing, K) <= 0;
+    auto shortOfEleven = [&](int end) { return R == 1 ? end < 11 : end > 89; };
+    int yards = L.RandomLongUpperTail(mean, spread);
+    for (int tries = 1; inEndZone && shortOfEleven(Forward(landing, R, yards)); ++tries) {
+        if (tries >= kMaxReturnDraws) {
+            yards = ToOwnGoal(R == 1 ? 11 : 89, R) - ToOwnGoal(landing, R);
+            break;
+        }
+        yards = L.RandomLongUpperTail(mean, spread);
+    }
+    const int q = L.RandomRange(0, 999);
+    const int toKickersGoal = ToGoal(landing, R);
+    bool touchdown = false;
+    if (q < a / 14 + 1 || yards >= toKickersGoal) {
+        touchdown = true;
+        yards = toKickersGoal;
+    }
+    int end = Forward(landing, R, yards);
+    if (ToOwnGoal(end, R) < 1) {
+        end = R == 1 ? 1 : 99;
+        yards = ToOwnGoal(end, R) - ToOwnGoal(landing, R);
+    }
+    bool fumble = q > 100 && q < (200 - f) / 9 + 107;
+    const int L1 = 200 + Pr * 54 / 50, L2 = L1 + Pr * 12 / 50;
+    int foul = 0, foulSide = R;
+    if (q > 200 && q < L1) foul = 52;
+    else if (q >= L1 && q < L2) foul = 53;
+    else if (q == L2) foul = 57;
+    else if (q == L2 + 1) foul = 59;
+    else if (q == L2 + 2) foul = 60;
+    else if (q == L2 + 3) foul = 61;
+    else if (q > 300 && q < 300 + Pk * 3 / 50) { foul = 54; foulSide = K; }
+    if (fumble) foul = 0;
+    if (touchdown) { foul = 0; fumble = false; }
+    if (kr.penaltyCode == 0) kr.penaltyCode = foul;
+    else foul = 0;
+
+    SET_TEXT(m_logLine, "");
+    LogRef(*this, R, returnerEntry);
+    APPEND(m_logLine, " returned the ball ");
+    AppendYards(m_logLine, sizeof m_logLine, yards);
+    if (touchdown) {
+        APPEND(m_logLine, " for a touchdown!");
+    } else {
+        APPEND(m_logLine, " to the ");
+        LogSpot(*this, end);
+        APPEND(m_logLine, ".");
+    }
+    APPEND(m_playText, m_logLine);
+    APPEND(m_playText, "\r\n");
+    kr.returnYards = yards;
+    kr.returnTouchdown = touchdown ? 1 : 0;
+    kr.spotAfter = end;
+    int holder = R;
+    if (!touchdown) {
+        int tackler = m_likelyTackler;
+        if (tackler == 0 && yards < 40) tackler = 1;
+        kr.tackler = tackler;
+        APPEND(m_logLine, " Tackled by ");
+        LogRef(*this, K, m_offenseLineup[tackler]);
+        APPEND(m_logLine, ".");
+        APPEND(m_playText, "Tackled by ");
+        TextRef(*this, K, m_offenseLineup[tackler]);
+        APPEND(m_playText, ".\r\n");
+    }
+    APPEND(m_logLine, "\r\n");
+    WriteLogLine();
+
+    if (fumble) {
+        kr.fumble = 1;
+        const bool kickers = L.RandomRange(0, 999) < 457;
+        if (kickers) {
+            kr.kickersRecovered = 1;
+            kr.driveResult = 13;
+        }
+        int y = L.RandomLongUpperTail(9, 5);
+        int h = L.RandomRange(0, 999);
+        if (!kickers && LateInHalf(*this)) h = 100;
+        bool allTheWay = h < 31;
+        if (h > 50 && h < 700) y = 0;
+        if (y < 0) y = 0;
+        holder = kickers ? K : R;
+        kr.fumbleRecoverer = kickers ? L.RandomRange(1, 10) : L.RandomRange(0, 10);
+        const int recEntry = kickers ? m_offenseLineup[kr.fumbleRecoverer] : m_defenseLineup[kr.fumbleRecoverer];
+        const int dist = ToGoal(end, holder);
+        if (allTheWay || y >= dist) {
+            y = dist;
+            kr.fumbleReturnTouchdown = 1;
+            kr.driveResult = 12;
+        }
+        kr.fumbleReturnYards = y;
+        kr.spotAfter = Forward(end, holder, y);
+        kr.fumbleTackler = -1;
+        SET_TEXT(m_logLine, "Ball was fumbled and recovered by ");
+        LogRef(*this, holder, recEntry);
+        APPEND(m_logLine, " for ");
+        AppendYards(m_logLine, sizeof m_logLine, y);
+        if (kr.fumbleReturnTouchdown) {
+            APPEND(m_logLine, " and a touchdown!");
+        } else {
+            APPEND(m_logLine, " to the ");
+            LogSpot(*this, kr.spotAfter);
+            if (y != 0) {
+                kr.fumbleTackler = L.RandomRange(0, 10);
+                const int tackEntry = kickers ? m_defenseLineup[kr.fumbleTackler] : m_offenseLineup[kr.fumbleTackler];
+                APPEND(m_logLine, ".  Tackled by ");
+                LogRef(*this, 1 - holder, tackEntry);
+            }
+            APPEND(m_logLine, ".");
+        }
+        APPEND(m_logLine, "\r\n");
+        APPEND(m_playText, m_logLine);
+        WriteLogLine();
+    }
+    if (touchdown) kr.driveResult = 12;
+
+    m_logLine[0] = 0;
+    if (foul == 54) {
+        m_ballSpot = Clamp(kr.spotAfter, 0, 100);
+        AssessPenalty(K, 54);
+        m_pendingPenalty.changeOfPossession = 1;
+        m_pendingPenalty.newPossession = holder;
+    } else if (foul > 0) {
+        kr.returner = 0;
+        m_foulSpot = Clamp(Forward(landing, R, L.RandomRange(0, yards / 2)), 1, 99);
+        AssessPenalty(foulSide, foul);
+        m_pendingPenalty.changeOfPossession = 1;
+        m_pendingPenalty.newPossession = holder;
+    }
+
+    kr.possessionAfter = holder;
+    m_ballSpot = Clamp(kr.spotAfter, 0, 100);
+    if (ToGoal(m_ballSpot, holder) < 10) m_toGo = ToGoal(m_ballSpot, holder);
+    kr.toGoAfter = m_toGo;
+
+    m_pendingRunoff = 0;
+    const bool scored = kr.returnTouchdown || kr.fumbleReturnTouchdown;
+    const bool longClock = m_period == 1 || m_period == 3 || (m_period == 2 && m_minutes >= 2) ||
+                           (m_period == 4 && m_minutes >= 5);
+    if (!scored && !kr.kickersRecovered && longClock) RunClock(L.RandomRange(19, 37));
+    else RunClock(L.RandomRange(6, 10));
+    m_clockStopped = 1;
+}
+
+void CGameWindowDlg::PlayOnsideKick() {
+    OnsideKickResult& ok = m_onsideResult;
+    CLeagueLogic& L = m_logic;
+    const int K = m_possession, R = 1 - K;
+    const int q = L.RandomRange(0, 999);
+    const int distance = L.RandomLongUpperTail(12, 2);
+    const int C = ComputeCoverageEdge();
+    const int T = ComputeSpecialTeamsEdge(0);
+    int chance = (C / 38 + 30) * T / 100 + (m_expectOnside == 1 ? -3 : 8);
+
+    ClearBlock(ok);
+    ok.kickingSide = K;
+    ok.runoffBefore = m_pendingRunoff;
+    ok.spotBefore = m_ballSpot;
+    const int Pk = PenaltyFactor(*this, K);
+    bool outOfBounds = false;
+    if (q < Pk * 150 / 50) {
+        AssessPenalty(K, 40);
+        ok.penaltyCode = 40;
+        outOfBounds = true;
+        m_onsideOutOfBounds = 1;
+    } else if (q > 500 && q < 500 + Pk * 40 / 50) {
+        AssessPenalty(K, 58);
+        ok.penaltyCode = 58;
+    }
+    if (ok.penaltyCode == 0 && L.RandomRange(0, 99) < chance && distance >= 10) ok.ownRecovery = 1;
+
+    ScoreLine(*this, K);
+    WriteLogLine();
+    SET_TEXT(m_logLine, "");
+    LogRef(*this, K, m_offenseLineup[0]);
+    APPEND(m_logLine, " kicked off (onside) ");
+    APPEND_INT(m_logLine, distance);
+    APPEND(m_logLine, " yards from the ");
+    LogSpot(*this, ok.spotBefore);
+    ok.spotAfter = Clamp(Forward(ok.spotBefore, K, distance), 1, 99);
+    if (outOfBounds) {
+        APPEND(m_logLine, " and out of bounds.");
+    } else {
+        APPEND(m_logLine, ". ");
+        if (ok.ownRecovery) LogRef(*this, K, m_offenseLineup[L.RandomRange(1, 10)]);
+        else LogRef(*this, R, m_defenseLineup[L.RandomRange(0, 10)]);
+        APPEND(m_logLine, " recovered the kick.");
+    }
+    APPEND(m_logLine, "\r\n");
+    APPEND(m_playText, m_logLine);
+    WriteLogLine();
+    ok.possessionAfter = ok.ownRecovery ? K : R;
+
+    m_pendingRunoff = 0;
+    RunClock(L.RandomRange(4, 8));
+    m_clockStopped = 1;
+}
+
+void CGameWindowDlg::ApplyOnsideKickResult() {
+    m_marqueeHead[0] = m_marqueeBody[0] = 0;
+    m_possession = m_onsideResult.possessionAfter;
+    m_ballSpot = m_onsideResult.spotAfter;
+    if (m_onsideResult.ownRecovery) m_driveResult = 13;
+}
+
+void CGameWindowDlg::ApplyKickoffResult() {
+    KickoffResult& kr = m_kickoffResult;
+    const int K = kr.kickingSide, R = 1 - K;
+    m_marqueeHead[0] = m_marqueeBody[0] = 0;
+    if (kr.penaltyCode == 0) {
+        m_possession = kr.possessionAfter;
+        m_ballSpot = Clamp(kr.spotAfter, 0, 100);
+        if (kr.driveResult > 0) m_driveResult = kr.driveResult;
+        m_seriesMark = kr.seriesMark;
+    } else if (m_pendingPenalty.changeOfPossession == 1) {
+        m_possession = m_pendingPenalty.newPossession;
+        m_down = 1;
+        m_toGo = ToGoFor(m_ballSpot, m_possession);
+        if (kr.driveResult > 0) m_driveResult = kr.driveResult;
+        m_seriesMark = kr.seriesMark;
+    }
+
+    // The kicking unit is offence row 0, the return unit row 1, as they stood on the kick.
+    auto kickE = [&](int slot) -> GameRosterEntry& { return Entry(m_offenseLineup[slot < 0 || slot > 10 ? 0 : slot]); };
+    auto retE = [&](int slot) -> GameRosterEntry& { return Entry(m_defenseLineup[slot < 0 || slot > 10 ? 0 : slot]); };
+    if (kr.returner > 0) {
+        GameRosterEntry& ret = retE(kr.returner);
+        ret[kKickReturns] += 1;
+        ret[kKickReturnYards] += kr.returnYards;
+        if (kr.returnTouchdown) {
+            ret[kKickReturnTouchdowns] += 1;
+            ret[kPoints] += 6;
+        } else {
+            kickE(kr.tackler)[kTackles] += 1;
+            if (kr.fumble) kickE(kr.tackler)[kForcedFumbles] += 1;
+        }
+        if (kr.fumble) {
+            ret[kFumbles] += 1;
+            GameRosterEntry& rec = kr.kickersRecovered ? kickE(kr.fumbleRecoverer) : retE(kr.fumbleRecoverer);
+            rec[kFumblesRecovered] += 1;
+            if (kr.fumbleReturnTouchdown) {
+                rec[kMiscTouchdowns] += 1;
+                rec[kPoints] += 6;
+            } else if (kr.fumbleTackler != -1) {
+                (kr.kickersRecovered ? retE(kr.fumbleTackler) : kickE(kr.fumbleTackler))[kTackles] += 1;
+            }
+        }
+    }
+    if (kr.fumble) {
+        m_totals[R][kTotFumbles] += 1;
+        if (kr.kickersRecovered) {
+            m_totals[R][kTotFumblesLost] += 1;
+            if (kr.fumbleReturnTouchdown) m_totals[K][kTotTouchdowns] += 1;
+        } else if (kr.fumbleReturnTouchdown) {
+            m_totals[R][kTotTouchdowns] += 1;
+        }
+    }
+    if (kr.returnTouchdown) m_totals[R][kTotTouchdowns] += 1;
+
+    if (kr.returnTouchdown || kr.fumbleReturnTouchdown) {
+        const int scorer = kr.returnTouchdown ? R : kr.possessionAfter;
+        ScoringPrefix(*this, scorer);
+        if (kr.returnTouchdown) {
+            AppendFullName(*this, m_defenseLineup[kr.returner]);
+            APPEND(m_logLine, " ");
+            APPEND_INT(m_logLine, kr.returnYards);
+            APPEND(m_logLine, " kickoff return.\r\n");
+        } else {
+            AppendFullName(*this, kr.kickersRecovered ? m_offenseLineup[kr.fumbleRecoverer]
+                                                      : m_defenseLineup[kr.fumbleRecoverer]);
+            APPEND(m_logLine, " ");
+            APPEND_INT(m_logLine, kr.fumbleReturnYards);
+            APPEND(m_logLine, " fumble return.\r\n");
+        }
+        WriteScoringLine(*this);
+        AddPoints(*this, scorer, 6);
+        m_possession = scorer;
+        RunConversion();
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+// What the first stage of a pass resolution hands to the second: the ratings of the players
+// involved and the odds and distributions the outcome is drawn from. Lives on the stack of
+// one ResolvePass call.
+class CGameWindowDlg;
+
+struct PassOdds {
+    int completionWindow, interceptionRate, sackChance, scrambleChance;
+    int gainMean, gainSpread, gainLowTail, gainHighTail;
+    int airMin, airRange, breakaway, bigGainOdds, gainRoll;
+    int scrambleMean, scrambleSpread, outOfBoundsChance, interceptionCandidate, pressureBonus;
+};
+
+// Passer values: quarterback words 0-12, then Hole Recognition, Elusiveness, Avoid Fumbles.
+enum PasserValue : int {
+    kPvScreen = 0, kPvThirdDown = 5, kPvScramble = 6, kPvAvoidInterceptions = 7, kPvAccuracy = 8,
+    kPvTiming = 9, kPvSenseRush = 10, kPvReadDefense = 11, kPvTwoMinute = 12,
+    kPvHoleRecognition = 13, kPvElusiveness = 14, kPvAvoidFumbles = 15
+};
+
+struct PassMatchup {
+    int type = 0;  // pass type 0-8
+    int coverage[11] = {}, rushTechnique[11] = {}, rushStrength[11] = {}, ballSkill[11] = {};
+    int passBlock[6] = {};
+    int passer[16] = {};
+    int route[6] = {};
+    // The target's ratings, scaled by the key factor.
+    int hands = 0, downfield = 0, thirdDown = 0, ballSecurity = 0, courage = 0, bigPlay = 0,
+        adjustToBall = 0, routeRunning = 0;
+    int beatenProtector = 4;  // protector index 0-5 of the beaten blocker
+    int passerDepth = 0;      // passer's rating for the throw's depth class
+    PassOdds odds = {};
+};
+
+// Weighted draw over n weights: r = RandomRange(0, total - 1), the index whose running interval
+// [before, before + weight) holds r; fallback when none does.
+int DrawWeighted(CGameWindowDlg& g, const int* weights, int n, int fallback);
+
+void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m);  // first stage
+void DrawPassOutcome(CGameWindowDlg& g, PassMatchup& m);  // second stage

@@ -1,0 +1,551 @@
+// Pass play, first stage: the target, the defenders and blockers involved, three one-on-one
+// contests and the odds the outcome is drawn from.
+#include "engine/GameWindowDlg.h"
+#include "engine/PassMatchup.h"
+
+#include <initializer_list>
+
+namespace {
+
+// Defensive positions (roster word 66).
+enum : int { kPosLT = 7, kPosLG = 8, kPosRG = 10, kPosRT = 11, kPosLDE = 14, kPosRDE = 18,
+             kPosSLB = 19, kPosSILB = 20, kPosMLB = 21, kPosWILB = 22, kPosWLB = 23 };
+
+// Role weights by pass type: halfback, fullback, tight end, first and second wide receiver.
+const int kRoleWeights[8][5] = {
+    {18, 30, 12, 19, 21}, {10, 17, 20, 26, 27}, {7, 11, 24, 35, 41}, {4, 4, 21, 34, 37},
+    {1, 1, 17, 39, 42},   {1, 0, 10, 43, 46},   {1, 0, 6, 45, 48},   {1, 0, 4, 43, 50}};
+
+// Coverage weights of defensive slots 0-10 by front and pass type.
+const int kCoverFour[8][11] = {
+    {4, 3, 3, 4, 18, 18, 18, 8, 8, 7, 7},     {3, 2, 2, 3, 19, 19, 18, 9, 9, 8, 8},
+    {2, 2, 2, 2, 16, 15, 15, 10, 10, 9, 9},   {1, 1, 1, 1, 15, 14, 14, 15, 15, 12, 11},
+    {0, 0, 0, 0, 14, 13, 13, 16, 16, 14, 14}, {0, 0, 0, 0, 10, 10, 10, 19, 19, 16, 16},
+    {0, 0, 0, 0, 10, 9, 9, 19, 19, 17, 17},   {0, 0, 0, 0, 8, 8, 7, 21, 21, 17, 18}};
+const int kCoverThree[8][11] = {
+    {3, 3, 3, 15, 15, 15, 15, 9, 9, 6, 7},    {3, 2, 3, 14, 14, 14, 14, 10, 10, 8, 8},
+    {2, 2, 2, 14, 13, 13, 14, 11, 11, 9, 9},  {1, 1, 1, 11, 11, 11, 11, 15, 15, 12, 11},
+    {0, 0, 0, 10, 10, 10, 10, 17, 17, 13, 13}, {0, 0, 0, 8, 7, 7, 8, 19, 19, 16, 16},
+    {0, 0, 0, 7, 7, 7, 7, 20, 20, 16, 16},    {0, 0, 0, 6, 5, 5, 6, 21, 21, 18, 18}};
+
+const int kSixBlockerWeights[6] = {21, 17, 14, 17, 21, 10};
+const int kFiveBlockerWeights[6] = {23, 19, 16, 19, 23, 0};
+
+// Base values by pass type: gainMean, airMin, airRange, gainSpread, completionWindow,
+// interceptionRate, breakaway added.
+const int kTypeBase[9][7] = {
+    {55, -40, 70, 60, 715, 14, 0},   {35, 0, 40, 20, 730, 19, 2},    {77, 50, 40, 22, 660, 24, 4},
+    {118, 90, 45, 23, 595, 36, 6},   {170, 130, 55, 25, 520, 47, 8}, {243, 180, 85, 48, 375, 64, 31},
+    {363, 250, 160, 53, 280, 70, 45}, {505, 370, 220, 60, 215, 80, 53}, {0, 0, 0, 0, 0, 0, 0}};
+
+const int kStrengthRushOdds[8] = {95, 85, 70, 60, 40, 30, 15, 5};
+
+int Scaled(int e) { return e * 12 / 10; }  // trunc(1.2 x e) for e >= 0
+int AtLeast(int v, int lo) { return v < lo ? lo : v; }
+int Within(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
+
+// Practice factor of a team: camp minutes / divisor (in tenths), 95..105 around 100.
+int PracticeFactor(int minutes, int divisorTenths) {
+    int x = minutes * 10 / divisorTenths;
+    int pf = x <= 100 ? 100 - (100 - x) / 8 : 100 + (x - 100) / 8;
+    return Within(pf, 95, 105);
+}
+
+// A one-on-one contest: 0 lost, 1 won, 2 won clearly. No draw for a margin of -20 or less.
+int Contest(CGameWindowDlg& g, int d) {
+    if (d <= -20) return 0;
+    int p = d < 50 ? (d + 20) / 20 : (d - 50) * 2 / 11 + 4;
+    if (g.m_logic.RandomRange(0, 99) >= p) return 0;
+    return (g.m_logic.RandomRange(0, 2) == 1 && d > 100) ? 2 : 1;
+}
+
+// Expected targets of the called receiver so far, and the key level it gives.
+int KeyLevel(CGameWindowDlg& g, int slot) {
+    int e = g.m_offenseLineup[slot];
+    int targets = g.Entry(e)[kTargets];
+    if (targets <= 0) return 0;
+    int r = g.GetEffectiveRating(0, slot, 103);
+    int group = g.Group(e);
+    int divisor = group <= kGroupFB ? 36 : group == kGroupTE ? 30 : 25;
+    int expected = r / divisor;
+    if (expected < 0) expected = 0;
+    if (g.m_period <= 2) expected /= 2;
+    int ratio = expected == 0 ? 200 : targets * 100 / expected;
+    if (ratio < 50) return 0;
+    if (ratio < 75) return 1;
+    if (ratio < 95) return 2;
+    if (ratio < 130) return 3;
+    return 4;
+}
+
+}  // namespace
+
+int DrawWeighted(CGameWindowDlg& g, const int* weights, int n, int fallback) {
+    long long total = 0;
+    for (int i = 0; i < n; ++i) total += weights[i];
+    long long top = total - 1;
+    if (top > 2000000000LL) top = 2000000000LL;
+    int r = g.m_logic.RandomRange(0, static_cast<int>(top < -1 ? -1 : top));
+    long long before = 0;
+    for (int i = 0; i < n; ++i) {
+        long long after = before + weights[i];
+        if (r >= before && r < after) return i;
+        before = after;
+    }
+    return fallback;
+}
+
+void CGameWindowDlg::ResolvePass() {
+    PassMatchup m;
+    BuildPassOdds(*this, m);
+    DrawPassOutcome(*this, m);
+}
+
+void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
+    PassResult& pr = g.m_passResult;
+    PassOdds& o = m.odds;
+    CLeagueLogic& L = g.m_logic;
+    const int type = g.m_playType < 0 ? 0 : g.m_playType > 8 ? 8 : g.m_playType;
+    const int row = type > 7 ? 7 : type;  // a spike reads the tables of the longest throw
+    m.type = type;
+    const int offTeam = g.OffenseTeam(), defTeam = g.DefenseTeam();
+
+    // Step 1: reset.
+    g.m_coldEffect = g.m_heatEffect = g.m_rainEffect = g.m_windEffect = g.m_snowEffect = 0;
+    g.m_defensePrepared = 0;
+    g.m_throwAwayForSafety = 0;
+    ClearBlock(pr);
+    pr.downBefore = pr.downAfter = g.m_down;
+    pr.toGoBefore = pr.toGoAfter = g.m_toGo;
+    pr.spotBefore = pr.spotAfter = g.m_ballSpot;
+    pr.possessionBefore = pr.possessionAfter = g.m_possession;
+    pr.runoffBefore = g.m_pendingRunoff;
+    int primaryCalled = 0, switchedToSecondary = 0;
+
+    // Step 2: defenders and how well they fit where they stand.
+    const int coverWord = g.m_coverage == 0 ? 123 : g.m_coverage == 1 ? 125 : 124;
+    for (int s = 0; s < 11; ++s) {
+        m.coverage[s] = Scaled(g.GetEffectiveRating(1, s, coverWord)) + 300;
+        m.rushTechnique[s] = Scaled(g.GetEffectiveRating(1, s, 122)) + 300;
+        m.rushStrength[s] = Scaled(g.GetEffectiveRating(1, s, 126)) + 300;
+        m.ballSkill[s] = Scaled(g.GetEffectiveRating(1, s, 129)) + 300;
+    }
+    const int front = g.TW(defTeam, 865);
+    auto grp = [&](int s) { return g.Group(g.m_defenseLineup[s]); };
+    auto pos = [&](int s) { return g.Position(g.m_defenseLineup[s]); };
+    auto rush = [&](int s, int d) { m.rushTechnique[s] -= d; m.rushStrength[s] -= d; };
+    auto all3 = [&](int s, int d) { rush(s, d); m.coverage[s] -= d; };
+    if (grp(0) != kGroupDE) rush(0, 35);
+    if (pos(0) != kPosLDE) rush(0, 15);
+    if (front == 0 && grp(2) != kGroupDE) rush(2, 35);
+    if (front == 0 && pos(2) != kPosRDE) rush(2, 15);
+    if (front == 1 && grp(3) != kGroupDE) rush(3, 35);
+    if (front == 1 && pos(3) != kPosRDE) rush(3, 15);
+    if (front == 0 && pos(3) != kPosSLB) all3(3, 15);
+    if (front == 0 && pos(4) != kPosSILB) all3(4, 15);
+    if (front == 0 && pos(5) != kPosWILB) all3(5, 15);
+    if (front == 0 && pos(6) != kPosWLB) all3(6, 15);
+    if (front == 1 && pos(4) != kPosSLB) all3(4, 15);
+    if (front == 1 && pos(5) != kPosMLB) all3(5, 15);
+    if (front == 1 && pos(6) != kPosWLB) all3(6, 15);
+    for (int s = 7; s <= 8; ++s)
+        if (grp(s) != kGroupCB) m.coverage[s] -= 45;
+    for (int s = 9; s <= 10; ++s)
+        if (grp(s) != kGroupS) m.coverage[s] -= 25;
+    if (grp(6) != kGroupCB && g.m_personnel >= 1 && g.m_personnel <= 3) m.coverage[6] -= 35;
+    if (grp(5) < kGroupCB && (g.m_personnel == 2 || g.m_personnel == 3)) m.coverage[5] -= 35;
+    if (grp(4) < kGroupCB && (g.m_personnel == 2 || g.m_personnel == 3)) m.coverage[4] -= 35;
+    for (int s = 0; s < 11; ++s) {
+        m.coverage[s] = AtLeast(m.coverage[s], 300);
+        m.rushTechnique[s] = AtLeast(m.rushTechnique[s], 300);
+        m.rushStrength[s] = AtLeast(m.rushStrength[s], 300);
+    }
+
+    // Step 3: protection.
+    for (int k = 0; k < 5; ++k) m.passBlock[k] = Scaled(g.GetEffectiveRating(0, 6 + k, 112));
+    auto ogrp = [&](int s) { return g.Group(g.m_offenseLineup[s]); };
+    auto opos = [&](int s) { return g.Position(g.m_offenseLineup[s]); };
+    if (ogrp(6) != kGroupT) m.passBlock[0] -= 35;
+    if (opos(6) != kPosLT) m.passBlock[0] -= 25;
+    if (ogrp(10) != kGroupT) m.passBlock[4] -= 45;
+    if (opos(10) != kPosRT) m.passBlock[4] -= 10;
+    if (ogrp(7) == kGroupC) m.passBlock[1] -= 20;
+    if (opos(7) != kPosLG) m.passBlock[1] -= 10;
+    if (ogrp(9) == kGroupC) m.passBlock[3] -= 20;
+    if (opos(9) != kPosRG) m.passBlock[3] -= 10;
+    m.passBlock[5] = Scaled(g.GetEffectiveRating(0, 2, 112));
+    if (ogrp(3) > kGroupTE) m.passBlock[5] = -25;
+    for (int& b : m.passBlock) b = AtLeast(b, 0);
+
+    // Step 4: passer and routes.
+    static const int kPasserWords[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 98, 99, 110};
+    for (int k = 0; k < 16; ++k) m.passer[k] = Scaled(g.GetEffectiveRating(0, 0, kPasserWords[k]));
+    for (int i = 1; i <= 5; ++i) m.route[i] = g.GetEffectiveRating(0, i, 103) + 150;
+
+    // Step 5: target weights.
+    int rw[5];
+    for (int k = 0; k < 5; ++k) rw[k] = kRoleWeights[row][k];
+    if (row <= 1) { rw[0] += 18; rw[1] += 20; rw[3] -= 19; rw[4] -= 19; }
+    else if (row <= 3) { rw[0] += 6; rw[1] += 6; rw[3] -= 6; rw[4] -= 6; }
+    else { rw[0] += 4; rw[3] -= 2; rw[4] -= 2; }
+    rw[3] = AtLeast(rw[3], 1);
+    rw[4] = AtLeast(rw[4], 1);
+    int weight[6] = {};
+    for (int i = 1; i <= 5; ++i) {
+        const int gr = ogrp(i);
+        if (gr == kGroupRB) weight[i] = rw[0];
+        else if (gr == kGroupFB) weight[i] = rw[1];
+        else if (gr == kGroupTE) weight[i] = rw[2];
+        else if (gr == kGroupWR) weight[i] = i <= 3 ? rw[3] * 3 / 4 : i == 4 ? rw[3] : rw[4];
+        else weight[i] = rw[i - 1];
+        if (i <= 3 && (gr == kGroupQB || gr == kGroupRB || gr == kGroupFB)) m.route[i] += m.route[i] / 2;
+        weight[i] = AtLeast(weight[i], 0);
+    }
+
+    // Step 6: the target.
+    int product[5];
+    for (int i = 1; i <= 5; ++i) product[i - 1] = m.route[i] * weight[i];
+    pr.target = DrawWeighted(g, product, 5, 2) + 1;
+
+    // Step 7: the user's receivers.
+    g.m_keyLevel = 0;
+    if (g.m_userCalledOffense == 1) {
+        int chance = 10;
+        if (g.m_doubleTeam > 0)
+            chance = g.m_callPrimaryReceiver == g.m_doubleTeamSlot ? m.passer[kPvReadDefense] / 4 : 0;
+        int r = L.RandomRange(0, 99);
+        primaryCalled = 1;
+        pr.target = g.m_callPrimaryReceiver;
+        if (r < chance && g.m_callSecondaryReceiver > 0) {
+            pr.target = g.m_callSecondaryReceiver;
+            g.m_playType = g.m_callSecondaryPassType;
+            g.m_callPrimaryRoute = g.m_callSecondaryRoute;
+            primaryCalled = 0;
+            switchedToSecondary = 1;
+        }
+        if (pr.target < 1 || pr.target > 5) pr.target = 3;
+        g.m_keyLevel = KeyLevel(g, pr.target);
+    }
+    static const int kKeyFactor[5] = {10, 9, 7, 5, 3};
+    const int F = kKeyFactor[g.m_keyLevel < 0 ? 0 : g.m_keyLevel > 4 ? 4 : g.m_keyLevel];
+    auto rec = [&](int word) { return g.GetEffectiveRating(0, pr.target, word) * F / 10; };
+    m.hands = rec(101);
+    m.downfield = rec(102);
+    m.thirdDown = rec(104);
+    m.ballSecurity = rec(110);
+    m.courage = rec(106);
+    m.bigPlay = rec(105);
+    m.adjustToBall = rec(107);
+    m.routeRunning = rec(103);
+
+    // Step 8: protection value.
+    const bool sixBlockers = pr.target != 1 && (g.m_formation < 12 || g.m_formation == 17);
+    const int* bw = sixBlockers ? kSixBlockerWeights : kFiveBlockerWeights;
+    int P = 0;
+    for (int k = 0; k < 6; ++k) P += m.passBlock[k] * bw[k];
+    P /= 100;
+    P = (g.TW(offTeam, 1283) + 18) * P / 100;
+    int passingCohesion = g.TW(offTeam, 1282) + 18;
+    const int opf = PracticeFactor(g.TW(offTeam, 1288), 19);
+    P = opf * P / 100;
+    passingCohesion = opf * passingCohesion / 100;
+
+    // Step 9: coverage and rush weights.
+    const bool four = g.m_fourThreeFront != 0;
+    int C[11], R[11] = {}, H[11];
+    for (int s = 0; s < 11; ++s) C[s] = four ? kCoverFour[row][s] : kCoverThree[row][s];
+    if (four) { R[0] = 12; R[1] = 8; R[2] = 8; R[3] = 12; }
+    else { R[0] = 10; R[1] = 8; R[2] = 10; }
+    int cut = g.m_personnel == 1 ? 2 : g.m_personnel == 2 ? 3 : g.m_personnel == 3 ? 4 : 0;
+    for (int s = 0; s < 4; ++s) R[s] -= cut;
+    R[3] = AtLeast(R[3], 0);
+    auto blitz = [&](int s, int add) { R[s] += add; C[s] = 0; };
+    for (int k = 0; k < 10; ++k) {
+        if (!g.m_blitzer[k]) continue;
+        if (k <= 1) four ? blitz(4, 130) : blitz(3, 200);
+        else if (k == 2) four ? blitz(5, 130) : blitz(4, 150);
+        else if (k == 3) four ? blitz(5, 130) : blitz(5, 150);
+        else if (k <= 5) four ? blitz(6, 130) : blitz(6, 200);
+        else if (k == 6) blitz(7, 100);
+        else if (k == 7) blitz(8, 100);
+        else if (k == 8) blitz(9, 120);
+        else blitz(10, 120);
+    }
+
+    // Step 10: defence totals.
+    const bool strengthRush = L.RandomRange(0, 99) < kStrengthRushOdds[row];
+    long long coverSum = 0, rushSum = 0, hawkSum = 0;
+    for (int s = 0; s < 11; ++s) {
+        const int rushValue = strengthRush ? m.rushStrength[s] : m.rushTechnique[s];
+        coverSum += static_cast<long long>(m.coverage[s]) * C[s];
+        rushSum += static_cast<long long>(rushValue) * R[s];
+        hawkSum += static_cast<long long>(m.ballSkill[s]) * C[s];
+        H[s] = C[s];
+        int v = AtLeast(rushValue - 100, 200);
+        v = v <= 300 ? v + 200 : (v - 300) * 18 / 10 + 500;
+        C[s] = (m.coverage[s] + 255) * C[s] / 100;
+        R[s] = v * R[s] / 100;
+        H[s] = (m.ballSkill[s] - 250) * H[s] / 100;
+    }
+    const int secondary = g.TW(defTeam, 1285) + 18, defFront = g.TW(defTeam, 1284) + 18;
+    coverSum = (coverSum / 100) * secondary / 100;
+    hawkSum = (hawkSum / 100) * secondary / 100;
+    rushSum = (rushSum / 100) * defFront / 100;
+    const int dpf = PracticeFactor(g.TW(defTeam, 1289), 18);
+    coverSum = coverSum * dpf / 100;
+    rushSum = rushSum * dpf / 100;
+    hawkSum = hawkSum * dpf / 100;
+    (void)hawkSum;  // kept as the resolution computes it; no odd reads it
+
+    // Step 11: first draws.
+    pr.ballDefender = DrawWeighted(g, C, 11, 10);
+    o.interceptionCandidate = DrawWeighted(g, H, 11, 10);
+    int blockWeight[6];
+    for (int k = 0; k < 6; ++k) blockWeight[k] = (600 - m.passBlock[k]) * bw[k] / 10;
+    m.beatenProtector = DrawWeighted(g, blockWeight, 6, 4);
+    pr.blocker = m.beatenProtector < 5 ? 6 + m.beatenProtector : 2;
+    g.m_passDepthClass = type == 0 ? 0 : type <= 2 ? 1 : type <= 4 ? 2 : type == 5 ? 3 : 4;
+    m.passerDepth = m.passer[g.m_passDepthClass];
+
+    // Step 12: passer-receiver skill.
+    int S = (m.passerDepth - 150) * 2 / 3 + (m.hands - 150) / 3;
+    if (g.m_down > 2) {
+        int S3 = (m.passer[kPvThirdDown] - 150) * 2 / 3 + (m.thirdDown - 150) / 3;
+        S = (S + S3) / 2;
+    }
+    if (primaryCalled) S += 15;
+    if (switchedToSecondary) S -= 30;
+    S = Within(S, -140, 140);
+
+    // Step 13: defenders on the throw and the rush.
+    pr.coverDefender = DrawWeighted(g, C, 11, 10);
+    pr.assistDefender = DrawWeighted(g, C, 11, 10);
+    pr.assisted = (L.RandomRange(0, 99) < 30 && pr.coverDefender != pr.assistDefender) ? 1 : 0;
+    pr.rusher = DrawWeighted(g, R, 11, 2);
+    if (L.RandomRange(0, 8) < 3) {
+        pr.sharedSack = 1;
+        pr.secondRusher = DrawWeighted(g, R, 11, 2);
+        if (pr.secondRusher == pr.rusher) pr.sharedSack = 0;
+    }
+    int G = Within(static_cast<int>((P - 150) - (rushSum - 450)), -300, 300);
+
+    // Step 14: the defence's read.
+    int n = g.m_defenseRead;
+    if (g.m_personnel == 1 || g.m_personnel == 2) n += 1;
+    if (g.m_personnel == 4) n -= 1;
+    if (L.RandomRange(0, 99) < m.passer[kPvReadDefense] / 6) n -= 1;
+    if (L.RandomRange(0, 99) < Scaled(g.GetEffectiveRating(1, pr.coverDefender, 127)) / 7) n += 1;
+    n = AtLeast(n, 0);
+    static const int kPressure[6] = {-25, -5, 18, 35, 60, 80};
+    static const int kBreakaway[6] = {10, 5, 0, -10, -30, -50};
+    o.pressureBonus = n <= 5 ? kPressure[n] : (n - 5) * 15 + 80;
+    o.breakaway = n <= 5 ? kBreakaway[n] : -80;
+    if (n > 3 && g.m_defenseRead > 2) g.m_defensePrepared = 1;
+    if (n > 6 && g.m_defenseRead > 5) g.m_defensePrepared = 2;
+    o.gainLowTail = o.pressureBonus + 30;
+    if (o.gainLowTail > 120) o.gainLowTail = 120;
+
+    // Step 15: completion skill.
+    S = static_cast<int>(S - (coverSum - 450) - o.pressureBonus);
+    for (int threshold : {0, 25, 59}) {
+        if (o.pressureBonus > threshold) {
+            m.downfield = AtLeast(m.downfield - 10, 0);
+            m.passer[kPvTiming] = AtLeast(m.passer[kPvTiming] - 10, 0);
+        }
+    }
+    S -= (m.coverage[pr.coverDefender] - 450) * 2 / 3;
+    S = Within(S, -700, 700);
+    G = G - (m.rushTechnique[pr.rusher] - 450) + (m.passBlock[m.beatenProtector] - 150) +
+        (m.passer[kPvSenseRush] - 150);
+    G = Within(G, -600, 600);
+    G = G * 2 / 9;
+    S = S * passingCohesion / 100 - 20;
+
+    // Step 16: base values of the pass type.
+    const int* base = kTypeBase[type];
+    o.gainMean = base[0];
+    o.airMin = base[1];
+    o.airRange = base[2];
+    o.gainSpread = base[3];
+    o.completionWindow = base[4];
+    o.interceptionRate = base[5];
+    o.breakaway += base[6];
+    if (type >= 1 && type <= 7) {
+        static const int kUser[8][2] = {{0, 0}, {5, 2}, {4, 2}, {3, 2}, {4, 3}, {4, 3}, {3, 2}, {4, 2}};
+        static const int kComputer[8][2] = {{0, 0}, {10, 2}, {7, 2}, {7, 3}, {6, 3}, {7, 3}, {8, 2}, {9, 2}};
+        if (g.m_userCalledOffense == 1) {
+            if (g.m_callPrimaryRoute == 2 || g.m_callPrimaryRoute == 4)
+                pr.inTraffic = L.RandomRange(0, kUser[type][0]) < kUser[type][1] ? 1 : 0;
+        } else {
+            pr.inTraffic = L.RandomRange(0, kComputer[type][0]) < kComputer[type][1] ? 1 : 0;
+        }
+    }
+
+    // Step 17: first adjustments.
+    o.sackChance = 82;
+    o.scrambleChance = 91;
+    o.scrambleMean = 53;
+    o.scrambleSpread = 63;
+    o.interceptionRate = o.interceptionRate * (m.ballSkill[o.interceptionCandidate] * 2 / 9 + 40) / 160;
+    if (type <= 2) o.sackChance -= 8;
+    if (type >= 4 && type <= 7) o.sackChance += 17;
+    if (o.pressureBonus > 0) { o.gainMean -= 10; o.gainSpread -= 10; o.interceptionRate += 8; }
+    if (o.pressureBonus > 30) {
+        o.gainMean -= 10;
+        o.gainSpread -= 10;
+        o.sackChance += 10;
+        if (type > 2) o.interceptionRate += 5;
+    }
+    if (o.pressureBonus > 100 && type > 3) o.interceptionRate += 5;
+    o.completionWindow += 27 + S / 3;
+    if (g.m_defenseRead == 5 || g.m_defenseRead == 6) o.completionWindow = o.completionWindow * 3 / 4;
+    else if (g.m_defenseRead == 7 || g.m_defenseRead == 8) o.completionWindow /= 2;
+    else if (g.m_defenseRead > 8) o.completionWindow /= 5;
+    o.sackChance -= G * 2 / 5;
+
+    // Step 18: the defensive call.
+    const bool isShort = type <= 4, isLong = type >= 5 && type <= 7;
+    auto adj = [&](int cw, int sack, int intr, int brk) {
+        o.completionWindow += cw;
+        o.sackChance += sack;
+        o.interceptionRate += intr;
+        o.breakaway += brk;
+    };
+    if (g.m_personnel == 4) adj(50, 8, -6, 3);
+    if (g.m_personnel == 1) adj(-30, -1, 2, -2);
+    if (g.m_personnel == 2) adj(-50, -6, 4, -3);
+    if (g.m_personnel == 3) adj(25, -8, -2, -5);
+    auto byLength = [&](int cwShort, int cwLong, int iShort, int iLong) {
+        if (isShort) adj(cwShort, 0, iShort, 0);
+        if (isLong) adj(cwLong, 0, iLong, 0);
+    };
+    if (g.m_coverage == 0) byLength(-30, 15, 5, -2);
+    if (g.m_coverage == 1) byLength(20, -20, -5, 2);
+    if (g.m_coverage == 2) byLength(-20, 25, 3, -6);
+    if (g.m_coverage == 4) byLength(25, -25, -5, 3);
+    if (g.m_doubleTeam > 0 && pr.target != g.m_doubleTeamSlot) g.m_doubleTeam = 3;
+    pr.doubleCoverage = g.m_doubleTeam;
+    if (g.m_doubleTeam == 1) adj(-50, 0, 3, 0);
+    if (g.m_doubleTeam == 2) adj(-40, 0, 2, 0);
+    if (g.m_doubleTeam == 3) adj(65, 0, -4, 0);
+    if (g.m_defensiveEmphasis == 0) o.completionWindow += 10;
+    if (g.m_defensiveEmphasis == 1) o.completionWindow -= 10;
+    if (g.m_runAggressive == 1) adj(15, 0, -5, 0);
+    if (g.m_passAggressive == 1) adj(-15, 0, 5, 0);
+
+    // Step 19: the user's route.
+    o.outOfBoundsChance = 112;
+    const int route = g.m_callPrimaryRoute;
+    if (g.m_userCalledOffense == 1 && route >= 1 && route <= 5) {
+        static const int kRouteVsCoverage[5][5][2] = {
+            {{-5, 2}, {2, -1}, {2, 0}, {1, 0}, {0, 0}},
+            {{5, -2}, {1, 0}, {2, -1}, {-3, 1}, {-5, 2}},
+            {{2, 0}, {3, -1}, {-2, 1}, {0, 0}, {-3, 1}},
+            {{3, -1}, {4, -1}, {-3, 1}, {1, 0}, {-4, 0}},
+            {{4, -1}, {3, -1}, {-1, 0}, {-2, 0}, {-5, 1}}};
+        const int cov = Within(g.m_coverage, 0, 4);
+        o.completionWindow += kRouteVsCoverage[cov][route - 1][0];
+        o.interceptionRate += kRouteVsCoverage[cov][route - 1][1];
+        static const int kRoute[5][3] = {{65, 3, 0}, {80, 2, 1}, {225, -3, -1}, {115, 2, 1}, {140, 0, 0}};
+        o.outOfBoundsChance = kRoute[route - 1][0];
+        o.completionWindow += kRoute[route - 1][1];
+        o.interceptionRate += kRoute[route - 1][2];
+        if (g.m_blitzCount > 0) {
+            if (route <= 2) adj(5, -8, 0, 0);
+            else adj(-8, 4, 0, 0);
+        }
+        if (ogrp(pr.target) < kGroupWR) adj(-15, 0, 1, 0);
+        else o.completionWindow += 3;
+    }
+
+    // Step 20: situation and blitz.
+    o.completionWindow += (g.m_down < 3 || g.m_toGo < 5) ? 13 : -17;
+    o.sackChance = Within(o.sackChance, 24, 124);
+    if (g.m_blitzCount >= 4) adj(80, 60, -10, 6);
+    else if (g.m_blitzCount == 3) adj(50, 45, -8, 4);
+    else if (g.m_blitzCount == 2) adj(28, 30, -5, 3);
+    else if (g.m_blitzCount == 1) adj(15, 15, -2, 2);
+    if (pr.inTraffic) o.completionWindow += (m.courage - 150) / 12;
+    if (g.m_hurryUp == 1) o.completionWindow += (m.passer[kPvTwoMinute] - 150) / 12;
+
+    // Step 21: receiver and passer touch.
+    const int b = m.bigPlay - 150, step = b / 15;
+    o.bigGainOdds = 16 - step / 2;
+    o.breakaway += b / 4;
+    const int a = m.passer[kPvAccuracy];
+    const int accuracy = a < 125 ? a / 14 - 9 : (a - 125) / 14;
+    o.gainMean += accuracy;
+    if (type >= 5 && type <= 7) o.airMin += accuracy;
+    if (type == 4) o.airMin += accuracy * 3 / 4;
+    if (type == 2 || type == 3) o.airMin += accuracy * 45 / 100;
+    const int d = m.downfield;
+    o.gainMean += (d < 125 ? d / 18 - 7 : (d - 125) / 18) + 5;
+    const int t = (m.passer[kPvTiming] - 150) / 10;
+    o.gainSpread = AtLeast(o.gainSpread + t, 1);
+    o.gainHighTail = t * 10 / 22 + 50 + step;
+    const int sc = m.passer[kPvScramble] / 15;
+    o.scrambleChance += sc >= 15 ? (sc - 15) * 6 : 4 * sc - 85;
+    o.scrambleMean += (m.passer[kPvHoleRecognition] - 150) / 6;
+    o.scrambleSpread += (m.passer[kPvElusiveness] - 150) * 2 / 15;
+    const int k = type == 0 ? 7 : type <= 2 ? 4 : type <= 4 ? 3 : 2;
+    o.interceptionRate -= ((m.passer[kPvAvoidInterceptions] - 150) / 3) / k;
+
+    // Step 22: the three contests.
+    if (type <= 7) {
+        const int level = Contest(g, (m.rushTechnique[pr.rusher] - 300) - m.passBlock[m.beatenProtector]);
+        if (level >= 1) { pr.pressure = 1; o.sackChance += 15; o.completionWindow -= 30; }
+        if (level == 2) { pr.pressure = 2; o.sackChance += 11; o.completionWindow -= 15; }
+    }
+    if (type >= 1 && type <= 7) {
+        int level = Contest(g, (m.coverage[pr.coverDefender] - 300) - m.thirdDown);
+        if (level >= 1) { pr.tightCoverage = 1; adj(-90, 5, 3, 0); }
+        if (level == 2) { pr.tightCoverage = 2; adj(-60, 10, 3, 0); }
+        level = Contest(g, (m.thirdDown - m.coverage[o.interceptionCandidate]) - 300);
+        if (level >= 1) {
+            pr.receiverOpen = 1;
+            pr.ballDefender = o.interceptionCandidate;
+            adj(70, -5, -2, 0);
+        }
+        if (level == 2) { pr.receiverOpen = 2; adj(50, -8, -3, 0); }
+    }
+
+    // Step 23: limits.
+    o.sackChance = Within(o.sackChance, 10, 200);
+    if (o.completionWindow > 800) o.completionWindow = 800;
+    if (type > 1 && o.completionWindow > 720) o.completionWindow = 720;
+    if (o.completionWindow < 35) o.completionWindow = 35;
+    if (type < 4 && o.completionWindow < 65) o.completionWindow = 65;
+
+    // Step 24: final yardage adjustments.
+    if (g.m_coldGame) o.gainMean -= 3;
+    if (g.m_hotGame) o.gainMean -= 6;
+    if (g.m_stormGame) o.gainMean -= 10;
+    if (g.m_snowGame) o.gainMean -= 20;
+    const int year = g.m_pLeagueState ? g.m_pLeagueState->w[0] : 2008;
+    if (L.RandomRange(0, 650) > m.thirdDown + 450) {
+        o.gainMean += year > 2003 ? -27 : -29;
+        if (year > 2007) o.gainMean += 3;
+        o.gainRoll = 1;
+    } else {
+        o.gainMean += year > 2002 ? 8 : 6;
+        if (year > 2006) o.gainMean += 4;
+    }
+    int big = (m.thirdDown - 50) / 8;
+    if (g.m_userCalledOffense == 1) {
+        if (route == 1) big /= 4;
+        else if (route == 2) big /= 3;
+        else if (route == 3) big = big * 3 / 2;
+        else if (route == 4) big *= 2;
+        else if (route == 5) big = big * 5 / 2;
+    }
+    if (g.m_doubleTeam == 1) big /= 10;
+    else if (g.m_doubleTeam == 2) big /= 6;
+    if (L.RandomRange(0, 300) < big) {
+        o.gainMean += 35;
+        o.gainRoll = 2;
+    }
+    if (o.gainMean < -10) o.gainMean = -10;
+    const int edge = g.ComputeTalentEdge();
+    o.gainMean += edge / 15;
+    o.completionWindow += edge / 7;
+}
