@@ -150,7 +150,7 @@ void CStandings::CountStrengths()
 void CStandings::RankPoints()
 {
     const int n = TeamCount();
-    int values[kMaxTeams];
+    int values[kMaxTeams] = {};
     for (int t = 0; t < n; ++t) values[t] = m_table[t][21];
     RankByValue(values, StandingsRecord::kPointsScoredRank);
     for (int t = 0; t < n; ++t) values[t] = m_table[t][23];
@@ -391,7 +391,7 @@ int CStandings::ChainBreak(Chain chain, const int* teams, int n)
 {
     if (n <= 1)
         return n == 1 ? teams[0] : -1;
-    int values[kMaxTeams];
+    int values[kMaxTeams] = {};
     bool decided = false;
     int winner;
 
@@ -432,7 +432,7 @@ int CStandings::SplitByConference(const int* teams, int n)
 // Teams of one conference (ranking chain) or one division, tied on percentage.
 int CStandings::OneConferenceGroup(Chain chain, const int* teams, int n)
 {
-    int values[kMaxTeams];
+    int values[kMaxTeams] = {};
     bool decided = false;
     int winner;
 
