@@ -2,6 +2,8 @@
 #include "ai/AiInvariants.h"
 #include "season/GameDayRoster.h"
 
+#include "platform/Headless.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,33 +13,26 @@ using namespace DepthWord;
 
 namespace {
 
-struct Shown {
-    std::string text, title;
-};
-std::vector<Shown> g_shown;
-void Record(const char* text, const char* title) { g_shown.push_back({text, title}); }
-
 // The user's team with a complete depth chart and 46 active players, ready to be checked.
 struct UserTeam {
     AiLeague L{8};
     CGameDayRoster gameDay{L.logic};
     UserTeam()
     {
-        g_shown.clear();
-        SetSystemMessageBox(Record);
+        headless::Reset();
         L.State().SetStage(8);
         CComputerCoach(L.logic).AutoDepthChart(0);
         CComputerManager(L.logic).ChooseActiveRoster(0);
         CComputerCoach(L.logic).AutoDepthChart(0);
     }
-    ~UserTeam() { SetSystemMessageBox(nullptr); }
     std::string Check()
     {
-        g_shown.clear();
+        headless::Reset();
         gameDay.m_bStopRequest = false;
         gameDay.CheckUserRoster(0);
-        EXPECT_EQ(gameDay.m_bStopRequest, !g_shown.empty());
-        return g_shown.empty() ? "" : g_shown[0].title + ": " + g_shown[0].text;
+        const auto& shown = headless::Messages();
+        EXPECT_EQ(gameDay.m_bStopRequest, !shown.empty());
+        return shown.empty() ? "" : shown[0].title + ": " + shown[0].text;
     }
 };
 
