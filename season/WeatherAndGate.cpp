@@ -203,7 +203,8 @@ void CWeatherAndGate::ComputeNeutralGate(int H, int V, int c)
     if (T > 80) d -= (T - 80) * 7 / 10;
     if (T < 50) d -= (50 - T) * 4 / 10;
     if (T < 30) d -= (30 - T) * 12 / 10;
-    d = std::min(100, d * interest / 100);
+    // A bitter day can cost more than the whole demand: nobody comes, nobody pays back.
+    d = std::clamp(d * interest / 100, 0, 100);
 
     // The stadium: the home team's of that city, or one sized by the city's market.
     int seats = 0, boxes = 0, clubSeats = 0;

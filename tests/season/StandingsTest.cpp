@@ -35,12 +35,14 @@ TEST(Standings, WholeSeasonIsConsistentWithTheResults)
             EXPECT_LE(r.Place(), 4);
             // Nobody of the division has a better percentage than its winner.
             for (int o = t / 4 * 4; o < t / 4 * 4 + 4; ++o)
-                if (s.m_table[o].Place() < r.Place())
+                if (s.m_table[o].Place() < r.Place()) {
                     EXPECT_GE(s.m_table[o].Percentage(), r.Percentage());
+                }
             // A division's second is ranked before its third.
             for (int o = t / 4 * 4; o < t / 4 * 4 + 4; ++o)
-                if (s.m_table[o].Place() < r.Place())
+                if (s.m_table[o].Place() < r.Place()) {
                     EXPECT_LT(s.m_table[o].LeagueRank(), r.LeagueRank());
+                }
             if (r.Place() == 1) {
                 EXPECT_LE(r.LeagueRank(), 8);
                 EXPECT_EQ(r.Status(), kStatusClinchedDivision);
@@ -80,13 +82,15 @@ TEST(Standings, HeadToHeadSettlesATwoTeamDivisionTie)
 TEST(Standings, TeamsOfDifferentConferencesGoByStrengthOfScheduleNotHeadToHead)
 {
     SeasonFixture f;
-    // Team 0 (conference 1) beat team 16 (conference 2); both 1-1. Team 16's other loss was
-    // to a team that won everything else, so its schedule was stronger.
+    // Team 0 (conference 1) beat team 16 (conference 2); both end 1-1. Team 16 beat a 3-1
+    // team, team 0 lost to a 1-1 team, so team 16's schedule was the stronger.
     f.Result(5, 0, 16, 21, 14);
     f.Result(6, 0, 4, 0, 7);
-    f.Result(6, 16, 20, 0, 7);
+    f.Result(7, 4, 5, 0, 7);
+    f.Result(6, 16, 20, 7, 0);
     f.Result(7, 20, 24, 7, 0);
     f.Result(8, 20, 28, 7, 0);
+    f.Result(9, 20, 29, 7, 0);
     CStandings s(f.logic);
     s.ComputeStandings();
     ASSERT_EQ(s.m_table[0].Percentage(), s.m_table[16].Percentage());
