@@ -1,7 +1,7 @@
 // A whole season played by the week driver, stage by stage, checked after every stage.
 #include "season/SeasonInvariants.h"
 #include "season/WeekDriver.h"
-#include "SeasonLeague.h"
+#include "season/SeasonLeague.h"
 
 #include <gtest/gtest.h>
 
