@@ -8,6 +8,7 @@
 #include "platform/Wnd.h"
 
 class CDialog;
+class CWinApp;
 class DrawSink;
 struct DialogFont;
 
@@ -82,6 +83,17 @@ public:
     // Lets the display breathe during a long job.
     virtual void PumpMessages() {}
     virtual void WaitCursor(bool /*on*/) {}
+
+    // ---- application frame (platform/WinApp.h, platform/Frame.h, platform/ToolBar.h) ----
+    // The screen's size in pixels, for the frame's placement.
+    virtual CSize ScreenSize() { return CSize(1024, 768); }
+    // Runs the program's event loop until QuitMainLoop; returns the exit code. Headless there
+    // is no user, so the loop ends at once with 0.
+    virtual int RunMainLoop(CWinApp& /*app*/) { return 0; }
+    virtual void QuitMainLoop(int /*exitCode*/) {}
+    // A window asked to come to the top of its siblings.
+    virtual void WindowRaised(CWnd*) {}
+    // ---- end application frame ----
 };
 
 // The backend in use; the headless backend unless another one was installed.

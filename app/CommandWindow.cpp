@@ -1,0 +1,142 @@
+#include "app/CommandWindow.h"
+
+#include <cstring>
+
+#include "platform/Gdi.h"
+
+namespace {
+constexpr UINT kIconStrip = 136;
+constexpr UINT kIconMask = 137;
+constexpr int kIconSize = 12;
+constexpr int kIconCount = 121;
+}  // namespace
+
+CCommandWindow::CCommandWindow(const DialogTemplate& tmpl) : CDialog(tmpl, nullptr) {}
+
+CCommandWindow::~CCommandWindow() {
+    delete m_pBackBrush;
+    m_images.DeleteImageList();
+}
+
+BEGIN_MESSAGE_MAP(CCommandWindow, CDialog)
+    ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
+BOOL CCommandWindow::CreateHidden(CWnd* view) {
+    if (m_bCreated) return TRUE;
+    if (!Create(*GetTemplate(), view)) return FALSE;
+    ShowWindow(SW_HIDE);
+    return TRUE;
+}
+
+void CCommandWindow::InitCommon() {
+    static const ColorScheme kNone{};
+    const ColorScheme& c = m_pColors ? *m_pColors : kNone;
+    if (!m_pBackBrush) m_pBackBrush = new CBrush(c.background);
+    if (!m_bImagesBuilt) {
+        m_images.Create(kIconSize, kIconSize, ILC_COLOR24 | ILC_MASK, kIconCount, kIconCount);
+        CBitmap strip, mask;
+        // Without the pictures the lists still work, with empty icons.
+        if (strip.LoadBitmap(kIconStrip) && mask.LoadBitmap(kIconMask)) m_images.Add(&strip, &mask);
+        m_bImagesBuilt = true;
+    }
+    m_bCreated = 1;
+}
+
+void CCommandWindow::PrepareList(CMarrList& list) {
+    list.SetImageList(&m_images, LVSIL_SMALL);
+    list.m_bNoSelection = 1;
+    list.m_pColors = m_pColors;
+}
+
+void CCommandWindow::AddCommandColumns(CMarrList& list) {
+    CRect client;
+    list.GetClientRect(&client);
+    list.InsertColumn(0, "1", LVCFMT_LEFT, CLeagueLogic::ColumnWidth(98, 100, client, TRUE));
+    list.InsertColumn(1, "2");
+    list.StyleColumnHeader(0);
+    list.StyleColumnHeader(1);
+}
+
+void CCommandWindow::FinishFill(CMarrList& list, int sizedColumn) {
+    list.SetColumnWidth(sizedColumn, LVSCW_AUTOSIZE_USEHEADER);
+    list.UpdateStripeBackground();
+    list.RedrawWindow();
+}
+
+int CCommandWindow::SelectedCommand(const CMarrList& list) {
+    int command = -1;
+    for (int i = 0; i < list.GetItemCount(); ++i)
+        if (list.GetItemState(i, LVIS_SELECTED) & LVIS_SELECTED) command = static_cast<int>(list.GetItemData(i));
+    return command;
+}
+
+void CCommandWindow::FitListToClient(CMarrList& list) {
+    if (!m_bImagesBuilt || !list.Impl()) return;
+    CRect client;
+    GetClientRect(&client);
+    list.MoveWindow(0, 0, client.Width(), client.Height());
+    list.SetColumnWidth(0, LVSCW_AUTOSIZE_USEHEADER);
+    list.UpdateStripeBackground();
+    list.RedrawWindow();
+}
+
+void CCommandWindow::ReleaseBrush() {
+    delete m_pBackBrush;
+    m_pBackBrush = nullptr;
+}
+
+void CCommandWindow::ApplyColors() {
+    ReleaseBrush();
+    m_pBackBrush = new CBrush(m_pColors ? m_pColors->background : RGB(0, 0, 0));
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+HBRUSH CCommandWindow::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
+    static const ColorScheme kNone{};
+    const ColorScheme& c = m_pColors ? *m_pColors : kNone;
+    switch (ctlColor) {
+    case CTLCOLOR_EDIT:
+        dc->SetTextColor(c.buttonText);
+        dc->SetBkColor(c.buttonFace);
+        return m_pBackBrush;
+    case CTLCOLOR_STATIC:
+        dc->SetTextColor(c.buttonText);
+        dc->SetBkColor(c.background);
+        return m_pBackBrush;
+    case CTLCOLOR_DLG:
+        return m_pBackBrush;
+    default:
+        return CDialog::OnCtlColor(dc, wnd, ctlColor);
+    }
+}
+
+int CCommandWindow::TeamCount() const {
+    if (m_bGameLoaded && m_pBlocks && m_pBlocks->state) {
+        int n = m_pBlocks->state->TeamCount();
+        return n < 0 ? 0 : (n > kTeams ? kTeams : n);
+    }
+    return kTeams;
+}
+
+std::string CCommandWindow::TeamLabel(int team) const {
+    auto cityName = [this](int t) -> std::string {
+        int city = m_nTeamCities[t];
+        if (!m_pCityNames || !m_pSettings || city < 0 || city >= m_pSettings->CityCount()) return "";
+        return m_pCityNames[city].c_str();
+    };
+    if (team < 0 || team >= kTeams) return "";
+    std::string label = cityName(team);
+    const int count = TeamCount();
+    for (int other = 0; other < count; ++other) {
+        if (other == team || cityName(other) != label) continue;
+        if (m_szTeamNames[team][0]) label += std::string(" ") + m_szTeamNames[team][0];
+        break;
+    }
+    return label;
+}
+
+void CCommandWindow::AttachLogic() {
+    if (m_pBlocks) m_logic.Attach(*m_pBlocks);
+    m_logic.m_pColors = m_pColors;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The shape every command window shares: a modeless child dialog of the view, created hidden
+// at the view's first resize and shown, raised and refilled by the view's window commands. It
+// owns a background brush of colour-scheme entry 2, an icon strip of 121 twelve-pixel pictures
+// (pictures 136 and 137) built once, and lists without a selection highlight; the view hands it
+// the league before every fill (the block table, the colour scheme, the team names and cities).
+#include <string>
+#include "controls/ColorScheme.h"
+#include "controls/MarrList.h"
+#include "league/LeagueBlocks.h"
+#include "league/LeagueLogic.h"
+#include "platform/Dialog.h"
+#include "platform/ImageList.h"
+
+class CBrush;
+
+class CCommandWindow : public CDialog {
+public:
+    static constexpr int kTeams = 32;
+    static constexpr int kNameSlot = 30;
+
+    explicit CCommandWindow(const DialogTemplate& tmpl);
+    ~CCommandWindow() override;
+
+    // Set by the view's refresh before any fill.
+    LeagueBlocks* m_pBlocks = nullptr;
+    UniverseSettings* m_pSettings = nullptr;
+    CityAbbrevSlot* m_pCityAbbrevs = nullptr;
+    CityNameSlot* m_pCityNames = nullptr;
+    ColorScheme* m_pColors = nullptr;
+    int m_bGameLoaded = 0;
+    char m_szTeamNames[kTeams][kNameSlot] = {};
+    int m_nTeamCities[kTeams] = {};
+    // Cleared by the view when it makes the object, set when the window has been created.
+    int m_bCreated = 0;
+
+    // Creates the window hidden as a child of the view.
+    BOOL CreateHidden(CWnd* view);
+    // Deletes the background brush (the view, before it destroys the window).
+    void ReleaseBrush();
+    // Re-applies the colour scheme after the options changed.
+    virtual void ApplyColors();
+
+    // A team's label: its city's name, with a blank and its nickname's first letter when
+    // another of the league's teams has the same city name.
+    std::string TeamLabel(int team) const;
+    // The league's team count (32 before a league exists).
+    int TeamCount() const;
+
+    CLeagueLogic m_logic;
+
+protected:
+    // The common set-up of OnInitDialog: the brush, the icon strip (first time only) and the
+    // created flag.
+    void InitCommon();
+    // Gives a list the icon strip, no selection highlight and the colour scheme.
+    void PrepareList(CMarrList& list);
+    // Inserts the two columns of a command list (the first 98/100 of the client width less a
+    // scroll bar, the second without width) and styles both headers.
+    void AddCommandColumns(CMarrList& list);
+    // After a fill: the column sized to fit, the stripes continued, the list repainted.
+    static void FinishFill(CMarrList& list, int sizedColumn = 0);
+    // The command number of the selected row, or -1.
+    static int SelectedCommand(const CMarrList& list);
+    // Fits a single list to the client area (the sizing command windows).
+    void FitListToClient(CMarrList& list);
+    // Points the rules object at the league and the window's colours.
+    void AttachLogic();
+
+    afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
+    DECLARE_MESSAGE_MAP()
+
+    CBrush* m_pBackBrush = nullptr;
+    CImageList m_images;
+    bool m_bImagesBuilt = false;
+};

@@ -1,0 +1,116 @@
+#include "app/GameOptionsListDlg.h"
+
+#include "app/AlmanacDlg.h"
+#include "app/EmailDlg.h"
+#include "app/GameOptionsDlg.h"
+#include "app/RosterCommandsDlg.h"
+#include "app/SimulationDlg.h"
+#include "platform/DataExchange.h"
+
+namespace {
+constexpr int IDC_LIST = 1011;
+constexpr int kIcon = 116;
+
+const DialogTemplate kOptionsList = {
+    CGameOptionsListDlg::IDD, "Global Game Options", {0, 210, 130, 40}, {"Arial", 8},
+    {
+        {IDC_LIST, Ctl::ReportList, {0, 0, 130, 40}, "",
+         LVS_REPORT | LVS_SINGLESEL | LVS_NOCOLUMNHEADER | LVS_OWNERDRAWFIXED | WS_TABSTOP},
+    },
+    WS_CHILD | WS_CAPTION | WS_THICKFRAME, WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
+
+const char* const kEntries[4] = {"View General Manager Records", "Edit Franchise Nicknames", "Edit City Names",
+                                 "Edit Global Options"};
+}  // namespace
+
+CGameOptionsListDlg::CGameOptionsListDlg() : CCommandWindow(kOptionsList) {}
+
+BEGIN_MESSAGE_MAP(CGameOptionsListDlg, CCommandWindow)
+    ON_WM_SIZE()
+    ON_NOTIFY(NM_CLICK, IDC_LIST, &CGameOptionsListDlg::OnClickList)
+END_MESSAGE_MAP()
+
+void CGameOptionsListDlg::DoDataExchange(CDataExchange* dx) {
+    CCommandWindow::DoDataExchange(dx);
+    DDX_Control(dx, IDC_LIST, m_list);
+}
+
+BOOL CGameOptionsListDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    InitCommon();
+    PrepareList(m_list);
+    AddCommandColumns(m_list);
+    return TRUE;
+}
+
+void CGameOptionsListDlg::OnSize(UINT type, int cx, int cy) {
+    CDialog::OnSize(type, cx, cy);
+    FitListToClient(m_list);
+}
+
+void CGameOptionsListDlg::FillList() {
+    m_list.DeleteAllItems();
+    for (int row = 0; row < 4; ++row) {
+        m_list.InsertItem(row, kEntries[row], kIcon);
+        m_list.SetItemData(row, static_cast<DWORD_PTR>(row));
+    }
+    FinishFill(m_list);
+}
+
+void CGameOptionsListDlg::OnClickList(NMHDR*, LRESULT* result) {
+    RunCommand(SelectedCommand(m_list));
+    *result = 0;
+}
+
+void CGameOptionsListDlg::RunCommand(int command) {
+    switch (command) {
+    case kGlobalOptions: RunGlobalOptions(); break;
+    // The records screen and the two name editors come with the history and franchise screens.
+    default: break;
+    }
+}
+
+void CGameOptionsListDlg::RunGlobalOptions() {
+    UniverseSettings& s = *m_pSettings;
+    CGameOptionsDlg dlg;
+    dlg.m_nGameLogs = s.GameLogs();
+    dlg.m_nBoxScores = s.BoxScores();
+    dlg.m_bAutosave = s.AutoSave();
+    dlg.m_bCoachDepthChart = s.CoachResetsDepthChart();
+    dlg.m_bScoutsSign = s.ScoutsFillRoster();
+    dlg.m_bCoachGamePlan = s.CoachResetsGamePlan();
+    dlg.m_nSchemeIndex = s.SchemeIndex();
+    for (int i = 0; i < 21; ++i) dlg.m_nCustomColors[i] = s[UniverseSettings::kCustomColours + i];
+    dlg.m_pColors = m_pColors;
+    dlg.DoModal();
+    if (dlg.m_bAccepted != 1) return;
+    s.SetGameLogs(dlg.m_nGameLogs);
+    s.SetBoxScores(dlg.m_nBoxScores);
+    s.SetAutoSave(dlg.m_bAutosave);
+    s.SetCoachResetsDepthChart(dlg.m_bCoachDepthChart);
+    s.SetScoutsFillRoster(dlg.m_bScoutsSign);
+    s.SetCoachResetsGamePlan(dlg.m_bCoachGamePlan);
+    s.SetSchemeIndex(dlg.m_nSchemeIndex);
+    for (int i = 0; i < 21; ++i) s[UniverseSettings::kCustomColours + i] = dlg.m_nCustomColors[i];
+    m_logic.m_pSettings = m_pSettings;
+    m_logic.m_pColors = m_pColors;
+    m_logic.m_pCityNames = m_pCityNames;
+    m_logic.m_pCityAbbrevs = m_pCityAbbrevs;
+    m_logic.WriteGmRecordsFile();
+    m_logic.ApplyColorScheme();
+    if (m_bGameLoaded && m_pBlocks && m_pBlocks->state)
+        for (int i = 0; i < 6; ++i) m_pBlocks->state->SetGlobalOption(i, s.Option(i));
+    CCommandWindow* others[4] = {m_pRosterCommands, m_pSimulation, m_pEmail, m_pAlmanac};
+    for (CCommandWindow* w : others)
+        if (w && w->m_bCreated) w->ApplyColors();
+    ApplyColors();
+}
+
+void CGameOptionsListDlg::ApplyColors() {
+    m_list.m_pColors = m_pColors;
+    CCommandWindow::ApplyColors();
+    m_list.StyleColumnHeader(0);
+    m_list.StyleColumnHeader(1);
+    m_list.SetColumnWidth(0, LVSCW_AUTOSIZE_USEHEADER);
+    m_list.UpdateStripeBackground();
+}

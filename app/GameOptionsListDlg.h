@@ -1,0 +1,42 @@
+#pragma once
+// CGameOptionsListDlg: the small "Global Game Options" command window, usable with or without
+// a league: the general-manager records, the nickname and city-name editors and the global
+// options screen. After a confirmed change it writes the matching universe file and, for the
+// options, recolours every command window.
+#include "app/CommandWindow.h"
+
+class CRosterCommandsDlg;
+class CSimulationDlg;
+class CEmailDlg;
+class CAlmanacDlg;
+
+class CGameOptionsListDlg : public CCommandWindow {
+public:
+    enum { IDD = 158 };
+    enum Command { kGMRecords = 0, kNicknames = 1, kCityNames = 2, kGlobalOptions = 3 };
+
+    CGameOptionsListDlg();
+
+    // The other four windows, for the colour refresh (set by the view).
+    CRosterCommandsDlg* m_pRosterCommands = nullptr;
+    CSimulationDlg* m_pSimulation = nullptr;
+    CEmailDlg* m_pEmail = nullptr;
+    CAlmanacDlg* m_pAlmanac = nullptr;
+
+    void FillList();
+    void ApplyColors() override;
+    // Runs a command as a click on its row would.
+    void RunCommand(int command);
+
+    CMarrList m_list;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+    afx_msg void OnSize(UINT type, int cx, int cy);
+    afx_msg void OnClickList(NMHDR* hdr, LRESULT* result);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void RunGlobalOptions();
+};

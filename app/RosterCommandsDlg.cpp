@@ -1,0 +1,176 @@
+#include "app/RosterCommandsDlg.h"
+
+#include "platform/DataExchange.h"
+
+namespace {
+constexpr int IDC_LIST = 1011;
+constexpr int kGold = 111, kLightBlue = 115;
+
+const DialogTemplate kRosterCommands = {
+    CRosterCommandsDlg::IDD, "Roster Commands", {0, 0, 130, 190}, {"Arial", 8},
+    {
+        {IDC_LIST, Ctl::ReportList, {0, 0, 130, 190}, "",
+         LVS_REPORT | LVS_SINGLESEL | LVS_NOCOLUMNHEADER | LVS_OWNERDRAWFIXED | WS_TABSTOP},
+    },
+    WS_CHILD | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
+
+const char* const kTexts[CRosterCommandsDlg::kCommands] = {
+    "View Rosters", "View Staff", "View Roster Strengths", "View Team Cohesion", "View Average Age",
+    "Execute Trades", "View Transaction Log", "View Draft Order", "Depth Chart - Backfield",
+    "Depth Chart - Offensive Line", "Depth Chart - Defensive Front", "Depth Chart - Secondary",
+    "Personnel - I Formations", "Personnel - Pro Formations", "Personnel - Weak Formations",
+    "Personnel - Strong Formations", "Personnel - Single-Back Formations", "Personnel - Miscellaneous Formations",
+    "Offensive Game Plan - Normal Situations", "Offensive Game Plan - With Lead",
+    "Offensive Game Plan - Fourth Quarter Lead", "Offensive Game Plan - Normal Fourth Quarter",
+    "Offensive Game Plan - With Deficit", "Offensive Game Plan - With Large Deficit",
+    "Offensive Game Plan - Fourth Quarter Deficit", "Offensive Game Plan - Opponent's Red Zone",
+    "Offensive Game Plan - Inside Opponent's 3", "Offensive Game Plan - Inside Own 6",
+    "Formation Use - Extreme Passing Situations", "Formation Use - Passing Situations",
+    "Formation Use - Slight Passing Situations", "Formation Use - Slight Running Situations",
+    "Formation Use - Running Situations", "Formation Use - Extreme Running Situations",
+    "Game Plan - Miscellaneous Settings", "Defensive Game Plan - Normal Situations",
+    "Defensive Game Plan - With Lead", "Defensive Game Plan - Fourth Quarter Lead",
+    "Defensive Game Plan - Normal Fourth Quarter", "Defensive Game Plan - With Deficit",
+    "Defensive Game Plan - With Large Deficit", "Defensive Game Plan - Fourth Quarter Deficit",
+    "Defensive Game Plan - Own Red Zone", "Defensive Game Plan - Inside Own 3",
+    "Defensive Game Plan - Inside Opponent's 6"};
+
+struct GroupMinimum {
+    const char* name;
+    int minimum;
+    int threeFour;
+};
+const GroupMinimum kMinimums[17] = {
+    {"", 0, 0},
+    {"quarterbacks", 3, 3},        {"running backs", 3, 3},      {"fullbacks", 2, 2},
+    {"tight ends", 2, 2},          {"wide receivers", 4, 4},     {"centers", 2, 2},
+    {"offensive guards", 3, 3},    {"offensive tackles", 3, 3},  {"punters", 1, 1},
+    {"kickers", 1, 1},             {"defensive ends", 3, 3},     {"defensive tackles", 3, 2},
+    {"inside linebackers", 2, 3},  {"outside linebackers", 3, 3}, {"cornerbacks", 4, 4},
+    {"safeties", 3, 3}};
+}  // namespace
+
+CRosterCommandsDlg::CRosterCommandsDlg() : CCommandWindow(kRosterCommands) {}
+
+BEGIN_MESSAGE_MAP(CRosterCommandsDlg, CCommandWindow)
+    ON_WM_SIZE()
+    ON_NOTIFY(NM_CLICK, IDC_LIST, &CRosterCommandsDlg::OnClickList)
+END_MESSAGE_MAP()
+
+const char* CRosterCommandsDlg::CommandText(int command) {
+    return command >= 0 && command < kCommands ? kTexts[command] : "";
+}
+
+int CRosterCommandsDlg::CommandIcon(int command) { return command < 8 ? kGold : kLightBlue; }
+
+bool CRosterCommandsDlg::IsAvailable(int command, int phase) {
+    if (command == 5) return phase == 0 || phase == 1 || phase == 5 || phase == 7;
+    if (command >= 8) return phase >= 0 && phase < 3;
+    return true;
+}
+
+void CRosterCommandsDlg::CountActivePlayers(const LeagueBlocks& blocks, int team, int counts[17]) {
+    for (int g = 0; g < 17; ++g) counts[g] = 0;
+    for (const PlayerRecord& p : blocks.players) {
+        if (p.Team() != team || p.RosterStatus() != 0) continue;
+        const int g = p.PositionGroup();
+        if (g >= 1 && g <= 16) ++counts[g];
+    }
+}
+
+std::string CRosterCommandsDlg::DepthChartShortage(const int counts[17], bool threeFourFront) {
+    std::string list;
+    for (int g = 1; g <= 16; ++g) {
+        const int minimum = threeFourFront ? kMinimums[g].threeFour : kMinimums[g].minimum;
+        if (counts[g] >= minimum) continue;
+        if (!list.empty()) list += ", ";
+        list += std::to_string(minimum) + " " + kMinimums[g].name;
+    }
+    if (list.empty()) return "";
+    return "You need at least " + list +
+           " on your roster. Please add or activate players before adjusting your depth chart.";
+}
+
+void CRosterCommandsDlg::DoDataExchange(CDataExchange* dx) {
+    CCommandWindow::DoDataExchange(dx);
+    DDX_Control(dx, IDC_LIST, m_list);
+}
+
+BOOL CRosterCommandsDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    InitCommon();
+    PrepareList(m_list);
+    AddCommandColumns(m_list);
+    return TRUE;
+}
+
+void CRosterCommandsDlg::OnSize(UINT type, int cx, int cy) {
+    CDialog::OnSize(type, cx, cy);
+    FitListToClient(m_list);
+}
+
+void CRosterCommandsDlg::FillList() {
+    m_list.DeleteAllItems();
+    const int phase = m_bGameLoaded && m_pBlocks && m_pBlocks->state ? m_pBlocks->state->Phase() : 0;
+    for (int c = 0; c < kCommands; ++c) {
+        std::string text = IsAvailable(c, phase) ? kTexts[c] : std::string("##") + kTexts[c];
+        m_list.InsertItem(c, text.c_str(), CommandIcon(c));
+        m_list.SetItemData(c, static_cast<DWORD_PTR>(c));
+    }
+    FinishFill(m_list);
+}
+
+void CRosterCommandsDlg::OnClickList(NMHDR*, LRESULT* result) {
+    RunCommand(SelectedCommand(m_list));
+    *result = 0;
+}
+
+void CRosterCommandsDlg::RunCommand(int command) {
+    if (command < 0 || command >= kCommands || !m_pBlocks || !m_pBlocks->state) return;
+    const LeagueState& state = *m_pBlocks->state;
+    const int user = state.UserTeam();
+    AttachLogic();
+    const int phase = state.Phase();
+    if (command == 5 && !IsAvailable(5, phase)) {
+        m_logic.ShowMessage("Trading may only take place before the trading deadline during the season, and during "
+                            "free agency or after the amateur draft begins",
+                            "Trading Access", 0);
+        return;
+    }
+    if (command >= 8 && command <= 11) {
+        if (phase >= 3) {
+            m_logic.ShowMessage("Depth Charts may only be viewed or changed during the season", "Depth Chart Access",
+                                0);
+            return;
+        }
+        int counts[17];
+        CountActivePlayers(*m_pBlocks, user, counts);
+        const bool threeFour = user >= 0 && user < static_cast<int>(m_pBlocks->teams.size()) &&
+                               m_pBlocks->teams[static_cast<size_t>(user)].FourThreeFront() == 0;
+        const std::string shortage = DepthChartShortage(counts, threeFour);
+        if (!shortage.empty()) {
+            m_logic.ShowMessage(shortage.c_str(), "Depth Chart Error", 0);
+            return;
+        }
+    }
+    if (command >= 12 && command <= 17 && phase >= 3) {
+        m_logic.ShowMessage("Formation Personnel may only be viewed or changed during the season", "Formation Access",
+                            0);
+        return;
+    }
+    if (command >= 18 && phase >= 3) {
+        m_logic.ShowMessage("Game Plans may only be viewed or changed during the season", "Game Plan Access", 0);
+        return;
+    }
+    // The screens themselves come with the roster, personnel, depth-chart, game-plan and
+    // history screens; until they are wired an allowed command opens nothing.
+}
+
+void CRosterCommandsDlg::ApplyColors() {
+    m_list.m_pColors = m_pColors;
+    CCommandWindow::ApplyColors();
+    m_list.StyleColumnHeader(0);
+    m_list.StyleColumnHeader(1);
+    m_list.SetColumnWidth(0, LVSCW_AUTOSIZE_USEHEADER);
+    m_list.UpdateStripeBackground();
+}

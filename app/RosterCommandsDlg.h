@@ -1,0 +1,43 @@
+#pragma once
+// CRosterCommandsDlg: the "Roster Commands" window: 45 commands for the user's roster, staff,
+// trades, depth chart and game plan. A command not allowed in the league's phase shows with
+// "##" and answers a click with its refusal; the depth-chart screens also need enough active
+// players in every position group.
+#include <string>
+#include "app/CommandWindow.h"
+
+class CRosterCommandsDlg : public CCommandWindow {
+public:
+    enum { IDD = 157 };
+    static constexpr int kCommands = 45;
+
+    CRosterCommandsDlg();
+
+    // The roster screen's remembered sort column and view.
+    int m_nRosterSortColumn = 1;
+    int m_nRosterView = 0;
+
+    void FillList();
+    void ApplyColors() override;
+    // Runs a command as a click on its row would.
+    void RunCommand(int command);
+
+    // Rules, callable without a window.
+    static const char* CommandText(int command);
+    static int CommandIcon(int command);
+    static bool IsAvailable(int command, int phase);
+    // The active players of the team in each position group 1-16 (index 0 unused).
+    static void CountActivePlayers(const LeagueBlocks& blocks, int team, int counts[17]);
+    // The "You need at least ..." text for the groups below their minimum, or "" when none is;
+    // a 3-4 front (team word 865 = 0) needs 2 defensive tackles and 3 inside linebackers.
+    static std::string DepthChartShortage(const int counts[17], bool threeFourFront);
+
+    CMarrList m_list;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+    afx_msg void OnSize(UINT type, int cx, int cy);
+    afx_msg void OnClickList(NMHDR* hdr, LRESULT* result);
+    DECLARE_MESSAGE_MAP()
+};

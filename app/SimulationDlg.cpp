@@ -1,0 +1,226 @@
+#include "app/SimulationDlg.h"
+
+#include <cstring>
+
+#include "app/EmailDlg.h"
+#include "platform/DataExchange.h"
+
+namespace {
+constexpr int kLightBlue = 115, kGreen = 110;
+constexpr DWORD kListStyle = LVS_REPORT | LVS_SINGLESEL | LVS_OWNERDRAWFIXED | WS_TABSTOP;
+
+const DialogTemplate kSimulation = {
+    CSimulationDlg::IDD, "Simulation Window", {140, 0, 155, 234}, {"Arial", 8},
+    {
+        {CSimulationDlg::IDC_STANDINGS, Ctl::ReportList, {4, 4, 147, 50}, "", kListStyle},
+        {CSimulationDlg::IDC_LAST_STAGE, Ctl::ReportList, {4, 58, 147, 50}, "", kListStyle},
+        {CSimulationDlg::IDC_THIS_STAGE, Ctl::ReportList, {4, 112, 147, 50}, "", kListStyle},
+        {CSimulationDlg::IDC_COMMANDS, Ctl::ReportList, {4, 166, 147, 64}, "", kListStyle | LVS_NOCOLUMNHEADER},
+    },
+    WS_CHILD | WS_CAPTION | WS_SYSMENU, WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
+
+const char* const kCommandTexts[CSimulationDlg::kCommands] = {
+    "Simulate Games",       "View Team Summary", "View Scouting Report", "View Full Standings",
+    "View Exhibition Standings", "View Schedules",    "View Power Ratings"};
+}  // namespace
+
+CSimulationDlg::CSimulationDlg() : CCommandWindow(kSimulation) {}
+
+BEGIN_MESSAGE_MAP(CSimulationDlg, CCommandWindow)
+    ON_NOTIFY(NM_CLICK, IDC_COMMANDS, &CSimulationDlg::OnClickCommandList)
+END_MESSAGE_MAP()
+
+const char* CSimulationDlg::CommandText(int command, int phase) {
+    static const char* const kClosed[kCommands] = {nullptr, nullptr, "##View Scouting Report", nullptr,
+                                                   nullptr, nullptr, "##View Power Ratings"};
+    if (command < 0 || command >= kCommands) return "";
+    if (phase >= 4 && kClosed[command]) return kClosed[command];
+    return kCommandTexts[command];
+}
+
+std::string CSimulationDlg::StageLabel(int stage) {
+    if (stage < 6) return "Exhibition Week " + std::to_string(stage);
+    if (stage <= 22) return "Week " + std::to_string(stage - 5);
+    switch (stage) {
+    case 23: return "Wild Card Round";
+    case 24: return "Conference Semifinals";
+    case 25: return "Conference Finals";
+    default: return "Quorvane Bowl";
+    }
+}
+
+int CSimulationDlg::PhaseForStage(int stage, bool seasonComplete) {
+    if (seasonComplete) return 3;
+    if (stage < 6) return 0;
+    if (stage <= 10) return 1;
+    return 2;
+}
+
+void CSimulationDlg::DoDataExchange(CDataExchange* dx) {
+    CCommandWindow::DoDataExchange(dx);
+    DDX_Control(dx, IDC_STANDINGS, m_lstStandings);
+    DDX_Control(dx, IDC_LAST_STAGE, m_lstLastStage);
+    DDX_Control(dx, IDC_THIS_STAGE, m_lstThisStage);
+    DDX_Control(dx, IDC_COMMANDS, m_lstCommands);
+}
+
+BOOL CSimulationDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    InitCommon();
+    CMarrList* lists[4] = {&m_lstStandings, &m_lstLastStage, &m_lstThisStage, &m_lstCommands};
+    for (CMarrList* l : lists) PrepareList(*l);
+    CRect client;
+    m_lstStandings.GetClientRect(&client);
+    m_lstStandings.InsertColumn(0, "Team", LVCFMT_LEFT, CLeagueLogic::ColumnWidth(170, 230, client, FALSE));
+    m_lstStandings.InsertColumn(1, "Record", LVCFMT_LEFT, CLeagueLogic::ColumnWidth(60, 230, client, FALSE));
+    for (CMarrList* l : {&m_lstLastStage, &m_lstThisStage}) {
+        l->GetClientRect(&client);
+        l->InsertColumn(0, "", LVCFMT_LEFT, client.Width());
+    }
+    AddCommandColumns(m_lstCommands);
+    for (CMarrList* l : lists)
+        for (int c = 0; c < l->GetColumnCount(); ++c) l->StyleColumnHeader(c);
+    return TRUE;
+}
+
+int CSimulationDlg::DivisionOf(int team) const {
+    if (!m_pSettings || team < 0 || team >= kTeams) return -1;
+    return m_pSettings->Conference(team) * 4 + m_pSettings->Division(team) - 5;
+}
+
+std::vector<std::string> CSimulationDlg::GameLines(int entry) const {
+    std::vector<std::string> lines;
+    if (!m_pBlocks || !m_pBlocks->state || entry < 0 || entry >= ScheduleEntry::kWeeks) return lines;
+    const int user = m_pBlocks->state->UserTeam();
+    const int userDivision = DivisionOf(user);
+    const int teams = TeamCount();
+    auto label = [this](int t) { return std::string(m_szTeamLabels[t]); };
+    for (int t = 0; t < teams; ++t) {
+        const size_t at = static_cast<size_t>(t) * ScheduleEntry::kWeeks + static_cast<size_t>(entry);
+        if (at >= m_pBlocks->schedule.size()) break;
+        const ScheduleEntry& e = m_pBlocks->schedule[at];
+        const int o = e.Opponent();
+        if (o < 0 || o >= teams) continue;
+        if (DivisionOf(t) != userDivision && DivisionOf(o) != userDivision) continue;
+        if (t >= o) continue;
+        std::string line = (t == user || o == user) ? "**" : "";
+        if (e.Grade() < 1) {
+            if (e.Site() == 1) line += label(t) + " at " + label(o);
+            else if (e.Site() == 0) line += label(o) + " at " + label(t);
+            else line += label(o) + " vs " + label(t);
+        } else if (e.PointsFor() > e.PointsAgainst()) {
+            line += label(t) + " " + std::to_string(e.PointsFor()) + ", " + label(o) + " " +
+                    std::to_string(e.PointsAgainst());
+        } else {
+            line += label(o) + " " + std::to_string(e.PointsAgainst()) + ", " + label(t) + " " +
+                    std::to_string(e.PointsFor());
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void CSimulationDlg::SetHeader(CMarrList& list, const std::string& text) {
+    LVCOLUMN col;
+    col.mask = LVCF_TEXT;
+    std::string copy = text;
+    col.pszText = copy.data();
+    list.SetColumn(0, &col);
+}
+
+void CSimulationDlg::FillGames(CMarrList& list, int entry) {
+    std::vector<std::string> lines = GameLines(entry);
+    if (lines.empty()) lines.push_back("No Games Scheduled");
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int row = static_cast<int>(i);
+        list.InsertItem(row, lines[i].c_str(), kGreen);
+        list.SetItemData(row, static_cast<DWORD_PTR>(row));
+    }
+}
+
+void CSimulationDlg::FillLists() {
+    for (int t = 0; t < kTeams; ++t) {
+        std::strncpy(m_szTeamLabels[t], TeamLabel(t).c_str(), sizeof m_szTeamLabels[t] - 1);
+        m_szTeamLabels[t][sizeof m_szTeamLabels[t] - 1] = '\0';
+    }
+    AttachLogic();
+    m_lstCommands.DeleteAllItems();
+    m_lstStandings.DeleteAllItems();
+    m_lstLastStage.DeleteAllItems();
+    m_lstThisStage.DeleteAllItems();
+    const LeagueState* state = m_bGameLoaded && m_pBlocks ? m_pBlocks->state.get() : nullptr;
+    const int phase = state ? state->Phase() : 0;
+    for (int c = 0; c < kCommands; ++c) {
+        m_lstCommands.InsertItem(c, CommandText(c, phase), kLightBlue);
+        m_lstCommands.SetItemData(c, static_cast<DWORD_PTR>(c));
+    }
+    if (state) {
+        const int stage = state->Stage();
+        const std::string year = std::to_string(state->Year());
+        if (stage < 2 || phase >= 3) {
+            SetHeader(m_lstLastStage, "Welcome to the " + year + " season");
+        } else {
+            SetHeader(m_lstLastStage, StageLabel(stage - 1) + ", " + year);
+            FillGames(m_lstLastStage, stage - 2);
+        }
+        if (stage < 27) {
+            SetHeader(m_lstThisStage, StageLabel(stage) + ", " + year);
+            FillGames(m_lstThisStage, stage - 1);
+        } else {
+            SetHeader(m_lstThisStage, year + " season complete");
+        }
+        // The division standings come from the standings rules of the season cycle.
+    }
+    FinishFill(m_lstCommands);
+    FinishFill(m_lstStandings, 1);
+    FinishFill(m_lstLastStage);
+    FinishFill(m_lstThisStage);
+}
+
+void CSimulationDlg::OnClickCommandList(NMHDR*, LRESULT* result) {
+    RunCommand(SelectedCommand(m_lstCommands));
+    *result = 0;
+}
+
+void CSimulationDlg::RunCommand(int command) {
+    if (command < 0 || command >= kCommands || !m_pBlocks || !m_pBlocks->state) return;
+    AttachLogic();
+    const int phase = m_pBlocks->state->Phase();
+    if (command == 2 && phase > 3) {
+        m_logic.ShowMessage("Scouting Reports are only available during the season.", "Access Error", 0);
+        return;
+    }
+    if (command == 6 && phase > 3) {
+        m_logic.ShowMessage("Power Rankings are only available during the season.", "Access Error", 0);
+        return;
+    }
+    // The week scoreboard and the season's screens come with the season cycle, the roster
+    // and the history screens; until they are wired a command opens nothing.
+}
+
+void CSimulationDlg::AfterScoreboardVisit(int stageBefore, int nextLogBefore, int nextBoxBefore,
+                                          bool seasonComplete) {
+    if (!m_pBlocks || !m_pBlocks->state || !m_pSettings) return;
+    AttachLogic();
+    if (m_pSettings->NextGameLog() != nextLogBefore || m_pSettings->NextBoxScore() != nextBoxBefore)
+        m_logic.WriteGmRecordsFile();
+    LeagueState& state = *m_pBlocks->state;
+    if (state.Stage() != stageBefore || seasonComplete) state.SetPhase(PhaseForStage(state.Stage(), seasonComplete));
+    AttachLogic();
+    m_logic.ClearMail();
+    m_logic.SendWeeklyStaffReports();
+    if (m_pEmailWindow && m_pEmailWindow->m_bCreated) m_pEmailWindow->FillList();
+}
+
+void CSimulationDlg::ApplyColors() {
+    CCommandWindow::ApplyColors();
+    CMarrList* lists[4] = {&m_lstStandings, &m_lstLastStage, &m_lstThisStage, &m_lstCommands};
+    for (CMarrList* l : lists) {
+        l->m_pColors = m_pColors;
+        for (int c = 0; c < l->GetColumnCount(); ++c) l->StyleColumnHeader(c);
+    }
+    FinishFill(m_lstStandings, 1);
+    FinishFill(m_lstLastStage);
+    FinishFill(m_lstThisStage);
+    FinishFill(m_lstCommands);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// CSimulationDlg: the "Simulation Window": the user's division standings, the games of the
+// stage just played and of the current stage, and the commands that move the season on
+// (Simulate Games) or show the season's screens.
+#include <string>
+#include "app/CommandWindow.h"
+
+class CEmailDlg;
+
+class CSimulationDlg : public CCommandWindow {
+public:
+    enum { IDD = 208 };
+    enum { IDC_STANDINGS = 1011, IDC_LAST_STAGE = 1012, IDC_THIS_STAGE = 1220, IDC_COMMANDS = 1224 };
+    static constexpr int kCommands = 7;
+
+    CSimulationDlg();
+
+    int m_nGameSpeed = 3000;         // milliseconds a step of a watched game
+    CEmailDlg* m_pEmailWindow = nullptr;
+    char m_szTeamLabels[kTeams][40] = {};
+
+    void FillLists();
+    void ApplyColors() override;
+    void RunCommand(int command);
+    // What follows every visit of the week scoreboard, played or not: the general-manager file
+    // when new game-log or box-score numbers were handed out, the phase when the stage moved,
+    // then the inbox emptied, the weekly staff reports posted and the e-mail window refilled.
+    void AfterScoreboardVisit(int stageBefore, int nextLogBefore, int nextBoxBefore, bool seasonComplete);
+
+    // Rules, callable without a window.
+    static const char* CommandText(int command, int phase);
+    // The label of a stage's games: "Exhibition Week n", "Week n", the playoff rounds.
+    static std::string StageLabel(int stage);
+    // The phase the season is in after a visit of the scoreboard moved it to this stage.
+    static int PhaseForStage(int stage, bool seasonComplete);
+    // The lines of one schedule entry's games that concern the user's division.
+    std::vector<std::string> GameLines(int entry) const;
+    // The user's division number (conference x 4 + division - 5) of a team.
+    int DivisionOf(int team) const;
+
+    CMarrList m_lstStandings;
+    CMarrList m_lstLastStage;
+    CMarrList m_lstThisStage;
+    CMarrList m_lstCommands;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+    afx_msg void OnClickCommandList(NMHDR* hdr, LRESULT* result);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void FillGames(CMarrList& list, int entry);
+    void SetHeader(CMarrList& list, const std::string& text);
+};

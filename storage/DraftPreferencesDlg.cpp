@@ -1,0 +1,161 @@
+#include "storage/DraftPreferencesDlg.h"
+
+#include <algorithm>
+
+#include "platform/Gdi.h"
+
+namespace {
+constexpr int kWeights = DraftPreferences::kWeights;
+constexpr int kValues = DraftPreferences::kValues;
+
+const char* const kLabels[kValues] = {
+    ">>> Quarterbacks >>>", ">>> Running Backs >>>", ">>> Receivers >>>", ">>> Offensive Linemen >>>",
+    ">>> Kickers >>>", ">>> Defensive Linemen >>>", ">>> Linebackers >>>", ">>>Secondary >>>",
+    "Reserves <<<>>> Starters", "Potential <<<>>> Experience", ">>> Loyalty >>>",
+    "Run Defense <<<>>> Pass Defense", "Run Blocking <<<>>> Pass Blocking", ">>> Fan Popularity >>>",
+};
+
+DialogTemplate MakeTemplate() {
+    DialogTemplate t{CDraftPreferencesDlg::IDD, "Set Draft Preferences", {0, 0, 330, 300}, {"Arial", 8}, {}, DS_CENTER};
+    t.controls.push_back({IDC_STATIC, Ctl::GroupBox, {7, 7, 316, 160}, "Position Emphasis"});
+    t.controls.push_back({IDC_STATIC, Ctl::Static, {14, 18, 302, 18},
+                          "Use the position sliders to set the relative value you place on drafting talent in each "
+                          "position group. Use the Lock buttons to lock a level in place while you change other "
+                          "skill levels."});
+    for (int k = 0; k < kWeights; ++k) {
+        const int y = 40 + 15 * k;
+        t.controls.push_back({IDC_STATIC, Ctl::Static, {14, y + 2, 100, 8}, kLabels[k]});
+        t.controls.push_back({CDraftPreferencesDlg::kFirstPositionSlider + k, Ctl::Slider, {118, y, 150, 13}, "",
+                              TBS_AUTOTICKS});
+        t.controls.push_back({CDraftPreferencesDlg::kFirstLock + k, Ctl::CheckBox, {274, y + 1, 40, 10}, "Lock"});
+    }
+    t.controls.push_back({IDC_STATIC, Ctl::GroupBox, {7, 172, 316, 100}, "Additional Traits"});
+    t.controls.push_back({IDC_STATIC, Ctl::Static, {14, 183, 302, 9},
+                          "Use the position sliders to set relative importance of each of the following traits:"});
+    for (int k = kWeights; k < kValues; ++k) {
+        const int y = 195 + 12 * (k - kWeights);
+        t.controls.push_back({IDC_STATIC, Ctl::Static, {14, y + 2, 130, 8}, kLabels[k]});
+        t.controls.push_back({CDraftPreferencesDlg::kFirstTraitSlider + (k - kWeights), Ctl::Slider,
+                              {148, y, 166, 12}, "", TBS_AUTOTICKS});
+    }
+    t.controls.push_back({IDOK, Ctl::Button, {130, 279, 70, 14}, "Continue", BS_OWNERDRAW});
+    return t;
+}
+const DialogTemplate kTemplate = MakeTemplate();
+}  // namespace
+
+const DialogTemplate& CDraftPreferencesDlg::Template() { return kTemplate; }
+
+CDraftPreferencesDlg::CDraftPreferencesDlg() : CDialog(kTemplate) {}
+
+CDraftPreferencesDlg::~CDraftPreferencesDlg() {
+    delete m_pBackBrush;
+    delete m_pFaceBrush;
+}
+
+BEGIN_MESSAGE_MAP(CDraftPreferencesDlg, CDialog)
+    ON_CONTROL_RANGE(BN_CLICKED, CDraftPreferencesDlg::kFirstLock, CDraftPreferencesDlg::kFirstLock + 7,
+                     &CDraftPreferencesDlg::OnLock)
+    ON_NOTIFY_RANGE(NM_RELEASEDCAPTURE, CDraftPreferencesDlg::kFirstPositionSlider,
+                    CDraftPreferencesDlg::kFirstPositionSlider + 7, &CDraftPreferencesDlg::OnPositionSlider)
+    ON_NOTIFY_RANGE(NM_RELEASEDCAPTURE, CDraftPreferencesDlg::kFirstTraitSlider,
+                    CDraftPreferencesDlg::kFirstTraitSlider + 5, &CDraftPreferencesDlg::OnTraitSlider)
+    ON_WM_CTLCOLOR()
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+BOOL CDraftPreferencesDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    static const ColorScheme kNone{};
+    const ColorScheme& c = m_pColors ? *m_pColors : kNone;
+    m_btnContinue.SetUp(IDOK, this, c.buttonFace, c.buttonText, c.disabledText, 2);
+    delete m_pBackBrush;
+    delete m_pFaceBrush;
+    m_pBackBrush = new CBrush(c.background);
+    m_pFaceBrush = new CBrush(c.buttonFace);
+    for (int k = 0; k < kValues; ++k) {
+        m_nValues[k] = k < kWeights ? 50 : 10;
+        const bool weight = k < kWeights;
+        m_sliders[k].SubclassDlgItem(weight ? kFirstPositionSlider + k : kFirstTraitSlider + k - kWeights, this);
+        m_sliders[k].SetRange(0, weight ? 100 : 20);
+        m_sliders[k].SetTicFreq(weight ? 10 : 2);
+    }
+    std::fill(std::begin(m_bLocked), std::end(m_bLocked), 0);
+    m_nNext = 1;
+    m_nTarget = DraftPreferences::kWeightTotal;
+    RebalancePositionWeights();
+    return TRUE;
+}
+
+void CDraftPreferencesDlg::OnLock(UINT id) {
+    const int k = static_cast<int>(id) - kFirstLock;
+    m_bLocked[k] = !m_bLocked[k];
+    UpdateControls();
+}
+
+void CDraftPreferencesDlg::OnPositionSlider(UINT id, NMHDR*, LRESULT* result) {
+    const int k = static_cast<int>(id) - kFirstPositionSlider;
+    m_nLastMoved = k;
+    m_nNext = k + 1;
+    m_nValues[k] = m_sliders[k].GetPos();
+    RebalancePositionWeights();
+    *result = 0;
+}
+
+void CDraftPreferencesDlg::OnTraitSlider(UINT id, NMHDR*, LRESULT* result) {
+    const int j = kWeights + static_cast<int>(id) - kFirstTraitSlider;
+    m_nValues[j] = m_sliders[j].GetPos();
+    UpdateControls();
+    *result = 0;
+}
+
+void CDraftPreferencesDlg::RebalancePositionWeights() {
+    for (int i = 0; i < kWeights; ++i) {
+        int k = m_nNext + i;
+        if (k > 7) k -= 8;
+        if (k == m_nLastMoved || m_bLocked[k]) continue;
+        int others = 0;
+        for (int j = 0; j < kWeights; ++j)
+            if (j != k) others += m_nValues[j];
+        m_nValues[k] = std::clamp(m_nTarget - others, 0, 100);
+    }
+    int total = 0;
+    for (int j = 0; j < kWeights; ++j) total += m_nValues[j];
+    if (total > m_nTarget) m_nValues[m_nLastMoved] = m_nTarget - (total - m_nValues[m_nLastMoved]);
+    else if (total < m_nTarget) m_nValues[m_nLastMoved] += m_nTarget - total;
+    UpdateControls();
+}
+
+void CDraftPreferencesDlg::UpdateControls() {
+    if (!GetSafeHwnd()) return;
+    for (int k = 0; k < kWeights; ++k) {
+        CheckDlgButton(kFirstLock + k, m_bLocked[k] ? BST_CHECKED : BST_UNCHECKED);
+        m_sliders[k].EnableWindow(!m_bLocked[k]);
+    }
+    for (int k = 0; k < kValues; ++k) m_sliders[k].SetPos(m_nValues[k]);
+}
+
+HBRUSH CDraftPreferencesDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
+    if (!m_pColors || !m_pBackBrush) return CDialog::OnCtlColor(dc, wnd, ctlColor);
+    switch (ctlColor) {
+    case CTLCOLOR_EDIT:
+        dc->SetTextColor(m_pColors->buttonText);
+        dc->SetBkColor(m_pColors->buttonFace);
+        return m_pFaceBrush;
+    case CTLCOLOR_STATIC:
+        dc->SetTextColor(m_pColors->buttonText);
+        dc->SetBkColor(m_pColors->background);
+        return m_pBackBrush;
+    case CTLCOLOR_DLG:
+        return m_pBackBrush;
+    default:
+        return CDialog::OnCtlColor(dc, wnd, ctlColor);
+    }
+}
+
+void CDraftPreferencesDlg::OnDestroy() {
+    CDialog::OnDestroy();
+    delete m_pBackBrush;
+    delete m_pFaceBrush;
+    m_pBackBrush = m_pFaceBrush = nullptr;
+}

@@ -1,0 +1,374 @@
+// The five command windows over a small league, and the rules they apply.
+#include "ShellFixture.h"
+#include "app/AboutDlg.h"
+#include "app/AlmanacDlg.h"
+#include "app/DebugWordDlg.h"
+#include "app/EmailDlg.h"
+#include "app/GameOptionsDlg.h"
+#include "app/GameOptionsListDlg.h"
+#include "app/RosterCommandsDlg.h"
+#include "app/SecretCodeDlg.h"
+#include "app/ShellResources.h"
+#include "app/SimulationDlg.h"
+#include "league/UniverseFiles.h"
+#include "platform/Shell.h"
+#include "platform/ToolBar.h"
+
+namespace {
+class LeagueShellTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        if (IsSkipped()) return;
+        Register();
+        ASSERT_EQ(Start(), -1);
+        view = View();
+        LeagueBlocks& b = view->m_blocks;
+        b.NewGame();
+        LeagueState& s = *b.state;
+        s.SetYear(2024);
+        s.SetPhase(0);
+        s.SetStage(1);
+        s.SetUserTeam(3);
+        s.SetTeamCount(32);
+        for (int t = 0; t < 32; ++t) b.teams[static_cast<size_t>(t)].SetCity(b.settings->HomeCity(t));
+        view->m_bGameLoaded = 1;
+        view->m_bInGameBackground = 1;
+    }
+    void Post(const char* subject, int hasAction = 0) {
+        CLeagueLogic logic;
+        logic.Attach(view->m_blocks);
+        const int values[7] = {0, hasAction, hasAction, 5, 1, -1, -1};
+        logic.ComposeMail("Owner", subject, "Body text", hasAction ? "View Trade" : "", values);
+        logic.PostMail();
+    }
+    CFootball* view = nullptr;
+};
+}  // namespace
+
+TEST_F(LeagueShellTest, AllFiveWindowsShowTheirContents) {
+    Post("First");
+    Post("Second");
+    app->OnIdle(0);
+    CToolBar& bar = Frame()->m_wndToolBar;
+    for (UINT id : {ID_ROSTER_COMMANDS, ID_SIMULATION_COMMANDS, ID_EMAIL_WINDOW, ID_RECORD_BOOK, ID_GAME_COMMANDS}) {
+        EXPECT_TRUE(bar.IsButtonEnabled(id)) << id;
+        EXPECT_TRUE(bar.PressButton(id)) << id;
+    }
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(view->CommandWindow(i)->IsWindowVisible()) << i;
+
+    CMarrList& roster = view->m_pRosterCommands->m_list;
+    ASSERT_EQ(roster.GetItemCount(), 45);
+    EXPECT_EQ(roster.GetItemText(0, 0), "View Rosters");
+    EXPECT_EQ(roster.GetItemText(44, 0), "Defensive Game Plan - Inside Opponent's 6");
+    EXPECT_EQ(roster.GetItemImage(0), 111);
+    EXPECT_EQ(roster.GetItemImage(8), 115);
+
+    CSimulationDlg& sim = *view->m_pSimulation;
+    ASSERT_EQ(sim.m_lstCommands.GetItemCount(), 7);
+    EXPECT_EQ(sim.m_lstCommands.GetItemText(0, 0), "Simulate Games");
+    LVCOLUMN col;
+    char heading[80] = {};
+    col.mask = LVCF_TEXT;
+    col.pszText = heading;
+    col.cchTextMax = sizeof heading;
+    sim.m_lstLastStage.GetColumn(0, &col);
+    EXPECT_STREQ(heading, "Welcome to the 2024 season");
+    sim.m_lstThisStage.GetColumn(0, &col);
+    EXPECT_STREQ(heading, "Exhibition Week 1, 2024");
+    EXPECT_EQ(sim.m_lstThisStage.GetItemText(0, 0), "No Games Scheduled");
+
+    CMarrList& almanac = view->m_pAlmanac->m_list;
+    ASSERT_EQ(almanac.GetItemCount(), 25);
+    EXPECT_EQ(almanac.GetItemText(0, 0), "Individual Statistics");
+    EXPECT_EQ(almanac.GetItemText(4, 0), "##Quorvane Bowl Winners");
+    EXPECT_EQ(almanac.GetItemText(18, 0), "##Hall of Fame");
+
+    CEmailDlg& mail = *view->m_pEmail;
+    ASSERT_EQ(mail.m_list.GetItemCount(), 2);
+    EXPECT_EQ(mail.m_list.GetItemText(0, 0), "First");
+    EXPECT_TRUE(mail.m_btnDelete.IsWindowEnabled());
+    EXPECT_FALSE(mail.m_btnAction.IsWindowEnabled());
+    ASSERT_FALSE(mail.m_pane.GetRuns().empty());
+    EXPECT_EQ(mail.m_pane.GetRuns()[0].text, "From: Owner\r\n\r\n");
+    EXPECT_TRUE(mail.m_pane.GetRuns()[0].bold);
+
+    EXPECT_EQ(view->m_pGameOptionsList->m_list.GetItemCount(), 4);
+}
+
+TEST_F(LeagueShellTest, RosterCommandsFollowThePhaseAndTheActiveRoster) {
+    CRosterCommandsDlg& w = *view->m_pRosterCommands;
+    view->m_blocks.state->SetPhase(2);
+    view->OnRosterCommands();
+    EXPECT_EQ(w.m_list.GetItemText(5, 0), "##Execute Trades");
+    EXPECT_EQ(w.m_list.GetItemText(8, 0), "Depth Chart - Backfield");
+    headless::ClickRow(w, 1011, 5);
+    ASSERT_EQ(headless::Messages().size(), 1u);
+    EXPECT_EQ(headless::Messages()[0].title, "Trading Access");
+    // No players at all: every group is short, listed in group order.
+    headless::ClickRow(w, 1011, 9);
+    ASSERT_EQ(headless::Messages().size(), 2u);
+    EXPECT_EQ(headless::Messages()[1].title, "Depth Chart Error");
+    EXPECT_EQ(headless::Messages()[1].text.substr(0, 48), "You need at least 3 quarterbacks, 3 running back");
+
+    view->m_blocks.state->SetPhase(5);
+    view->OnRosterCommands();
+    EXPECT_EQ(w.m_list.GetItemText(5, 0), "Execute Trades");
+    EXPECT_EQ(w.m_list.GetItemText(20, 0), "##Offensive Game Plan - Fourth Quarter Lead");
+    headless::ClickRow(w, 1011, 20);
+    EXPECT_EQ(headless::Messages().back().title, "Game Plan Access");
+}
+
+TEST(RosterCommandRules, DepthChartShortageText) {
+    int counts[17] = {0, 3, 3, 2, 2, 4, 2, 3, 3, 1, 1, 3, 3, 2, 3, 4, 3};
+    EXPECT_EQ(CRosterCommandsDlg::DepthChartShortage(counts, false), "");
+    // A 3-4 front needs one inside linebacker more and one defensive tackle less.
+    EXPECT_EQ(CRosterCommandsDlg::DepthChartShortage(counts, true),
+              "You need at least 3 inside linebackers on your roster. Please add or activate players before "
+              "adjusting your depth chart.");
+    counts[1] = 2;
+    counts[15] = 3;
+    EXPECT_EQ(CRosterCommandsDlg::DepthChartShortage(counts, false),
+              "You need at least 3 quarterbacks, 4 cornerbacks on your roster. Please add or activate players "
+              "before adjusting your depth chart.");
+    int none[17] = {};
+    const std::string all = CRosterCommandsDlg::DepthChartShortage(none, false);
+    EXPECT_LT(all.size(), 511u);
+    EXPECT_NE(all.find("least 3 quarterbacks, 3 running backs, 2 fullbacks"), std::string::npos);
+    EXPECT_NE(all.find(", 3 safeties on your roster."), std::string::npos);
+}
+
+TEST(RosterCommandRules, AvailabilityByPhase) {
+    struct Case { int command, phase; bool available; };
+    const Case cases[] = {{5, 0, true}, {5, 1, true}, {5, 2, false}, {5, 5, true}, {5, 7, true}, {5, 3, false},
+                          {8, 2, true}, {8, 3, false}, {44, 0, true}, {44, 11, false}, {0, 11, true}, {7, 4, true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CRosterCommandsDlg::IsAvailable(c.command, c.phase), c.available) << c.command << "/" << c.phase;
+}
+
+TEST(AlmanacRules, FirstSeasonAndHallOfFame) {
+    EXPECT_FALSE(CAlmanacDlg::IsAvailable(4, 1, 0));
+    EXPECT_TRUE(CAlmanacDlg::IsAvailable(4, 2, 0));
+    EXPECT_FALSE(CAlmanacDlg::IsAvailable(13, 1, 0));
+    EXPECT_TRUE(CAlmanacDlg::IsAvailable(13, 1, 17));  // awards given before the rollover
+    EXPECT_FALSE(CAlmanacDlg::IsAvailable(18, 5, 0));
+    EXPECT_TRUE(CAlmanacDlg::IsAvailable(18, 6, 0));
+    EXPECT_TRUE(CAlmanacDlg::IsAvailable(0, 1, 0));
+}
+
+TEST_F(LeagueShellTest, AlmanacRefusesFirstSeasonListsWithTheirMessages) {
+    view->OnRecordBook();
+    headless::ClickRow(*view->m_pAlmanac, 1011, 16);
+    ASSERT_EQ(headless::Messages().size(), 1u);
+    EXPECT_EQ(headless::Messages()[0].title, "Legends Unavailable");
+    headless::ClickRow(*view->m_pAlmanac, 1011, 0);  // available: its screen is not wired, nothing shows
+    EXPECT_EQ(headless::Messages().size(), 1u);
+}
+
+TEST_F(LeagueShellTest, SimulationListsTheDivisionsGamesOnceEach) {
+    LeagueBlocks& b = view->m_blocks;
+    const int user = 3;
+    int rival = -1;
+    for (int t = 0; t < 32 && rival < 0; ++t)
+        if (t != user && b.settings->Conference(t) == b.settings->Conference(user) &&
+            b.settings->Division(t) == b.settings->Division(user))
+            rival = t;
+    ASSERT_GE(rival, 0);
+    ScheduleEntry& mine = b.schedule[static_cast<size_t>(ScheduleEntry::Index(user, 0))];
+    ScheduleEntry& theirs = b.schedule[static_cast<size_t>(ScheduleEntry::Index(rival, 0))];
+    for (int t = 0; t < 32; ++t) b.schedule[static_cast<size_t>(ScheduleEntry::Index(t, 0))].SetOpponent(999);
+    mine.SetOpponent(rival);
+    theirs.SetOpponent(user);
+    mine.SetSite(user < rival ? 1 : 0);
+    theirs.SetSite(user < rival ? 0 : 1);
+    view->OnSimulationCommands();
+    CSimulationDlg& sim = *view->m_pSimulation;
+    ASSERT_EQ(sim.m_lstThisStage.GetItemCount(), 1);
+    const std::string low = sim.TeamLabel(std::min(user, rival)), high = sim.TeamLabel(std::max(user, rival));
+    EXPECT_EQ(sim.m_lstThisStage.GetItemText(0, 0), "**" + low + " at " + high);
+    // A tie shows the higher-numbered team first.
+    for (ScheduleEntry* e : {&mine, &theirs}) {
+        e->SetGrade(150);
+        e->SetPointsFor(17);
+        e->SetPointsAgainst(17);
+    }
+    b.state->SetStage(2);
+    sim.FillLists();
+    EXPECT_EQ(sim.m_lstLastStage.GetItemText(0, 0), "**" + high + " 17, " + low + " 17");
+}
+
+TEST(SimulationRules, StageLabelsAndPhases) {
+    EXPECT_EQ(CSimulationDlg::StageLabel(1), "Exhibition Week 1");
+    EXPECT_EQ(CSimulationDlg::StageLabel(6), "Week 1");
+    EXPECT_EQ(CSimulationDlg::StageLabel(22), "Week 17");
+    EXPECT_EQ(CSimulationDlg::StageLabel(23), "Wild Card Round");
+    EXPECT_EQ(CSimulationDlg::StageLabel(26), "Quorvane Bowl");
+    EXPECT_EQ(CSimulationDlg::PhaseForStage(5, false), 0);
+    EXPECT_EQ(CSimulationDlg::PhaseForStage(10, false), 1);
+    EXPECT_EQ(CSimulationDlg::PhaseForStage(11, false), 2);
+    EXPECT_EQ(CSimulationDlg::PhaseForStage(27, true), 3);
+    EXPECT_STREQ(CSimulationDlg::CommandText(2, 4), "##View Scouting Report");
+    EXPECT_STREQ(CSimulationDlg::CommandText(2, 3), "View Scouting Report");
+}
+
+TEST_F(LeagueShellTest, MailNavigationAndDelete) {
+    Post("A");
+    Post("B");
+    Post("C", 1);
+    view->OnEmailWindow();
+    CEmailDlg& mail = *view->m_pEmail;
+    LeagueState& s = *view->m_blocks.state;
+    s.SetCurrentMail(2);
+    mail.FillList();
+    EXPECT_TRUE(mail.m_btnAction.IsWindowEnabled());
+    EXPECT_EQ(mail.m_btnAction.GetWindowText(), "View Trade");
+    EXPECT_FALSE(mail.m_btnNext.IsWindowEnabled());  // no wrap round to an earlier slot
+    EXPECT_TRUE(mail.m_btnPrev.IsWindowEnabled());
+    headless::Click(mail, CEmailDlg::IDC_PREV);
+    EXPECT_EQ(s.CurrentMail(), 1);
+    headless::ClickRow(mail, CEmailDlg::IDC_LIST, 0);
+    EXPECT_EQ(s.CurrentMail(), 0);
+    headless::Click(mail, CEmailDlg::IDC_DELETE);  // the first: the highest becomes current
+    EXPECT_EQ(mail.m_list.GetItemCount(), 2);
+    EXPECT_EQ(s.CurrentMail(), 2);
+}
+
+TEST_F(LeagueShellTest, GlobalOptionsCancelChangesNothingAndOkWritesAndRecolours) {
+    UniverseSettings& s = *view->m_blocks.settings;
+    view->OnGameCommands();
+    const int scheme = s.SchemeIndex();
+    {
+        headless::Driver options;
+        options.Click(1002).SelectCombo(1009, 14).End(IDCANCEL);
+        headless::ClickRow(*view->m_pGameOptionsList, 1011, 3);
+    }
+    EXPECT_EQ(s.GameLogs(), 0);
+    EXPECT_EQ(s.SchemeIndex(), scheme);
+    EXPECT_FALSE(Paths::FileExists(UniverseFile("quorv.qgr")));
+
+    headless::Driver options;
+    options.Click(1002).Click(1006).SelectCombo(1009, 3).End(IDOK);
+    headless::ClickRow(*view->m_pGameOptionsList, 1011, 3);
+    EXPECT_EQ(s.GameLogs(), 2);
+    EXPECT_EQ(s.AutoSave(), 1);
+    EXPECT_EQ(s.SchemeIndex(), 3);
+    EXPECT_EQ(view->m_blocks.state->GlobalOption(2), 1);
+    auto reread = std::make_unique<UniverseSettings>();
+    ASSERT_EQ(ReadGmRecordsFile(UniverseFile("quorv.qgr"), *reread), UniverseFileResult::kOk);
+    EXPECT_EQ(reread->SchemeIndex(), 3);
+    // The windows repaint in the new scheme.
+    CLeagueLogic logic;
+    auto colours = std::make_unique<ColorScheme>();
+    logic.m_pSettings = reread.get();
+    logic.m_pColors = colours.get();
+    logic.ApplyColorScheme();
+    EXPECT_EQ(view->m_pColors->background, colours->background);
+    EXPECT_EQ(headless::AskColor(*view->m_pAlmanac).brush->Spec().color, colours->background);
+}
+
+TEST_F(ShellTest, OptionsDialogColourButtonsFollowTheScheme) {
+    Register();
+    ASSERT_EQ(Start(), -1);
+    CGameOptionsDlg dlg;
+    dlg.m_nSchemeIndex = 3;
+    dlg.m_nCustomColors[15] = 1;
+    dlg.m_nCustomColors[16] = 2;
+    dlg.m_nCustomColors[17] = 3;
+    headless::Driver drive;
+    drive.Do([](CWnd& w) { EXPECT_FALSE(w.GetDlgItem(8)->IsWindowEnabled()); })
+        .SelectCombo(1009, 14)
+        .Click(8)
+        .End(IDOK);
+    headless::Driver picker;
+    picker.ChooseColor(RGB(10, 20, 30));
+    dlg.DoModal();
+    EXPECT_EQ(dlg.m_bAccepted, 1);
+    EXPECT_EQ(dlg.m_nSchemeIndex, 14);
+    EXPECT_EQ(dlg.m_nCustomColors[15], 10);
+    EXPECT_EQ(dlg.m_nCustomColors[16], 20);
+    EXPECT_EQ(dlg.m_nCustomColors[17], 30);
+    EXPECT_EQ(dlg.m_nCustomColors[14], 0);
+}
+
+TEST(SecretCodes, EffectsOnPlayersAndTeams) {
+    LeagueBlocks blocks;
+    blocks.NewGame();
+    blocks.state->SetTeamCount(32);
+    PlayerRecord qb{};
+    qb.Clear();
+    qb.SetTeam(7);
+    qb.SetPositionGroup(1);
+    qb[21] = 80;
+    qb[38] = 600;
+    qb[39] = 500;
+    qb[95] = 375;
+    qb[96] = 425;
+    qb.SetQuarterbackIndex(0);
+    QuarterbackRecord rec{};
+    rec.Clear();
+    rec[0] = 500;
+    rec[6] = 500;
+    blocks.AppendPlayers({qb}, {}, {}, {rec});
+    int team = -1, effect = -1;
+    ASSERT_TRUE(CSecretCodeDlg::LookUp("VaxoDrumlek", team, effect));
+    EXPECT_EQ(team, 7);
+    EXPECT_EQ(effect, 0);
+    EXPECT_FALSE(CSecretCodeDlg::LookUp("vaxodrumlek", team, effect));
+    ASSERT_TRUE(CSecretCodeDlg::Apply(blocks, 7, CSecretCodeDlg::kRaise));
+    const PlayerRecord& p = blocks.players[0];
+    EXPECT_EQ(p[38], 625);
+    EXPECT_EQ(p[39], 600);
+    EXPECT_EQ(p[95], 375);
+    EXPECT_EQ(p[96], 525);
+    EXPECT_EQ(blocks.quarterbacks[0][0], 600);
+    EXPECT_EQ(blocks.quarterbacks[0][6], 500);
+    ASSERT_TRUE(CSecretCodeDlg::Apply(blocks, 7, CSecretCodeDlg::kLower));
+    EXPECT_EQ(blocks.players[0][96], 425);
+    EXPECT_EQ(blocks.players[0][38], 545);
+    ASSERT_TRUE(CSecretCodeDlg::Apply(blocks, 7, CSecretCodeDlg::kLoyalty));
+    EXPECT_EQ(blocks.teams[7].FanLoyalty(), 100);
+    // A team the league does not have changes nothing.
+    blocks.state->SetTeamCount(6);
+    EXPECT_FALSE(CSecretCodeDlg::Apply(blocks, 7, CSecretCodeDlg::kLoyalty));
+}
+
+TEST(DebugWords, ReportsAreCaseSensitiveAndShowZerosForEmptyGroups) {
+    LeagueBlocks blocks;
+    blocks.NewGame();
+    blocks.state->SetTeamCount(32);
+    PlayerRecord p{};
+    p.Clear();
+    p.SetTeam(49);
+    p.SetPositionGroup(2);
+    p[38] = 625;
+    p[39] = 375;
+    blocks.AppendPlayers({p}, {}, {}, {});
+    CDebugWordDlg::Report r;
+    EXPECT_FALSE(CDebugWordDlg::BuildReport("vpolmexa", blocks, r));
+    ASSERT_TRUE(CDebugWordDlg::BuildReport("VPolmexa", blocks, r));
+    EXPECT_EQ(r.text, "Rookies: eval = 625, fut = 375.\r\n");
+    ASSERT_TRUE(CDebugWordDlg::BuildReport("VWobz", blocks, r));
+    EXPECT_NE(r.text.find("375-394: Current % = 0, Future % = 1000.     "), std::string::npos);
+    EXPECT_NE(r.text.find("615-634: Current % = 1000, Future % = 0"), std::string::npos);
+    ASSERT_TRUE(CDebugWordDlg::BuildReport("VTulQuembix", blocks, r));
+    EXPECT_EQ(r.text.substr(0, 28), "QB: eval = 0, fut = 0.     R");
+    ASSERT_TRUE(CDebugWordDlg::BuildReport("Brevo", blocks, r));
+    EXPECT_EQ(r.title, "Stat Summary");
+    EXPECT_EQ(r.text.substr(0, 36), "0 for 0 passing, 0.0%, 0 yards.\r\n\r\nY");
+}
+
+TEST_F(ShellTest, AboutOpensTheWebPageWithTheDefaultHandler) {
+    Register();
+    ASSERT_EQ(Start(), -1);
+    std::vector<std::string> opened;
+    Shell::Launcher old = Shell::SetLauncher([&opened](const std::string& target) {
+        opened.push_back(target);
+        return true;
+    });
+    headless::Driver about;
+    about.Click(1574).End(IDOK);
+    EXPECT_TRUE(Frame()->m_wndToolBar.PressButton(ID_APP_ABOUT));
+    Shell::SetLauncher(old);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], CAboutDlg::kWebAddress);
+}

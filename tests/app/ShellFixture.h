@@ -1,0 +1,68 @@
+#pragma once
+// A temporary installation for the shell's tests: a copy of the install folder the build made,
+// registered in a registry of its own, and the game's start-up run over it headless.
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include "app/Football.h"
+#include "app/MainFrame.h"
+#include "app/Quorv4App.h"
+#include "platform/Headless.h"
+#include "platform/Paths.h"
+#include "platform/Registry.h"
+
+class ShellTest : public ::testing::Test {
+public:
+    static std::string BuiltInstall() {
+        const char* env = std::getenv("QRV_INSTALL_DIR");
+        return env && env[0] ? env : QRV_BUILD_INSTALL_DIR;
+    }
+
+    void SetUp() override {
+        if (!Paths::FileExists(PathJoin(BuiltInstall(), "states.qdt")))
+            GTEST_SKIP() << "no install folder at " << BuiltInstall();
+        root = std::filesystem::temp_directory_path() /
+               ("qrv_shell_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
+        install = (root / "install").string();
+        std::filesystem::copy(BuiltInstall(), install, std::filesystem::copy_options::recursive);
+        std::filesystem::remove_all(root / "install" / "universe");
+        setenv("QRV_REGISTRY_ROOT", (root / "registry").string().c_str(), 1);
+        headless::Reset();
+    }
+
+    void TearDown() override {
+        app.reset();
+        headless::Reset();
+        unsetenv("QRV_REGISTRY_ROOT");
+        if (!root.empty()) std::filesystem::remove_all(root);
+    }
+
+    void Register() {
+        ASSERT_TRUE(Registry::WriteString(HKEY_LOCAL_MACHINE, "Software\\Marrowick Software\\The Vennick Edition",
+                                          "Full Path", install));
+    }
+    std::string InstallFile(const std::string& name) const { return PathJoin(install, name); }
+    std::string UniverseFile(const std::string& name) const { return PathJoin({install, "universe", name}); }
+
+    // Runs the program's start-up; the exit code it ended with, or -1 when it is running.
+    int Start() {
+        app = std::make_unique<CQuorv4App>();
+        try {
+            return app->InitInstance() ? -1 : 0;
+        } catch (const ProcessExit& e) {
+            return e.code;
+        }
+    }
+
+    CMainFrame* Frame() const { return dynamic_cast<CMainFrame*>(app ? app->m_pMainWnd : nullptr); }
+    CFootball* View() const { return Frame() ? dynamic_cast<CFootball*>(Frame()->GetActiveView()) : nullptr; }
+
+    std::filesystem::path root;
+    std::string install;
+    std::unique_ptr<CQuorv4App> app;
+};

@@ -1,0 +1,223 @@
+// The program's start-up over a temporary installation: what a fresh start shows, and every
+// missing or damaged file ending the program with its message and exit code 1.
+#include <fstream>
+
+#include "ShellFixture.h"
+#include "TestByteFile.h"
+#include "app/AlmanacDlg.h"
+#include "app/GameOptionsListDlg.h"
+#include "app/ShellResources.h"
+#include "platform/ToolBar.h"
+
+namespace {
+void Overwrite(const std::string& path, const char* bytes, size_t n, size_t at = 0) {
+    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(at));
+    f.write(bytes, static_cast<std::streamsize>(n));
+}
+}  // namespace
+
+TEST_F(ShellTest, WithoutARegisteredInstallationTheProgramEndsWithItsMessage) {
+    EXPECT_EQ(Start(), 1);
+    ASSERT_EQ(headless::Messages().size(), 1u);
+    EXPECT_EQ(headless::Messages()[0].title, "Please Reinstall Game");
+    EXPECT_EQ(headless::Messages()[0].text, "The Vennick Edition was not properly installed.");
+    EXPECT_TRUE(headless::Messages()[0].ownDialog);
+    EXPECT_EQ(app->m_pMainWnd, nullptr);
+    EXPECT_EQ(headless::WaitCursorDepth(), 0);
+}
+
+TEST_F(ShellTest, MissingOrDamagedInstallFilesEndTheProgram) {
+    struct Case {
+        const char* what;
+        std::function<void(ShellTest&)> damage;
+        const char* title;
+        const char* text;
+    };
+    const char* missing = "A data file shipped with the game is missing";
+    auto remove = [](const char* name) {
+        return [name](ShellTest& t) { std::filesystem::remove(t.InstallFile(name)); };
+    };
+    auto spoil = [](const char* name) {
+        return [name](ShellTest& t) { Overwrite(t.InstallFile(name), "X", 1, 15); };
+    };
+    auto universe = [](const char* name, const char* signature) {
+        return [name, signature](ShellTest& t) {
+            Paths::EnsureFolder(PathJoin(t.install, "universe"));
+            ByteFile().Signature(signature).Word(5).Save(t.UniverseFile(name));
+        };
+    };
+    const Case cases[] = {
+        {"no city names", remove("cities.qdt"), "Please Reinstall Game", missing},
+        {"city names", spoil("cities.qdt"), "Please Reinstall Game", "The city name database has been corrupted"},
+        {"no market file", remove("metrofile.qdt"), "Please Reinstall Game", missing},
+        {"market file", spoil("metrofile.qdt"), "Please Reinstall Game",
+         "The city information database has been corrupted"},
+        {"no nicknames", remove("nicks.qdt"), "Please Reinstall Game", missing},
+        {"nicknames", spoil("nicks.qdt"), "Please Reinstall Game", "The team name database has been corrupted"},
+        {"states", spoil("states.qdt"), "Please Reinstall Game", "The state information database has been corrupted"},
+        {"home towns", spoil("hometowns.qdt"), "Please Reinstall Game", "The home town database has been corrupted"},
+        {"play calls", spoil("playcall.qdt"), "Please Reinstall Game", "The play calling database has been corrupted"},
+        {"no injuries", remove("injuries.qdt"), "Please Reinstall Game", missing},
+        {"injuries", spoil("injuries.qdt"), "Please Reinstall Game",
+         "The injury information database has been corrupted"},
+        {"first names", remove("Givenset.txt"), "Unable to Load Library",
+         "Check to ensure there is adequate hard disk space available."},
+        {"last names", remove("Surnset.txt"), "Unable to Load Library",
+         "Check to ensure there is adequate hard disk space available."},
+        {"history", universe("quorv.qgr", "GMRecsDataFile05"), "Please Reinstall Game",
+         "The General Manager Records database has been corrupted"},
+        {"saved games", universe("quorv.qff", "SaveGmDataFile4x"), "Please Reinstall Game",
+         "The Saved Game database has been corrupted"},
+        // The league's own copy decides even when the shipped one is sound.
+        {"universe nicknames", universe("quorv.qni", "NicknaDataFileXX"), "Please Reinstall Game",
+         "The team name database has been corrupted"},
+        {"universe city names", universe("quorv.qcy", "citynaDataFile04"), "Please Reinstall Game",
+         "The city name database has been corrupted"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        Register();
+        c.damage(*this);
+        EXPECT_EQ(Start(), 1);
+        ASSERT_EQ(headless::Messages().size(), 1u);
+        EXPECT_EQ(headless::Messages()[0].title, c.title);
+        EXPECT_EQ(headless::Messages()[0].text, c.text);
+        EXPECT_EQ(app->m_pMainWnd, nullptr);
+    }
+}
+
+TEST_F(ShellTest, AFreshStartShowsTheTitleScreenReadyForANewGame) {
+    Register();
+    ASSERT_EQ(Start(), -1);
+    EXPECT_TRUE(headless::Messages().empty());
+    CMainFrame* frame = Frame();
+    ASSERT_NE(frame, nullptr);
+    CFootball* view = View();
+    ASSERT_NE(view, nullptr);
+
+    // Caption, place and size on the 1024 x 768 screen.
+    EXPECT_EQ(frame->GetWindowText(), "Quorvane Football: The Vennick Edition");
+    EXPECT_TRUE(frame->IsWindowVisible());
+    CRect r;
+    frame->GetWindowRect(&r);
+    EXPECT_EQ(r, CRect(128, 84, 128 + 768, 84 + 599));
+
+    // The league is not there yet: the title picture, the stage pane's greeting, no stage button.
+    EXPECT_EQ(view->m_bGameLoaded, 0);
+    EXPECT_EQ(view->m_bInGameBackground, 0);
+    EXPECT_TRUE(view->m_bmpTitle.IsCreated());
+    EXPECT_EQ(view->m_bmpTitle.GetBitmapDimension(), CSize(700, 494));
+    app->OnIdle(0);
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(1), "Select New Game to Begin");
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0), "For Help, press F1 from any screen");
+    const char* captions[3] = {"Begin Expansion Draft", "Continue Staff Hiring", "Make Stadium Proposal"};
+    for (int i = 0; i < 3; ++i) {
+        CWnd* b = frame->m_wndDlgBar.GetDlgItem(static_cast<int>(IDC_STAGE_BUTTON1) + i);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->GetWindowText(), captions[i]);
+        EXPECT_FALSE(b->IsWindowVisible());
+    }
+
+    // The tool bar: twelve buttons of 16 x 15, two separators; only what works now is enabled.
+    CToolBar& bar = frame->m_wndToolBar;
+    EXPECT_EQ(bar.GetCount(), 14);
+    EXPECT_EQ(bar.GetButtonSize(), CSize(16, 15));
+    EXPECT_NE(bar.GetStrip(), nullptr);
+    EXPECT_TRUE(bar.GetBarStyle() & CBRS_TOOLTIPS);
+    EXPECT_EQ(CToolBar::ToolTipOf(ID_APP_ABOUT), "About QRV");
+    for (UINT id : {ID_GAME_COMMANDS, ID_HELP_FINDER, ID_APP_ABOUT}) EXPECT_TRUE(bar.IsButtonEnabled(id)) << id;
+    for (UINT id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_DELETE_GAME, ID_ROSTER_COMMANDS,
+                    ID_SIMULATION_COMMANDS, ID_EMAIL_WINDOW, ID_RECORD_BOOK})
+        EXPECT_FALSE(bar.IsButtonEnabled(id)) << id;
+    // The menu and the accelerators follow the same rules.
+    ASSERT_NE(frame->GetMenu(), nullptr);
+    EXPECT_EQ(frame->GetMenu()->GetMenuString(ID_FILE_OPEN), "&Load Game");
+    EXPECT_TRUE(frame->GetMenu()->GetMenuState(ID_FILE_NEW) & MF_GRAYED);
+
+    // The five command windows exist, hidden; only Game Commands shows one now.
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_NE(view->CommandWindow(i), nullptr);
+        EXPECT_EQ(view->CommandWindow(i)->m_bCreated, 1);
+        EXPECT_FALSE(view->CommandWindow(i)->IsWindowVisible());
+    }
+    EXPECT_TRUE(bar.PressButton(ID_GAME_COMMANDS));
+    EXPECT_TRUE(view->m_pGameOptionsList->IsWindowVisible());
+    EXPECT_EQ(view->m_pGameOptionsList->m_list.GetItemCount(), 4);
+    EXPECT_EQ(view->m_pGameOptionsList->m_list.GetItemText(3, 0), "Edit Global Options");
+    // Without a league the team tables hold the nickname file's names and home cities.
+    const UniverseSettings& s = *view->m_blocks.settings;
+    EXPECT_STREQ(view->m_pAlmanac->m_szTeamNames[5], s.Nickname(5));
+    EXPECT_EQ(view->m_pAlmanac->m_nTeamCities[5], s.HomeCity(5));
+    EXPECT_FALSE(bar.PressButton(ID_ROSTER_COMMANDS));
+}
+
+TEST_F(ShellTest, SavedGamesAddLoadGameToTheGreeting) {
+    Register();
+    Paths::EnsureFolder(PathJoin(install, "universe"));
+    ASSERT_TRUE(ByteFile().Signature("SaveGmDataFile04").Word(5).Save(UniverseFile("quorv.qff")));
+    ASSERT_EQ(Start(), -1);
+    app->OnIdle(0);
+    EXPECT_EQ(View()->m_bSavesExist, 1);
+    EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(1), "Select New Game or Load Game to Begin");
+}
+
+TEST_F(ShellTest, AnEmptySavedGameIndexMeansNoSaves) {
+    Register();
+    Paths::EnsureFolder(PathJoin(install, "universe"));
+    ASSERT_TRUE(ByteFile().Signature("SaveGmDataFile04").Word(0).Save(UniverseFile("quorv.qff")));
+    ASSERT_EQ(Start(), -1);
+    EXPECT_EQ(View()->m_bSavesExist, 0);
+}
+
+TEST_F(ShellTest, ResizingRebuildsThePictureButMakesNoSecondSetOfWindows) {
+    Register();
+    ASSERT_EQ(Start(), -1);
+    CFootball* view = View();
+    CCommandWindow* first = view->CommandWindow(0);
+    const size_t children = view->GetChildren().size();
+    Frame()->MoveWindow(0, 0, 500, 400);
+    Frame()->MoveWindow(0, 0, 0, 0);  // minimised: nothing is rebuilt
+    Frame()->MoveWindow(0, 0, 900, 700);
+    EXPECT_EQ(view->GetChildren().size(), children);
+    EXPECT_EQ(view->CommandWindow(0), first);
+    CRect client;
+    view->GetClientRect(&client);
+    EXPECT_EQ(view->m_rcBackground, client);
+    ASSERT_NE(view->m_dcBackground.GetCurrentBitmap(), nullptr);
+    EXPECT_EQ(view->m_dcBackground.GetCurrentBitmap()->GetBitmapDimension(), client.Size());
+}
+
+TEST_F(ShellTest, ClosingAsksAndEscapeKeepsTheGameRunning) {
+    Register();
+    ASSERT_EQ(Start(), -1);
+    {
+        headless::Driver exitDialog;
+        exitDialog.End(IDCANCEL);
+        Frame()->SendMessage(WM_CLOSE);
+    }
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_TRUE(Frame()->IsWindowVisible());
+    headless::Driver exitDialog;
+    exitDialog.Click(3);  // Save Game and Exit: no game, nothing is written
+    Frame()->SendMessage(WM_CLOSE);
+    EXPECT_EQ(app->m_pMainWnd, nullptr);
+    EXPECT_FALSE(Paths::FileExists(UniverseFile("quorv.qff")));
+}
+
+TEST_F(ShellTest, HiddenCommandsComeFromTheirKeys) {
+    Register();
+    ASSERT_EQ(Start(), -1);
+    // F7 opens the debug word dialog even without a league; there it shows nothing.
+    headless::Driver debug;
+    debug.Type(1578, "Glibnox").End(IDOK);
+    EXPECT_TRUE(Frame()->TranslateKey(VK_F7, false, false, false));
+    EXPECT_TRUE(debug.Taken());
+    EXPECT_TRUE(headless::Messages().empty());
+    // Ctrl+Shift+F10 needs a league.
+    headless::Reset();
+    EXPECT_TRUE(Frame()->TranslateKey(VK_F10, true, true, false));
+    EXPECT_TRUE(headless::ModalRuns().empty());
+}

@@ -1,0 +1,108 @@
+// The dispersal draft and the preferences screen, run headless by the driver.
+#include <set>
+#include "storage/DispersalDraftDlg.h"
+#include "storage/DraftPreferencesDlg.h"
+#include "storage/NewGameFixture.h"
+
+using DraftScreens = NewGameFixture;
+
+TEST_F(DraftScreens, DispersalDraftRunsToTheEndByScoutAtFullSpeed) {
+    headless::Driver drive;
+    drive.Slide(1052, 10).Click(1051).Advance(3'000'000).End(IDOK);
+    const NewLeagueOutcome out = Build(1, 21, InitialDraftRun::kScreens);
+    ASSERT_TRUE(out.ok);
+    EXPECT_TRUE(drive.Taken());
+    EXPECT_EQ(drive.StepsRun(), drive.StepCount());
+    int roster[32] = {};
+    for (const PlayerRecord& p : view.players)
+        if (p.OnTeam()) ++roster[p.Team()];
+    for (int t = 0; t < 32; ++t) EXPECT_EQ(roster[t], 53) << "team " << t;
+    EXPECT_EQ(view.state->Phase(), kPhasePreseason);
+}
+
+TEST_F(DraftScreens, UserPicksWhenOnTheClockAndCannotHaltTheDraft) {
+    struct Seen {
+        std::string next, caption;
+        bool beginEnabled = true;
+        int picksBefore = 0;
+    } seen;
+    headless::Driver drive;
+    // Run the clock until the user's first turn, pick the top row, try to leave.
+    drive.Click(1048).Advance(200'000).Do([&](CWnd& w) {
+        auto& dlg = static_cast<CDispersalDraftDlg&>(w);
+        seen.next = w.GetDlgItemText(1058);
+        seen.caption = w.GetWindowText();
+        seen.beginEnabled = w.GetDlgItem(1048)->IsWindowEnabled() != FALSE;
+        seen.picksBefore = (dlg.Draft()->Round() - 1) * 32 + dlg.Draft()->Pick();
+    });
+    drive.SelectRow(1011, 0).Click(1050);
+    drive.End(IDCANCEL).SysCommand(SC_CLOSE);
+    drive.Slide(1052, 10).Click(1051).Advance(3'000'000).End(IDOK);
+    ASSERT_TRUE(Build(1, 22, InitialDraftRun::kScreens).ok);
+    EXPECT_EQ(seen.next, "+++ Now +++");
+    EXPECT_NE(seen.caption.find(", you are on the clock"), std::string::npos) << seen.caption;
+    EXPECT_FALSE(seen.beginEnabled);
+    int refusals = 0;
+    for (const auto& m : headless::Messages()) refusals += m.title == "Can't Halt Draft";
+    EXPECT_EQ(refusals, 2);
+    // The user's own pick counts: his team ends with 53 like every other.
+    int user = 0;
+    for (const PlayerRecord& p : view.players) user += p.Team() == 7;
+    EXPECT_EQ(user, 53);
+}
+
+TEST_F(DraftScreens, DispersalOrderIsAPermutationThatSnakes) {
+    ASSERT_TRUE(Build(3, 3).ok);
+    CLeagueLogic logic;
+    logic.Attach(view);
+    CDispersalDraft draft(logic);
+    draft.Open();
+    std::set<int> teams;
+    for (int s = 0; s < 32; ++s) teams.insert(draft.Order(s));
+    EXPECT_EQ(teams.size(), 32u);
+    for (int pick = 1; pick <= 32; ++pick) {
+        EXPECT_EQ(draft.TeamOnTheClock(1, pick), draft.Order(pick - 1));
+        EXPECT_EQ(draft.TeamOnTheClock(2, pick), draft.Order(32 - pick));
+    }
+    // The team of the last slot picks twice in a row at the turn.
+    EXPECT_EQ(draft.TeamOnTheClock(1, 32), draft.TeamOnTheClock(2, 1));
+}
+
+TEST(DraftPreferencesScreen, RebalanceKeepsTheTotalAndHonoursLocks) {
+    struct Case {
+        const char* what;
+        int moved, value;
+        std::vector<int> locked;
+        std::vector<int> start;
+        std::vector<int> expect;
+    } cases[] = {
+        {"quarterbacks up, running backs absorb", 0, 80, {}, {50, 50, 50, 50, 50, 50, 50, 50}, {80, 20, 50, 50, 50, 50, 50, 50}},
+        {"kickers to 100", 4, 100, {}, {50, 50, 50, 50, 50, 50, 50, 50}, {50, 50, 50, 50, 100, 0, 50, 50}},
+        {"kickers to 0", 4, 0, {}, {50, 50, 50, 50, 50, 50, 50, 50}, {50, 50, 50, 50, 0, 100, 50, 50}},
+        {"all others locked", 0, 90, {1, 2, 3, 4, 5, 6, 7}, {50, 50, 50, 50, 50, 50, 50, 50}, {50, 50, 50, 50, 50, 50, 50, 50}},
+        {"one free slider, moved one above 100", 0, 0, {2, 3, 4, 5, 6, 7}, {50, 50, 25, 25, 25, 25, 25, 25},
+         {150, 100, 25, 25, 25, 25, 25, 25}},
+    };
+    for (const Case& c : cases) {
+        CDraftPreferencesDlg dlg;
+        for (int k = 0; k < 8; ++k) dlg.m_nValues[k] = c.start[k];
+        for (int k : c.locked) dlg.m_bLocked[k] = 1;
+        dlg.m_nLastMoved = c.moved;
+        dlg.m_nNext = c.moved + 1;
+        dlg.m_nValues[c.moved] = c.value;
+        dlg.RebalancePositionWeights();
+        for (int k = 0; k < 8; ++k) EXPECT_EQ(dlg.m_nValues[k], c.expect[k]) << c.what << " slider " << k;
+    }
+}
+
+TEST_F(DraftScreens, PreferencesScreenValuesDriveTheUsersDraft) {
+    headless::Driver prefs;
+    prefs.Slide(1107, 100).Click(1099).Slide(1120, 20).End(IDOK);
+    const NewLeagueOutcome out = Build(2, 31, InitialDraftRun::kScreens);
+    ASSERT_TRUE(out.ok);
+    const DraftPreferences& user = out.preferences[7];
+    EXPECT_EQ(user[0], 100);
+    EXPECT_EQ(user.WeightSum(), 400);
+    EXPECT_EQ(user[13], 20);
+    for (int t = 0; t < 32; ++t) EXPECT_EQ(out.preferences[t].WeightSum(), 400) << t;
+}

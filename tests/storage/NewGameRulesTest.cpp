@@ -1,0 +1,187 @@
+// Draft valuation, rookie contracts and the options screen.
+#include <gtest/gtest.h>
+#include <memory>
+#include "league/LeagueBlocks.h"
+#include "league/Random.h"
+#include "platform/Headless.h"
+#include "storage/DraftValuation.h"
+#include "storage/NewGameOptionsDlg.h"
+
+namespace {
+// A league of a few free players: enough for the valuation rules.
+struct DraftFixture {
+    LeagueBlocks b;
+    CLeagueLogic logic;
+    explicit DraftFixture(int players) {
+        b.NewGame();
+        b.state->SetYear(2010);
+        b.state->SetSalaryCap(755);
+        b.players.assign(players, PlayerRecord{});
+        b.lastNames.assign(players, LastNameSlot{});
+        b.firstNames.assign(players, FirstNameSlot{});
+        for (int i = 0; i < players; ++i) {
+            PlayerRecord& p = b.players[i];
+            p.Clear();
+            p.SetTeam(kTeamFreeAgent);
+            p.SetPosition(2);
+            p.SetPositionGroup(2);
+            p.SetOverall(500);
+            p.SetFutureOverall(500);
+            p.SetQuarterbackIndex(-1);
+            b.lastNames[i].Set("Doe");
+            b.firstNames[i].Set("Jon");
+            p.SetLastNameLength(3);
+            p.SetFirstNameLength(3);
+        }
+        b.counts->SetPlayers(players);
+        logic.Attach(b);
+    }
+};
+}  // namespace
+
+TEST(DraftValuation, PreferenceFactorAndNeed) {
+    DraftFixture f(1);
+    CDraftRules rules(f.logic);
+    rules.Start();
+    // A running back valued 500 now and later: v = 500 x 97 / 100 at neutral experience... with
+    // P[9] = 10 it is the mean of 500 and 485.
+    struct Case {
+        int weight, expectFactor;
+    } cases[] = {{50, 100}, {49, 100}, {47, 99}, {0, 80}, {100, 120}, {150, 140}};
+    for (const Case& c : cases) {
+        DraftPreferences p;
+        p[1] = c.weight;
+        const int v = (10 * 500 + 10 * 485) / 20;
+        EXPECT_EQ(rules.ScoreDraftCandidate(0, 0, p), v * (c.expectFactor * 90 / 100)) << c.weight;
+    }
+    // A second and third quarterback at neutral preferences: 69, then 60.
+    f.b.players[0].SetPosition(1);
+    f.b.players[0].SetPositionGroup(1);
+    DraftPreferences neutral;
+    const int v = (10 * 500 + 10 * 485) / 20;
+    EXPECT_EQ(rules.ScoreDraftCandidate(0, 0, neutral), v * 99);
+    rules.SignDraftedPlayer(0, 0, 1, false);
+    f.b.players[0].SetTeam(kTeamFreeAgent);
+    EXPECT_EQ(rules.ScoreDraftCandidate(0, 0, neutral), v * 69);
+    rules.SignDraftedPlayer(0, 0, 1, false);
+    f.b.players[0].SetTeam(kTeamFreeAgent);
+    EXPECT_EQ(rules.ScoreDraftCandidate(0, 0, neutral), v * 60);
+    rules.SignDraftedPlayer(0, 0, 1, false);
+    f.b.players[0].SetTeam(kTeamFreeAgent);
+    EXPECT_FALSE(rules.IsCandidate(0, 0)) << "three quarterbacks fill the group";
+    EXPECT_EQ(rules.ChooseDraftPick(0, neutral), CDraftRules::kNoPick);
+}
+
+TEST(DraftValuation, EqualScoresGoToTheLowerIndex) {
+    DraftFixture f(4);
+    CDraftRules rules(f.logic);
+    rules.Start();
+    DraftPreferences p;
+    f.b.players[0].SetTeam(3);   // not free
+    EXPECT_EQ(rules.ChooseDraftPick(0, p), 1);
+    f.b.players[3].SetFutureOverall(520);
+    EXPECT_EQ(rules.ChooseDraftPick(0, p), 3);
+}
+
+TEST(DraftValuation, RandomPreferencesTotal400) {
+    SeedRandom(4);
+    for (int k = 0; k < 200; ++k) {
+        DraftPreferences p;
+        RandomDraftPreferences(p);
+        EXPECT_EQ(p.WeightSum(), 400);
+        for (int t = 8; t < 14; ++t) EXPECT_TRUE(p[t] >= 7 && p[t] <= 13);
+    }
+}
+
+TEST(RookieContracts, ScaleFromTheCapAndRaises) {
+    CRookieContractScale scale;
+    scale.Build(755);
+    EXPECT_EQ(scale.Round(1).salary, 483);
+    EXPECT_EQ(scale.Round(1).bonus, 362);
+    const int expect[5] = {483, 603, 753, 941, 1173};
+    for (int y = 0; y < 5; ++y) EXPECT_EQ(scale.Salary(1, y), expect[y]);
+    EXPECT_EQ(scale.Round(24).bonus, 0);
+    EXPECT_EQ(scale.Round(53).bonus, 0);
+    EXPECT_EQ(scale.Round(39).maxYears, 2);
+    EXPECT_EQ(scale.Round(38).maxYears, 3);
+    // Divisors with exact quotients truncate exactly: 780 / 1.56 = 500.
+    scale.Build(780);
+    EXPECT_EQ(scale.Round(1).salary, 500);
+}
+
+TEST(RookieContracts, SigningWritesTheRecordAndTheFirstPick) {
+    DraftFixture f(1);
+    CDraftRules rules(f.logic);
+    rules.Start();
+    SeedRandom(8);
+    rules.SignDraftedPlayer(0, 5, 1, true);
+    const PlayerRecord& p = f.b.players[0];
+    EXPECT_EQ(p.Team(), 5);
+    EXPECT_TRUE(p.ContractYears() >= 4 && p.ContractYears() <= 6);
+    EXPECT_EQ(p.Salary(1), 603);
+    EXPECT_EQ(p.Bonus(p.ContractYears() - 1), 362);
+    EXPECT_EQ(p.Salary(p.ContractYears()), 0);
+    EXPECT_EQ(p.YearDrafted(), 2010);
+    EXPECT_EQ(rules.Drafted(5, 2), 1);
+    EXPECT_EQ(f.b.histories[0].FirstPickLastNameChar(0), 'D');
+    EXPECT_EQ(f.b.histories[0].FirstPickLastNameChar(3), 0);
+    EXPECT_EQ(f.b.histories[0].FirstPickTeam(), 5);
+}
+
+// ---- options screen ----
+
+namespace {
+struct OptionsRun {
+    int accepted = -1, team = -1, position = -1;
+    bool okAtStart = true, okAfterType = false, okAfterErase = true;
+    std::string first, last;
+    int latched[4] = {};
+};
+}  // namespace
+
+TEST(NewGameOptions, NameEnablesOkAndTheChosenTeamIsTheEntrysTeam) {
+    headless::Reset();
+    CNewGameOptionsDlg dlg;
+    for (int t = 0; t < 32; ++t) {
+        std::snprintf(dlg.m_szNicknames[t], 30, "Nick%02d", 31 - t);   // sorted order differs from team order
+        dlg.m_nHomeCity[t] = -1;
+    }
+    OptionsRun run;
+    headless::Driver drive;
+    drive.Do([&](CWnd& w) {
+        run.okAtStart = w.GetDlgItem(IDOK)->IsWindowEnabled() != FALSE;
+        // Defaults: expansion draft, lowest difficulty, installed file, no chemistry.
+        auto mode = [&](int id) { return static_cast<CMarrBtn*>(w.GetDlgItem(id))->m_nMode; };
+        run.latched[0] = mode(1028);
+        run.latched[1] = mode(1023);
+        run.latched[2] = mode(1031);
+        run.latched[3] = mode(1037);
+    });
+    drive.Type(1022, "Smith").Do([&](CWnd& w) { run.okAfterType = w.GetDlgItem(IDOK)->IsWindowEnabled() != FALSE; });
+    drive.Type(1022, "").Do([&](CWnd& w) { run.okAfterErase = w.GetDlgItem(IDOK)->IsWindowEnabled() != FALSE; });
+    drive.Type(1021, std::string(18, 'a')).Type(1022, std::string(20, 'b'));
+    drive.SelectComboText(1034, " Nick24").Click(1029).End(IDOK);
+    dlg.DoModal();
+    EXPECT_FALSE(run.okAtStart);
+    EXPECT_TRUE(run.okAfterType);
+    EXPECT_FALSE(run.okAfterErase);
+    EXPECT_EQ(run.latched[0], 2);
+    EXPECT_EQ(run.latched[1], 2);
+    EXPECT_EQ(run.latched[2], 2);
+    EXPECT_EQ(run.latched[3], 2);
+    EXPECT_EQ(dlg.m_bAccepted, 1);
+    EXPECT_EQ(dlg.m_nChosenTeam, 7);
+    EXPECT_EQ(dlg.m_nTeamListPosition, 24);
+    EXPECT_EQ(dlg.m_nDraftMode, 1);
+    // Both names together keep to the manager name's 36 characters.
+    EXPECT_EQ(dlg.m_strFirstName.size() + 1 + dlg.m_strLastName.size(), 36u);
+}
+
+TEST(NewGameOptions, CancelLeavesAcceptedZero) {
+    headless::Reset();
+    CNewGameOptionsDlg dlg;
+    headless::Driver drive;
+    drive.Type(1021, "Al").Click(1025).End(IDCANCEL);
+    dlg.DoModal();
+    EXPECT_EQ(dlg.m_bAccepted, 0);
+}
