@@ -1,0 +1,35 @@
+#pragma once
+// The saved game's indexes of game logs (".qlo", "GLogMaDataFile04") and box scores (".qbo",
+// "GBoxMaDataFile04"): a signature, the entry count in two 16-bit parts, then one 52-byte entry
+// per game: the text file's eight-digit number, the title, stage, year, home and visitor.
+//
+// An entry is written at the place its number gives (20 + 52 x (count - 1)), never simply at
+// the file's end, so an index stays right when an older save is loaded over a longer file.
+#include <string>
+#include <vector>
+
+class CLeagueLogic;
+
+struct GameTextIndexEntry {
+    std::string number;   // eight digits
+    std::string title;    // at most 36 characters
+    int stage = 0, year = 0, home = 0, visitor = 0;
+};
+
+namespace GameTextIndex {
+
+constexpr const char* kLogSignature = "GLogMaDataFile04";
+constexpr const char* kBoxSignature = "GBoxMaDataFile04";
+constexpr int kHeaderSize = 20;
+constexpr int kEntrySize = 52;
+
+enum class ReadStatus { kOk, kMissing, kBadSignature };
+
+// Reads the entries, up to the count and as far as the file holds whole entries.
+ReadStatus Read(const std::string& path, const char* signature, std::vector<GameTextIndexEntry>& out);
+// Writes entry number `count` (1-based) and the count; a count of 1 starts a new file. False
+// when the file could not be created or opened.
+bool Write(CLeagueLogic& logic, const std::string& path, const char* signature, int count,
+           const GameTextIndexEntry& entry);
+
+}  // namespace GameTextIndex

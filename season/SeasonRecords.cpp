@@ -1,0 +1,267 @@
+#include "season/SeasonRecords.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "league/SeasonRecords.h"
+
+namespace {
+
+constexpr int kCareerPlane = 0, kSeasonPlane = 1, kTeamSeasonPlane = 4;
+constexpr int kLeagueScope = 32;
+constexpr int kLastRank = RecordBook::kRanks - 1;
+// Name rows: the last name from row 0, the first name from row 19, a zero after each.
+constexpr int kLastNameRow = 0, kFirstNameRow = 19;
+constexpr int kLastNameChars = 18, kFirstNameChars = 15;
+constexpr int kValueRow = 35;
+
+constexpr int kCareerStat[17] = {3, 5, 6, 8, 12, 13, 15, 16, 17, 19, 39, 36, 38, 48, 33, 20, 42};
+// -1 the quarterback rating, -2 yards per carry.
+constexpr int kSeasonStat[18] = {-1, 5, 6, 8, 12, 13, 15, -2, 16, 17, 19, 39, 36, 38, 48, 33, 20, 42};
+
+// Weekly top-player quota per group: four-man line, three-man line.
+constexpr int kQuota43[17] = {0, 2, 2, 2, 2, 4, 2, 3, 3, 1, 1, 3, 3, 2, 3, 3, 3};
+constexpr int kQuota34[17] = {0, 2, 2, 2, 2, 4, 2, 3, 3, 1, 1, 3, 2, 3, 3, 3, 3};
+
+
+}  // namespace
+
+void CSeasonRecordBooks::UpdateWeeklyLeaders()
+{
+    FlagWeeklyLeaders();
+    if (m_logic.m_pLeagueState->Stage() != kStageWildCard || m_pBook == nullptr)
+        return;
+    UpdateCareerRecords();
+    UpdateSingleSeasonRecords();
+    UpdateTeamSeasonRecords();
+}
+
+void CSeasonRecordBooks::FlagWeeklyLeaders()
+{
+    const int players = m_logic.m_pCounts->Players();
+    const int teams = std::min(32, static_cast<int>(m_logic.m_pLeagueState->TeamCount()));
+    for (int i = 0; i < players; ++i)
+        m_logic.m_pPlayers[i].SetWeeklyLeader(0);
+
+    // Candidates by team and group, in player order, with their scores.
+    std::vector<int> candidates[32][17];
+    for (int i = 0; i < players; ++i) {
+        const PlayerRecord& p = m_logic.m_pPlayers[i];
+        const int t = p.Team(), g = p.PositionGroup();
+        if (t < 0 || t >= teams || g < 1 || g > 16 || p.WeeksOut() >= 2)
+            continue;
+        candidates[t][g].push_back(i);
+    }
+    for (int t = 0; t < teams; ++t) {
+        const int* quota = m_logic.m_pTeams[t].FourThreeFront() == 0 ? kQuota34 : kQuota43;
+        for (int g = 1; g <= 16; ++g) {
+            std::vector<int>& list = candidates[t][g];
+            for (int k = 0; k < quota[g] && !list.empty(); ++k) {
+                auto score = [&](int i) { return m_logic.m_pPlayers[i].Overall() + i % 29; };
+                auto best = list.begin();
+                for (auto it = list.begin(); it != list.end(); ++it)
+                    if (score(*it) > score(*best))
+                        best = it;
+                m_logic.m_pPlayers[*best].SetWeeklyLeader(1);
+                list.erase(best);
+            }
+        }
+    }
+}
+
+void CSeasonRecordBooks::CareerTotals(int player, int team, int* totals) const
+{
+    std::fill(totals, totals + 59, 0);
+    const PlayerRecord& p = m_logic.m_pPlayers[player];
+    const int first = p.FirstSeasonLine();
+    const int lines = m_logic.m_pCounts->SeasonLines();
+    for (int k = 0; k < PlayerSeasonLine::kLinesPerPlayer; ++k) {
+        if (first < 0 || first + k >= lines || m_logic.m_pSeasonLines == nullptr)
+            break;
+        const PlayerSeasonLine& line = m_logic.m_pSeasonLines[first + k];
+        if (line.Team() >= 32 || (team != 99 && line.Team() != team))
+            continue;
+        for (int s = kStatGamesPlayed; s <= kStatPoints; ++s)
+            totals[s] = IsLongestStat(s) ? std::max(totals[s], static_cast<int>(line.Stat(s)))
+                                         : totals[s] + line.Stat(s);
+    }
+}
+
+int CSeasonRecordBooks::QuarterbackRating(const int* t)
+{
+    const int A = t[kStatPassAttempts];
+    if (A < 224)
+        return -1;
+    auto hold = [](long long v) { return static_cast<int>(std::clamp<long long>(v, 0, 2375)); };
+    const int a = hold((t[kStatPassCompletions] * 10000LL / A - 3000) / 2);
+    const int b = hold((t[kStatPassYards] * 100LL / A - 300) * 5 / 2);
+    const int c = hold((t[kStatPassTouchdowns] * 10000LL / A) * 2);
+    const int d = hold(2375 - (t[kStatPassInterceptions] * 10000LL / A) * 5 / 2);
+    return (a + b + c + d) / 6;
+}
+
+int CSeasonRecordBooks::YardsPerCarry(const int* t)
+{
+    return t[kStatRushAttempts] >= 110 ? t[kStatRushYards] * 10 / t[kStatRushAttempts] : -1;
+}
+
+bool CSeasonRecordBooks::NamesMatch(int plane, int scope, int category, int rank, int player) const
+{
+    RecordBook& b = *m_pBook;
+    auto matches = [&](int row0, const char* name, int max) {
+        const int len = std::min(static_cast<int>(std::strlen(name)), max);
+        for (int k = 0; k < len; ++k)
+            if (b.Cell(plane, scope, category, row0 + k, rank) != static_cast<unsigned char>(name[k]))
+                return false;
+        return b.Cell(plane, scope, category, row0 + len, rank) == 0;
+    };
+    return matches(kLastNameRow, m_logic.m_pLastNames[player].c_str(), kLastNameChars) &&
+           matches(kFirstNameRow, m_logic.m_pFirstNames[player].c_str(), kFirstNameChars);
+}
+
+void CSeasonRecordBooks::WriteNames(int plane, int scope, int category, int rank, int player)
+{
+    RecordBook& b = *m_pBook;
+    auto write = [&](int row0, const char* name, int max, int rows) {
+        const int len = std::min(static_cast<int>(std::strlen(name)), max);
+        for (int k = 0; k < rows; ++k)
+            b.Cell(plane, scope, category, row0 + k, rank) = k < len ? static_cast<unsigned char>(name[k]) : 0;
+    };
+    write(kLastNameRow, m_logic.m_pLastNames[player].c_str(), kLastNameChars, 19);
+    write(kFirstNameRow, m_logic.m_pFirstNames[player].c_str(), kFirstNameChars, 16);
+}
+
+// Moves a rank up while the rank above holds a smaller value.
+void CSeasonRecordBooks::Bubble(int plane, int scope, int category, int rank)
+{
+    RecordBook& b = *m_pBook;
+    const int valueRow = plane == kTeamSeasonPlane ? 0 : kValueRow;
+    for (int r = rank; r > 0; --r) {
+        if (b.Cell(plane, scope, category, valueRow, r - 1) >= b.Cell(plane, scope, category, valueRow, r))
+            break;
+        for (int row = 0; row < RecordBook::kRows[plane]; ++row)
+            std::swap(b.Cell(plane, scope, category, row, r - 1), b.Cell(plane, scope, category, row, r));
+    }
+}
+
+void CSeasonRecordBooks::EnterNamed(int plane, int scope, int category, int player, int value, int team)
+{
+    RecordBook& b = *m_pBook;
+    if (value <= b.Cell(plane, scope, category, kValueRow, kLastRank))
+        return;
+    const int year = m_logic.m_pLeagueState->Year();
+    const bool season = plane == kSeasonPlane;
+    bool matched = false;
+    for (int rank = 0; rank <= kLastRank; ++rank) {
+        if (!NamesMatch(plane, scope, category, rank, player))
+            continue;
+        if (season && b.Cell(plane, scope, category, 37, rank) != year)
+            continue;
+        matched = true;
+        b.Cell(plane, scope, category, kValueRow, rank) = value;
+        if (!season)
+            b.Cell(plane, scope, category, 36, rank) = year;
+        Bubble(plane, scope, category, rank);
+    }
+    if (matched)
+        return;
+    WriteNames(plane, scope, category, kLastRank, player);
+    b.Cell(plane, scope, category, kValueRow, kLastRank) = value;
+    if (season) {
+        b.Cell(plane, scope, category, 36, kLastRank) = team;
+        b.Cell(plane, scope, category, 37, kLastRank) = year;
+    } else {
+        b.Cell(plane, scope, category, 36, kLastRank) = year;
+    }
+    Bubble(plane, scope, category, kLastRank);
+}
+
+void CSeasonRecordBooks::EnterTeam(int scope, int category, int value, int team)
+{
+    RecordBook& b = *m_pBook;
+    if (value <= b.Cell(kTeamSeasonPlane, scope, category, 0, kLastRank))
+        return;
+    b.Cell(kTeamSeasonPlane, scope, category, 0, kLastRank) = value;
+    b.Cell(kTeamSeasonPlane, scope, category, 1, kLastRank) = m_logic.m_pLeagueState->Year();
+    b.Cell(kTeamSeasonPlane, scope, category, 2, kLastRank) = team;
+    Bubble(kTeamSeasonPlane, scope, category, kLastRank);
+}
+
+void CSeasonRecordBooks::UpdateCareerRecords()
+{
+    const int players = m_logic.m_pCounts->Players();
+    int totals[59];
+    for (int i = 0; i < players; ++i) {
+        const int team = m_logic.m_pPlayers[i].Team();
+        if (team >= 999)
+            continue;
+        for (int pass = 0; pass < 2; ++pass) {
+            const int scope = pass == 1 && team < 32 ? team : kLeagueScope;
+            CareerTotals(i, scope == kLeagueScope ? 99 : team, totals);
+            for (int c = 0; c < 17; ++c)
+                EnterNamed(kCareerPlane, scope, c, i, totals[kCareerStat[c]], team);
+        }
+    }
+}
+
+void CSeasonRecordBooks::UpdateSingleSeasonRecords()
+{
+    const int players = m_logic.m_pCounts->Players();
+    int totals[59];
+    for (int i = 0; i < players; ++i) {
+        const PlayerRecord& p = m_logic.m_pPlayers[i];
+        const int team = p.Team();
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1 && (team < 0 || team >= 32))
+                break;
+            const int scope = pass == 0 ? kLeagueScope : team;
+            if (pass == 0) {
+                std::fill(totals, totals + 59, 0);
+                for (int s = kStatGamesPlayed; s <= kStatPoints; ++s)
+                    totals[s] = p.SeasonTotal(s);
+            } else {
+                CareerTotals(i, team, totals);
+            }
+            for (int c = 0; c < 18; ++c) {
+                const int stat = kSeasonStat[c];
+                const int value = stat == -1 ? QuarterbackRating(totals)
+                                  : stat == -2 ? YardsPerCarry(totals)
+                                               : totals[stat];
+                EnterNamed(kSeasonPlane, scope, c, i, value, team);
+            }
+        }
+    }
+}
+
+void CSeasonRecordBooks::UpdateTeamSeasonRecords()
+{
+    const int teams = std::min(32, static_cast<int>(m_logic.m_pLeagueState->TeamCount()));
+    for (int t = 0; t < teams; ++t) {
+        const TeamRecord& team = m_logic.m_pTeams[t];
+        const int g = team.GamesPlayed();
+        int pointsFor = 0, pointsAgainst = 0;
+        for (int week = ScheduleEntry::kFirstRegularWeek; week < ScheduleEntry::kFirstPlayoffWeek; ++week) {
+            const ScheduleEntry& e = m_logic.m_pSchedule[ScheduleEntry::Index(t, week)];
+            if (e.Played()) {
+                pointsFor += e.PointsFor();
+                pointsAgainst += e.PointsAgainst();
+            }
+        }
+        int v[10] = {};
+        if (g > 0) {
+            v[0] = pointsFor * 10 / g;
+            v[1] = 20000 - pointsAgainst * 10 / g;
+            v[2] = team[1058] * 10 / g;
+            v[3] = 20000 - team[1071] * 10 / g;
+            v[4] = team[1055] * 10 / g;
+            v[5] = 20000 - team[1068] * 10 / g;
+            v[6] = (team[1055] + team[1058]) * 10 / g;
+            v[7] = 20000 - (team[1068] + team[1071]) * 10 / g;
+            v[8] = team[1056] * 10 / g;
+            v[9] = team[1054] * 10 / g;
+        }
+        for (int scope : {kLeagueScope, t})
+            for (int c = 0; c < 10; ++c)
+                EnterTeam(scope, c, v[c], t);
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The week driver: plays the games of the current stage one by one through the game window,
+// keeps the league's books for each result (team, coach and scout counters, the schedule
+// cells, payroll, head to head, the season's game rows, the gate money and the two index files
+// of the saved game), and once every game of the stage has been played moves the stage on and
+// runs the after-stage steps: the injury course, the playoff round, the weekly leaders and
+// records, the random computer moves, the next stage's power ratings and weather, and at the
+// end the championship wrap-up.
+//
+// The week scoreboard drives it; the autoplay harness and the benchmarks drive it headless.
+#include <string>
+
+#include "league/LeagueLogic.h"
+#include "season/WeatherAndGate.h"
+
+struct RecordBook;
+struct WeekPerformanceEntry;
+struct PlayCall;
+
+class CWeekDriver {
+public:
+    explicit CWeekDriver(CLeagueLogic& logic);
+
+    // Blocks beyond the rules object's pointers that a game window needs.
+    RecordBook* m_pRecordBook = nullptr;
+    WeekPerformanceEntry* m_pWeekPerformance = nullptr;
+    PlayCall* m_pPlayCalls = nullptr;
+    const StateAbbrevSlot* m_pStateAbbrevs = nullptr;
+
+    // Screen state shared with the scoreboard.
+    int m_nWatch = 0;            // 0 no game shown, 1 the user's team, 2 every game
+    int m_nGameSpeed = 3000;
+    bool m_bStopRequest = false;
+    bool m_bSeasonComplete = false;
+    int m_nLastWinner = -1;
+    int m_nLastMvp = -1;
+    // The last game's index-file results, for the scoreboard's row.
+    std::string m_logNumber, m_boxNumber, m_title;
+    bool m_bLogWritten = false, m_bBoxWritten = false;
+
+    CWeatherAndGate m_gate;
+
+    // The current stage's game of team A as the listed (first) team; true when it was played.
+    bool PlayGame(int teamA);
+    // Whether team t is the listed side of its game in the schedule cell.
+    bool ListedSide(int t, int cell) const;
+    // Every unplayed game of the current stage, in team order; then, when none is left
+    // unplayed, the stage moves on. False when the stop request ended the run.
+    bool PlayStage();
+    // True when no game of the current stage is left unplayed.
+    bool StageFinished() const;
+    // Stage + 1 and the after-stage steps; the wrap-up at 27.
+    void FinishStage();
+    // The stage's power ratings and weather when its games have none yet (as on opening).
+    void PrepareIfNeeded();
+
+    // "Week 03, 2004 -- ABC 07, at XYZ 21".
+    static std::string GameTitle(int stage, int year, const char* visitorAbbrev, int visitorPoints,
+                                 const char* homeAbbrev, int homePoints);
+    static std::string WeekLabel(int stage, int year);
+    // Game score values of the home and visiting team for a result.
+    static void ScoreValues(int homePoints, int visitorPoints, int& home, int& visitor);
+
+    std::string IndexPath(const char* extension) const;
+
+private:
+    int CoachOf(int team) const;
+    int ScoutOf(int team) const;
+    void BookResult(int A, int B, int P0, int P1, int stage);
+    void IndexGame(bool log, const std::string& number, int stage, int B, int A);
+
+    CLeagueLogic& m_logic;
+};
