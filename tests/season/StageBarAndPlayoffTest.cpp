@@ -144,7 +144,8 @@ TEST(Awards, NoCandidateLeavesTheAwardEmpty)
         f.Name(i, "Ann", "Lee");
     }
     f.P(0)[168] = 10;            // the linebacker made tackles
-    f.P(1)[180] = 5;             // a kicker made field goals
+    f.P(1)[180] = 5;             // a kicker made all the field goals he tried
+    f.P(1)[181] = 5;
     CSeasonAwards a(f.logic);
     a.FinishSeason(7, -1);
     const SeasonHistoryRecord& h = f.histories[0];
