@@ -1,0 +1,125 @@
+#include "controls/MessageDlg.h"
+
+#include <cstring>
+
+#include "platform/Gdi.h"
+#include "platform/MessageBox.h"
+
+namespace {
+constexpr int IDC_LARGE_TEXT = 1040;
+constexpr int IDC_TITLE_FRAME = 1038;
+constexpr int IDC_SMALL_TEXT = 1039;
+constexpr int IDC_YES = 1036;
+constexpr int IDC_NO = 1037;
+
+const DialogTemplate kMessage = {
+    CMessageDlg::IDD, "", {0, 0, 285, 109}, {"Arial", 8},
+    {
+        {147, Ctl::Picture, {7, 14, 60, 60}, "147"},
+        {IDC_TITLE_FRAME, Ctl::GroupBox, {7, 7, 271, 75}, ""},
+        {IDC_SMALL_TEXT, Ctl::Static, {74, 22, 192, 45}, "", SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX},
+        {IDC_LARGE_TEXT, Ctl::Static, {74, 20, 192, 41}, "", SS_LEFT | SS_NOPREFIX},
+        {IDOK, Ctl::Button, {108, 87, 69, 14}, "OK", BS_OWNERDRAW},
+        {IDC_YES, Ctl::Button, {72, 87, 70, 14}, "&Yes", BS_OWNERDRAW},
+        {IDC_NO, Ctl::Button, {142, 87, 70, 14}, "&No", BS_OWNERDRAW},
+    },
+    DS_CENTER, WS_EX_STATICEDGE | WS_EX_CLIENTEDGE};
+
+void CopyCut(char* dst, int size, const char* src) {
+    size_t n = src ? std::strlen(src) : 0;
+    if (n > static_cast<size_t>(size - 1)) n = static_cast<size_t>(size - 1);
+    if (n) std::memcpy(dst, src, n);
+    dst[n] = '\0';
+}
+}  // namespace
+
+const DialogTemplate& CMessageDlg::Template() { return kMessage; }
+
+CMessageDlg::CMessageDlg(CWnd* parent) : CDialog(kMessage, parent) {}
+
+CMessageDlg::~CMessageDlg() { delete m_pBackBrush; }
+
+BEGIN_MESSAGE_MAP(CMessageDlg, CDialog)
+    ON_WM_CTLCOLOR()
+    ON_WM_DESTROY()
+    ON_BN_CLICKED(IDC_YES, &CMessageDlg::OnYes)
+    ON_BN_CLICKED(IDC_NO, &CMessageDlg::OnNo)
+END_MESSAGE_MAP()
+
+void CMessageDlg::SetTexts(const char* text, const char* title) {
+    CopyCut(m_szText, kTextSize, text);
+    CopyCut(m_szTitle, kTitleSize, title);
+}
+
+BOOL CMessageDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    static const ColorScheme kNone{};
+    const ColorScheme& c = m_pColors ? *m_pColors : kNone;
+    m_stcLargeText.SubclassDlgItem(IDC_LARGE_TEXT, this);
+    m_grpTitle.SubclassDlgItem(IDC_TITLE_FRAME, this);
+    m_stcSmallText.SubclassDlgItem(IDC_SMALL_TEXT, this);
+    m_btnOK.SetUp(IDOK, this, c.buttonFace, c.buttonText, c.disabledText, 2);
+    m_btnYes.SetUp(IDC_YES, this, c.buttonFace, c.buttonText, c.disabledText, 2);
+    m_btnNo.SetUp(IDC_NO, this, c.buttonFace, c.buttonText, c.disabledText, 2);
+    delete m_pBackBrush;
+    m_pBackBrush = new CBrush(c.background);
+    m_nResult = 0;
+    if (m_nYesNo == 0) {
+        m_btnYes.ShowWindow(SW_HIDE);
+        m_btnNo.ShowWindow(SW_HIDE);
+    } else {
+        m_btnOK.ShowWindow(SW_HIDE);
+    }
+    if (std::strlen(m_szText) >= static_cast<size_t>(kSmallTextLimit)) {
+        m_stcLargeText.SetWindowText(m_szText);
+        m_stcSmallText.ShowWindow(SW_HIDE);
+    } else {
+        m_stcSmallText.SetWindowText(m_szText);
+        m_stcLargeText.ShowWindow(SW_HIDE);
+    }
+    m_grpTitle.SetWindowText(m_szTitle);
+    NoteMessageShown(m_szTitle, m_szText, m_nYesNo ? MB_YESNO : MB_OK);
+    return TRUE;
+}
+
+HBRUSH CMessageDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
+    if (!m_pColors || !m_pBackBrush) return CDialog::OnCtlColor(dc, wnd, ctlColor);
+    switch (ctlColor) {
+    case CTLCOLOR_EDIT:
+        dc->SetTextColor(m_pColors->buttonText);
+        dc->SetBkColor(m_pColors->buttonFace);
+        return m_pBackBrush;
+    case CTLCOLOR_STATIC:
+        dc->SetTextColor(m_pColors->buttonText);
+        dc->SetBkColor(m_pColors->background);
+        return m_pBackBrush;
+    case CTLCOLOR_DLG:
+        return m_pBackBrush;
+    default:
+        return CDialog::OnCtlColor(dc, wnd, ctlColor);
+    }
+}
+
+void CMessageDlg::OnYes() {
+    m_nResult = 1;
+    CDialog::OnOK();
+}
+
+void CMessageDlg::OnNo() {
+    m_nResult = 2;
+    CDialog::OnOK();
+}
+
+void CMessageDlg::OnOK() { CDialog::OnOK(); }
+
+// Escape and closing the box answer 0, the same as OK.
+void CMessageDlg::OnCancel() {
+    m_nResult = 0;
+    CDialog::OnCancel();
+}
+
+void CMessageDlg::OnDestroy() {
+    CDialog::OnDestroy();
+    delete m_pBackBrush;
+    m_pBackBrush = nullptr;
+}

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "controls/MessageDlg.h"
+#include "platform/Gdi.h"
+#include "platform/Headless.h"
+
+namespace {
+
+// Runs a message dialog as the rules object does and keeps what it showed.
+struct Shown {
+    int result = -1;
+    bool smallVisible = false, largeVisible = false;
+    std::string smallText, largeText, title;
+    bool okVisible = false, yesVisible = false, noVisible = false;
+};
+
+class MessageDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless::Reset();
+        scheme.stripe1 = RGB(207, 207, 207);
+        scheme.stripe2 = RGB(239, 239, 239);
+        scheme.background = RGB(0, 0, 0);
+        scheme.buttonFace = RGB(10, 20, 30);
+        scheme.buttonText = RGB(255, 255, 255);
+        scheme.disabledText = RGB(63, 63, 63);
+    }
+
+    // Looks at the open dialog, then ends it with `end` (a button id, or IDCANCEL for Escape).
+    Shown Run(const std::string& text, const std::string& title, int yesNo, int end = IDOK) {
+        headless::Driver watcher;
+        CMessageDlg dlg;
+        dlg.SetTexts(text.c_str(), title.c_str());
+        dlg.m_nYesNo = yesNo;
+        dlg.m_pColors = &scheme;
+        Shown s;
+        watcher.Do([&s](CWnd& w) {
+            auto vis = [&w](int id) { return w.GetDlgItem(id)->IsWindowVisible() != FALSE; };
+            s.smallVisible = vis(1039);
+            s.largeVisible = vis(1040);
+            s.smallText = w.GetDlgItemText(1039);
+            s.largeText = w.GetDlgItemText(1040);
+            s.title = w.GetDlgItemText(1038);
+            s.okVisible = vis(IDOK);
+            s.yesVisible = vis(1036);
+            s.noVisible = vis(1037);
+        });
+        watcher.End(end);
+        dlg.DoModal();
+        s.result = dlg.m_nResult;
+        return s;
+    }
+
+    ColorScheme scheme;
+};
+
+TEST_F(MessageDlgTest, ShortTextsAreCentredInTheSmallStaticLongOnesWrapInTheLargeOne) {
+    std::string text49(49, 'x'), text50(50, 'y');
+    Shown s49 = Run(text49, "Title", 0);
+    EXPECT_TRUE(s49.smallVisible);
+    EXPECT_FALSE(s49.largeVisible);
+    EXPECT_EQ(s49.smallText, text49);
+    EXPECT_EQ(s49.title, "Title");
+
+    headless::Driver second;
+    second.Do([](CWnd& w) {
+        EXPECT_FALSE(w.GetDlgItem(1039)->IsWindowVisible());
+        EXPECT_TRUE(w.GetDlgItem(1040)->IsWindowVisible());
+        EXPECT_EQ(w.GetDlgItemText(1040), std::string(50, 'y'));
+    });
+    CMessageDlg dlg;
+    dlg.SetTexts(text50.c_str(), "T");
+    dlg.m_pColors = &scheme;
+    dlg.DoModal();
+    EXPECT_TRUE(second.Taken());
+}
+
+TEST_F(MessageDlgTest, AnswersOfTheButtonsAndEscape) {
+    struct Case {
+        int yesNo;
+        int endWith;  // a button id, or IDCANCEL for Escape
+        int result;
+    } cases[] = {
+        {0, IDOK, 0}, {0, IDCANCEL, 0}, {1, 1036, 1}, {1, 1037, 2}, {1, IDCANCEL, 0},
+    };
+    for (const Case& c : cases) {
+        headless::Reset();
+        headless::Driver d;
+        d.End(c.endWith);
+        CMessageDlg dlg;
+        dlg.SetTexts("Are you sure?", "Question");
+        dlg.m_nYesNo = c.yesNo;
+        dlg.m_pColors = &scheme;
+        dlg.DoModal();
+        EXPECT_EQ(dlg.m_nResult, c.result) << "yes-no " << c.yesNo << " ended with " << c.endWith;
+        ASSERT_EQ(headless::Messages().size(), 1u);
+        EXPECT_EQ(headless::Messages()[0].title, "Question");
+        EXPECT_EQ(headless::Messages()[0].text, "Are you sure?");
+        EXPECT_FALSE(headless::ModalRuns().back().forcedEnd);
+    }
+}
+
+TEST_F(MessageDlgTest, OnlyTheButtonsOfTheKindOfMessageAreShown) {
+    Shown ok = Run("Saved", "Done", 0);
+    EXPECT_TRUE(ok.okVisible);
+    EXPECT_FALSE(ok.yesVisible);
+    EXPECT_FALSE(ok.noVisible);
+
+    Shown yn = Run("Keep him?", "Roster", 1, 1036);
+    EXPECT_FALSE(yn.okVisible);
+    EXPECT_TRUE(yn.yesVisible);
+    EXPECT_TRUE(yn.noVisible);
+}
+
+TEST_F(MessageDlgTest, HiddenOkCannotBePressedInAQuestion) {
+    EXPECT_THROW(Run("Delete the saved game?", "Delete", 1, IDOK), headless::DriverError);
+}
+
+TEST_F(MessageDlgTest, ColourRequestsFollowTheScheme) {
+    scheme.background = RGB(0, 0, 0);
+    CMessageDlg dlg;
+    dlg.SetTexts("Black box", "Colours");
+    dlg.m_pColors = &scheme;
+    headless::Driver watcher;
+    watcher.Do([this](CWnd& w) {
+        headless::ColorAnswer stat = headless::AskColor(*w.GetDlgItem(1039));
+        EXPECT_EQ(stat.kind, static_cast<UINT>(CTLCOLOR_STATIC));
+        EXPECT_EQ(stat.text, scheme.buttonText);
+        EXPECT_EQ(stat.background, RGB(0, 0, 0));
+        ASSERT_NE(stat.brush, nullptr);
+        EXPECT_EQ(stat.brush->Spec().color, RGB(0, 0, 0));
+
+        headless::ColorAnswer self = headless::AskColor(w);
+        EXPECT_EQ(self.kind, static_cast<UINT>(CTLCOLOR_DLG));
+        EXPECT_EQ(self.brush, stat.brush);
+
+        // Push buttons keep the framework's colours: they paint themselves.
+        headless::ColorAnswer button = headless::AskColor(*w.GetDlgItem(IDOK));
+        EXPECT_EQ(button.brush, nullptr);
+    });
+    dlg.DoModal();
+}
+
+TEST_F(MessageDlgTest, ButtonsTakeTheSchemeAndABevelOfTwo) {
+    CMessageDlg dlg;
+    dlg.SetTexts("x", "y");
+    dlg.m_nYesNo = 1;
+    dlg.m_pColors = &scheme;
+    headless::Driver watcher;
+    watcher.Do([&dlg, this](CWnd&) {
+        EXPECT_EQ(dlg.m_btnYes.GetFaceColor(), scheme.buttonFace);
+        EXPECT_EQ(dlg.m_btnYes.GetTextColor(), scheme.buttonText);
+        EXPECT_EQ(dlg.m_btnNo.GetDisabledColor(), scheme.disabledText);
+        EXPECT_EQ(dlg.m_btnOK.GetBevelDepth(), 2);
+        EXPECT_EQ(dlg.m_btnYes.GetDlgCtrlID(), 1036);
+    });
+    dlg.DoModal();
+}
+
+TEST_F(MessageDlgTest, OverlongTextsAreCutToTheBuffers) {
+    CMessageDlg dlg;
+    std::string text(5000, 'a'), title(400, 'b');
+    dlg.SetTexts(text.c_str(), title.c_str());
+    EXPECT_EQ(std::string(dlg.m_szText).size(), 1023u);
+    EXPECT_EQ(std::string(dlg.m_szTitle).size(), 255u);
+}
+
+}  // namespace
