@@ -1,5 +1,6 @@
 #include "platform/Button.h"
 
+#include "platform/Gdi.h"
 #include "platform/WindowImpl.h"
 
 namespace {
@@ -54,6 +55,31 @@ LRESULT CButton::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         StateOf<ButtonState>(*this).pushed = wParam != 0;
         Invalidate();
         return 0;
+    case WM_PAINT: {
+        CPaintDC dc(this);
+        if ((GetStyle() & BS_TYPEMASK) == BS_OWNERDRAW && GetParent()) {
+            // The owner (through the parent, which hands it back) draws the button.
+            DRAWITEMSTRUCT dis;
+            dis.CtlType = ODT_BUTTON;
+            dis.CtlID = static_cast<UINT>(GetDlgCtrlID());
+            dis.itemAction = ODA_DRAWENTIRE;
+            if (StateOf<ButtonState>(*this).pushed) dis.itemState |= ODS_SELECTED;
+            if (GetFocus() == this) dis.itemState |= ODS_FOCUS;
+            if (!IsWindowEnabled()) dis.itemState |= ODS_DISABLED;
+            dis.hwndItem = this;
+            dis.hDC = &dc;
+            GetClientRect(&dis.rcItem);
+            GetParent()->SendMessage(WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+        } else {
+            CRect r;
+            GetClientRect(&r);
+            HBRUSH brush = RequestCtlColor(*this, dc);
+            if (brush) dc.FillRect(&r, brush);
+            dc.DrawText(GetWindowText(), &r, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+        }
+        ImplRef().invalid = false;
+        return 0;
+    }
     case BM_CLICK: {
         if (!IsWindowEnabled()) return 0;
         DWORD type = GetStyle() & BS_TYPEMASK;

@@ -1,7 +1,11 @@
 #include "platform/ControlFactory.h"
 
 #include "platform/Button.h"
+#include "platform/ComboBox.h"
 #include "platform/Edit.h"
+#include "platform/ListCtrl.h"
+#include "platform/RangeCtrls.h"
+#include "platform/RichEdit.h"
 #include "platform/Static.h"
 
 namespace {
@@ -72,6 +76,12 @@ std::unique_ptr<CWnd> MakeControlObject(Ctl kind) {
     case WndKind::Button: return std::make_unique<CButton>();
     case WndKind::Static: return std::make_unique<CStatic>();
     case WndKind::Edit: return std::make_unique<CEdit>();
+    case WndKind::ListView: return std::make_unique<CListCtrl>();
+    case WndKind::ComboBox: return std::make_unique<CComboBox>();
+    case WndKind::Slider: return std::make_unique<CSliderCtrl>();
+    case WndKind::Spin: return std::make_unique<CSpinButtonCtrl>();
+    case WndKind::Progress: return std::make_unique<CProgressCtrl>();
+    case WndKind::RichEdit: return std::make_unique<CRichEditCtrl>();
     default: return std::make_unique<CWnd>();
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/Backend.h"
 #include "platform/ControlFactory.h"
 #include "platform/DataExchange.h"
+#include "platform/Gdi.h"
 #include "platform/WindowImpl.h"
 
 // ---- templates --------------------------------------------------------------------------------
@@ -66,6 +67,7 @@ BOOL CDialog::CreateFromTemplate(CWnd* parent, bool modal) {
     DWORD style = t.style | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     if (!(style & WS_CHILD)) style |= WS_POPUP;
     if (modal) style &= ~WS_CHILD;
+    if (m_bCreateAsChild) style = (style & ~(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME)) | WS_CHILD;
     DialogFont font = t.font;
     CRect r = DialogUnitsToPixels(t.rect, font);
     m_bEnded = false;
@@ -193,6 +195,15 @@ LRESULT CDialog::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         return 0;
+    case WM_PAINT: {
+        // The background is the brush the dialog answers for itself.
+        CPaintDC dc(this);
+        CRect r;
+        GetClientRect(&r);
+        if (HBRUSH brush = RequestCtlColor(*this, dc)) dc.FillRect(&r, brush);
+        ImplRef().invalid = false;
+        return 0;
+    }
     default:
         return CWnd::DefWindowProc(msg, wParam, lParam);
     }

@@ -51,6 +51,7 @@ protected:
     const DialogTemplate* m_pTemplate = nullptr;
     CWnd* m_pParentWnd = nullptr;
     int m_nModalResult = -1;
+    bool m_bCreateAsChild = false;  // bars: a child of the parent whatever the template says
 
 private:
     BOOL CreateFromTemplate(CWnd* parent, bool modal);

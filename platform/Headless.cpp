@@ -353,6 +353,8 @@ void Paint(CWnd& wnd) {
     if (RecordingSink* s = SinkOf(&wnd)) s->Clear();
     wnd.Invalidate();
     wnd.UpdateWindow();
+    for (CWnd* child : wnd.GetChildren())
+        if (CWnd::IsLive(child) && (child->GetStyle() & WS_VISIBLE)) Paint(*child);
 }
 
 ColorAnswer AskColor(CWnd& wnd) {

@@ -117,7 +117,7 @@ void End(CWnd& dlg, int id);
 // ---- drawing and colours ----
 // The surface a window's paints drew on (null until something painted it).
 RecordingSink* SinkOf(const CWnd* wnd);
-// Clears the window's surface and paints it now (WM_PAINT).
+// Clears the surfaces of the window and its visible children and paints them now (WM_PAINT).
 void Paint(CWnd& wnd);
 // The colour request a control (or a dialog, for itself) makes, and what its handler answered
 // on a fresh device context (black text on white, opaque, when the handler leaves them).

@@ -83,7 +83,7 @@ LRESULT Raw(CWnd* w, WPARAM wp, LPARAM lp) {
 template <class T, auto F>
 LRESULT CmdUI(CWnd* w, WPARAM, LPARAM lp) {
     (static_cast<T*>(w)->*F)(reinterpret_cast<CCmdUI*>(lp));
-    return 0;
+    return 1;  // handled
 }
 template <class T, auto F>
 LRESULT Timer(CWnd* w, WPARAM wp, LPARAM) {

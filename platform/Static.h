@@ -8,4 +8,7 @@ public:
     // A picture static shows a bitmap resource; the model keeps its name or number.
     void SetBitmapResource(const std::string& name);
     std::string GetBitmapResource() const;
+
+protected:
+    LRESULT DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
 };
