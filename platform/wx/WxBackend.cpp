@@ -206,14 +206,8 @@ void WxBackend::WindowChanged(CWnd* wnd, WindowChange what) {
             w->SetPosition(wxPoint(r.left, r.top));
             w->SetClientSize(r.Width(), r.Height());
         } else {
-            CRect c = wnd->ImplRef().rect;
-            // Windowless parents are not toolkit windows: place the child on the real one.
-            for (CWnd* p = wnd->GetParent(); p; p = p->GetParent()) {
-                HostPtr ph = Find(p);
-                if (ph && ph->win) break;
-                c.OffsetRect(p->ImplRef().rect.left, p->ImplRef().rect.top);
-            }
-            w->SetSize(c.left, c.top, c.Width(), c.Height());
+            wxRect c = PlacementOf(*wnd);
+            w->SetSize(c.GetX(), c.GetY(), c.GetWidth(), std::max(c.GetHeight(), h->role == Host::Role::Native ? w->GetSize().y : 0));
         }
         break;
     }

@@ -35,6 +35,8 @@ using HostPtr = std::shared_ptr<Host>;
 Host::Role RoleFor(const CWnd& wnd);
 // Makes the toolkit window of a host under the toolkit parent (null for top level).
 wxWindow* MakeHostWindow(const HostPtr& host, wxWindow* parent);
+// Where a child window sits on its toolkit parent.
+wxRect PlacementOf(const CWnd& wnd);
 // Brings a native control in line with its model.
 void SyncNative(Host& host, WindowChange what);
 // The font a window's DC starts with: the font set on it, else its template font.

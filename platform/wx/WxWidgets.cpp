@@ -57,8 +57,9 @@ Host::Role RoleFor(const CWnd& w) {
     case WndKind::Edit:
     case WndKind::RichEdit:
     case WndKind::Slider:
-    case WndKind::Spin:
     case WndKind::Progress: return Host::Role::Native;
+    // The toolkit's spin button cannot be made as narrow as the screens place it: we draw it.
+    case WndKind::Spin: return Host::Role::Drawn;
     default: return Host::Role::Drawn;
     }
 }
@@ -75,12 +76,16 @@ FontSpec FontOfWindow(const CWnd& wnd) {
     return f;
 }
 
-namespace {
-
 // A child's rectangle on the nearest toolkit window (windows painted by a parent are no
 // toolkit windows, so their children are placed on the window further up).
 wxRect PlacementOf(const CWnd& wnd) {
     CRect c = wnd.ImplRef().rect;
+    if (wnd.GetKind() == WndKind::ComboBox) {
+        // The template's height includes the dropped list; the box shows one entry.
+        auto* box = dynamic_cast<const CComboBox*>(&wnd);
+        int h = box ? box->GetItemHeight(-1) + 6 : 20;
+        c.bottom = c.top + std::min(c.Height(), std::max(h, 16));
+    }
     for (CWnd* p = wnd.GetParent(); p; p = p->GetParent()) {
         HostPtr ph = Wx().Find(p);
         if (ph && ph->win) break;
@@ -88,6 +93,8 @@ wxRect PlacementOf(const CWnd& wnd) {
     }
     return wxRect(c.left, c.top, c.Width(), c.Height());
 }
+
+namespace {
 
 bool Alive(const Host& h) { return h.model && CWnd::IsLive(h.model); }
 
@@ -547,6 +554,26 @@ private:
     bool m_picked = false, m_done = false;
 };
 
+class DrawnSpin : public DrawnControl {
+public:
+    DrawnSpin(HostPtr host, wxWindow* parent, const wxRect& r) : DrawnControl(std::move(host), parent, r, wxBORDER_NONE) {
+        Bind(wxEVT_LEFT_DOWN, &DrawnSpin::OnDown, this);
+        Bind(wxEVT_LEFT_DCLICK, &DrawnSpin::OnDown, this);
+    }
+    bool AcceptsFocus() const override { return false; }
+
+private:
+    void OnDown(wxMouseEvent& e) {
+        auto* spin = Alive(*m_host) ? dynamic_cast<CSpinButtonCtrl*>(m_host->model) : nullptr;
+        if (!spin || !spin->IsWindowEnabled()) return;
+        bool horizontal = (spin->GetStyle() & UDS_HORZ) != 0;
+        wxSize sz = GetClientSize();
+        bool up = horizontal ? e.GetX() >= sz.x / 2 : e.GetY() < sz.y / 2;
+        spin->Press(up ? 1 : -1);
+        DeliverPostedMessages();
+    }
+};
+
 class DrawnCombo : public DrawnControl {
 public:
     DrawnCombo(HostPtr host, wxWindow* parent, const wxRect& r) : DrawnControl(std::move(host), parent, r, wxBORDER_NONE) {
@@ -785,6 +812,12 @@ wxWindow* MakeNative(const HostPtr& host, wxWindow* parent, const wxRect& r) {
     }
     if (!w) return nullptr;
     w->SetFont(WxFontFor(FontOfWindow(m)));
+    // Some native controls need more height than the screens give them (the toolkit's
+    // theme draws larger); they grow about their middle.
+    if (m.GetKind() == WndKind::Slider) {
+        int best = w->GetBestSize().y;
+        if (best > r.GetHeight()) w->SetSize(r.GetX(), r.GetY() - (best - r.GetHeight()) / 2, r.GetWidth(), best);
+    }
     w->Bind(wxEVT_SET_FOCUS, [h](wxFocusEvent& e) {
         e.Skip();
         FocusToModel(*h);
@@ -806,7 +839,6 @@ void SyncNative(Host& h, WindowChange what) {
         wxString want = ToWx(multi ? FromModelLines(m.GetWindowText()) : m.GetWindowText());
         if (t->GetValue() != want) t->ChangeValue(want);
         t->SetEditable(!(m.GetStyle() & ES_READONLY));
-        ApplyCtlColors(h);
         break;
     }
     case WndKind::RichEdit: SyncRichText(h, static_cast<wxTextCtrl*>(h.win)); break;
@@ -818,7 +850,6 @@ void SyncNative(Host& h, WindowChange what) {
             c->Set3StateValue(check == BST_CHECKED ? wxCHK_CHECKED : check == BST_INDETERMINATE ? wxCHK_UNDETERMINED : wxCHK_UNCHECKED);
         else if (auto* rb = dynamic_cast<wxRadioButton*>(h.win))
             rb->SetValue(check == BST_CHECKED);
-        ApplyCtlColors(h);
         break;
     }
     case WndKind::Slider:
@@ -887,6 +918,7 @@ wxWindow* MakeHostWindow(const HostPtr& host, wxWindow* parent) {
         case WndKind::ListView: w = new DrawnList(host, parent, r, border); break;
         case WndKind::Header: w = new DrawnHeader(host, parent, r); break;
         case WndKind::ComboBox: w = new DrawnCombo(host, parent, r); break;
+        case WndKind::Spin: w = new DrawnSpin(host, parent, r); break;
         default: w = new DrawnControl(host, parent, r, border); break;
         }
         break;
@@ -983,6 +1015,28 @@ void PaintPlainList(CListCtrl& list, CDC& dc) {
     }
 }
 
+void PaintSpin(CSpinButtonCtrl& spin, CDC& dc, CSize size) {
+    bool horizontal = (spin.GetStyle() & UDS_HORZ) != 0;
+    COLORREF arrow = spin.IsWindowEnabled() ? RGB(0, 0, 0) : GetSysColor(COLOR_GRAYTEXT);
+    for (int half = 0; half < 2; ++half) {
+        CRect r = horizontal ? CRect(half * size.cx / 2, 0, (half + 1) * size.cx / 2, size.cy)
+                             : CRect(0, half * size.cy / 2, size.cx, (half + 1) * size.cy / 2);
+        dc.FillSolidRect(&r, GetSysColor(COLOR_BTNFACE));
+        dc.Draw3dRect(&r, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
+        CPoint c = r.CenterPoint();
+        for (int k = 0; k < 3; ++k) {
+            int len = 5 - 2 * k;
+            if (horizontal) {
+                int x = half == 0 ? c.x - 1 + k : c.x + 1 - k;  // left, right
+                dc.FillSolidRect(x, c.y - len / 2, 1, len, arrow);
+            } else {
+                int y = half == 0 ? c.y + 1 - k : c.y - 1 + k;  // up, down
+                dc.FillSolidRect(c.x - len / 2, y, len, 1, arrow);
+            }
+        }
+    }
+}
+
 void PaintComboBox(CComboBox& box, CDC& dc, CSize size, bool open) {
     CRect all(0, 0, size.cx, size.cy);
     int arrow = std::min<int>(16, size.cx / 3);
@@ -1029,6 +1083,8 @@ void PaintHost(Host& h, wxDC& dc, wxSize size) {
             cdc.FillSolidRect(&all, list->GetBkColor());
             if ((m.GetStyle() & LVS_OWNERDRAWFIXED) && (m.GetStyle() & LVS_TYPEMASK) == LVS_REPORT) m.SendMessage(WM_PAINT);
             else PaintPlainList(*list, cdc);
+        } else if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(&m)) {
+            PaintSpin(*spin, cdc, sz);
         } else if (auto* box = dynamic_cast<CComboBox*>(&m)) {
             auto* combo = dynamic_cast<DrawnCombo*>(h.win);
             PaintComboBox(*box, cdc, sz, combo && combo->IsOpen());
@@ -1042,6 +1098,9 @@ void PaintHost(Host& h, wxDC& dc, wxSize size) {
     if (!CWnd::IsLive(&m) || (h.role != Host::Role::Top && h.role != Host::Role::Panel)) return;
     for (CWnd* c : m.GetChildren()) {
         HostPtr ch = Wx().Find(c);
+        // Native controls ask their parent for their colours when it paints, as they would
+        // when they paint themselves.
+        if (ch && ch->role == Host::Role::Native) ApplyCtlColors(*ch);
         if (!ch || ch->role != Host::Role::Windowless || !(c->GetStyle() & WS_VISIBLE)) continue;
         CRect r = c->ImplRef().rect;
         WxDrawSink sink(dc, CPoint(r.left, r.top), CSize(r.Width(), r.Height()), FontOfWindow(*c));
