@@ -1,6 +1,7 @@
 #include "platform/wx/WxBackend.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/Dialog.h"
@@ -18,6 +19,14 @@
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
+
+#ifdef QRV_HAVE_XLIB
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#undef Status
+#undef None
+#undef Bool
+#endif
 
 // ---- timers -------------------------------------------------------------------------------------
 
@@ -370,6 +379,13 @@ bool Start(int& argc, char** argv) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
     // Scroll bars that are always there, so a list shows that it scrolls.
     setenv("GTK_OVERLAY_SCROLLING", "0", 0);
+    // A failed toolkit check is reported, never shown as a dialog that waits for a user.
+    wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
+                          const wxString& msg) {
+        std::fprintf(stderr, "wx check failed: %s:%d %s: %s %s\n", static_cast<const char*>(file.utf8_str()), line,
+                     static_cast<const char*>(func.utf8_str()), static_cast<const char*>(cond.utf8_str()),
+                     static_cast<const char*>(msg.utf8_str()));
+    });
     wxApp::SetInstance(new QrvApp);
     if (!wxEntryStart(argc, argv)) return false;
     if (!wxTheApp->CallOnInit()) {
@@ -424,12 +440,58 @@ wxWindow* WindowOf(const CWnd* wnd) {
 }
 
 wxImage CaptureScreen() {
+#ifdef QRV_HAVE_XLIB
+    // The X server's own pixels: what a person sees, whoever drew them.
+    if (Display* display = XOpenDisplay(nullptr)) {
+        Window root = DefaultRootWindow(display);
+        XWindowAttributes attrs;
+        XGetWindowAttributes(display, root, &attrs);
+        XSync(display, False);
+        wxImage out;
+        if (XImage* img = XGetImage(display, root, 0, 0, static_cast<unsigned>(attrs.width),
+                                    static_cast<unsigned>(attrs.height), AllPlanes, ZPixmap)) {
+            out.Create(attrs.width, attrs.height, false);
+            unsigned char* p = out.GetData();
+            auto shift = [](unsigned long mask) {
+                int s = 0;
+                while (mask && !(mask & 1)) {
+                    mask >>= 1;
+                    ++s;
+                }
+                return s;
+            };
+            int rs = shift(img->red_mask), gs = shift(img->green_mask), bs = shift(img->blue_mask);
+            for (int y = 0; y < attrs.height; ++y)
+                for (int x = 0; x < attrs.width; ++x) {
+                    unsigned long px = XGetPixel(img, x, y);
+                    *p++ = static_cast<unsigned char>((px & img->red_mask) >> rs);
+                    *p++ = static_cast<unsigned char>((px & img->green_mask) >> gs);
+                    *p++ = static_cast<unsigned char>((px & img->blue_mask) >> bs);
+                }
+            XDestroyImage(img);
+        }
+        XCloseDisplay(display);
+        if (out.IsOk()) return out;
+    }
+#endif
     wxScreenDC screen;
     wxSize size = screen.GetSize();
     wxBitmap bmp(size.x, size.y, 24);
     wxMemoryDC mem(bmp);
     mem.Blit(0, 0, size.x, size.y, &screen, 0, 0);
     mem.SelectObject(wxNullBitmap);
+    return bmp.ConvertToImage();
+}
+
+wxImage RenderWindow(const CWnd* wnd) {
+    HostPtr h = g_wx ? g_wx->Find(wnd) : nullptr;
+    if (!h || !h->win) return wxImage();
+    wxSize size = h->win->GetClientSize();
+    wxBitmap bmp(std::max(1, size.x), std::max(1, size.y), 24);
+    {
+        wxMemoryDC mem(bmp);
+        PaintHost(*h, mem, size);
+    }
     return bmp.ConvertToImage();
 }
 

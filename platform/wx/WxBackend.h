@@ -34,6 +34,8 @@ wxWindow* WindowOf(const CWnd* wnd);
 
 // What the screen shows now.
 wxImage CaptureScreen();
+// The window's client area as its paint handler draws it now, off screen: what the model holds.
+wxImage RenderWindow(const CWnd* wnd);
 
 }  // namespace wxui
 

@@ -55,7 +55,8 @@ struct FontKey {
 }  // namespace
 
 const wxFont& WxFontFor(const FontSpec& spec) {
-    static std::map<FontKey, wxFont> cache;
+    // Kept until the process ends: toolkit objects must not be destroyed after the toolkit.
+    static auto& cache = *new std::map<FontKey, wxFont>;
     FontKey key{spec.face, FontMetrics::EmPixels(spec), spec.weight, spec.italic, spec.underline, spec.strikeOut};
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
@@ -102,12 +103,8 @@ TEXTMETRIC WxTextMetrics(wxDC& dc, const FontSpec& font) {
 }
 
 wxDC& MeasuringDC() {
-    static std::unique_ptr<wxBitmap> bitmap;
-    static std::unique_ptr<wxMemoryDC> dc;
-    if (!dc) {
-        bitmap = std::make_unique<wxBitmap>(4, 4, 24);
-        dc = std::make_unique<wxMemoryDC>(*bitmap);
-    }
+    static wxMemoryDC* dc = nullptr;
+    if (!dc) dc = new wxMemoryDC(*new wxBitmap(4, 4, 24));
     return *dc;
 }
 
@@ -117,7 +114,7 @@ const wxImage& ImageOf(const BitmapData& data) {
         int width, height;
         wxImage image;
     };
-    static std::unordered_map<const BitmapData*, Entry> cache;
+    static auto& cache = *new std::unordered_map<const BitmapData*, Entry>;
     auto it = cache.find(&data);
     if (it != cache.end() && it->second.generation == data.generation && it->second.width == data.width &&
         it->second.height == data.height && it->second.image.IsOk())
@@ -230,10 +227,18 @@ void WxDrawSink::Text(const TextRun& run) {
 }
 
 wxImage WxDrawSink::ReadBack(const CRect& r) {
-    wxRect area(r.left, r.top, r.Width(), r.Height());
+    // Only a memory DC has pixels to read; parts outside it read as black.
+    wxSize dcSize = m_dc.GetSize();
+    CRect avail = Intersection(r, CRect(0, 0, dcSize.x, dcSize.y));
+    if (r.IsRectEmpty() || avail.IsRectEmpty()) return wxImage();
+    wxRect area(avail.left, avail.top, avail.Width(), avail.Height());
     wxBitmap bmp = m_dc.GetAsBitmap(&area);
-    if (bmp.IsOk()) return bmp.ConvertToImage();
-    return wxImage();
+    if (!bmp.IsOk()) return wxImage();
+    wxImage part = bmp.ConvertToImage();
+    if (avail == r) return part;
+    wxImage whole(r.Width(), r.Height(), true);
+    whole.Paste(part, avail.left - r.left, avail.top - r.top);
+    return whole;
 }
 
 void WxDrawSink::FocusRect(const CRect& rect) {

@@ -50,8 +50,8 @@ CShowcaseDlg::CShowcaseDlg() : CDialog(kShowcase) {
     m_colors.stripe1 = RGB(255, 250, 214);
     m_colors.stripe2 = RGB(214, 228, 250);
     m_colors.background = RGB(28, 52, 84);
-    m_colors.buttonFace = RGB(196, 192, 160);
-    m_colors.buttonText = RGB(16, 16, 48);
+    m_colors.buttonFace = RGB(72, 96, 136);
+    m_colors.buttonText = RGB(255, 255, 255);
     m_colors.disabledText = RGB(127, 127, 127);
     m_colors.dropDownText = RGB(16, 32, 96);
 }
@@ -151,7 +151,7 @@ HBRUSH CShowcaseDlg::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
     switch (ctlColor) {
     case CTLCOLOR_EDIT:
         dc->SetTextColor(m_colors.buttonText);
-        dc->SetBkColor(m_colors.buttonFace);
+        dc->SetBkColor(m_colors.buttonFace);  // as the game's screens paint their edits
         return *m_pBackBrush;
     case CTLCOLOR_STATIC:
         dc->SetTextColor(RGB(255, 255, 255));
@@ -204,7 +204,9 @@ void CShowcaseDlg::OnMessage() {
     box.m_nYesNo = 1;
     box.SetTexts("Sign Caleb Ortiz to a three-year contract?", "Contract Offer");
     m_bMessageOpen = true;
+    m_pOpenMessage = &box;
     box.DoModal();
+    m_pOpenMessage = nullptr;
     m_bMessageOpen = false;
     m_nMessageResult = box.m_nResult;
 }

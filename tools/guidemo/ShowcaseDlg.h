@@ -55,6 +55,7 @@ public:
     std::string m_strName;        // the edit's text at its last change
     int m_nMessageResult = -1;    // what the message dialog answered
     bool m_bMessageOpen = false;
+    class CMessageDlg* m_pOpenMessage = nullptr;  // while the message dialog runs
 
     CMarrList m_list;
     CMarrCombo m_combo;
