@@ -9,7 +9,9 @@
 #include "platform/wx/Text1252.h"
 
 #include <wx/bitmap.h>
+#include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 
 // ---- helpers ------------------------------------------------------------------------------------
 
@@ -141,7 +143,10 @@ WxDrawSink::WxDrawSink(wxDC& dc, CPoint origin, CSize size, const FontSpec& defa
     ApplyClip(nullptr);
 }
 
-WxDrawSink::~WxDrawSink() { m_dc.DestroyClippingRegion(); }
+WxDrawSink::~WxDrawSink() {
+    if (auto* gcdc = dynamic_cast<wxGCDC*>(&m_dc)) gcdc->GetGraphicsContext()->ResetClip();
+    else m_dc.DestroyClippingRegion();
+}
 
 CRect WxDrawSink::Bounds() const { return CRect(0, 0, m_size.cx, m_size.cy); }
 
@@ -149,9 +154,17 @@ void WxDrawSink::ApplyClip(const CRect* extra) {
     CRect r = Bounds();
     if (m_hasClip) r = Intersection(r, m_clip);
     if (extra) r = Intersection(r, *extra);
-    m_dc.DestroyClippingRegion();
     // An empty clip still has to clip everything away.
     if (r.IsRectEmpty()) r = CRect(0, 0, 0, 0);
+    if (auto* gcdc = dynamic_cast<wxGCDC*>(&m_dc)) {
+        // A DC over a graphics context of our own (a PDF page) has no size of its own: the
+        // DC's clip reset would clip to nothing, so clip the context itself.
+        wxGraphicsContext* gc = gcdc->GetGraphicsContext();
+        gc->ResetClip();
+        gc->Clip(m_origin.x + r.left, m_origin.y + r.top, std::max(0, r.Width()), std::max(0, r.Height()));
+        return;
+    }
+    m_dc.DestroyClippingRegion();
     m_dc.SetClippingRegion(m_origin.x + r.left, m_origin.y + r.top, std::max(0, r.Width()), std::max(0, r.Height()));
 }
 
