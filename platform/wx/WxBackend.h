@@ -1,0 +1,46 @@
+#pragma once
+// The toolkit backend: wxWidgets gives the model real windows. Start it once at program start
+// (the game and the editor do; tests that look at real windows do), and every dialog, timer,
+// message box and print job of the model goes through the toolkit from then on.
+//
+//   if (!wxui::Start(argc, argv)) ...        // no display: stay headless
+//   CMessageDlg dlg; ...; dlg.DoModal();     // a real dialog in a nested event loop
+//   wxui::Stop();
+#include <functional>
+#include <string>
+
+class CWnd;
+class wxWindow;
+class wxImage;
+
+namespace wxui {
+
+// Starts the toolkit and makes it the model's backend; false without a display.
+bool Start(int& argc, char** argv);
+bool IsStarted();
+// Goes back to the headless backend and shuts the toolkit down.
+void Stop();
+
+// Runs the main event loop until Quit.
+int RunMainLoop();
+void Quit();
+
+// Handles the toolkit's events until the condition holds (true) or the time is up (false).
+bool PumpUntil(const std::function<bool()>& condition, int timeoutMs);
+void PumpFor(int ms);
+
+// The toolkit window showing a model window; null for windows their parent paints.
+wxWindow* WindowOf(const CWnd* wnd);
+
+// What the screen shows now.
+wxImage CaptureScreen();
+// The window's client area as its paint handler draws it now, off screen: what the model holds.
+wxImage RenderWindow(const CWnd* wnd);
+
+}  // namespace wxui
+
+namespace wxui {
+// Tests and batch demos: the next print dialog is not shown; it answers OK and the job goes
+// to this PDF file.
+void AnswerNextPrintDialog(const std::string& pdfFile);
+}  // namespace wxui

@@ -1,0 +1,112 @@
+#pragma once
+// Internals of the toolkit backend, shared by its files. Every model window has a host: the
+// toolkit window that shows it, or none for windows that their parent paints (text, pictures,
+// frames and group boxes are painted with the parent's background, as windows of their kind
+// are transparent).
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/FontMetrics.h"
+#include "platform/Wnd.h"
+
+#include <wx/window.h>
+
+class DrawSink;
+class wxDC;
+
+struct Host {
+    enum class Role {
+        Top,         // a top-level window: a dialog or a frame
+        Panel,       // a child window that paints its background and its windowless children
+        Drawn,       // an owner-drawn control: our own widget painting through a CDC
+        Native,      // a native toolkit control kept in step with the model
+        Windowless,  // painted by its parent
+    };
+    CWnd* model = nullptr;  // null once the model window is gone
+    wxWindow* win = nullptr;
+    Role role = Role::Windowless;
+    WndKind kind = WndKind::Window;
+};
+using HostPtr = std::shared_ptr<Host>;
+
+// ---- widgets (WxWidgets.cpp) ----
+Host::Role RoleFor(const CWnd& wnd);
+// Makes the toolkit window of a host under the toolkit parent (null for top level).
+wxWindow* MakeHostWindow(const HostPtr& host, wxWindow* parent);
+// Where a child window sits on its toolkit parent.
+wxRect PlacementOf(const CWnd& wnd);
+// Brings a native control in line with its model.
+void SyncNative(Host& host, WindowChange what);
+// The font a window's DC starts with: the font set on it, else its template font.
+FontSpec FontOfWindow(const CWnd& wnd);
+// Paints a host window (its model and its windowless children) into dc.
+void PaintHost(Host& host, wxDC& dc, wxSize size);
+// Keys a dialog handles for all its controls (Escape, Return, Tab, mnemonics); true when used.
+bool HandleDialogKey(CWnd& top, int keyCode, bool shift, bool alt, bool ctrl, int unicode);
+
+// ---- the backend (WxBackend.cpp) ----
+class WxBackend : public Backend {
+public:
+    WxBackend();
+    ~WxBackend() override;
+
+    void WindowCreated(CWnd* wnd) override;
+    void WindowDestroyed(CWnd* wnd) override;
+    void WindowChanged(CWnd* wnd, WindowChange what) override;
+    void WindowSubclassed(CWnd* from, CWnd* to) override;
+    void Invalidated(CWnd* wnd) override;
+    DrawSink* Surface(CWnd* wnd) override;
+    CSize DialogBaseUnits(const DialogFont& font) override;
+    int TextWidth(const DialogFont& font, const std::string& text) override;
+
+    void RunModal(CDialog& dlg) override;
+    void EndModal(CDialog& dlg) override;
+    int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type) override;
+    int FileDialog(CWnd* owner, FileDialogRequest& request) override;
+    int ColorDialog(CWnd* owner, ColorDialogRequest& request) override;
+    int PrintDialog(CWnd* owner, PrintDialogRequest& request) override;
+
+    void TimerSet(CWnd* wnd, UINT_PTR id, UINT elapse, CWnd::TIMERPROC proc) override;
+    bool TimerKilled(CWnd* wnd, UINT_PTR id) override;
+    DWORD TickCount() override;
+    void Sleep(DWORD ms) override;
+    void MessagePosted() override;
+    void PumpMessages() override;
+    void WaitCursor(bool on) override;
+
+    // ---- for the widgets ----
+    HostPtr Find(const CWnd* wnd) const;
+    // The toolkit window a model window's dialogs and boxes should sit on.
+    wxWindow* TopWindowFor(CWnd* wnd) const;
+    // The surface of a window while its host paints it.
+    void PushSink(CWnd* wnd, DrawSink* sink);
+    void PopSink(CWnd* wnd);
+    // True while the backend itself moves the toolkit's focus (to ignore the echo).
+    bool m_settingFocus = false;
+    // The modal runs, innermost last.
+    struct ModalRun;
+    std::vector<ModalRun*> m_modal;
+
+private:
+    void CreateHost(CWnd* wnd);
+    struct Timer;
+    std::map<const CWnd*, HostPtr> m_hosts;
+    std::map<CWnd*, std::vector<DrawSink*>> m_sinks;
+    std::map<CWnd*, std::unique_ptr<DrawSink>> m_idleSinks;
+    std::map<std::pair<const CWnd*, UINT_PTR>, std::unique_ptr<Timer>> m_timers;
+    std::vector<std::unique_ptr<Timer>> m_deadTimers;
+    bool m_deliveryQueued = false;
+    int m_busy = 0;
+};
+
+WxBackend& Wx();
+
+// ---- printing (WxPrinting.cpp) ----
+// Where the next printer DC prints: a PDF file, or the printer of the last print dialog.
+void SetNextPrintTarget(const std::string& pdfFile);
+void InstallPrinterSinkFactory();
+class wxPrintData;
+// The printer and paper the user chose last.
+wxPrintData& CurrentPrintData();

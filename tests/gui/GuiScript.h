@@ -1,0 +1,69 @@
+#pragma once
+// Drives real windows step by step while a modal dialog runs its own event loop: each step's
+// action runs from the event loop (so a step may open a nested dialog), then the script waits
+// until the step's condition holds before going on. Nothing depends on timing except the
+// generous limit on each wait.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/timer.h>
+
+class GuiScript : public wxTimer {
+public:
+    // Runs `act`, then waits until `until` holds (null: go on at once).
+    GuiScript& Then(std::string name, std::function<void()> act, std::function<bool()> until = nullptr) {
+        m_steps.push_back({std::move(name), std::move(act), std::move(until)});
+        return *this;
+    }
+    // Called when a step cannot complete (typically: close every dialog so the test ends).
+    std::function<void()> onFailure;
+
+    void Begin() { Start(15); }
+    bool Finished() const { return m_index >= m_steps.size(); }
+    const std::string& Failure() const { return m_failure; }
+
+private:
+    struct Step {
+        std::string name;
+        std::function<void()> act;
+        std::function<bool()> until;
+    };
+
+    void Notify() override {
+        if (m_busy || Finished() || !m_failure.empty()) return;
+        Step& s = m_steps[m_index];
+        if (!m_acted) {
+            m_busy = true;
+            m_waitedMs = 0;
+            wxTheApp->CallAfter([this] {
+                Step& st = m_steps[m_index];
+                m_acted = true;
+                m_busy = false;
+                if (st.act) st.act();
+            });
+            return;
+        }
+        if (s.until && !s.until()) {
+            m_waitedMs += GetInterval();
+            if (m_waitedMs > kWaitLimitMs) {
+                m_failure = "step \"" + s.name + "\" did not complete";
+                Stop();
+                if (onFailure) onFailure();
+            }
+            return;
+        }
+        m_acted = false;
+        ++m_index;
+        if (Finished()) Stop();
+    }
+
+    static constexpr int kWaitLimitMs = 6000;
+    std::vector<Step> m_steps;
+    size_t m_index = 0;
+    bool m_acted = false;
+    bool m_busy = false;
+    int m_waitedMs = 0;
+    std::string m_failure;
+};

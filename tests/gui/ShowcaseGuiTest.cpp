@@ -1,0 +1,263 @@
+// The showcase dialog in real windows under the toolkit: what the screen shows is what the
+// model holds, and clicks and keys given to the toolkit reach the screen as its notifications.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "controls/MessageDlg.h"
+#include "platform/Gdi.h"
+#include "platform/wx/WxBackend.h"
+#include "tools/guidemo/ShowcaseDlg.h"
+#include "GuiScript.h"
+
+#include <wx/image.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/window.h>
+
+namespace {
+
+class Gui : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "test_gui";
+        static char* argv[] = {name, nullptr};
+        s_started = wxui::Start(argc, argv);
+        if (s_started) {
+            SetPictureFolder(QRV_PICTURE_DIR);
+            std::filesystem::create_directories(QRV_SHOT_DIR);
+        }
+    }
+    static void TearDownTestSuite() {
+        if (s_started) wxui::Stop();
+    }
+    void SetUp() override {
+        if (!s_started) GTEST_SKIP() << "no display: the GUI tests need X (test.sh runs them under Xvfb)";
+    }
+    static bool s_started;
+};
+bool Gui::s_started = false;
+
+std::string ShotPath(const std::string& name) { return std::string(QRV_SHOT_DIR) + "/" + name; }
+
+wxPoint ScreenPoint(const CWnd* wnd, CPoint client) {
+    wxWindow* w = wxui::WindowOf(wnd);
+    return w ? w->ClientToScreen(wxPoint(client.x, client.y)) : wxPoint(-1, -1);
+}
+
+wxPoint CentreOf(const CWnd* wnd) {
+    wxWindow* w = wxui::WindowOf(wnd);
+    if (!w) return wxPoint(-1, -1);
+    wxSize s = w->GetClientSize();
+    return w->ClientToScreen(wxPoint(s.x / 2, s.y / 2));
+}
+
+void Click(wxPoint at, bool twice = false) {
+    wxUIActionSimulator sim;
+    sim.MouseMove(at);
+    if (twice) sim.MouseDblClick();
+    else sim.MouseClick();
+}
+
+void SendKey(const CWnd* wnd, int code, wxEventType type = wxEVT_KEY_DOWN) {
+    wxWindow* w = wxui::WindowOf(wnd);
+    if (!w) return;
+    wxKeyEvent ev(type);
+    ev.m_keyCode = code;
+    ev.SetEventObject(w);
+    w->GetEventHandler()->ProcessEvent(ev);
+}
+
+bool Near(const unsigned char* p, COLORREF c, int tolerance = 0) {
+    return std::abs(p[0] - GetRValue(c)) <= tolerance && std::abs(p[1] - GetGValue(c)) <= tolerance &&
+           std::abs(p[2] - GetBValue(c)) <= tolerance;
+}
+
+// Share of the pixels of a screen rectangle that have the colour.
+double ShareOf(const wxImage& img, wxRect r, COLORREF c) {
+    r.Intersect(wxRect(0, 0, img.GetWidth(), img.GetHeight()));
+    if (r.IsEmpty()) return 0;
+    int hits = 0;
+    for (int y = r.y; y < r.GetBottom() + 1; ++y)
+        for (int x = r.x; x < r.GetRight() + 1; ++x)
+            if (Near(img.GetData() + 3 * (static_cast<size_t>(y) * img.GetWidth() + x), c)) ++hits;
+    return static_cast<double>(hits) / (r.width * r.height);
+}
+
+// Pixels that stand out from the background: the glyphs of a row's text.
+int InkPixels(const wxImage& img, wxRect r, COLORREF background) {
+    r.Intersect(wxRect(0, 0, img.GetWidth(), img.GetHeight()));
+    int n = 0;
+    for (int y = r.y; y <= r.GetBottom(); ++y)
+        for (int x = r.x; x <= r.GetRight(); ++x) {
+            const unsigned char* p = img.GetData() + 3 * (static_cast<size_t>(y) * img.GetWidth() + x);
+            int d = std::abs(p[0] - GetRValue(background)) + std::abs(p[1] - GetGValue(background)) +
+                    std::abs(p[2] - GetBValue(background));
+            if (d > 240) ++n;
+        }
+    return n;
+}
+
+// What the screen shows of a window's client area against what its paint handler draws.
+double MatchWithModel(const wxImage& shot, const CWnd* wnd) {
+    wxWindow* w = wxui::WindowOf(wnd);
+    wxImage model = wxui::RenderWindow(wnd);
+    if (!w || !model.IsOk()) return 0;
+    wxPoint at = w->ClientToScreen(wxPoint(0, 0));
+    // Child windows (a list's header, a dialog's controls) paint themselves: left out here.
+    std::vector<wxRect> children;
+    for (wxWindow* c : w->GetChildren())
+        if (c->IsShown()) children.push_back(wxRect(c->GetScreenPosition() - at, c->GetSize()));
+    int same = 0, total = 0;
+    for (int y = 0; y < model.GetHeight(); ++y)
+        for (int x = 0; x < model.GetWidth(); ++x) {
+            bool covered = false;
+            for (const wxRect& r : children) covered = covered || r.Contains(x, y);
+            if (covered) continue;
+            ++total;
+            int sx = at.x + x, sy = at.y + y;
+            if (sx < 0 || sy < 0 || sx >= shot.GetWidth() || sy >= shot.GetHeight()) continue;
+            const unsigned char* a = shot.GetData() + 3 * (static_cast<size_t>(sy) * shot.GetWidth() + sx);
+            const unsigned char* b = model.GetData() + 3 * (static_cast<size_t>(y) * model.GetWidth() + x);
+            if (a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) ++same;
+        }
+    return static_cast<double>(same) / std::max(1, total);
+}
+
+TEST_F(Gui, ShowcaseShowsTheModelAndTakesInputThroughTheToolkit) {
+    CShowcaseDlg dlg;
+    GuiScript script;
+    wxImage listShot, messageShot;
+    double listMatch = 0, buttonMatch = 0, messageMatch = 0;
+    wxPoint listOrigin;
+    int rowH = 0, headerH = 0, nameW = 0;
+    wxRect dlgRect, okRect, messageRect, yesRect;
+    CMarrList& list = dlg.m_list;
+    auto rowPoint = [&](int row, int column) {
+        CRect r;
+        list.GetSubItemRect(row, column, LVIR_BOUNDS, r);
+        return ScreenPoint(&list, CPoint(r.left + 8, (r.top + r.bottom) / 2));
+    };
+    script.onFailure = [&] {
+        if (CMessageDlg* m = dlg.m_pOpenMessage) m->EndDialog(IDCANCEL);
+        if (dlg.GetSafeHwnd()) dlg.EndDialog(IDCANCEL);
+    };
+    script
+        .Then("dialog shows and paints", nullptr,
+              [&] {
+                  wxWindow* w = wxui::WindowOf(&list);
+                  return w && w->IsShownOnScreen() && dlg.m_nTimerTicks >= 2;
+              })
+        .Then("screenshot of the dialog",
+              [&] {
+                  listShot = wxui::CaptureScreen();
+                  listShot.SaveFile(ShotPath("showcase.png"), wxBITMAP_TYPE_PNG);
+                  listMatch = MatchWithModel(listShot, &list);
+                  buttonMatch = MatchWithModel(listShot, &dlg.m_btnMessage);
+                  listOrigin = wxui::WindowOf(&list)->ClientToScreen(wxPoint(0, 0));
+                  rowH = list.GetRowHeight();
+                  headerH = list.GetHeaderCtrl()->Height();
+                  nameW = list.GetColumnWidth(0);
+                  dlgRect = wxui::WindowOf(&dlg)->GetScreenRect();
+                  okRect = wxui::WindowOf(&dlg.m_btnOK)->GetScreenRect();
+              })
+        .Then("click row 2", [&] { Click(rowPoint(2, 0)); }, [&] { return dlg.m_nLastClickRow == 2; })
+        .Then("double-click row 3", [&] { Click(rowPoint(3, 0), true); },
+              [&] { return dlg.m_nLastDoubleClickRow == 3; })
+        .Then("click the Rating title",
+              [&] {
+                  CRect r;
+                  list.GetHeaderCtrl()->GetItemRect(2, &r);
+                  Click(ScreenPoint(list.GetHeaderCtrl(), CPoint(r.left + 10, r.Height() / 2)));
+              },
+              [&] { return dlg.m_nLastColumnClick == 2; })
+        .Then("Down and Return on the list",
+              [&] {
+                  SendKey(&list, WXK_DOWN);
+                  SendKey(&list, WXK_RETURN);
+              },
+              [&] { return list.GetItemState(4, LVIS_SELECTED) && dlg.m_nReturns == 1; })
+        .Then("scroll to the last row",
+              [&] {
+                  SendKey(&list, WXK_END);
+              },
+              [&] { return list.GetTopIndex() > 0 && list.GetItemState(CShowcaseDlg::kRows - 1, LVIS_SELECTED); })
+        .Then("click the lamp button", [&] { Click(CentreOf(&dlg.m_btnLamp)); },
+              [&] { return dlg.m_nLampClicks == 1; })
+        .Then("click the check box", [&] { Click(CentreOf(dlg.GetDlgItem(CShowcaseDlg::IDC_AUTOSAVE))); },
+              [&] { return dlg.IsDlgButtonChecked(CShowcaseDlg::IDC_AUTOSAVE) == BST_UNCHECKED; })
+        .Then("type a name",
+              [&] {
+                  auto* t = dynamic_cast<wxTextCtrl*>(wxui::WindowOf(dlg.GetDlgItem(CShowcaseDlg::IDC_NAME)));
+                  if (!t) return;
+                  t->SelectAll();
+                  t->WriteText("Vennick");
+              },
+              [&] { return dlg.m_strName == "Vennick"; })
+        .Then("open the combo's list", [&] { Click(CentreOf(&dlg.m_combo)); },
+              [&] { return dlg.m_combo.GetDroppedState() != FALSE; })
+        .Then("pick the third team",
+              [&] {
+                  wxWindow* w = wxui::WindowOf(&dlg.m_combo);
+                  int h = dlg.m_combo.GetItemHeight(0);
+                  Click(w->ClientToScreen(wxPoint(20, w->GetSize().y + 2 * h + h / 2 + 1)));
+              },
+              [&] { return dlg.m_nComboChanges == 1 && dlg.m_combo.GetCurSel() == 2; })
+        .Then("open the message dialog", [&] { Click(CentreOf(&dlg.m_btnMessage)); },
+              [&] {
+                  CMessageDlg* m = dlg.m_pOpenMessage;
+                  wxWindow* yes = m ? wxui::WindowOf(&m->m_btnYes) : nullptr;
+                  return yes && yes->IsShownOnScreen();
+              })
+        .Then("screenshot of the message", [&] {
+            wxui::PumpFor(200);
+            messageShot = wxui::CaptureScreen();
+            messageShot.SaveFile(ShotPath("message.png"), wxBITMAP_TYPE_PNG);
+            messageMatch = MatchWithModel(messageShot, dlg.m_pOpenMessage);
+            messageRect = wxui::WindowOf(dlg.m_pOpenMessage)->GetScreenRect();
+            yesRect = wxui::WindowOf(&dlg.m_pOpenMessage->m_btnYes)->GetScreenRect();
+        })
+        .Then("answer Yes", [&] { Click(CentreOf(&dlg.m_pOpenMessage->m_btnYes)); },
+              [&] { return dlg.m_nMessageResult == 1; })
+        .Then("Escape closes the dialog", [&] {
+            wxWindow* w = wxui::WindowOf(&dlg);
+            wxKeyEvent ev(wxEVT_CHAR_HOOK);
+            ev.m_keyCode = WXK_ESCAPE;
+            ev.SetEventObject(w);
+            w->GetEventHandler()->ProcessEvent(ev);
+        });
+    script.Begin();
+    INT_PTR result = dlg.DoModal();
+    script.Stop();
+
+    ASSERT_EQ(script.Failure(), "");
+    EXPECT_EQ(result, IDCANCEL);
+    // The screen shows exactly what the list and the button paint from the model.
+    EXPECT_GT(listMatch, 0.99);
+    EXPECT_GT(buttonMatch, 0.99);
+    EXPECT_GT(messageMatch, 0.95);
+
+    // Rows are striped in the scheme's list colours and carry text, in real pixels.
+    ASSERT_TRUE(listShot.IsOk());
+    // The screenshot was taken before any row was selected or scrolled.
+    wxPoint origin = listOrigin;
+    for (int row = 0; row < 6; ++row) {
+        wxRect rowRect(origin.x, origin.y + headerH + row * rowH, nameW, rowH);
+        COLORREF stripe = row % 2 == 0 ? dlg.m_colors.stripe2 : dlg.m_colors.stripe1;
+        EXPECT_GT(ShareOf(listShot, rowRect, stripe), 0.5) << "row " << row;
+        EXPECT_GT(InkPixels(listShot, rowRect, stripe), 20) << "row " << row << " shows no text";
+    }
+    // The dialog's own background and the button face.
+    EXPECT_GT(ShareOf(listShot, dlgRect, dlg.m_colors.background), 0.2);
+    EXPECT_GT(ShareOf(listShot, okRect, dlg.m_colors.buttonFace), 0.5);
+    // The message dialog over it, in the scheme's background, with its Yes button.
+    ASSERT_TRUE(messageShot.IsOk());
+    EXPECT_GT(ShareOf(messageShot, messageRect, dlg.m_colors.background), 0.5);
+    EXPECT_GT(ShareOf(messageShot, yesRect, dlg.m_colors.buttonFace), 0.5);
+}
+
+}  // namespace
