@@ -76,6 +76,11 @@ public:
     void PumpMessages() override;
     void WaitCursor(bool on) override;
 
+    CSize ScreenSize() override;
+    int RunMainLoop(CWinApp& app) override;
+    void QuitMainLoop(int exitCode) override;
+    void WindowRaised(CWnd* wnd) override;
+
     // ---- for the widgets ----
     HostPtr Find(const CWnd* wnd) const;
     // The toolkit window a model window's dialogs and boxes should sit on.
@@ -99,6 +104,7 @@ private:
     std::vector<std::unique_ptr<Timer>> m_deadTimers;
     bool m_deliveryQueued = false;
     int m_busy = 0;
+    int m_exitCode = 0;
 };
 
 WxBackend& Wx();
