@@ -121,14 +121,22 @@ void CStatusBar::GetPaneInfo(int index, UINT& id, UINT& style, int& width) const
 void CStatusBar::GetItemRect(int index, LPRECT rect) const {
     CRect client;
     GetClientRect(&client);
-    // Fixed panes sit at the right; a stretching pane takes what is left.
-    int fixed = 0;
-    for (const Pane& p : S(*this).panes)
-        if (!(p.style & SBPS_STRETCH)) fixed += p.width;
-    int x = 0;
+    // Every pane has its width; the room left over goes to the stretching panes, shared
+    // evenly when there are several (the last one takes the odd pixels).
+    int used = 0, stretching = 0;
+    for (const Pane& p : S(*this).panes) {
+        used += p.width;
+        if (p.style & SBPS_STRETCH) ++stretching;
+    }
+    const int extra = std::max(0, client.Width() - used);
+    int x = 0, seen = 0;
     for (int i = 0; i < GetCount(); ++i) {
         const Pane& p = S(*this).panes[static_cast<size_t>(i)];
-        int w = (p.style & SBPS_STRETCH) ? std::max(0, client.Width() - fixed) : p.width;
+        int w = p.width;
+        if (p.style & SBPS_STRETCH) {
+            ++seen;
+            w += seen == stretching ? extra - extra / stretching * (stretching - 1) : extra / stretching;
+        }
         if (i == index) {
             *rect = CRect(x, 0, x + w, client.Height());
             return;

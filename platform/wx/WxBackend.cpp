@@ -7,12 +7,14 @@
 #include "platform/Dialog.h"
 #include "platform/DialogTemplate.h"
 #include "platform/Printing.h"
+#include "platform/WinApp.h"
 #include "platform/WindowImpl.h"
 #include "platform/wx/Text1252.h"
 #include "platform/wx/WxDrawSink.h"
 #include "platform/wx/WxInternal.h"
 
 #include <wx/app.h>
+#include <wx/log.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/evtloop.h>
@@ -76,6 +78,12 @@ WxBackend::~WxBackend() {
 }
 
 // ---- windows ------------------------------------------------------------------------------------
+
+CWnd* WxBackend::ModelOf(const wxWindow* window) const {
+    for (const auto& h : m_hosts)
+        if (h.second->win == window || h.second->outer == window) return h.second->model;
+    return nullptr;
+}
 
 HostPtr WxBackend::Find(const CWnd* wnd) const {
     auto it = m_hosts.find(wnd);
@@ -141,8 +149,9 @@ void WxBackend::WindowDestroyed(CWnd* wnd) {
             if (HostPtr ph = Find(p); ph && ph->win) ph->win->Refresh(false);
         return;
     }
-    wxWindow* w = host->win;
+    wxWindow* w = host->Placed();
     host->win = nullptr;
+    host->outer = nullptr;
     w->Hide();
     // The window may be in the middle of one of its own handlers: delete it later.
     if (w->IsTopLevel()) w->Destroy();
@@ -203,7 +212,7 @@ void WxBackend::WindowChanged(CWnd* wnd, WindowChange what) {
                     break;
                 }
         } else {
-            w->Show(show);
+            h->Placed()->Show(show);
         }
         break;
     }
@@ -214,6 +223,11 @@ void WxBackend::WindowChanged(CWnd* wnd, WindowChange what) {
         if (h->role == Host::Role::Top) {
             w->SetPosition(wxPoint(r.left, r.top));
             w->SetClientSize(r.Width(), r.Height());
+        } else if (h->outer) {
+            wxRect c = PlacementOf(*wnd);
+            h->outer->SetSize(DecoratedRect(*wnd, c));
+            w->SetSize(wxRect(DecorationClientOffset(*wnd), c.GetSize()));
+            h->outer->Refresh(false);
         } else {
             wxRect c = PlacementOf(*wnd);
             w->SetSize(c.GetX(), c.GetY(), c.GetWidth(), std::max(c.GetHeight(), h->role == Host::Role::Native ? w->GetSize().y : 0));
@@ -237,7 +251,15 @@ void WxBackend::WindowChanged(CWnd* wnd, WindowChange what) {
         break;
     default:
         if (h->role == Host::Role::Native) SyncNative(*h, what);
-        w->Refresh(false);
+        if (h->role == Host::Role::Top && what == WindowChange::Content) SyncMenuBar(*h);
+        if (auto* self = dynamic_cast<SelfPainted*>(w)) self->ModelChanged();
+        else w->Refresh(false);
+        if (what == WindowChange::Style && h->role != Host::Role::Top) {
+            // A style change may have made the window visible (a bar made from a template).
+            bool show = (wnd->GetStyle() & WS_VISIBLE) != 0;
+            if (h->Placed()->IsShown() != show) h->Placed()->Show(show);
+            if (h->outer) h->outer->Refresh(false);
+        }
         break;
     }
 }
@@ -245,9 +267,14 @@ void WxBackend::WindowChanged(CWnd* wnd, WindowChange what) {
 void WxBackend::Invalidated(CWnd* wnd) {
     HostPtr h = Find(wnd);
     if (!h) return;
+    // A window that asks to be repainted while it paints is being painted whole right now
+    // (the toolkit validates the whole window as the paint starts); another paint would
+    // only repeat this one, forever.
+    if (h->win && m_sinks.count(wnd)) return;
     if (h->win) {
         if (h->role == Host::Role::Native) SyncNative(*h, WindowChange::Style);
-        h->win->Refresh(false);
+        if (auto* self = dynamic_cast<SelfPainted*>(h->win)) self->ModelChanged();
+        else h->win->Refresh(false);
     } else if (CWnd* p = wnd->GetParent()) {
         Invalidated(p);
     }
@@ -393,6 +420,22 @@ bool Start(int& argc, char** argv) {
         return false;
     }
     wxTheApp->SetExitOnFrameDelete(false);
+    // The toolkit's own chatter (focus bookkeeping and the like) stays out of the error
+    // stream; its warnings and errors still go there, never into a box that waits for a user.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxLog::SetLogLevel(wxLOG_Warning);
+    wxLog::SetVerbose(false);
+    // Whenever the loop has nothing to do, the frame's commands are brought up to date (the
+    // tool bar, the stage buttons, the status panes, the menu), as the program's idle time does.
+    wxTheApp->Bind(wxEVT_IDLE, [](wxIdleEvent& e) {
+        e.Skip();
+        static bool busy = false;
+        CWinApp* app = AfxGetApp();
+        if (busy || !app || !CWnd::IsLive(app->m_pMainWnd)) return;
+        busy = true;
+        app->OnIdle(0);
+        busy = false;
+    });
     wxInitAllImageHandlers();
     g_wx = new WxBackend;
     SetBackend(g_wx);
@@ -437,6 +480,10 @@ wxWindow* WindowOf(const CWnd* wnd) {
     if (!g_wx) return nullptr;
     HostPtr h = g_wx->Find(wnd);
     return h ? h->win : nullptr;
+}
+
+CWnd* ModelOf(const wxWindow* window) {
+    return g_wx && window ? g_wx->ModelOf(window) : nullptr;
 }
 
 wxImage CaptureScreen() {

@@ -8,6 +8,7 @@
 //   wxui::Stop();
 #include <functional>
 #include <string>
+#include <vector>
 
 class CWnd;
 class wxWindow;
@@ -31,6 +32,23 @@ void PumpFor(int ms);
 
 // The toolkit window showing a model window; null for windows their parent paints.
 wxWindow* WindowOf(const CWnd* wnd);
+
+// The model window a toolkit window shows (its border counts for it); null for others.
+CWnd* ModelOf(const wxWindow* window);
+
+// A tool window inside another window shows in a border of ours (caption, sizing edges): the
+// border, or the window itself for every other window.
+wxWindow* OuterWindowOf(const CWnd* wnd);
+
+// The frame's menu bar as the toolkit shows it: each item's label (with the toolkit's "_"
+// before its mnemonic) and whether it can be chosen.
+struct MenuBarItem {
+    std::string label;
+    bool enabled = false;
+};
+std::vector<MenuBarItem> MenuBarItems(const CWnd* frame);
+// Chooses an item of the menu bar as a click would; false when there is no such item.
+bool ActivateMenuBarItem(const CWnd* frame, int index);
 
 // What the screen shows now.
 wxImage CaptureScreen();

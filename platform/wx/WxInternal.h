@@ -26,6 +26,11 @@ struct Host {
     };
     CWnd* model = nullptr;  // null once the model window is gone
     wxWindow* win = nullptr;
+    // A child window with a caption (a tool window inside the view) sits in a border of ours:
+    // `outer` is that border, `win` the client area inside it. Null for every other window.
+    wxWindow* outer = nullptr;
+    // The window that moves, shows and stacks for the host.
+    wxWindow* Placed() const { return outer ? outer : win; }
     Role role = Role::Windowless;
     WndKind kind = WndKind::Window;
 };
@@ -45,6 +50,37 @@ FontSpec FontOfWindow(const CWnd& wnd);
 void PaintHost(Host& host, wxDC& dc, wxSize size);
 // Keys a dialog handles for all its controls (Escape, Return, Tab, mnemonics); true when used.
 bool HandleDialogKey(CWnd& top, int keyCode, bool shift, bool alt, bool ctrl, int unicode);
+
+// The virtual key of a toolkit key code (0 for keys the model has no name for).
+UINT VirtualKeyOf(int keyCode);
+
+// ---- the frame's furniture (WxFrameBars.cpp) ----
+// A toolkit window that paints itself from its model (the frame's bars): PaintHost and
+// RenderWindow use the same painting as the screen.
+class SelfPainted {
+public:
+    virtual ~SelfPainted() = default;
+    virtual void PaintTo(wxDC& dc, wxSize size) = 0;
+    // The model changed or asked to be repainted: repaint when the picture would differ.
+    virtual void ModelChanged() = 0;
+};
+// The window of a frame bar (tool bar, rebar, status bar); null for any other window.
+wxWindow* MakeBarWindow(const HostPtr& host, wxWindow* parent, const wxRect& r);
+// Child dialogs with a caption get a border of ours with a caption bar and, when they have a
+// sizing border, edges that resize them.
+bool NeedsDecoration(const CWnd& wnd);
+// Makes the border (host->outer) for a client area placed at `client`; returns it.
+wxWindow* MakeDecoration(const HostPtr& host, wxWindow* parent, const wxRect& client);
+// Where the client area sits inside the border, and the border's rectangle for a placement.
+wxPoint DecorationClientOffset(const CWnd& wnd);
+wxRect DecoratedRect(const CWnd& wnd, const wxRect& client);
+// The frame's menu bar: the toolkit's own, made from the frame's menu and kept in step with
+// the model's item states.
+void AttachMenuBar(const HostPtr& frameHost, wxWindow* frame);
+void SyncMenuBar(Host& frameHost);
+// Keys of a frame: its accelerators, then the dialog keys of the command window holding the
+// focus. True when used.
+bool HandleFrameKey(CWnd& frame, int keyCode, bool shift, bool alt, bool ctrl, int unicode);
 
 // ---- the backend (WxBackend.cpp) ----
 class WxBackend : public Backend {
@@ -83,6 +119,7 @@ public:
 
     // ---- for the widgets ----
     HostPtr Find(const CWnd* wnd) const;
+    CWnd* ModelOf(const wxWindow* window) const;
     // The toolkit window a model window's dialogs and boxes should sit on.
     wxWindow* TopWindowFor(CWnd* wnd) const;
     // The surface of a window while its host paints it.

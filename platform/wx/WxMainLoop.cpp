@@ -25,9 +25,10 @@ void WxBackend::QuitMainLoop(int exitCode) {
 }
 
 void WxBackend::WindowRaised(CWnd* wnd) {
-    if (wxWindow* w = wxui::WindowOf(wnd)) {
-        w->Show();
-        w->Raise();
+    HostPtr h = Find(wnd);
+    if (h && h->win) {
+        h->Placed()->Show();
+        h->Placed()->Raise();
     }
 }
 

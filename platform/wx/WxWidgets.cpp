@@ -109,7 +109,9 @@ LPARAM PointParam(wxPoint p) {
     return MAKELPARAM(static_cast<unsigned>(p.x) & 0xFFFF, static_cast<unsigned>(p.y) & 0xFFFF);
 }
 
-UINT VirtualKey(int code) {
+}  // namespace
+
+UINT VirtualKeyOf(int code) {
     switch (code) {
     case WXK_UP: return VK_UP;
     case WXK_DOWN: return VK_DOWN;
@@ -134,6 +136,10 @@ UINT VirtualKey(int code) {
         return 0;
     }
 }
+
+namespace {
+
+UINT VirtualKey(int code) { return VirtualKeyOf(code); }
 
 // Paints a host into an off-screen picture and shows it, so that reading back pixels (focus
 // frames, combining block copies) works and nothing flickers.
@@ -200,6 +206,18 @@ public:
         this->Bind(wxEVT_CLOSE_WINDOW, &ModelTop::OnClose, this);
         this->Bind(wxEVT_CHAR_HOOK, &ModelTop::OnCharHook, this);
         this->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) { ClickWindowless(*m_host, e.GetPosition()); });
+        if (m.GetKind() != WndKind::Dialog)
+            this->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+                e.Skip();
+                // The user resized the frame: the model lays its bars and view out again.
+                if (!Alive(*m_host) || !this->IsShown() || m_resizing) return;
+                wxSize c = this->GetClientSize();
+                CRect r = m_host->model->ImplRef().rect;
+                if (c.x == r.Width() && c.y == r.Height()) return;
+                m_resizing = true;
+                m_host->model->MoveWindow(r.left, r.top, c.x, c.y, TRUE);
+                m_resizing = false;
+            });
         this->Bind(wxEVT_MOVE, [this](wxMoveEvent& e) {
             e.Skip();
             // The user moved the window: the model keeps its place (no change goes back).
@@ -221,13 +239,18 @@ private:
         if (Alive(*m_host)) m_host->model->SendMessage(WM_SYSCOMMAND, SC_CLOSE);
     }
     void OnCharHook(wxKeyEvent& e) {
-        if (Alive(*m_host) &&
-            HandleDialogKey(*m_host->model, e.GetKeyCode(), e.ShiftDown(), e.AltDown(), e.ControlDown(),
-                            static_cast<int>(e.GetUnicodeKey())))
-            return;
-        e.Skip();
+        if (!Alive(*m_host)) return e.Skip();
+        CWnd& m = *m_host->model;
+        const int code = e.GetKeyCode(), unicode = static_cast<int>(e.GetUnicodeKey());
+        // A frame's keys are its accelerators and the keys of the command window in focus;
+        // everything else (the menu bar's mnemonics among them) is the toolkit's.
+        bool used = m.GetKind() == WndKind::Dialog
+                        ? HandleDialogKey(m, code, e.ShiftDown(), e.AltDown(), e.ControlDown(), unicode)
+                        : HandleFrameKey(m, code, e.ShiftDown(), e.AltDown(), e.ControlDown(), unicode);
+        if (!used) e.Skip();
     }
     HostPtr m_host;
+    bool m_resizing = false;
 };
 
 class ModelPanel : public wxWindow {
@@ -907,10 +930,20 @@ wxWindow* MakeHostWindow(const HostPtr& host, wxWindow* parent) {
         } else {
             if (m.GetStyle() & WS_THICKFRAME) style |= wxRESIZE_BORDER | wxMAXIMIZE_BOX | wxMINIMIZE_BOX;
             w = new ModelTop<wxFrame>(host, parent, style);
+            host->win = w;
+            AttachMenuBar(host, w);
         }
         break;
     }
-    case Host::Role::Panel: w = new ModelPanel(host, parent, r); break;
+    case Host::Role::Panel:
+        if ((w = MakeBarWindow(host, parent, r))) break;
+        if (NeedsDecoration(m)) {
+            wxWindow* border = MakeDecoration(host, parent, r);
+            w = new ModelPanel(host, border, wxRect(DecorationClientOffset(m), r.GetSize()));
+            break;
+        }
+        w = new ModelPanel(host, parent, r);
+        break;
     case Host::Role::Native: w = MakeNative(host, parent, r); break;
     case Host::Role::Drawn:
         switch (m.GetKind()) {
@@ -927,7 +960,11 @@ wxWindow* MakeHostWindow(const HostPtr& host, wxWindow* parent) {
     host->win = w;
     if (host->role == Host::Role::Native) SyncNative(*host, WindowChange::Content);
     if (!m.IsWindowEnabled()) w->Enable(false);
-    w->Show(visible && host->role != Host::Role::Top);
+    if (host->outer) {
+        host->outer->Show(visible);
+    } else {
+        w->Show(visible && host->role != Host::Role::Top);
+    }
     return w;
 }
 
@@ -1069,6 +1106,10 @@ void PaintComboBox(CComboBox& box, CDC& dc, CSize size, bool open) {
 }  // namespace
 
 void PaintHost(Host& h, wxDC& dc, wxSize size) {
+    if (auto* self = dynamic_cast<SelfPainted*>(h.win)) {
+        self->PaintTo(dc, size);
+        return;
+    }
     dc.SetBackground(wxBrush(WxColour(GetSysColor(COLOR_BTNFACE))));
     dc.Clear();
     if (!Alive(h)) return;
@@ -1090,6 +1131,10 @@ void PaintHost(Host& h, wxDC& dc, wxSize size) {
             PaintComboBox(*box, cdc, sz, combo && combo->IsOpen());
         } else {
             if (m.GetKind() == WndKind::Header) cdc.FillSolidRect(&all, GetSysColor(COLOR_BTNFACE));
+            // A dialog is erased with the brush it answers for itself before it paints (a
+            // screen that paints a picture over its background relies on it).
+            if (m.GetKind() == WndKind::Dialog)
+                if (HBRUSH brush = RequestCtlColor(m, cdc); brush && CWnd::IsLive(&m)) cdc.FillRect(&all, brush);
             if (m.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&cdc)) && CWnd::IsLive(&m)) m.SendMessage(WM_PAINT);
             else if (CWnd::IsLive(&m)) m.SendMessage(WM_PAINT);
         }

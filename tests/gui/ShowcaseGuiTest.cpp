@@ -12,6 +12,7 @@
 #include "platform/wx/WxBackend.h"
 #include "tools/guidemo/ShowcaseDlg.h"
 #include "GuiScript.h"
+#include "ScreenCheck.h"
 
 #include <wx/image.h>
 #include <wx/textctrl.h>
@@ -41,92 +42,6 @@ protected:
     static bool s_started;
 };
 bool Gui::s_started = false;
-
-std::string ShotPath(const std::string& name) { return std::string(QRV_SHOT_DIR) + "/" + name; }
-
-wxPoint ScreenPoint(const CWnd* wnd, CPoint client) {
-    wxWindow* w = wxui::WindowOf(wnd);
-    return w ? w->ClientToScreen(wxPoint(client.x, client.y)) : wxPoint(-1, -1);
-}
-
-wxPoint CentreOf(const CWnd* wnd) {
-    wxWindow* w = wxui::WindowOf(wnd);
-    if (!w) return wxPoint(-1, -1);
-    wxSize s = w->GetClientSize();
-    return w->ClientToScreen(wxPoint(s.x / 2, s.y / 2));
-}
-
-void Click(wxPoint at, bool twice = false) {
-    wxUIActionSimulator sim;
-    sim.MouseMove(at);
-    if (twice) sim.MouseDblClick();
-    else sim.MouseClick();
-}
-
-void SendKey(const CWnd* wnd, int code, wxEventType type = wxEVT_KEY_DOWN) {
-    wxWindow* w = wxui::WindowOf(wnd);
-    if (!w) return;
-    wxKeyEvent ev(type);
-    ev.m_keyCode = code;
-    ev.SetEventObject(w);
-    w->GetEventHandler()->ProcessEvent(ev);
-}
-
-bool Near(const unsigned char* p, COLORREF c, int tolerance = 0) {
-    return std::abs(p[0] - GetRValue(c)) <= tolerance && std::abs(p[1] - GetGValue(c)) <= tolerance &&
-           std::abs(p[2] - GetBValue(c)) <= tolerance;
-}
-
-// Share of the pixels of a screen rectangle that have the colour.
-double ShareOf(const wxImage& img, wxRect r, COLORREF c) {
-    r.Intersect(wxRect(0, 0, img.GetWidth(), img.GetHeight()));
-    if (r.IsEmpty()) return 0;
-    int hits = 0;
-    for (int y = r.y; y < r.GetBottom() + 1; ++y)
-        for (int x = r.x; x < r.GetRight() + 1; ++x)
-            if (Near(img.GetData() + 3 * (static_cast<size_t>(y) * img.GetWidth() + x), c)) ++hits;
-    return static_cast<double>(hits) / (r.width * r.height);
-}
-
-// Pixels that stand out from the background: the glyphs of a row's text.
-int InkPixels(const wxImage& img, wxRect r, COLORREF background) {
-    r.Intersect(wxRect(0, 0, img.GetWidth(), img.GetHeight()));
-    int n = 0;
-    for (int y = r.y; y <= r.GetBottom(); ++y)
-        for (int x = r.x; x <= r.GetRight(); ++x) {
-            const unsigned char* p = img.GetData() + 3 * (static_cast<size_t>(y) * img.GetWidth() + x);
-            int d = std::abs(p[0] - GetRValue(background)) + std::abs(p[1] - GetGValue(background)) +
-                    std::abs(p[2] - GetBValue(background));
-            if (d > 240) ++n;
-        }
-    return n;
-}
-
-// What the screen shows of a window's client area against what its paint handler draws.
-double MatchWithModel(const wxImage& shot, const CWnd* wnd) {
-    wxWindow* w = wxui::WindowOf(wnd);
-    wxImage model = wxui::RenderWindow(wnd);
-    if (!w || !model.IsOk()) return 0;
-    wxPoint at = w->ClientToScreen(wxPoint(0, 0));
-    // Child windows (a list's header, a dialog's controls) paint themselves: left out here.
-    std::vector<wxRect> children;
-    for (wxWindow* c : w->GetChildren())
-        if (c->IsShown()) children.push_back(wxRect(c->GetScreenPosition() - at, c->GetSize()));
-    int same = 0, total = 0;
-    for (int y = 0; y < model.GetHeight(); ++y)
-        for (int x = 0; x < model.GetWidth(); ++x) {
-            bool covered = false;
-            for (const wxRect& r : children) covered = covered || r.Contains(x, y);
-            if (covered) continue;
-            ++total;
-            int sx = at.x + x, sy = at.y + y;
-            if (sx < 0 || sy < 0 || sx >= shot.GetWidth() || sy >= shot.GetHeight()) continue;
-            const unsigned char* a = shot.GetData() + 3 * (static_cast<size_t>(sy) * shot.GetWidth() + sx);
-            const unsigned char* b = model.GetData() + 3 * (static_cast<size_t>(y) * model.GetWidth() + x);
-            if (a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) ++same;
-        }
-    return static_cast<double>(same) / std::max(1, total);
-}
 
 TEST_F(Gui, ShowcaseShowsTheModelAndTakesInputThroughTheToolkit) {
     CShowcaseDlg dlg;

@@ -1,0 +1,299 @@
+// The game's main window in real windows: the program started over the built install folder
+// shows its frame (menu bar, tool bar, stage bar, status bar, title picture) as the model holds
+// it, answers the mouse and the keyboard through the model, asks before it closes, and with a
+// league shows the five command windows inside the view.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/AlmanacDlg.h"
+#include "app/EmailDlg.h"
+#include "app/GameOptionsListDlg.h"
+#include "app/RosterCommandsDlg.h"
+#include "app/ShellResources.h"
+#include "app/SimulationDlg.h"
+#include "app/ShellFixture.h"
+#include "platform/ToolBar.h"
+#include "platform/wx/WxBackend.h"
+#include "GuiScript.h"
+#include "ScreenCheck.h"
+
+#include <wx/dialog.h>
+#include <wx/toplevel.h>
+
+namespace {
+
+class MainWindowGui : public ShellTest {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "test_gui";
+        static char* argv[] = {name, nullptr};
+        s_started = wxui::Start(argc, argv);
+        if (s_started) std::filesystem::create_directories(QRV_SHOT_DIR);
+    }
+    static void TearDownTestSuite() {
+        if (s_started) wxui::Stop();
+    }
+    void SetUp() override {
+        if (!s_started) GTEST_SKIP() << "no display: the GUI tests need X (test.sh runs them under Xvfb)";
+        ShellTest::SetUp();
+        if (IsSkipped()) return;
+        Register();
+        ASSERT_EQ(Start(), -1);
+        ASSERT_TRUE(Frame() && View());
+    }
+    void TearDown() override {
+        if (s_started) ShellTest::TearDown();
+    }
+
+    wxWindow* FrameWindow() const { return wxui::WindowOf(Frame()); }
+
+    // The middle of a tool-bar button on the screen, as the bar lays its buttons out.
+    wxPoint ToolButtonPoint(UINT id) const {
+        CToolBar& bar = Frame()->m_wndToolBar;
+        int x = 0;
+        for (const CToolBar::Button& b : bar.Buttons()) {
+            int w = b.id == 0 ? 8 : bar.GetButtonSize().cx + 7;
+            if (b.id == id) return ScreenPoint(&bar, CPoint(x + w / 2, wxui::WindowOf(&bar)->GetClientSize().y / 2));
+            x += w;
+        }
+        return wxPoint(-1, -1);
+    }
+
+    // Waits until the screen shows each window as its model draws it; the last screenshot.
+    wxImage ScreenShowing(const std::vector<const CWnd*>& windows, double share,
+                          const std::vector<wxRect>& hidden = {}) {
+        wxImage shot;
+        wxui::PumpUntil(
+            [&] {
+                shot = wxui::CaptureScreen();
+                for (const CWnd* w : windows)
+                    if (MatchWithModel(shot, w, hidden) < share) return false;
+                return true;
+            },
+            8000);
+        return shot;
+    }
+
+    static bool s_started;
+};
+bool MainWindowGui::s_started = false;
+
+// A shown top-level window with the caption, or null.
+wxTopLevelWindow* ShownTop(const wxString& title) {
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* t = dynamic_cast<wxTopLevelWindow*>(w); t && t->IsShown() && t->GetTitle() == title) return t;
+    return nullptr;
+}
+
+void EscapeEveryDialog() {
+    for (wxWindow* w : wxTopLevelWindows)
+        if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
+}
+
+TEST_F(MainWindowGui, StartsWithMenuToolBarStatusTextAndTitlePicture) {
+    CMainFrame& frame = *Frame();
+    CFootball& view = *View();
+    CStatusBar& status = frame.m_wndStatusBar;
+    wxImage shot = ScreenShowing({&view, &frame.m_wndToolBar, &frame.m_wndStatusBar, &frame.m_wndDlgBar}, 0.99);
+    shot.SaveFile(ShotPath("main-window.png"), wxBITMAP_TYPE_PNG);
+    EXPECT_GT(MatchWithModel(shot, &view), 0.99) << "the title picture";
+    EXPECT_GT(MatchWithModel(shot, &frame.m_wndToolBar), 0.99);
+    EXPECT_GT(MatchWithModel(shot, &frame.m_wndStatusBar), 0.99);
+    EXPECT_GT(MatchWithModel(shot, &frame.m_wndDlgBar), 0.99);
+    EXPECT_EQ(view.m_bInGameBackground, 0);
+
+    // The menu bar: the three commands, each as available as the model says.
+    std::vector<wxui::MenuBarItem> items = wxui::MenuBarItems(&frame);
+    ASSERT_EQ(items.size(), 3u);
+    const char* labels[] = {"_New Game", "_Load Game", "_Save Game"};
+    const UINT ids[] = {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(items[i].label, labels[i]);
+        EXPECT_EQ(items[i].enabled, !(frame.GetMenu()->GetMenuState(ids[i]) & MF_GRAYED)) << labels[i];
+    }
+    wxWindow* fw = FrameWindow();
+    const wxPoint top = fw->GetScreenPosition(), client = fw->ClientToScreen(wxPoint(0, 0));
+    ASSERT_GT(client.y - top.y, 10) << "no room for a menu bar";
+    const wxRect menuStrip(top.x, top.y, 300, client.y - top.y);
+    const unsigned char* corner = shot.GetData() + 3 * (static_cast<size_t>(top.y + 1) * shot.GetWidth() + top.x + 600);
+    EXPECT_GT(InkPixels(shot, menuStrip, RGB(corner[0], corner[1], corner[2])), 100) << "the menu bar shows no text";
+
+    // Without a league only the Game Commands window command of the five is available.
+    CToolBar& bar = frame.m_wndToolBar;
+    EXPECT_TRUE(bar.IsButtonEnabled(ID_GAME_COMMANDS));
+    for (UINT id : {ID_ROSTER_COMMANDS, ID_SIMULATION_COMMANDS, ID_EMAIL_WINDOW, ID_RECORD_BOOK})
+        EXPECT_FALSE(bar.IsButtonEnabled(id)) << id;
+
+    // The stage bar: its three buttons are hidden until a league is loaded, on the screen too.
+    for (UINT id : {IDC_STAGE_BUTTON1, IDC_STAGE_BUTTON2, IDC_STAGE_BUTTON3}) {
+        CWnd* b = frame.m_wndDlgBar.GetDlgItem(static_cast<int>(id));
+        ASSERT_TRUE(b && wxui::WindowOf(b));
+        EXPECT_FALSE(b->IsWindowVisible()) << id;
+        EXPECT_FALSE(wxui::WindowOf(b)->IsShown()) << id;
+    }
+
+    // The status bar: the idle text and the stage pane's text, on the screen.
+    EXPECT_EQ(status.GetPaneText(0), "For Help, press F1 from any screen");
+    EXPECT_EQ(status.GetPaneText(1), "Select New Game to Begin");
+    // Both panes stretch: they share the bar.
+    CRect pane, message;
+    status.GetItemRect(0, &message);
+    status.GetItemRect(1, &pane);
+    EXPECT_EQ(message.right, pane.left);
+    EXPECT_LE(std::abs(message.Width() - (pane.Width() - 120)), 1);
+    const wxPoint paneAt = ScreenPoint(&status, CPoint(pane.left, pane.top));
+    EXPECT_GT(InkPixels(shot, wxRect(paneAt, wxSize(pane.Width(), pane.Height())), GetSysColor(COLOR_BTNFACE)), 100);
+
+    // Resting the pointer on a button shows its prompt in the status bar and its tool tip.
+    wxUIActionSimulator sim;
+    sim.MouseMove(ToolButtonPoint(ID_GAME_COMMANDS));
+    EXPECT_TRUE(wxui::PumpUntil([&] { return status.GetPaneText(0) == CToolBar::PromptOf(ID_GAME_COMMANDS); }, 4000));
+    EXPECT_EQ(wxui::WindowOf(&bar)->GetToolTipText(), "Game Commands");
+    sim.MouseMove(CentreOf(&view));
+    EXPECT_TRUE(wxui::PumpUntil([&] { return status.GetPaneText(0) == "For Help, press F1 from any screen"; }, 4000));
+    EXPECT_TRUE(wxui::PumpUntil([&] { return MatchWithModel(wxui::CaptureScreen(), &status) > 0.99; }, 4000));
+}
+
+TEST_F(MainWindowGui, KeysReachTheAcceleratorsAndClosingAsksFirst) {
+    wxWindow* fw = FrameWindow();
+    const wxString exitTitle = "Exit Quorvane Football";
+    bool stayed = false;
+    double exitMatch = 0;
+    GuiScript script;
+    script.onFailure = [] { EscapeEveryDialog(); };
+    script
+        .Then("F7 opens the debug-word dialog", [&] { SendKey(fw, WXK_F7, wxEVT_CHAR_HOOK); },
+              [&] { return ShownTop("Enter Debug Word") != nullptr; })
+        .Then("Escape closes it", [&] { SendKey(ShownTop("Enter Debug Word"), WXK_ESCAPE, wxEVT_CHAR_HOOK); },
+              [&] { return ShownTop("Enter Debug Word") == nullptr; })
+        .Then("closing the frame shows the Exit dialog", [&] { fw->Close(); },
+              [&] {
+                  wxTopLevelWindow* t = ShownTop(exitTitle);
+                  CWnd* dlg = t ? wxui::ModelOf(t) : nullptr;
+                  if (!dlg) return false;
+                  wxImage shot = wxui::CaptureScreen();
+                  exitMatch = MatchWithModel(shot, dlg);
+                  if (exitMatch < 0.99) return false;
+                  shot.SaveFile(ShotPath("exit-dialog.png"), wxBITMAP_TYPE_PNG);
+                  return true;
+              })
+        .Then("Return to Game (Escape) keeps the program",
+              [&] { SendKey(ShownTop(exitTitle), WXK_ESCAPE, wxEVT_CHAR_HOOK); },
+              [&] { return ShownTop(exitTitle) == nullptr; })
+        .Then("the frame is still there", [&] { stayed = app->m_pMainWnd == Frame() && fw->IsShown(); })
+        .Then("closing again", [&] { fw->Close(); }, [&] { return ShownTop(exitTitle) != nullptr; })
+        .Then("Exit Game (Return) ends the program", [&] { SendKey(ShownTop(exitTitle), WXK_RETURN, wxEVT_CHAR_HOOK); },
+              [&] { return app->m_pMainWnd == nullptr; });
+    script.Begin();
+    wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 15000);
+    EXPECT_EQ(script.Failure(), "");
+    EXPECT_GT(exitMatch, 0.99);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(app->m_pMainWnd, nullptr);
+}
+
+// A small league (32 teams, no players), loaded, with two mails in the inbox.
+class LeagueWindowsGui : public MainWindowGui {
+protected:
+    void SetUp() override {
+        MainWindowGui::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        CFootball& view = *View();
+        LeagueBlocks& b = view.m_blocks;
+        b.NewGame();
+        LeagueState& s = *b.state;
+        s.SetYear(2024);
+        s.SetPhase(0);
+        s.SetStage(1);
+        s.SetUserTeam(3);
+        s.SetTeamCount(32);
+        for (int t = 0; t < 32; ++t) b.teams[static_cast<size_t>(t)].SetCity(b.settings->HomeCity(t));
+        view.m_bGameLoaded = 1;
+        view.m_bInGameBackground = 1;
+        view.RebuildBackground();
+        CLeagueLogic logic;
+        logic.Attach(b);
+        const int values[7] = {0, 0, 0, 5, 1, -1, -1};
+        for (const char* subject : {"Welcome to the league", "Scouting report"}) {
+            logic.ComposeMail("Owner", subject, "Body text", "", values);
+            logic.PostMail();
+        }
+    }
+};
+
+TEST_F(LeagueWindowsGui, TheFiveCommandWindowsShowInsideTheViewWithTheirLists) {
+    CMainFrame& frame = *Frame();
+    CFootball& view = *View();
+    CToolBar& bar = frame.m_wndToolBar;
+    // The loop's idle time brings the tool bar up to date with the loaded league.
+    ASSERT_TRUE(wxui::PumpUntil([&] { return bar.IsButtonEnabled(ID_ROSTER_COMMANDS); }, 4000));
+
+    // The five window commands, clicked on the tool bar; the record book comes last and on top.
+    const std::vector<std::pair<UINT, CCommandWindow*>> order = {
+        {ID_GAME_COMMANDS, view.m_pGameOptionsList}, {ID_ROSTER_COMMANDS, view.m_pRosterCommands},
+        {ID_SIMULATION_COMMANDS, view.m_pSimulation}, {ID_EMAIL_WINDOW, view.m_pEmail},
+        {ID_RECORD_BOOK, view.m_pAlmanac}};
+    GuiScript script;
+    for (const auto& [id, window] : order) {
+        CCommandWindow* w = window;
+        UINT command = id;
+        script.Then("click " + std::to_string(command), [this, command] { Click(ToolButtonPoint(command)); },
+                    [w] { return w->IsWindowVisible() && wxui::OuterWindowOf(w)->IsShownOnScreen(); });
+    }
+    script.Begin();
+    wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 12000);
+    ASSERT_EQ(script.Failure(), "");
+
+    // Every window sits inside the view, in a border with its caption; the ones raised later
+    // cover the earlier ones where they overlap.
+    wxWindow* viewWindow = wxui::WindowOf(&view);
+    const wxRect viewRect = viewWindow->GetScreenRect();
+    std::vector<wxRect> outer;
+    for (const auto& entry : order) {
+        wxWindow* o = wxui::OuterWindowOf(entry.second);
+        ASSERT_TRUE(o);
+        EXPECT_EQ(o->GetParent(), viewWindow);
+        EXPECT_TRUE(viewRect.Contains(o->GetScreenRect().GetTopLeft()));
+        outer.push_back(o->GetScreenRect());
+    }
+    auto coveredBy = [&](size_t i) { return std::vector<wxRect>(outer.begin() + static_cast<long>(i) + 1, outer.end()); };
+    const std::vector<std::vector<const CWnd*>> lists = {
+        {&view.m_pGameOptionsList->m_list},
+        {&view.m_pRosterCommands->m_list},
+        {&view.m_pSimulation->m_lstStandings, &view.m_pSimulation->m_lstLastStage, &view.m_pSimulation->m_lstThisStage,
+         &view.m_pSimulation->m_lstCommands},
+        {&view.m_pEmail->m_list},
+        {&view.m_pAlmanac->m_list}};
+    wxImage shot;
+    wxui::PumpUntil(
+        [&] {
+            shot = wxui::CaptureScreen();
+            for (size_t i = 0; i < lists.size(); ++i)
+                for (const CWnd* l : lists[i])
+                    if (MatchWithModel(shot, l, coveredBy(i)) < 0.99) return false;
+            return true;
+        },
+        8000);
+    shot.SaveFile(ShotPath("command-windows.png"), wxBITMAP_TYPE_PNG);
+    for (size_t i = 0; i < lists.size(); ++i) {
+        for (const CWnd* l : lists[i]) EXPECT_GT(MatchWithModel(shot, l, coveredBy(i)), 0.99) << "window " << i;
+        // The caption bar carries the window's title in white on blue.
+        const wxRect caption(outer[i].x + 6, outer[i].y + 4, 60, 12);
+        bool covered = false;
+        for (const wxRect& r : coveredBy(i)) covered = covered || caption.Intersects(r);
+        if (!covered) {
+            EXPECT_GT(ShareOf(shot, caption, RGB(255, 255, 255)), 0.05) << "window " << i << " shows no caption";
+        }
+    }
+    EXPECT_GT(view.m_pRosterCommands->m_list.GetItemCount(), 40);
+    EXPECT_EQ(view.m_pEmail->m_list.GetItemCount(), 2);
+    EXPECT_EQ(view.m_pGameOptionsList->m_list.GetItemCount(), 4);
+    // The in-game picture behind them.
+    EXPECT_GT(MatchWithModel(shot, &view, outer), 0.99);
+}
+
+}  // namespace
