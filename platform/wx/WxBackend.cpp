@@ -158,6 +158,20 @@ void WxBackend::WindowDestroyed(CWnd* wnd) {
     else if (wxTheApp) wxTheApp->ScheduleForDestruction(w);
 }
 
+void WxBackend::Rehost(CWnd* wnd) {
+    auto it = m_hosts.find(wnd);
+    if (it == m_hosts.end()) return;
+    HostPtr old = it->second;
+    m_hosts.erase(it);
+    old->model = nullptr;
+    if (wxWindow* w = old->Placed()) {
+        old->win = old->outer = nullptr;
+        w->Hide();
+        if (wxTheApp) wxTheApp->ScheduleForDestruction(w);
+    }
+    CreateHost(wnd);
+}
+
 void WxBackend::WindowSubclassed(CWnd* from, CWnd* to) {
     auto it = m_hosts.find(from);
     if (it != m_hosts.end()) {
@@ -187,6 +201,13 @@ void WxBackend::WindowSubclassed(CWnd* from, CWnd* to) {
 void WxBackend::WindowChanged(CWnd* wnd, WindowChange what) {
     HostPtr h = Find(wnd);
     if (!h) return;
+    if (what == WindowChange::Style && h->role != Host::Role::Top && RoleFor(*wnd) != h->role &&
+        wnd->GetChildren().empty()) {
+        // A control that changed its kind (a push button made owner-drawn after it was
+        // created): it gets the toolkit window of its new kind.
+        Rehost(wnd);
+        return;
+    }
     if (!h->win) {
         // Painted by the parent: the parent shows the change.
         if (CWnd* p = wnd->GetParent()) Invalidated(p);

@@ -25,6 +25,7 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/utils.h>
 #include <wx/window.h>
 
 namespace {
@@ -478,6 +479,8 @@ private:
         if (!w) return;
         Raise();
         wxPoint p = e.GetPosition();
+        // Where the drag began on the screen; later the pointer's own place on the screen
+        // counts, as the window moves under it.
         m_start = ClientToScreen(p);
         m_startRect = w->ImplRef().rect;
         if (CloseRect().Contains(p)) {
@@ -507,8 +510,6 @@ private:
             SetCursor(wxCursor(c));
             return;
         }
-        CWnd* w = Model();
-        if (!w) return;
         if (m_drag == Drag::Close) {
             bool hot = CloseRect().Contains(p);
             if (hot != m_closeHot) {
@@ -517,7 +518,13 @@ private:
             }
             return;
         }
-        wxPoint d = ClientToScreen(p) - m_start;
+        Follow();
+    }
+    // Moves or sizes the window to where the pointer is now.
+    void Follow() {
+        CWnd* w = Model();
+        if (!w || (m_drag != Drag::Move && m_drag != Drag::Size)) return;
+        wxPoint d = wxGetMousePosition() - m_start;
         CRect r = m_startRect;
         CSize area(1 << 20, 1 << 20);
         if (CWnd* parent = w->GetParent()) {
@@ -541,6 +548,7 @@ private:
         DeliverPostedMessages();
     }
     void OnUp(wxMouseEvent& e) {
+        Follow();
         if (HasCapture()) ReleaseMouse();
         Drag was = m_drag;
         m_drag = Drag::None;

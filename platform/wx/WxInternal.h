@@ -133,6 +133,8 @@ public:
 
 private:
     void CreateHost(CWnd* wnd);
+    // Makes the toolkit window of a window again (its kind changed).
+    void Rehost(CWnd* wnd);
     struct Timer;
     std::map<const CWnd*, HostPtr> m_hosts;
     std::map<CWnd*, std::vector<DrawSink*>> m_sinks;

@@ -14,6 +14,7 @@
 #include "app/RosterCommandsDlg.h"
 #include "app/ShellResources.h"
 #include "app/SimulationDlg.h"
+#include "controls/MarrBtn.h"
 #include "app/ShellFixture.h"
 #include "platform/ToolBar.h"
 #include "platform/wx/WxBackend.h"
@@ -21,6 +22,7 @@
 #include "ScreenCheck.h"
 
 #include <wx/dialog.h>
+#include <wx/utils.h>
 #include <wx/toplevel.h>
 
 namespace {
@@ -294,6 +296,81 @@ TEST_F(LeagueWindowsGui, TheFiveCommandWindowsShowInsideTheViewWithTheirLists) {
     EXPECT_EQ(view.m_pGameOptionsList->m_list.GetItemCount(), 4);
     // The in-game picture behind them.
     EXPECT_GT(MatchWithModel(shot, &view, outer), 0.99);
+
+    // The caption drags the window, the corner resizes it (its list follows), the close box
+    // hides it; each through the model.
+    CRosterCommandsDlg& roster = *view.m_pRosterCommands;
+    wxWindow* border = wxui::OuterWindowOf(&roster);
+    border->Raise();
+    CRect before, after, client, list;
+    roster.GetWindowRect(&before);
+    // A drag: press where the pointer is, once the window holds the pointer move it, release.
+    auto drag = [border](wxPoint from, wxPoint by) {
+        wxUIActionSimulator sim;
+        sim.MouseMove(from);
+        wxui::PumpUntil([&] { return wxGetMousePosition() == from; }, 2000);
+        sim.MouseDown();
+        wxui::PumpUntil([&] { return wxWindow::GetCapture() == border; }, 2000);
+        sim.MouseMove(from + wxPoint(by.x / 2, by.y / 2));
+        sim.MouseMove(from + by);
+        sim.MouseUp();
+        wxui::PumpUntil([&] { return wxWindow::GetCapture() == nullptr; }, 2000);
+    };
+    const wxPoint grab = border->ClientToScreen(wxPoint(40, 9));
+    drag(grab, wxPoint(40, 25));
+    EXPECT_TRUE(wxui::PumpUntil([&] {
+        roster.GetWindowRect(&after);
+        return after.left == before.left + 40 && after.top == before.top + 25;
+    }, 4000)) << after.left - before.left << "," << after.top - before.top;
+    EXPECT_EQ(after.Size(), before.Size());
+    const wxPoint corner = border->ClientToScreen(wxPoint(border->GetClientSize().x - 2, border->GetClientSize().y - 2));
+    drag(corner, wxPoint(30, 40));
+    EXPECT_TRUE(wxui::PumpUntil([&] {
+        roster.GetClientRect(&client);
+        return client.Width() == before.Width() + 30 && client.Height() == before.Height() + 40;
+    }, 4000)) << client.Width() - before.Width() << "," << client.Height() - before.Height();
+    roster.m_list.GetClientRect(&list);
+    EXPECT_EQ(list.Size(), client.Size());
+    EXPECT_EQ(border->GetSize().x, client.Width() + 12);
+    Click(border->ClientToScreen(wxPoint(border->GetClientSize().x - 12, 11)));
+    EXPECT_TRUE(wxui::PumpUntil([&] { return !roster.IsWindowVisible() && !border->IsShown(); }, 4000));
+}
+
+TEST_F(LeagueWindowsGui, StageButtonsShowAsTheModelHoldsThem) {
+    CDialogBar& stageBar = Frame()->m_wndDlgBar;
+    // The first button made one of the program's own drawn buttons after it was created, the
+    // others left as plain push buttons; all three shown with stage captions.
+    CMarrBtn drawn;
+    ASSERT_TRUE(drawn.SetUp(IDC_STAGE_BUTTON1, &stageBar, RGB(0, 0, 96), RGB(255, 255, 255), RGB(127, 127, 127), 2));
+    drawn.ModifyStyle(BS_TYPEMASK, BS_OWNERDRAW);
+    const char* captions[] = {"Begin Regular Season", "View Standings", "Sign Free Agents"};
+    const UINT ids[] = {IDC_STAGE_BUTTON1, IDC_STAGE_BUTTON2, IDC_STAGE_BUTTON3};
+    for (int i = 0; i < 3; ++i) {
+        CWnd* b = stageBar.GetDlgItem(static_cast<int>(ids[i]));
+        b->SetWindowText(captions[i]);
+        b->ShowWindow(SW_SHOW);
+    }
+    wxImage shot;
+    auto shows = [&](int i) {
+        CWnd* b = stageBar.GetDlgItem(static_cast<int>(ids[i]));
+        wxWindow* w = wxui::WindowOf(b);
+        if (!w || w->IsShown() != (b->IsWindowVisible() != FALSE)) return false;
+        if (!b->IsWindowVisible()) return true;
+        if ((b->GetStyle() & BS_TYPEMASK) == BS_OWNERDRAW) return MatchWithModel(shot, b) > 0.99;
+        CRect r;
+        b->GetClientRect(&r);
+        return w->GetLabel() == wxString(b->GetWindowText()) && w->GetSize().y >= r.Height();
+    };
+    wxui::PumpUntil(
+        [&] {
+            shot = wxui::CaptureScreen();
+            return shows(0) && shows(1) && shows(2) && MatchWithModel(shot, &stageBar) > 0.99;
+        },
+        8000);
+    shot.SaveFile(ShotPath("stage-buttons.png"), wxBITMAP_TYPE_PNG);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(shows(i)) << "stage button " << i + 1;
+    EXPECT_GT(MatchWithModel(shot, &stageBar), 0.99);
+    drawn.UnsubclassWindow();
 }
 
 }  // namespace
