@@ -373,6 +373,14 @@ public:
     void WriteBoxLine(const char* line);
     void AppendYards(char* buf, size_t size, int yards);
 
+    // ---- Post-game work (defined by the game-day library) ----
+    void ChooseGameMvp();
+    void UpdateLeagueAfterGame();
+    void AwardPositionExperience();
+    void WriteBoxScore();
+    void WriteBoxScoreBreakdowns();
+    // ---- End of post-game work ----
+
     // Hooks.
     CGameWindowHooks& Hooks();
 

@@ -1,0 +1,43 @@
+#pragma once
+// The computer coaches: depth chart, game plan, defensive scheme and position changes of one
+// team. Works through a rules object whose block pointers the caller has filled; every
+// operation takes a team index, changes that team's records in place and reports nothing.
+//
+// Coaches judge players with their own club's scouted ratings (0-100), never with the stored
+// overall ratings; ties go to the first player in player-table order.
+#include "league/LeagueLogic.h"
+
+class CComputerCoach {
+public:
+    explicit CComputerCoach(CLeagueLogic& logic) : m_logic(logic) {}
+
+    // Fills the 63 depth-chart slots, the playing time, the formation personnel and the
+    // finesse-run shares from the team's healthy active players.
+    void AutoDepthChart(int team);
+    // The game plan by situation, formation use and team-wide tendencies, fitted to the own
+    // starters and to the next opponent's. Mode 1 keeps the run percentages of situations
+    // 0, 1 and 4; mode 0 recommends everything.
+    void AutoGamePlan(int team, int mode);
+
+    // 3-4 (word 865 = 0) when the two best tackles clearly outrate the three best inside
+    // linebackers, else 4-3.
+    void ChooseDefensiveFront(int team);
+    // Moves tackles and inside linebackers to the positions of the team's front.
+    void AdaptPositionsToScheme(int team);
+    // Swaps left and right starters who each play the other side's position.
+    void AlignDepthChartSides(int team);
+    // Moves every listed starter to the position of his slot.
+    void MatchStarterPositions(int team);
+    // Moves a player to position 1-27, re-rates him for it and appends the change-log line.
+    void ChangePlayerPosition(int player, int position);
+
+    // The opponent of the team's next unplayed game, or -1 when none is scheduled.
+    int NextOpponent(int team) const;
+
+    // The change log of this install folder: inside it when it is writable, else in the
+    // user's data folder beside the fallback universe folder.
+    static std::string ChangeLogPath(const std::string& installFolder);
+
+private:
+    CLeagueLogic& m_logic;
+};

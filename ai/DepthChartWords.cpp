@@ -1,0 +1,63 @@
+#include "ai/DepthChartWords.h"
+
+#include <algorithm>
+
+namespace {
+
+// Slot kinds of slots 0-62, in the order of the chart.
+constexpr int kSlotKind[DepthWord::kSlots] = {
+    1, 1, 1,                 // quarterbacks
+    2, 2, 2,                 // running backs
+    3, 3,                    // fullbacks
+    4, 4, 4,                 // tight ends
+    5, 5, 5, 5,              // flankers, split ends
+    8, 8, 7, 7, 6, 6, 7, 7, 8, 8,  // LT, LG, C, RG, RT
+    18, 18, 18,              // situational backs
+    9, 10, 10,               // punter, field goals, kickoffs
+    17, 17, 17, 17,          // returners
+    11, 11, 12, 12, 12, 12, 11, 11,  // ends and tackles
+    11, 12, 12, 11,          // passing-situation front
+    14, 14, 13, 13, 13, 13, 14, 14,  // linebackers
+    15, 15, 15, 15,          // corners, nickel, dime
+    16, 16, 16, 16,          // safeties
+};
+
+}  // namespace
+
+int DepthSlotKind(int word)
+{
+    const int s = word - DepthWord::kFirst;
+    return s >= 0 && s < DepthWord::kSlots ? kSlotKind[s] : 0;
+}
+
+void ResolveDepthChart(const CLeagueLogic& logic, int team, bool teamOnly, int index[DepthWord::kSlots])
+{
+    // Sorted (id, slot) pairs; each player is then looked up by binary search.
+    struct Pair {
+        int id, slot;
+    };
+    Pair pairs[DepthWord::kSlots];
+    int n = 0;
+    const TeamRecord& rec = logic.m_pTeams[team];
+    for (int s = 0; s < DepthWord::kSlots; ++s) {
+        index[s] = -1;
+        const int id = rec.DepthSlot(s);
+        if (id != 0)
+            pairs[n++] = {id, s};
+    }
+    if (n == 0)
+        return;
+    std::sort(pairs, pairs + n, [](const Pair& a, const Pair& b) { return a.id < b.id; });
+    const int players = logic.m_pCounts->Players();
+    for (int i = 0; i < players; ++i) {
+        const PlayerRecord& p = logic.m_pPlayers[i];
+        if (teamOnly && p.Team() != team)
+            continue;
+        const int id = p.Id();
+        const Pair* it = std::lower_bound(pairs, pairs + n, id,
+                                          [](const Pair& a, int v) { return a.id < v; });
+        // The last player holding an id wins, as the look-up by id does.
+        for (; it != pairs + n && it->id == id; ++it)
+            index[it->slot] = i;
+    }
+}

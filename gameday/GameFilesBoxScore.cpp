@@ -1,0 +1,508 @@
+// The box score's tables: line score, team statistics, each side's individual statistics, and
+// the breakdowns (drive charts, red zone, rushing and passing breakdowns, line and coverage
+// play). Lines are built in a local buffer and written one by one.
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "engine/GameWindowDlg.h"
+#include "gameday/PostGame.h"
+
+namespace {
+
+const int kSideEntries = 46;
+using E = GameRosterEntry;
+using Columns = void (*)(const E&, char*, size_t);
+
+// A player list: its column-heading line, filter, order key and columns.
+struct Section {
+    const char* heading;
+    bool (*filter)(const E&);
+    int (*key)(const E&);
+    Columns columns;
+};
+
+// Columns are separated by "\t".
+void Col(char* buf, size_t size, int v) {
+    if (buf[0]) CGameWindowDlg::AppendText(buf, size, "\t");
+    CGameWindowDlg::AppendInt(buf, size, v);
+}
+void ColAverage(char* buf, size_t size, int total, int count) {
+    if (buf[0]) CGameWindowDlg::AppendText(buf, size, "\t");
+    PostGame::AppendAverage(buf, size, total, count);
+}
+void ColTenths(char* buf, size_t size, int tenths) {
+    if (buf[0]) CGameWindowDlg::AppendText(buf, size, "\t");
+    PostGame::AppendTenths(buf, size, tenths);
+}
+void ColEmpty(char* buf, size_t size) { CGameWindowDlg::AppendText(buf, size, "\t"); }
+
+bool InGroups(const E& e, std::initializer_list<int> groups) {
+    for (int g : groups)
+        if (e[kPositionGroup] == g) return true;
+    return false;
+}
+bool Any(const E&) { return true; }
+bool Defender(const E& e) { return e[kPositionGroup] >= kGroupDE && e[kPositionGroup] <= kGroupS; }
+
+// The individual statistics of WriteBoxScore.
+const Section kIndividual[] = {
+    {"!Rushing\t\tAtt\tYards\tAvg\tLong\tTD\r\n", Any, [](const E& e) { return e[kRushAttempts]; },
+     [](const E& e, char* b, size_t n) {
+         Col(b, n, e[kRushAttempts]); Col(b, n, e[kRushYards]); ColAverage(b, n, e[kRushYards], e[kRushAttempts]);
+         Col(b, n, e[kRushLong]); Col(b, n, e[kRushTouchdowns]);
+     }},
+    {"\r\n!Passing\t\tAtt\tComp\tYards\tYd/Att\tLong\tTD\tInt\tSckd\r\n",
+     [](const E& e) { return e[kPositionGroup] == kGroupQB && e[kAppearedFlag] == 1; },
+     [](const E& e) { return e[kPassAttempts]; },
+     [](const E& e, char* b, size_t n) {
+         Col(b, n, e[kPassAttempts]); Col(b, n, e[kPassCompletions]); Col(b, n, e[kPassYards]);
+         ColAverage(b, n, e[kPassYards], e[kPassAttempts]); Col(b, n, e[kPassLong]);
+         Col(b, n, e[kPassTouchdowns]); Col(b, n, e[kPassInterceptions]); Col(b, n, e[kTimesSacked]);
+     }},
+    {"\r\n!Receiving\t\tCatch\tYards\tAvg\tYAC\tLong\tTD\r\n", Any, [](const E& e) { return e[kReceptions]; },
+     [](const E& e, char* b, size_t n) {
+         Col(b, n, e[kReceptions]); Col(b, n, e[kReceivingYards]);
+         ColAverage(b, n, e[kReceivingYards], e[kReceptions]); Col(b, n, e[kYardsAfterCatch]);
+         Col(b, n, e[kReceivingLong]); Col(b, n, e[kReceivingTouchdowns]);
+     }},
+    {"\r\n!Punt Returns\t\tAtt\tYards\tAvg\tTD\r\n", Any, [](const E& e) { return e[kPuntReturns]; },
+     [](const E& e, char* b, size_t n) {
+         Col(b, n, e[kPuntReturns]); Col(b, n, e[kPuntReturnYards]);
+         ColAverage(b, n, e[kPuntReturnYards], e[kPuntReturns]); Col(b, n, e[kPuntReturnTouchdowns]);
+     }},
+    {"\r\n!Kick Returns\t\tAtt\tYards\tAvg\tTD\r\n", Any, [](const E& e) { return e[kKickReturns]; },
+     [](const E& e, char* b, size_t n) {
+         Col(b, n, e[kKickReturns]); Col(b, n, e[kKickReturnYards]);
+         ColAverage(b, n, e[kKickReturnYards], e[kKickReturns]); Col(b, n, e[kKickReturnTouchdowns]);
+     }},
+    {"\r\n!Punting\t\tPunts\tYards\tAvg\tLong\tIn20\r\n", Any, [](const E& e) { return e[kPunts]; },
+     [](const E& e, char* b, size_t n) {
+         Col(b, n, e[kPunts]); Col(b, n, e[kPuntYards]); ColAverage(b, n, e[kPuntYards], e[kPunts]);
+         Col(b, n, e[kPuntLong]); Col(b, n, e[kPuntsInside20]);
+     }},
+    {"\r\n!Kicking\t\tFG\tFGA\tLong\tPAT\tAtt\r\n", Any,
+     [](const E& e) { return e[kFieldGoalsAttempted] + e[kExtraPointsAttempted]; },
+     [](const E& e, char* b, size_t n) {
+         Col(b, n, e[kFieldGoalsMade]); Col(b, n, e[kFieldGoalsAttempted]); Col(b, n, e[kFieldGoalLong]);
+         Col(b, n, e[kExtraPointsMade]); Col(b, n, e[kExtraPointsAttempted]);
+     }},
+    {"\r\n!Defense\t\tTackle\tAssist\tSack\tInt\tIntYds\tIntTD\r\n", Any,
+     [](const E& e) {
+         return 100 * e[kTackles] + e[kAssists] + e[kSacksTenths] + e[kInterceptions] + e[kInterceptionTouchdowns];
+     },
+     [](const E& e, char* b, size_t n) {
+         Col(b, n, e[kTackles]); Col(b, n, e[kAssists]); ColTenths(b, n, e[kSacksTenths]);
+         Col(b, n, e[kInterceptions]); Col(b, n, e[kInterceptionReturnYards]); Col(b, n, e[kInterceptionTouchdowns]);
+     }},
+    {"\r\n!Miscellaneous\t\tFumb\tFForc\tRecov\tMiscTD\tKeyRBlk\tSckAlwd\r\n", Any,
+     [](const E& e) {
+         return e[kFumbles] + e[kFumblesRecovered] + e[kMiscTouchdowns] + e[kForcedFumbles] + e[kKeyRunBlocks] +
+                100 * e[kSacksAllowed];
+     },
+     [](const E& e, char* b, size_t n) {
+         Col(b, n, e[kFumbles]); Col(b, n, e[kForcedFumbles]); Col(b, n, e[kFumblesRecovered]);
+         Col(b, n, e[kMiscTouchdowns]); Col(b, n, e[kKeyRunBlocks]); Col(b, n, e[kSacksAllowed]);
+     }},
+};
+
+const Section kRunBlocking = {
+    "\r\n!Run Blocking\t\tKeyBlks\tBlkOpps\tRunPlays\r\n",
+    [](const E& e) { return InGroups(e, {kGroupFB, kGroupTE, kGroupC, kGroupG, kGroupT}); },
+    [](const E& e) { return 100 * e[kKeyRunBlocks] + 10 * e[kRunBlockOpportunities] + e[kRunPlays]; },
+    [](const E& e, char* b, size_t n) {
+        Col(b, n, e[kKeyRunBlocks]); Col(b, n, e[kRunBlockOpportunities]); Col(b, n, e[kRunPlays]);
+    }};
+
+// The lists after the passing breakdown. A passer's own counts (passes dropped, defensed,
+// blocked, hurried into an incompletion, bad throws) share their words with the receivers'
+// and defenders' counts.
+const Section kPlayLists[] = {
+    {"\r\n!Passing\t\tAttempt\tComp\tBdThrw\tDropd\tDefnsd\tBlockd\tHurried\tIntrcpt\r\n", Any,
+     [](const E& e) { return e[kPassAttempts]; },
+     [](const E& e, char* b, size_t n) {
+         Col(b, n, e[kPassAttempts]); Col(b, n, e[kPassCompletions]); Col(b, n, e[kYardsAfterCatch]);
+         Col(b, n, e[kDrops]); Col(b, n, e[kPassesDefensed]); Col(b, n, e[kPassesBlocked]);
+         Col(b, n, e[kHurries]); Col(b, n, e[kPassInterceptions]);
+     }},
+    {"\r\n!Receiving\t\tTarget\tCaught\tDropd\tYards\tPassPlay\r\n", Any, [](const E& e) { return e[kTargets]; },
+     [](const E& e, char* b, size_t n) {
+         Col(b, n, e[kTargets]); Col(b, n, e[kReceptions]); Col(b, n, e[kDrops]);
+         Col(b, n, e[kReceivingYards]); Col(b, n, e[kPassPlays]);
+     }},
+    {"\r\n!Pass Block\t\tSckAlwd\t\tPassPlay\r\n",
+     [](const E& e) { return InGroups(e, {kGroupFB, kGroupC, kGroupG, kGroupT}); },
+     [](const E& e) { return 11 * e[kPassPlays]; },
+     [](const E& e, char* b, size_t n) {
+         Col(b, n, e[kSacksAllowed]); ColEmpty(b, n); Col(b, n, e[kPassPlays]);
+     }},
+    {"\r\n!Pass Rush\t\tSacks\tPsBlks\tHurries\tPassPlay\r\n", Defender,
+     [](const E& e) { return 100 * e[kSacksTenths] + 100 * e[kPassesBlocked] + 10 * e[kHurries] + e[kPassPlays]; },
+     [](const E& e, char* b, size_t n) {
+         ColTenths(b, n, e[kSacksTenths]); Col(b, n, e[kPassesBlocked]); Col(b, n, e[kHurries]);
+         Col(b, n, e[kPassPlays]);
+     }},
+    {"\r\n!Pass Defense\t\tCaught\tDefnsd\tIntrcpt\tPassPlay\r\n", Defender,
+     [](const E& e) {
+         return 1000 * e[kCompletionsAllowed] + 100 * e[kPassesDefensed] + 10 * e[kInterceptions] + e[kPassPlays];
+     },
+     [](const E& e, char* b, size_t n) {
+         Col(b, n, e[kCompletionsAllowed]); Col(b, n, e[kPassesDefensed]); Col(b, n, e[kInterceptions]);
+         Col(b, n, e[kPassPlays]);
+     }},
+    {"\r\n!Defense\t\tTackles\tAssists\tRunPlay\tPassPlay\r\n", Defender,
+     [](const E& e) { return 1000 * e[kTackles] + 100 * e[kAssists] + e[kRunPlays] + e[kPassPlays]; },
+     [](const E& e, char* b, size_t n) {
+         Col(b, n, e[kTackles]); Col(b, n, e[kAssists]); Col(b, n, e[kRunPlays]); Col(b, n, e[kPassPlays]);
+     }},
+};
+
+class BoxWriter {
+public:
+    explicit BoxWriter(CGameWindowDlg& g) : g(g) {}
+
+    void LineScore();
+    void TeamStatistics();
+    void IndividualStatistics(int side);
+    void DriveChart(int side);
+    void RedZone(int side);
+    void Breakdowns(int side);
+
+private:
+    CGameWindowDlg& g;
+    char line[512] = {};
+
+    void List(int side, const Section& s, bool quarterbacks = false);
+    void Start(const char* text) { SET_TEXT(line, text); }
+    void Add(const char* text) { APPEND(line, text); }
+    void AddInt(int v) { APPEND_INT(line, v); }
+    void AddAverage(int total, int count) { PostGame::AppendAverage(line, sizeof line, total, count); }
+    void AddStyle(int side) { Add(side == 1 ? "*" : "$"); }
+    void AddClock(int minutes, int seconds);
+    void AddSpot(int side, int ownYards);
+    void Flush() {
+        PostGame::PutBox(g, line);
+        line[0] = 0;
+    }
+    // Yards from the side's own goal line of a ball spot.
+    static int OwnYards(int side, int spot) { return side == 1 ? spot : 100 - spot; }
+    int OvertimePeriods() const;
+};
+
+int BoxWriter::OvertimePeriods() const {
+    if (g.m_period < 5) return 0;
+    const int byPeriod = g.m_period - 4;
+    const int byCount = g.m_overtimePeriodsPlayed + 1;
+    return byCount > byPeriod ? byCount : byPeriod;
+}
+
+void BoxWriter::AddClock(int minutes, int seconds) {
+    char t[24];
+    std::snprintf(t, sizeof t, "%d:%02d", minutes, seconds);
+    Add(t);
+}
+
+void BoxWriter::AddSpot(int /*side*/, int ownYards) {
+    if (ownYards < 50) {
+        Add("OWN ");
+        AddInt(ownYards);
+    } else if (ownYards > 50) {
+        Add("OPP ");
+        AddInt(100 - ownYards);
+    } else {
+        Add("50");
+    }
+}
+
+void BoxWriter::List(int side, const Section& s, bool quarterbacks) {
+    PostGame::PutBox(g, s.heading);
+    bool listed[kSideEntries] = {};
+    for (int n = 0; n < kSideEntries; ++n) {
+        int best = -1, bestKey = quarterbacks ? -1 : 0;
+        for (int i = 0; i < kSideEntries; ++i) {
+            const E& e = g.m_roster[side * kSideEntries + i];
+            if (e[kPlayer] < 0 || listed[i] || !s.filter(e)) continue;
+            const int key = s.key(e);
+            if (key > bestKey) {
+                best = i;
+                bestKey = key;
+            }
+        }
+        if (best < 0) break;
+        listed[best] = true;
+        const E& e = g.m_roster[side * kSideEntries + best];
+        char name[21], columns[256] = {};
+        AddStyle(side);
+        AddInt(e[kUniform]);
+        Add(" ");
+        Add(g.LastName(e[kPlayer], name));
+        Add("\t\t");
+        s.columns(e, columns, sizeof columns);
+        Add(columns);
+        Add("\r\n");
+        Flush();
+    }
+}
+
+void BoxWriter::LineScore() {
+    const int overtime = OvertimePeriods();
+    for (int k = 0; k < 2; ++k) {
+        const int side = 1 - k;  // the visitor first
+        Start(k == 0 ? "\r\n*" : "$");
+        Add(g.m_sideName[side]);
+        Add("\t");
+        for (int period = 1; period <= 4; ++period) {
+            AddInt(g.m_periodPoints[side][period]);
+            Add("\t");
+        }
+        if (overtime > 0) {
+            int points = 0;
+            for (int period = 5; period <= 10; ++period) points += g.m_periodPoints[side][period];
+            AddInt(points);
+            Add("\t");
+        }
+        Add("-\t");
+        AddInt(g.m_score[side]);
+        Add(k == 0 ? "\r\n" : "\r\n\r\n!");
+        Flush();
+    }
+    if (overtime == 1) {
+        Start("Final in Overtime.\r\n\r\n");
+        Flush();
+    } else if (overtime > 1) {
+        Start("Final in ");
+        AddInt(overtime);
+        Add(" Overtimes.\r\n\r\n");
+        Flush();
+    }
+}
+
+void BoxWriter::TeamStatistics() {
+    Start("Team Statistics\t\t");
+    Add(g.m_sideAbbrev[1]);
+    Add("\t\t");
+    Add(g.m_sideAbbrev[0]);
+    Add("\r\n\r\n");
+    Flush();
+
+    enum Kind { Value, Average, Pair, DriveStart, Possession };
+    struct Row {
+        const char* label;
+        Kind kind;
+        int a, b;  // totals words (a value, a total / count, a pair); -1: computed
+        bool blankAfter;
+    };
+    const int kTotalPlays = -2, kTotalYards = -3, kNetPassing = -4;
+    const Row rows[] = {
+        {"First Downs\t\t", Value, kTotFirstDowns, 0, true},
+        {"Total Rushes\t\t", Value, kTotRushAttempts, 0, false},
+        {"Rushing Yards\t\t", Value, kTotRushYards, 0, false},
+        {"Yards Per Carry\t\t", Average, kTotRushYards, kTotRushAttempts, false},
+        {"Pass Attempts\t\t", Value, kTotPassAttempts, 0, false},
+        {"Completions\t\t", Value, kTotCompletions, 0, false},
+        {"Passing Yards\t\t", Value, kTotPassYards, 0, false},
+        {"Yards Per Attempt\t\t", Average, kTotPassYards, kTotPassAttempts, false},
+        {"Sacked\t\t", Value, kTotTimesSacked, 0, false},
+        {"Yards Lost\t\t", Value, kTotSackYardsLost, 0, false},
+        {"Net Passing Yards\t\t", Value, kNetPassing, 0, true},
+        {"Interceptions\t\t", Value, kTotInterceptionsThrown, 0, false},
+        {"Fumbles/Lost\t\t", Pair, kTotFumbles, kTotFumblesLost, true},
+        {"Total Plays\t\t", Value, kTotalPlays, 0, false},
+        {"Total Yards\t\t", Value, kTotalYards, 0, false},
+        {"Yards Per Play\t\t", Average, kTotalYards, kTotalPlays, true},
+        {"3rd Down Plays\t\t", Pair, kTotThirdDownConversions, kTotThirdDownPlays, true},
+        {"Avg. YTG on 3rd\t\t", Average, kTotThirdDownYardsToGo, kTotThirdDownPlays, true},
+        {"4th Down Plays\t\t", Pair, kTotFourthDownConversions, kTotFourthDownPlays, true},
+        {"Penalties\t\t", Value, kTotPenalties, 0, false},
+        {"Penalty Yards\t\t", Value, kTotPenaltyYards, 0, true},
+        {"Avg. Drive Start\t\t", DriveStart, 0, 0, false},
+        {"Time Of Possession\t\t", Possession, kTotTimeOfPossession, 0, false},
+    };
+    auto word = [this](int side, int w) {
+        const int* t = g.m_totals[side];
+        if (w == kTotalPlays) return t[kTotRushAttempts] + t[kTotPassAttempts];
+        if (w == kTotalYards) return t[kTotRushYards] + t[kTotPassYards];
+        if (w == kNetPassing) return t[kTotPassYards] - t[kTotSackYardsLost];
+        return t[w];
+    };
+    for (const Row& r : rows) {
+        Start(r.label);
+        for (int k = 0; k < 2; ++k) {
+            const int side = 1 - k;
+            if (k == 1) Add("\t\t");
+            switch (r.kind) {
+            case Value: AddInt(word(side, r.a)); break;
+            case Average: AddAverage(word(side, r.a), word(side, r.b)); break;
+            case Pair:
+                AddInt(word(side, r.a));
+                Add("/");
+                AddInt(word(side, r.b));
+                break;
+            case DriveStart: {
+                int sum = 0, count = 0;
+                const int drives = g.m_driveCount[side] < CGameWindowDlg::kMaxDrives ? g.m_driveCount[side]
+                                                                                     : CGameWindowDlg::kMaxDrives;
+                for (int d = 0; d < drives; ++d) {
+                    const int period = g.m_drives[d][kDriveStartPeriod][side];
+                    if (period < 1 || period > 4) continue;
+                    sum += OwnYards(side, g.m_drives[d][kDriveStartSpot][side]);
+                    ++count;
+                }
+                AddSpot(side, count ? sum / count : 0);
+                break;
+            }
+            case Possession: {
+                const int s = word(side, r.a);
+                AddClock(s / 60, s % 60);
+                break;
+            }
+            }
+        }
+        Add(r.blankAfter ? "\r\n\r\n" : "\r\n");
+        Flush();
+    }
+}
+
+void BoxWriter::IndividualStatistics(int side) {
+    Start("\r\n");
+    AddStyle(side);
+    Add(g.m_sideName[side]);
+    Add(" Individual Statistics\r\n\r\n");
+    Flush();
+    for (const Section& s : kIndividual) List(side, s, &s == &kIndividual[1]);
+}
+
+void BoxWriter::DriveChart(int side) {
+    static const char* const kResults[11] = {"",     "Punt",   "Downs",        "Half",   "Game",     "Fumble",
+                                             "Interception", "Safety", "Field Goal", "Touchdown", "Missed FG"};
+    Start("\r\n");
+    AddStyle(side);
+    Add(g.m_sideName[side]);
+    Add(" Drive Chart\r\n");
+    Flush();
+    Start("!\tQuar\tBegan\tPoss\tFrom\t\tPlays\tYards\tResult\r\n");
+    Flush();
+    const int drives = g.m_driveCount[side] < CGameWindowDlg::kMaxDrives ? g.m_driveCount[side] : CGameWindowDlg::kMaxDrives;
+    for (int d = 0; d < drives; ++d) {
+        auto f = [&](int field) { return g.m_drives[d][field][side]; };
+        Start("\t");
+        const int period = f(kDriveStartPeriod);
+        if (period >= 5) {
+            Add("OT");
+            AddInt(period - 4);
+        } else {
+            AddInt(period);
+        }
+        Add("\t");
+        AddClock(f(kDriveStartMinutes), f(kDriveStartSeconds));
+        Add("\t");
+        int minutes = f(kDriveStartMinutes), seconds = f(kDriveStartSeconds);
+        if (seconds < f(kDriveEndSeconds)) {
+            seconds += 60;
+            minutes -= 1;
+        }
+        if (minutes < f(kDriveEndMinutes)) minutes += 15;
+        AddClock(minutes - f(kDriveEndMinutes), seconds - f(kDriveEndSeconds));
+        Add("\t");
+        AddSpot(side, OwnYards(side, f(kDriveStartSpot)));
+        Add("\t\t");
+        AddInt(f(kDrivePlays));
+        Add("\t");
+        AddInt(f(kDriveYards));
+        Add("\t");
+        const int result = f(kDriveResultCode);
+        if (result >= 1 && result <= 10) Add(kResults[result]);
+        Add("\r\n");
+        Flush();
+    }
+}
+
+void BoxWriter::RedZone(int side) {
+    Start("\r\n");
+    AddStyle(side);
+    Add(g.m_sideName[side]);
+    Add(" Red Zone Profile\r\n");
+    Flush();
+    Start("!\t\tVisits\tTDs\tFGs\r\n");
+    Flush();
+    Start("\t\t");
+    AddInt(g.m_totals[side][kTotRedZoneVisits]);
+    Add("\t");
+    AddInt(g.m_totals[side][kTotRedZoneTouchdowns]);
+    Add("\t");
+    AddInt(g.m_totals[side][kTotRedZoneFieldGoals]);
+    Add("\r\n");
+    Flush();
+}
+
+void BoxWriter::Breakdowns(int side) {
+    static const char* const kDirections[4] = {"Left\t\t", "Middle\t\t", "Right\t\t", "None\t\t"};
+    static const char* const kDistances[4] = {"Screen\t\t", "Short (0-8 Yds)\t\t", "Medium (9-18 Yds)\t\t",
+                                              "Long (19+ Yds)\t\t"};
+    Start("\r\n");
+    AddStyle(side);
+    Add(g.m_sideName[side]);
+    Add(" Rushing Breakdown\r\n");
+    Flush();
+    Start("\r\n!Direction\t\tRush\tYards\tAve\r\n");
+    Flush();
+    for (int d = 0; d < 4; ++d) {
+        const int rushes = g.m_rushByDirection[side][d][0], yards = g.m_rushByDirection[side][d][1];
+        Start("");
+        AddStyle(side);
+        Add(kDirections[d]);
+        AddInt(rushes);
+        Add("\t");
+        AddInt(yards);
+        Add("\t");
+        AddAverage(yards, rushes);
+        Add("\r\n");
+        Flush();
+    }
+    List(side, kRunBlocking);
+
+    Start("\r\n");
+    AddStyle(side);
+    Add(g.m_sideName[side]);
+    Add(" Passing Breakdown\r\n");
+    Flush();
+    Start("\r\n!Distance\t\tPass\tComp\tYards\tAve\r\n");
+    Flush();
+    for (int d = 0; d < 4; ++d) {
+        const int* row = g.m_passByDistance[side][d];
+        Start("");
+        AddStyle(side);
+        Add(kDistances[d]);
+        AddInt(row[0]);
+        Add("\t");
+        AddInt(row[1]);
+        Add("\t");
+        AddInt(row[2]);
+        Add("\t");
+        AddAverage(row[2], row[0]);
+        Add("\r\n");
+        Flush();
+    }
+    for (const Section& s : kPlayLists) List(side, s);
+}
+
+}  // namespace
+
+void CGameWindowDlg::WriteBoxScore() {
+    BoxWriter w(*this);
+    w.LineScore();
+    w.TeamStatistics();
+    w.IndividualStatistics(1);
+    w.IndividualStatistics(0);
+    WriteBoxScoreBreakdowns();
+}
+
+void CGameWindowDlg::WriteBoxScoreBreakdowns() {
+    BoxWriter w(*this);
+    w.DriveChart(1);
+    w.DriveChart(0);
+    w.RedZone(1);
+    w.RedZone(0);
+    w.Breakdowns(1);
+    w.Breakdowns(0);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Helpers shared by the post-game routines of the game window (most valuable player, the
+// league's records after a game, the record book and the two text files).
+#include "engine/GameWindowDlg.h"
+
+namespace PostGame {
+
+// The performance score of one dressed player's game, before any bonus.
+int PerformanceScore(const GameRosterEntry& e);
+
+// Writes a text to the open play-by-play log / box score while its write flag is 1.
+void PutLog(CGameWindowDlg& g, const char* text);
+void PutBox(CGameWindowDlg& g, const char* text);
+
+// One figure to one decimal: total x 10 / count (0 when the count is 0), as "12.3" or "-0.5".
+void AppendAverage(char* buf, size_t size, int total, int count);
+// A value kept in tenths (sacks): 25 as "2.5".
+void AppendTenths(char* buf, size_t size, int tenths);
+// A crowd figure in hundreds: 654 as "65,400", 7 as "0,700"; `shortForm` drops the "0," of a
+// figure of 9 or less (club seats and luxury boxes).
+void AppendCrowd(char* buf, size_t size, int hundreds, bool shortForm = false);
+
+// The league's record-book planes as the window was handed them (1-7), or null.
+RecordBook* Book(CGameWindowDlg& g, int plane);
+
+// Offers the finished game's values to the single-game planes (3 and 6 in the regular season,
+// 4 and 7 in the playoffs).
+void OfferSingleGameRecords(CGameWindowDlg& g, int individualPlane, int teamPlane);
+
+}  // namespace PostGame

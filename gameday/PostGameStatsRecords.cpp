@@ -1,0 +1,100 @@
+// The single-game record book after a regular-season or playoff game, and the small text and
+// file helpers the post-game routines share.
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/GameWindowDlg.h"
+#include "gameday/PostGame.h"
+#include "gameday/RecordBookRules.h"
+
+namespace PostGame {
+
+RecordBook* Book(CGameWindowDlg& g, int plane) {
+    return plane >= 1 && plane <= 7 ? g.m_pRecordBook[plane - 1] : nullptr;
+}
+
+void OfferSingleGameRecords(CGameWindowDlg& g, int individualPlane, int teamPlane) {
+    using namespace RecordBookRules;
+    const int year = g.m_pLeagueState ? g.m_pLeagueState->w[0] : 0;
+    if (RecordBook* book = Book(g, individualPlane)) {
+        for (int e = 0; e < 92; ++e) {
+            const GameRosterEntry& E = g.m_roster[e];
+            const int p = E[kPlayer];
+            if (p < 0 || p >= g.PlayerCount()) continue;
+            const int side = g.EntrySide(e);
+            const bool qb = E[kPositionGroup] == kGroupQB;
+            const int values[17] = {
+                E[kPassAttempts], E[kPassCompletions], E[kPassYards], E[kPassTouchdowns],
+                E[kRushAttempts], E[kRushYards], E[kRushTouchdowns], E[kReceptions],
+                E[kReceivingYards], E[kReceivingTouchdowns], E[kInterceptions], E[kTackles],
+                E[kSacksTenths], E[kFieldGoalsMade], E[kKeyRunBlocks],
+                qb ? 0 : E[kTargets], qb ? 0 : E[kPassesDefensed],
+            };
+            char last[21], first[19];
+            Candidate c;
+            c.lastName = g.LastName(p, last);
+            c.firstName = g.FirstName(p, first);
+            c.rows[0] = year;
+            c.rows[1] = g.m_sideTeam[side];
+            c.rows[2] = g.m_sideTeam[1 - side];
+            int scopes[2];
+            const int n = IndividualScopes(g.PW(p, 9), scopes);
+            for (int category = 0; category < 17; ++category) {
+                c.value = values[category];
+                for (int s = 0; s < n; ++s) Add(*book, individualPlane, scopes[s], category, c);
+            }
+        }
+    }
+    if (RecordBook* book = Book(g, teamPlane)) {
+        for (int side = 0; side < 2; ++side) {
+            const int* own = g.m_totals[side];
+            const int* opp = g.m_totals[1 - side];
+            const int values[10] = {
+                g.m_score[side], 20000 - g.m_score[1 - side],
+                own[kTotPassYards], 20000 - opp[kTotPassYards],
+                own[kTotRushYards], 20000 - opp[kTotRushYards],
+                own[kTotPassYards] + own[kTotRushYards],
+                20000 - (opp[kTotPassYards] + opp[kTotRushYards]),
+                own[kTotPassAttempts], own[kTotRushAttempts],
+            };
+            const int team = g.m_sideTeam[side];
+            Candidate c;
+            c.rows[0] = year;
+            c.rows[1] = team;
+            c.rows[2] = g.m_sideTeam[1 - side];
+            for (int category = 0; category < 10; ++category) {
+                c.value = values[category];
+                if (team >= 0 && team < kLeagueScope) Add(*book, teamPlane, team, category, c);
+                Add(*book, teamPlane, kLeagueScope, category, c);
+            }
+        }
+    }
+}
+
+void PutLog(CGameWindowDlg& g, const char* text) {
+    if (g.m_writeLog == 1 && g.m_logFile) g.m_logic.PutString(text, g.m_logFile);
+}
+
+void PutBox(CGameWindowDlg& g, const char* text) {
+    if (g.m_writeBox == 1 && g.m_boxFile) g.m_logic.PutString(text, g.m_boxFile);
+}
+
+void AppendAverage(char* buf, size_t size, int total, int count) {
+    const long long v = count == 0 ? 0 : static_cast<long long>(total) * 10 / count;
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%lld.%lld", v < 0 && v > -10 ? "-" : "", v / 10, std::llabs(v % 10));
+    CGameWindowDlg::AppendText(buf, size, text);
+}
+
+void AppendTenths(char* buf, size_t size, int tenths) { AppendAverage(buf, size, tenths, 10); }
+
+void AppendCrowd(char* buf, size_t size, int hundreds, bool shortForm) {
+    char text[32];
+    if (shortForm && hundreds <= 9 && hundreds >= 0)
+        std::snprintf(text, sizeof text, "%d00", hundreds);
+    else
+        std::snprintf(text, sizeof text, "%d,%d00", hundreds / 10, std::abs(hundreds % 10));
+    CGameWindowDlg::AppendText(buf, size, text);
+}
+
+}  // namespace PostGame

@@ -1,0 +1,250 @@
+#include "season/GameDayRoster.h"
+
+#include "ai/ComputerCoach.h"
+#include "ai/ComputerManager.h"
+#include "ai/DepthChartWords.h"
+#include "ai/TransactionLog.h"
+
+#include <string>
+
+namespace {
+
+// Game-day minimum of active players per group, with the word the messages use. Defensive
+// tackles and inside linebackers swap their minimums with a three-man line.
+struct GroupMinimum {
+    int minimum;
+    const char* name;
+};
+constexpr GroupMinimum kGameDayMinimum[17] = {
+    {0, ""},
+    {3, "quarterbacks"}, {3, "running backs"}, {2, "fullbacks"}, {2, "tight ends"},
+    {4, "wide receivers"}, {2, "centers"}, {3, "offensive guards"}, {3, "offensive tackles"},
+    {1, "punters"}, {1, "kickers"}, {3, "defensive ends"}, {3, "defensive tackles"},
+    {2, "inside linebackers"}, {3, "outside linebackers"}, {4, "cornerbacks"}, {3, "safeties"},
+};
+
+// Reserve families: a healthy inactive player of the same family covers for a hurt one.
+constexpr int kFamily[17] = {0, 1, 2, 3, 3, 2, 4, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8};
+
+int WeeksLeft(int weeksOut) { return weeksOut >= 1000 ? weeksOut - 1000 : weeksOut; }
+
+}  // namespace
+
+void CGameDayRoster::CheckUserRoster(int t)
+{
+    CLeagueLogic& L = m_logic;
+    TeamRecord& team = L.m_pTeams[t];
+    const int players = L.m_pCounts->Players();
+
+    int active = 0, inactive = 0, perGroup[17] = {};
+    bool hurtStarter = false;
+    for (int i = 0; i < players; ++i) {
+        const PlayerRecord& p = L.m_pPlayers[i];
+        if (p.Team() != t)
+            continue;
+        if (p.RosterStatus() == 0) {
+            ++active;
+            if (p.PositionGroup() >= 1 && p.PositionGroup() <= 16)
+                ++perGroup[p.PositionGroup()];
+        } else if (p.RosterStatus() == 2) {
+            ++inactive;
+        }
+        if (!hurtStarter && p.WeeksOut() > 0 && p.Id() != 0 && L.InjuryStatus(i) == 4) {
+            for (int s = 0; s < DepthWord::kSlots && !hurtStarter; ++s)
+                hurtStarter = team.DepthSlot(s) == p.Id();
+        }
+    }
+
+    auto refuse = [&](const std::string& text, const char* title) {
+        L.ShowMessage(text.c_str(), title, 0);
+        m_bStopRequest = true;
+    };
+
+    const bool threeMan = team.FourThreeFront() == 0;
+    std::string shortGroups;
+    for (int g = 1; g <= 16; ++g) {
+        int minimum = kGameDayMinimum[g].minimum;
+        if (threeMan && g == 12)
+            minimum = 2;
+        if (threeMan && g == 13)
+            minimum = 3;
+        if (perGroup[g] >= minimum)
+            continue;
+        if (!shortGroups.empty())
+            shortGroups += ", ";
+        shortGroups += std::to_string(minimum) + " " + kGameDayMinimum[g].name;
+    }
+    if (!shortGroups.empty()) {
+        refuse("You need at least " + shortGroups +
+                   " on your roster. Please sign players and adjust your depth chart before continuing.",
+               "Roster Error");
+        return;
+    }
+    if (active >= 47) {
+        refuse("You can't have more than 46 players on your active roster during the season. Please adjust your "
+               "roster by sending players to the inactive list, injured reserve or through release.",
+               "Roster Error");
+        return;
+    }
+    if (inactive >= 15) {
+        refuse("You can't have more than 14 players inactive during the pre-season. Please release players to "
+               "reduce your roster.",
+               "Roster Error");
+        return;
+    }
+    if (inactive >= 8 && L.m_pLeagueState->Stage() >= 6) {
+        refuse("You can't have more than 7 players inactive during the regular season. Please release players "
+               "to reduce your roster.",
+               "Roster Error");
+        return;
+    }
+
+    // Players who are no longer active members of the team leave the chart. A slot whose id
+    // names no player at all is one of them too.
+    int index[DepthWord::kSlots];
+    ResolveDepthChart(L, t, false, index);
+    bool noLongerActive = false, notFilled = false;
+    for (int s = 0; s < DepthWord::kSlots; ++s) {
+        if (team.DepthSlot(s) != 0) {
+            const int p = index[s];
+            if (p < 0 || L.m_pPlayers[p].Team() != t || L.m_pPlayers[p].RosterStatus() != 0) {
+                team.SetDepthSlot(s, 0);
+                noLongerActive = true;
+            }
+        }
+        if (team.DepthSlot(s) == 0)
+            notFilled = true;
+    }
+    if (hurtStarter)
+        refuse("Your depth chart contains a player too seriously injured to compete. Please adjust your depth "
+               "chart before continuing.",
+               "Depth Chart Warning");
+    else if (noLongerActive)
+        refuse("Your depth chart contains a player no longer active on your roster. Please adjust your depth "
+               "chart before continuing.",
+               "Depth Chart Error");
+    else if (notFilled)
+        refuse("Your depth chart is not filled at every position. Please adjust your depth chart before "
+               "continuing.",
+               "Depth Chart Error");
+}
+
+void CGameDayRoster::AiPrepareGameRoster(int t)
+{
+    CLeagueLogic& L = m_logic;
+    L.CapRoom(t);
+    if (L.RoomForSigning < L.MinSalary(4))
+        return;
+
+    const int players = L.m_pCounts->Players();
+    int n = 0, cover[9] = {};
+    for (int i = 0; i < players; ++i) {
+        const PlayerRecord& p = L.m_pPlayers[i];
+        if (p.Team() != t)
+            continue;
+        ++n;
+        const int g = p.PositionGroup();
+        if (p.RosterStatus() == 2 && g >= 1 && g <= 16 && L.InjuryStatus(i) < 4)
+            ++cover[kFamily[g]];
+    }
+
+    CComputerManager manager(L);
+    const int stage = L.m_pLeagueState->Stage();
+    for (int i = 0; i < players; ++i) {
+        PlayerRecord& hurt = L.m_pPlayers[i];
+        if (hurt.Team() != t || hurt.RosterStatus() != 0 || L.InjuryStatus(i) != 4)
+            continue;
+        const int g = hurt.PositionGroup();
+        const int family = g >= 1 && g <= 16 ? kFamily[g] : 0;
+        // Out for the rest of the season with nobody behind him. The lasting-damage mark
+        // (1000) is not part of the weeks out.
+        const int weeks = WeeksLeft(hurt.WeeksOut());
+        bool needs;
+        if (cover[family] > 0) {
+            --cover[family];
+            needs = false;
+        } else {
+            needs = weeks >= 7 && weeks > 28 - stage;
+        }
+        const int c = manager.FindBestFreeAgent(g, t, 0);
+        if (c < 0 || !needs || n >= 60)
+            continue;
+
+        PlayerRecord& signed_ = L.m_pPlayers[c];
+        const int salary = L.MinSalary(signed_.Experience());
+        TransactionFields f;
+        f.kind = kTxnSignedFreeAgent;
+        f.team = t;
+        f.group = signed_.PositionGroup();
+        f.years = 1;
+        f.amount = salary;
+        RecordPlayerTransaction(L, c, f);
+        const int number = L.PickUniformNumber(g, t);
+        signed_.SetYearJoined(L.m_pLeagueState->Year());
+        signed_.SetAttitude(0);
+        signed_.SetTeam(t);
+        signed_.SetContractYears(1);
+        signed_.SetSalary(0, salary);
+        signed_.SetUniformNumber(number);
+
+        // The best of the new man and the group's inactive players ends up active.
+        int best = c, bestRating = L.ScoutedRating(t, c);
+        const int group = signed_.PositionGroup();
+        for (int j = 0; j < players; ++j) {
+            PlayerRecord& p = L.m_pPlayers[j];
+            if (p.Team() != t || p.PositionGroup() != group || p.RosterStatus() != 2)
+                continue;
+            const int r = L.ScoutedRating(t, j);
+            if (r > bestRating && L.m_pPlayers[best].RosterStatus() == 0) {
+                p.SetRosterStatus(0);
+                L.m_pPlayers[best].SetRosterStatus(2);
+                best = j;
+                bestRating = r;
+            }
+        }
+
+        hurt.SetRosterStatus(1);
+        TransactionFields ir;
+        ir.kind = kTxnInjuredReserve;
+        ir.team = t;
+        ir.group = g;
+        RecordPlayerTransaction(L, i, ir);
+    }
+}
+
+int CGameDayRoster::ManagementMode() const
+{
+    const int stage = m_logic.m_pLeagueState->Stage();
+    return stage >= 1 && stage <= 5 ? CComputerManager::kModePreseason : CComputerManager::kModeSeason;
+}
+
+void CGameDayRoster::PrepareComputerSide(int t)
+{
+    AiPrepareGameRoster(t);
+    CComputerManager(m_logic).AiManageRoster(t, ManagementMode());
+    CComputerCoach coach(m_logic);
+    coach.AutoDepthChart(t);
+    coach.AutoGamePlan(t, 1);
+}
+
+void CGameDayRoster::PrepareUserSide(int t)
+{
+    const UniverseSettings* s = m_logic.m_pSettings;
+    if (s == nullptr)
+        return;
+    if (s->ScoutsFillRoster() == 1) {
+        AiPrepareGameRoster(t);
+        CComputerManager(m_logic).AiManageRoster(t, ManagementMode());
+    }
+    CComputerCoach coach(m_logic);
+    if (s->CoachResetsDepthChart() == 1)
+        coach.AutoDepthChart(t);
+    if (s->CoachResetsGamePlan() == 1)
+        coach.AutoGamePlan(t, 1);
+}
+
+bool CGameDayRoster::UserSideChecked() const
+{
+    const UniverseSettings* s = m_logic.m_pSettings;
+    return s == nullptr || !(s->CoachResetsDepthChart() == 1 && s->ScoutsFillRoster() == 1);
+}
