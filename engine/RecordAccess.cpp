@@ -21,30 +21,18 @@ CGameWindowDlg::~CGameWindowDlg() {
 
 CGameWindowHooks& CGameWindowDlg::Hooks() { return m_hooks ? *m_hooks : g_noHooks; }
 
-int CGameWindowDlg::PlayerCount() const { return m_pLeagueCounts ? m_pLeagueCounts->w[1] : 0; }
-
-int CGameWindowDlg::PW(int player, int word) const {
-    if (!m_pPlayers || player < 0 || player >= PlayerCount()) return 0;
-    return m_pPlayers[player].w[word];
-}
-
 void CGameWindowDlg::SetPW(int player, int word, int value) {
-    if (!m_pPlayers || player < 0 || player >= PlayerCount()) return;
+    if (!ValidPlayer(player)) return;
     m_pPlayers[player].w[word] = value;
 }
 
 bool CGameWindowDlg::HasQuarterbackRecord(int player) const {
-    return m_pQuarterbacks && PW(player, 237) >= 0 && player >= 0 && player < PlayerCount();
+    return m_pQuarterbacks && ValidPlayer(player) && m_pPlayers[player].w[237] >= 0;
 }
 
 int CGameWindowDlg::QW(int player, int word) const {
     if (!HasQuarterbackRecord(player)) return -1;
-    return m_pQuarterbacks[PW(player, 237)].w[word];
-}
-
-int CGameWindowDlg::TW(int team, int word) const {
-    if (!m_pTeams || team < 0) return 0;
-    return m_pTeams[team].w[word];
+    return m_pQuarterbacks[m_pPlayers[player].w[237]].w[word];
 }
 
 int CGameWindowDlg::CW(int coach, int word) const {
@@ -99,10 +87,6 @@ int CGameWindowDlg::Depth(int side, int role) const {
     return e;
 }
 
-int CGameWindowDlg::Condition(int e) const { return ValidEntry(e) && m_roster[e][kPlayer] >= 0 ? m_roster[e][kCondition] : 0; }
-int CGameWindowDlg::Group(int e) const { return ValidEntry(e) ? m_roster[e][kPositionGroup] : 0; }
-int CGameWindowDlg::Position(int e) const { return ValidEntry(e) ? m_roster[e][kPosition] : 0; }
-int CGameWindowDlg::OnField(int e) const { return ValidEntry(e) ? m_roster[e][kOnFieldFlag] : 0; }
 
 // ---- Text helpers ----
 void CGameWindowDlg::AppendText(char* buf, size_t size, const char* text) {
