@@ -1,6 +1,7 @@
 // Record words as the engine reads them. Every word of a league record the engine touches
 // goes through these few functions.
 #include "engine/GameWindowDlg.h"
+#include "engine/TextFormat.h"
 
 #include <cstring>
 
@@ -92,16 +93,16 @@ int CGameWindowDlg::Depth(int side, int role) const {
 void CGameWindowDlg::AppendText(char* buf, size_t size, const char* text) {
     size_t len = std::strlen(buf);
     if (len + 1 >= size || !text) return;
-    size_t room = size - 1 - len;
-    size_t n = std::strlen(text);
-    if (n > room) n = room;
-    std::memcpy(buf + len, text, n);
-    buf[len + n] = 0;
+    // Copy while scanning the text: the texts are short, and this reads each byte once.
+    char* out = buf + len;
+    char* const last = buf + size - 1;  // the terminator's place when the text is cut
+    while (out < last && *text) *out++ = *text++;
+    *out = 0;
 }
 
 void CGameWindowDlg::AppendInt(char* buf, size_t size, int value) {
-    char num[16];
-    std::snprintf(num, sizeof num, "%d", value);
+    char num[12];
+    *PutInt(num, value) = 0;
     AppendText(buf, size, num);
 }
 

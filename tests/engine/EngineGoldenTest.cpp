@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cinttypes>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "WholeGameHarness.h"
+#include "engine/TextFormat.h"
 #include "league/Random.h"
 
 // Seeded games must stay the same game to the last word and letter: score, period points,
@@ -200,4 +202,23 @@ TEST(EngineGolden, QuickGameWithoutFilesIsTheSameGame) {
         }
         EXPECT_EQ(state[0], state[1]) << "seed " << seed;
     }
+}
+
+// The play-by-play writes its numbers without the C formatter; they read as "%d" and "%02d".
+TEST(EngineGolden, NumbersReadAsTheFormatterWritesThem) {
+    for (int v : {0, 1, 9, 10, 42, 99, 100, 12345, -1, -9, -10, -99, -100, INT_MAX, INT_MIN}) {
+        char mine[16], theirs[16];
+        *PutInt(mine, v) = 0;
+        std::snprintf(theirs, sizeof theirs, "%d", v);
+        EXPECT_STREQ(mine, theirs) << v;
+        *PutTwoDigits(mine, v) = 0;
+        std::snprintf(theirs, sizeof theirs, "%02d", v);
+        EXPECT_STREQ(mine, theirs) << v;
+    }
+    // Appends are cut at the buffer's end, never overrun it.
+    char small[8] = "ab";
+    CGameWindowDlg::AppendInt(small, sizeof small, -123456);
+    EXPECT_STREQ(small, "ab-1234");
+    CGameWindowDlg::AppendText(small, sizeof small, "more");
+    EXPECT_STREQ(small, "ab-1234");
 }
