@@ -352,7 +352,7 @@ public:
     int ChemistryOption() const;
     const char* LastName(int player, char* out) const;   // out: at least 21 characters
     const char* FirstName(int player, char* out) const;  // out: at least 19 characters
-    int PlayingCondition(int player) const;
+    int PlayingCondition(int player) const { return m_logic.PlayingCondition(player); }
     int FindUnitLeader(int team, int group) const;
     int PlayerCompatibility(int a, int b) const;
 
@@ -360,7 +360,11 @@ public:
     static bool ValidEntry(int e) { return e >= 0 && e < 92; }
     GameRosterEntry& Entry(int e);  // an invalid entry reads and writes a scratch record
     int EntrySide(int e) const { return e >= 46 ? 1 : 0; }
-    int Depth(int side, int role) const;
+    int Depth(int side, int role) const {  // -1 unless the role holds a dressed player of the side
+        if (role < 0 || role >= 84) return -1;
+        int e = m_depth[side][role];
+        return ValidEntry(e) && EntrySide(e) == side && m_roster[e][kPlayer] >= 0 ? e : -1;
+    }
     int Condition(int e) const { return ValidEntry(e) && m_roster[e][kPlayer] >= 0 ? m_roster[e][kCondition] : 0; }
     int Group(int e) const { return ValidEntry(e) ? m_roster[e][kPositionGroup] : 0; }
     int Position(int e) const { return ValidEntry(e) ? m_roster[e][kPosition] : 0; }

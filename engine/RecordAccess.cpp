@@ -69,7 +69,6 @@ const char* CGameWindowDlg::FirstName(int player, char* out) const {
 }
 
 // The league's rules answer these; the engine asks through its own rules object.
-int CGameWindowDlg::PlayingCondition(int player) const { return m_logic.PlayingCondition(player); }
 int CGameWindowDlg::FindUnitLeader(int team, int group) const { return m_logic.FindUnitLeader(team, group); }
 int CGameWindowDlg::PlayerCompatibility(int a, int b) const { return m_logic.PlayerCompatibility(a, b); }
 
@@ -81,23 +80,14 @@ GameRosterEntry& CGameWindowDlg::Entry(int e) {
     return m_scratch;
 }
 
-int CGameWindowDlg::Depth(int side, int role) const {
-    if (role < 0 || role >= 84) return -1;
-    int e = m_depth[side][role];
-    if (!ValidEntry(e) || EntrySide(e) != side || m_roster[e][kPlayer] < 0) return -1;
-    return e;
-}
-
 
 // ---- Text helpers ----
 void CGameWindowDlg::AppendText(char* buf, size_t size, const char* text) {
     size_t len = std::strlen(buf);
     if (len + 1 >= size || !text) return;
-    // Copy while scanning the text: the texts are short, and this reads each byte once.
-    char* out = buf + len;
-    char* const last = buf + size - 1;  // the terminator's place when the text is cut
-    while (out < last && *text) *out++ = *text++;
-    *out = 0;
+    const size_t n = strnlen(text, size - 1 - len);  // never scans past what fits
+    std::memcpy(buf + len, text, n);
+    buf[len + n] = 0;
 }
 
 void CGameWindowDlg::AppendInt(char* buf, size_t size, int value) {
