@@ -102,18 +102,26 @@ void CGameWindowDlg::SetText(char* buf, size_t size, const char* text) {
     AppendText(buf, size, text);
 }
 
+// The tag and the yards are put together first and appended once: appending the pieces one
+// by one would cut the text at the same place, only after measuring the buffer each time.
 void CGameWindowDlg::AppendTag(char* buf, size_t size, int side, int entry) const {
-    char name[21];
-    AppendText(buf, size, m_sideAbbrev[side]);
-    AppendText(buf, size, " ");
-    AppendInt(buf, size, ValidEntry(entry) ? m_roster[entry][kUniform] : 0);
-    AppendText(buf, size, " ");
-    AppendText(buf, size, LastName(ValidEntry(entry) ? m_roster[entry][kPlayer] : -1, name));
+    char tag[48];  // abbreviation, uniform number and last name (at most 20 characters)
+    char* p = tag;
+    const char* abbrev = m_sideAbbrev[side];
+    for (size_t i = 0; i < sizeof m_sideAbbrev[side] && abbrev[i]; ++i) *p++ = abbrev[i];
+    *p++ = ' ';
+    p = PutInt(p, ValidEntry(entry) ? m_roster[entry][kUniform] : 0);
+    *p++ = ' ';
+    LastName(ValidEntry(entry) ? m_roster[entry][kPlayer] : -1, p);
+    AppendText(buf, size, tag);
 }
 
 void CGameWindowDlg::AppendYards(char* buf, size_t size, int yards) {
-    AppendInt(buf, size, yards);
-    AppendText(buf, size, yards == 1 ? " yard" : " yards");
+    char text[24];
+    char* p = PutInt(text, yards);
+    if (yards == 1) std::memcpy(p, " yard", sizeof " yard");  // the terminator comes along
+    else std::memcpy(p, " yards", sizeof " yards");
+    AppendText(buf, size, text);
 }
 
 void CGameWindowDlg::WriteLogLine() {
