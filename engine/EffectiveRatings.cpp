@@ -2,15 +2,6 @@
 #include "engine/GameWindowDlg.h"
 
 namespace {
-// Position-fit mode per attribute: 0 partial, 1 full, 2 none. Quarterback words 0-12 take
-// entries 0-12, player words 95-131 entries 13-49.
-const int kFitMode[50] = {
-    1, 1, 1, 1, 1, 0, 2, 1, 1, 0, 2, 1, 1,               // quarterback 0-12
-    2, 2, 0, 0, 0, 2, 1, 0, 1, 0, 2, 0, 1, 0, 0, 1,      // 95-110
-    1, 1, 2, 0, 0, 1, 0, 0, 1, 0, 1, 1, 1, 1, 0, 2, 1,   // 111-127
-    2, 0, 0, 0                                           // 128-131
-};
-
 int UnitOf(int group) {
     switch (group) {
         case 1: return 0;
@@ -51,20 +42,6 @@ RatedSlot CGameWindowDlg::RateSlot(int row, int slot) const {
     r.sideTerms = (side == 0 ? m_homeEdge : -m_homeEdge) + m_coachingEdge[side] + chem;
     if (r.quarterback && m_period == 4 && m_score[side] < m_score[1 - side]) r.comeback = 2 * r.quarterback[13];
     return r;
-}
-
-int RatedSlot::Rate(int attribute) const {
-    if (!player) return 0;
-    int raw;
-    if (attribute < 95) raw = quarterback ? quarterback[attribute] : 375;
-    else raw = player[attribute];
-    int modeIndex = attribute < 95 ? attribute : attribute - 82;
-    int mode = (modeIndex >= 0 && modeIndex < 50) ? kFitMode[modeIndex] : 2;
-    int factor = mode == 0 ? partialFit : mode == 1 ? fullFit : 100;
-    int v = factor * (raw - 375) / 100;
-    v = v * condition / 100;
-    v += sideTerms + comeback;
-    return Clamp(v, 0, 250);
 }
 
 int CGameWindowDlg::ComputeTalentEdge() {

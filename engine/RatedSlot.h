@@ -16,5 +16,26 @@ struct RatedSlot {
     int comeback = 0;                           // a trailing quarterback's fourth-quarter bonus
 
     // Effective rating 0-250 of a quarterback word (0-12) or a player word (95-131).
-    int Rate(int attribute) const;
+    int Rate(int attribute) const {
+        if (!player) return 0;
+        const int raw = attribute < 95 ? (quarterback ? quarterback[attribute] : 375) : player[attribute];
+        int v = FitFactor(attribute) * (raw - 375) / 100;
+        v = v * condition / 100 + sideTerms + comeback;
+        return v < 0 ? 0 : v > 250 ? 250 : v;
+    }
+
+private:
+    // How much of the position fit an attribute takes: 0 a third, 1 all of it, 2 none.
+    // Quarterback words 0-12 are entries 0-12, player words 95-131 entries 13-49.
+    static constexpr int kFitMode[50] = {
+        1, 1, 1, 1, 1, 0, 2, 1, 1, 0, 2, 1, 1,               // quarterback 0-12
+        2, 2, 0, 0, 0, 2, 1, 0, 1, 0, 2, 0, 1, 0, 0, 1,      // 95-110
+        1, 1, 2, 0, 0, 1, 0, 0, 1, 0, 1, 1, 1, 1, 0, 2, 1,   // 111-127
+        2, 0, 0, 0                                           // 128-131
+    };
+    int FitFactor(int attribute) const {
+        const int index = attribute < 95 ? attribute : attribute - 82;
+        const int mode = (index >= 0 && index < 50) ? kFitMode[index] : 2;
+        return mode == 0 ? partialFit : mode == 1 ? fullFit : 100;
+    }
 };
