@@ -549,7 +549,11 @@ void CWeekScoreboardDlg::OnClickGame(NMHDR*, LRESULT* result) {
     const size_t row = static_cast<size_t>(m_list.GetItemData(item));
     if (row >= m_rows.size()) return;
     GameRow& r = m_rows[row];
-    switch (m_list.m_nClickedColumn) {
+    // The list keeps the last column it recorded when a press lands in the Game column; the
+    // click is used up here, so a later press on a game's name opens nothing.
+    const int column = m_list.m_nClickedColumn;
+    m_list.m_nClickedColumn = -1;
+    switch (column) {
     case kColBox:
         if (r.box == 0) OpenGameText(r.boxNumber, ".qbx", r.boxTitle);
         break;
