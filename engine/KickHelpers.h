@@ -60,4 +60,35 @@ int FakeChance(const CGameWindowDlg& g, bool divideWhenAhead);
 // a run with odds 1 in (n + 1) by the yards to go (under 3, under 8, under 14; 0 = never).
 void CallFake(CGameWindowDlg& g, int& fake, int smallOdds, int midOdds, int largeOdds);
 
+// Kick returns (KickReturns.cpp). K is the kicking side, R the returning side.
+// Yards of a return from the landing spot, redrawn while it would end short of the returner's
+// reachOwn-yard line; after many draws it ends on that line.
+int DrawReturnYards(int mean, int spread, int landing, int R, int reachOwn);
+// Where a return ends: a breakaway or a run past the kicking side's goal line is a touchdown
+// (yards cut to the goal line); otherwise it stops at the returner's 1 at the deepest.
+int ReturnEnd(int landing, int R, bool breakaway, int& yards, bool& touchdown);
+// "... returned the ball N yards to the X." on the log line and the play text.
+void ReturnSentence(CGameWindowDlg& g, int R, int returnerEntry, int yards, bool touchdown, int end);
+// " Tackled by X." on the log line, "Tackled by X." on a line of the play text.
+void TackleSentence(CGameWindowDlg& g, int K, int tacklerEntry);
+struct ReturnFumbleOdds {
+    int yardsMean;        // mean of the fumble return
+    int allTheWayBelow;   // a draw (per mille) below this takes it all the way
+    bool tackleOnOwnLine;  // the play text gives the tackle a line of its own
+};
+// A fumble by the returner at `end`: recovery, the runback, its tackler and its sentence.
+// Fills the fumble words of a KickoffResult or PuntResult; returns the side holding the ball.
+template <class KickResult>
+int ReturnFumble(CGameWindowDlg& g, KickResult& r, int end, const ReturnFumbleOdds& odds);
+struct ReturnStatWords {
+    int returns, yards, touchdowns;
+};
+// The returner's, tacklers' and recoverers' statistics and the team totals of a return.
+template <class KickResult>
+void CreditReturn(CGameWindowDlg& g, const KickResult& r, const ReturnStatWords& words);
+// A return or fumble-return touchdown: the scoring line (returnWords after the yards), the
+// points and the try. Nothing without a touchdown.
+template <class KickResult>
+void ScoreReturnTouchdown(CGameWindowDlg& g, const KickResult& r, const char* returnWords);
+
 }  // namespace kicks
