@@ -1,5 +1,6 @@
 // Penalties: assessment, the offended side's choice, enforcement and the drivers' common branch.
 #include "engine/GameWindowDlg.h"
+#include "engine/ScoringLines.h"
 
 #include <cstdlib>
 
@@ -388,16 +389,11 @@ void CGameWindowDlg::EnforcePenalty() {
     const PendingPenalty& pp = m_pendingPenalty;
     const int off = m_possession, def = 1 - m_possession;
     if (pp.safety) {
-        char clock[16];
-        FormatPeriodClock(clock);
-        SET_TEXT(m_logLine, off == 0 ? "*" : "$");
-        APPEND(m_logLine, clock);
-        APPEND(m_logLine, m_sideAbbrev[def]);
-        APPEND(m_logLine, pp.code == 3 ? " - Safety, holding called in the end zone.\r\n"
-                                       : " - Safety, intentional grounding called in the end zone.\r\n");
+        scoring::ScoringPrefix(*this, def);
+        APPEND(m_logLine, pp.code == 3 ? "Safety, holding called in the end zone.\r\n"
+                                       : "Safety, intentional grounding called in the end zone.\r\n");
         WriteBoxLine(m_logLine);
-        m_score[def] += 2;
-        m_periodPoints[def][m_period > 8 ? 8 : m_period] += 2;
+        scoring::AddPoints(*this, def, 2);
         m_totals[off][kTotPenalties] += 1;
         m_totals[off][kTotPenaltyYards] += pp.yards;
         SetUpSafetyKick();

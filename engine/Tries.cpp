@@ -1,5 +1,6 @@
 // The try after a touchdown: extra point or two-point play, then the kickoff set-up.
 #include "engine/GameWindowDlg.h"
+#include "engine/ScoringLines.h"
 
 #include <initializer_list>
 
@@ -10,6 +11,8 @@ bool In(int v, std::initializer_list<int> list) {
     return false;
 }
 }  // namespace
+
+using namespace scoring;
 
 int CGameWindowDlg::ComputerGoesForTwo() {
     const int m = m_score[m_possession] - m_score[1 - m_possession];
@@ -49,12 +52,11 @@ static void KickExtraPoint(CGameWindowDlg& g) {
     bool good = d < 989 + a;
     bool blocked = d >= 998;
     if (good) {
-        g.m_score[side] += 1;
-        g.m_periodPoints[side][g.m_period > 8 ? 8 : g.m_period] += 1;
+        AddPoints(g, side, 1);
         K[kExtraPointsMade] += 1;
         K[kPoints] += 1;
     }
-    char first[19], last[21], clock[16];
+    char last[21];
     int p = K[kPlayer];
     SET_TEXT(g.m_logLine, "Extra point by ");
     APPEND(g.m_logLine, g.m_sideAbbrev[side]);
@@ -65,14 +67,8 @@ static void KickExtraPoint(CGameWindowDlg& g) {
     APPEND(g.m_logLine, good ? " was good.\r\n" : blocked ? " was blocked.\r\n" : " was missed.\r\n");
     APPEND(g.m_playText, g.m_logLine);
     g.WriteLogLine();
-    g.FormatPeriodClock(clock);
-    SET_TEXT(g.m_logLine, side == 1 ? "*" : "$");
-    APPEND(g.m_logLine, clock);
-    APPEND(g.m_logLine, g.m_sideAbbrev[side]);
-    APPEND(g.m_logLine, " - ");
-    APPEND(g.m_logLine, g.FirstName(p, first));
-    APPEND(g.m_logLine, " ");
-    APPEND(g.m_logLine, last);
+    ScoringPrefix(g, side);
+    AppendFullName(g, k);
     APPEND(g.m_logLine, good ? " extra point.\r\n" : " extra point failed.\r\n");
     g.WriteBoxLine(g.m_logLine);
 }
@@ -80,25 +76,22 @@ static void KickExtraPoint(CGameWindowDlg& g) {
 // A two-point play already called and staffed: resolve it and judge it by its yards.
 static void PlayTwoPoint(CGameWindowDlg& g) {
     const int side = g.m_possession, def = 1 - side;
-    char first[19], last[21], clock[16];
+    // The clock of the box line is read before the play.
+    char last[21], clock[16];
     g.FormatPeriodClock(clock);
     auto boxOpening = [&](int entry) {
         SET_TEXT(g.m_logLine, side == 1 ? "*" : "$");
         APPEND(g.m_logLine, clock);
         APPEND(g.m_logLine, g.m_sideAbbrev[side]);
         APPEND(g.m_logLine, " - ");
-        int p = g.Entry(entry)[kPlayer];
-        APPEND(g.m_logLine, g.FirstName(p, first));
-        APPEND(g.m_logLine, " ");
-        APPEND(g.m_logLine, g.LastName(p, last));
+        AppendFullName(g, entry);
     };
     auto pbpOpening = [&](int entry) {
         SET_TEXT(g.m_logLine, "Conversion Attempt: ");
         g.AppendTag(g.m_logLine, sizeof g.m_logLine, side, entry);
     };
     auto book = [&](int entry) {
-        g.m_score[side] += 2;
-        g.m_periodPoints[side][g.m_period > 8 ? 8 : g.m_period] += 2;
+        AddPoints(g, side, 2);
         g.Entry(entry)[kPoints] += 2;
     };
     if (g.m_passCall == 0) {
@@ -148,10 +141,7 @@ static void PlayTwoPoint(CGameWindowDlg& g) {
     boxOpening(passer);
     if (caught) {
         APPEND(g.m_logLine, " pass to ");
-        int p = g.Entry(receiver)[kPlayer];
-        APPEND(g.m_logLine, g.FirstName(p, first));
-        APPEND(g.m_logLine, " ");
-        APPEND(g.m_logLine, g.LastName(p, last));
+        AppendFullName(g, receiver);
         APPEND(g.m_logLine, " for conversion\r\n");
     } else {
         APPEND(g.m_logLine, scramble ? " run for conversion.\r\n" : " pass for conversion failed.\r\n");
