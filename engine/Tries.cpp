@@ -31,9 +31,12 @@ int CGameWindowDlg::ComputerGoesForTwo() {
     return go;
 }
 
-static int DrawTryPassType(CLeagueLogic& logic) {
-    int r = logic.RandomRange(0, 99);
-    return r < 23 ? 0 : r < 77 ? 1 : 2;
+// A two-point pass called by the computer: its type is drawn.
+static void CallTryPass(CGameWindowDlg& g) {
+    g.m_playKind = 0;
+    g.m_passCall = 1;
+    const int r = g.m_logic.RandomRange(0, 99);
+    g.m_playType = r < 23 ? 0 : r < 77 ? 1 : 2;
 }
 
 // Extra point by the scoring side; texts and credits included.
@@ -175,9 +178,7 @@ void CGameWindowDlg::RunConversion() {
                     m_playKind = 0;
                     ChooseRunType();
                 } else {
-                    m_playKind = 0;
-                    m_passCall = 1;
-                    m_playType = DrawTryPassType(m_logic);
+                    CallTryPass(*this);
                 }
             }
         }
@@ -193,15 +194,9 @@ void CGameWindowDlg::RunConversion() {
     m_ballSpot = m_possession == 0 ? 2 : 98;
     if (ComputerGoesForTwo() == 0) {
         KickExtraPoint(*this);
-    } else if (m_logic.RandomRange(0, 99) < TW(team, 268)) {
-        ChooseRunType();
-        AssignOffensivePersonnel();
-        AssignDefensivePersonnel();
-        PlayTwoPoint(*this);
     } else {
-        m_playKind = 0;
-        m_passCall = 1;
-        m_playType = DrawTryPassType(m_logic);
+        if (m_logic.RandomRange(0, 99) < TW(team, 268)) ChooseRunType();
+        else CallTryPass(*this);
         AssignOffensivePersonnel();
         AssignDefensivePersonnel();
         PlayTwoPoint(*this);
@@ -234,13 +229,8 @@ void CGameWindowDlg::ContinueConversionAfterCall() {
         if (decided) run = m_passCall == 0;
         if (!decided) {
             // The computer decided this try: it plays it with its own call and its own lineup.
-            if (run) {
-                ChooseRunType();
-            } else {
-                m_playKind = 0;
-                m_passCall = 1;
-                m_playType = DrawTryPassType(m_logic);
-            }
+            if (run) ChooseRunType();
+            else CallTryPass(*this);
             AssignOffensivePersonnel();
         }
         AssignDefensivePersonnel();
