@@ -42,6 +42,8 @@ int FakeChance(const CGameWindowDlg& g, bool divideWhenAhead);
 void CallFake(CGameWindowDlg& g, int& fake, int smallOdds, int midOdds, int largeOdds);
 
 // Kick returns (KickReturns.cpp). K is the kicking side, R the returning side.
+// A foul marked on a kick or its return, after which the ball belongs to newPossession.
+void FlagFoulOnReturn(CGameWindowDlg& g, int side, int code, int newPossession);
 // Yards of a return from the landing spot, redrawn while it would end short of the returner's
 // reachOwn-yard line; after many draws it ends on that line.
 int DrawReturnYards(int mean, int spread, int landing, int R, int reachOwn);

@@ -13,6 +13,12 @@ const int kMaxReturnDraws = 200;
 
 namespace kicks {
 
+void FlagFoulOnReturn(CGameWindowDlg& g, int side, int code, int newPossession) {
+    g.AssessPenalty(side, code);
+    g.m_pendingPenalty.changeOfPossession = 1;
+    g.m_pendingPenalty.newPossession = newPossession;
+}
+
 int DrawReturnYards(int mean, int spread, int landing, int R, int reachOwn) {
     int yards = CLeagueLogic::RandomLongUpperTail(mean, spread);
     for (int tries = 1; ToOwnGoal(Forward(landing, R, yards), R) < reachOwn; ++tries) {

@@ -245,15 +245,11 @@ void CGameWindowDlg::PlayKickoff() {
     m_logLine[0] = 0;
     if (foul == 54) {
         m_ballSpot = Clamp(kr.spotAfter, 0, 100);
-        AssessPenalty(K, 54);
-        m_pendingPenalty.changeOfPossession = 1;
-        m_pendingPenalty.newPossession = holder;
+        FlagFoulOnReturn(*this, K, 54, holder);
     } else if (foul > 0) {
         kr.returner = 0;
         m_foulSpot = Clamp(Forward(landing, R, L.RandomRange(0, yards / 2)), 1, 99);
-        AssessPenalty(foulSide, foul);
-        m_pendingPenalty.changeOfPossession = 1;
-        m_pendingPenalty.newPossession = holder;
+        FlagFoulOnReturn(*this, foulSide, foul, holder);
     }
 
     kr.possessionAfter = holder;

@@ -295,9 +295,7 @@ void CGameWindowDlg::PlayPunt() {
         if (fairCatch && L.RandomRange(0, 999) < Pk * 7 / 50) {
             p.penaltyCode = 47;
             m_ballSpot = Clamp(p.spotAfter, 0, 100);
-            AssessPenalty(K, 47);
-            m_pendingPenalty.changeOfPossession = 1;
-            m_pendingPenalty.newPossession = R;
+            FlagFoulOnReturn(*this, K, 47, R);
         }
     } else {
         const int mean = Clamp(a / 40 + 3 - C / 20, 2, 16);
@@ -343,17 +341,13 @@ void CGameWindowDlg::PlayPunt() {
 
         if (foul == 41) {
             m_ballSpot = Clamp(p.spotAfter, 0, 100);
-            AssessPenalty(K, 41);
-            m_pendingPenalty.changeOfPossession = 1;
-            m_pendingPenalty.newPossession = holder;
+            FlagFoulOnReturn(*this, K, 41, holder);
         } else if (IsReturnFoul(foul)) {
             p.returner = 0;
             m_foulSpot = Clamp(Forward(landing, R, L.RandomRange(0, yards)), 1, 99);
-            AssessPenalty(foulSide, foul);
+            FlagFoulOnReturn(*this, foulSide, foul, holder);
             p.spotAfter = end;
             m_ballSpot = Clamp(end, 0, 100);
-            m_pendingPenalty.changeOfPossession = 1;
-            m_pendingPenalty.newPossession = holder;
         }
     }
     p.possessionAfter = holder;
