@@ -95,26 +95,18 @@ void CGameWindowDlg::ApplyRunResult() {
         if (rr.fumble) {
             C[kFumbles] += 1;
             Entry(tackler)[kForcedFumbles] += 1;
-            if (rr.fumbleLost) {
-                GameRosterEntry& rec = Entry(m_defenseLineup[rr.fumbleRecoverer]);
-                rec[kFumblesRecovered] += 1;
-                if (rr.fumbleReturnTouchdown) {
-                    rec[kMiscTouchdowns] += 1;
-                    rec[kPoints] += 6;
-                } else if (rr.fumbleReturnYards != 0) {
-                    Entry(m_offenseLineup[rr.fumbleTackler])[kTackles] += 1;
-                }
-                m_seriesMark = 2;
-            } else {
-                GameRosterEntry& rec = Entry(m_offenseLineup[rr.fumbleRecoverer]);
-                rec[kFumblesRecovered] += 1;
-                if (rr.fumbleReturnTouchdown) {
-                    rec[kMiscTouchdowns] += 1;
-                    rec[kPoints] += 6;
-                } else if (rr.fumbleReturnYards != 0) {
-                    Entry(m_defenseLineup[rr.fumbleTackler])[kTackles] += 1;
-                }
+            // The recovering side's lineup, and the other side's for the tackle on the runback.
+            const int* recLineup = rr.fumbleLost ? m_defenseLineup : m_offenseLineup;
+            const int* tackLineup = rr.fumbleLost ? m_offenseLineup : m_defenseLineup;
+            GameRosterEntry& rec = Entry(recLineup[rr.fumbleRecoverer]);
+            rec[kFumblesRecovered] += 1;
+            if (rr.fumbleReturnTouchdown) {
+                rec[kMiscTouchdowns] += 1;
+                rec[kPoints] += 6;
+            } else if (rr.fumbleReturnYards != 0) {
+                Entry(tackLineup[rr.fumbleTackler])[kTackles] += 1;
             }
+            if (rr.fumbleLost) m_seriesMark = 2;
         }
     }
 
