@@ -241,26 +241,15 @@ void CGameWindowDlg::ApplyPassResult() {
     // 9: the fumble.
     if (pr.fumble) {
         defE(pr.coverDefender)[kForcedFumbles] += 1;
-        if (!pr.fumbleLost) {
-            GameRosterEntry& rec = offE(pr.fumbleRecoverer);
-            rec[kFumblesRecovered] += 1;
-            if (pr.fumbleReturnTouchdown) {
-                rec[kMiscTouchdowns] += 1;
-                rec[kPoints] += 6;
-            } else if (pr.fumbleReturnYards != 0) {
-                defE(pr.fumbleTackler)[kTackles] += 1;
-            }
-        } else {
-            GameRosterEntry& rec = defE(pr.fumbleRecoverer);
-            rec[kFumblesRecovered] += 1;
-            if (pr.fumbleReturnTouchdown) {
-                rec[kMiscTouchdowns] += 1;
-                rec[kPoints] += 6;
-            } else if (pr.fumbleReturnYards != 0) {
-                offE(pr.fumbleTackler)[kTackles] += 1;
-            }
-            m_seriesMark = 2;
+        GameRosterEntry& rec = pr.fumbleLost ? defE(pr.fumbleRecoverer) : offE(pr.fumbleRecoverer);
+        rec[kFumblesRecovered] += 1;
+        if (pr.fumbleReturnTouchdown) {
+            rec[kMiscTouchdowns] += 1;
+            rec[kPoints] += 6;
+        } else if (pr.fumbleReturnYards != 0) {
+            (pr.fumbleLost ? offE(pr.fumbleTackler) : defE(pr.fumbleTackler))[kTackles] += 1;
         }
+        if (pr.fumbleLost) m_seriesMark = 2;
     }
 
     // 10: the tackle after a catch or scramble.
