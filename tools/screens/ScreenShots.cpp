@@ -20,55 +20,61 @@ const unsigned char* Pixel(const wxImage& img, int x, int y) {
     return img.GetData() + 3 * (static_cast<size_t>(y) * img.GetWidth() + x);
 }
 
-// Steps of a run, driven by a toolkit timer from inside the dialog's own event loop.
+// Steps of a run, driven by a toolkit timer from inside the dialog's own event loop: the
+// dialog shows, then each stage acts, gets ready and is drawn and shot in turn.
 class Runner : public wxTimer {
 public:
-    Runner(CDialog& dlg, ShotRun& run, std::function<void(CDialog&)> close)
-        : m_dlg(dlg), m_run(run), m_close(std::move(close)) {}
+    Runner(CDialog& dlg, const std::vector<ShotRun*>& stages, std::function<void(CDialog&)> close)
+        : m_dlg(dlg), m_stages(stages), m_close(std::move(close)) {}
 
     void Notify() override {
         if (m_busy || m_step == Step::Done) return;
+        ShotRun& run = *m_stages[m_stage];
         m_waitedMs += GetInterval();
-        if (m_waitedMs > m_run.limitMs) {
-            Fail(m_step == Step::Shown ? "the screen did not show" : m_step == Step::Ready ? "the screen did not get ready"
-                                                                                             : "the screen was not drawn");
+        if (m_waitedMs > run.limitMs) {
+            Fail(m_step == Step::Shown ? "the screen did not show"
+                 : m_step == Step::Ready ? "the screen did not get ready"
+                                         : "the screen was not drawn");
             return;
         }
         switch (m_step) {
         case Step::Shown: {
             wxWindow* w = wxui::WindowOf(&m_dlg);
             if (!w || !w->IsShownOnScreen()) return;
-            Next(Step::Ready);
-            if (m_run.act) {
-                // From the event loop, so that the action may run a nested modal loop.
-                m_busy = true;
-                wxTheApp->CallAfter([this] {
-                    m_busy = false;
-                    m_run.act();
-                });
-            }
+            Enter();
             return;
         }
         case Step::Ready:
-            if (m_run.ready && !m_run.ready()) return;
+            if (!m_dlg.GetSafeHwnd()) {
+                Fail("the screen closed");
+                return;
+            }
+            if (run.ready && !run.ready()) return;
             Next(Step::Drawn);
             return;
         case Step::Drawn: {
             if (wxWindow* w = wxui::WindowOf(&m_dlg)) w->Update();
             wxImage shot = wxui::CaptureScreen();
             if (!shot.IsOk()) return;
-            m_run.match = MatchWithModel(shot, &m_dlg);
-            if (m_run.match < m_run.drawnMatch) return;
+            run.match = MatchWithModel(shot, &m_dlg);
+            if (run.match < run.drawnMatch) return;
+            for (const CWnd* w : run.alsoDrawn)
+                if (MatchWithModel(shot, w) < run.drawnMatch) return;
+            if (!run.png.empty()) {
+                wxRect r = ScreenRectOf(&m_dlg).Intersect(wxRect(0, 0, shot.GetWidth(), shot.GetHeight()));
+                if (r.IsEmpty() || !shot.GetSubImage(r).SaveFile(run.png, wxBITMAP_TYPE_PNG))
+                    run.failure = "could not save " + run.png;
+            }
+            run.children = DescribeChildren(m_dlg);
+            if (run.look) run.look(shot);
+            if (m_stage + 1 < m_stages.size()) {
+                ++m_stage;
+                Enter();
+                return;
+            }
             Next(Step::Done);
             Stop();
-            if (!m_run.png.empty()) {
-                wxRect r = ScreenRectOf(&m_dlg).Intersect(wxRect(0, 0, shot.GetWidth(), shot.GetHeight()));
-                if (r.IsEmpty() || !shot.GetSubImage(r).SaveFile(m_run.png, wxBITMAP_TYPE_PNG))
-                    m_run.failure = "could not save " + m_run.png;
-            }
-            m_run.children = DescribeChildren(m_dlg);
-            if (m_run.look) m_run.look(shot);
-            if (!m_run.keepOpen) Close();
+            if (!run.keepOpen) Close();
             return;
         }
         case Step::Done: return;
@@ -81,8 +87,20 @@ private:
         m_step = s;
         m_waitedMs = 0;
     }
+    // The current stage begins: its action runs from the event loop, so that it may run a
+    // nested modal loop.
+    void Enter() {
+        Next(Step::Ready);
+        ShotRun& run = *m_stages[m_stage];
+        if (!run.act) return;
+        m_busy = true;
+        wxTheApp->CallAfter([this, &run] {
+            m_busy = false;
+            run.act();
+        });
+    }
     void Fail(const char* what) {
-        m_run.failure = what;
+        m_stages[m_stage]->failure = what;
         m_step = Step::Done;
         Stop();
         Close();
@@ -94,8 +112,9 @@ private:
     }
 
     CDialog& m_dlg;
-    ShotRun& m_run;
+    std::vector<ShotRun*> m_stages;
     std::function<void(CDialog&)> m_close;
+    size_t m_stage = 0;
     Step m_step = Step::Shown;
     bool m_busy = false;
     int m_waitedMs = 0;
@@ -182,7 +201,12 @@ std::string DescribeChildren(const CDialog& dlg) {
 }
 
 void RunAndShoot(CDialog& dlg, ShotRun& run, std::function<void(CDialog&)> close) {
-    Runner runner(dlg, run, std::move(close));
+    RunAndShoot(dlg, std::vector<ShotRun*>{&run}, std::move(close));
+}
+
+void RunAndShoot(CDialog& dlg, const std::vector<ShotRun*>& stages, std::function<void(CDialog&)> close) {
+    if (stages.empty()) return;
+    Runner runner(dlg, stages, std::move(close));
     runner.Start(20);
     dlg.DoModal();
     runner.Stop();

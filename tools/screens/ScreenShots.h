@@ -4,6 +4,7 @@
 // what its paint handlers draw from the model.
 #include <functional>
 #include <string>
+#include <vector>
 
 class CDialog;
 class CWnd;
@@ -37,11 +38,15 @@ struct ShotRun {
     std::function<void(const wxImage& screen)> look;
     // Where the picture of the dialog's rectangle goes (empty: not saved).
     std::string png;
-    // Leave the screen open for the user instead of closing it after the picture.
+    // Leave the screen open for the user instead of closing it after the picture (the last
+    // stage's setting counts).
     bool keepOpen = false;
     // The screen counts as drawn once this share of the dialog's own pixels shows as the
     // model paints them.
     double drawnMatch = 0.98;
+    // Child windows that must show as they paint as well before the picture (when another
+    // program's window covers part of the screen, the run waits for it to go).
+    std::vector<const CWnd*> alsoDrawn;
     // The longest wait for each step, in milliseconds.
     int limitMs = 8000;
     // Out: DescribeChildren of the dialog when the picture was taken.
@@ -52,8 +57,11 @@ struct ShotRun {
     std::string failure;
 };
 
-// Runs the dialog modally; the run closes it (IDCANCEL, or the close result of `close`) once
-// the picture is taken, or when a step does not complete in time.
+// Runs the dialog modally; the run closes it (EndDialog(IDCANCEL), or `close`) once the
+// picture is taken, or when a step does not complete in time.
 void RunAndShoot(CDialog& dlg, ShotRun& run, std::function<void(CDialog&)> close = nullptr);
+// The same with several stages on the one open dialog, each acting, getting ready and shot in
+// turn; a stage that fails closes the dialog and leaves the later stages undone.
+void RunAndShoot(CDialog& dlg, const std::vector<ShotRun*>& stages, std::function<void(CDialog&)> close = nullptr);
 
 }  // namespace screens

@@ -77,8 +77,24 @@ void DraftUnderWay(ScreenFixture& f, screens::ShotRun& run) {
     screens::RunAndShoot(dlg, run);
 }
 
+// The options once a name is typed and the choice with the longest help text is made.
+void OptionsFilled(ScreenFixture& f, screens::ShotRun& run) {
+    CNewGameOptionsDlg dlg;
+    f.Fill(dlg);
+    run.act = [&dlg] {
+        dlg.SetDlgItemText(CNewGameOptionsDlg::kFirstNameId, "Pat");
+        dlg.SetDlgItemText(CNewGameOptionsDlg::kLastNameId, "Quill");
+        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(CNewGameOptionsDlg::kDraftPreferenceId, BN_CLICKED), 0);
+    };
+    run.ready = [&dlg] {
+        return dlg.GetDlgItem(IDOK)->IsWindowEnabled() && dlg.m_nDraftMode == 2;
+    };
+    screens::RunAndShoot(dlg, run);
+}
+
 const Screen kScreens[] = {
     {"options", false, [](ScreenFixture& f, screens::ShotRun& r, const Options&) { Plain<CNewGameOptionsDlg>(f, r); }},
+    {"options-filled", false, [](ScreenFixture& f, screens::ShotRun& r, const Options&) { OptionsFilled(f, r); }},
     {"dispersal", true, [](ScreenFixture& f, screens::ShotRun& r, const Options&) { Plain<CDispersalDraftDlg>(f, r); }},
     {"dispersal-picks", true, [](ScreenFixture& f, screens::ShotRun& r, const Options&) { DraftUnderWay(f, r); }},
     {"preferences", false,
