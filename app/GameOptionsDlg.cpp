@@ -1,4 +1,5 @@
 #include "app/GameOptionsDlg.h"
+#include "controls/SchemeColors.h"
 
 #include "league/LeagueLogic.h"
 #include "platform/CommonDialogs.h"
@@ -207,19 +208,8 @@ void CGameOptionsDlg::OnSchemeChange() {
 
 HBRUSH CGameOptionsDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
     static const ColorScheme kNone{};
-    const ColorScheme& c = m_pColors ? *m_pColors : kNone;
-    switch (ctlColor) {
-    case CTLCOLOR_EDIT:
-        dc->SetTextColor(c.buttonText);
-        dc->SetBkColor(c.buttonFace);
-        return m_pBackBrush;
-    case CTLCOLOR_STATIC:
-        dc->SetTextColor(c.buttonText);
-        dc->SetBkColor(c.background);
-        return m_pBackBrush;
-    case CTLCOLOR_DLG: return m_pBackBrush;
-    default: return CDialog::OnCtlColor(dc, wnd, ctlColor);
-    }
+    if (HBRUSH b = SchemeCtlColor(dc, ctlColor, m_pColors ? *m_pColors : kNone, m_pBackBrush, m_pBackBrush)) return b;
+    return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
 void CGameOptionsDlg::OnOK() {

@@ -1,4 +1,5 @@
 #include "app/SecretCodeDlg.h"
+#include "controls/SchemeColors.h"
 
 #include <algorithm>
 
@@ -119,19 +120,8 @@ BOOL CSecretCodeDlg::OnInitDialog() {
 
 HBRUSH CSecretCodeDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
     static const ColorScheme kNone{};
-    const ColorScheme& c = m_pColors ? *m_pColors : kNone;
-    switch (ctlColor) {
-    case CTLCOLOR_EDIT:
-        dc->SetTextColor(c.buttonText);
-        dc->SetBkColor(c.buttonFace);
-        return m_pFaceBrush;
-    case CTLCOLOR_STATIC:
-        dc->SetTextColor(c.buttonText);
-        dc->SetBkColor(c.background);
-        return m_pBackBrush;
-    case CTLCOLOR_DLG: return m_pBackBrush;
-    default: return CDialog::OnCtlColor(dc, wnd, ctlColor);
-    }
+    if (HBRUSH b = SchemeCtlColor(dc, ctlColor, m_pColors ? *m_pColors : kNone, m_pBackBrush, m_pFaceBrush)) return b;
+    return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
 void CSecretCodeDlg::OnOK() {

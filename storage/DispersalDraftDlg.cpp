@@ -1,4 +1,5 @@
 #include "storage/DispersalDraftDlg.h"
+#include "controls/SchemeColors.h"
 
 #include <algorithm>
 #include <cstring>
@@ -460,21 +461,9 @@ void CDispersalDraftDlg::OnClose() {
 }
 
 HBRUSH CDispersalDraftDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (!m_pColors || !m_pBackBrush) return CDialog::OnCtlColor(dc, wnd, ctlColor);
-    switch (ctlColor) {
-    case CTLCOLOR_EDIT:
-        dc->SetTextColor(m_pColors->buttonText);
-        dc->SetBkColor(m_pColors->buttonFace);
-        return m_pFaceBrush;
-    case CTLCOLOR_STATIC:
-        dc->SetTextColor(m_pColors->buttonText);
-        dc->SetBkColor(m_pColors->background);
-        return m_pBackBrush;
-    case CTLCOLOR_DLG:
-        return m_pBackBrush;
-    default:
-        return CDialog::OnCtlColor(dc, wnd, ctlColor);
-    }
+    if (m_pColors && m_pBackBrush)
+        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pFaceBrush)) return b;
+    return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
 void CDispersalDraftDlg::OnDestroy() {

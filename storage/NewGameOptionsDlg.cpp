@@ -1,4 +1,5 @@
 #include "storage/NewGameOptionsDlg.h"
+#include "controls/SchemeColors.h"
 
 #include <algorithm>
 
@@ -236,21 +237,9 @@ void CNewGameOptionsDlg::ChooseTeamOfSelection() {
 void CNewGameOptionsDlg::OnSelChangeTeam() { ChooseTeamOfSelection(); }
 
 HBRUSH CNewGameOptionsDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (!m_pColors || !m_pBackBrush) return CDialog::OnCtlColor(dc, wnd, ctlColor);
-    switch (ctlColor) {
-    case CTLCOLOR_EDIT:
-        dc->SetTextColor(m_pColors->buttonText);
-        dc->SetBkColor(m_pColors->buttonFace);
-        return m_pFaceBrush;
-    case CTLCOLOR_STATIC:
-        dc->SetTextColor(m_pColors->buttonText);
-        dc->SetBkColor(m_pColors->background);
-        return m_pBackBrush;
-    case CTLCOLOR_DLG:
-        return m_pBackBrush;
-    default:
-        return CDialog::OnCtlColor(dc, wnd, ctlColor);
-    }
+    if (m_pColors && m_pBackBrush)
+        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pFaceBrush)) return b;
+    return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
 void CNewGameOptionsDlg::OnDestroy() {

@@ -1,4 +1,5 @@
 #include "storage/SaveGameAsDlg.h"
+#include "controls/SchemeColors.h"
 
 #include <cstdio>
 
@@ -74,21 +75,9 @@ void CSaveGameAsDlg::OnOK() {
 }
 
 HBRUSH CSaveGameAsDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (!m_pColors || !m_pBackBrush || !m_pEditBrush) return CDialog::OnCtlColor(dc, wnd, ctlColor);
-    switch (ctlColor) {
-    case CTLCOLOR_EDIT:
-        dc->SetTextColor(m_pColors->buttonText);
-        dc->SetBkColor(m_pColors->buttonFace);
-        return *m_pEditBrush;
-    case CTLCOLOR_STATIC:
-        dc->SetTextColor(m_pColors->buttonText);
-        dc->SetBkColor(m_pColors->background);
-        return *m_pBackBrush;
-    case CTLCOLOR_DLG:
-        return *m_pBackBrush;
-    default:
-        return CDialog::OnCtlColor(dc, wnd, ctlColor);
-    }
+    if (m_pColors && m_pBackBrush)
+        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pEditBrush)) return b;
+    return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
 void CSaveGameAsDlg::OnDestroy() {
