@@ -12,26 +12,25 @@ namespace {
 // Scout rating word (4-11) for a position group 1-16.
 constexpr int kScoutArea[17] = {4, 4, 5, 5, 6, 6, 7, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11};
 
-}  // namespace
-
-int CLeagueLogic::TeamScout(int team) const
+// The team's scout: the last one on the staff list who works for it; -1 when none does.
+int FindTeamScout(const CLeagueLogic& L, int team)
 {
     int scout = -1;
-    const int scouts = m_pCounts->Scouts();
+    const int scouts = L.m_pCounts->Scouts();
     for (int i = 0; i < scouts; ++i) {
-        if (m_pScouts[i].Team() == team)
+        if (L.m_pScouts[i].Team() == team)
             scout = i;
     }
     return scout;
 }
 
-int CLeagueLogic::ScoutSkill(int team, int player) const
+// The scout's skill for the player's group, blended with his youth rating for a player of
+// less than three years.
+int SkillOf(const CLeagueLogic& L, int scout, const PlayerRecord& p)
 {
-    const PlayerRecord& p = m_pPlayers[player];
-    const int scout = TeamScout(team);
     if (scout < 0)
         return 0;
-    const ScoutRecord& s = m_pScouts[scout];
+    const ScoutRecord& s = L.m_pScouts[scout];
     const int g = p.PositionGroup();
     int k = s[g >= 0 && g <= 16 ? kScoutArea[g] : 4];
     if (p.Experience() < 3)
@@ -41,11 +40,10 @@ int CLeagueLogic::ScoutSkill(int team, int player) const
 
 // The player's error centre: his experience-scaled value, exaggerated for
 // first-year players once the season is over.
-int CLeagueLogic::ScoutErrorCentre(int player, double factor) const
+int ErrorCentre(const CLeagueLogic& L, const PlayerRecord& p, double factor)
 {
-    const PlayerRecord& p = m_pPlayers[player];
     int e = p.Hidden(2);
-    if (m_pLeagueState->Phase() > 3 && p.Experience() == 1) {
+    if (L.m_pLeagueState->Phase() > 3 && p.Experience() == 1) {
         if (e < 100)
             e = std::max(30, 100 - static_cast<int>((100 - e) * factor));
         else
@@ -54,23 +52,23 @@ int CLeagueLogic::ScoutErrorCentre(int player, double factor) const
     return e;
 }
 
-int CLeagueLogic::AttributeValue(int player, int attribute) const
+int ValueOf(const CLeagueLogic& L, int player, int attribute)
 {
     const int value = OverallTable::ValueIndex(attribute);
-    return value < 0 ? 375 : RatedValue(player, value);
+    return value < 0 ? 375 : L.RatedValue(player, value);
 }
 
-int CLeagueLogic::ScoutedAttribute(int team, int player, int attribute) const
+// The scouted rating of one attribute, the scout's skill `k` for the player given.
+int Scouted(const CLeagueLogic& L, int team, int player, int attribute, int k)
 {
-    const PlayerRecord& p = m_pPlayers[player];
-    const int v = AttributeValue(player, attribute);
+    const PlayerRecord& p = L.m_pPlayers[player];
+    const int v = ValueOf(L, player, attribute);
     const int cls = OverallTable::DevelopmentClass(OverallTable::ValueIndex(attribute));
 
-    int k = ScoutSkill(team, player);
     if (p.Team() != team)
         k /= 2;
     const int n = static_cast<int>((static_cast<long long>(attribute) * 1927 * p.Hidden(1)) % 100);
-    const int e = ScoutErrorCentre(player, 1.17);
+    const int e = ErrorCentre(L, p, 1.17);
 
     const int posExp = p.CurrentPositionExperience();
     int d = cls == 0 ? 100 - (100 - posExp) / 3 : (cls == 1 ? posExp : 100);
@@ -95,17 +93,17 @@ int CLeagueLogic::ScoutedAttribute(int team, int player, int attribute) const
     return std::clamp(result, 0, 100);
 }
 
-int CLeagueLogic::ScoutedFutureAttribute(int team, int player, int attribute) const
+// The scouted future rating of one attribute, the scout's skill `k` for the player given.
+int ScoutedFuture(const CLeagueLogic& L, int team, int player, int attribute, int k)
 {
     const int cls = OverallTable::DevelopmentClass(OverallTable::ValueIndex(attribute));
     if (cls == 2)
-        return ScoutedAttribute(team, player, attribute);
-    const PlayerRecord& p = m_pPlayers[player];
-    const int v = AttributeValue(player, attribute);
+        return Scouted(L, team, player, attribute, k);
+    const PlayerRecord& p = L.m_pPlayers[player];
+    const int v = ValueOf(L, player, attribute);
     const int low = v < 391 ? 2 : (v < 411 ? 1 : 0);
 
-    int k = ScoutSkill(team, player);
-    const int difficulty = m_pLeagueState->Difficulty();
+    const int difficulty = L.m_pLeagueState->Difficulty();
     if (difficulty == 0)
         k = static_cast<int>(k * 1.5);
     else if (difficulty == 1)
@@ -116,7 +114,7 @@ int CLeagueLogic::ScoutedFutureAttribute(int team, int player, int attribute) co
         k = static_cast<int>(k / divisor);
     }
     const int n = static_cast<int>((static_cast<long long>(attribute) * 157 * p.Hidden(1)) % 100);
-    const int e = ScoutErrorCentre(player, 1.35);
+    const int e = ErrorCentre(L, p, 1.35);
     const int s = static_cast<int>(k / 3.2);
 
     int lo, hi;
@@ -151,19 +149,53 @@ int CLeagueLogic::ScoutedFutureAttribute(int team, int player, int attribute) co
     return static_cast<int>((w - 375) / 2.5);
 }
 
+}  // namespace
+
+int CLeagueLogic::TeamScout(int team) const
+{
+    return FindTeamScout(*this, team);
+}
+
+int CLeagueLogic::ScoutSkill(int team, int player) const
+{
+    return SkillOf(*this, FindTeamScout(*this, team), m_pPlayers[player]);
+}
+
+int CLeagueLogic::ScoutErrorCentre(int player, double factor) const
+{
+    return ErrorCentre(*this, m_pPlayers[player], factor);
+}
+
+int CLeagueLogic::AttributeValue(int player, int attribute) const
+{
+    return ValueOf(*this, player, attribute);
+}
+
+int CLeagueLogic::ScoutedAttribute(int team, int player, int attribute) const
+{
+    return Scouted(*this, team, player, attribute, ScoutSkill(team, player));
+}
+
+int CLeagueLogic::ScoutedFutureAttribute(int team, int player, int attribute) const
+{
+    return ScoutedFuture(*this, team, player, attribute, ScoutSkill(team, player));
+}
+
+// The scout and his skill are found once for the player, not once per attribute.
 int CLeagueLogic::ComputeScoutedOverall(int team, int player, int future) const
 {
     const PlayerRecord& p = m_pPlayers[player];
     const int* weights = OverallTable::Weights(p.PositionGroup(), QuarterbackStyle(player));
     if (weights == nullptr)
         return 0;
+    const int k = ScoutSkill(team, player);
     long long sum = 0;
     for (int i = 0; i < OverallTable::kValues; ++i) {
         if (weights[i] <= 0)
             continue;
         const int attribute = OverallTable::AttributeOf(i);
-        const int s = future == 1 ? ScoutedFutureAttribute(team, player, attribute)
-                                  : ScoutedAttribute(team, player, attribute);
+        const int s = future == 1 ? ScoutedFuture(*this, team, player, attribute, k)
+                                  : Scouted(*this, team, player, attribute, k);
         sum += static_cast<long long>(weights[i]) * s;
     }
     return static_cast<int>(sum / 100);
