@@ -4,6 +4,7 @@
 // every time until the player or the scout changes.
 #include "league/LeagueLogic.h"
 #include "league/OverallRating.h"
+#include "league/ScoutedRatings.h"
 
 #include <algorithm>
 
@@ -181,24 +182,54 @@ int CLeagueLogic::ScoutedFutureAttribute(int team, int player, int attribute) co
     return ScoutedFuture(*this, team, player, attribute, ScoutSkill(team, player));
 }
 
-// The scout and his skill are found once for the player, not once per attribute.
-int CLeagueLogic::ComputeScoutedOverall(int team, int player, int future) const
+TeamScoutView::TeamScoutView(const CLeagueLogic& logic, int team)
+    : m_logic(logic), m_team(team), m_scout(FindTeamScout(logic, team))
 {
-    const PlayerRecord& p = m_pPlayers[player];
-    const int* weights = OverallTable::Weights(p.PositionGroup(), QuarterbackStyle(player));
+}
+
+int TeamScoutView::Attribute(int player, int attribute) const
+{
+    return Scouted(m_logic, m_team, player, attribute, SkillOf(m_logic, m_scout, m_logic.m_pPlayers[player]));
+}
+
+int TeamScoutView::FutureAttribute(int player, int attribute) const
+{
+    return ScoutedFuture(m_logic, m_team, player, attribute, SkillOf(m_logic, m_scout, m_logic.m_pPlayers[player]));
+}
+
+int TeamScoutView::Rating(int player) const
+{
+    return Overall(player, 0);
+}
+
+int TeamScoutView::FutureRating(int player) const
+{
+    return Overall(player, 1);
+}
+
+// The scout's skill is worked out once for the player, not once per attribute.
+int TeamScoutView::Overall(int player, int future) const
+{
+    const PlayerRecord& p = m_logic.m_pPlayers[player];
+    const int* weights = OverallTable::Weights(p.PositionGroup(), m_logic.QuarterbackStyle(player));
     if (weights == nullptr)
         return 0;
-    const int k = ScoutSkill(team, player);
+    const int k = SkillOf(m_logic, m_scout, p);
     long long sum = 0;
     for (int i = 0; i < OverallTable::kValues; ++i) {
         if (weights[i] <= 0)
             continue;
         const int attribute = OverallTable::AttributeOf(i);
-        const int s = future == 1 ? ScoutedFuture(*this, team, player, attribute, k)
-                                  : Scouted(*this, team, player, attribute, k);
+        const int s = future == 1 ? ScoutedFuture(m_logic, m_team, player, attribute, k)
+                                  : Scouted(m_logic, m_team, player, attribute, k);
         sum += static_cast<long long>(weights[i]) * s;
     }
     return static_cast<int>(sum / 100);
+}
+
+int CLeagueLogic::ComputeScoutedOverall(int team, int player, int future) const
+{
+    return TeamScoutView(*this, team).Overall(player, future);
 }
 
 int CLeagueLogic::ScoutedRating(int team, int player) const
