@@ -47,7 +47,8 @@ void CLeagueLogic::UpdateTeamCohesion()
         if (p.YearJoined() > 1799)
             joined.emplace_back(p.Id(), p.YearJoined());
     }
-    std::sort(joined.begin(), joined.end());
+    if (!std::is_sorted(joined.begin(), joined.end()))   // players mostly keep the order of their ids
+        std::sort(joined.begin(), joined.end());
 
     for (int t = 0; t < teams; ++t) {
         const TeamRecord& team = m_pTeams[t];
