@@ -59,19 +59,47 @@ int ValueOf(const CLeagueLogic& L, int player, int attribute)
     return value < 0 ? 375 : L.RatedValue(player, value);
 }
 
-// The scouted rating of one attribute, the scout's skill `k` for the player given.
-int Scouted(const CLeagueLogic& L, int team, int player, int attribute, int k)
+// What a team's scout makes of one player, worked out once for all of his attributes: the
+// scout's skill (halved, or scaled by the difficulty, when the player is not the team's own),
+// the error centres and the player's words the attributes' errors are drawn from.
+struct Judgement {
+    const PlayerRecord* p;
+    int k;            // current ratings
+    int kFuture;      // future ratings
+    int centre;       // error centre of the current ratings
+    int centreFuture;
+    int posExp;
+
+    Judgement(const CLeagueLogic& L, int team, int player, int skill) : p(&L.m_pPlayers[player])
+    {
+        const bool own = p->Team() == team;
+        k = own ? skill : skill / 2;
+        const int difficulty = L.m_pLeagueState->Difficulty();
+        int kf = skill;
+        if (difficulty == 0)
+            kf = static_cast<int>(kf * 1.5);
+        else if (difficulty == 1)
+            kf = static_cast<int>(kf * 1.1);
+        kf = std::min(kf, 100);
+        if (!own) {
+            const double divisor = difficulty == 0 ? 1.25 : (difficulty == 1 ? 1.8 : 2.5);
+            kf = static_cast<int>(kf / divisor);
+        }
+        kFuture = kf;
+        centre = ErrorCentre(L, *p, 1.17);
+        centreFuture = ErrorCentre(L, *p, 1.35);
+        posExp = p->CurrentPositionExperience();
+    }
+};
+
+// The scouted rating of one attribute (value index `value` of the overall table, raw value v).
+int Scouted(const Judgement& j, int attribute, int cls, int v)
 {
-    const PlayerRecord& p = L.m_pPlayers[player];
-    const int v = ValueOf(L, player, attribute);
-    const int cls = OverallTable::DevelopmentClass(OverallTable::ValueIndex(attribute));
+    const int k = j.k;
+    const int n = static_cast<int>((static_cast<long long>(attribute) * 1927 * j.p->Hidden(1)) % 100);
+    const int e = j.centre;
 
-    if (p.Team() != team)
-        k /= 2;
-    const int n = static_cast<int>((static_cast<long long>(attribute) * 1927 * p.Hidden(1)) % 100);
-    const int e = ErrorCentre(L, p, 1.17);
-
-    const int posExp = p.CurrentPositionExperience();
+    const int posExp = j.posExp;
     int d = cls == 0 ? 100 - (100 - posExp) / 3 : (cls == 1 ? posExp : 100);
     int lo, hi;
     if (e < 100) {
@@ -94,29 +122,16 @@ int Scouted(const CLeagueLogic& L, int team, int player, int attribute, int k)
     return std::clamp(result, 0, 100);
 }
 
-// The scouted future rating of one attribute, the scout's skill `k` for the player given.
-int ScoutedFuture(const CLeagueLogic& L, int team, int player, int attribute, int k)
+// The scouted future rating of one attribute.
+int ScoutedFuture(const Judgement& j, int attribute, int cls, int v)
 {
-    const int cls = OverallTable::DevelopmentClass(OverallTable::ValueIndex(attribute));
     if (cls == 2)
-        return Scouted(L, team, player, attribute, k);
-    const PlayerRecord& p = L.m_pPlayers[player];
-    const int v = ValueOf(L, player, attribute);
+        return Scouted(j, attribute, cls, v);
+    const PlayerRecord& p = *j.p;
     const int low = v < 391 ? 2 : (v < 411 ? 1 : 0);
-
-    const int difficulty = L.m_pLeagueState->Difficulty();
-    if (difficulty == 0)
-        k = static_cast<int>(k * 1.5);
-    else if (difficulty == 1)
-        k = static_cast<int>(k * 1.1);
-    k = std::min(k, 100);
-    if (p.Team() != team) {
-        const double divisor = difficulty == 0 ? 1.25 : (difficulty == 1 ? 1.8 : 2.5);
-        k = static_cast<int>(k / divisor);
-    }
     const int n = static_cast<int>((static_cast<long long>(attribute) * 157 * p.Hidden(1)) % 100);
-    const int e = ErrorCentre(L, p, 1.35);
-    const int s = static_cast<int>(k / 3.2);
+    const int e = j.centreFuture;
+    const int s = static_cast<int>(j.kFuture / 3.2);
 
     int lo, hi;
     if (e < 100) {
@@ -150,6 +165,16 @@ int ScoutedFuture(const CLeagueLogic& L, int team, int player, int attribute, in
     return static_cast<int>((w - 375) / 2.5);
 }
 
+// One attribute by its identifier.
+int ScoutedById(const CLeagueLogic& L, int team, int player, int attribute, int skill, bool future)
+{
+    const Judgement j(L, team, player, skill);
+    const int value = OverallTable::ValueIndex(attribute);
+    const int cls = OverallTable::DevelopmentClass(value);
+    const int v = ValueOf(L, player, attribute);
+    return future ? ScoutedFuture(j, attribute, cls, v) : Scouted(j, attribute, cls, v);
+}
+
 }  // namespace
 
 int CLeagueLogic::TeamScout(int team) const
@@ -174,12 +199,12 @@ int CLeagueLogic::AttributeValue(int player, int attribute) const
 
 int CLeagueLogic::ScoutedAttribute(int team, int player, int attribute) const
 {
-    return Scouted(*this, team, player, attribute, ScoutSkill(team, player));
+    return ScoutedById(*this, team, player, attribute, ScoutSkill(team, player), false);
 }
 
 int CLeagueLogic::ScoutedFutureAttribute(int team, int player, int attribute) const
 {
-    return ScoutedFuture(*this, team, player, attribute, ScoutSkill(team, player));
+    return ScoutedById(*this, team, player, attribute, ScoutSkill(team, player), true);
 }
 
 TeamScoutView::TeamScoutView(const CLeagueLogic& logic, int team)
@@ -189,12 +214,12 @@ TeamScoutView::TeamScoutView(const CLeagueLogic& logic, int team)
 
 int TeamScoutView::Attribute(int player, int attribute) const
 {
-    return Scouted(m_logic, m_team, player, attribute, SkillOf(m_logic, m_scout, m_logic.m_pPlayers[player]));
+    return ScoutedById(m_logic, m_team, player, attribute, SkillOf(m_logic, m_scout, m_logic.m_pPlayers[player]), false);
 }
 
 int TeamScoutView::FutureAttribute(int player, int attribute) const
 {
-    return ScoutedFuture(m_logic, m_team, player, attribute, SkillOf(m_logic, m_scout, m_logic.m_pPlayers[player]));
+    return ScoutedById(m_logic, m_team, player, attribute, SkillOf(m_logic, m_scout, m_logic.m_pPlayers[player]), true);
 }
 
 int TeamScoutView::Rating(int player) const
@@ -207,21 +232,22 @@ int TeamScoutView::FutureRating(int player) const
     return Overall(player, 1);
 }
 
-// The scout's skill is worked out once for the player, not once per attribute.
+// The scout's judgement of the player is worked out once, not once per attribute.
 int TeamScoutView::Overall(int player, int future) const
 {
     const PlayerRecord& p = m_logic.m_pPlayers[player];
     const int* weights = OverallTable::Weights(p.PositionGroup(), m_logic.QuarterbackStyle(player));
     if (weights == nullptr)
         return 0;
-    const int k = SkillOf(m_logic, m_scout, p);
+    const Judgement j(m_logic, m_team, player, SkillOf(m_logic, m_scout, p));
     long long sum = 0;
     for (int i = 0; i < OverallTable::kValues; ++i) {
         if (weights[i] <= 0)
             continue;
         const int attribute = OverallTable::AttributeOf(i);
-        const int s = future == 1 ? ScoutedFuture(m_logic, m_team, player, attribute, k)
-                                  : Scouted(m_logic, m_team, player, attribute, k);
+        const int cls = OverallTable::DevelopmentClass(i);
+        const int v = m_logic.RatedValue(player, i);
+        const int s = future == 1 ? ScoutedFuture(j, attribute, cls, v) : Scouted(j, attribute, cls, v);
         sum += static_cast<long long>(weights[i]) * s;
     }
     return static_cast<int>(sum / 100);
