@@ -70,10 +70,15 @@ struct Judgement {
     int centreFuture;
     int posExp;
 
-    Judgement(const CLeagueLogic& L, int team, int player, int skill) : p(&L.m_pPlayers[player])
+    Judgement(const CLeagueLogic& L, int team, int player, int skill, bool future) : p(&L.m_pPlayers[player])
     {
         const bool own = p->Team() == team;
         k = own ? skill : skill / 2;
+        centre = ErrorCentre(L, *p, 1.17);
+        posExp = p->CurrentPositionExperience();
+        kFuture = centreFuture = 0;
+        if (!future)
+            return;
         const int difficulty = L.m_pLeagueState->Difficulty();
         int kf = skill;
         if (difficulty == 0)
@@ -86,9 +91,7 @@ struct Judgement {
             kf = static_cast<int>(kf / divisor);
         }
         kFuture = kf;
-        centre = ErrorCentre(L, *p, 1.17);
         centreFuture = ErrorCentre(L, *p, 1.35);
-        posExp = p->CurrentPositionExperience();
     }
 };
 
@@ -168,7 +171,7 @@ int ScoutedFuture(const Judgement& j, int attribute, int cls, int v)
 // One attribute by its identifier.
 int ScoutedById(const CLeagueLogic& L, int team, int player, int attribute, int skill, bool future)
 {
-    const Judgement j(L, team, player, skill);
+    const Judgement j(L, team, player, skill, future);
     const int value = OverallTable::ValueIndex(attribute);
     const int cls = OverallTable::DevelopmentClass(value);
     const int v = ValueOf(L, player, attribute);
@@ -239,7 +242,7 @@ int TeamScoutView::Overall(int player, int future) const
     const int* weights = OverallTable::Weights(p.PositionGroup(), m_logic.QuarterbackStyle(player));
     if (weights == nullptr)
         return 0;
-    const Judgement j(m_logic, m_team, player, SkillOf(m_logic, m_scout, p));
+    const Judgement j(m_logic, m_team, player, SkillOf(m_logic, m_scout, p), future == 1);
     long long sum = 0;
     for (int i = 0; i < OverallTable::kValues; ++i) {
         if (weights[i] <= 0)
