@@ -34,6 +34,21 @@ BEGIN_MESSAGE_MAP(CFootball, CView)
     ON_COMMAND(ID_SECRET_CODE, &CFootball::OnSecretCode)
     ON_UPDATE_COMMAND_UI(ID_SECRET_CODE, &CFootball::OnUpdateGameLoaded)
     ON_UPDATE_COMMAND_UI(ID_INDICATOR_STAGE, &CFootball::OnUpdateStageBar)
+    ON_COMMAND(IDC_STAGE_BUTTON1, &CFootball::OnStageButton1)
+    ON_UPDATE_COMMAND_UI(IDC_STAGE_BUTTON1, &CFootball::OnUpdateStageButton)
+    ON_COMMAND(IDC_STAGE_BUTTON2, &CFootball::OnStageButton2)
+    ON_UPDATE_COMMAND_UI(IDC_STAGE_BUTTON2, &CFootball::OnUpdateStageButton)
+    ON_COMMAND(IDC_STAGE_BUTTON3, &CFootball::OnStageButton3)
+    ON_UPDATE_COMMAND_UI(IDC_STAGE_BUTTON3, &CFootball::OnUpdateStageButton)
+    ON_COMMAND(ID_FILE_NEW, &CFootball::OnFileNew)
+    ON_COMMAND(ID_FILE_OPEN, &CFootball::OnFileOpen)
+    ON_UPDATE_COMMAND_UI(ID_FILE_OPEN, &CFootball::OnUpdateFileOpen)
+    ON_COMMAND(ID_FILE_SAVE, &CFootball::OnFileSave)
+    ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, &CFootball::OnUpdateGameLoaded)
+    ON_COMMAND(ID_FILE_SAVE_AS, &CFootball::OnFileSaveAs)
+    ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, &CFootball::OnUpdateGameLoaded)
+    ON_COMMAND(ID_DELETE_GAME, &CFootball::OnDeleteGame)
+    ON_UPDATE_COMMAND_UI(ID_DELETE_GAME, &CFootball::OnUpdateDeleteGame)
 END_MESSAGE_MAP()
 
 CFootball::CFootball() { LoadStartup(); }
@@ -237,28 +252,6 @@ void CFootball::RefreshCommandWindows() {
     if (m_pRosterCommands && m_pRosterCommands->m_bCreated) m_pRosterCommands->FillList();
     if (m_pSimulation && m_pSimulation->m_bCreated) m_pSimulation->FillLists();
     if (m_pAlmanac && m_pAlmanac->m_bCreated) m_pAlmanac->FillList();
-}
-
-// ---- stage pane ------------------------------------------------------------------------------
-
-void CFootball::OnUpdateStageBar(CCmdUI* ui) {
-    CFrameWnd* frame = GetParentFrame();
-    CDialogBar* bar = frame ? frame->FindDialogBar() : nullptr;
-    ui->Enable(TRUE);
-    if (!m_bGameLoaded) {
-        std::string text = "Select New Game ";
-        if (m_bSavesExist == 1) text += "or Load Game ";
-        text += "to Begin";
-        ui->SetText(text.c_str());
-        if (bar)
-            for (UINT id : {IDC_STAGE_BUTTON1, IDC_STAGE_BUTTON2, IDC_STAGE_BUTTON3})
-                if (CWnd* b = bar->GetDlgItem(static_cast<int>(id))) b->ShowWindow(SW_HIDE);
-        return;
-    }
-    // The league's year and phase, and the buttons' captions by phase, are the stage
-    // machine's; until it is wired the year alone is shown and the buttons stay hidden.
-    std::string text = "Year: " + std::to_string(m_blocks.state->Year());
-    ui->SetText(text.c_str());
 }
 
 // ---- hidden commands -------------------------------------------------------------------------

@@ -9,6 +9,8 @@
 #include "platform/Frame.h"
 #include "platform/GdiObjects.h"
 #include "platform/RangeCtrls.h"
+#include "storage/DraftValuation.h"
+#include "storage/SavedGameFlags.h"
 
 class CRosterCommandsDlg;
 class CSimulationDlg;
@@ -60,6 +62,8 @@ public:
     int m_nStepInterval = 3000;
     // 11. Every data block.
     LeagueBlocks m_blocks;
+    // The draft preferences of the 32 teams from the last preference draft of a new game.
+    DraftPreferences m_preferences[32];
 
     CQuorv4Doc* GetDocument() const;
 
@@ -69,8 +73,25 @@ public:
     void HideRosterCommands();
     CCommandWindow* CommandWindow(int index) const;  // in the view's order, 0-4
 
-    // The stage pane and buttons (the stage machine adds the league phases).
+    // The stage pane and buttons: the league's place in its year, the buttons' captions and
+    // visibility by phase (FootballStages.cpp).
     afx_msg void OnUpdateStageBar(CCmdUI* ui);
+    afx_msg void OnUpdateStageButton(CCmdUI* ui);
+    afx_msg void OnStageButton1();
+    afx_msg void OnStageButton2();
+    afx_msg void OnStageButton3();
+    // Whether stage button n (1-3) has an action in the league's phase that this program
+    // carries out; the others show their captions but stay disabled.
+    bool StageActionAvailable(int button) const;
+
+    // The file commands (FootballFiles.cpp).
+    afx_msg void OnFileNew();
+    afx_msg void OnFileOpen();
+    afx_msg void OnUpdateFileOpen(CCmdUI* ui);
+    afx_msg void OnFileSave();
+    afx_msg void OnFileSaveAs();
+    afx_msg void OnDeleteGame();
+    afx_msg void OnUpdateDeleteGame(CCmdUI* ui);
 
     // Window commands.
     afx_msg void OnEmailWindow();
@@ -95,4 +116,15 @@ private:
     void LoadStartup();
     [[noreturn]] void Fatal(const char* text, const char* title);
     void ShowWindowOnTop(CCommandWindow* wnd);
+    // The flags the saved-game commands work on, and back.
+    SavedGameFlags FileFlags() const;
+    void TakeFileFlags(const SavedGameFlags& flags);
+    // After a new or loaded league is in place: the in-game picture, the rules object on the
+    // new blocks, the command windows refilled, the view redrawn.
+    void ShowNewLeague();
+    // The status bar's progress control and stage-pane text of a long job; EndLongJob removes
+    // the control again.
+    void BeginLongJob(const char* text);
+    void EndLongJob();
+    bool m_bLongJob = false;
 };

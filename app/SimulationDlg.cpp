@@ -4,6 +4,8 @@
 
 #include "app/EmailDlg.h"
 #include "platform/DataExchange.h"
+#include "season/Standings.h"
+#include "season/WeekScoreboardDlg.h"
 
 namespace {
 constexpr int kLightBlue = 115, kGreen = 110;
@@ -169,7 +171,7 @@ void CSimulationDlg::FillLists() {
         } else {
             SetHeader(m_lstThisStage, year + " season complete");
         }
-        // The division standings come from the standings rules of the season cycle.
+        FillStandings();
     }
     FinishFill(m_lstCommands);
     FinishFill(m_lstStandings, 1);
@@ -194,8 +196,57 @@ void CSimulationDlg::RunCommand(int command) {
         m_logic.ShowMessage("Power Rankings are only available during the season.", "Access Error", 0);
         return;
     }
-    // The week scoreboard and the season's screens come with the season cycle, the roster
-    // and the history screens; until they are wired a command opens nothing.
+    if (command == 0) {
+        OpenScoreboard();
+        return;
+    }
+    // The team summary, scouting report, standings, schedule and power-ratings screens come
+    // with the roster and history screens; until then their commands open nothing.
+}
+
+void CSimulationDlg::OpenScoreboard() {
+    UniverseSettings& settings = *m_pSettings;
+    const int stageBefore = m_pBlocks->state->Stage();
+    const int nextLog = settings.NextGameLog(), nextBox = settings.NextBoxScore();
+    CWeekScoreboardDlg board;
+    board.m_pBlocks = m_pBlocks;
+    board.m_pColors = m_pColors;
+    for (int t = 0; t < kTeams; ++t) {
+        std::memcpy(board.m_szNicknames[t], m_szTeamNames[t], sizeof board.m_szNicknames[t]);
+        board.m_nTeamCities[t] = m_nTeamCities[t];
+    }
+    board.m_nWatch = settings.ShowGamesMode();
+    board.m_nGameSpeed = m_nGameSpeed;
+    board.m_refreshSimulation = [this] {
+        if (m_bCreated) FillLists();
+    };
+    board.DoModal();
+    settings.SetShowGamesMode(board.m_nWatch);
+    m_nGameSpeed = board.m_nGameSpeed;
+    AfterScoreboardVisit(stageBefore, nextLog, nextBox, board.m_bSeasonComplete);
+}
+
+void CSimulationDlg::FillStandings() {
+    LeagueState& state = *m_pBlocks->state;
+    CStandings standings(m_logic);
+    standings.m_nRegularSeason = state.Stage() >= 6 ? 1 : 0;
+    standings.ComputeStandings();
+    const int user = state.UserTeam();
+    const int division = DivisionOf(user);
+    const int teams = std::min(TeamCount(), kTeams);
+    int row = 0;
+    for (int place = 1; place <= 4; ++place)
+        for (int t = 0; t < teams; ++t) {
+            const StandingsRecord& r = standings.m_table[t];
+            if (DivisionOf(t) != division || r.Place() != place) continue;
+            const std::string label = (t == user ? "**" : "") + std::string(m_szTeamLabels[t]);
+            std::string record = std::to_string(r.Wins()) + "-" + std::to_string(r.Losses());
+            if (r.Ties() > 0) record += "-" + std::to_string(r.Ties());
+            m_lstStandings.InsertItem(row, label.c_str(), r.Status());
+            m_lstStandings.SetItemText(row, 1, record);
+            m_lstStandings.SetItemData(row, static_cast<DWORD_PTR>(t));
+            ++row;
+        }
 }
 
 void CSimulationDlg::AfterScoreboardVisit(int stageBefore, int nextLogBefore, int nextBoxBefore,

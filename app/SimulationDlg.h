@@ -51,5 +51,9 @@ protected:
 
 private:
     void FillGames(CMarrList& list, int entry);
+    // The user's division, place by place, from the standings rules.
+    void FillStandings();
+    // "Simulate Games": the week scoreboard, and what follows every visit of it.
+    void OpenScoreboard();
     void SetHeader(CMarrList& list, const std::string& text);
 };

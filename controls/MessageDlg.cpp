@@ -1,4 +1,5 @@
 #include "controls/MessageDlg.h"
+#include "controls/SchemeColors.h"
 
 #include <cstring>
 
@@ -15,7 +16,8 @@ constexpr int IDC_NO = 1037;
 const DialogTemplate kMessage = {
     CMessageDlg::IDD, "", {0, 0, 285, 109}, {"Arial", 8},
     {
-        {147, Ctl::Picture, {7, 14, 60, 60}, "147"},
+        // The picture sits inside the frame, left of the texts, centred on them.
+        {147, Ctl::Picture, {14, 20, 53, 53}, "147"},
         {IDC_TITLE_FRAME, Ctl::GroupBox, {7, 7, 271, 75}, ""},
         {IDC_SMALL_TEXT, Ctl::Static, {74, 22, 192, 45}, "", SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX},
         {IDC_LARGE_TEXT, Ctl::Static, {74, 20, 192, 41}, "", SS_LEFT | SS_NOPREFIX},
@@ -83,21 +85,9 @@ BOOL CMessageDlg::OnInitDialog() {
 }
 
 HBRUSH CMessageDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (!m_pColors || !m_pBackBrush) return CDialog::OnCtlColor(dc, wnd, ctlColor);
-    switch (ctlColor) {
-    case CTLCOLOR_EDIT:
-        dc->SetTextColor(m_pColors->buttonText);
-        dc->SetBkColor(m_pColors->buttonFace);
-        return m_pBackBrush;
-    case CTLCOLOR_STATIC:
-        dc->SetTextColor(m_pColors->buttonText);
-        dc->SetBkColor(m_pColors->background);
-        return m_pBackBrush;
-    case CTLCOLOR_DLG:
-        return m_pBackBrush;
-    default:
-        return CDialog::OnCtlColor(dc, wnd, ctlColor);
-    }
+    if (m_pColors && m_pBackBrush)
+        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pBackBrush)) return b;
+    return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
 void CMessageDlg::OnYes() {

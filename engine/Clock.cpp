@@ -1,7 +1,6 @@
 // Game clock, time-outs, the two-minute warning and the drive chart.
-#include <cstdio>
-
 #include "engine/GameWindowDlg.h"
+#include "engine/TextFormat.h"
 
 void CGameWindowDlg::RunClock(int t) {
     int w = 60;
@@ -189,14 +188,30 @@ void CGameWindowDlg::CloseDrive() {
 
 void CGameWindowDlg::FormatGameClock(char* out) const {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "(%02d:%02d) ", m_minutes % 100, m_seconds % 100);
+    char* p = buf;
+    *p++ = '(';
+    p = PutTwoDigits(p, m_minutes % 100);
+    *p++ = ':';
+    p = PutTwoDigits(p, m_seconds % 100);
+    *p++ = ')';
+    *p++ = ' ';
+    *p = 0;
     SetText(out, 9, buf);
 }
 
 void CGameWindowDlg::FormatPeriodClock(char* out) const {
     const char* tag = m_period >= 5 ? "OT" : m_period == 4 ? "4Q" : m_period == 3 ? "3Q" : m_period == 2 ? "2Q" : "1Q";
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%s: %02d:%02d ", tag, m_minutes % 100, m_seconds % 100);
+    char* p = buf;
+    *p++ = tag[0];
+    *p++ = tag[1];
+    *p++ = ':';
+    *p++ = ' ';
+    p = PutTwoDigits(p, m_minutes % 100);
+    *p++ = ':';
+    p = PutTwoDigits(p, m_seconds % 100);
+    *p++ = ' ';
+    *p = 0;
     SetText(out, 11, buf);
 }
 
@@ -205,7 +220,10 @@ void CGameWindowDlg::FormatFieldSpot(int spot, char* out) const {
     int yard = spot < 50 ? spot : 100 - spot;
     if (yard < 0) yard = 0;
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3s%02d", m_sideAbbrev[side], yard % 100);
+    char* p = buf;
+    for (int i = 0; i < 3 && m_sideAbbrev[side][i]; ++i) *p++ = m_sideAbbrev[side][i];
+    p = PutTwoDigits(p, yard % 100);
+    *p = 0;
     SetText(out, 6, buf);
 }
 
@@ -213,5 +231,14 @@ void CGameWindowDlg::FormatPlayHeader() {
     char spot[8], clock[16];
     FormatFieldSpot(m_ballSpot, spot);
     FormatGameClock(clock);
-    std::snprintf(m_logLine, sizeof m_logLine, "%d-%02d-%s %s  ", m_down, m_toGo % 100, spot, clock);
+    // "down-to go-spot clock  ", well inside the line.
+    char* p = PutInt(m_logLine, m_down);
+    *p++ = '-';
+    p = PutTwoDigits(p, m_toGo % 100);
+    *p++ = '-';
+    *p = 0;
+    AppendText(m_logLine, sizeof m_logLine, spot);
+    AppendText(m_logLine, sizeof m_logLine, " ");
+    AppendText(m_logLine, sizeof m_logLine, clock);
+    AppendText(m_logLine, sizeof m_logLine, "  ");
 }

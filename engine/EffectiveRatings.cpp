@@ -2,15 +2,6 @@
 #include "engine/GameWindowDlg.h"
 
 namespace {
-// Position-fit mode per attribute: 0 partial, 1 full, 2 none. Quarterback words 0-12 take
-// entries 0-12, player words 95-131 entries 13-49.
-const int kFitMode[50] = {
-    1, 1, 1, 1, 1, 0, 2, 1, 1, 0, 2, 1, 1,               // quarterback 0-12
-    2, 2, 0, 0, 0, 2, 1, 0, 1, 0, 2, 0, 1, 0, 0, 1,      // 95-110
-    1, 1, 2, 0, 0, 1, 0, 0, 1, 0, 1, 1, 1, 1, 0, 2, 1,   // 111-127
-    2, 0, 0, 0                                           // 128-131
-};
-
 int UnitOf(int group) {
     switch (group) {
         case 1: return 0;
@@ -27,30 +18,30 @@ int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 }  // namespace
 
 int CGameWindowDlg::GetEffectiveRating(int row, int slot, int attribute) {
-    if (row < 0 || row > 1 || slot < 0 || slot > 10) return 0;
+    return RateSlot(row, slot).Rate(attribute);
+}
+
+RatedSlot CGameWindowDlg::RateSlot(int row, int slot) const {
+    RatedSlot r;
+    if (row < 0 || row > 1 || slot < 0 || slot > 10) return r;
     int e = row == 0 ? m_offenseLineup[slot] : m_defenseLineup[slot];
-    if (!ValidEntry(e)) return 0;
+    if (!ValidEntry(e)) return r;
     int player = m_roster[e][kPlayer];
-    if (player < 0 || player >= PlayerCount()) return 0;
-    int group = PW(player, 6);
-    bool qb = group == 1 && HasQuarterbackRecord(player);
-    int raw;
-    if (attribute < 95) raw = qb ? QW(player, attribute) : 375;
-    else raw = PW(player, attribute);
-    int b = raw - 375;
-    int modeIndex = attribute < 95 ? attribute : attribute - 82;
-    int mode = (modeIndex >= 0 && modeIndex < 50) ? kFitMode[modeIndex] : 2;
-    int pos = PW(player, 5);
-    int fit = (pos >= 1 && pos <= 27) ? PW(player, 67 + pos) : 0;
-    int factor = mode == 0 ? 100 - (100 - fit) / 3 : mode == 1 ? fit : 100;
-    int v = factor * b / 100;
-    v = v * PlayingCondition(player) / 100;
+    if (!ValidPlayer(player)) return r;
+    const std::int32_t* w = m_pPlayers[player].w;
+    r.player = w;
+    int group = w[6];
+    if (group == 1 && HasQuarterbackRecord(player)) r.quarterback = m_pQuarterbacks[w[237]].w;
+    int pos = w[5];
+    r.fullFit = (pos >= 1 && pos <= 27) ? w[67 + pos] : 0;
+    r.partialFit = 100 - (100 - r.fullFit) / 3;
+    r.condition = PlayingCondition(player);
     int side = m_possession == row ? 0 : 1;
     int unit = UnitOf(group);
     int chem = unit >= 0 ? m_unitChemistry[side][unit] : 0;
-    v += (side == 0 ? m_homeEdge : -m_homeEdge) + m_coachingEdge[side] + chem;
-    if (qb && m_period == 4 && m_score[side] < m_score[1 - side]) v += 2 * QW(player, 13);
-    return Clamp(v, 0, 250);
+    r.sideTerms = (side == 0 ? m_homeEdge : -m_homeEdge) + m_coachingEdge[side] + chem;
+    if (r.quarterback && m_period == 4 && m_score[side] < m_score[1 - side]) r.comeback = 2 * r.quarterback[13];
+    return r;
 }
 
 int CGameWindowDlg::ComputeTalentEdge() {

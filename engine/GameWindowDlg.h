@@ -7,6 +7,7 @@
 
 #include "engine/GameState.h"
 #include "engine/GameWindowHooks.h"
+#include "engine/RatedSlot.h"
 #include "league/InstallRecords.h"
 #include "league/LeagueCounts.h"
 #include "league/LeagueLogic.h"
@@ -224,6 +225,7 @@ public:
 
     // ==== Effective ratings ====
     int GetEffectiveRating(int row, int slot, int attribute);
+    RatedSlot RateSlot(int row, int slot) const;  // row 0 offence, 1 defence; slot 0-10
     int ComputeTalentEdge();
     int ComputeCoverageEdge();
     int ComputeSpecialTeamsEdge(int row);
@@ -333,21 +335,24 @@ public:
     // End of passing plays and kicks
 
     // ==== Record access (the one place that knows the league's record layouts) ====
-    int PW(int player, int word) const;
+    // The readers the plays call hundreds of times are defined inline here; each keeps its
+    // range check, since player and team numbers come from the league's data.
+    bool ValidPlayer(int player) const { return m_pPlayers && player >= 0 && player < PlayerCount(); }
+    int PW(int player, int word) const { return ValidPlayer(player) ? m_pPlayers[player].w[word] : 0; }
     void SetPW(int player, int word, int value);
     int QW(int player, int word) const;  // his quarterback record's word; -1 without one
     bool HasQuarterbackRecord(int player) const;
-    int TW(int team, int word) const;
+    int TW(int team, int word) const { return m_pTeams && team >= 0 ? m_pTeams[team].w[word] : 0; }
     int CW(int coach, int word) const;
     int IW(int type, int word) const;  // injury types numbered from 1
     int InjuryTypeCount() const;
-    int PlayerCount() const;
+    int PlayerCount() const { return m_pLeagueCounts ? m_pLeagueCounts->w[1] : 0; }
     int SeasonStage() const;
     int UserTeam() const;
     int ChemistryOption() const;
     const char* LastName(int player, char* out) const;   // out: at least 21 characters
     const char* FirstName(int player, char* out) const;  // out: at least 19 characters
-    int PlayingCondition(int player) const;
+    int PlayingCondition(int player) const { return m_logic.PlayingCondition(player); }
     int FindUnitLeader(int team, int group) const;
     int PlayerCompatibility(int a, int b) const;
 
@@ -355,11 +360,15 @@ public:
     static bool ValidEntry(int e) { return e >= 0 && e < 92; }
     GameRosterEntry& Entry(int e);  // an invalid entry reads and writes a scratch record
     int EntrySide(int e) const { return e >= 46 ? 1 : 0; }
-    int Depth(int side, int role) const;
-    int Condition(int e) const;
-    int Group(int e) const;
-    int Position(int e) const;
-    int OnField(int e) const;
+    int Depth(int side, int role) const {  // -1 unless the role holds a dressed player of the side
+        if (role < 0 || role >= 84) return -1;
+        int e = m_depth[side][role];
+        return ValidEntry(e) && EntrySide(e) == side && m_roster[e][kPlayer] >= 0 ? e : -1;
+    }
+    int Condition(int e) const { return ValidEntry(e) && m_roster[e][kPlayer] >= 0 ? m_roster[e][kCondition] : 0; }
+    int Group(int e) const { return ValidEntry(e) ? m_roster[e][kPositionGroup] : 0; }
+    int Position(int e) const { return ValidEntry(e) ? m_roster[e][kPosition] : 0; }
+    int OnField(int e) const { return ValidEntry(e) ? m_roster[e][kOnFieldFlag] : 0; }
     int DefenseTeam() const { return m_sideTeam[1 - m_possession]; }
     int OffenseTeam() const { return m_sideTeam[m_possession]; }
     int GoalDistance() const { return m_possession == 0 ? m_ballSpot : 100 - m_ballSpot; }

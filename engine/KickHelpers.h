@@ -4,8 +4,14 @@
 
 #include "engine/GameWindowDlg.h"
 #include "engine/PlaySpots.h"
+#include "engine/ScoringLines.h"
 
 namespace kicks {
+
+using scoring::AddPoints;
+using scoring::AppendFullName;
+using scoring::ScoringPrefix;
+using scoring::WriteScoringLine;
 
 // Foul factor of a side on kicks and returns: trunc(team word 1234 / 2.5) + 30.
 inline int PenaltyFactor(const CGameWindowDlg& g, int side) { return g.TW(g.m_sideTeam[side], 1234) * 10 / 25 + 30; }
@@ -22,33 +28,8 @@ inline void LogLineToTextAfterHeader(CGameWindowDlg& g) {
     const size_t len = std::strlen(g.m_logLine);
     APPEND(g.m_playText, g.m_logLine + (len < 21 ? len : 21));
 }
-inline int PeriodSlot(int period) { return period > 8 ? 8 : period < 0 ? 0 : period; }
 inline bool LateInHalf(const CGameWindowDlg& g) { return (g.m_period == 2 || g.m_period >= 4) && g.m_minutes < 2; }
 
-// Box-score scoring line: mark of the scoring side, period clock, abbreviation and " - ".
-inline void ScoringPrefix(CGameWindowDlg& g, int side) {
-    char clock[16];
-    g.FormatPeriodClock(clock);
-    SET_TEXT(g.m_logLine, side == 1 ? "*" : "$");
-    APPEND(g.m_logLine, clock);
-    APPEND(g.m_logLine, g.m_sideAbbrev[side]);
-    APPEND(g.m_logLine, " - ");
-}
-inline void AppendFullName(CGameWindowDlg& g, int entry) {
-    char first[19], last[21];
-    const int p = g.Entry(entry)[kPlayer];
-    APPEND(g.m_logLine, g.FirstName(p, first));
-    APPEND(g.m_logLine, " ");
-    APPEND(g.m_logLine, g.LastName(p, last));
-}
-inline void WriteScoringLine(CGameWindowDlg& g) {
-    g.WriteBoxLine(g.m_logLine);
-    g.m_logLine[0] = 0;
-}
-inline void AddPoints(CGameWindowDlg& g, int side, int points) {
-    g.m_score[side] += points;
-    g.m_periodPoints[side][PeriodSlot(g.m_period)] += points;
-}
 // A fake kick: the sentence goes to the play text and straight to the log.
 inline void FakeSentence(CGameWindowDlg& g, const char* text) {
     APPEND(g.m_playText, text);
@@ -59,5 +40,38 @@ int FakeChance(const CGameWindowDlg& g, bool divideWhenAhead);
 // Run or pass for a fake kick (the play choosers set the call): the user's call decides, else
 // a run with odds 1 in (n + 1) by the yards to go (under 3, under 8, under 14; 0 = never).
 void CallFake(CGameWindowDlg& g, int& fake, int smallOdds, int midOdds, int largeOdds);
+
+// Kick returns (KickReturns.cpp). K is the kicking side, R the returning side.
+// A foul marked on a kick or its return, after which the ball belongs to newPossession.
+void FlagFoulOnReturn(CGameWindowDlg& g, int side, int code, int newPossession);
+// Yards of a return from the landing spot, redrawn while it would end short of the returner's
+// reachOwn-yard line; after many draws it ends on that line.
+int DrawReturnYards(int mean, int spread, int landing, int R, int reachOwn);
+// Where a return ends: a breakaway or a run past the kicking side's goal line is a touchdown
+// (yards cut to the goal line); otherwise it stops at the returner's 1 at the deepest.
+int ReturnEnd(int landing, int R, bool breakaway, int& yards, bool& touchdown);
+// "... returned the ball N yards to the X." on the log line and the play text.
+void ReturnSentence(CGameWindowDlg& g, int R, int returnerEntry, int yards, bool touchdown, int end);
+// " Tackled by X." on the log line, "Tackled by X." on a line of the play text.
+void TackleSentence(CGameWindowDlg& g, int K, int tacklerEntry);
+struct ReturnFumbleOdds {
+    int yardsMean;        // mean of the fumble return
+    int allTheWayBelow;   // a draw (per mille) below this takes it all the way
+    bool tackleOnOwnLine;  // the play text gives the tackle a line of its own
+};
+// A fumble by the returner at `end`: recovery, the runback, its tackler and its sentence.
+// Fills the fumble words of a KickoffResult or PuntResult; returns the side holding the ball.
+template <class KickResult>
+int ReturnFumble(CGameWindowDlg& g, KickResult& r, int end, const ReturnFumbleOdds& odds);
+struct ReturnStatWords {
+    int returns, yards, touchdowns;
+};
+// The returner's, tacklers' and recoverers' statistics and the team totals of a return.
+template <class KickResult>
+void CreditReturn(CGameWindowDlg& g, const KickResult& r, const ReturnStatWords& words);
+// A return or fumble-return touchdown: the scoring line (returnWords after the yards), the
+// points and the try. Nothing without a touchdown.
+template <class KickResult>
+void ScoreReturnTouchdown(CGameWindowDlg& g, const KickResult& r, const char* returnWords);
 
 }  // namespace kicks

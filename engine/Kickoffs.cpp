@@ -8,9 +8,6 @@ using namespace kicks;
 
 namespace {
 
-// A redrawn return gives up after this many tries and ends at the 11-yard line instead.
-const int kMaxReturnDraws = 200;
-
 bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 void ScoreLine(CGameWindowDlg& g, int kicker) {
@@ -203,28 +200,12 @@ void CGameWindowDlg::PlayKickoff() {
         spread /= 2;
     }
     if (spread < 4) spread = 4;
+    // A ball caught in the end zone is brought out at least to the 11.
     const bool inEndZone = ToGoal(landing, K) <= 0;
-    auto shortOfEleven = [&](int end) { return R == 1 ? end < 11 : end > 89; };
-    int yards = L.RandomLongUpperTail(mean, spread);
-    for (int tries = 1; inEndZone && shortOfEleven(Forward(landing, R, yards)); ++tries) {
-        if (tries >= kMaxReturnDraws) {
-            yards = ToOwnGoal(R == 1 ? 11 : 89, R) - ToOwnGoal(landing, R);
-            break;
-        }
-        yards = L.RandomLongUpperTail(mean, spread);
-    }
+    int yards = inEndZone ? DrawReturnYards(mean, spread, landing, R, 11) : L.RandomLongUpperTail(mean, spread);
     const int q = L.RandomRange(0, 999);
-    const int toKickersGoal = ToGoal(landing, R);
-    bool touchdown = false;
-    if (q < a / 14 + 1 || yards >= toKickersGoal) {
-        touchdown = true;
-        yards = toKickersGoal;
-    }
-    int end = Forward(landing, R, yards);
-    if (ToOwnGoal(end, R) < 1) {
-        end = R == 1 ? 1 : 99;
-        yards = ToOwnGoal(end, R) - ToOwnGoal(landing, R);
-    }
+    bool touchdown;
+    const int end = ReturnEnd(landing, R, q < a / 14 + 1, yards, touchdown);
     bool fumble = q > 100 && q < (200 - f) / 9 + 107;
     const int L1 = 200 + Pr * 54 / 50, L2 = L1 + Pr * 12 / 50;
     int foul = 0, foulSide = R;
@@ -240,19 +221,7 @@ void CGameWindowDlg::PlayKickoff() {
     if (kr.penaltyCode == 0) kr.penaltyCode = foul;
     else foul = 0;
 
-    SET_TEXT(m_logLine, "");
-    LogRef(*this, R, returnerEntry);
-    APPEND(m_logLine, " returned the ball ");
-    AppendYards(m_logLine, sizeof m_logLine, yards);
-    if (touchdown) {
-        APPEND(m_logLine, " for a touchdown!");
-    } else {
-        APPEND(m_logLine, " to the ");
-        LogSpot(*this, end);
-        APPEND(m_logLine, ".");
-    }
-    APPEND(m_playText, m_logLine);
-    APPEND(m_playText, "\r\n");
+    ReturnSentence(*this, R, returnerEntry, yards, touchdown, end);
     kr.returnYards = yards;
     kr.returnTouchdown = touchdown ? 1 : 0;
     kr.spotAfter = end;
@@ -261,76 +230,26 @@ void CGameWindowDlg::PlayKickoff() {
         int tackler = m_likelyTackler;
         if (tackler == 0 && yards < 40) tackler = 1;
         kr.tackler = tackler;
-        APPEND(m_logLine, " Tackled by ");
-        LogRef(*this, K, m_offenseLineup[tackler]);
-        APPEND(m_logLine, ".");
-        APPEND(m_playText, "Tackled by ");
-        TextRef(*this, K, m_offenseLineup[tackler]);
-        APPEND(m_playText, ".\r\n");
+        TackleSentence(*this, K, m_offenseLineup[tackler]);
     }
     APPEND(m_logLine, "\r\n");
     WriteLogLine();
 
     if (fumble) {
-        kr.fumble = 1;
-        const bool kickers = L.RandomRange(0, 999) < 457;
-        if (kickers) {
-            kr.kickersRecovered = 1;
-            kr.driveResult = 13;
-        }
-        int y = L.RandomLongUpperTail(9, 5);
-        int h = L.RandomRange(0, 999);
-        if (!kickers && LateInHalf(*this)) h = 100;
-        bool allTheWay = h < 31;
-        if (h > 50 && h < 700) y = 0;
-        if (y < 0) y = 0;
-        holder = kickers ? K : R;
-        kr.fumbleRecoverer = kickers ? L.RandomRange(1, 10) : L.RandomRange(0, 10);
-        const int recEntry = kickers ? m_offenseLineup[kr.fumbleRecoverer] : m_defenseLineup[kr.fumbleRecoverer];
-        const int dist = ToGoal(end, holder);
-        if (allTheWay || y >= dist) {
-            y = dist;
-            kr.fumbleReturnTouchdown = 1;
-            kr.driveResult = 12;
-        }
-        kr.fumbleReturnYards = y;
-        kr.spotAfter = Forward(end, holder, y);
-        kr.fumbleTackler = -1;
-        SET_TEXT(m_logLine, "Ball was fumbled and recovered by ");
-        LogRef(*this, holder, recEntry);
-        APPEND(m_logLine, " for ");
-        AppendYards(m_logLine, sizeof m_logLine, y);
-        if (kr.fumbleReturnTouchdown) {
-            APPEND(m_logLine, " and a touchdown!");
-        } else {
-            APPEND(m_logLine, " to the ");
-            LogSpot(*this, kr.spotAfter);
-            if (y != 0) {
-                kr.fumbleTackler = L.RandomRange(0, 10);
-                const int tackEntry = kickers ? m_defenseLineup[kr.fumbleTackler] : m_offenseLineup[kr.fumbleTackler];
-                APPEND(m_logLine, ".  Tackled by ");
-                LogRef(*this, 1 - holder, tackEntry);
-            }
-            APPEND(m_logLine, ".");
-        }
-        APPEND(m_logLine, "\r\n");
-        APPEND(m_playText, m_logLine);
-        WriteLogLine();
+        holder = ReturnFumble(*this, kr, end, ReturnFumbleOdds{9, 31, false});
+        if (kr.kickersRecovered) kr.driveResult = 13;
+        if (kr.fumbleReturnTouchdown) kr.driveResult = 12;
     }
     if (touchdown) kr.driveResult = 12;
 
     m_logLine[0] = 0;
     if (foul == 54) {
         m_ballSpot = Clamp(kr.spotAfter, 0, 100);
-        AssessPenalty(K, 54);
-        m_pendingPenalty.changeOfPossession = 1;
-        m_pendingPenalty.newPossession = holder;
+        FlagFoulOnReturn(*this, K, 54, holder);
     } else if (foul > 0) {
         kr.returner = 0;
         m_foulSpot = Clamp(Forward(landing, R, L.RandomRange(0, yards / 2)), 1, 99);
-        AssessPenalty(foulSide, foul);
-        m_pendingPenalty.changeOfPossession = 1;
-        m_pendingPenalty.newPossession = holder;
+        FlagFoulOnReturn(*this, foulSide, foul, holder);
     }
 
     kr.possessionAfter = holder;
@@ -409,8 +328,7 @@ void CGameWindowDlg::ApplyOnsideKickResult() {
 }
 
 void CGameWindowDlg::ApplyKickoffResult() {
-    KickoffResult& kr = m_kickoffResult;
-    const int K = kr.kickingSide, R = 1 - K;
+    const KickoffResult& kr = m_kickoffResult;
     m_marqueeHead[0] = m_marqueeBody[0] = 0;
     if (kr.penaltyCode == 0) {
         m_possession = kr.possessionAfter;
@@ -425,61 +343,6 @@ void CGameWindowDlg::ApplyKickoffResult() {
         m_seriesMark = kr.seriesMark;
     }
 
-    // The kicking unit is offence row 0, the return unit row 1, as they stood on the kick.
-    auto kickE = [&](int slot) -> GameRosterEntry& { return Entry(m_offenseLineup[slot < 0 || slot > 10 ? 0 : slot]); };
-    auto retE = [&](int slot) -> GameRosterEntry& { return Entry(m_defenseLineup[slot < 0 || slot > 10 ? 0 : slot]); };
-    if (kr.returner > 0) {
-        GameRosterEntry& ret = retE(kr.returner);
-        ret[kKickReturns] += 1;
-        ret[kKickReturnYards] += kr.returnYards;
-        if (kr.returnTouchdown) {
-            ret[kKickReturnTouchdowns] += 1;
-            ret[kPoints] += 6;
-        } else {
-            kickE(kr.tackler)[kTackles] += 1;
-            if (kr.fumble) kickE(kr.tackler)[kForcedFumbles] += 1;
-        }
-        if (kr.fumble) {
-            ret[kFumbles] += 1;
-            GameRosterEntry& rec = kr.kickersRecovered ? kickE(kr.fumbleRecoverer) : retE(kr.fumbleRecoverer);
-            rec[kFumblesRecovered] += 1;
-            if (kr.fumbleReturnTouchdown) {
-                rec[kMiscTouchdowns] += 1;
-                rec[kPoints] += 6;
-            } else if (kr.fumbleTackler != -1) {
-                (kr.kickersRecovered ? retE(kr.fumbleTackler) : kickE(kr.fumbleTackler))[kTackles] += 1;
-            }
-        }
-    }
-    if (kr.fumble) {
-        m_totals[R][kTotFumbles] += 1;
-        if (kr.kickersRecovered) {
-            m_totals[R][kTotFumblesLost] += 1;
-            if (kr.fumbleReturnTouchdown) m_totals[K][kTotTouchdowns] += 1;
-        } else if (kr.fumbleReturnTouchdown) {
-            m_totals[R][kTotTouchdowns] += 1;
-        }
-    }
-    if (kr.returnTouchdown) m_totals[R][kTotTouchdowns] += 1;
-
-    if (kr.returnTouchdown || kr.fumbleReturnTouchdown) {
-        const int scorer = kr.returnTouchdown ? R : kr.possessionAfter;
-        ScoringPrefix(*this, scorer);
-        if (kr.returnTouchdown) {
-            AppendFullName(*this, m_defenseLineup[kr.returner]);
-            APPEND(m_logLine, " ");
-            APPEND_INT(m_logLine, kr.returnYards);
-            APPEND(m_logLine, " kickoff return.\r\n");
-        } else {
-            AppendFullName(*this, kr.kickersRecovered ? m_offenseLineup[kr.fumbleRecoverer]
-                                                      : m_defenseLineup[kr.fumbleRecoverer]);
-            APPEND(m_logLine, " ");
-            APPEND_INT(m_logLine, kr.fumbleReturnYards);
-            APPEND(m_logLine, " fumble return.\r\n");
-        }
-        WriteScoringLine(*this);
-        AddPoints(*this, scorer, 6);
-        m_possession = scorer;
-        RunConversion();
-    }
+    CreditReturn(*this, kr, ReturnStatWords{kKickReturns, kKickReturnYards, kKickReturnTouchdowns});
+    ScoreReturnTouchdown(*this, kr, " kickoff return.\r\n");
 }

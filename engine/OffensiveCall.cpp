@@ -20,6 +20,20 @@ int PassTypeForYards(int t, bool mustPass) {
     if (t <= 36) return 6;
     return 7;
 }
+
+// A play type drawn from the team's eight per-mille odds for the situation, starting at word
+// `first` of the situation's block; `fallback` when the odds do not add up to the draw.
+int DrawPlayType(CGameWindowDlg& g, int first, int fallback) {
+    const int base = 38 * g.GetOffensiveSituation();
+    const int team = g.m_sideTeam[g.m_possession];
+    const int r = g.m_logic.RandomRange(0, 999);
+    int run = 0;
+    for (int k = 0; k < 8; ++k) {
+        run += g.TW(team, base + first + k);
+        if (run > r) return k;
+    }
+    return fallback;
+}
 }  // namespace
 
 void CGameWindowDlg::CallOffensivePlay() {
@@ -250,28 +264,14 @@ void CGameWindowDlg::ChooseFormation() {
 }
 
 void CGameWindowDlg::ChooseRunType() {
-    int base = 38 * GetOffensiveSituation();
-    int team = m_sideTeam[m_possession];
-    int r = m_logic.RandomRange(0, 999);
-    int type = 3, run = 0;
-    for (int k = 0; k < 8; ++k) {
-        run += TW(team, base + 16 + k);
-        if (run > r) { type = k; break; }
-    }
+    const int type = DrawPlayType(*this, 16, 3);
     m_passCall = 0;
     m_playKind = 0;
     m_playType = type;
 }
 
 void CGameWindowDlg::ChoosePassType() {
-    int base = 38 * GetOffensiveSituation();
-    int team = m_sideTeam[m_possession];
-    int r = m_logic.RandomRange(0, 999);
-    int type = 1, run = 0;
-    for (int k = 0; k < 8; ++k) {
-        run += TW(team, base + 24 + k);
-        if (run > r) { type = k; break; }
-    }
+    int type = DrawPlayType(*this, 24, 1);
     int D = GoalDistance();
     int cap = D < 7 ? 2 : D < 11 ? 3 : D < 15 ? 4 : D < 21 ? 5 : D < 29 ? 6 : 7;
     if (type > cap) type = cap;

@@ -125,10 +125,11 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     // Step 2: defenders and how well they fit where they stand.
     const int coverWord = g.m_coverage == 0 ? 123 : g.m_coverage == 1 ? 125 : 124;
     for (int s = 0; s < 11; ++s) {
-        m.coverage[s] = Scaled(g.GetEffectiveRating(1, s, coverWord)) + 300;
-        m.rushTechnique[s] = Scaled(g.GetEffectiveRating(1, s, 122)) + 300;
-        m.rushStrength[s] = Scaled(g.GetEffectiveRating(1, s, 126)) + 300;
-        m.ballSkill[s] = Scaled(g.GetEffectiveRating(1, s, 129)) + 300;
+        const RatedSlot defender = g.RateSlot(1, s);
+        m.coverage[s] = Scaled(defender.Rate(coverWord)) + 300;
+        m.rushTechnique[s] = Scaled(defender.Rate(122)) + 300;
+        m.rushStrength[s] = Scaled(defender.Rate(126)) + 300;
+        m.ballSkill[s] = Scaled(defender.Rate(129)) + 300;
     }
     const int front = g.TW(defTeam, 865);
     auto grp = [&](int s) { return g.Group(g.m_defenseLineup[s]); };
@@ -179,7 +180,8 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
 
     // Step 4: passer and routes.
     static const int kPasserWords[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 98, 99, 110};
-    for (int k = 0; k < 16; ++k) m.passer[k] = Scaled(g.GetEffectiveRating(0, 0, kPasserWords[k]));
+    const RatedSlot passer = g.RateSlot(0, 0);
+    for (int k = 0; k < 16; ++k) m.passer[k] = Scaled(passer.Rate(kPasserWords[k]));
     for (int i = 1; i <= 5; ++i) m.route[i] = g.GetEffectiveRating(0, i, 103) + 150;
 
     // Step 5: target weights.
@@ -228,7 +230,8 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     }
     static const int kKeyFactor[5] = {10, 9, 7, 5, 3};
     const int F = kKeyFactor[g.m_keyLevel < 0 ? 0 : g.m_keyLevel > 4 ? 4 : g.m_keyLevel];
-    auto rec = [&](int word) { return g.GetEffectiveRating(0, pr.target, word) * F / 10; };
+    const RatedSlot receiver = g.RateSlot(0, pr.target);
+    auto rec = [&](int word) { return receiver.Rate(word) * F / 10; };
     m.hands = rec(101);
     m.downfield = rec(102);
     m.thirdDown = rec(104);

@@ -145,6 +145,17 @@ void CGameWindowDlg::PlayPass() {
     const int qb = m_offenseLineup[0];
     auto off = [&](int slot) { return m_offenseLineup[slot < 0 || slot > 10 ? 0 : slot]; };
     auto def = [&](int slot) { return m_defenseLineup[slot < 0 || slot > 10 ? 0 : slot]; };
+    // The gain's sentence is written; "Tackled by X, assisted by Y" opens a new line.
+    auto tackledBy = [&]() {
+        n.Write();
+        n.NewLine();
+        n.Both("Tackled by ");
+        n.BothRef(D, def(pr.coverDefender));
+        if (pr.assisted) {
+            n.Both(", assisted by ");
+            n.BothRef(D, def(pr.assistDefender));
+        }
+    };
     const bool caught = pr.complete && !pr.intercepted && !pr.sack && !pr.scramble;
     int net = 0;
     char spot[8];
@@ -199,14 +210,7 @@ void CGameWindowDlg::PlayPass() {
         n.LineToText();
         if (!pr.touchdown) {
             n.Both(".\r\n");
-            n.Write();
-            n.NewLine();
-            n.Both("Tackled by ");
-            n.BothRef(D, def(pr.coverDefender));
-            if (pr.assisted) {
-                n.Both(", assisted by ");
-                n.BothRef(D, def(pr.assistDefender));
-            }
+            tackledBy();
         }
         n.Both(".\r\n");
         n.Write();
@@ -323,14 +327,7 @@ void CGameWindowDlg::PlayPass() {
         } else {
             if (pr.outOfBounds) n.Both(" (OOB)");
             n.Both(".\r\n");
-            n.Write();
-            n.NewLine();
-            n.Both("Tackled by ");
-            n.BothRef(D, def(pr.coverDefender));
-            if (pr.assisted) {
-                n.Both(", assisted by ");
-                n.BothRef(D, def(pr.assistDefender));
-            }
+            tackledBy();
             n.Both(".\r\n");
             if (pr.inTraffic) n.Text(kTraffic[m_logic.RandomRange(0, 3)]);
             if (m_heatEffect) n.Text("The defender appeared to tire in the intense heat.\r\n");

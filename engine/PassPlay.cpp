@@ -2,6 +2,9 @@
 // team statistics, the scoreboard message, down and distance, possession, scores and the try.
 #include "engine/GameWindowDlg.h"
 #include "engine/PlaySpots.h"
+#include "engine/ScoringLines.h"
+
+using namespace scoring;
 
 namespace {
 
@@ -13,30 +16,6 @@ void PassTail(CGameWindowDlg& g) {
     if (g.m_pendingPenalty.penaltyClass >= 3) return;
     g.ApplyPassResult();
 }
-
-void ScoringPrefix(CGameWindowDlg& g, int side) {
-    char clock[16];
-    g.FormatPeriodClock(clock);
-    SET_TEXT(g.m_logLine, side == 1 ? "*" : "$");
-    APPEND(g.m_logLine, clock);
-    APPEND(g.m_logLine, g.m_sideAbbrev[side]);
-    APPEND(g.m_logLine, " - ");
-}
-
-void AppendFullName(CGameWindowDlg& g, int entry) {
-    char first[19], last[21];
-    const int p = g.Entry(entry)[kPlayer];
-    APPEND(g.m_logLine, g.FirstName(p, first));
-    APPEND(g.m_logLine, " ");
-    APPEND(g.m_logLine, g.LastName(p, last));
-}
-
-void WriteScoringLine(CGameWindowDlg& g) {
-    g.WriteBoxLine(g.m_logLine);
-    g.m_logLine[0] = 0;
-}
-
-int PeriodSlot(int period) { return period > 8 ? 8 : period < 0 ? 0 : period; }
 
 void MarqueeLine(CGameWindowDlg& g, int side, GameRosterEntry& e, int line) {
     char name[21];
@@ -262,26 +241,15 @@ void CGameWindowDlg::ApplyPassResult() {
     // 9: the fumble.
     if (pr.fumble) {
         defE(pr.coverDefender)[kForcedFumbles] += 1;
-        if (!pr.fumbleLost) {
-            GameRosterEntry& rec = offE(pr.fumbleRecoverer);
-            rec[kFumblesRecovered] += 1;
-            if (pr.fumbleReturnTouchdown) {
-                rec[kMiscTouchdowns] += 1;
-                rec[kPoints] += 6;
-            } else if (pr.fumbleReturnYards != 0) {
-                defE(pr.fumbleTackler)[kTackles] += 1;
-            }
-        } else {
-            GameRosterEntry& rec = defE(pr.fumbleRecoverer);
-            rec[kFumblesRecovered] += 1;
-            if (pr.fumbleReturnTouchdown) {
-                rec[kMiscTouchdowns] += 1;
-                rec[kPoints] += 6;
-            } else if (pr.fumbleReturnYards != 0) {
-                offE(pr.fumbleTackler)[kTackles] += 1;
-            }
-            m_seriesMark = 2;
+        GameRosterEntry& rec = pr.fumbleLost ? defE(pr.fumbleRecoverer) : offE(pr.fumbleRecoverer);
+        rec[kFumblesRecovered] += 1;
+        if (pr.fumbleReturnTouchdown) {
+            rec[kMiscTouchdowns] += 1;
+            rec[kPoints] += 6;
+        } else if (pr.fumbleReturnYards != 0) {
+            (pr.fumbleLost ? offE(pr.fumbleTackler) : defE(pr.fumbleTackler))[kTackles] += 1;
         }
+        if (pr.fumbleLost) m_seriesMark = 2;
     }
 
     // 10: the tackle after a catch or scramble.
@@ -386,8 +354,7 @@ void CGameWindowDlg::ApplyPassResult() {
             APPEND(m_logLine, " interception return.\r\n");
         }
         WriteScoringLine(*this);
-        m_score[scorer] += 6;
-        m_periodPoints[scorer][PeriodSlot(m_period)] += 6;
+        AddPoints(*this, scorer, 6);
         RunConversion();
         return;
     }
@@ -400,8 +367,7 @@ void CGameWindowDlg::ApplyPassResult() {
         AppendFullName(*this, m_defenseLineup[pr.sack ? pr.rusher : pr.coverDefender]);
         APPEND(m_logLine, pr.sack ? " sacked quarterback in end zone.\r\n" : " tackled ball carrier in end zone.\r\n");
         WriteScoringLine(*this);
-        m_score[scorer] += 2;
-        m_periodPoints[scorer][PeriodSlot(m_period)] += 2;
+        AddPoints(*this, scorer, 2);
         SetUpSafetyKick();
     }
 }

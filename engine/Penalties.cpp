@@ -1,5 +1,6 @@
 // Penalties: assessment, the offended side's choice, enforcement and the drivers' common branch.
 #include "engine/GameWindowDlg.h"
+#include "engine/ScoringLines.h"
 
 #include <cstdlib>
 
@@ -86,6 +87,14 @@ const char* const kEjectReason[] = {
     " for kicking an opponent", " for making rude gestures at the fans",
     " for knocking down the field judge", " for spearing during the play",
     " for throwing a lit cigarette onto the field", " for taunting the opposing cheerleaders"};
+// Declining the foul leaves the play as it was run.
+template <class PlayResult>
+void StageDeclined(PendingPenalty& pp, const PlayResult& r) {
+    pp.declinedSpot = r.spotAfter;
+    pp.declinedDown = r.downAfter;
+    pp.declinedToGo = r.toGoAfter;
+    pp.declinedPossession = r.possessionAfter;
+}
 }  // namespace
 
 int PenaltyTableSize() { return static_cast<int>(sizeof kPenalties / sizeof kPenalties[0]); }
@@ -248,16 +257,16 @@ void CGameWindowDlg::StagePendingPenalty(int kind) {
     switch (kind) {
         case 1: {
             const FieldGoalResult& r = m_fieldGoalResult;
-            pp.declinedSpot = r.spotAfter; pp.declinedDown = r.downAfter; pp.declinedToGo = r.toGoAfter;
-            pp.declinedPossession = r.possessionAfter; pp.acceptedPossession = r.kickingSide;
+            StageDeclined(pp, r);
+            pp.acceptedPossession = r.kickingSide;
             if (r.good) pp.declinedFieldGoal = 1;
             if (r.blockReturnTouchdown) pp.declinedTouchdown = 1;
             break;
         }
         case 2: {
             const KickoffResult& r = m_kickoffResult;
-            pp.declinedSpot = r.spotAfter; pp.declinedDown = r.downAfter; pp.declinedToGo = r.toGoAfter;
-            pp.declinedPossession = r.possessionAfter; pp.acceptedPossession = r.possessionAfter;
+            StageDeclined(pp, r);
+            pp.acceptedPossession = r.possessionAfter;
             if (r.returnTouchdown) pp.declinedTouchdown = 1;
             break;
         }
@@ -269,23 +278,23 @@ void CGameWindowDlg::StagePendingPenalty(int kind) {
         }
         case 4: {
             const PuntResult& r = m_puntResult;
-            pp.declinedSpot = r.spotAfter; pp.declinedDown = r.downAfter; pp.declinedToGo = r.toGoAfter;
-            pp.declinedPossession = r.possessionAfter; pp.acceptedPossession = r.penaltyPossession;
+            StageDeclined(pp, r);
+            pp.acceptedPossession = r.penaltyPossession;
             if (r.returnTouchdown) pp.declinedTouchdown = 1;
             break;
         }
         case 6: {
             const PassResult& r = m_passResult;
-            pp.declinedSpot = r.spotAfter; pp.declinedDown = r.downAfter; pp.declinedToGo = r.toGoAfter;
-            pp.declinedPossession = r.possessionAfter; pp.acceptedPossession = r.possessionBefore;
+            StageDeclined(pp, r);
+            pp.acceptedPossession = r.possessionBefore;
             if (r.touchdown) pp.declinedTouchdown = 1;
             if (r.safety) pp.safetyInvolved = 1;
             break;
         }
         default: {
             const RunResult& r = m_runResult;
-            pp.declinedSpot = r.spotAfter; pp.declinedDown = r.downAfter; pp.declinedToGo = r.toGoAfter;
-            pp.declinedPossession = r.possessionAfter; pp.acceptedPossession = r.possessionBefore;
+            StageDeclined(pp, r);
+            pp.acceptedPossession = r.possessionBefore;
             if (r.touchdown) pp.declinedTouchdown = 1;
             if (r.safety) pp.safetyInvolved = 1;
             break;
@@ -387,19 +396,17 @@ void CGameWindowDlg::PrintPenaltyDecision(int decision) {
 void CGameWindowDlg::EnforcePenalty() {
     const PendingPenalty& pp = m_pendingPenalty;
     const int off = m_possession, def = 1 - m_possession;
+    auto chargeFoul = [&](int side) {
+        m_totals[side][kTotPenalties] += 1;
+        m_totals[side][kTotPenaltyYards] += pp.yards;
+    };
     if (pp.safety) {
-        char clock[16];
-        FormatPeriodClock(clock);
-        SET_TEXT(m_logLine, off == 0 ? "*" : "$");
-        APPEND(m_logLine, clock);
-        APPEND(m_logLine, m_sideAbbrev[def]);
-        APPEND(m_logLine, pp.code == 3 ? " - Safety, holding called in the end zone.\r\n"
-                                       : " - Safety, intentional grounding called in the end zone.\r\n");
+        scoring::ScoringPrefix(*this, def);
+        APPEND(m_logLine, pp.code == 3 ? "Safety, holding called in the end zone.\r\n"
+                                       : "Safety, intentional grounding called in the end zone.\r\n");
         WriteBoxLine(m_logLine);
-        m_score[def] += 2;
-        m_periodPoints[def][m_period > 8 ? 8 : m_period] += 2;
-        m_totals[off][kTotPenalties] += 1;
-        m_totals[off][kTotPenaltyYards] += pp.yards;
+        scoring::AddPoints(*this, def, 2);
+        chargeFoul(off);
         SetUpSafetyKick();
         m_drivePlays += 1;
         m_driveYards -= pp.yards;
@@ -418,15 +425,13 @@ void CGameWindowDlg::EnforcePenalty() {
     m_down = pp.acceptedDown;
     m_toGo = pp.acceptedToGo;
     if (pp.offensiveFoul) {
-        m_totals[off][kTotPenalties] += 1;
-        m_totals[off][kTotPenaltyYards] += pp.yards;
+        chargeFoul(off);
     } else {
         if (pp.firstDownByPenalty) {
             m_totals[off][kTotFirstDowns] += 1;
             m_seriesMark = 1;
         }
-        m_totals[def][kTotPenalties] += 1;
-        m_totals[def][kTotPenaltyYards] += pp.yards;
+        chargeFoul(def);
     }
 }
 

@@ -118,6 +118,7 @@ struct PickerScan {
     bool Off(int e) const { return !g.OnField(e); }
     // Step over the roster: mode 0 "new fresh off", 1 "fresh off", 2 "off any".
     int Scan(const int* groups, int n, int mode) const {
+        if (side < 0 || side > 1) return -1;
         for (int i = 0; i < 46; ++i) {
             int e = side * 46 + i;
             if (g.m_roster[e][kPlayer] < 0 || !InGroups(e, groups, n) || !Off(e)) continue;

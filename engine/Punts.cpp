@@ -8,9 +8,6 @@ using namespace kicks;
 
 namespace {
 
-// A redrawn return gives up after this many tries and ends at the 2-yard line instead.
-const int kMaxReturnDraws = 200;
-
 bool IsReturnFoul(int code) {
     return code == 44 || code == 45 || code == 50 || code == 62 || code == 63 || code == 64;
 }
@@ -298,34 +295,17 @@ void CGameWindowDlg::PlayPunt() {
         if (fairCatch && L.RandomRange(0, 999) < Pk * 7 / 50) {
             p.penaltyCode = 47;
             m_ballSpot = Clamp(p.spotAfter, 0, 100);
-            AssessPenalty(K, 47);
-            m_pendingPenalty.changeOfPossession = 1;
-            m_pendingPenalty.newPossession = R;
+            FlagFoulOnReturn(*this, K, 47, R);
         }
     } else {
         const int mean = Clamp(a / 40 + 3 - C / 20, 2, 16);
         int spread = a / 100 + 6;
         if (spread < 4) spread = 4;
-        int yards = L.RandomLongUpperTail(mean, spread);
-        for (int tries = 1; ToOwnGoal(Forward(landing, R, yards), R) < 2; ++tries) {
-            if (tries >= kMaxReturnDraws) {
-                yards = 2 - ToOwnGoal(landing, R);
-                break;
-            }
-            yards = L.RandomLongUpperTail(mean, spread);
-        }
+        // The return is brought out at least to the 2.
+        int yards = DrawReturnYards(mean, spread, landing, R, 2);
         const int q = L.RandomRange(0, 999);
-        const int toKickersGoal = ToGoal(landing, R);
-        bool touchdown = false;
-        if (q < a / 20 + 1 || yards >= toKickersGoal) {
-            touchdown = true;
-            yards = toKickersGoal;
-        }
-        int end = Forward(landing, R, yards);
-        if (ToOwnGoal(end, R) < 1) {
-            end = R == 1 ? 1 : 99;
-            yards = ToOwnGoal(end, R) - ToOwnGoal(landing, R);
-        }
+        bool touchdown;
+        const int end = ReturnEnd(landing, R, q < a / 20 + 1, yards, touchdown);
         bool fumble = !touchdown && q > 50 && q < (200 - f) / 5 + 82;
         int foul = 0, foulSide = R;
         if (preSnap == 0 && !fumble) {
@@ -344,98 +324,30 @@ void CGameWindowDlg::PlayPunt() {
         }
         if (foul) p.penaltyCode = foul;
         p.returnYards = yards;
-        SET_TEXT(m_logLine, "");
-        LogRef(*this, R, returnerEntry);
-        APPEND(m_logLine, " returned the ball ");
-        AppendYards(m_logLine, sizeof m_logLine, yards);
-        if (touchdown) {
-            APPEND(m_logLine, " for a touchdown!");
-        } else {
-            APPEND(m_logLine, " to the ");
-            LogSpot(*this, end);
-            APPEND(m_logLine, ".");
-        }
-        APPEND(m_playText, m_logLine);
-        APPEND(m_playText, "\r\n");
+        ReturnSentence(*this, R, returnerEntry, yards, touchdown, end);
         if (foul == 0 || foul == 41) {
             p.spotAfter = end;
             m_ballSpot = Clamp(end, 0, 100);
             if (!touchdown) {
                 p.tackler = m_likelyTackler;
-                APPEND(m_logLine, " Tackled by ");
-                LogRef(*this, K, m_offenseLineup[p.tackler]);
-                APPEND(m_logLine, ".");
-                APPEND(m_playText, "Tackled by ");
-                TextRef(*this, K, m_offenseLineup[p.tackler]);
-                APPEND(m_playText, ".\r\n");
+                TackleSentence(*this, K, m_offenseLineup[p.tackler]);
             }
         }
         APPEND(m_logLine, "\r\n");
         WriteLogLine();
 
-        if (fumble) {
-            p.fumble = 1;
-            const bool kickers = L.RandomRange(0, 999) < 457;
-            p.kickersRecovered = kickers ? 1 : 0;
-            int y = L.RandomLongUpperTail(10, 5);
-            int h2 = L.RandomRange(0, 999);
-            if (!kickers && LateInHalf(*this)) h2 = 100;
-            const bool allTheWay = h2 < 51;
-            if (h2 > 50 && h2 < 700) y = 0;
-            if (y < 0) y = 0;
-            holder = kickers ? K : R;
-            p.fumbleRecoverer = kickers ? L.RandomRange(1, 10) : L.RandomRange(0, 10);
-            const int recEntry = kickers ? m_offenseLineup[p.fumbleRecoverer] : m_defenseLineup[p.fumbleRecoverer];
-            const int dist = ToGoal(end, holder);
-            if (allTheWay || y >= dist) {
-                y = dist;
-                p.fumbleReturnTouchdown = 1;
-            }
-            p.fumbleReturnYards = y;
-            p.spotAfter = Forward(end, holder, y);
-            p.fumbleTackler = -1;
-            SET_TEXT(m_logLine, "Ball was fumbled and recovered by ");
-            LogRef(*this, holder, recEntry);
-            APPEND(m_logLine, " for ");
-            AppendYards(m_logLine, sizeof m_logLine, y);
-            if (p.fumbleReturnTouchdown) {
-                APPEND(m_logLine, " and a touchdown!");
-                APPEND(m_playText, m_logLine);
-                APPEND(m_playText, "\r\n");
-            } else {
-                APPEND(m_logLine, " to the ");
-                LogSpot(*this, p.spotAfter);
-                APPEND(m_playText, m_logLine);
-                APPEND(m_playText, ".\r\n");
-                if (y != 0) {
-                    p.fumbleTackler = L.RandomRange(0, 10);
-                    const int tackEntry = kickers ? m_defenseLineup[p.fumbleTackler] : m_offenseLineup[p.fumbleTackler];
-                    APPEND(m_logLine, ".  Tackled by ");
-                    LogRef(*this, 1 - holder, tackEntry);
-                    APPEND(m_playText, "Tackled by ");
-                    TextRef(*this, 1 - holder, tackEntry);
-                    APPEND(m_playText, ".\r\n");
-                }
-                APPEND(m_logLine, ".");
-            }
-            APPEND(m_logLine, "\r\n");
-            WriteLogLine();
-        }
+        if (fumble) holder = ReturnFumble(*this, p, end, ReturnFumbleOdds{10, 51, true});
         p.returnTouchdown = touchdown ? 1 : 0;
 
         if (foul == 41) {
             m_ballSpot = Clamp(p.spotAfter, 0, 100);
-            AssessPenalty(K, 41);
-            m_pendingPenalty.changeOfPossession = 1;
-            m_pendingPenalty.newPossession = holder;
+            FlagFoulOnReturn(*this, K, 41, holder);
         } else if (IsReturnFoul(foul)) {
             p.returner = 0;
             m_foulSpot = Clamp(Forward(landing, R, L.RandomRange(0, yards)), 1, 99);
-            AssessPenalty(foulSide, foul);
+            FlagFoulOnReturn(*this, foulSide, foul, holder);
             p.spotAfter = end;
             m_ballSpot = Clamp(end, 0, 100);
-            m_pendingPenalty.changeOfPossession = 1;
-            m_pendingPenalty.newPossession = holder;
         }
     }
     p.possessionAfter = holder;
@@ -466,7 +378,6 @@ void CGameWindowDlg::ApplyPuntResult() {
         m_seriesMark = p.seriesMark;
     }
 
-    auto kickE = [&](int slot) -> GameRosterEntry& { return Entry(m_offenseLineup[slot < 0 || slot > 10 ? 0 : slot]); };
     auto retE = [&](int slot) -> GameRosterEntry& { return Entry(m_defenseLineup[slot < 0 || slot > 10 ? 0 : slot]); };
 
     if (p.safety) {
@@ -497,61 +408,11 @@ void CGameWindowDlg::ApplyPuntResult() {
         return;
     }
 
-    GameRosterEntry& punter = kickE(0);
+    GameRosterEntry& punter = Entry(m_offenseLineup[0]);
     punter[kPunts] += 1;
     punter[kPuntYards] += p.distance;
     if (p.distance > punter[kPuntLong]) punter[kPuntLong] = p.distance;
     if (p.insideTwenty) punter[kPuntsInside20] += 1;
-    if (p.returner > 0) {
-        GameRosterEntry& ret = retE(p.returner);
-        ret[kPuntReturns] += 1;
-        ret[kPuntReturnYards] += p.returnYards;
-        if (p.returnTouchdown) {
-            ret[kPuntReturnTouchdowns] += 1;
-            ret[kPoints] += 6;
-        } else {
-            kickE(p.tackler)[kTackles] += 1;
-            if (p.fumble) kickE(p.tackler)[kForcedFumbles] += 1;
-        }
-    }
-    if (p.fumble) {
-        retE(10)[kFumbles] += 1;
-        GameRosterEntry& rec = p.kickersRecovered ? kickE(p.fumbleRecoverer) : retE(p.fumbleRecoverer);
-        rec[kFumblesRecovered] += 1;
-        if (p.fumbleReturnTouchdown) {
-            rec[kMiscTouchdowns] += 1;
-            rec[kPoints] += 6;
-        } else if (p.fumbleTackler != -1) {
-            (p.kickersRecovered ? retE(p.fumbleTackler) : kickE(p.fumbleTackler))[kTackles] += 1;
-        }
-        m_totals[R][kTotFumbles] += 1;
-        if (p.kickersRecovered) {
-            m_totals[R][kTotFumblesLost] += 1;
-            if (p.fumbleReturnTouchdown) m_totals[K][kTotTouchdowns] += 1;
-        } else if (p.fumbleReturnTouchdown) {
-            m_totals[R][kTotTouchdowns] += 1;
-        }
-    }
-    if (p.returnTouchdown) m_totals[R][kTotTouchdowns] += 1;
-
-    if (p.returnTouchdown || p.fumbleReturnTouchdown) {
-        const int scorer = p.returnTouchdown ? R : p.possessionAfter;
-        ScoringPrefix(*this, scorer);
-        if (p.returnTouchdown) {
-            AppendFullName(*this, m_defenseLineup[10]);
-            APPEND(m_logLine, " ");
-            APPEND_INT(m_logLine, p.returnYards);
-            APPEND(m_logLine, " punt return.\r\n");
-        } else {
-            AppendFullName(*this, p.kickersRecovered ? m_offenseLineup[p.fumbleRecoverer]
-                                                     : m_defenseLineup[p.fumbleRecoverer]);
-            APPEND(m_logLine, " ");
-            APPEND_INT(m_logLine, p.fumbleReturnYards);
-            APPEND(m_logLine, " fumble return.\r\n");
-        }
-        WriteScoringLine(*this);
-        AddPoints(*this, scorer, 6);
-        m_possession = scorer;
-        RunConversion();
-    }
+    CreditReturn(*this, p, ReturnStatWords{kPuntReturns, kPuntReturnYards, kPuntReturnTouchdowns});
+    ScoreReturnTouchdown(*this, p, " punt return.\r\n");
 }

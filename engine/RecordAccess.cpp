@@ -1,6 +1,7 @@
 // Record words as the engine reads them. Every word of a league record the engine touches
 // goes through these few functions.
 #include "engine/GameWindowDlg.h"
+#include "engine/TextFormat.h"
 
 #include <cstring>
 
@@ -21,30 +22,18 @@ CGameWindowDlg::~CGameWindowDlg() {
 
 CGameWindowHooks& CGameWindowDlg::Hooks() { return m_hooks ? *m_hooks : g_noHooks; }
 
-int CGameWindowDlg::PlayerCount() const { return m_pLeagueCounts ? m_pLeagueCounts->w[1] : 0; }
-
-int CGameWindowDlg::PW(int player, int word) const {
-    if (!m_pPlayers || player < 0 || player >= PlayerCount()) return 0;
-    return m_pPlayers[player].w[word];
-}
-
 void CGameWindowDlg::SetPW(int player, int word, int value) {
-    if (!m_pPlayers || player < 0 || player >= PlayerCount()) return;
+    if (!ValidPlayer(player)) return;
     m_pPlayers[player].w[word] = value;
 }
 
 bool CGameWindowDlg::HasQuarterbackRecord(int player) const {
-    return m_pQuarterbacks && PW(player, 237) >= 0 && player >= 0 && player < PlayerCount();
+    return m_pQuarterbacks && ValidPlayer(player) && m_pPlayers[player].w[237] >= 0;
 }
 
 int CGameWindowDlg::QW(int player, int word) const {
     if (!HasQuarterbackRecord(player)) return -1;
-    return m_pQuarterbacks[PW(player, 237)].w[word];
-}
-
-int CGameWindowDlg::TW(int team, int word) const {
-    if (!m_pTeams || team < 0) return 0;
-    return m_pTeams[team].w[word];
+    return m_pQuarterbacks[m_pPlayers[player].w[237]].w[word];
 }
 
 int CGameWindowDlg::CW(int coach, int word) const {
@@ -80,7 +69,6 @@ const char* CGameWindowDlg::FirstName(int player, char* out) const {
 }
 
 // The league's rules answer these; the engine asks through its own rules object.
-int CGameWindowDlg::PlayingCondition(int player) const { return m_logic.PlayingCondition(player); }
 int CGameWindowDlg::FindUnitLeader(int team, int group) const { return m_logic.FindUnitLeader(team, group); }
 int CGameWindowDlg::PlayerCompatibility(int a, int b) const { return m_logic.PlayerCompatibility(a, b); }
 
@@ -92,32 +80,19 @@ GameRosterEntry& CGameWindowDlg::Entry(int e) {
     return m_scratch;
 }
 
-int CGameWindowDlg::Depth(int side, int role) const {
-    if (role < 0 || role >= 84) return -1;
-    int e = m_depth[side][role];
-    if (!ValidEntry(e) || EntrySide(e) != side || m_roster[e][kPlayer] < 0) return -1;
-    return e;
-}
-
-int CGameWindowDlg::Condition(int e) const { return ValidEntry(e) && m_roster[e][kPlayer] >= 0 ? m_roster[e][kCondition] : 0; }
-int CGameWindowDlg::Group(int e) const { return ValidEntry(e) ? m_roster[e][kPositionGroup] : 0; }
-int CGameWindowDlg::Position(int e) const { return ValidEntry(e) ? m_roster[e][kPosition] : 0; }
-int CGameWindowDlg::OnField(int e) const { return ValidEntry(e) ? m_roster[e][kOnFieldFlag] : 0; }
 
 // ---- Text helpers ----
 void CGameWindowDlg::AppendText(char* buf, size_t size, const char* text) {
     size_t len = std::strlen(buf);
     if (len + 1 >= size || !text) return;
-    size_t room = size - 1 - len;
-    size_t n = std::strlen(text);
-    if (n > room) n = room;
+    const size_t n = strnlen(text, size - 1 - len);  // never scans past what fits
     std::memcpy(buf + len, text, n);
     buf[len + n] = 0;
 }
 
 void CGameWindowDlg::AppendInt(char* buf, size_t size, int value) {
-    char num[16];
-    std::snprintf(num, sizeof num, "%d", value);
+    char num[12];
+    *PutInt(num, value) = 0;
     AppendText(buf, size, num);
 }
 
@@ -127,18 +102,26 @@ void CGameWindowDlg::SetText(char* buf, size_t size, const char* text) {
     AppendText(buf, size, text);
 }
 
+// The tag and the yards are put together first and appended once: appending the pieces one
+// by one would cut the text at the same place, only after measuring the buffer each time.
 void CGameWindowDlg::AppendTag(char* buf, size_t size, int side, int entry) const {
-    char name[21];
-    AppendText(buf, size, m_sideAbbrev[side]);
-    AppendText(buf, size, " ");
-    AppendInt(buf, size, ValidEntry(entry) ? m_roster[entry][kUniform] : 0);
-    AppendText(buf, size, " ");
-    AppendText(buf, size, LastName(ValidEntry(entry) ? m_roster[entry][kPlayer] : -1, name));
+    char tag[48];  // abbreviation, uniform number and last name (at most 20 characters)
+    char* p = tag;
+    const char* abbrev = m_sideAbbrev[side];
+    for (size_t i = 0; i < sizeof m_sideAbbrev[side] && abbrev[i]; ++i) *p++ = abbrev[i];
+    *p++ = ' ';
+    p = PutInt(p, ValidEntry(entry) ? m_roster[entry][kUniform] : 0);
+    *p++ = ' ';
+    LastName(ValidEntry(entry) ? m_roster[entry][kPlayer] : -1, p);
+    AppendText(buf, size, tag);
 }
 
 void CGameWindowDlg::AppendYards(char* buf, size_t size, int yards) {
-    AppendInt(buf, size, yards);
-    AppendText(buf, size, yards == 1 ? " yard" : " yards");
+    char text[24];
+    char* p = PutInt(text, yards);
+    if (yards == 1) std::memcpy(p, " yard", sizeof " yard");  // the terminator comes along
+    else std::memcpy(p, " yards", sizeof " yards");
+    AppendText(buf, size, text);
 }
 
 void CGameWindowDlg::WriteLogLine() {

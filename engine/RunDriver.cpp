@@ -1,5 +1,8 @@
 // The run play driver and the application of a run to the game.
 #include "engine/GameWindowDlg.h"
+#include "engine/ScoringLines.h"
+
+using namespace scoring;
 
 namespace {
 void RunTail(CGameWindowDlg& g) {
@@ -92,26 +95,18 @@ void CGameWindowDlg::ApplyRunResult() {
         if (rr.fumble) {
             C[kFumbles] += 1;
             Entry(tackler)[kForcedFumbles] += 1;
-            if (rr.fumbleLost) {
-                GameRosterEntry& rec = Entry(m_defenseLineup[rr.fumbleRecoverer]);
-                rec[kFumblesRecovered] += 1;
-                if (rr.fumbleReturnTouchdown) {
-                    rec[kMiscTouchdowns] += 1;
-                    rec[kPoints] += 6;
-                } else if (rr.fumbleReturnYards != 0) {
-                    Entry(m_offenseLineup[rr.fumbleTackler])[kTackles] += 1;
-                }
-                m_seriesMark = 2;
-            } else {
-                GameRosterEntry& rec = Entry(m_offenseLineup[rr.fumbleRecoverer]);
-                rec[kFumblesRecovered] += 1;
-                if (rr.fumbleReturnTouchdown) {
-                    rec[kMiscTouchdowns] += 1;
-                    rec[kPoints] += 6;
-                } else if (rr.fumbleReturnYards != 0) {
-                    Entry(m_defenseLineup[rr.fumbleTackler])[kTackles] += 1;
-                }
+            // The recovering side's lineup, and the other side's for the tackle on the runback.
+            const int* recLineup = rr.fumbleLost ? m_defenseLineup : m_offenseLineup;
+            const int* tackLineup = rr.fumbleLost ? m_offenseLineup : m_defenseLineup;
+            GameRosterEntry& rec = Entry(recLineup[rr.fumbleRecoverer]);
+            rec[kFumblesRecovered] += 1;
+            if (rr.fumbleReturnTouchdown) {
+                rec[kMiscTouchdowns] += 1;
+                rec[kPoints] += 6;
+            } else if (rr.fumbleReturnYards != 0) {
+                Entry(tackLineup[rr.fumbleTackler])[kTackles] += 1;
             }
+            if (rr.fumbleLost) m_seriesMark = 2;
         }
     }
 
@@ -199,49 +194,33 @@ void CGameWindowDlg::ApplyRunResult() {
         m_driveResult = kDriveDowns;
     }
 
-    auto scoringLine = [&](int side) {
-        char clock[16];
-        FormatPeriodClock(clock);
-        SET_TEXT(m_logLine, side == 1 ? "*" : "$");
-        APPEND(m_logLine, clock);
-        APPEND(m_logLine, m_sideAbbrev[side]);
-        APPEND(m_logLine, " - ");
-    };
-    auto fullName = [&](int entry) {
-        char first[19], last[21];
-        int p = ValidEntry(entry) ? m_roster[entry][kPlayer] : -1;
-        APPEND(m_logLine, FirstName(p, first));
-        APPEND(m_logLine, " ");
-        APPEND(m_logLine, LastName(p, last));
-    };
+    // Written with WriteBoxLine: the line stays in m_logLine afterwards.
     if (rr.touchdown) {
-        scoringLine(O);
-        fullName(carrier);
+        ScoringPrefix(*this, O);
+        AppendFullName(*this, carrier);
         APPEND(m_logLine, " ");
         APPEND_INT(m_logLine, rr.yards);
         APPEND(m_logLine, " run.\r\n");
         WriteBoxLine(m_logLine);
     } else if (rr.fumbleReturnTouchdown) {
-        scoringLine(m_possession);
-        fullName(rr.fumbleLost ? m_defenseLineup[rr.fumbleRecoverer] : m_offenseLineup[rr.fumbleRecoverer]);
+        ScoringPrefix(*this, m_possession);
+        AppendFullName(*this, rr.fumbleLost ? m_defenseLineup[rr.fumbleRecoverer] : m_offenseLineup[rr.fumbleRecoverer]);
         APPEND(m_logLine, " ");
         APPEND_INT(m_logLine, rr.fumbleReturnYards);
         APPEND(m_logLine, " fumble return.\r\n");
         WriteBoxLine(m_logLine);
     }
     if (rr.touchdown || rr.fumbleReturnTouchdown) {
-        m_score[m_possession] += 6;
-        m_periodPoints[m_possession][m_period > 8 ? 8 : m_period] += 6;
+        AddPoints(*this, m_possession, 6);
         RunConversion();
     }
     if (rr.safety) {
-        scoringLine(D);
+        ScoringPrefix(*this, D);
         APPEND(m_logLine, "Safety: ");
-        fullName(tackler);
+        AppendFullName(*this, tackler);
         APPEND(m_logLine, " tackled ball carrier in end zone.\r\n");
         WriteBoxLine(m_logLine);
-        m_score[D] += 2;
-        m_periodPoints[D][m_period > 8 ? 8 : m_period] += 2;
+        AddPoints(*this, D, 2);
         SetUpSafetyKick();
     }
 }

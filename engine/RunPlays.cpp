@@ -175,9 +175,10 @@ void CGameWindowDlg::ResolveRun() {
     }
 
     // Step 6: carrier ratings.
+    const RatedSlot carrier = RateSlot(0, rr.carrier);
     int C[6];
-    for (int i = 0; i < 6; ++i) C[i] = ER(0, rr.carrier, 95 + i);  // C95..C100
-    int CF = ER(0, rr.carrier, 110);
+    for (int i = 0; i < 6; ++i) C[i] = carrier.Rate(95 + i);  // C95..C100
+    int CF = carrier.Rate(110);
     if (oGroup(8) != kGroupC) CF -= 30;
     int cg = Group(carrierEntry);
     if (cg >= 3) { C[3] -= 50; C[0] -= 50; C[5] -= 20; }

@@ -1,5 +1,6 @@
 // The try after a touchdown: extra point or two-point play, then the kickoff set-up.
 #include "engine/GameWindowDlg.h"
+#include "engine/ScoringLines.h"
 
 #include <initializer_list>
 
@@ -10,6 +11,8 @@ bool In(int v, std::initializer_list<int> list) {
     return false;
 }
 }  // namespace
+
+using namespace scoring;
 
 int CGameWindowDlg::ComputerGoesForTwo() {
     const int m = m_score[m_possession] - m_score[1 - m_possession];
@@ -28,9 +31,12 @@ int CGameWindowDlg::ComputerGoesForTwo() {
     return go;
 }
 
-static int DrawTryPassType(CLeagueLogic& logic) {
-    int r = logic.RandomRange(0, 99);
-    return r < 23 ? 0 : r < 77 ? 1 : 2;
+// A two-point pass called by the computer: its type is drawn.
+static void CallTryPass(CGameWindowDlg& g) {
+    g.m_playKind = 0;
+    g.m_passCall = 1;
+    const int r = g.m_logic.RandomRange(0, 99);
+    g.m_playType = r < 23 ? 0 : r < 77 ? 1 : 2;
 }
 
 // Extra point by the scoring side; texts and credits included.
@@ -49,12 +55,11 @@ static void KickExtraPoint(CGameWindowDlg& g) {
     bool good = d < 989 + a;
     bool blocked = d >= 998;
     if (good) {
-        g.m_score[side] += 1;
-        g.m_periodPoints[side][g.m_period > 8 ? 8 : g.m_period] += 1;
+        AddPoints(g, side, 1);
         K[kExtraPointsMade] += 1;
         K[kPoints] += 1;
     }
-    char first[19], last[21], clock[16];
+    char last[21];
     int p = K[kPlayer];
     SET_TEXT(g.m_logLine, "Extra point by ");
     APPEND(g.m_logLine, g.m_sideAbbrev[side]);
@@ -65,14 +70,8 @@ static void KickExtraPoint(CGameWindowDlg& g) {
     APPEND(g.m_logLine, good ? " was good.\r\n" : blocked ? " was blocked.\r\n" : " was missed.\r\n");
     APPEND(g.m_playText, g.m_logLine);
     g.WriteLogLine();
-    g.FormatPeriodClock(clock);
-    SET_TEXT(g.m_logLine, side == 1 ? "*" : "$");
-    APPEND(g.m_logLine, clock);
-    APPEND(g.m_logLine, g.m_sideAbbrev[side]);
-    APPEND(g.m_logLine, " - ");
-    APPEND(g.m_logLine, g.FirstName(p, first));
-    APPEND(g.m_logLine, " ");
-    APPEND(g.m_logLine, last);
+    ScoringPrefix(g, side);
+    AppendFullName(g, k);
     APPEND(g.m_logLine, good ? " extra point.\r\n" : " extra point failed.\r\n");
     g.WriteBoxLine(g.m_logLine);
 }
@@ -80,25 +79,22 @@ static void KickExtraPoint(CGameWindowDlg& g) {
 // A two-point play already called and staffed: resolve it and judge it by its yards.
 static void PlayTwoPoint(CGameWindowDlg& g) {
     const int side = g.m_possession, def = 1 - side;
-    char first[19], last[21], clock[16];
+    // The clock of the box line is read before the play.
+    char last[21], clock[16];
     g.FormatPeriodClock(clock);
     auto boxOpening = [&](int entry) {
         SET_TEXT(g.m_logLine, side == 1 ? "*" : "$");
         APPEND(g.m_logLine, clock);
         APPEND(g.m_logLine, g.m_sideAbbrev[side]);
         APPEND(g.m_logLine, " - ");
-        int p = g.Entry(entry)[kPlayer];
-        APPEND(g.m_logLine, g.FirstName(p, first));
-        APPEND(g.m_logLine, " ");
-        APPEND(g.m_logLine, g.LastName(p, last));
+        AppendFullName(g, entry);
     };
     auto pbpOpening = [&](int entry) {
         SET_TEXT(g.m_logLine, "Conversion Attempt: ");
         g.AppendTag(g.m_logLine, sizeof g.m_logLine, side, entry);
     };
     auto book = [&](int entry) {
-        g.m_score[side] += 2;
-        g.m_periodPoints[side][g.m_period > 8 ? 8 : g.m_period] += 2;
+        AddPoints(g, side, 2);
         g.Entry(entry)[kPoints] += 2;
     };
     if (g.m_passCall == 0) {
@@ -148,10 +144,7 @@ static void PlayTwoPoint(CGameWindowDlg& g) {
     boxOpening(passer);
     if (caught) {
         APPEND(g.m_logLine, " pass to ");
-        int p = g.Entry(receiver)[kPlayer];
-        APPEND(g.m_logLine, g.FirstName(p, first));
-        APPEND(g.m_logLine, " ");
-        APPEND(g.m_logLine, g.LastName(p, last));
+        AppendFullName(g, receiver);
         APPEND(g.m_logLine, " for conversion\r\n");
     } else {
         APPEND(g.m_logLine, scramble ? " run for conversion.\r\n" : " pass for conversion failed.\r\n");
@@ -185,9 +178,7 @@ void CGameWindowDlg::RunConversion() {
                     m_playKind = 0;
                     ChooseRunType();
                 } else {
-                    m_playKind = 0;
-                    m_passCall = 1;
-                    m_playType = DrawTryPassType(m_logic);
+                    CallTryPass(*this);
                 }
             }
         }
@@ -203,15 +194,9 @@ void CGameWindowDlg::RunConversion() {
     m_ballSpot = m_possession == 0 ? 2 : 98;
     if (ComputerGoesForTwo() == 0) {
         KickExtraPoint(*this);
-    } else if (m_logic.RandomRange(0, 99) < TW(team, 268)) {
-        ChooseRunType();
-        AssignOffensivePersonnel();
-        AssignDefensivePersonnel();
-        PlayTwoPoint(*this);
     } else {
-        m_playKind = 0;
-        m_passCall = 1;
-        m_playType = DrawTryPassType(m_logic);
+        if (m_logic.RandomRange(0, 99) < TW(team, 268)) ChooseRunType();
+        else CallTryPass(*this);
         AssignOffensivePersonnel();
         AssignDefensivePersonnel();
         PlayTwoPoint(*this);
@@ -244,13 +229,8 @@ void CGameWindowDlg::ContinueConversionAfterCall() {
         if (decided) run = m_passCall == 0;
         if (!decided) {
             // The computer decided this try: it plays it with its own call and its own lineup.
-            if (run) {
-                ChooseRunType();
-            } else {
-                m_playKind = 0;
-                m_passCall = 1;
-                m_playType = DrawTryPassType(m_logic);
-            }
+            if (run) ChooseRunType();
+            else CallTryPass(*this);
             AssignOffensivePersonnel();
         }
         AssignDefensivePersonnel();

@@ -1,6 +1,8 @@
 // Uniform, triangular, power-band and bell-like draws over the one generator. Products that
 // can pass 32 bits are computed in 64.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include "league/LeagueLogic.h"
 #include "league/Random.h"
 
@@ -14,17 +16,27 @@ int Clamp(int64_t v, int lo, int hi) {
 // x to the power e, truncated toward zero to a whole number.
 int64_t PowTrunc(double x, double e) { return static_cast<int64_t>(std::pow(x, e)); }
 
-// The value drawn by both power bands: v in 0..m with m = n x k, at least m - n.
+// The largest top a 15-bit draw can multiply in 64 bits.
+constexpr double kLargestIntegerTop = static_cast<double>(INT64_MAX / 32768);
+
+// The value drawn by both power bands: v in 0..m with m = n x k, at least m - n. A steep
+// shape over a wide band has a top beyond 64 bits; it is then drawn in floating point, which
+// gives the same value wherever the whole-number path could have been taken.
 int64_t PowerBandValue(int lo, int hi, int shape, int spread) {
     const int64_t n = static_cast<int64_t>(hi) - lo + 1;
     const int64_t m = n * spread;
-    const int64_t top = PowTrunc(static_cast<double>(m), shape / 10.0);
-    int64_t v = 0;
-    do {
-        const int64_t x = RandomDraw() * top / 32767;
-        v = PowTrunc(static_cast<double>(x), 10.0 / shape);
-    } while (v < m - n);
-    return m - v;
+    const double topReal = std::pow(static_cast<double>(m), shape / 10.0);
+    const bool wide = !(topReal < kLargestIntegerTop);
+    const int64_t top = wide ? 0 : static_cast<int64_t>(topReal);
+    // Each draw is kept with probability at least one half; the bound only guards the loop.
+    for (int tries = 0; tries < 10000; ++tries) {
+        const int draw = RandomDraw();
+        const double x = wide ? std::floor(draw * topReal / 32767.0)
+                              : static_cast<double>(draw * top / 32767);
+        const int64_t v = PowTrunc(x, 10.0 / shape);
+        if (v >= m - n) return m - std::min(v, m);
+    }
+    return n;
 }
 
 // A band j of the bell-like draws: [mean + j x w, mean + (j + 1) x w]; bands below the mean

@@ -5,16 +5,12 @@
 //
 // An entry is written at the place its number gives (20 + 52 x (count - 1)), never simply at
 // the file's end, so an index stays right when an older save is loaded over a longer file.
+// The saved game's side reads them (ReadGameTextIndex); the season writes them.
 #include <string>
-#include <vector>
+
+#include "storage/SavedGameFiles.h"
 
 class CLeagueLogic;
-
-struct GameTextIndexEntry {
-    std::string number;   // eight digits
-    std::string title;    // at most 36 characters
-    int stage = 0, year = 0, home = 0, visitor = 0;
-};
 
 namespace GameTextIndex {
 
@@ -23,10 +19,6 @@ constexpr const char* kBoxSignature = "GBoxMaDataFile04";
 constexpr int kHeaderSize = 20;
 constexpr int kEntrySize = 52;
 
-enum class ReadStatus { kOk, kMissing, kBadSignature };
-
-// Reads the entries, up to the count and as far as the file holds whole entries.
-ReadStatus Read(const std::string& path, const char* signature, std::vector<GameTextIndexEntry>& out);
 // Writes entry number `count` (1-based) and the count; a count of 1 starts a new file. False
 // when the file could not be created or opened.
 bool Write(CLeagueLogic& logic, const std::string& path, const char* signature, int count,

@@ -121,8 +121,9 @@ std::vector<std::string> Check(CLeagueLogic& L)
         if (ix.count == 0)
             continue;
         std::vector<GameTextIndexEntry> entries;
-        if (GameTextIndex::Read(base + ix.ext, ix.signature, entries) != GameTextIndex::ReadStatus::kOk ||
-            static_cast<int>(entries.size()) != ix.count) {
+        int stored = 0;
+        if (ReadGameTextIndex(base + ix.ext, ix.signature, &stored, &entries) != GameTextIndexResult::kOk ||
+            stored != ix.count || static_cast<int>(entries.size()) != ix.count) {
             fault(std::string("index ") + ix.ext + " does not hold its " + std::to_string(ix.count) + " entries");
             continue;
         }

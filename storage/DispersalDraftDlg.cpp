@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/Gdi.h"
+#include "platform/GdiObjects.h"
 #include "platform/ImageList.h"
 #include "storage/PreferenceDraft.h"
 
@@ -76,7 +77,7 @@ DialogTemplate MakeTemplate() {
     DialogTemplate t{CDispersalDraftDlg::IDD, "Player Dispersal Draft", {0, 0, 460, 290}, {"Arial", 8}, {}, DS_CENTER};
     for (int k = 0; k < 8; ++k)
         t.controls.push_back({IDC_FIRST_FILTER + k, Ctl::Button, {7 + 28 * k, 7, 27, 13}, kFilterCaptions[k], BS_OWNERDRAW});
-    t.controls.push_back({IDC_LIST, Ctl::ReportList, {7, 23, 224, 238}, "",
+    t.controls.push_back({IDC_LIST, Ctl::ReportList, {7, 23, 224, 240}, "",
                           LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED, WS_EX_CLIENTEDGE});
     t.controls.push_back({IDC_LOG, Ctl::RichEdit, {238, 7, 215, 180}, "",
                           ES_MULTILINE | ES_READONLY | WS_VSCROLL | ES_AUTOVSCROLL, WS_EX_CLIENTEDGE});
@@ -174,10 +175,12 @@ BOOL CDispersalDraftDlg::OnInitDialog() {
     // The list: position badges in column 1, five columns by share of the width.
     m_list.SubclassDlgItem(IDC_LIST, this);
     m_list.m_pColors = m_pColors;
-    m_list.m_nCellKind[1] = 9;
+    m_list.m_nCellKind[1] = 5;
     delete m_pImages;
     m_pImages = new CImageList;
     m_pImages->Create(12, 12, ILC_COLOR24 | ILC_MASK, 16, 1);
+    CBitmap strip, mask;
+    if (strip.LoadBitmap(136) && mask.LoadBitmap(137)) m_pImages->Add(&strip, &mask);
     m_list.SetImageList(m_pImages, LVSIL_SMALL);
     CRect client;
     m_list.GetClientRect(&client);

@@ -72,6 +72,8 @@ void RunDispersalDraftByComputer(CLeagueLogic& logic);
 class CDispersalDraftDlg : public CDialog {
 public:
     enum { IDD = 150 };
+    // Controls that drivers and tests reach.
+    enum : int { kListId = 1011, kFirstFilterId = 1040, kBeginId = 1048, kSpeedId = 1052, kLogId = 1056, kNextChoiceId = 1058 };
     static constexpr UINT kClockTimer = 1281;
 
     CDispersalDraftDlg();

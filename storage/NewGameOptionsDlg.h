@@ -16,6 +16,8 @@ class CBrush;
 class CNewGameOptionsDlg : public CDialog {
 public:
     enum { IDD = 145 };
+    // Controls that drivers and tests reach.
+    enum : int { kLegendId = 1007, kFirstNameId = 1021, kLastNameId = 1022, kTeamId = 1034, kDraftPreferenceId = 1032 };
     static constexpr int kNameChars = 18;        // each name edit
     static constexpr int kManagerNameChars = 36; // what the saved game keeps of "First Last"
 

@@ -128,14 +128,16 @@ TEST_F(ShellTest, AFreshStartShowsTheTitleScreenReadyForANewGame) {
     EXPECT_NE(bar.GetStrip(), nullptr);
     EXPECT_TRUE(bar.GetBarStyle() & CBRS_TOOLTIPS);
     EXPECT_EQ(CToolBar::ToolTipOf(ID_APP_ABOUT), "About QRV");
-    for (UINT id : {ID_GAME_COMMANDS, ID_HELP_FINDER, ID_APP_ABOUT}) EXPECT_TRUE(bar.IsButtonEnabled(id)) << id;
-    for (UINT id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_DELETE_GAME, ID_ROSTER_COMMANDS,
+    for (UINT id : {ID_FILE_NEW, ID_GAME_COMMANDS, ID_HELP_FINDER, ID_APP_ABOUT})
+        EXPECT_TRUE(bar.IsButtonEnabled(id)) << id;
+    for (UINT id : {ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_DELETE_GAME, ID_ROSTER_COMMANDS,
                     ID_SIMULATION_COMMANDS, ID_EMAIL_WINDOW, ID_RECORD_BOOK})
         EXPECT_FALSE(bar.IsButtonEnabled(id)) << id;
     // The menu and the accelerators follow the same rules.
     ASSERT_NE(frame->GetMenu(), nullptr);
     EXPECT_EQ(frame->GetMenu()->GetMenuString(ID_FILE_OPEN), "&Load Game");
-    EXPECT_TRUE(frame->GetMenu()->GetMenuState(ID_FILE_NEW) & MF_GRAYED);
+    EXPECT_FALSE(frame->GetMenu()->GetMenuState(ID_FILE_NEW) & MF_GRAYED);
+    EXPECT_TRUE(frame->GetMenu()->GetMenuState(ID_FILE_OPEN) & MF_GRAYED);
 
     // The five command windows exist, hidden; only Game Commands shows one now.
     for (int i = 0; i < 5; ++i) {

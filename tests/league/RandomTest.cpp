@@ -73,6 +73,11 @@ TEST(RandomTest, PowerBandsLeanTheirWay) {
     }
     EXPECT_GT(rising / 5000, 52);
     EXPECT_LT(falling / 5000, 48);
+    // A steep shape over a wide band needs a power far beyond 64 bits: the draw stays in range.
+    for (int i = 0; i < 200; ++i) {
+        const int r = CLeagueLogic::RandomPowerRising(0, 30000, 90, 2);
+        ASSERT_TRUE(r >= 0 && r <= 30000) << r;
+    }
 }
 
 TEST(RandomTest, BellLimitsAndZeroSpread) {

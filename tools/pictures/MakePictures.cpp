@@ -321,6 +321,14 @@ int main(int argc, char** argv) {
     Badge(callView, 36, 0, 36, 12, RGB(239, 143, 0), "VIEW", kInk);
     out.push_back({258, callView});
 
+    Picture message(80, 80, RGB(15, 31, 79));  // the message dialog: a ball on a night sky
+    message.Frame(0, 0, 80, 80, RGB(191, 191, 191));
+    message.Disc(10, 22, 60, 36, RGB(111, 55, 23));
+    message.Disc(18, 27, 30, 12, RGB(143, 79, 39));
+    message.Fill(26, 39, 28, 2, RGB(255, 255, 255));
+    for (int k = 0; k < 6; ++k) message.Fill(28 + k * 5, 36, 2, 8, RGB(255, 255, 255));
+    out.push_back({147, message});
+
     for (const auto& [id, pic] : out) {
         const std::string path = folder + "/bmp" + std::to_string(id) + ".bmp";
         BitmapData back;
