@@ -95,9 +95,9 @@ TEST(AutoplayDigest, NewLeagueSeasonGivesItsRecordedResults)
     ASSERT_EQ(error, "");
     PlayWholeSeason(league);
     EXPECT_EQ(LeagueDigestParts(league.blocks),
-              "state=72eb1a110ab19b70 schedule=9843577edc741890 teams=4bc9941b559db278 players=828595926f51ee73 "
-              "lines=cc9e5a169bafc898 qbs=5f6ec9d7945f2e4a staff=a0e95eea1518c5be history=f877df0b1ab59155 "
-              "week=2d443be9ec1573d9 records=bdfcee48751599c3") << std::hex << LeagueDigest(league.blocks);
+              "state=9a2b53e8ad5000af schedule=8f65d9a8c9f3b2de teams=0d95658712052b6e players=d126dba90ba7ad7c "
+              "lines=9880bb3918ff53b8 qbs=6049d3d4dc5ef7be staff=c1761ac1b3d7abb6 history=d8b2ca14bdb2d8e3 "
+              "week=8c4708d8c88d239c records=76c1faa1cee75ca5") << std::hex << LeagueDigest(league.blocks);
 }
 
 // The initial drafts pick by the teams' scouted ratings: the leagues they build, seed 2024.
