@@ -1,6 +1,7 @@
 // The last steps of a computer club's roster work: under the cap in the preseason, and the 46
 // players who dress for games.
 #include "ai/ComputerManager.h"
+#include "league/ScoutedRatings.h"
 
 #include <algorithm>
 
@@ -22,6 +23,7 @@ void CComputerManager::ReleaseToFitCap(int t)
     if (room >= 0)
         return;
     const int players = L.m_pCounts->Players();
+    const TeamScoutView scout(L, t);
     for (int i = 0; i < players && room < 0; ++i) {
         const PlayerRecord& inactive = L.m_pPlayers[i];
         if (inactive.Team() != t || inactive.RosterStatus() != 2)
@@ -33,7 +35,7 @@ void CComputerManager::ReleaseToFitCap(int t)
             const PlayerRecord& p = L.m_pPlayers[j];
             if (p.Team() != t || p.PositionGroup() != g)
                 continue;
-            int v = L.ScoutedRating(t, j) + L.ScoutedFutureRating(t, j);
+            int v = scout.Rating(j) + scout.FutureRating(j);
             if ((p.DraftRound() == 1 || p.DraftRound() == 2) && p.Experience() < 3)
                 v += 50;
             if (worst < 0 || v < low) {

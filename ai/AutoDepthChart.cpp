@@ -1,6 +1,7 @@
 // The coaches' depth chart. It never looks at the chart it replaces: the result depends only on
 // the roster, the players' condition, the team's scouts and a few team words.
 #include "ai/ComputerCoach.h"
+#include "league/ScoutedRatings.h"
 #include "ai/DepthChartWords.h"
 
 #include <algorithm>
@@ -139,6 +140,7 @@ void CComputerCoach::AutoDepthChart(int t)
     const int stage = L.m_pLeagueState->Stage();
 
     Candidates c;
+    const TeamScoutView scout(L, t);
     const int players = L.m_pCounts->Players();
     for (int i = 0; i < players && c.n < kMaxRows; ++i) {
         const PlayerRecord& p = L.m_pPlayers[i];
@@ -146,11 +148,11 @@ void CComputerCoach::AutoDepthChart(int t)
             continue;
         Row& row = c.rows[c.n++];
         row.id = p.Id();
-        row.rating = L.ScoutedRating(t, i);
+        row.rating = scout.Rating(i);
         row.group = p.PositionGroup();
         row.condition = L.PlayingCondition(i);
         row.used = 0;
-        auto attr = [&](int a) { return L.ScoutedAttribute(t, i, a); };
+        auto attr = [&](int a) { return scout.Attribute(i, a); };
         row.score[kPuntReturn] = attr(kAttrPuntReturns);
         row.score[kKickReturn] = attr(kAttrKickReturns);
         row.score[kRush] = attr(kAttrPassRushTechnique) + attr(kAttrPassRushStrength);

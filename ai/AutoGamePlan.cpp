@@ -2,6 +2,7 @@
 // next opponent's starters and the own defenders (defence). It reads the depth chart, so it
 // runs after the automatic depth chart wherever both run.
 #include "ai/ComputerCoach.h"
+#include "league/ScoutedRatings.h"
 #include "ai/DepthChartWords.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ int Clamp100(int v) { return std::clamp(v, 0, 100); }
 // each worked out once. A slot whose id names no player is a player rated 0.
 class ChartView {
 public:
-    ChartView(const CLeagueLogic& logic, int scoutTeam, int chartTeam) : m_logic(logic), m_team(scoutTeam)
+    ChartView(const CLeagueLogic& logic, int scoutTeam, int chartTeam) : m_scout(logic, scoutTeam)
     {
         ResolveDepthChart(logic, chartTeam, false, m_index);
         std::fill(m_rating, m_rating + kSlots, -1);
@@ -97,19 +98,18 @@ public:
         int& r = m_rating[word - kFirst];
         if (r < 0) {
             const int p = Player(word);
-            r = p < 0 ? 0 : m_logic.ScoutedRating(m_team, p);
+            r = p < 0 ? 0 : m_scout.Rating(p);
         }
         return r;
     }
     int Attribute(int word, int attribute) const
     {
         const int p = Player(word);
-        return p < 0 ? 0 : m_logic.ScoutedAttribute(m_team, p, attribute);
+        return p < 0 ? 0 : m_scout.Attribute(p, attribute);
     }
 
 private:
-    const CLeagueLogic& m_logic;
-    int m_team;
+    TeamScoutView m_scout;
     int m_index[kSlots];
     int m_rating[kSlots];
 };

@@ -1,6 +1,7 @@
 // The defensive front, the positions that follow it, and the depth chart's sides and
 // positions kept in line with the players who stand in it.
 #include "ai/ComputerCoach.h"
+#include "league/ScoutedRatings.h"
 #include "ai/DepthChartWords.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@ enum Pos {
 void BestThree(const CLeagueLogic& L, int team, int group, int best[3])
 {
     int taken[3] = {-1, -1, -1};
+    const TeamScoutView scout(L, team);
     for (int k = 0; k < 3; ++k) {
         best[k] = 0;
         const int players = L.m_pCounts->Players();
@@ -29,7 +31,7 @@ void BestThree(const CLeagueLogic& L, int team, int group, int best[3])
                 continue;
             if (i == taken[0] || i == taken[1])
                 continue;
-            const int r = L.ScoutedRating(team, i);
+            const int r = scout.Rating(i);
             if (r > best[k]) {
                 best[k] = r;
                 taken[k] = i;

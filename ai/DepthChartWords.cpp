@@ -32,15 +32,42 @@ int DepthSlotKind(int word)
 
 void ResolveDepthChart(const CLeagueLogic& logic, int team, bool teamOnly, int index[DepthWord::kSlots])
 {
-    // Sorted (id, slot) pairs; each player is then looked up by binary search.
+    const TeamRecord& rec = logic.m_pTeams[team];
+    const PlayerRecord* const all = logic.m_pPlayers;
+    const int players = logic.m_pCounts->Players();
+    for (int s = 0; s < DepthWord::kSlots; ++s)
+        index[s] = -1;
+
+    // Players are mostly kept in the order of their ids: then each slot's player is found by a
+    // binary search over the league; the last player holding an id (of the team, when asked)
+    // wins, as the look-up by id does.
+    bool sorted = true;
+    for (int i = 1; i < players && sorted; ++i)
+        sorted = all[i - 1].Id() <= all[i].Id();
+    if (sorted) {
+        for (int s = 0; s < DepthWord::kSlots; ++s) {
+            const int id = rec.DepthSlot(s);
+            if (id == 0)
+                continue;
+            const PlayerRecord* hi = std::upper_bound(all, all + players, id,
+                                                      [](int v, const PlayerRecord& p) { return v < p.Id(); });
+            for (const PlayerRecord* p = hi; p != all && (p - 1)->Id() == id; --p) {
+                if (!teamOnly || (p - 1)->Team() == team) {
+                    index[s] = static_cast<int>(p - 1 - all);
+                    break;
+                }
+            }
+        }
+        return;
+    }
+
+    // Otherwise sorted (id, slot) pairs; each player is then looked up by binary search.
     struct Pair {
         int id, slot;
     };
     Pair pairs[DepthWord::kSlots];
     int n = 0;
-    const TeamRecord& rec = logic.m_pTeams[team];
     for (int s = 0; s < DepthWord::kSlots; ++s) {
-        index[s] = -1;
         const int id = rec.DepthSlot(s);
         if (id != 0)
             pairs[n++] = {id, s};
@@ -48,15 +75,13 @@ void ResolveDepthChart(const CLeagueLogic& logic, int team, bool teamOnly, int i
     if (n == 0)
         return;
     std::sort(pairs, pairs + n, [](const Pair& a, const Pair& b) { return a.id < b.id; });
-    const int players = logic.m_pCounts->Players();
     for (int i = 0; i < players; ++i) {
-        const PlayerRecord& p = logic.m_pPlayers[i];
+        const PlayerRecord& p = all[i];
         if (teamOnly && p.Team() != team)
             continue;
         const int id = p.Id();
         const Pair* it = std::lower_bound(pairs, pairs + n, id,
                                           [](const Pair& a, int v) { return a.id < v; });
-        // The last player holding an id wins, as the look-up by id does.
         for (; it != pairs + n && it->id == id; ++it)
             index[it->slot] = i;
     }

@@ -1,6 +1,7 @@
 // Replacing a player by a better free agent paid his full contract demand: the in-season move
 // of one club, and the search for a starting quarterback after the draft.
 #include "ai/ComputerManager.h"
+#include "league/ScoutedRatings.h"
 #include "ai/TransactionLog.h"
 
 #include <algorithm>
@@ -74,6 +75,7 @@ void CComputerManager::AiInSeasonSigning(int t)
 {
     CLeagueLogic& L = m_logic;
     const int players = L.m_pCounts->Players();
+    const TeamScoutView scout(L, t);
 
     long long sum[17] = {};
     int count[17] = {};
@@ -81,7 +83,7 @@ void CComputerManager::AiInSeasonSigning(int t)
         const PlayerRecord& p = L.m_pPlayers[i];
         const int g = p.PositionGroup();
         if (p.Team() == t && p.RosterStatus() != 1 && g >= 1 && g <= 16) {
-            sum[g] += L.ScoutedRating(t, i);
+            sum[g] += scout.Rating(i);
             ++count[g];
         }
     }
@@ -101,7 +103,7 @@ void CComputerManager::AiInSeasonSigning(int t)
         if (p.PositionGroup() != weakest)
             continue;
         if (p.Team() == t && p.RosterStatus() != 1) {
-            int keep = L.ScoutedRating(t, i) + L.ScoutedFutureRating(t, i);
+            int keep = scout.Rating(i) + scout.FutureRating(i);
             if (p.Experience() < 3 && (p.DraftRound() == 1 || p.DraftRound() == 2))
                 keep += 50;
             if (keep < releaseKeep) {
@@ -109,7 +111,7 @@ void CComputerManager::AiInSeasonSigning(int t)
                 release = i;
             }
         } else if (p.IsFreeAgent()) {
-            const int r = L.ScoutedRating(t, i);
+            const int r = scout.Rating(i);
             if (r > signingRating) {
                 signingRating = r;
                 signing = i;
@@ -118,7 +120,7 @@ void CComputerManager::AiInSeasonSigning(int t)
     }
     if (release < 0 || signing < 0)
         return;
-    if (releaseKeep + 20 > signingRating || L.ScoutedFutureRating(t, release) > L.ScoutedFutureRating(t, signing))
+    if (releaseKeep + 20 > signingRating || scout.FutureRating(release) > scout.FutureRating(signing))
         return;
     const Demand d = ContractAtDemand(L, signing);
     if (d.firstYear > L.CapRoomAfterTrade(t, release, -1, -1, -1, -1, -1, -1, -1, -1, -1))
@@ -139,13 +141,14 @@ void CComputerManager::AiFindStartingQuarterback()
             continue;
         // Every quarterback under contract is listed (the list has no fixed size).
         bool hasStarter = false;
+        const TeamScoutView scout(L, t);
         int listed = 0, weakest = -1, weakestValue = 0;
         for (int i = 0; i < players; ++i) {
             const PlayerRecord& p = L.m_pPlayers[i];
             if (p.Team() != t || p.PositionGroup() != 1 || p.ContractYears() <= 0)
                 continue;
-            const int current = L.ScoutedRating(t, i);
-            const int value = current + L.ScoutedFutureRating(t, i);
+            const int current = scout.Rating(i);
+            const int value = current + scout.FutureRating(i);
             hasStarter = hasStarter || current > 29;
             ++listed;
             if (weakest < 0 || value < weakestValue) {

@@ -1,6 +1,7 @@
 // Computer roster management: every roster kept inside fixed bounds per position group, filled
 // with free agents at the league minimum.
 #include "ai/ComputerManager.h"
+#include "league/ScoutedRatings.h"
 #include "ai/TransactionLog.h"
 
 #include <algorithm>
@@ -111,6 +112,7 @@ int CComputerManager::FindBestFreeAgent(int g, int t, int ignoreBudget)
     const long long budget = static_cast<long long>(L.CapRoom(t)) - static_cast<long long>(openSpots) * ls.MinimumSalaryUnit();
 
     const int players = L.m_pCounts->Players();
+    const TeamScoutView scout(L, t);
     auto search = [&](auto accept, auto score) {
         int best = -1, top = 0;
         for (int i = 0; i < players; ++i) {
@@ -129,13 +131,13 @@ int CComputerManager::FindBestFreeAgent(int g, int t, int ignoreBudget)
     if (ignoreBudget != 1)
         best = search([&](const PlayerRecord& p) { return p.WeeksOut() == 0 && L.MinSalary(p.Experience()) < budget; },
                       [&](int i) {
-                          return L.ScoutedRating(t, i) + static_cast<int>(1.5 * L.ScoutedFutureRating(t, i));
+                          return scout.Rating(i) + static_cast<int>(1.5 * scout.FutureRating(i));
                       });
     if (best < 0)
         best = search([](const PlayerRecord& p) { return p.WeeksOut() == 0 && p.Experience() < 2; },
-                      [&](int i) { return L.ScoutedRating(t, i); });
+                      [&](int i) { return scout.Rating(i); });
     if (best < 0)
-        best = search([](const PlayerRecord&) { return true; }, [&](int i) { return L.ScoutedRating(t, i); });
+        best = search([](const PlayerRecord&) { return true; }, [&](int i) { return scout.Rating(i); });
     return best;
 }
 
@@ -144,6 +146,7 @@ void CComputerManager::AiManageRoster(int t, int mode)
     CLeagueLogic& L = m_logic;
     const LeagueState& ls = *L.m_pLeagueState;
     const int players = L.m_pCounts->Players();
+    const TeamScoutView scout(L, t);
     const int unit = ls.MinimumSalaryUnit();
 
     Bounds bounds[17];
@@ -215,7 +218,7 @@ void CComputerManager::AiManageRoster(int t, int mode)
         if (p.Team() != t || p.RosterStatus() == 1 || p.RosterStatus() == 3 || !ValidGroup(g))
             continue;
         Row& row = rows[n++];
-        row = {i, g, p.Experience(), L.ScoutedRating(t, i), L.ScoutedFutureRating(t, i), false};
+        row = {i, g, p.Experience(), scout.Rating(i), scout.FutureRating(i), false};
         const int round = p.DraftRound();
         if (round >= 1 && round <= 3 && p.YearDrafted() == year)
             row.current += 50;

@@ -111,13 +111,24 @@ void CGameWindowDlg::ComputeUnitChemistry() {
         for (int& u : side) u = 0;
     if (ChemistryOption() != 1) return;
     int sum[2][6] = {};
+    // Each side's leader of a group is looked up once (a walk over the league), not once per
+    // player of the group; nothing here changes who leads.
+    int leaderOf[2][17];
+    for (auto& side : leaderOf)
+        for (int& l : side) l = -2;
+    auto leaderFor = [&](int s, int group) {
+        if (group < 0 || group > 16) return FindUnitLeader(m_sideTeam[s], group);
+        int& l = leaderOf[s][group];
+        if (l == -2) l = FindUnitLeader(m_sideTeam[s], group);
+        return l;
+    };
     for (int p = 0; p < PlayerCount(); ++p) {
         int team = PW(p, 9);
         int s = team == m_sideTeam[0] ? 0 : team == m_sideTeam[1] ? 1 : -1;
         if (s < 0) continue;
         int group = PW(p, 6);
         if (group == 1) {
-            const int leaders[3] = {FindUnitLeader(team, 2), FindUnitLeader(team, 5), FindUnitLeader(team, 7)};
+            const int leaders[3] = {leaderFor(s, 2), leaderFor(s, 5), leaderFor(s, 7)};
             for (int l : leaders)
                 if (l >= 0) sum[s][0] += PlayerCompatibility(p, l);
         } else if (group == 9 || group == 10) {
@@ -125,7 +136,7 @@ void CGameWindowDlg::ComputeUnitChemistry() {
         } else {
             int unit = UnitOf(group);
             if (unit < 0) continue;
-            int leader = FindUnitLeader(team, group);
+            int leader = leaderFor(s, group);
             if (leader < 0 || leader == p) continue;
             int c = PlayerCompatibility(p, leader);
             if (c < 0) c *= 2;

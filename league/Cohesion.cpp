@@ -3,6 +3,9 @@
 #include "league/LeagueLogic.h"
 
 #include <algorithm>
+#include <climits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,6 +38,18 @@ void CLeagueLogic::UpdateTeamCohesion()
     const int players = m_pCounts->Players();
     long long sums[32][4] = {};
 
+    // The players who count (joined after 1799), by id: each depth-chart slot then finds its
+    // players by a search in place of a walk over the whole league. Runs before every game.
+    std::vector<std::pair<int, int>> joined;   // id, year joined
+    joined.reserve(static_cast<size_t>(std::max(players, 0)));
+    for (int i = 0; i < players; ++i) {
+        const PlayerRecord& p = m_pPlayers[i];
+        if (p.YearJoined() > 1799)
+            joined.emplace_back(p.Id(), p.YearJoined());
+    }
+    if (!std::is_sorted(joined.begin(), joined.end()))   // players mostly keep the order of their ids
+        std::sort(joined.begin(), joined.end());
+
     for (int t = 0; t < teams; ++t) {
         const TeamRecord& team = m_pTeams[t];
         // A player listed in several slots is credited once per slot; an id
@@ -43,12 +58,9 @@ void CLeagueLogic::UpdateTeamCohesion()
             const int id = team.DepthSlot(s.slot);
             if (id == 0)
                 continue;
-            for (int i = 0; i < players; ++i) {
-                const PlayerRecord& p = m_pPlayers[i];
-                if (p.Id() != id || p.YearJoined() <= 1799)
-                    continue;
-                sums[t][s.unit] += static_cast<long long>(year + s.offset - p.YearJoined()) * s.multiplier;
-            }
+            auto it = std::lower_bound(joined.begin(), joined.end(), std::make_pair(id, INT_MIN));
+            for (; it != joined.end() && it->first == id; ++it)
+                sums[t][s.unit] += static_cast<long long>(year + s.offset - it->second) * s.multiplier;
         }
         const int c = static_cast<int>(team.CampMinutes(6) / 1.6);
         int f = c <= 100 ? 100 - (100 - c) / 6 : 100 + (c - 100) / 6;

@@ -4,6 +4,7 @@
 // every time until the player or the scout changes.
 #include "league/LeagueLogic.h"
 #include "league/OverallRating.h"
+#include "league/ScoutedRatings.h"
 
 #include <algorithm>
 
@@ -12,26 +13,25 @@ namespace {
 // Scout rating word (4-11) for a position group 1-16.
 constexpr int kScoutArea[17] = {4, 4, 5, 5, 6, 6, 7, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11};
 
-}  // namespace
-
-int CLeagueLogic::TeamScout(int team) const
+// The team's scout: the last one on the staff list who works for it; -1 when none does.
+int FindTeamScout(const CLeagueLogic& L, int team)
 {
     int scout = -1;
-    const int scouts = m_pCounts->Scouts();
+    const int scouts = L.m_pCounts->Scouts();
     for (int i = 0; i < scouts; ++i) {
-        if (m_pScouts[i].Team() == team)
+        if (L.m_pScouts[i].Team() == team)
             scout = i;
     }
     return scout;
 }
 
-int CLeagueLogic::ScoutSkill(int team, int player) const
+// The scout's skill for the player's group, blended with his youth rating for a player of
+// less than three years.
+int SkillOf(const CLeagueLogic& L, int scout, const PlayerRecord& p)
 {
-    const PlayerRecord& p = m_pPlayers[player];
-    const int scout = TeamScout(team);
     if (scout < 0)
         return 0;
-    const ScoutRecord& s = m_pScouts[scout];
+    const ScoutRecord& s = L.m_pScouts[scout];
     const int g = p.PositionGroup();
     int k = s[g >= 0 && g <= 16 ? kScoutArea[g] : 4];
     if (p.Experience() < 3)
@@ -41,11 +41,10 @@ int CLeagueLogic::ScoutSkill(int team, int player) const
 
 // The player's error centre: his experience-scaled value, exaggerated for
 // first-year players once the season is over.
-int CLeagueLogic::ScoutErrorCentre(int player, double factor) const
+int ErrorCentre(const CLeagueLogic& L, const PlayerRecord& p, double factor)
 {
-    const PlayerRecord& p = m_pPlayers[player];
     int e = p.Hidden(2);
-    if (m_pLeagueState->Phase() > 3 && p.Experience() == 1) {
+    if (L.m_pLeagueState->Phase() > 3 && p.Experience() == 1) {
         if (e < 100)
             e = std::max(30, 100 - static_cast<int>((100 - e) * factor));
         else
@@ -54,25 +53,56 @@ int CLeagueLogic::ScoutErrorCentre(int player, double factor) const
     return e;
 }
 
-int CLeagueLogic::AttributeValue(int player, int attribute) const
+int ValueOf(const CLeagueLogic& L, int player, int attribute)
 {
     const int value = OverallTable::ValueIndex(attribute);
-    return value < 0 ? 375 : RatedValue(player, value);
+    return value < 0 ? 375 : L.RatedValue(player, value);
 }
 
-int CLeagueLogic::ScoutedAttribute(int team, int player, int attribute) const
+// What a team's scout makes of one player, worked out once for all of his attributes: the
+// scout's skill (halved, or scaled by the difficulty, when the player is not the team's own),
+// the error centres and the player's words the attributes' errors are drawn from.
+struct Judgement {
+    const PlayerRecord* p;
+    int k;            // current ratings
+    int kFuture;      // future ratings
+    int centre;       // error centre of the current ratings
+    int centreFuture;
+    int posExp;
+
+    Judgement(const CLeagueLogic& L, int team, int player, int skill, bool future) : p(&L.m_pPlayers[player])
+    {
+        const bool own = p->Team() == team;
+        k = own ? skill : skill / 2;
+        centre = ErrorCentre(L, *p, 1.17);
+        posExp = p->CurrentPositionExperience();
+        kFuture = centreFuture = 0;
+        if (!future)
+            return;
+        const int difficulty = L.m_pLeagueState->Difficulty();
+        int kf = skill;
+        if (difficulty == 0)
+            kf = static_cast<int>(kf * 1.5);
+        else if (difficulty == 1)
+            kf = static_cast<int>(kf * 1.1);
+        kf = std::min(kf, 100);
+        if (!own) {
+            const double divisor = difficulty == 0 ? 1.25 : (difficulty == 1 ? 1.8 : 2.5);
+            kf = static_cast<int>(kf / divisor);
+        }
+        kFuture = kf;
+        centreFuture = ErrorCentre(L, *p, 1.35);
+    }
+};
+
+// The scouted rating of one attribute (value index `value` of the overall table, raw value v).
+int Scouted(const Judgement& j, int attribute, int cls, int v)
 {
-    const PlayerRecord& p = m_pPlayers[player];
-    const int v = AttributeValue(player, attribute);
-    const int cls = OverallTable::DevelopmentClass(OverallTable::ValueIndex(attribute));
+    const int k = j.k;
+    const int n = static_cast<int>((static_cast<long long>(attribute) * 1927 * j.p->Hidden(1)) % 100);
+    const int e = j.centre;
 
-    int k = ScoutSkill(team, player);
-    if (p.Team() != team)
-        k /= 2;
-    const int n = static_cast<int>((static_cast<long long>(attribute) * 1927 * p.Hidden(1)) % 100);
-    const int e = ScoutErrorCentre(player, 1.17);
-
-    const int posExp = p.CurrentPositionExperience();
+    const int posExp = j.posExp;
     int d = cls == 0 ? 100 - (100 - posExp) / 3 : (cls == 1 ? posExp : 100);
     int lo, hi;
     if (e < 100) {
@@ -95,29 +125,16 @@ int CLeagueLogic::ScoutedAttribute(int team, int player, int attribute) const
     return std::clamp(result, 0, 100);
 }
 
-int CLeagueLogic::ScoutedFutureAttribute(int team, int player, int attribute) const
+// The scouted future rating of one attribute.
+int ScoutedFuture(const Judgement& j, int attribute, int cls, int v)
 {
-    const int cls = OverallTable::DevelopmentClass(OverallTable::ValueIndex(attribute));
     if (cls == 2)
-        return ScoutedAttribute(team, player, attribute);
-    const PlayerRecord& p = m_pPlayers[player];
-    const int v = AttributeValue(player, attribute);
+        return Scouted(j, attribute, cls, v);
+    const PlayerRecord& p = *j.p;
     const int low = v < 391 ? 2 : (v < 411 ? 1 : 0);
-
-    int k = ScoutSkill(team, player);
-    const int difficulty = m_pLeagueState->Difficulty();
-    if (difficulty == 0)
-        k = static_cast<int>(k * 1.5);
-    else if (difficulty == 1)
-        k = static_cast<int>(k * 1.1);
-    k = std::min(k, 100);
-    if (p.Team() != team) {
-        const double divisor = difficulty == 0 ? 1.25 : (difficulty == 1 ? 1.8 : 2.5);
-        k = static_cast<int>(k / divisor);
-    }
     const int n = static_cast<int>((static_cast<long long>(attribute) * 157 * p.Hidden(1)) % 100);
-    const int e = ScoutErrorCentre(player, 1.35);
-    const int s = static_cast<int>(k / 3.2);
+    const int e = j.centreFuture;
+    const int s = static_cast<int>(j.kFuture / 3.2);
 
     int lo, hi;
     if (e < 100) {
@@ -151,22 +168,97 @@ int CLeagueLogic::ScoutedFutureAttribute(int team, int player, int attribute) co
     return static_cast<int>((w - 375) / 2.5);
 }
 
-int CLeagueLogic::ComputeScoutedOverall(int team, int player, int future) const
+// One attribute by its identifier.
+int ScoutedById(const CLeagueLogic& L, int team, int player, int attribute, int skill, bool future)
 {
-    const PlayerRecord& p = m_pPlayers[player];
-    const int* weights = OverallTable::Weights(p.PositionGroup(), QuarterbackStyle(player));
+    const Judgement j(L, team, player, skill, future);
+    const int value = OverallTable::ValueIndex(attribute);
+    const int cls = OverallTable::DevelopmentClass(value);
+    const int v = ValueOf(L, player, attribute);
+    return future ? ScoutedFuture(j, attribute, cls, v) : Scouted(j, attribute, cls, v);
+}
+
+}  // namespace
+
+int CLeagueLogic::TeamScout(int team) const
+{
+    return FindTeamScout(*this, team);
+}
+
+int CLeagueLogic::ScoutSkill(int team, int player) const
+{
+    return SkillOf(*this, FindTeamScout(*this, team), m_pPlayers[player]);
+}
+
+int CLeagueLogic::ScoutErrorCentre(int player, double factor) const
+{
+    return ErrorCentre(*this, m_pPlayers[player], factor);
+}
+
+int CLeagueLogic::AttributeValue(int player, int attribute) const
+{
+    return ValueOf(*this, player, attribute);
+}
+
+int CLeagueLogic::ScoutedAttribute(int team, int player, int attribute) const
+{
+    return ScoutedById(*this, team, player, attribute, ScoutSkill(team, player), false);
+}
+
+int CLeagueLogic::ScoutedFutureAttribute(int team, int player, int attribute) const
+{
+    return ScoutedById(*this, team, player, attribute, ScoutSkill(team, player), true);
+}
+
+TeamScoutView::TeamScoutView(const CLeagueLogic& logic, int team)
+    : m_logic(logic), m_team(team), m_scout(FindTeamScout(logic, team))
+{
+}
+
+int TeamScoutView::Attribute(int player, int attribute) const
+{
+    return ScoutedById(m_logic, m_team, player, attribute, SkillOf(m_logic, m_scout, m_logic.m_pPlayers[player]), false);
+}
+
+int TeamScoutView::FutureAttribute(int player, int attribute) const
+{
+    return ScoutedById(m_logic, m_team, player, attribute, SkillOf(m_logic, m_scout, m_logic.m_pPlayers[player]), true);
+}
+
+int TeamScoutView::Rating(int player) const
+{
+    return Overall(player, 0);
+}
+
+int TeamScoutView::FutureRating(int player) const
+{
+    return Overall(player, 1);
+}
+
+// The scout's judgement of the player is worked out once, not once per attribute.
+int TeamScoutView::Overall(int player, int future) const
+{
+    const PlayerRecord& p = m_logic.m_pPlayers[player];
+    const int* weights = OverallTable::Weights(p.PositionGroup(), m_logic.QuarterbackStyle(player));
     if (weights == nullptr)
         return 0;
+    const Judgement j(m_logic, m_team, player, SkillOf(m_logic, m_scout, p), future == 1);
     long long sum = 0;
     for (int i = 0; i < OverallTable::kValues; ++i) {
         if (weights[i] <= 0)
             continue;
         const int attribute = OverallTable::AttributeOf(i);
-        const int s = future == 1 ? ScoutedFutureAttribute(team, player, attribute)
-                                  : ScoutedAttribute(team, player, attribute);
+        const int cls = OverallTable::DevelopmentClass(i);
+        const int v = m_logic.RatedValue(player, i);
+        const int s = future == 1 ? ScoutedFuture(j, attribute, cls, v) : Scouted(j, attribute, cls, v);
         sum += static_cast<long long>(weights[i]) * s;
     }
     return static_cast<int>(sum / 100);
+}
+
+int CLeagueLogic::ComputeScoutedOverall(int team, int player, int future) const
+{
+    return TeamScoutView(*this, team).Overall(player, future);
 }
 
 int CLeagueLogic::ScoutedRating(int team, int player) const

@@ -1,4 +1,5 @@
 #include "season/GameDayRoster.h"
+#include "league/ScoutedRatings.h"
 
 #include "ai/ComputerCoach.h"
 #include "ai/ComputerManager.h"
@@ -188,13 +189,14 @@ void CGameDayRoster::AiPrepareGameRoster(int t)
         signed_.SetUniformNumber(number);
 
         // The best of the new man and the group's inactive players ends up active.
-        int best = c, bestRating = L.ScoutedRating(t, c);
+        const TeamScoutView scout(L, t);
+        int best = c, bestRating = scout.Rating(c);
         const int group = signed_.PositionGroup();
         for (int j = 0; j < players; ++j) {
             PlayerRecord& p = L.m_pPlayers[j];
             if (p.Team() != t || p.PositionGroup() != group || p.RosterStatus() != 2)
                 continue;
-            const int r = L.ScoutedRating(t, j);
+            const int r = scout.Rating(j);
             if (r > bestRating && L.m_pPlayers[best].RosterStatus() == 0) {
                 p.SetRosterStatus(0);
                 L.m_pPlayers[best].SetRosterStatus(2);

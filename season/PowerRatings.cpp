@@ -1,6 +1,9 @@
 #include "season/PowerRatings.h"
 
 #include <algorithm>
+#include <climits>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -127,18 +130,28 @@ int CPowerRatings::StarterStrength(int team) const
 {
     const TeamRecord& t = m_logic.m_pTeams[team];
     const bool threeFour = t.FourThreeFront() == 0;
-    long long sum = 0, totalWeight = 0;
-    const int players = m_logic.m_pCounts->Players();
+    // The weighted slots by player id, so that one walk over the league finds every starter
+    // (a player in several slots counts once per slot, as does every player holding the id).
+    std::pair<int, int> slots[std::size(kStarterSlots)];
+    int n = 0;
     for (const StarterSlot& s : kStarterSlots) {
         const int weight = threeFour ? s.weight34 : s.weight43;
         const int id = t.DepthSlot(s.slot);
-        if (weight == 0 || id == 0)
+        if (weight != 0 && id != 0)
+            slots[n++] = {id, weight};
+    }
+    std::sort(slots, slots + n);
+    long long sum = 0, totalWeight = 0;
+    const int players = m_logic.m_pCounts->Players();
+    for (int i = 0; i < players && n > 0; ++i) {
+        const PlayerRecord& p = m_logic.m_pPlayers[i];
+        const int id = p.Id();
+        if (id < slots[0].first || id > slots[n - 1].first)
             continue;
-        for (int i = 0; i < players; ++i) {
-            if (m_logic.m_pPlayers[i].Id() != id)
-                continue;
-            sum += static_cast<long long>(weight) * m_logic.m_pPlayers[i].Overall();
-            totalWeight += weight;
+        for (auto* it = std::lower_bound(slots, slots + n, std::make_pair(id, INT_MIN));
+             it != slots + n && it->first == id; ++it) {
+            sum += static_cast<long long>(it->second) * p.Overall();
+            totalWeight += it->second;
         }
     }
     const long long strength = totalWeight > 0 ? (sum - 440 * totalWeight) / totalWeight : 0;

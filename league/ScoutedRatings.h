@@ -1,0 +1,23 @@
+#pragma once
+// A team's judgement of players through its scout, for callers that rate many players or
+// attributes in a row (the computer coaches and managers): the team's scout is found once, when
+// the view is made, in place of a walk over the staff list for every value. Every value equals
+// the rules object's own (ScoutedAttribute, ScoutedRating, ...). A view lives for one call that
+// hires, fires and moves no scout.
+class CLeagueLogic;
+
+class TeamScoutView {
+public:
+    TeamScoutView(const CLeagueLogic& logic, int team);
+
+    int Attribute(int player, int attribute) const;
+    int FutureAttribute(int player, int attribute) const;
+    int Rating(int player) const;
+    int FutureRating(int player) const;
+    int Overall(int player, int future) const;
+
+private:
+    const CLeagueLogic& m_logic;
+    int m_team;
+    int m_scout;   // -1: the team has none
+};

@@ -1,0 +1,125 @@
+// The autoplay harness: its command line, and the seeded seasons whose results must not change
+// when the code is made faster (the digests were recorded before the speed work).
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "season/WeekDriver.h"
+#include "season/season/SeasonLeague.h"
+#include "tools/autoplay/Autoplay.h"
+#include "tools/autoplay/LeagueDigest.h"
+
+TEST(AutoplayArguments, ReadsEveryOptionAndRefusesBadOnes)
+{
+    struct Case {
+        std::vector<const char*> args;
+        bool ok;
+        unsigned seed, seasons;
+        int draft, team;
+        bool files;
+    };
+    const Case cases[] = {
+        {{}, true, 1, 1, 3, 0, false},
+        {{"--seed", "77", "--seasons", "3"}, true, 77, 3, 3, 0, false},
+        {{"--draft", "complete", "--files", "--team", "31"}, true, 1, 1, 1, 31, true},
+        {{"--draft", "expansion"}, true, 1, 1, 0, 0, false},
+        {{"--draft", "preference"}, true, 1, 1, 2, 0, false},
+        {{"--draft", "Complete"}, false, 0, 0, 0, 0, false},
+        {{"--seasons", "0"}, false, 0, 0, 0, 0, false},
+        {{"--seed", "-1"}, false, 0, 0, 0, 0, false},
+        {{"--seed", "12x"}, false, 0, 0, 0, 0, false},
+        {{"--team", "32"}, false, 0, 0, 0, 0, false},
+        {{"--seed"}, false, 0, 0, 0, 0, false},
+        {{"--turbo", "1"}, false, 0, 0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        AutoplayOptions o;
+        std::string error;
+        const bool ok = ParseAutoplayArguments(static_cast<int>(c.args.size()), c.args.data(), o, error);
+        SCOPED_TRACE(c.args.empty() ? "(none)" : c.args[0]);
+        ASSERT_EQ(ok, c.ok) << error;
+        if (!ok) {
+            EXPECT_FALSE(error.empty());
+            continue;
+        }
+        EXPECT_EQ(o.league.seed, c.seed);
+        EXPECT_EQ(o.seasons, c.seasons);
+        EXPECT_EQ(o.league.draftMode, c.draft);
+        EXPECT_EQ(o.league.userTeam, c.team);
+        EXPECT_EQ(o.league.gameFiles, c.files);
+    }
+}
+
+namespace {
+
+template <class League>
+void PlayWholeSeason(League& league)
+{
+    CWeekDriver driver(league.logic);
+    driver.m_pRecordBook = league.blocks.recordBook.get();
+    driver.m_pWeekPerformance = league.blocks.weekPerformances.data();
+    driver.m_pPlayCalls = league.blocks.playCalls.empty() ? nullptr : league.blocks.playCalls.data();
+    driver.m_pStateAbbrevs = league.blocks.stateAbbrevs.empty() ? nullptr : league.blocks.stateAbbrevs.data();
+    driver.PrepareIfNeeded();
+    for (int guard = 0; guard < 30 && league.blocks.state->Stage() < kStageSeasonComplete; ++guard)
+        ASSERT_TRUE(driver.PlayStage());
+    ASSERT_EQ(league.blocks.state->Stage(), kStageSeasonComplete);
+}
+
+}  // namespace
+
+// The digests follow the league's rules, the engine and (for the new league) the shipped data:
+// a deliberate change of results there is recorded anew; a speed change never moves them.
+
+// The fixture league of the season benchmark, seed 1 without game files.
+TEST(AutoplayDigest, FixtureSeasonGivesItsRecordedResults)
+{
+    SeasonLeague league(1, false);
+    PlayWholeSeason(league);
+    EXPECT_EQ(LeagueDigestParts(league.blocks),
+              "state=f9862c5db8dd2186 schedule=d05743ba52e13789 teams=4620094afb636bc4 players=356aaf31987d98ae "
+              "lines=7318087de44d1531 qbs=19a87192002f75c3 staff=54d07ff6bb5dbf56 history=d81a3eb5dba74926 "
+              "week=87be64ae65789b95 records=7915f28889eba29f") << std::hex << LeagueDigest(league.blocks);
+}
+
+// A new league from the shipped pool without a draft, seed 2024, with game files.
+TEST(AutoplayDigest, NewLeagueSeasonGivesItsRecordedResults)
+{
+    AutoplayLeague league;
+    AutoplayLeagueChoices choices;
+    choices.seed = 2024;
+    choices.gameFiles = true;
+    std::string error;
+    if (!league.Build(choices, error) && error.rfind("no install folder", 0) == 0)
+        GTEST_SKIP() << error;
+    ASSERT_EQ(error, "");
+    PlayWholeSeason(league);
+    EXPECT_EQ(LeagueDigestParts(league.blocks),
+              "state=9a2b53e8ad5000af schedule=8f65d9a8c9f3b2de teams=0d95658712052b6e players=d126dba90ba7ad7c "
+              "lines=9880bb3918ff53b8 qbs=6049d3d4dc5ef7be staff=c1761ac1b3d7abb6 history=d8b2ca14bdb2d8e3 "
+              "week=8c4708d8c88d239c records=76c1faa1cee75ca5") << std::hex << LeagueDigest(league.blocks);
+}
+
+// The initial drafts pick by the teams' scouted ratings: the leagues they build, seed 2024.
+TEST(AutoplayDigest, DraftedLeaguesGiveTheirRecordedResults)
+{
+    const char* const recorded[2] = {
+        "state=f1206da3276b80aa schedule=471d622a8d23af1e teams=dcb9de39235f0eff players=9fef50ddde9342ba "
+        "lines=99d0735a1e5ab4cd qbs=894cfffbd901fc49 staff=a7ff5f54b865318e history=d9be2f77b6e4e1e1 "
+        "week=e237a0c13cf06993 records=67d2af0a9aee0843",
+        "state=d43ef06ac54e04b2 schedule=471d622a8d23af1e teams=7ccdd7da7faa2514 players=4e83e3cedebe84a7 "
+        "lines=99d0735a1e5ab4cd qbs=894cfffbd901fc49 staff=a7ff5f54b865318e history=8518ca868ab5224d "
+        "week=e237a0c13cf06993 records=67d2af0a9aee0843",
+    };
+    for (int mode = 1; mode <= 2; ++mode) {
+        AutoplayLeague league;
+        AutoplayLeagueChoices choices;
+        choices.seed = 2024;
+        choices.draftMode = mode;
+        std::string error;
+        if (!league.Build(choices, error) && error.rfind("no install folder", 0) == 0)
+            GTEST_SKIP() << error;
+        ASSERT_EQ(error, "");
+        EXPECT_EQ(LeagueDigestParts(league.blocks), recorded[mode - 1]) << "draft mode " << mode;
+    }
+}
