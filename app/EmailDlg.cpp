@@ -53,9 +53,7 @@ void CEmailDlg::SetUpButtons() {
 
 BOOL CEmailDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    InitCommon();
-    PrepareList(m_list);
-    AddCommandColumns(m_list);
+    InitCommandList(m_list);
     SetUpButtons();
     m_pane.SetReadOnly(TRUE);
     m_pane.SetBackgroundColor(FALSE, m_pColors ? m_pColors->stripe2 : RGB(255, 255, 255));
