@@ -91,9 +91,7 @@ void CAlmanacDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CAlmanacDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    InitCommon();
-    PrepareList(m_list);
-    AddCommandColumns(m_list);
+    InitCommandList(m_list);
     return TRUE;
 }
 
@@ -103,15 +101,11 @@ void CAlmanacDlg::OnSize(UINT type, int cx, int cy) {
 }
 
 void CAlmanacDlg::FillList() {
-    m_list.DeleteAllItems();
     const int histories = Histories(), award = FirstAward();
-    for (int e = 0; e < kEntries; ++e) {
-        std::string text = IsAvailable(e, histories, award) ? kEntryTable[e].text
-                                                            : std::string("##") + kEntryTable[e].text;
-        m_list.InsertItem(e, text.c_str(), kEntryTable[e].icon);
-        m_list.SetItemData(e, static_cast<DWORD_PTR>(e));
-    }
-    FinishFill(m_list);
+    FillCommandList(m_list, kEntries, [histories, award](int e) {
+        const Entry& entry = kEntryTable[e];
+        return CommandRow{IsAvailable(e, histories, award) ? entry.text : std::string("##") + entry.text, entry.icon};
+    });
 }
 
 void CAlmanacDlg::OnClickList(NMHDR*, LRESULT* result) {
@@ -131,10 +125,5 @@ void CAlmanacDlg::RunCommand(int entry) {
 }
 
 void CAlmanacDlg::ApplyColors() {
-    m_list.m_pColors = m_pColors;
-    CCommandWindow::ApplyColors();
-    m_list.StyleColumnHeader(0);
-    m_list.StyleColumnHeader(1);
-    m_list.SetColumnWidth(0, LVSCW_AUTOSIZE_USEHEADER);
-    m_list.UpdateStripeBackground();
+    ApplyColorsToCommandList(m_list);
 }

@@ -59,6 +59,31 @@ void CCommandWindow::AddCommandColumns(CMarrList& list) {
     list.StyleColumnHeader(1);
 }
 
+void CCommandWindow::InitCommandList(CMarrList& list) {
+    InitCommon();
+    PrepareList(list);
+    AddCommandColumns(list);
+}
+
+void CCommandWindow::FillCommandList(CMarrList& list, int count, const std::function<CommandRow(int)>& rowOf) {
+    list.DeleteAllItems();
+    for (int command = 0; command < count; ++command) {
+        const CommandRow row = rowOf(command);
+        list.InsertItem(command, row.text.c_str(), row.icon);
+        list.SetItemData(command, static_cast<DWORD_PTR>(command));
+    }
+    FinishFill(list);
+}
+
+void CCommandWindow::ApplyColorsToCommandList(CMarrList& list) {
+    list.m_pColors = m_pColors;
+    CCommandWindow::ApplyColors();
+    list.StyleColumnHeader(0);
+    list.StyleColumnHeader(1);
+    list.SetColumnWidth(0, LVSCW_AUTOSIZE_USEHEADER);
+    list.UpdateStripeBackground();
+}
+
 void CCommandWindow::FinishFill(CMarrList& list, int sizedColumn) {
     list.SetColumnWidth(sizedColumn, LVSCW_AUTOSIZE_USEHEADER);
     list.UpdateStripeBackground();

@@ -4,6 +4,7 @@
 // owns a background brush of colour-scheme entry 2, an icon strip of 121 twelve-pixel pictures
 // (pictures 136 and 137) built once, and lists without a selection highlight; the view hands it
 // the league before every fill (the block table, the colour scheme, the team names and cities).
+#include <functional>
 #include <string>
 #include "controls/ColorScheme.h"
 #include "controls/MarrList.h"
@@ -58,6 +59,19 @@ protected:
     // Inserts the two columns of a command list (the first 98/100 of the client width less a
     // scroll bar, the second without width) and styles both headers.
     void AddCommandColumns(CMarrList& list);
+    // The set-up of a window whose list is a command list: InitCommon, PrepareList and
+    // AddCommandColumns.
+    void InitCommandList(CMarrList& list);
+    // One row of a command list: its text and its icon; the row's data is its command number.
+    struct CommandRow {
+        std::string text;
+        int icon;
+    };
+    // Replaces the rows of a command list with `count` commands, then FinishFill.
+    void FillCommandList(CMarrList& list, int count, const std::function<CommandRow(int)>& rowOf);
+    // ApplyColors of a window whose only list is a command list: the window's colours, then
+    // the list's headers restyled, its column sized and its stripes redrawn.
+    void ApplyColorsToCommandList(CMarrList& list);
     // After a fill: the column sized to fit, the stripes continued, the list repainted.
     static void FinishFill(CMarrList& list, int sizedColumn = 0);
     // The command number of the selected row, or -1.

@@ -1,4 +1,5 @@
 #include "app/EmailDlg.h"
+#include "controls/RichTextPieces.h"
 
 #include "platform/DataExchange.h"
 
@@ -53,9 +54,7 @@ void CEmailDlg::SetUpButtons() {
 
 BOOL CEmailDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    InitCommon();
-    PrepareList(m_list);
-    AddCommandColumns(m_list);
+    InitCommandList(m_list);
     SetUpButtons();
     m_pane.SetReadOnly(TRUE);
     m_pane.SetBackgroundColor(FALSE, m_pColors ? m_pColors->stripe2 : RGB(255, 255, 255));
@@ -71,14 +70,7 @@ LeagueState* CEmailDlg::State() const {
 int CEmailDlg::SelectedSlot() const { return SelectedCommand(m_list); }
 
 void CEmailDlg::AppendPiece(const std::string& text, bool bold, COLORREF color) {
-    m_pane.SetSel(m_nEndPosition, m_nEndPosition);
-    CHARFORMAT cf;
-    cf.dwMask = CFM_BOLD | CFM_COLOR;
-    cf.dwEffects = bold ? CFE_BOLD : 0;
-    cf.crTextColor = color;
-    m_pane.SetSelectionCharFormat(cf);
-    m_pane.ReplaceSel(text.c_str());
-    m_nEndPosition = m_pane.GetTextLength();
+    m_nEndPosition = AppendStyledPiece(m_pane, m_nEndPosition, text, bold, color);
 }
 
 void CEmailDlg::ShowMessage(int slot) {

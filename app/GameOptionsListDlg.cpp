@@ -37,9 +37,7 @@ void CGameOptionsListDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CGameOptionsListDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    InitCommon();
-    PrepareList(m_list);
-    AddCommandColumns(m_list);
+    InitCommandList(m_list);
     return TRUE;
 }
 
@@ -49,12 +47,7 @@ void CGameOptionsListDlg::OnSize(UINT type, int cx, int cy) {
 }
 
 void CGameOptionsListDlg::FillList() {
-    m_list.DeleteAllItems();
-    for (int row = 0; row < 4; ++row) {
-        m_list.InsertItem(row, kEntries[row], kIcon);
-        m_list.SetItemData(row, static_cast<DWORD_PTR>(row));
-    }
-    FinishFill(m_list);
+    FillCommandList(m_list, 4, [](int row) { return CommandRow{kEntries[row], kIcon}; });
 }
 
 void CGameOptionsListDlg::OnClickList(NMHDR*, LRESULT* result) {
@@ -107,10 +100,5 @@ void CGameOptionsListDlg::RunGlobalOptions() {
 }
 
 void CGameOptionsListDlg::ApplyColors() {
-    m_list.m_pColors = m_pColors;
-    CCommandWindow::ApplyColors();
-    m_list.StyleColumnHeader(0);
-    m_list.StyleColumnHeader(1);
-    m_list.SetColumnWidth(0, LVSCW_AUTOSIZE_USEHEADER);
-    m_list.UpdateStripeBackground();
+    ApplyColorsToCommandList(m_list);
 }

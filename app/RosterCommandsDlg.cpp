@@ -98,9 +98,7 @@ void CRosterCommandsDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CRosterCommandsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    InitCommon();
-    PrepareList(m_list);
-    AddCommandColumns(m_list);
+    InitCommandList(m_list);
     return TRUE;
 }
 
@@ -110,14 +108,10 @@ void CRosterCommandsDlg::OnSize(UINT type, int cx, int cy) {
 }
 
 void CRosterCommandsDlg::FillList() {
-    m_list.DeleteAllItems();
     const int phase = m_bGameLoaded && m_pBlocks && m_pBlocks->state ? m_pBlocks->state->Phase() : 0;
-    for (int c = 0; c < kCommands; ++c) {
-        std::string text = IsAvailable(c, phase) ? kTexts[c] : std::string("##") + kTexts[c];
-        m_list.InsertItem(c, text.c_str(), CommandIcon(c));
-        m_list.SetItemData(c, static_cast<DWORD_PTR>(c));
-    }
-    FinishFill(m_list);
+    FillCommandList(m_list, kCommands, [phase](int c) {
+        return CommandRow{IsAvailable(c, phase) ? kTexts[c] : std::string("##") + kTexts[c], CommandIcon(c)};
+    });
 }
 
 void CRosterCommandsDlg::OnClickList(NMHDR*, LRESULT* result) {
@@ -167,10 +161,5 @@ void CRosterCommandsDlg::RunCommand(int command) {
 }
 
 void CRosterCommandsDlg::ApplyColors() {
-    m_list.m_pColors = m_pColors;
-    CCommandWindow::ApplyColors();
-    m_list.StyleColumnHeader(0);
-    m_list.StyleColumnHeader(1);
-    m_list.SetColumnWidth(0, LVSCW_AUTOSIZE_USEHEADER);
-    m_list.UpdateStripeBackground();
+    ApplyColorsToCommandList(m_list);
 }

@@ -200,41 +200,19 @@ void RecordingSink::Blit(const BlitArgs& args) {
     Record(c);
 }
 
-int RecordingSink::StartDoc(const std::string& title) {
+int RecordingSink::RecordPrintStep(DrawOp op, const std::string& title) {
     DrawCall c;
-    c.op = DrawOp::StartDoc;
+    c.op = op;
     c.text = title;
     Record(c);
     return 1;
 }
 
-int RecordingSink::StartPage() {
-    DrawCall c;
-    c.op = DrawOp::StartPage;
-    Record(c);
-    return 1;
-}
-
-int RecordingSink::EndPage() {
-    DrawCall c;
-    c.op = DrawOp::EndPage;
-    Record(c);
-    return 1;
-}
-
-int RecordingSink::EndDoc() {
-    DrawCall c;
-    c.op = DrawOp::EndDoc;
-    Record(c);
-    return 1;
-}
-
-int RecordingSink::AbortDoc() {
-    DrawCall c;
-    c.op = DrawOp::AbortDoc;
-    Record(c);
-    return 1;
-}
+int RecordingSink::StartDoc(const std::string& title) { return RecordPrintStep(DrawOp::StartDoc, title); }
+int RecordingSink::StartPage() { return RecordPrintStep(DrawOp::StartPage); }
+int RecordingSink::EndPage() { return RecordPrintStep(DrawOp::EndPage); }
+int RecordingSink::EndDoc() { return RecordPrintStep(DrawOp::EndDoc); }
+int RecordingSink::AbortDoc() { return RecordPrintStep(DrawOp::AbortDoc); }
 
 size_t RecordingSink::Count(DrawOp op) const {
     size_t n = 0;

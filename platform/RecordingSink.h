@@ -102,6 +102,9 @@ protected:
     void Record(DrawCall call) { m_calls.push_back(std::move(call)); }
 
 private:
+    // A step of a print job: recorded, and always succeeds (the job's title on StartDoc).
+    int RecordPrintStep(DrawOp op, const std::string& title = std::string());
+
     CRect m_bounds;
     std::vector<DrawCall> m_calls;
 };

@@ -1,4 +1,5 @@
 #include "storage/DeleteSavedGamesDlg.h"
+#include "controls/SchemeColors.h"
 
 #include <vector>
 
@@ -66,15 +67,7 @@ BOOL CDeleteSavedGamesDlg::OnInitDialog() {
 bool CDeleteSavedGamesDlg::FillList() {
     m_list.DeleteAllItems();
     std::vector<SavedGameIndexEntry> entries;
-    const SaveIndexResult r = ReadSaveIndex(m_strIndexPath, &entries);
-    if (r == SaveIndexResult::kMissing) {
-        m_logic.ShowMessage("There are no saved games available", "Please Begin a New Game", 0);
-        return false;
-    }
-    if (r != SaveIndexResult::kOk) {
-        m_logic.ShowMessage("The Saved Game database has been corrupted", "Please Reinstall Game", 0);
-        return false;
-    }
+    if (!SaveIndexList::Read(m_logic, m_strIndexPath, "There are no saved games available", entries)) return false;
     m_nCount = static_cast<int>(entries.size());
     if (m_nCount == 0 && m_nNoSavesLeft == 0) {
         m_logic.ShowMessage("There are no saved game files available", "Please Begin a New Game", 0);
@@ -138,17 +131,9 @@ bool CDeleteSavedGamesDlg::DeleteSave(int row) {
 }
 
 HBRUSH CDeleteSavedGamesDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (!m_pColors || !m_pBackBrush) return CDialog::OnCtlColor(dc, wnd, ctlColor);
-    switch (ctlColor) {
-    case CTLCOLOR_STATIC:
-        dc->SetTextColor(m_pColors->buttonText);
-        dc->SetBkColor(m_pColors->background);
-        return *m_pBackBrush;
-    case CTLCOLOR_DLG:
-        return *m_pBackBrush;
-    default:
-        return CDialog::OnCtlColor(dc, wnd, ctlColor);
-    }
+    if (m_pColors && m_pBackBrush)
+        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, nullptr)) return b;
+    return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
 void CDeleteSavedGamesDlg::OnDestroy() {

@@ -1,4 +1,5 @@
 #include "storage/DispersalDraftDlg.h"
+#include "controls/RichTextPieces.h"
 #include "controls/SchemeColors.h"
 
 #include <algorithm>
@@ -295,16 +296,9 @@ std::string CDispersalDraftDlg::LogLine(int round, int pick, int team, int playe
 }
 
 void CDispersalDraftDlg::AppendLog(const std::string& line, bool bold, COLORREF colour) {
-    m_log.SetSel(m_nLogEnd, m_nLogEnd);
-    CHARFORMAT cf;
-    cf.dwMask = CFM_BOLD | CFM_COLOR;
-    cf.dwEffects = bold ? CFE_BOLD : 0;
-    cf.crTextColor = colour;
-    m_log.SetSelectionCharFormat(cf);
-    m_log.ReplaceSel(line.c_str());
+    m_nLogEnd = AppendStyledPiece(m_log, m_nLogEnd, line, bold, colour);
     m_log.LineScroll(1);
     m_log.HideCaret();
-    m_nLogEnd = m_log.GetTextLength();
 }
 
 void CDispersalDraftDlg::OnLogFocus() { m_log.HideCaret(); }

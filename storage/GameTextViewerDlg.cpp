@@ -1,4 +1,5 @@
 #include "storage/GameTextViewerDlg.h"
+#include "controls/RichTextPieces.h"
 #include "controls/SchemeColors.h"
 
 #include <cstdio>
@@ -59,13 +60,7 @@ bool CGameTextDlg::MarkerColor(char c, COLORREF& color) {
     }
 }
 
-void CGameTextDlg::SetColor(COLORREF color) {
-    CHARFORMAT cf;
-    cf.dwMask = CFM_BOLD | CFM_COLOR;
-    cf.dwEffects = 0;
-    cf.crTextColor = color;
-    m_text.SetSelectionCharFormat(cf);
-}
+void CGameTextDlg::SetColor(COLORREF color) { SetSelectionStyle(m_text, false, color); }
 
 BOOL CGameTextDlg::OnInitDialog() {
     CDialog::OnInitDialog();

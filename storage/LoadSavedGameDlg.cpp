@@ -1,4 +1,5 @@
 #include "storage/LoadSavedGameDlg.h"
+#include "controls/SchemeColors.h"
 
 #include <cstring>
 
@@ -16,6 +17,8 @@ const DialogTemplate kLoadSavedGame = {
         {IDOK, Ctl::Button, {95, 175, 70, 14}, "Exit", BS_OWNERDRAW},
     },
     DS_CENTER};
+
+const char* const kNoSaves = "There are no saved games files available";
 }  // namespace
 
 const DialogTemplate& CLoadSavedGameDlg::Template() { return kLoadSavedGame; }
@@ -48,19 +51,11 @@ BOOL CLoadSavedGameDlg::OnInitDialog() {
 
 bool CLoadSavedGameDlg::FillList() {
     std::vector<SavedGameIndexEntry> entries;
-    const SaveIndexResult r = ReadSaveIndex(m_strIndexPath, &entries);
-    if (r == SaveIndexResult::kMissing) {
-        m_logic.ShowMessage("There are no saved games files available", "Please Begin a New Game", 0);
-        return false;
-    }
-    if (r != SaveIndexResult::kOk) {
-        m_logic.ShowMessage("The Saved Game database has been corrupted", "Please Reinstall Game", 0);
-        return false;
-    }
+    if (!SaveIndexList::Read(m_logic, m_strIndexPath, kNoSaves, entries)) return false;
     m_nCount = static_cast<int>(entries.size());
     SaveIndexList::Fill(m_list, entries, SaveIndexList::kLoadRowImage);
     if (m_nCount == 0) {
-        m_logic.ShowMessage("There are no saved games files available", "Please Begin a New Game", 0);
+        m_logic.ShowMessage(kNoSaves, "Please Begin a New Game", 0);
         return false;
     }
     return true;
@@ -78,17 +73,9 @@ void CLoadSavedGameDlg::OnListDoubleClick(NMHDR*, LRESULT*) {
 }
 
 HBRUSH CLoadSavedGameDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (!m_pColors || !m_pBackBrush) return CDialog::OnCtlColor(dc, wnd, ctlColor);
-    switch (ctlColor) {
-    case CTLCOLOR_STATIC:
-        dc->SetTextColor(m_pColors->buttonText);
-        dc->SetBkColor(m_pColors->background);
-        return *m_pBackBrush;
-    case CTLCOLOR_DLG:
-        return *m_pBackBrush;
-    default:
-        return CDialog::OnCtlColor(dc, wnd, ctlColor);
-    }
+    if (m_pColors && m_pBackBrush)
+        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, nullptr)) return b;
+    return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
 void CLoadSavedGameDlg::OnDestroy() {

@@ -104,12 +104,5 @@ void NewLeagueFill::MakeOne(CLeagueLogic& logic, HMODULE firstNames, HMODULE las
     p.SetOverall(0);
     p.SetCurrentPositionExperience(prospect ? 25 : 20);
 
-    p.SetSign(logic.ZodiacSign(p.Birthday()));
-    p.SetSecondSign(logic.MoonSign(p.Birthday(), p.BirthYear(), p.Sign()));
-    logic.GeneratePersonality(i);
-    logic.RatePlayerAttributes(i, 0);
-    p.SetOverall(logic.OverallRating(i, 0));
-    p.SetFutureOverall(logic.OverallRating(i, 1));
-    if (p.FutureOverall() < 500) p.SetPopularity(p.Popularity() / 2);
-    p.SetHidden(2, logic.ExperienceScaledValue(i));
+    DeriveNewPlayerWords(logic, i);
 }

@@ -171,7 +171,11 @@ void ImportPoolPlayer(CLeagueLogic& logic, const CPlayerFile& file, int i, int i
     for (int k = 0; k <= 3; ++k) p[127 + k] = f[72 + k];
     p.SetOverall(f.Tier());
 
-    // Derived words, in this order.
+    DeriveNewPlayerWords(logic, i);
+}
+
+void DeriveNewPlayerWords(CLeagueLogic& logic, int i) {
+    PlayerRecord& p = logic.m_pPlayers[i];
     p.SetSign(logic.ZodiacSign(p.Birthday()));
     p.SetSecondSign(logic.MoonSign(p.Birthday(), p.BirthYear(), p.Sign()));
     logic.GeneratePersonality(i);

@@ -49,3 +49,9 @@ void ImportPoolHeader(const CPlayerFile& file, LeagueState& state, UniverseSetti
 // personality, signs and ratings derived. Raises the league state's highest player id.
 void ImportPoolPlayer(CLeagueLogic& logic, const CPlayerFile& file, int i, int id, int draftMode,
                       int& nextQb);
+
+// The words a new league derives for player i from his own, in this order: his two signs, his
+// personality, his attribute ratings, his overall and future overall ratings (a future overall
+// below 500 halves his popularity) and the experience-scaled hidden word 2. Both the imported
+// and the made-up players get them.
+void DeriveNewPlayerWords(CLeagueLogic& logic, int i);

@@ -23,6 +23,20 @@ void SetUp(CMarrList& list, CImageList& images, ColorScheme* colours) {
     list.StyleColumnHeader(1);
 }
 
+bool Read(CLeagueLogic& logic, const std::string& indexPath, const char* missingText,
+          std::vector<SavedGameIndexEntry>& entries) {
+    const SaveIndexResult r = ReadSaveIndex(indexPath, &entries);
+    if (r == SaveIndexResult::kMissing) {
+        logic.ShowMessage(missingText, "Please Begin a New Game", 0);
+        return false;
+    }
+    if (r != SaveIndexResult::kOk) {
+        logic.ShowMessage("The Saved Game database has been corrupted", "Please Reinstall Game", 0);
+        return false;
+    }
+    return true;
+}
+
 void Fill(CMarrList& list, const std::vector<SavedGameIndexEntry>& entries, int image) {
     list.DeleteAllItems();
     for (size_t i = 0; i < entries.size(); ++i) {

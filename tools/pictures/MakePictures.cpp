@@ -2,54 +2,18 @@
 // with its mask, the badge, bar, weather, check-box, pill and button strips of the list cells
 // and the combo's status pictures. Every picture is drawn here from simple shapes and a tiny
 // pixel font, written as an uncompressed 24-bit BMP "bmp<id>.bmp", and read back with the
-// platform's own reader to check it.
+// platform's own reader to check it (tools/pictures/canvas).
 //
 //   qrv_pictures <pictures folder>
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "platform/GdiObjects.h"
+#include "platform/Types.h"
+#include "tools/pictures/canvas/Picture.h"
 
 namespace {
-
-struct Picture {
-    int width, height;
-    std::vector<COLORREF> px;
-    Picture(int w, int h, COLORREF fill) : width(w), height(h), px(static_cast<size_t>(w) * h, fill) {}
-    void Set(int x, int y, COLORREF c) {
-        if (x >= 0 && y >= 0 && x < width && y < height) px[static_cast<size_t>(y) * width + x] = c;
-    }
-    COLORREF At(int x, int y) const { return px[static_cast<size_t>(y) * width + x]; }
-    void Fill(int x, int y, int w, int h, COLORREF c) {
-        for (int j = y; j < y + h; ++j)
-            for (int i = x; i < x + w; ++i) Set(i, j, c);
-    }
-    void Frame(int x, int y, int w, int h, COLORREF c) {
-        Fill(x, y, w, 1, c);
-        Fill(x, y + h - 1, w, 1, c);
-        Fill(x, y, 1, h, c);
-        Fill(x + w - 1, y, 1, h, c);
-    }
-    // A disc inside the box (x, y, w, h).
-    void Disc(int x, int y, int w, int h, COLORREF c) {
-        const double cx = x + w / 2.0, cy = y + h / 2.0, rx = w / 2.0, ry = h / 2.0;
-        for (int j = y; j < y + h; ++j)
-            for (int i = x; i < x + w; ++i) {
-                const double dx = (i + 0.5 - cx) / rx, dy = (j + 0.5 - cy) / ry;
-                if (dx * dx + dy * dy <= 1.0) Set(i, j, c);
-            }
-    }
-    void Diamond(int x, int y, int size, COLORREF c) {
-        const int r = size / 2;
-        for (int j = 0; j < size; ++j)
-            for (int i = 0; i < size; ++i)
-                if (std::abs(i - r) + std::abs(j - r) <= r) Set(x + i, y + j, c);
-    }
-};
 
 // 3 x 5 glyphs: five rows of three bits, top row first.
 int Glyph(char ch) {
@@ -90,37 +54,6 @@ void Badge(Picture& p, int x, int y, int w, int h, COLORREF fill, const std::str
     p.Fill(x, y, w, h, fill);
     p.Frame(x, y, w, h, RGB(47, 47, 47));
     Text(p, x + (w - TextWidth(text)) / 2, y + (h - 5) / 2, text, ink);
-}
-
-bool WriteBmp(const std::string& path, const Picture& p) {
-    const int rowBytes = (p.width * 3 + 3) / 4 * 4;
-    const int size = 54 + rowBytes * p.height;
-    std::vector<unsigned char> out(static_cast<size_t>(size), 0);
-    auto put32 = [&out](int at, int v) {
-        for (int i = 0; i < 4; ++i) out[static_cast<size_t>(at + i)] = static_cast<unsigned char>((v >> (8 * i)) & 0xFF);
-    };
-    out[0] = 'B';
-    out[1] = 'M';
-    put32(2, size);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, p.width);
-    put32(22, p.height);
-    out[26] = 1;
-    out[28] = 24;
-    put32(34, rowBytes * p.height);
-    for (int y = 0; y < p.height; ++y) {
-        unsigned char* row = &out[static_cast<size_t>(54 + (p.height - 1 - y) * rowBytes)];
-        for (int x = 0; x < p.width; ++x) {
-            const COLORREF c = p.At(x, y);
-            row[x * 3] = static_cast<unsigned char>(GetBValue(c));
-            row[x * 3 + 1] = static_cast<unsigned char>(GetGValue(c));
-            row[x * 3 + 2] = static_cast<unsigned char>(GetRValue(c));
-        }
-    }
-    std::ofstream f(path, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(out.data()), size);
-    return static_cast<bool>(f);
 }
 
 const COLORREF kBack = RGB(255, 255, 255);
@@ -208,12 +141,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    std::error_code err;
-    std::filesystem::create_directories(folder, err);
-    if (err) {
-        std::fprintf(stderr, "cannot make %s\n", folder.c_str());
-        return 1;
-    }
     std::vector<std::pair<int, Picture>> out;
 
     Picture icons(122 * 12, 12, RGB(0, 0, 0)), mask(122 * 12, 12, RGB(255, 255, 255));
@@ -329,15 +256,7 @@ int main(int argc, char** argv) {
     for (int k = 0; k < 6; ++k) message.Fill(28 + k * 5, 36, 2, 8, RGB(255, 255, 255));
     out.push_back({147, message});
 
-    for (const auto& [id, pic] : out) {
-        const std::string path = folder + "/bmp" + std::to_string(id) + ".bmp";
-        BitmapData back;
-        if (!WriteBmp(path, pic) || !ReadBmpFile(path, back) || back.width != pic.width ||
-            back.height != pic.height || back.pixels != pic.px) {
-            std::fprintf(stderr, "picture %d did not come back as written\n", id);
-            return 1;
-        }
-    }
+    if (const int failed = WritePictures("qrv_pictures", folder, out)) return failed;
     std::printf("%zu pictures in %s\n", out.size(), folder.c_str());
     return 0;
 }
