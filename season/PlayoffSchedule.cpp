@@ -19,25 +19,25 @@ bool CPlayoffSchedule::SeedsStored() const
 
 void CPlayoffSchedule::FixSeeds()
 {
-    CStandings standings(m_logic);
-    standings.m_nRegularSeason = 1;
-    standings.ComputeStandings();
+    // Cleared first: the ranking below must flip its own coins, not reuse older ranks.
     LeagueState& ls = *m_logic.m_pLeagueState;
-    const int n = std::min(32, static_cast<int>(ls.TeamCount()));
     for (int t = 0; t < 32; ++t) {
         ls[kSeedWord + t] = 0;
         ls[kRankWord + t] = 0;
     }
+    CStandings standings(m_logic);
+    standings.m_nRegularSeason = 1;
+    standings.ComputeStandings();
+    const int n = std::min(32, static_cast<int>(ls.TeamCount()));
     int count[3] = {};
     for (int rank = 1; rank <= n; ++rank)
         for (int t = 0; t < n; ++t) {
             if (standings.m_table[t].LeagueRank() != rank)
                 continue;
+            ls[kRankWord + t] = rank;
             const int c = m_logic.m_pSettings->Conference(t) == 2 ? 2 : 1;
-            if (count[c] < kSeeds) {
+            if (count[c] < kSeeds)
                 ls[kSeedWord + t] = ++count[c];
-                ls[kRankWord + t] = rank;
-            }
         }
 }
 

@@ -16,7 +16,8 @@ public:
 
     static constexpr int kSeeds = 6;
     // League-state words kept for the playoffs (words no other rule uses, saved with the league):
-    // word 10 + t the seed of team t (1-6, 0 none), word 52 + t its league rank then.
+    // word 10 + t the seed of team t (1-6, 0 none), word 52 + t its league rank then (every
+    // team's, so teams tied on every criterion keep this order in later views).
     static constexpr int kSeedWord = 10;
     static constexpr int kRankWord = 52;
 

@@ -6,11 +6,22 @@
 #include "season/GameTextIndex.h"
 #include "season/PlayoffSchedule.h"
 #include "season/Standings.h"
+#include "league/Random.h"
 
 namespace SeasonInvariants {
 
+namespace {
+// The checks work out the standings, which may flip coins; they leave the generator as they
+// found it, so a checked season plays exactly as an unchecked one.
+struct KeepRandomState {
+    uint32_t saved = RandomState();
+    ~KeepRandomState() { SeedRandom(saved); }
+};
+}  // namespace
+
 std::vector<std::string> Check(CLeagueLogic& L)
 {
+    const KeepRandomState keep;
     std::vector<std::string> faults;
     auto fault = [&](const std::string& text) { faults.push_back(text); };
     const int n = std::min(32, static_cast<int>(L.m_pLeagueState->TeamCount()));

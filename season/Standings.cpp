@@ -1,4 +1,5 @@
 #include "season/Standings.h"
+#include "season/PlayoffSchedule.h"
 
 #include <algorithm>
 
@@ -486,6 +487,22 @@ void CStandings::Criteria(Chain chain, int t, int* out, int& count) const
 
 int CStandings::CoinFlip(const int* teams, int n) const
 {
+    // Once the playoff seeds are fixed the regular season's ranking is final: teams tied on
+    // every criterion keep the order stored with the seeds instead of flipping again, so every
+    // later view of the standings agrees with the seeds.
+    const LeagueState& ls = *m_logic.m_pLeagueState;
+    if (m_nRegularSeason == 1 && ls.Stage() >= kStageWildCard) {
+        int best = -1, bestRank = 0;
+        for (int i = 0; i < n; ++i) {
+            const int rank = ls[CPlayoffSchedule::kRankWord + teams[i]];
+            if (rank > 0 && (best < 0 || rank < bestRank)) {
+                best = teams[i];
+                bestRank = rank;
+            }
+        }
+        if (best >= 0)
+            return best;
+    }
     return teams[CLeagueLogic::RandomRange(0, n - 1)];
 }
 

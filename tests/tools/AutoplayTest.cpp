@@ -77,7 +77,7 @@ TEST(AutoplayDigest, FixtureSeasonGivesItsRecordedResults)
     SeasonLeague league(1, false);
     PlayWholeSeason(league);
     EXPECT_EQ(LeagueDigestParts(league.blocks),
-              "state=f9862c5db8dd2186 schedule=d05743ba52e13789 teams=4620094afb636bc4 players=356aaf31987d98ae "
+              "state=70be592ad67b3204 schedule=d05743ba52e13789 teams=4620094afb636bc4 players=356aaf31987d98ae "
               "lines=7318087de44d1531 qbs=19a87192002f75c3 staff=54d07ff6bb5dbf56 history=d81a3eb5dba74926 "
               "week=87be64ae65789b95 records=7915f28889eba29f") << std::hex << LeagueDigest(league.blocks);
 }
@@ -95,7 +95,7 @@ TEST(AutoplayDigest, NewLeagueSeasonGivesItsRecordedResults)
     ASSERT_EQ(error, "");
     PlayWholeSeason(league);
     EXPECT_EQ(LeagueDigestParts(league.blocks),
-              "state=9a2b53e8ad5000af schedule=8f65d9a8c9f3b2de teams=0d95658712052b6e players=d126dba90ba7ad7c "
+              "state=c38fbc556656886b schedule=8f65d9a8c9f3b2de teams=0d95658712052b6e players=d126dba90ba7ad7c "
               "lines=9880bb3918ff53b8 qbs=6049d3d4dc5ef7be staff=c1761ac1b3d7abb6 history=d8b2ca14bdb2d8e3 "
               "week=8c4708d8c88d239c records=76c1faa1cee75ca5") << std::hex << LeagueDigest(league.blocks);
 }
