@@ -1,5 +1,6 @@
 // Best-available staff hiring for coaches and scouts.
 #include "ai/StaffHiring.h"
+#include "league/TeamOrder.h"
 
 namespace {
 // The parts in which coaches and scouts differ.
@@ -67,19 +68,6 @@ void HireBest(CLeagueLogic& logic, const TeamPrestige& prestige, Staff* staff, i
     if (choice >= 0) Kind::Hire(staff[choice], team, CLeagueLogic::RandomRange(1, 5));
 }
 
-// Calls hire(team) once for every team, in an order drawn at random.
-template <class Fn>
-void EveryTeamInRandomOrder(Fn hire) {
-    bool done[32] = {};
-    for (int turn = 0; turn < 32; ++turn) {
-        int team;
-        do {
-            team = CLeagueLogic::RandomRange(0, 31);
-        } while (done[team]);
-        done[team] = true;
-        hire(team);
-    }
-}
 }  // namespace
 
 void HireBestCoach(CLeagueLogic& logic, const TeamPrestige& prestige, int team) {
@@ -92,6 +80,6 @@ void HireBestScout(CLeagueLogic& logic, const TeamPrestige& prestige, int team) 
 
 void HireNewLeagueStaff(CLeagueLogic& logic) {
     const TeamPrestige none;
-    EveryTeamInRandomOrder([&](int team) { HireBestCoach(logic, none, team); });
-    EveryTeamInRandomOrder([&](int team) { HireBestScout(logic, none, team); });
+    ForEachTeamInRandomOrder([&](int team) { HireBestCoach(logic, none, team); });
+    ForEachTeamInRandomOrder([&](int team) { HireBestScout(logic, none, team); });
 }

@@ -1,5 +1,6 @@
 // The New Game command: building a new league aside and taking it into the view.
 #include "storage/NewLeague.h"
+#include "league/TeamOrder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -70,18 +71,6 @@ void RepairUniformNumbers(CLeagueLogic& logic, LeagueBlocks& b) {
     }
 }
 
-template <class Fn>
-void VisitTeamsInRandomOrder(Fn visit) {
-    bool done[32] = {};
-    for (int turn = 0; turn < 32; ++turn) {
-        int team;
-        do {
-            team = CLeagueLogic::RandomRange(0, 31);
-        } while (done[team]);
-        done[team] = true;
-        visit(team);
-    }
-}
 }  // namespace
 
 std::string SaveKeyText(int counter) {
@@ -316,7 +305,7 @@ NewLeagueOutcome BuildNewLeague(LeagueBlocks& b, const NewLeagueRequest& request
     if (services.updateCityMarkets) services.updateCityMarkets(logic, 0);
 
     if (mode != 0) {
-        VisitTeamsInRandomOrder([&](int team) {
+        ForEachTeamInRandomOrder([&](int team) {
             if (team == state.UserTeam() && settings.ScoutsFillRoster() != 1) return;
             if (services.manageRoster) services.manageRoster(logic, team, 2);
         });
