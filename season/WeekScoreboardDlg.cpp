@@ -433,6 +433,18 @@ void CWeekScoreboardDlg::FillGameList() {
     m_list.SetColumnWidth(kColSim, std::max(m_list.GetColumnWidth(kColSim), client.Width() - used));
     m_list.UpdateStripeBackground();
     SortList();
+    KeepFocusOnEnabledButton();
+}
+
+// A button disabled while it has the focus would keep it: drawn with its focus frame as if it
+// could still be pressed, and the keyboard would be left with nothing to act on. The focus
+// goes on to Next Week, the usual next step, or else to Exit.
+void CWeekScoreboardDlg::KeepFocusOnEnabledButton() {
+    CWnd* focus = CWnd::GetFocus();
+    if (!focus || focus->GetParent() != this || focus->IsWindowEnabled()) return;
+    CWnd* next = GetDlgItem(IDC_NEXT_WEEK);
+    if (!next || !next->IsWindowEnabled()) next = GetDlgItem(IDOK);
+    if (next) GotoDlgCtrl(next);
 }
 
 namespace {
@@ -499,6 +511,7 @@ void CWeekScoreboardDlg::UpdateSelectionButtons() {
     GetDlgItem(IDC_SELECT_ALL)->EnableWindow(anyFree);
     GetDlgItem(IDC_SIM_SELECTED)->EnableWindow(anySelected);
     GetDlgItem(IDC_REMOVE_SELECTIONS)->EnableWindow(anySelected);
+    KeepFocusOnEnabledButton();
 }
 
 int CWeekScoreboardDlg::ItemOfRow(int row) const {
@@ -517,6 +530,7 @@ void CWeekScoreboardDlg::OnSelectAll() {
     GetDlgItem(IDC_SELECT_ALL)->EnableWindow(FALSE);
     GetDlgItem(IDC_SIM_SELECTED)->EnableWindow(TRUE);
     GetDlgItem(IDC_REMOVE_SELECTIONS)->EnableWindow(TRUE);
+    KeepFocusOnEnabledButton();
 }
 
 void CWeekScoreboardDlg::OnRemoveSelections() {
@@ -529,6 +543,7 @@ void CWeekScoreboardDlg::OnRemoveSelections() {
     GetDlgItem(IDC_SELECT_ALL)->EnableWindow(TRUE);
     GetDlgItem(IDC_SIM_SELECTED)->EnableWindow(FALSE);
     GetDlgItem(IDC_REMOVE_SELECTIONS)->EnableWindow(FALSE);
+    KeepFocusOnEnabledButton();
 }
 
 void CWeekScoreboardDlg::OnClickGame(NMHDR*, LRESULT* result) {
@@ -621,6 +636,7 @@ bool CWeekScoreboardDlg::SimulateShownStage(bool selectedOnly) {
         for (const GameRow& r : m_rows) anyFree |= r.state == 0, anySelected |= r.state == 1;
         GetDlgItem(IDC_SELECT_ALL)->EnableWindow(anyFree);
         GetDlgItem(IDC_REMOVE_SELECTIONS)->EnableWindow(anySelected);
+        KeepFocusOnEnabledButton();
     }
     if (!m_bMultiWeekRun) m_driver.m_bStopRequest = false;
     return moved;
@@ -631,6 +647,7 @@ void CWeekScoreboardDlg::DisableSimulateButtons(bool selectionsToo) {
         GetDlgItem(id)->EnableWindow(FALSE);
     if (selectionsToo)
         for (int id : {IDC_SELECT_ALL, IDC_REMOVE_SELECTIONS}) GetDlgItem(id)->EnableWindow(FALSE);
+    KeepFocusOnEnabledButton();
 }
 
 void CWeekScoreboardDlg::OnSimulateWeek() {

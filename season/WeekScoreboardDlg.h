@@ -130,6 +130,7 @@ private:
     void SetWatch(int watch);
     void UpdateSelectionButtons();
     void DisableSimulateButtons(bool selectionsToo);
+    void KeepFocusOnEnabledButton();
     bool CurrentStageShown() const;
     int ItemOfRow(int row) const;
     void SetRowCells(int item, const GameRow& row);

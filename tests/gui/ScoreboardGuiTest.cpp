@@ -1,0 +1,217 @@
+// The week scoreboard in real windows: a new league built in code, the Simulation window opened
+// from the stage bar, Simulate Games clicked, one stage played; the list on the screen shows
+// the final scores as the model draws them, and a game's box score opens in the text viewer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/LeagueServices.h"
+#include "app/ShellFixture.h"
+#include "app/ShellResources.h"
+#include "app/SimulationDlg.h"
+#include "league/Random.h"
+#include "platform/RichEdit.h"
+#include "platform/wx/WxBackend.h"
+#include "season/WeekScoreboardDlg.h"
+#include "storage/GameTextViewerDlg.h"
+#include "storage/NewLeague.h"
+#include "GuiScript.h"
+#include "ScreenCheck.h"
+
+#include <wx/dialog.h>
+#include <wx/toplevel.h>
+
+namespace {
+
+class ScoreboardGui : public ShellTest {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "test_gui";
+        static char* argv[] = {name, nullptr};
+        s_started = wxui::Start(argc, argv);
+        if (s_started) std::filesystem::create_directories(QRV_SHOT_DIR);
+    }
+    static void TearDownTestSuite() {
+        if (s_started) wxui::Stop();
+    }
+    void SetUp() override {
+        if (!s_started) GTEST_SKIP() << "no display: the GUI tests need X (test.sh runs them under Xvfb)";
+        ShellTest::SetUp();
+        if (IsSkipped()) return;
+        Register();
+        ASSERT_EQ(Start(), -1);
+        ASSERT_TRUE(Frame() && View());
+    }
+    void TearDown() override {
+        if (s_started) ShellTest::TearDown();
+    }
+
+    // A new league without a draft, built as New Game builds it, with every game's box score
+    // and log kept; then shown as a new game is.
+    void BuildLeague() {
+        CFootball& view = *View();
+        NewLeagueRequest request;
+        for (int k = 0; k < 4; ++k) request.firstNameCount[k] = view.m_logic.m_nFirstNameCount[k];
+        for (int k = 0; k < 2; ++k) request.lastNameCount[k] = view.m_logic.m_nLastNameCount[k];
+        request.choices.firstName = "Lee";
+        request.choices.lastName = "Tester";
+        request.choices.userTeam = 0;
+        request.choices.draftMode = 3;
+        request.draftRun = InitialDraftRun::kComputer;
+        SeedRandom(20240611);
+        LeagueBlocks aside;
+        PrepareAside(view.m_blocks, aside);
+        const NewLeagueOutcome out = BuildNewLeague(aside, request, MakeNewLeagueServices());
+        ASSERT_TRUE(out.ok) << out.failure.text;
+        AdoptNewLeague(view.m_blocks, aside);
+        view.m_blocks.settings->SetGameLogs(2);
+        view.m_blocks.settings->SetBoxScores(2);
+        view.m_logic.Attach(view.m_blocks);
+        view.m_bGameLoaded = 1;
+        view.m_bHasSave = 0;
+        view.m_bInGameBackground = 1;
+        view.RebuildBackground();
+        view.RefreshCommandWindows();
+    }
+
+    static bool s_started;
+};
+bool ScoreboardGui::s_started = false;
+
+// The shown top-level dialog whose model is of type T, or null.
+template <class T>
+T* ShownDialog() {
+    for (wxWindow* w : wxTopLevelWindows)
+        if (w->IsShown())
+            if (auto* d = dynamic_cast<T*>(wxui::ModelOf(w))) return d;
+    return nullptr;
+}
+
+// The middle of a list cell on the screen.
+wxPoint CellPoint(CListCtrl& list, int item, int column) {
+    CRect r;
+    list.GetSubItemRect(item, column, LVIR_BOUNDS, r);
+    return ScreenPoint(&list, CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+}
+
+TEST_F(ScoreboardGui, OneStagePlayedShowsTheScoresAndOpensABoxScore) {
+    BuildLeague();
+    ASSERT_FALSE(HasFatalFailure());
+    CFootball& view = *View();
+    LeagueState& state = *view.m_blocks.state;
+    ASSERT_EQ(state.Stage(), 1);
+    int games = 0;
+    for (int t = 0; t < 32; ++t) {
+        const ScheduleEntry& e = view.m_blocks.schedule[static_cast<size_t>(ScheduleEntry::Index(t, 0))];
+        games += e.HasGame() && (e.Site() == 1 || (e.Site() >= 2 && t < e.Opponent()));
+    }
+    ASSERT_GT(games, 0);
+
+    CWnd* stageButton = Frame()->m_wndDlgBar.GetDlgItem(static_cast<int>(IDC_STAGE_BUTTON1));
+    CWeekScoreboardDlg* board = nullptr;
+    CGameTextDlg* viewer = nullptr;
+    wxImage before, after;
+    double beforeMatch = 0, afterMatch = 0;
+    bool focusOnDisabled = false;
+    std::string caption, viewerTitle, boxTitle;
+    std::vector<CWeekScoreboardDlg::GameRow> rows;   // the table once the stage was played
+    long viewerText = 0;
+    GuiScript script;
+    script.onFailure = [] {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
+    };
+    script
+        .Then("the stage bar offers the Simulation window", nullptr,
+              [&] { return stageButton->IsWindowVisible() && stageButton->GetWindowText() == "Simulation Window"; })
+        .Then("its button opens the Simulation window", [&] { Click(CentreOf(stageButton)); },
+              [&] {
+                  CSimulationDlg* sim = view.m_pSimulation;
+                  return sim && sim->IsWindowVisible() && wxui::OuterWindowOf(sim)->IsShownOnScreen() &&
+                         sim->m_lstCommands.GetItemCount() > 0;
+              })
+        .Then("Simulate Games opens the scoreboard", [&] { Click(CellPoint(view.m_pSimulation->m_lstCommands, 0, 0)); },
+              [&] {
+                  board = ShownDialog<CWeekScoreboardDlg>();
+                  return board && wxui::WindowOf(&board->m_list) && wxui::WindowOf(&board->m_list)->IsShownOnScreen();
+              })
+        .Then("the stage's games show as the model draws them", nullptr,
+              [&] {
+                  before = wxui::CaptureScreen();
+                  beforeMatch = MatchWithModel(before, &board->m_list);
+                  return beforeMatch > 0.99;
+              })
+        .Then("Simulate Entire Week plays the stage",
+              [&] {
+                  caption = board->GetWindowText();
+                  before.SaveFile(ShotPath("scoreboard-before.png"), wxBITMAP_TYPE_PNG);
+                  Click(CentreOf(board->GetDlgItem(CWeekScoreboardDlg::IDC_SIM_WEEK)));
+              },
+              [&] { return state.Stage() == 2; })
+        .Then("the final scores show as the model draws them", nullptr,
+              [&] {
+                  after = wxui::CaptureScreen();
+                  afterMatch = MatchWithModel(after, &board->m_list);
+                  return afterMatch > 0.99;
+              })
+        .Then("the first game's box score opens in the viewer",
+              [&] {
+                  after.SaveFile(ShotPath("scoreboard-played.png"), wxBITMAP_TYPE_PNG);
+                  CWnd* focus = CWnd::GetFocus();
+                  focusOnDisabled = focus && focus->GetParent() == board && !focus->IsWindowEnabled();
+                  rows = board->Rows();
+                  const size_t row = static_cast<size_t>(board->m_list.GetItemData(0));
+                  boxTitle = rows.at(row).boxTitle;
+                  Click(CellPoint(board->m_list, 0, CWeekScoreboardDlg::kColBox));
+              },
+              [&] {
+                  viewer = ShownDialog<CGameTextDlg>();
+                  if (!viewer) return false;
+                  auto* text = static_cast<CRichEditCtrl*>(viewer->GetDlgItem(CGameTextDlg::kTextId));
+                  viewerText = text ? text->GetTextLength() : 0;
+                  return viewerText > 0 && wxui::WindowOf(viewer)->IsShownOnScreen();
+              })
+        .Then("Exit closes the viewer",
+              [&] {
+                  viewerTitle = viewer->GetWindowText();
+                  wxui::CaptureScreen().SaveFile(ShotPath("scoreboard-box-score.png"), wxBITMAP_TYPE_PNG);
+                  Click(CentreOf(viewer->GetDlgItem(IDOK)));
+              },
+              [&] { return ShownDialog<CGameTextDlg>() == nullptr; })
+        .Then("Exit closes the scoreboard", [&] { Click(CentreOf(board->GetDlgItem(IDOK))); },
+              [&] { return ShownDialog<CWeekScoreboardDlg>() == nullptr; });
+    script.Begin();
+    wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 25000);
+    ASSERT_EQ(script.Failure(), "");
+
+    EXPECT_EQ(caption, std::to_string(state.Year()) + " Season, Exhibition Week 1");
+    EXPECT_GT(beforeMatch, 0.99);
+    EXPECT_GT(afterMatch, 0.99);
+    // Every listed game was played and its row carries both scores; the screen showed them.
+    EXPECT_EQ(static_cast<int>(rows.size()), games);
+    for (const CWeekScoreboardDlg::GameRow& r : rows) {
+        const ScheduleEntry& e = view.m_blocks.schedule[static_cast<size_t>(ScheduleEntry::Index(r.first, 0))];
+        EXPECT_TRUE(e.Played());
+        EXPECT_EQ(r.state, 2);
+        EXPECT_EQ(r.box, 0);
+        EXPECT_NE(r.text.find(" " + std::to_string(e.PointsFor()) + ", "), std::string::npos) << r.text;
+        EXPECT_EQ(r.text.substr(r.text.size() - std::to_string(e.PointsAgainst()).size() - 1),
+                  " " + std::to_string(e.PointsAgainst()))
+            << r.text;
+    }
+    // The command that was pressed went grey with the stage: the focus does not stay on it.
+    EXPECT_FALSE(focusOnDisabled);
+    EXPECT_FALSE(boxTitle.empty());
+    EXPECT_EQ(viewerTitle, boxTitle);
+    EXPECT_GT(viewerText, 100);
+    // Back in the view: the stage bar and the status text follow the stage.
+    app->OnIdle(0);
+    EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(1).rfind("Year: " + std::to_string(state.Year()) + ", Preseason", 0),
+              0u);
+    EXPECT_EQ(state.Phase(), 0);
+}
+
+}  // namespace
