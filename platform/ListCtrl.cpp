@@ -122,6 +122,9 @@ BOOL CListCtrl::SetColumnWidth(int col, int cx) {
         int w = 0;
         for (const Row& r : S(*this).rows)
             if (static_cast<size_t>(col) < r.texts.size()) w = std::max(w, GetStringWidth(r.texts[static_cast<size_t>(col)].c_str()));
+        // The first column also carries the row's small picture in front of its text.
+        if (col == 0)
+            if (CImageList* icons = GetImageList(LVSIL_SMALL)) w += icons->GetImageSize().cx + 2;
         if (cx == LVSCW_AUTOSIZE_USEHEADER) {
             w = std::max(w, GetStringWidth(h->GetItemText(col).c_str()));
             if (col == h->GetItemCount() - 1) {

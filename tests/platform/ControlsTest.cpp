@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "platform/ImageList.h"
 
 #include <cstring>
 #include <string>
@@ -325,6 +326,15 @@ TEST_F(ControlsTest, ColumnsToleratesMissingAndAutosizeFillsTheLastColumn) {
          dlg.m_list.GetItemRect(1, &r1, LVIR_BOUNDS);
          EXPECT_EQ(r1.top - r0.top, dlg.m_list.GetRowHeight());
          EXPECT_TRUE(dlg.m_list.EnsureVisible(3, FALSE));
+         // The first column's automatic width makes room for the row's small picture too.
+         dlg.m_list.SetColumnWidth(0, LVSCW_AUTOSIZE);
+         const int bare = dlg.m_list.GetColumnWidth(0);
+         CImageList icons;
+         icons.Create(12, 12, ILC_COLOR24 | ILC_MASK, 4, 4);
+         dlg.m_list.SetImageList(&icons, LVSIL_SMALL);
+         dlg.m_list.SetColumnWidth(0, LVSCW_AUTOSIZE);
+         EXPECT_EQ(dlg.m_list.GetColumnWidth(0), bare + 14);
+         dlg.m_list.SetImageList(nullptr, LVSIL_SMALL);
      }).End(IDOK);
     dlg.DoModal();
 }
