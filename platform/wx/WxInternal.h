@@ -51,6 +51,15 @@ void PaintHost(Host& host, wxDC& dc, wxSize size);
 // Keys a dialog handles for all its controls (Escape, Return, Tab, mnemonics); true when used.
 bool HandleDialogKey(CWnd& top, int keyCode, bool shift, bool alt, bool ctrl, int unicode);
 
+// ---- sliders (WxSlider.cpp) ----
+class CSliderCtrl;
+class CDC;
+// Paints a slider of a client size with its thumb at pos.
+void PaintSlider(CSliderCtrl& slider, CDC& dc, CSize size, int pos, bool focused);
+// The thumb's rectangle at pos, and the position a client point stands for.
+CRect SliderThumbRect(const CSliderCtrl& slider, CSize size, int pos);
+int SliderPosAt(const CSliderCtrl& slider, CSize size, CPoint client);
+
 // The virtual key of a toolkit key code (0 for keys the model has no name for).
 UINT VirtualKeyOf(int keyCode);
 

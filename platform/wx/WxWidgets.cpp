@@ -1,6 +1,6 @@
 // The toolkit windows that show model windows: top-level dialogs and frames, panels, our own
-// drawn controls (buttons, report lists and their headers, combo boxes) and the native
-// controls (edits, check boxes, radio buttons, sliders, spin buttons, progress bars, rich
+// drawn controls (buttons, report lists and their headers, combo boxes, sliders, spin
+// buttons) and the native controls (edits, check boxes, radio buttons, progress bars, rich
 // text), with their painting and input.
 #include <algorithm>
 #include <cctype>
@@ -32,7 +32,6 @@
 #include <wx/gauge.h>
 #include <wx/popupwin.h>
 #include <wx/radiobut.h>
-#include <wx/slider.h>
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 
@@ -56,8 +55,9 @@ Host::Role RoleFor(const CWnd& w) {
         return (style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) ? Host::Role::Drawn : Host::Role::Native;
     case WndKind::Edit:
     case WndKind::RichEdit:
-    case WndKind::Slider:
     case WndKind::Progress: return Host::Role::Native;
+    // The toolkit's slider is taller than the screens place theirs: we draw it.
+    case WndKind::Slider: return Host::Role::Drawn;
     // The toolkit's spin button cannot be made as narrow as the screens place it: we draw it.
     case WndKind::Spin: return Host::Role::Drawn;
     default: return Host::Role::Drawn;
@@ -597,6 +597,87 @@ private:
     }
 };
 
+// Dragging the thumb moves it with the pointer; letting go tells the parent the whole drag
+// (CSliderCtrl::Drag). A click beside the thumb moves it a page towards the click; the arrow,
+// page, Home and End keys move it as well.
+class DrawnSlider : public DrawnControl {
+public:
+    DrawnSlider(HostPtr host, wxWindow* parent, const wxRect& r) : DrawnControl(std::move(host), parent, r, wxBORDER_NONE) {
+        Bind(wxEVT_LEFT_DOWN, &DrawnSlider::OnDown, this);
+        Bind(wxEVT_LEFT_DCLICK, &DrawnSlider::OnDown, this);
+        Bind(wxEVT_MOTION, &DrawnSlider::OnMove, this);
+        Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { EndDrag(); });
+        Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { EndDrag(); });
+        Bind(wxEVT_KEY_DOWN, &DrawnSlider::OnKey, this);
+        Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) { e.Skip(); Refresh(false); });
+        Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) { e.Skip(); Refresh(false); });
+    }
+
+private:
+    CSliderCtrl* Slider() const { return Alive(*m_host) ? dynamic_cast<CSliderCtrl*>(m_host->model) : nullptr; }
+    CSize Size() const { return CSize(GetClientSize().x, GetClientSize().y); }
+    void MoveTo(int pos) {
+        CSliderCtrl* s = Slider();
+        if (!s || pos == s->GetPos()) return;
+        s->Drag(pos);
+        DeliverPostedMessages();
+    }
+    void OnDown(wxMouseEvent& e) {
+        CSliderCtrl* s = Slider();
+        if (!s || !s->IsWindowEnabled()) return;
+        SetFocus();
+        FocusToModel(*m_host);
+        if (!(s = Slider())) return;
+        CPoint at(e.GetX(), e.GetY());
+        CRect thumb = SliderThumbRect(*s, Size(), s->GetPos());
+        if (thumb.PtInRect(at)) {
+            CPoint centre = thumb.CenterPoint();
+            m_grab = (s->GetStyle() & TBS_VERT) ? at.y - centre.y : at.x - centre.x;
+            m_dragging = true;
+            if (!HasCapture()) CaptureMouse();
+            return;
+        }
+        int page = std::max(1, (s->GetRangeMax() - s->GetRangeMin()) / 5);
+        MoveTo(s->GetPos() + (SliderPosAt(*s, Size(), at) < s->GetPos() ? -page : page));
+    }
+    void OnMove(wxMouseEvent& e) {
+        CSliderCtrl* s = Slider();
+        if (!m_dragging || !s) return;
+        bool vertical = (s->GetStyle() & TBS_VERT) != 0;
+        CPoint at(e.GetX() - (vertical ? 0 : m_grab), e.GetY() - (vertical ? m_grab : 0));
+        int pos = SliderPosAt(*s, Size(), at);
+        if (pos != s->GetPos()) s->SetPos(pos);
+    }
+    void EndDrag() {
+        if (!m_dragging) return;
+        m_dragging = false;
+        if (HasCapture()) ReleaseMouse();
+        if (CSliderCtrl* s = Slider()) {
+            s->Drag(s->GetPos());
+            DeliverPostedMessages();
+        }
+    }
+    void OnKey(wxKeyEvent& e) {
+        CSliderCtrl* s = Slider();
+        if (!s || !s->IsWindowEnabled()) return e.Skip();
+        int lo = s->GetRangeMin(), hi = s->GetRangeMax(), pos = s->GetPos();
+        int page = std::max(1, (hi - lo) / 5);
+        switch (e.GetKeyCode()) {
+        case WXK_LEFT:
+        case WXK_UP: MoveTo(pos - 1); break;
+        case WXK_RIGHT:
+        case WXK_DOWN: MoveTo(pos + 1); break;
+        case WXK_PAGEUP: MoveTo(pos - page); break;
+        case WXK_PAGEDOWN: MoveTo(pos + page); break;
+        case WXK_HOME: MoveTo(lo); break;
+        case WXK_END: MoveTo(hi); break;
+        default: e.Skip();
+        }
+    }
+    bool m_dragging = false;
+    int m_grab = 0;
+};
+
 class DrawnCombo : public DrawnControl {
 public:
     DrawnCombo(HostPtr host, wxWindow* parent, const wxRect& r) : DrawnControl(std::move(host), parent, r, wxBORDER_NONE) {
@@ -783,19 +864,6 @@ wxWindow* MakeNative(const HostPtr& host, wxWindow* parent, const wxRect& r) {
         }
         break;
     }
-    case WndKind::Slider: {
-        auto* s = new wxSlider(parent, wxID_ANY, 0, 0, 100, r.GetPosition(), r.GetSize(),
-                               (style & TBS_VERT) ? wxSL_VERTICAL : wxSL_HORIZONTAL);
-        s->Bind(wxEVT_SLIDER, [h, s](wxCommandEvent&) {
-            auto* model = Alive(*h) ? dynamic_cast<CSliderCtrl*>(h->model) : nullptr;
-            if (!model || NativeGuard::Busy()) return;
-            NativeGuard guard;
-            model->Drag(s->GetValue());
-            DeliverPostedMessages();
-        });
-        w = s;
-        break;
-    }
     case WndKind::Spin: {
         auto* s = new wxSpinButton(parent, wxID_ANY, r.GetPosition(), r.GetSize(),
                                    (style & UDS_HORZ) ? wxSP_HORIZONTAL : wxSP_VERTICAL);
@@ -835,12 +903,6 @@ wxWindow* MakeNative(const HostPtr& host, wxWindow* parent, const wxRect& r) {
     }
     if (!w) return nullptr;
     w->SetFont(WxFontFor(FontOfWindow(m)));
-    // Some native controls need more height than the screens give them (the toolkit's
-    // theme draws larger); they grow about their middle.
-    if (m.GetKind() == WndKind::Slider) {
-        int best = w->GetBestSize().y;
-        if (best > r.GetHeight()) w->SetSize(r.GetX(), r.GetY() - (best - r.GetHeight()) / 2, r.GetWidth(), best);
-    }
     w->Bind(wxEVT_SET_FOCUS, [h](wxFocusEvent& e) {
         e.Skip();
         FocusToModel(*h);
@@ -875,14 +937,6 @@ void SyncNative(Host& h, WindowChange what) {
             rb->SetValue(check == BST_CHECKED);
         break;
     }
-    case WndKind::Slider:
-        if (auto* s = dynamic_cast<CSliderCtrl*>(&m)) {
-            auto* ws = static_cast<wxSlider*>(h.win);
-            if (ws->GetMin() != s->GetRangeMin() || ws->GetMax() != s->GetRangeMax())
-                ws->SetRange(s->GetRangeMin(), std::max(s->GetRangeMin(), s->GetRangeMax()));
-            if (ws->GetValue() != s->GetPos()) ws->SetValue(s->GetPos());
-        }
-        break;
     case WndKind::Progress:
         if (auto* p = dynamic_cast<CProgressCtrl*>(&m)) {
             int lo = 0, hi = 100;
@@ -952,6 +1006,7 @@ wxWindow* MakeHostWindow(const HostPtr& host, wxWindow* parent) {
         case WndKind::Header: w = new DrawnHeader(host, parent, r); break;
         case WndKind::ComboBox: w = new DrawnCombo(host, parent, r); break;
         case WndKind::Spin: w = new DrawnSpin(host, parent, r); break;
+        case WndKind::Slider: w = new DrawnSlider(host, parent, r); break;
         default: w = new DrawnControl(host, parent, r, border); break;
         }
         break;
@@ -1126,6 +1181,8 @@ void PaintHost(Host& h, wxDC& dc, wxSize size) {
             else PaintPlainList(*list, cdc);
         } else if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(&m)) {
             PaintSpin(*spin, cdc, sz);
+        } else if (auto* slider = dynamic_cast<CSliderCtrl*>(&m)) {
+            PaintSlider(*slider, cdc, sz, slider->GetPos(), h.win && wxWindow::FindFocus() == h.win);
         } else if (auto* box = dynamic_cast<CComboBox*>(&m)) {
             auto* combo = dynamic_cast<DrawnCombo*>(h.win);
             PaintComboBox(*box, cdc, sz, combo && combo->IsOpen());
