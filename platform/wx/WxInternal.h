@@ -60,6 +60,15 @@ void PaintSlider(CSliderCtrl& slider, CDC& dc, CSize size, int pos, bool focused
 CRect SliderThumbRect(const CSliderCtrl& slider, CSize size, int pos);
 int SliderPosAt(const CSliderCtrl& slider, CSize size, CPoint client);
 
+// ---- the toolkit library's own calls (WxGtk.cpp) ----
+class wxColour;
+class wxTextCtrl;
+// Colours of a text box that hold whatever state the theme would draw (inactive window, focus).
+void SetTextBoxColours(wxWindow* box, const wxColour& text, const wxColour& back);
+// Scrolls a multi-line text box so that a line is on top, as far as the text reaches; false
+// when the toolkit cannot.
+bool ScrollTextToLine(wxTextCtrl* box, int line);
+
 // The virtual key of a toolkit key code (0 for keys the model has no name for).
 UINT VirtualKeyOf(int keyCode);
 

@@ -164,16 +164,20 @@ bool AskCtlColors(CWnd& wnd, wxColour& text, wxColour& back) {
     text = WxColour(dc.GetTextColor());
     back = brush->IsCreated() ? WxColour(brush->Spec().null ? dc.GetBkColor() : brush->Spec().color)
                               : WxColour(dc.GetBkColor());
-    if (wnd.GetKind() == WndKind::Edit || wnd.GetKind() == WndKind::RichEdit) back = WxColour(dc.GetBkColor());
+    if (wnd.GetKind() == WndKind::Edit) back = WxColour(dc.GetBkColor());
     return true;
 }
 
 void ApplyCtlColors(Host& h) {
     if (!Alive(h) || !h.win) return;
+    // Rich text does not ask its parent: it keeps the background set on it.
+    if (h.kind == WndKind::RichEdit) return;
     wxColour text, back;
     if (!AskCtlColors(*h.model, text, back)) return;
+    bool changed = h.win->GetForegroundColour() != text || h.win->GetBackgroundColour() != back;
     if (h.win->GetForegroundColour() != text) h.win->SetForegroundColour(text);
     if (h.win->GetBackgroundColour() != back) h.win->SetBackgroundColour(back);
+    if (changed && h.kind == WndKind::Edit) SetTextBoxColours(h.win, text, back);
 }
 
 // Static clicks (SS_NOTIFY) on a window that paints its statics.
@@ -774,6 +778,12 @@ void EditToModel(Host& h, wxTextCtrl* t) {
     }
 }
 
+// What a rich text box shows: its runs, tabs, background and top line, as raw text.
+struct ShownText : wxClientData {
+    explicit ShownText(std::string s) : shown(std::move(s)) {}
+    std::string shown;
+};
+
 void SyncRichText(Host& h, wxTextCtrl* t) {
     auto* rich = dynamic_cast<CRichEditCtrl*>(h.model);
     if (!rich) return;
@@ -782,9 +792,17 @@ void SyncRichText(Host& h, wxTextCtrl* t) {
     for (auto& r : runs) signature += r.text + '\x01' + std::to_string(r.color) + (r.bold ? "b" : "") + '\x02';
     for (LONG tab : rich->GetTabStops()) signature += std::to_string(tab) + ",";
     signature += std::to_string(rich->GetBackgroundColor());
-    auto* stored = static_cast<wxStringClientData*>(t->GetClientObject());
-    if (stored && stored->GetData() == wxString::FromUTF8(signature.c_str())) return;
-    t->SetClientObject(new wxStringClientData(wxString::FromUTF8(signature.c_str())));
+    // The line the model scrolled to goes on top (as far as the text reaches: a log scrolled
+    // past its end shows its newest lines).
+    const std::string shown = signature + '\x03' + std::to_string(rich->GetFirstVisibleLine());
+    auto* stored = static_cast<ShownText*>(t->GetClientObject());
+    const std::string before = stored ? stored->shown : std::string();
+    if (before == shown) return;
+    t->SetClientObject(new ShownText(shown));
+    if (before.compare(0, signature.size() + 1, signature + '\x03') == 0) {
+        ScrollTextToLine(t, rich->GetFirstVisibleLine());
+        return;
+    }
     t->Freeze();
     t->Clear();
     t->SetBackgroundColour(WxColour(rich->GetBackgroundColor()));
@@ -800,8 +818,8 @@ void SyncRichText(Host& h, wxTextCtrl* t) {
         t->SetDefaultStyle(attr);
         t->AppendText(ToWx(FromModelLines(r.text)));
     }
-    t->ShowPosition(0);
     t->Thaw();
+    if (!ScrollTextToLine(t, rich->GetFirstVisibleLine())) t->ShowPosition(0);
 }
 
 wxWindow* MakeNative(const HostPtr& host, wxWindow* parent, const wxRect& r) {
