@@ -94,6 +94,23 @@ wxRect PlacementOf(const CWnd& wnd) {
     return wxRect(c.left, c.top, c.Width(), c.Height());
 }
 
+wxRect NativePlacement(const CWnd& wnd, const wxWindow& w) {
+    wxRect r = PlacementOf(wnd);
+    if (wnd.GetKind() == WndKind::ComboBox) {
+        // The toolkit's closed box keeps its own height.
+        r.height = std::max(r.height, w.GetSize().y);
+    } else if (wnd.GetKind() == WndKind::Button && dynamic_cast<const wxButton*>(&w) == nullptr) {
+        // Check boxes and radio buttons placed lower than the toolkit's smallest grow about
+        // their middle (their background is the parent's, so the extra pixels do not show).
+        int least = w.GetBestSize().y;
+        if (least > r.height) {
+            r.y -= (least - r.height) / 2;
+            r.height = least;
+        }
+    }
+    return r;
+}
+
 namespace {
 
 bool Alive(const Host& h) { return h.model && CWnd::IsLive(h.model); }
@@ -921,6 +938,7 @@ wxWindow* MakeNative(const HostPtr& host, wxWindow* parent, const wxRect& r) {
     }
     if (!w) return nullptr;
     w->SetFont(WxFontFor(FontOfWindow(m)));
+    if (wxRect placed = NativePlacement(m, *w); placed != r) w->SetSize(placed);
     w->Bind(wxEVT_SET_FOCUS, [h](wxFocusEvent& e) {
         e.Skip();
         FocusToModel(*h);
