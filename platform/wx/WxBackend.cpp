@@ -250,8 +250,7 @@ void WxBackend::WindowChanged(CWnd* wnd, WindowChange what) {
             w->SetSize(wxRect(DecorationClientOffset(*wnd), c.GetSize()));
             h->outer->Refresh(false);
         } else {
-            wxRect c = PlacementOf(*wnd);
-            w->SetSize(c.GetX(), c.GetY(), c.GetWidth(), std::max(c.GetHeight(), h->role == Host::Role::Native ? w->GetSize().y : 0));
+            w->SetSize(h->role == Host::Role::Native ? NativePlacement(*wnd, *w) : PlacementOf(*wnd));
         }
         break;
     }

@@ -42,6 +42,8 @@ Host::Role RoleFor(const CWnd& wnd);
 wxWindow* MakeHostWindow(const HostPtr& host, wxWindow* parent);
 // Where a child window sits on its toolkit parent.
 wxRect PlacementOf(const CWnd& wnd);
+// Where a native control sits: its placement, grown where the toolkit cannot draw it smaller.
+wxRect NativePlacement(const CWnd& wnd, const wxWindow& w);
 // Brings a native control in line with its model.
 void SyncNative(Host& host, WindowChange what);
 // The font a window's DC starts with: the font set on it, else its template font.
@@ -50,6 +52,24 @@ FontSpec FontOfWindow(const CWnd& wnd);
 void PaintHost(Host& host, wxDC& dc, wxSize size);
 // Keys a dialog handles for all its controls (Escape, Return, Tab, mnemonics); true when used.
 bool HandleDialogKey(CWnd& top, int keyCode, bool shift, bool alt, bool ctrl, int unicode);
+
+// ---- sliders (WxSlider.cpp) ----
+class CSliderCtrl;
+class CDC;
+// Paints a slider of a client size with its thumb at pos.
+void PaintSlider(CSliderCtrl& slider, CDC& dc, CSize size, int pos, bool focused);
+// The thumb's rectangle at pos, and the position a client point stands for.
+CRect SliderThumbRect(const CSliderCtrl& slider, CSize size, int pos);
+int SliderPosAt(const CSliderCtrl& slider, CSize size, CPoint client);
+
+// ---- the toolkit library's own calls (WxGtk.cpp) ----
+class wxColour;
+class wxTextCtrl;
+// Colours of a text box that hold whatever state the theme would draw (inactive window, focus).
+void SetTextBoxColours(wxWindow* box, const wxColour& text, const wxColour& back);
+// Scrolls a multi-line text box so that a line is on top, as far as the text reaches; false
+// when the toolkit cannot.
+bool ScrollTextToLine(wxTextCtrl* box, int line);
 
 // The virtual key of a toolkit key code (0 for keys the model has no name for).
 UINT VirtualKeyOf(int keyCode);

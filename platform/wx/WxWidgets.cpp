@@ -1,6 +1,6 @@
 // The toolkit windows that show model windows: top-level dialogs and frames, panels, our own
-// drawn controls (buttons, report lists and their headers, combo boxes) and the native
-// controls (edits, check boxes, radio buttons, sliders, spin buttons, progress bars, rich
+// drawn controls (buttons, report lists and their headers, combo boxes, sliders, spin
+// buttons) and the native controls (edits, check boxes, radio buttons, progress bars, rich
 // text), with their painting and input.
 #include <algorithm>
 #include <cctype>
@@ -32,7 +32,6 @@
 #include <wx/gauge.h>
 #include <wx/popupwin.h>
 #include <wx/radiobut.h>
-#include <wx/slider.h>
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 
@@ -56,8 +55,9 @@ Host::Role RoleFor(const CWnd& w) {
         return (style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) ? Host::Role::Drawn : Host::Role::Native;
     case WndKind::Edit:
     case WndKind::RichEdit:
-    case WndKind::Slider:
     case WndKind::Progress: return Host::Role::Native;
+    // The toolkit's slider is taller than the screens place theirs: we draw it.
+    case WndKind::Slider: return Host::Role::Drawn;
     // The toolkit's spin button cannot be made as narrow as the screens place it: we draw it.
     case WndKind::Spin: return Host::Role::Drawn;
     default: return Host::Role::Drawn;
@@ -92,6 +92,23 @@ wxRect PlacementOf(const CWnd& wnd) {
         c.OffsetRect(p->ImplRef().rect.left, p->ImplRef().rect.top);
     }
     return wxRect(c.left, c.top, c.Width(), c.Height());
+}
+
+wxRect NativePlacement(const CWnd& wnd, const wxWindow& w) {
+    wxRect r = PlacementOf(wnd);
+    if (wnd.GetKind() == WndKind::ComboBox) {
+        // The toolkit's closed box keeps its own height.
+        r.height = std::max(r.height, w.GetSize().y);
+    } else if (wnd.GetKind() == WndKind::Button && dynamic_cast<const wxButton*>(&w) == nullptr) {
+        // Check boxes and radio buttons placed lower than the toolkit's smallest grow about
+        // their middle (their background is the parent's, so the extra pixels do not show).
+        int least = w.GetBestSize().y;
+        if (least > r.height) {
+            r.y -= (least - r.height) / 2;
+            r.height = least;
+        }
+    }
+    return r;
 }
 
 namespace {
@@ -164,16 +181,20 @@ bool AskCtlColors(CWnd& wnd, wxColour& text, wxColour& back) {
     text = WxColour(dc.GetTextColor());
     back = brush->IsCreated() ? WxColour(brush->Spec().null ? dc.GetBkColor() : brush->Spec().color)
                               : WxColour(dc.GetBkColor());
-    if (wnd.GetKind() == WndKind::Edit || wnd.GetKind() == WndKind::RichEdit) back = WxColour(dc.GetBkColor());
+    if (wnd.GetKind() == WndKind::Edit) back = WxColour(dc.GetBkColor());
     return true;
 }
 
 void ApplyCtlColors(Host& h) {
     if (!Alive(h) || !h.win) return;
+    // Rich text does not ask its parent: it keeps the background set on it.
+    if (h.kind == WndKind::RichEdit) return;
     wxColour text, back;
     if (!AskCtlColors(*h.model, text, back)) return;
+    bool changed = h.win->GetForegroundColour() != text || h.win->GetBackgroundColour() != back;
     if (h.win->GetForegroundColour() != text) h.win->SetForegroundColour(text);
     if (h.win->GetBackgroundColour() != back) h.win->SetBackgroundColour(back);
+    if (changed && h.kind == WndKind::Edit) SetTextBoxColours(h.win, text, back);
 }
 
 // Static clicks (SS_NOTIFY) on a window that paints its statics.
@@ -597,6 +618,87 @@ private:
     }
 };
 
+// Dragging the thumb moves it with the pointer; letting go tells the parent the whole drag
+// (CSliderCtrl::Drag). A click beside the thumb moves it a page towards the click; the arrow,
+// page, Home and End keys move it as well.
+class DrawnSlider : public DrawnControl {
+public:
+    DrawnSlider(HostPtr host, wxWindow* parent, const wxRect& r) : DrawnControl(std::move(host), parent, r, wxBORDER_NONE) {
+        Bind(wxEVT_LEFT_DOWN, &DrawnSlider::OnDown, this);
+        Bind(wxEVT_LEFT_DCLICK, &DrawnSlider::OnDown, this);
+        Bind(wxEVT_MOTION, &DrawnSlider::OnMove, this);
+        Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { EndDrag(); });
+        Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { EndDrag(); });
+        Bind(wxEVT_KEY_DOWN, &DrawnSlider::OnKey, this);
+        Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) { e.Skip(); Refresh(false); });
+        Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) { e.Skip(); Refresh(false); });
+    }
+
+private:
+    CSliderCtrl* Slider() const { return Alive(*m_host) ? dynamic_cast<CSliderCtrl*>(m_host->model) : nullptr; }
+    CSize Size() const { return CSize(GetClientSize().x, GetClientSize().y); }
+    void MoveTo(int pos) {
+        CSliderCtrl* s = Slider();
+        if (!s || pos == s->GetPos()) return;
+        s->Drag(pos);
+        DeliverPostedMessages();
+    }
+    void OnDown(wxMouseEvent& e) {
+        CSliderCtrl* s = Slider();
+        if (!s || !s->IsWindowEnabled()) return;
+        SetFocus();
+        FocusToModel(*m_host);
+        if (!(s = Slider())) return;
+        CPoint at(e.GetX(), e.GetY());
+        CRect thumb = SliderThumbRect(*s, Size(), s->GetPos());
+        if (thumb.PtInRect(at)) {
+            CPoint centre = thumb.CenterPoint();
+            m_grab = (s->GetStyle() & TBS_VERT) ? at.y - centre.y : at.x - centre.x;
+            m_dragging = true;
+            if (!HasCapture()) CaptureMouse();
+            return;
+        }
+        int page = std::max(1, (s->GetRangeMax() - s->GetRangeMin()) / 5);
+        MoveTo(s->GetPos() + (SliderPosAt(*s, Size(), at) < s->GetPos() ? -page : page));
+    }
+    void OnMove(wxMouseEvent& e) {
+        CSliderCtrl* s = Slider();
+        if (!m_dragging || !s) return;
+        bool vertical = (s->GetStyle() & TBS_VERT) != 0;
+        CPoint at(e.GetX() - (vertical ? 0 : m_grab), e.GetY() - (vertical ? m_grab : 0));
+        int pos = SliderPosAt(*s, Size(), at);
+        if (pos != s->GetPos()) s->SetPos(pos);
+    }
+    void EndDrag() {
+        if (!m_dragging) return;
+        m_dragging = false;
+        if (HasCapture()) ReleaseMouse();
+        if (CSliderCtrl* s = Slider()) {
+            s->Drag(s->GetPos());
+            DeliverPostedMessages();
+        }
+    }
+    void OnKey(wxKeyEvent& e) {
+        CSliderCtrl* s = Slider();
+        if (!s || !s->IsWindowEnabled()) return e.Skip();
+        int lo = s->GetRangeMin(), hi = s->GetRangeMax(), pos = s->GetPos();
+        int page = std::max(1, (hi - lo) / 5);
+        switch (e.GetKeyCode()) {
+        case WXK_LEFT:
+        case WXK_UP: MoveTo(pos - 1); break;
+        case WXK_RIGHT:
+        case WXK_DOWN: MoveTo(pos + 1); break;
+        case WXK_PAGEUP: MoveTo(pos - page); break;
+        case WXK_PAGEDOWN: MoveTo(pos + page); break;
+        case WXK_HOME: MoveTo(lo); break;
+        case WXK_END: MoveTo(hi); break;
+        default: e.Skip();
+        }
+    }
+    bool m_dragging = false;
+    int m_grab = 0;
+};
+
 class DrawnCombo : public DrawnControl {
 public:
     DrawnCombo(HostPtr host, wxWindow* parent, const wxRect& r) : DrawnControl(std::move(host), parent, r, wxBORDER_NONE) {
@@ -693,6 +795,12 @@ void EditToModel(Host& h, wxTextCtrl* t) {
     }
 }
 
+// What a rich text box shows: its runs, tabs, background and top line, as raw text.
+struct ShownText : wxClientData {
+    explicit ShownText(std::string s) : shown(std::move(s)) {}
+    std::string shown;
+};
+
 void SyncRichText(Host& h, wxTextCtrl* t) {
     auto* rich = dynamic_cast<CRichEditCtrl*>(h.model);
     if (!rich) return;
@@ -701,9 +809,17 @@ void SyncRichText(Host& h, wxTextCtrl* t) {
     for (auto& r : runs) signature += r.text + '\x01' + std::to_string(r.color) + (r.bold ? "b" : "") + '\x02';
     for (LONG tab : rich->GetTabStops()) signature += std::to_string(tab) + ",";
     signature += std::to_string(rich->GetBackgroundColor());
-    auto* stored = static_cast<wxStringClientData*>(t->GetClientObject());
-    if (stored && stored->GetData() == wxString::FromUTF8(signature.c_str())) return;
-    t->SetClientObject(new wxStringClientData(wxString::FromUTF8(signature.c_str())));
+    // The line the model scrolled to goes on top (as far as the text reaches: a log scrolled
+    // past its end shows its newest lines).
+    const std::string shown = signature + '\x03' + std::to_string(rich->GetFirstVisibleLine());
+    auto* stored = static_cast<ShownText*>(t->GetClientObject());
+    const std::string before = stored ? stored->shown : std::string();
+    if (before == shown) return;
+    t->SetClientObject(new ShownText(shown));
+    if (before.compare(0, signature.size() + 1, signature + '\x03') == 0) {
+        ScrollTextToLine(t, rich->GetFirstVisibleLine());
+        return;
+    }
     t->Freeze();
     t->Clear();
     t->SetBackgroundColour(WxColour(rich->GetBackgroundColor()));
@@ -719,8 +835,8 @@ void SyncRichText(Host& h, wxTextCtrl* t) {
         t->SetDefaultStyle(attr);
         t->AppendText(ToWx(FromModelLines(r.text)));
     }
-    t->ShowPosition(0);
     t->Thaw();
+    if (!ScrollTextToLine(t, rich->GetFirstVisibleLine())) t->ShowPosition(0);
 }
 
 wxWindow* MakeNative(const HostPtr& host, wxWindow* parent, const wxRect& r) {
@@ -783,19 +899,6 @@ wxWindow* MakeNative(const HostPtr& host, wxWindow* parent, const wxRect& r) {
         }
         break;
     }
-    case WndKind::Slider: {
-        auto* s = new wxSlider(parent, wxID_ANY, 0, 0, 100, r.GetPosition(), r.GetSize(),
-                               (style & TBS_VERT) ? wxSL_VERTICAL : wxSL_HORIZONTAL);
-        s->Bind(wxEVT_SLIDER, [h, s](wxCommandEvent&) {
-            auto* model = Alive(*h) ? dynamic_cast<CSliderCtrl*>(h->model) : nullptr;
-            if (!model || NativeGuard::Busy()) return;
-            NativeGuard guard;
-            model->Drag(s->GetValue());
-            DeliverPostedMessages();
-        });
-        w = s;
-        break;
-    }
     case WndKind::Spin: {
         auto* s = new wxSpinButton(parent, wxID_ANY, r.GetPosition(), r.GetSize(),
                                    (style & UDS_HORZ) ? wxSP_HORIZONTAL : wxSP_VERTICAL);
@@ -835,12 +938,7 @@ wxWindow* MakeNative(const HostPtr& host, wxWindow* parent, const wxRect& r) {
     }
     if (!w) return nullptr;
     w->SetFont(WxFontFor(FontOfWindow(m)));
-    // Some native controls need more height than the screens give them (the toolkit's
-    // theme draws larger); they grow about their middle.
-    if (m.GetKind() == WndKind::Slider) {
-        int best = w->GetBestSize().y;
-        if (best > r.GetHeight()) w->SetSize(r.GetX(), r.GetY() - (best - r.GetHeight()) / 2, r.GetWidth(), best);
-    }
+    if (wxRect placed = NativePlacement(m, *w); placed != r) w->SetSize(placed);
     w->Bind(wxEVT_SET_FOCUS, [h](wxFocusEvent& e) {
         e.Skip();
         FocusToModel(*h);
@@ -875,14 +973,6 @@ void SyncNative(Host& h, WindowChange what) {
             rb->SetValue(check == BST_CHECKED);
         break;
     }
-    case WndKind::Slider:
-        if (auto* s = dynamic_cast<CSliderCtrl*>(&m)) {
-            auto* ws = static_cast<wxSlider*>(h.win);
-            if (ws->GetMin() != s->GetRangeMin() || ws->GetMax() != s->GetRangeMax())
-                ws->SetRange(s->GetRangeMin(), std::max(s->GetRangeMin(), s->GetRangeMax()));
-            if (ws->GetValue() != s->GetPos()) ws->SetValue(s->GetPos());
-        }
-        break;
     case WndKind::Progress:
         if (auto* p = dynamic_cast<CProgressCtrl*>(&m)) {
             int lo = 0, hi = 100;
@@ -952,6 +1042,7 @@ wxWindow* MakeHostWindow(const HostPtr& host, wxWindow* parent) {
         case WndKind::Header: w = new DrawnHeader(host, parent, r); break;
         case WndKind::ComboBox: w = new DrawnCombo(host, parent, r); break;
         case WndKind::Spin: w = new DrawnSpin(host, parent, r); break;
+        case WndKind::Slider: w = new DrawnSlider(host, parent, r); break;
         default: w = new DrawnControl(host, parent, r, border); break;
         }
         break;
@@ -1126,6 +1217,8 @@ void PaintHost(Host& h, wxDC& dc, wxSize size) {
             else PaintPlainList(*list, cdc);
         } else if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(&m)) {
             PaintSpin(*spin, cdc, sz);
+        } else if (auto* slider = dynamic_cast<CSliderCtrl*>(&m)) {
+            PaintSlider(*slider, cdc, sz, slider->GetPos(), h.win && wxWindow::FindFocus() == h.win);
         } else if (auto* box = dynamic_cast<CComboBox*>(&m)) {
             auto* combo = dynamic_cast<DrawnCombo*>(h.win);
             PaintComboBox(*box, cdc, sz, combo && combo->IsOpen());

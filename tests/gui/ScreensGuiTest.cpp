@@ -23,6 +23,7 @@
 #include "tools/screens/ScreenShots.h"
 
 #include <wx/image.h>
+#include <wx/textctrl.h>
 #include <wx/window.h>
 
 namespace {
@@ -59,6 +60,35 @@ std::vector<std::string> LayoutFaults(const CDialog& dlg) {
                 faults.push_back(name + " overlaps " + p.name);
         }
         placed.push_back({r, name});
+    }
+    return faults;
+}
+
+// Controls of the toolkit's own and sliders whose window is not where the model places them.
+// Check boxes and radio buttons may grow a little about their middle (the toolkit draws them
+// no smaller); combo boxes keep the toolkit's closed height and are left out.
+std::vector<std::string> PlacementFaults(const CDialog& dlg) {
+    std::vector<std::string> faults;
+    for (CWnd* c : dlg.GetChildren()) {
+        wxWindow* w = wxui::WindowOf(c);
+        const WndKind kind = c->GetKind();
+        if (!w || (kind != WndKind::Slider && kind != WndKind::Edit && kind != WndKind::RichEdit &&
+                   kind != WndKind::Button && kind != WndKind::Progress))
+            continue;
+        CRect m;
+        c->GetWindowRect(&m);
+        const wxRect shown = w->GetScreenRect();
+        const wxRect model(m.left, m.top, m.Width(), m.Height());
+        const bool mayGrow = kind == WndKind::Button && (c->GetStyle() & 0xF) != BS_OWNERDRAW;
+        const bool fits = shown == model || (mayGrow && shown.x == model.x && shown.width == model.width &&
+                                             shown.y <= model.y && shown.GetBottom() >= model.GetBottom() &&
+                                             shown.height <= model.height + 6);
+        if (!fits)
+            faults.push_back(std::to_string(c->GetDlgCtrlID()) + " shown at " + std::to_string(shown.x) + "," +
+                             std::to_string(shown.y) + " " + std::to_string(shown.width) + "x" +
+                             std::to_string(shown.height) + " instead of " + std::to_string(model.x) + "," +
+                             std::to_string(model.y) + " " + std::to_string(model.width) + "x" +
+                             std::to_string(model.height));
     }
     return faults;
 }
@@ -160,6 +190,11 @@ TEST_F(ScreensGui, NewGameOptionsAndDispersalDraftShowWhatTheyHold) {
         int buttons = 0;
         run.look = [&](const wxImage& shot) {
             faults = LayoutFaults(dlg);
+            for (const std::string& f : PlacementFaults(dlg)) faults.push_back(f);
+            // The names typed show in the edit colours (the theme's own look must not win).
+            const wxRect first = ScreenRectOf(dlg.GetDlgItem(CNewGameOptionsDlg::kFirstNameId));
+            EXPECT_GT(ShareOf(shot, first, c.buttonFace), 0.5);
+            EXPECT_GT(PixelsNear(shot, first, c.buttonText, 30), 5);
             legendText = dlg.GetDlgItemText(CNewGameOptionsDlg::kLegendId);
             for (CWnd* child : dlg.GetChildren()) {
                 if (child->GetKind() != WndKind::Button || (child->GetStyle() & 0xF) != BS_OWNERDRAW) continue;
@@ -205,13 +240,19 @@ TEST_F(ScreensGui, NewGameOptionsAndDispersalDraftShowWhatTheyHold) {
     // The position badges as the install's picture strip holds them.
     const wxImage badges(PathJoin(install, "pictures/bmp151.bmp"), wxBITMAP_TYPE_BMP);
     ASSERT_TRUE(badges.IsOk());
-    int freeQuarterbacks = 0, rows = 0, shownRows = 0;
+    int freeQuarterbacks = 0, rows = 0, shownRows = 0, speedTicks = 0;
     double listMatch = 0;
     std::vector<std::string> faults;
     opening.look = [&](const wxImage& shot) {
         list = dynamic_cast<CMarrList*>(dlg.GetDlgItem(CDispersalDraftDlg::kListId));
         ASSERT_NE(list, nullptr);
         faults = LayoutFaults(dlg);
+        for (const std::string& f : PlacementFaults(dlg)) faults.push_back(f);
+        // The speed slider (0..10, ticks asked for) has a tick at every position, below its channel.
+        const wxRect speed = ScreenRectOf(dlg.GetDlgItem(CDispersalDraftDlg::kSpeedId));
+        speedTicks = 0;
+        for (int x = speed.x; x <= speed.GetRight(); ++x)
+            if (PixelsNear(shot, wxRect(x, speed.GetBottom() - 2, 1, 3), c.buttonText, 30) == 3) ++speedTicks;
         for (const PlayerRecord& p : b.players)
             if (p.IsFreeAgent() && PreferenceGroup(p.PositionGroup()) == 0) ++freeQuarterbacks;
         rows = list->GetItemCount();
@@ -261,12 +302,23 @@ TEST_F(ScreensGui, NewGameOptionsAndDispersalDraftShowWhatTheyHold) {
     picks.png = Shot("screens-dispersal-picks.png");
     picks.ready = [&] { return dlg.Draft() && dlg.Draft()->Pick() > 1 && !dlg.m_bRunning; };
     picks.limitMs = 15000;
-    int logLines = 0, logInk = 0;
+    int logLines = 0, logInk = 0, bottomLine = -1;
+    double logBackground = 0;
     picks.look = [&](const wxImage& shot) {
         auto* log = dynamic_cast<CRichEditCtrl*>(dlg.GetDlgItem(CDispersalDraftDlg::kLogId));
         ASSERT_NE(log, nullptr);
         logLines = log->GetLineCount();
         logInk = PixelsNear(shot, ScreenRectOf(log), dlg.m_crComputerPick, 60);
+        // The log keeps its own background (not the dialog's answer) ...
+        wxRect inside = ScreenRectOf(log);
+        inside.Deflate(4);
+        logBackground = ShareOf(shot, inside, log->GetBackgroundColor());
+        // ... and shows the newest picks at its bottom.
+        if (auto* text = dynamic_cast<wxTextCtrl*>(wxui::WindowOf(log))) {
+            long at = -1, column = 0, line = 0;
+            text->HitTest(wxPoint(8, text->GetClientSize().y - 10), &at);
+            if (at >= 0 && text->PositionToXY(at, &column, &line)) bottomLine = static_cast<int>(line);
+        }
     };
     screens::RunAndShoot(dlg, {&opening, &picks});
     ASSERT_EQ(opening.failure, "") << "match " << opening.match;
@@ -280,6 +332,9 @@ TEST_F(ScreensGui, NewGameOptionsAndDispersalDraftShowWhatTheyHold) {
     const int made = dlg.Draft()->Pick() - 1 + 32 * (dlg.Draft()->Round() - 1);
     EXPECT_GE(logLines, made);
     EXPECT_GT(logInk, 40 * made);
+    EXPECT_GT(logBackground, 0.6);
+    EXPECT_GE(bottomLine, logLines - 3) << "the log does not show its newest lines";
+    EXPECT_EQ(speedTicks, 11);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "controls/MessageDlg.h"
 #include "platform/Gdi.h"
+#include "platform/RangeCtrls.h"
 #include "platform/wx/WxBackend.h"
 #include "tools/guidemo/ShowcaseDlg.h"
 #include "GuiScript.h"
@@ -20,6 +21,11 @@
 #include <wx/window.h>
 
 namespace {
+
+int Speed(CShowcaseDlg& dlg) {
+    auto* slider = dynamic_cast<CSliderCtrl*>(dlg.GetDlgItem(CShowcaseDlg::IDC_SPEED));
+    return slider ? slider->GetPos() : -1;
+}
 
 class Gui : public ::testing::Test {
 protected:
@@ -105,6 +111,27 @@ TEST_F(Gui, ShowcaseShowsTheModelAndTakesInputThroughTheToolkit) {
               [&] { return dlg.m_nLampClicks == 1; })
         .Then("click the check box", [&] { Click(CentreOf(dlg.GetDlgItem(CShowcaseDlg::IDC_AUTOSAVE))); },
               [&] { return dlg.IsDlgButtonChecked(CShowcaseDlg::IDC_AUTOSAVE) == BST_UNCHECKED; })
+        .Then("click the slider right of its thumb: a page on",
+              [&] {
+                  wxWindow* w = wxui::WindowOf(dlg.GetDlgItem(CShowcaseDlg::IDC_SPEED));
+                  Click(w->ClientToScreen(wxPoint(w->GetClientSize().x - 3, w->GetClientSize().y / 2)));
+              },
+              [&] { return Speed(dlg) == 9; })
+        .Then("drag the thumb to the left end",
+              [&] {
+                  wxWindow* w = wxui::WindowOf(dlg.GetDlgItem(CShowcaseDlg::IDC_SPEED));
+                  const int across = w->GetClientSize().y / 2;
+                  const int at = 7 + (w->GetClientSize().x - 15) * 9 / 10;  // the thumb's centre at 9 of 0..10
+                  wxUIActionSimulator sim;
+                  sim.MouseMove(w->ClientToScreen(wxPoint(at, across)));
+                  sim.MouseDown();
+                  sim.MouseMove(w->ClientToScreen(wxPoint(at - 40, across)));
+                  sim.MouseMove(w->ClientToScreen(wxPoint(-30, across)));
+                  sim.MouseUp();
+              },
+              [&] { return Speed(dlg) == 0; })
+        .Then("End moves the slider to its top", [&] { SendKey(dlg.GetDlgItem(CShowcaseDlg::IDC_SPEED), WXK_END); },
+              [&] { return Speed(dlg) == 10; })
         .Then("type a name",
               [&] {
                   auto* t = dynamic_cast<wxTextCtrl*>(wxui::WindowOf(dlg.GetDlgItem(CShowcaseDlg::IDC_NAME)));
