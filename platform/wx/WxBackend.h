@@ -41,10 +41,12 @@ CWnd* ModelOf(const wxWindow* window);
 wxWindow* OuterWindowOf(const CWnd* wnd);
 
 // The frame's menu bar as the toolkit shows it: each item's label (with the toolkit's "_"
-// before its mnemonic) and whether it can be chosen.
+// before its mnemonic), whether it can be chosen and where it is on the screen (empty when the
+// toolkit cannot say).
 struct MenuBarItem {
     std::string label;
     bool enabled = false;
+    int screenX = 0, screenY = 0, width = 0, height = 0;
 };
 std::vector<MenuBarItem> MenuBarItems(const CWnd* frame);
 // Chooses an item of the menu bar as a click would; false when there is no such item.

@@ -583,8 +583,17 @@ struct MenuApi {
     int (*getSensitive)(void*) = nullptr;
     const char* (*getLabel)(void*) = nullptr;
     void (*activate)(void*) = nullptr;
+    void (*activateInShell)(void* shell, void* item, int forceDeactivate) = nullptr;
+    void* (*submenu)(void*) = nullptr;
     unsigned long (*connect)(void*, const char*, void (*)(), void*, void*, int) = nullptr;
-    bool Ok() const { return itemNew && shellAppend && show && setSensitive && getSensitive && getLabel && activate && connect; }
+    // Where an item is on the screen (optional: only tests ask).
+    void (*allocation)(void* widget, int* rect) = nullptr;
+    void* (*window)(void* widget) = nullptr;
+    int (*origin)(void* gdkWindow, int* x, int* y) = nullptr;
+    bool Ok() const {
+        return itemNew && shellAppend && show && setSensitive && getSensitive && getLabel && activate &&
+               activateInShell && submenu && connect;
+    }
 };
 
 const MenuApi& Gtk() {
@@ -598,6 +607,11 @@ const MenuApi& Gtk() {
         a.getSensitive = reinterpret_cast<int (*)(void*)>(find("gtk_widget_get_sensitive"));
         a.getLabel = reinterpret_cast<const char* (*)(void*)>(find("gtk_menu_item_get_label"));
         a.activate = reinterpret_cast<void (*)(void*)>(find("gtk_menu_item_activate"));
+        a.activateInShell = reinterpret_cast<void (*)(void*, void*, int)>(find("gtk_menu_shell_activate_item"));
+        a.submenu = reinterpret_cast<void* (*)(void*)>(find("gtk_menu_item_get_submenu"));
+        a.allocation = reinterpret_cast<void (*)(void*, int*)>(find("gtk_widget_get_allocation"));
+        a.window = reinterpret_cast<void* (*)(void*)>(find("gtk_widget_get_window"));
+        a.origin = reinterpret_cast<int (*)(void*, int*, int*)>(find("gdk_window_get_origin"));
         a.connect = reinterpret_cast<unsigned long (*)(void*, const char*, void (*)(), void*, void*, int)>(
             find("g_signal_connect_data"));
         return a;
@@ -648,6 +662,8 @@ public:
             e->widget = gtk.itemNew(ToWx(ToolkitMnemonic(item.text)).utf8_str());
             if (!e->widget) return false;
             gtk.connect(e->widget, "activate", reinterpret_cast<void (*)()>(&ModelMenuBar::OnActivate), e.get(), nullptr, 0);
+            gtk.connect(e->widget, "button-release-event", reinterpret_cast<void (*)()>(&ModelMenuBar::OnRelease),
+                        e.get(), nullptr, 0);
             gtk.show(e->widget);
             gtk.shellAppend(GetHandle(), e->widget);
             m_entries.push_back(std::move(e));
@@ -670,8 +686,23 @@ public:
     std::vector<wxui::MenuBarItem> Items() const {
         std::vector<wxui::MenuBarItem> out;
         for (auto& e : m_entries) {
-            const char* label = Gtk().getLabel(e->widget);
-            out.push_back({label ? label : "", Gtk().getSensitive(e->widget) != 0});
+            const MenuApi& gtk = Gtk();
+            const char* label = gtk.getLabel(e->widget);
+            wxui::MenuBarItem item;
+            item.label = label ? label : "";
+            item.enabled = gtk.getSensitive(e->widget) != 0;
+            // A window-less item is placed in its parent's window.
+            void* window = gtk.window ? gtk.window(e->widget) : nullptr;
+            int at[4] = {0, 0, 0, 0}, x = 0, y = 0;
+            if (window && gtk.allocation && gtk.origin) {
+                gtk.allocation(e->widget, at);
+                gtk.origin(window, &x, &y);
+                item.screenX = x + at[0];
+                item.screenY = y + at[1];
+                item.width = at[2];
+                item.height = at[3];
+            }
+            out.push_back(item);
         }
         return out;
     }
@@ -685,6 +716,15 @@ private:
     CMenu* Menu() const {
         auto* frame = Alive(*m_frame) ? dynamic_cast<CFrameWnd*>(m_frame->model) : nullptr;
         return frame ? frame->GetMenu() : nullptr;
+    }
+    // The toolkit's bar takes a quick click on an item as opening its menu and runs the item
+    // only on a second click; a command of the bar runs on the first. The release stops here,
+    // so the bar cannot run the item a second time after a slow click.
+    static int OnRelease(void* widget, void* /*event*/, Entry* e) {
+        const MenuApi& gtk = Gtk();
+        if (gtk.submenu(widget) || !gtk.getSensitive(widget)) return 0;
+        gtk.activateInShell(e->bar->GetHandle(), widget, 1);
+        return 1;
     }
     static void OnActivate(void* /*widget*/, Entry* e) {
         // The command runs once the toolkit has finished with the menu (it may open a screen).

@@ -4,6 +4,7 @@
 // league shows the five command windows inside the view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -196,6 +197,57 @@ TEST_F(MainWindowGui, KeysReachTheAcceleratorsAndClosingAsksFirst) {
     EXPECT_GT(exitMatch, 0.99);
     EXPECT_TRUE(stayed);
     EXPECT_EQ(app->m_pMainWnd, nullptr);
+}
+
+// A command of the menu bar runs on one click, once, and leaves the bar idle: the next click
+// elsewhere reaches its window. The keyboard reaches the same command once too.
+TEST_F(MainWindowGui, OneClickOnAMenuBarCommandRunsItOnce) {
+    std::vector<wxui::MenuBarItem> items = wxui::MenuBarItems(Frame());
+    ASSERT_EQ(items.size(), 3u);
+    const wxui::MenuBarItem& newGame = items[0];
+    ASSERT_EQ(newGame.label, "_New Game");
+    ASSERT_GT(newGame.width, 0);
+    const wxPoint at(newGame.screenX + newGame.width / 2, newGame.screenY + newGame.height / 2);
+    const wxString options = "New Game Options";
+    CCommandWindow* commands = View()->m_pGameOptionsList;
+    auto shownOptions = [&] {
+        int n = 0;
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* t = dynamic_cast<wxTopLevelWindow*>(w); t && t->IsShown() && t->GetTitle() == options) ++n;
+        return n;
+    };
+    int most = 0;
+    auto openOnce = [&] {
+        most = std::max(most, shownOptions());
+        return shownOptions() == 1;
+    };
+    GuiScript script;
+    script.onFailure = [] { EscapeEveryDialog(); };
+    script
+        .Then("one click on New Game opens the options screen", [&] { Click(at); }, openOnce)
+        .Then("Escape cancels it", [&] { SendKey(ShownTop(options), WXK_ESCAPE, wxEVT_CHAR_HOOK); },
+              [&] { return shownOptions() == 0; })
+        .Then("a click on the tool bar reaches it", [&] { Click(ToolButtonPoint(ID_GAME_COMMANDS)); },
+              [&] { return shownOptions() == 0 && commands->IsWindowVisible(); })
+        .Then("Alt+N opens the options screen",
+              [&] {
+                  // The keys go to the window under the pointer, once it has the focus.
+                  wxUIActionSimulator sim;
+                  const wxPoint centre = CentreOf(View());
+                  sim.MouseMove(centre);
+                  wxui::PumpUntil([&] { return wxGetMousePosition() == centre; }, 2000);
+                  FrameWindow()->SetFocus();
+                  wxui::PumpUntil([&] { return wxWindow::FindFocus() != nullptr; }, 2000);
+                  sim.Char('n', wxMOD_ALT);
+              },
+              openOnce)
+        .Then("Escape cancels it again", [&] { SendKey(ShownTop(options), WXK_ESCAPE, wxEVT_CHAR_HOOK); },
+              [&] { return shownOptions() == 0; });
+    script.Begin();
+    wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 20000);
+    EXPECT_EQ(script.Failure(), "");
+    EXPECT_EQ(most, 1) << "the command ran more than once";
+    EXPECT_EQ(shownOptions(), 0);
 }
 
 // A small league (32 teams, no players), loaded, with two mails in the inbox.
