@@ -7,7 +7,7 @@
 namespace {
 struct RangeState : ControlState {
     int lo = 0, hi = 100, pos = 0;
-    int tic = 1, page = 10, line = 1, step = 10, base = 10;
+    int tic = 1, page = 0, line = 1, step = 10, base = 10;  // page 0: a fifth of the range
     CWnd* buddy = nullptr;
 };
 RangeState& R(const CWnd& w) { return StateOf<RangeState>(w); }
@@ -37,16 +37,23 @@ int CSliderCtrl::GetRangeMax() const { return R(*this).hi; }
 void CSliderCtrl::SetPos(int pos) { SendMessage(TBM_SETPOS, TRUE, pos); }
 int CSliderCtrl::GetPos() const { return R(*this).pos; }
 void CSliderCtrl::SetTicFreq(int freq) { R(*this).tic = freq; }
+int CSliderCtrl::GetTicFreq() const { return R(*this).tic; }
 int CSliderCtrl::SetPageSize(int size) {
-    int old = R(*this).page;
+    int old = GetPageSize();
     R(*this).page = size;
     return old;
+}
+int CSliderCtrl::GetPageSize() const {
+    const auto& s = R(*this);
+    if (s.page > 0) return s.page;
+    return std::max(1, (s.hi - s.lo) / 5);
 }
 int CSliderCtrl::SetLineSize(int size) {
     int old = R(*this).line;
     R(*this).line = size;
     return old;
 }
+int CSliderCtrl::GetLineSize() const { return R(*this).line; }
 void CSliderCtrl::ClearTics(BOOL) {}
 
 void CSliderCtrl::Drag(int pos) {

@@ -14,8 +14,12 @@ public:
     void SetPos(int pos);  // kept within the range
     int GetPos() const;
     void SetTicFreq(int freq);
-    int SetPageSize(int size);
-    int SetLineSize(int size);
+    int GetTicFreq() const;
+    // The page (a click beside the thumb, Page Up/Down) is a fifth of the range until set.
+    int SetPageSize(int size);  // returns the previous size
+    int GetPageSize() const;
+    int SetLineSize(int size);  // returns the previous size (arrow keys)
+    int GetLineSize() const;
     void ClearTics(BOOL redraw = FALSE);
     // Model: a user dragging the thumb to pos and letting go: WM_HSCROLL (WM_VSCROLL when
     // vertical) with TB_THUMBTRACK, TB_THUMBPOSITION and TB_ENDTRACK, then NM_RELEASEDCAPTURE.

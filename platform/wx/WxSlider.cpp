@@ -12,7 +12,7 @@ namespace {
 constexpr DWORD kTicksOnTop = 0x4;  // ticks above (left of a vertical slider) instead of below
 constexpr int kTickLength = 3;
 constexpr int kThumbLength = 11;    // along the channel
-constexpr int kMinTickSpacing = 12; // pixels between ticks, so that they read as marks
+constexpr int kMinTickSpacing = 3;  // pixels between ticks, so that they read as marks
 
 // Where the parts of a slider lie, measured along the channel and across it; `Place` turns
 // such a rectangle into client coordinates.
@@ -65,21 +65,18 @@ Layout LayoutOf(const CSliderCtrl& s, CSize size) {
     return l;
 }
 
-// The positions that get a tick: both ends, and with TBS_AUTOTICKS the steps between them.
-// The control keeps the frequency the screen sets to itself, so the step is the smallest of
-// 1, 2, 5, 10, 20, ... that leaves the ticks far enough apart to read (a range of 0..100 over
-// 200 pixels gets a tick every 10, 0..20 one every 2, 0..10 one at every position).
+// The positions that get a tick: both ends, and with TBS_AUTOTICKS every multiple of the
+// control's tick frequency from the lowest position. Where those would sit closer than the
+// screen can show apart, only every so many of them are drawn (still multiples of it).
 std::vector<int> TickPositions(const CSliderCtrl& s, const Layout& l) {
     std::vector<int> out;
     if (l.hi <= l.lo) return {l.lo};
     out.push_back(l.lo);
-    if (s.GetStyle() & TBS_AUTOTICKS) {
+    const int freq = s.GetTicFreq();
+    if ((s.GetStyle() & TBS_AUTOTICKS) && freq > 0) {
         const long long span = l.last - l.first, range = l.hi - l.lo;
-        auto wideEnough = [&](long long step) { return span * step >= kMinTickSpacing * range || step >= range; };
-        long long step = 1;
-        for (long long base = 1; !wideEnough(step); base *= 10)
-            for (int m : {1, 2, 5})
-                if (!wideEnough(step)) step = base * m;
+        long long every = span > 0 ? (kMinTickSpacing * range + span * freq - 1) / (span * freq) : range;
+        long long step = std::max(1LL, every) * freq;
         for (long long p = l.lo + step; p < l.hi; p += step) out.push_back(static_cast<int>(p));
     }
     out.push_back(l.hi);

@@ -658,7 +658,7 @@ private:
             if (!HasCapture()) CaptureMouse();
             return;
         }
-        int page = std::max(1, (s->GetRangeMax() - s->GetRangeMin()) / 5);
+        int page = s->GetPageSize();
         MoveTo(s->GetPos() + (SliderPosAt(*s, Size(), at) < s->GetPos() ? -page : page));
     }
     void OnMove(wxMouseEvent& e) {
@@ -682,12 +682,12 @@ private:
         CSliderCtrl* s = Slider();
         if (!s || !s->IsWindowEnabled()) return e.Skip();
         int lo = s->GetRangeMin(), hi = s->GetRangeMax(), pos = s->GetPos();
-        int page = std::max(1, (hi - lo) / 5);
+        int page = s->GetPageSize(), line = s->GetLineSize();
         switch (e.GetKeyCode()) {
         case WXK_LEFT:
-        case WXK_UP: MoveTo(pos - 1); break;
+        case WXK_UP: MoveTo(pos - line); break;
         case WXK_RIGHT:
-        case WXK_DOWN: MoveTo(pos + 1); break;
+        case WXK_DOWN: MoveTo(pos + line); break;
         case WXK_PAGEUP: MoveTo(pos - page); break;
         case WXK_PAGEDOWN: MoveTo(pos + page); break;
         case WXK_HOME: MoveTo(lo); break;

@@ -132,6 +132,16 @@ TEST_F(Gui, ShowcaseShowsTheModelAndTakesInputThroughTheToolkit) {
               [&] { return Speed(dlg) == 0; })
         .Then("End moves the slider to its top", [&] { SendKey(dlg.GetDlgItem(CShowcaseDlg::IDC_SPEED), WXK_END); },
               [&] { return Speed(dlg) == 10; })
+        .Then("Page Up moves it by the page the screen set",
+              [&] {
+                  auto* slider = dynamic_cast<CSliderCtrl*>(dlg.GetDlgItem(CShowcaseDlg::IDC_SPEED));
+                  slider->SetPageSize(3);
+                  slider->SetLineSize(2);
+                  SendKey(slider, WXK_PAGEUP);
+              },
+              [&] { return Speed(dlg) == 7; })
+        .Then("Left moves it by the line the screen set",
+              [&] { SendKey(dlg.GetDlgItem(CShowcaseDlg::IDC_SPEED), WXK_LEFT); }, [&] { return Speed(dlg) == 5; })
         .Then("type a name",
               [&] {
                   auto* t = dynamic_cast<wxTextCtrl*>(wxui::WindowOf(dlg.GetDlgItem(CShowcaseDlg::IDC_NAME)));
