@@ -1,7 +1,7 @@
 # Shared set-up for play.sh and test.sh: Debian packages, configure, build.
 # Sourced, not run.
 QRV_PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
- libwxgtk3.2-dev libcairo2-dev xvfb xauth fonts-liberation"
+ libwxgtk3.2-dev libcairo2-dev libx11-dev xvfb xauth fonts-liberation"
 
 qrv_install_packages() {
   local missing=""
