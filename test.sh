@@ -5,7 +5,7 @@ QRV_ROOT="$(cd "$(dirname "$0")" && pwd)"
 source "$QRV_ROOT/scripts_common.sh"
 qrv_install_packages
 BUILD="${QRV_BUILD_DIR:-$QRV_ROOT/build}"
-qrv_build "$BUILD"
+qrv_build "$BUILD" -DQRV_WITH_TESTS=ON -DQRV_WITH_BENCH=ON
 qrv_register_install "$BUILD"
 cd "$BUILD"
 run=(ctest --output-on-failure -j "$(nproc)" --timeout 600)
