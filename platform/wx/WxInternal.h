@@ -36,7 +36,7 @@ struct Host {
 };
 using HostPtr = std::shared_ptr<Host>;
 
-// ---- widgets (WxWidgets.cpp) ----
+// ---- host windows (WxHostWindows.cpp, WxHostPainting.cpp, WxNativeControls.cpp, WxDialogKeys.cpp) ----
 Host::Role RoleFor(const CWnd& wnd);
 // Makes the toolkit window of a host under the toolkit parent (null for top level).
 wxWindow* MakeHostWindow(const HostPtr& host, wxWindow* parent);

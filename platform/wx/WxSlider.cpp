@@ -5,7 +5,7 @@
 
 #include "platform/DC.h"
 #include "platform/RangeCtrls.h"
-#include "platform/wx/WxInternal.h"
+#include "platform/wx/WxControlParts.h"
 
 namespace {
 
@@ -130,4 +130,93 @@ void PaintSlider(CSliderCtrl& s, CDC& dc, CSize size, int pos, bool focused) {
     inner.DeflateRect(1, 1);
     dc.Draw3dRect(&inner, GetSysColor(COLOR_3DLIGHT), GetSysColor(COLOR_BTNSHADOW));
     if (focused) dc.DrawFocusRect(&all);
+}
+
+namespace {
+
+// Dragging the thumb moves it with the pointer; letting go tells the parent the whole drag
+// (CSliderCtrl::Drag). A click beside the thumb moves it a page towards the click; the arrow,
+// page, Home and End keys move it as well.
+class DrawnSlider : public DrawnControl {
+public:
+    DrawnSlider(HostPtr host, wxWindow* parent, const wxRect& r) : DrawnControl(std::move(host), parent, r, wxBORDER_NONE) {
+        Bind(wxEVT_LEFT_DOWN, &DrawnSlider::OnDown, this);
+        Bind(wxEVT_LEFT_DCLICK, &DrawnSlider::OnDown, this);
+        Bind(wxEVT_MOTION, &DrawnSlider::OnMove, this);
+        Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { EndDrag(); });
+        Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { EndDrag(); });
+        Bind(wxEVT_KEY_DOWN, &DrawnSlider::OnKey, this);
+        Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) { e.Skip(); Refresh(false); });
+        Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) { e.Skip(); Refresh(false); });
+    }
+
+private:
+    CSliderCtrl* Slider() const { return Alive(*m_host) ? dynamic_cast<CSliderCtrl*>(m_host->model) : nullptr; }
+    CSize Size() const { return CSize(GetClientSize().x, GetClientSize().y); }
+    void MoveTo(int pos) {
+        CSliderCtrl* s = Slider();
+        if (!s || pos == s->GetPos()) return;
+        s->Drag(pos);
+        DeliverPostedMessages();
+    }
+    void OnDown(wxMouseEvent& e) {
+        CSliderCtrl* s = Slider();
+        if (!s || !s->IsWindowEnabled()) return;
+        SetFocus();
+        FocusToModel(*m_host);
+        if (!(s = Slider())) return;
+        CPoint at(e.GetX(), e.GetY());
+        CRect thumb = SliderThumbRect(*s, Size(), s->GetPos());
+        if (thumb.PtInRect(at)) {
+            CPoint centre = thumb.CenterPoint();
+            m_grab = (s->GetStyle() & TBS_VERT) ? at.y - centre.y : at.x - centre.x;
+            m_dragging = true;
+            if (!HasCapture()) CaptureMouse();
+            return;
+        }
+        int page = s->GetPageSize();
+        MoveTo(s->GetPos() + (SliderPosAt(*s, Size(), at) < s->GetPos() ? -page : page));
+    }
+    void OnMove(wxMouseEvent& e) {
+        CSliderCtrl* s = Slider();
+        if (!m_dragging || !s) return;
+        bool vertical = (s->GetStyle() & TBS_VERT) != 0;
+        CPoint at(e.GetX() - (vertical ? 0 : m_grab), e.GetY() - (vertical ? m_grab : 0));
+        int pos = SliderPosAt(*s, Size(), at);
+        if (pos != s->GetPos()) s->SetPos(pos);
+    }
+    void EndDrag() {
+        if (!m_dragging) return;
+        m_dragging = false;
+        if (HasCapture()) ReleaseMouse();
+        if (CSliderCtrl* s = Slider()) {
+            s->Drag(s->GetPos());
+            DeliverPostedMessages();
+        }
+    }
+    void OnKey(wxKeyEvent& e) {
+        CSliderCtrl* s = Slider();
+        if (!s || !s->IsWindowEnabled()) return e.Skip();
+        int lo = s->GetRangeMin(), hi = s->GetRangeMax(), pos = s->GetPos();
+        int page = s->GetPageSize(), line = s->GetLineSize();
+        switch (e.GetKeyCode()) {
+        case WXK_LEFT:
+        case WXK_UP: MoveTo(pos - line); break;
+        case WXK_RIGHT:
+        case WXK_DOWN: MoveTo(pos + line); break;
+        case WXK_PAGEUP: MoveTo(pos - page); break;
+        case WXK_PAGEDOWN: MoveTo(pos + page); break;
+        case WXK_HOME: MoveTo(lo); break;
+        case WXK_END: MoveTo(hi); break;
+        default: e.Skip();
+        }
+    }
+    bool m_dragging = false;
+    int m_grab = 0;
+};
+
+}  // namespace
+
+wxWindow* MakeDrawnSlider(const HostPtr& host, wxWindow* parent, const wxRect& r) {
+    return new DrawnSlider(host, parent, r);
 }

@@ -1,0 +1,196 @@
+// Where the model's windows get their toolkit windows: the role of each window, its font and
+// placement, the maker that picks the widget family, and the helpers the families share.
+#include <algorithm>
+
+#include "platform/Button.h"
+#include "platform/ComboBox.h"
+#include "platform/DC.h"
+#include "platform/Static.h"
+#include "platform/WindowImpl.h"
+#include "platform/wx/WxControlParts.h"
+#include "platform/wx/WxDrawSink.h"
+
+#include <wx/button.h>
+#include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+
+// ---- roles, fonts and placement -----------------------------------------------------------------
+
+Host::Role RoleFor(const CWnd& w) {
+    DWORD style = w.GetStyle();
+    switch (w.GetKind()) {
+    case WndKind::Dialog:
+    case WndKind::Window:
+    case WndKind::DialogBar:
+    case WndKind::StatusBar: return w.GetParent() ? Host::Role::Panel : Host::Role::Top;
+    case WndKind::Button: {
+        DWORD type = style & BS_TYPEMASK;
+        if (type == BS_OWNERDRAW) return Host::Role::Drawn;
+        if (type == BS_GROUPBOX) return Host::Role::Windowless;
+        return Host::Role::Native;
+    }
+    case WndKind::Static: return Host::Role::Windowless;
+    case WndKind::ComboBox:
+        return (style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) ? Host::Role::Drawn : Host::Role::Native;
+    case WndKind::Edit:
+    case WndKind::RichEdit:
+    case WndKind::Progress: return Host::Role::Native;
+    // The toolkit's slider is taller than the screens place theirs: we draw it.
+    case WndKind::Slider: return Host::Role::Drawn;
+    // The toolkit's spin button cannot be made as narrow as the screens place it: we draw it.
+    case WndKind::Spin: return Host::Role::Drawn;
+    default: return Host::Role::Drawn;
+    }
+}
+
+FontSpec FontOfWindow(const CWnd& wnd) {
+    if (CFont* f = wnd.GetFont(); f && f->IsCreated()) return f->Spec();
+    const DialogFont& d = wnd.GetFontSpec();
+    FontSpec f;
+    f.face = d.face ? d.face : "Arial";
+    int pt = d.pointSize > 0 ? d.pointSize : 8;
+    f.height = -((pt * 96 + 36) / 72);
+    f.weight = d.weight;
+    f.italic = d.italic;
+    return f;
+}
+
+// A child's rectangle on the nearest toolkit window (windows painted by a parent are no
+// toolkit windows, so their children are placed on the window further up).
+wxRect PlacementOf(const CWnd& wnd) {
+    CRect c = wnd.ImplRef().rect;
+    if (wnd.GetKind() == WndKind::ComboBox) {
+        // The template's height includes the dropped list; the box shows one entry.
+        auto* box = dynamic_cast<const CComboBox*>(&wnd);
+        int h = box ? box->GetItemHeight(-1) + 6 : 20;
+        c.bottom = c.top + std::min(c.Height(), std::max(h, 16));
+    }
+    for (CWnd* p = wnd.GetParent(); p; p = p->GetParent()) {
+        HostPtr ph = Wx().Find(p);
+        if (ph && ph->win) break;
+        c.OffsetRect(p->ImplRef().rect.left, p->ImplRef().rect.top);
+    }
+    return wxRect(c.left, c.top, c.Width(), c.Height());
+}
+
+wxRect NativePlacement(const CWnd& wnd, const wxWindow& w) {
+    wxRect r = PlacementOf(wnd);
+    if (wnd.GetKind() == WndKind::ComboBox) {
+        // The toolkit's closed box keeps its own height.
+        r.height = std::max(r.height, w.GetSize().y);
+    } else if (wnd.GetKind() == WndKind::Button && dynamic_cast<const wxButton*>(&w) == nullptr) {
+        // Check boxes and radio buttons placed lower than the toolkit's smallest grow about
+        // their middle (their background is the parent's, so the extra pixels do not show).
+        int least = w.GetBestSize().y;
+        if (least > r.height) {
+            r.y -= (least - r.height) / 2;
+            r.height = least;
+        }
+    }
+    return r;
+}
+
+// ---- helpers the widget families share ----------------------------------------------------------
+
+bool Alive(const Host& h) { return h.model && CWnd::IsLive(h.model); }
+
+void FocusToModel(Host& h) {
+    if (Wx().m_settingFocus || !Alive(h) || CWnd::GetFocus() == h.model) return;
+    Wx().m_settingFocus = true;
+    h.model->SetFocus();
+    Wx().m_settingFocus = false;
+}
+
+LPARAM PointParam(wxPoint p) {
+    return MAKELPARAM(static_cast<unsigned>(p.x) & 0xFFFF, static_cast<unsigned>(p.y) & 0xFFFF);
+}
+
+void PaintBuffered(Host& h, wxWindow* w) {
+    wxPaintDC pdc(w);
+    wxSize sz = w->GetClientSize();
+    if (sz.x <= 0 || sz.y <= 0) return;
+    wxBitmap buf(sz.x, sz.y, 24);
+    {
+        wxMemoryDC mdc(buf);
+        PaintHost(h, mdc, sz);
+    }
+    pdc.DrawBitmap(buf, 0, 0, false);
+}
+
+void ClickWindowless(Host& h, wxPoint p) {
+    if (!Alive(h)) return;
+    for (CWnd* c : h.model->GetChildren()) {
+        HostPtr ch = Wx().Find(c);
+        if (!ch || ch->win || !c->IsWindowVisible() || !c->IsWindowEnabled()) continue;
+        CRect r = c->ImplRef().rect;
+        if (c->GetKind() == WndKind::Static && (c->GetStyle() & SS_NOTIFY) && r.PtInRect(CPoint(p.x, p.y))) {
+            c->NotifyParentCommand(STN_CLICKED);
+            return;
+        }
+    }
+}
+
+// ---- making the toolkit window of a host -----------------------------------------------------------
+
+wxWindow* MakeHostWindow(const HostPtr& host, wxWindow* parent) {
+    CWnd& m = *host->model;
+    bool visible = (m.GetStyle() & WS_VISIBLE) != 0;
+    wxWindow* w = nullptr;
+    wxRect r = host->role == Host::Role::Top ? wxRect() : PlacementOf(m);
+    long border = (m.GetStyle() & WS_BORDER) || (m.GetExStyle() & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE))
+                      ? wxBORDER_SIMPLE
+                      : wxBORDER_NONE;
+    switch (host->role) {
+    case Host::Role::Windowless:
+        if (CWnd* p = m.GetParent())
+            if (HostPtr ph = Wx().Find(p); ph && ph->win) ph->win->Refresh(false);
+        return nullptr;
+    case Host::Role::Top: {
+        long style = wxCAPTION | wxSYSTEM_MENU | wxCLIP_CHILDREN;
+        if (m.GetStyle() & WS_SYSMENU) style |= wxCLOSE_BOX;
+        if (m.GetKind() == WndKind::Dialog) {
+            if (m.GetExStyle() & WS_EX_TOOLWINDOW) style |= wxFRAME_TOOL_WINDOW;
+            if (parent) style |= wxFRAME_FLOAT_ON_PARENT;
+            w = MakeModelDialog(host, parent, style);
+        } else {
+            if (m.GetStyle() & WS_THICKFRAME) style |= wxRESIZE_BORDER | wxMAXIMIZE_BOX | wxMINIMIZE_BOX;
+            w = MakeModelFrame(host, parent, style);
+            host->win = w;
+            AttachMenuBar(host, w);
+        }
+        break;
+    }
+    case Host::Role::Panel:
+        if ((w = MakeBarWindow(host, parent, r))) break;
+        if (NeedsDecoration(m)) {
+            wxWindow* border = MakeDecoration(host, parent, r);
+            w = MakeModelPanel(host, border, wxRect(DecorationClientOffset(m), r.GetSize()));
+            break;
+        }
+        w = MakeModelPanel(host, parent, r);
+        break;
+    case Host::Role::Native: w = MakeNative(host, parent, r); break;
+    case Host::Role::Drawn:
+        switch (m.GetKind()) {
+        case WndKind::Button: w = MakeDrawnButton(host, parent, r); break;
+        case WndKind::ListView: w = MakeDrawnList(host, parent, r, border); break;
+        case WndKind::Header: w = MakeDrawnHeader(host, parent, r); break;
+        case WndKind::ComboBox: w = MakeDrawnCombo(host, parent, r); break;
+        case WndKind::Spin: w = MakeDrawnSpin(host, parent, r); break;
+        case WndKind::Slider: w = MakeDrawnSlider(host, parent, r); break;
+        default: w = new DrawnControl(host, parent, r, border); break;
+        }
+        break;
+    }
+    if (!w) return nullptr;
+    host->win = w;
+    if (host->role == Host::Role::Native) SyncNative(*host, WindowChange::Content);
+    if (!m.IsWindowEnabled()) w->Enable(false);
+    if (host->outer) {
+        host->outer->Show(visible);
+    } else {
+        w->Show(visible && host->role != Host::Role::Top);
+    }
+    return w;
+}

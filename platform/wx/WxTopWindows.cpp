@@ -1,0 +1,100 @@
+// Top-level windows (dialogs and frames) and panels: they paint their model and its windowless
+// children, and pass the user's closing, moving, sizing and keys on to the model.
+#include "platform/Wnd.h"
+#include "platform/WindowImpl.h"
+#include "platform/wx/Text1252.h"
+#include "platform/wx/WxControlParts.h"
+
+#include <wx/dialog.h>
+#include <wx/frame.h>
+
+namespace {
+
+template <class Base>
+class ModelTop : public Base {
+public:
+    ModelTop(HostPtr host, wxWindow* parent, long style) : m_host(std::move(host)) {
+        CWnd& m = *m_host->model;
+        CRect r;
+        m.GetWindowRect(&r);
+        Base::Create(parent, wxID_ANY, ToWx(m.GetWindowText()), wxPoint(r.left, r.top), wxDefaultSize, style);
+        this->SetBackgroundStyle(wxBG_STYLE_PAINT);
+        this->SetClientSize(r.Width(), r.Height());
+        this->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { PaintBuffered(*m_host, this); });
+        this->Bind(wxEVT_CLOSE_WINDOW, &ModelTop::OnClose, this);
+        this->Bind(wxEVT_CHAR_HOOK, &ModelTop::OnCharHook, this);
+        this->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) { ClickWindowless(*m_host, e.GetPosition()); });
+        if (m.GetKind() != WndKind::Dialog)
+            this->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+                e.Skip();
+                // The user resized the frame: the model lays its bars and view out again.
+                if (!Alive(*m_host) || !this->IsShown() || m_resizing) return;
+                wxSize c = this->GetClientSize();
+                CRect r = m_host->model->ImplRef().rect;
+                if (c.x == r.Width() && c.y == r.Height()) return;
+                m_resizing = true;
+                m_host->model->MoveWindow(r.left, r.top, c.x, c.y, TRUE);
+                m_resizing = false;
+            });
+        this->Bind(wxEVT_MOVE, [this](wxMoveEvent& e) {
+            e.Skip();
+            // The user moved the window: the model keeps its place (no change goes back).
+            if (!Alive(*m_host) || !this->IsShown()) return;
+            wxPoint p = this->GetScreenPosition();
+            CRect& mr = m_host->model->ImplRef().rect;
+            mr.OffsetRect(p.x - mr.left, p.y - mr.top);
+        });
+    }
+
+private:
+    void OnClose(wxCloseEvent& e) {
+        if (!e.CanVeto()) {
+            e.Skip();
+            return;
+        }
+        e.Veto();
+        // The close box is the system menu's Close, as the model knows it.
+        if (Alive(*m_host)) m_host->model->SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+    }
+    void OnCharHook(wxKeyEvent& e) {
+        if (!Alive(*m_host)) return e.Skip();
+        CWnd& m = *m_host->model;
+        const int code = e.GetKeyCode(), unicode = static_cast<int>(e.GetUnicodeKey());
+        // A frame's keys are its accelerators and the keys of the command window in focus;
+        // everything else (the menu bar's mnemonics among them) is the toolkit's.
+        bool used = m.GetKind() == WndKind::Dialog
+                        ? HandleDialogKey(m, code, e.ShiftDown(), e.AltDown(), e.ControlDown(), unicode)
+                        : HandleFrameKey(m, code, e.ShiftDown(), e.AltDown(), e.ControlDown(), unicode);
+        if (!used) e.Skip();
+    }
+    HostPtr m_host;
+    bool m_resizing = false;
+};
+
+class ModelPanel : public wxWindow {
+public:
+    ModelPanel(HostPtr host, wxWindow* parent, const wxRect& r)
+        : wxWindow(parent, wxID_ANY, r.GetPosition(), r.GetSize(), wxFULL_REPAINT_ON_RESIZE | wxTAB_TRAVERSAL),
+          m_host(std::move(host)) {
+        SetBackgroundStyle(wxBG_STYLE_PAINT);
+        Bind(wxEVT_PAINT, [this](wxPaintEvent&) { PaintBuffered(*m_host, this); });
+        Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) { ClickWindowless(*m_host, e.GetPosition()); });
+    }
+
+private:
+    HostPtr m_host;
+};
+
+}  // namespace
+
+wxWindow* MakeModelDialog(const HostPtr& host, wxWindow* parent, long style) {
+    return new ModelTop<wxDialog>(host, parent, style);
+}
+
+wxWindow* MakeModelFrame(const HostPtr& host, wxWindow* parent, long style) {
+    return new ModelTop<wxFrame>(host, parent, style);
+}
+
+wxWindow* MakeModelPanel(const HostPtr& host, wxWindow* parent, const wxRect& r) {
+    return new ModelPanel(host, parent, r);
+}
