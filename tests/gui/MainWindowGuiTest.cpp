@@ -241,8 +241,15 @@ TEST_F(MainWindowGui, OneClickOnAMenuBarCommandRunsItOnce) {
                   sim.Char('n', wxMOD_ALT);
               },
               openOnce)
-        .Then("Escape cancels it again", [&] { SendKey(ShownTop(options), WXK_ESCAPE, wxEVT_CHAR_HOOK); },
-              [&] { return shownOptions() == 0; });
+        .Then("Escape cancels it again",
+              [&] {
+                  commands->ShowWindow(SW_HIDE);
+                  SendKey(ShownTop(options), WXK_ESCAPE, wxEVT_CHAR_HOOK);
+              },
+              [&] { return shownOptions() == 0 && !commands->IsWindowVisible(); })
+        // The keyboard left the menu bar as it found it: the next click is not lost to it.
+        .Then("a click on the tool bar after Alt+N reaches it", [&] { Click(ToolButtonPoint(ID_GAME_COMMANDS)); },
+              [&] { return shownOptions() == 0 && commands->IsWindowVisible(); });
     script.Begin();
     wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 20000);
     EXPECT_EQ(script.Failure(), "");
