@@ -21,6 +21,7 @@
 #include "platform/wx/WxBackend.h"
 #include "GuiScript.h"
 #include "ScreenCheck.h"
+#include "ShellGuiTest.h"
 
 #include <wx/dialog.h>
 #include <wx/utils.h>
@@ -28,30 +29,8 @@
 
 namespace {
 
-class MainWindowGui : public ShellTest {
+class MainWindowGui : public ShellGuiTest {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "test_gui";
-        static char* argv[] = {name, nullptr};
-        s_started = wxui::Start(argc, argv);
-        if (s_started) std::filesystem::create_directories(QRV_SHOT_DIR);
-    }
-    static void TearDownTestSuite() {
-        if (s_started) wxui::Stop();
-    }
-    void SetUp() override {
-        if (!s_started) GTEST_SKIP() << "no display: the GUI tests need X (test.sh runs them under Xvfb)";
-        ShellTest::SetUp();
-        if (IsSkipped()) return;
-        Register();
-        ASSERT_EQ(Start(), -1);
-        ASSERT_TRUE(Frame() && View());
-    }
-    void TearDown() override {
-        if (s_started) ShellTest::TearDown();
-    }
-
     wxWindow* FrameWindow() const { return wxui::WindowOf(Frame()); }
 
     // The middle of a tool-bar button on the screen, as the bar lays its buttons out.
@@ -81,9 +60,7 @@ protected:
         return shot;
     }
 
-    static bool s_started;
 };
-bool MainWindowGui::s_started = false;
 
 // A shown top-level window with the caption, or null.
 wxTopLevelWindow* ShownTop(const wxString& title) {

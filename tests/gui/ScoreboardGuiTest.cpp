@@ -19,36 +19,15 @@
 #include "storage/NewLeague.h"
 #include "GuiScript.h"
 #include "ScreenCheck.h"
+#include "ShellGuiTest.h"
 
 #include <wx/dialog.h>
 #include <wx/toplevel.h>
 
 namespace {
 
-class ScoreboardGui : public ShellTest {
+class ScoreboardGui : public ShellGuiTest {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "test_gui";
-        static char* argv[] = {name, nullptr};
-        s_started = wxui::Start(argc, argv);
-        if (s_started) std::filesystem::create_directories(QRV_SHOT_DIR);
-    }
-    static void TearDownTestSuite() {
-        if (s_started) wxui::Stop();
-    }
-    void SetUp() override {
-        if (!s_started) GTEST_SKIP() << "no display: the GUI tests need X (test.sh runs them under Xvfb)";
-        ShellTest::SetUp();
-        if (IsSkipped()) return;
-        Register();
-        ASSERT_EQ(Start(), -1);
-        ASSERT_TRUE(Frame() && View());
-    }
-    void TearDown() override {
-        if (s_started) ShellTest::TearDown();
-    }
-
     // A new league without a draft, built as New Game builds it, with every game's box score
     // and log kept; then shown as a new game is.
     void BuildLeague() {
@@ -77,9 +56,7 @@ protected:
         view.RefreshCommandWindows();
     }
 
-    static bool s_started;
 };
-bool ScoreboardGui::s_started = false;
 
 // The shown top-level dialog whose model is of type T, or null.
 template <class T>

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 #include "ai/StaffHiring.h"
-#include "app/InstallData.h"
+#include "app/BatchStartUp.h"
 #include "franchise/CityMarket.h"
 #include "franchise/SeasonTickets.h"
 #include "league/LeagueBlocks.h"
@@ -29,37 +29,7 @@ protected:
         headless::Reset();
         install = TestInstallFolder();
         if (!Paths::FileExists(PathJoin(install, kPlayerFileName))) GTEST_SKIP() << "no install folder at " << install;
-        ASSERT_TRUE(LoadStartUp(view, install, scratch.path, request));
-    }
-
-    // What start-up reads: paths, nicknames, city names and records, the other install tables,
-    // the name-library counts.
-    static bool LoadStartUp(LeagueBlocks& b, const std::string& install, const std::string& universe,
-                            NewLeagueRequest& request) {
-        UniverseSettings& s = *b.settings;
-        s.SetPath(UniverseSettings::kInstallFolder, install);
-        s.SetPath(UniverseSettings::kUniverseFolder, universe);
-        s.SetPath(UniverseSettings::kGMRecordsPath, PathJoin(universe, "quorv.qgr"));
-        s.SetPath(UniverseSettings::kFirstNameLibraryPath, PathJoin(install, "Givenset.dll"));
-        s.SetPath(UniverseSettings::kLastNameLibraryPath, PathJoin(install, "Surnset.dll"));
-        SetLibraryFolder(install);
-        if (ReadNicknameFile(PathJoin(install, "nicks.qdt"), s) != UniverseFileResult::kOk) return false;
-        if (ReadCityNameFile(PathJoin(install, "cities.qdt"), s, b.cityNames, b.cityAbbrevs) != UniverseFileResult::kOk)
-            return false;
-        if (!ReadCityMarketFile(PathJoin(install, kCityMarketFileName), s.CityCount(), b.cities).Ok()) return false;
-        InstallTables tables{b.states, b.stateNames, b.stateAbbrevs, b.homeTowns, b.playCalls, b.injuryTypes,
-                             b.injuryNames, *b.counts};
-        if (!ReadStateToInjuryFiles(install, tables).Ok()) return false;
-        char buf[80];
-        HMODULE first = LoadLibraryA("Givenset");
-        HMODULE last = LoadLibraryA("Surnset");
-        if (!first || !last) return false;
-        const UINT firstIds[4] = {999, 1999, 2999, 3999}, lastIds[2] = {999, 9999};
-        for (int k = 0; k < 4; ++k) LoadStringA(first, firstIds[k], buf, 80), request.firstNameCount[k] = std::atoi(buf);
-        for (int k = 0; k < 2; ++k) LoadStringA(last, lastIds[k], buf, 80), request.lastNameCount[k] = std::atoi(buf);
-        FreeLibrary(first);
-        FreeLibrary(last);
-        return true;
+        ASSERT_TRUE(LoadInstallForNewLeague(view, request, install, scratch.path));
     }
 
     static NewLeagueServices Services() {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/BatchStartUp.h"
 #include "app/InstallData.h"
 #include "app/LeagueServices.h"
 #include "controls/MessageDlg.h"
@@ -28,53 +29,12 @@ bool ScreenFixture::StartUp(const std::string& install, const std::string& unive
     m_install = install;
     m_universe = universe;
     Paths::EnsureFolder(universe);
-    LeagueBlocks& b = m_blocks;
-    UniverseSettings& s = *b.settings;
-    s.SetPath(UniverseSettings::kInstallFolder, install);
-    s.SetPath(UniverseSettings::kUniverseFolder, universe);
-    s.SetPath(UniverseSettings::kGMRecordsPath, PathJoin(universe, "quorv.qgr"));
-    s.SetPath(UniverseSettings::kFirstNameLibraryPath, PathJoin(install, "Givenset.dll"));
-    s.SetPath(UniverseSettings::kLastNameLibraryPath, PathJoin(install, "Surnset.dll"));
-    SetLibraryFolder(install);
-    if (ReadNicknameFile(PathJoin(install, "nicks.qdt"), s) != UniverseFileResult::kOk) {
-        m_error = "no team nicknames in " + install;
-        return false;
-    }
-    if (ReadCityNameFile(PathJoin(install, "cities.qdt"), s, b.cityNames, b.cityAbbrevs) != UniverseFileResult::kOk) {
-        m_error = "no city names in " + install;
-        return false;
-    }
-    InstallFileResult r = ReadCityMarketFile(PathJoin(install, kCityMarketFileName), s.CityCount(), b.cities);
-    InstallTables tables{b.states, b.stateNames, b.stateAbbrevs, b.homeTowns, b.playCalls, b.injuryTypes,
-                         b.injuryNames, *b.counts};
-    if (r.Ok()) r = ReadStateToInjuryFiles(install, tables);
-    if (!r.Ok()) {
-        m_error = std::string(r.text) + " " + r.detail;
-        return false;
-    }
-    HMODULE first = LoadLibraryA("Givenset");
-    HMODULE last = LoadLibraryA("Surnset");
-    if (!first || !last) {
-        m_error = "no name libraries in " + install;
-        return false;
-    }
-    char buf[80];
-    const UINT firstIds[4] = {999, 1999, 2999, 3999}, lastIds[2] = {999, 9999};
-    for (int k = 0; k < 4; ++k) {
-        LoadStringA(first, firstIds[k], buf, 80);
-        m_request.firstNameCount[k] = std::atoi(buf);
-    }
-    for (int k = 0; k < 2; ++k) {
-        LoadStringA(last, lastIds[k], buf, 80);
-        m_request.lastNameCount[k] = std::atoi(buf);
-    }
-    FreeLibrary(first);
-    FreeLibrary(last);
-
+    if (!LoadInstallForNewLeague(m_blocks, m_request, install, universe, &m_error)) return false;
+    UniverseSettings& s = *m_blocks.settings;
     s.SetSchemeIndex(scheme);
     CLeagueLogic logic;
     logic.m_pSettings = &s;
-    logic.m_pColors = b.colours.get();
+    logic.m_pColors = m_blocks.colours.get();
     logic.ApplyColorScheme();
     return true;
 }
