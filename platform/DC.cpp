@@ -61,9 +61,9 @@ struct DCImpl {
     void Init() {
         state = DCState();
         state.pen = static_cast<CPen*>(GetStockObject(BLACK_PEN));
-        state.penSpec = state.pen->Spec();
+        state.penSpec = state.pen->Traits();
         state.brush = static_cast<CBrush*>(GetStockObject(WHITE_BRUSH));
-        state.brushSpec = state.brush->Spec();
+        state.brushSpec = state.brush->Traits();
         state.font = static_cast<CFont*>(GetStockObject(SYSTEM_FONT));
         state.fontSpec = sink ? sink->DefaultFont() : FontSpec();
         state.bitmap = static_cast<CBitmap*>(GetStockObject(DEFAULT_BITMAP));
@@ -168,7 +168,7 @@ CPen* CDC::SelectObject(CPen* pen) {
     if (!m_p || !pen || !pen->IsCreated()) return nullptr;
     CPen* old = m_p->state.pen;
     m_p->state.pen = pen;
-    m_p->state.penSpec = pen->Spec();
+    m_p->state.penSpec = pen->Traits();
     return old;
 }
 
@@ -176,7 +176,7 @@ CBrush* CDC::SelectObject(CBrush* brush) {
     if (!m_p || !brush || !brush->IsCreated()) return nullptr;
     CBrush* old = m_p->state.brush;
     m_p->state.brush = brush;
-    m_p->state.brushSpec = brush->Spec();
+    m_p->state.brushSpec = brush->Traits();
     return old;
 }
 
@@ -186,7 +186,7 @@ CFont* CDC::SelectObject(CFont* font) {
     m_p->state.font = font;
     // The system font is the device's own: a printer's is not a screen's.
     bool system = font == GetStockObject(SYSTEM_FONT);
-    m_p->state.fontSpec = (system && m_p->sink) ? m_p->sink->DefaultFont() : font->Spec();
+    m_p->state.fontSpec = (system && m_p->sink) ? m_p->sink->DefaultFont() : font->Traits();
     return old;
 }
 
@@ -340,8 +340,8 @@ BOOL CDC::RectVisible(const CRect* rect) const {
 // Shapes
 
 void CDC::FillRect(const CRect* rect, CBrush* brush) {
-    if (!m_p || !m_p->sink || !rect || !brush || !brush->IsCreated() || brush->Spec().null) return;
-    m_p->sink->FillRect(*rect, brush->Spec().color);
+    if (!m_p || !m_p->sink || !rect || !brush || !brush->IsCreated() || brush->Traits().null) return;
+    m_p->sink->FillRect(*rect, brush->Traits().color);
 }
 
 void CDC::FillSolidRect(const CRect* rect, COLORREF color) {
@@ -356,10 +356,10 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
 }
 
 void CDC::FrameRect(const CRect* rect, CBrush* brush) {
-    if (!m_p || !m_p->sink || !rect || !brush || !brush->IsCreated() || brush->Spec().null) return;
+    if (!m_p || !m_p->sink || !rect || !brush || !brush->IsCreated() || brush->Traits().null) return;
     const CRect& r = *rect;
     if (r.IsRectEmpty()) return;
-    COLORREF c = brush->Spec().color;
+    COLORREF c = brush->Traits().color;
     m_p->sink->FillRect(CRect(r.left, r.top, r.right, r.top + 1), c);
     m_p->sink->FillRect(CRect(r.left, r.bottom - 1, r.right, r.bottom), c);
     m_p->sink->FillRect(CRect(r.left, r.top + 1, r.left + 1, r.bottom - 1), c);

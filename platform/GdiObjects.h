@@ -92,7 +92,7 @@ public:
     BOOL CreatePen(int style, int width, COLORREF color);
     HPEN GetSafeHandle() { return m_created ? this : nullptr; }
     operator HPEN() { return GetSafeHandle(); }
-    const PenSpec& Spec() const { return m_spec; }
+    const PenSpec& Traits() const { return m_spec; }
 
 private:
     PenSpec m_spec;
@@ -107,7 +107,7 @@ public:
     BOOL CreateSysColorBrush(int index);
     HBRUSH GetSafeHandle() { return m_created ? this : nullptr; }
     operator HBRUSH() { return GetSafeHandle(); }
-    const BrushSpec& Spec() const { return m_spec; }
+    const BrushSpec& Traits() const { return m_spec; }
 
 private:
     BrushSpec m_spec;
@@ -149,7 +149,7 @@ public:
     int GetLogFont(LOGFONT* lf) const;
     HFONT GetSafeHandle() { return m_created ? this : nullptr; }
     operator HFONT() { return GetSafeHandle(); }
-    const FontSpec& Spec() const { return m_spec; }
+    const FontSpec& Traits() const { return m_spec; }
 
 private:
     FontSpec m_spec;

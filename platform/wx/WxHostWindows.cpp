@@ -45,7 +45,7 @@ Host::Role RoleFor(const CWnd& w) {
 }
 
 FontSpec FontOfWindow(const CWnd& wnd) {
-    if (CFont* f = wnd.GetFont(); f && f->IsCreated()) return f->Spec();
+    if (CFont* f = wnd.GetFont(); f && f->IsCreated()) return f->Traits();
     const DialogFont& d = wnd.GetFontSpec();
     FontSpec f;
     f.face = d.face ? d.face : "Arial";

@@ -31,7 +31,7 @@ bool AskCtlColors(CWnd& wnd, wxColour& text, wxColour& back) {
     HBRUSH brush = RequestCtlColor(wnd, dc);
     if (!brush) return false;
     text = WxColour(dc.GetTextColor());
-    back = brush->IsCreated() ? WxColour(brush->Spec().null ? dc.GetBkColor() : brush->Spec().color)
+    back = brush->IsCreated() ? WxColour(brush->Traits().null ? dc.GetBkColor() : brush->Traits().color)
                               : WxColour(dc.GetBkColor());
     if (wnd.GetKind() == WndKind::Edit) back = WxColour(dc.GetBkColor());
     return true;

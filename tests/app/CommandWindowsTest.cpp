@@ -263,7 +263,7 @@ TEST_F(LeagueShellTest, GlobalOptionsCancelChangesNothingAndOkWritesAndRecolours
     logic.m_pColors = colours.get();
     logic.ApplyColorScheme();
     EXPECT_EQ(view->m_pColors->background, colours->background);
-    EXPECT_EQ(headless::AskColor(*view->m_pAlmanac).brush->Spec().color, colours->background);
+    EXPECT_EQ(headless::AskColor(*view->m_pAlmanac).brush->Traits().color, colours->background);
 }
 
 TEST_F(ShellTest, OptionsDialogColourButtonsFollowTheScheme) {

@@ -130,7 +130,7 @@ TEST_F(MessageDlgTest, ColourRequestsFollowTheScheme) {
         EXPECT_EQ(stat.text, scheme.buttonText);
         EXPECT_EQ(stat.background, RGB(0, 0, 0));
         ASSERT_NE(stat.brush, nullptr);
-        EXPECT_EQ(stat.brush->Spec().color, RGB(0, 0, 0));
+        EXPECT_EQ(stat.brush->Traits().color, RGB(0, 0, 0));
 
         headless::ColorAnswer self = headless::AskColor(w);
         EXPECT_EQ(self.kind, static_cast<UINT>(CTLCOLOR_DLG));

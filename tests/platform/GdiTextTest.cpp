@@ -47,16 +47,16 @@ TEST(FontMetrics, HeightsFollowTheSignOfTheFontHeight) {
 TEST(FontMetrics, PointFontsScaleWithTheDeviceResolution) {
     CFont screen;
     ASSERT_TRUE(screen.CreatePointFont(140, "Arial"));
-    EXPECT_EQ(screen.Spec().height, -19);  // 14 points at 96 dots per inch
+    EXPECT_EQ(screen.Traits().height, -19);  // 14 points at 96 dots per inch
     LOGFONT lf;
     ASSERT_TRUE(screen.GetLogFont(&lf));
     EXPECT_STREQ(lf.lfFaceName, "Arial");
 
     CFont bold;
     ASSERT_TRUE(bold.CreateFont(-16, 0, 0, 0, FW_BOLD, TRUE, TRUE, 0, 0, 0, 0, 0, 0, "Arial"));
-    EXPECT_EQ(bold.Spec().weight, FW_BOLD);
-    EXPECT_TRUE(bold.Spec().italic);
-    EXPECT_TRUE(bold.Spec().underline);
+    EXPECT_EQ(bold.Traits().weight, FW_BOLD);
+    EXPECT_TRUE(bold.Traits().italic);
+    EXPECT_TRUE(bold.Traits().underline);
     EXPECT_FALSE(bold.CreatePointFont(80, "Arial")) << "an object is created once";
 }
 
@@ -167,6 +167,6 @@ TEST_F(TextFixture, TextOutCarriesFontColoursAndMode) {
     EXPECT_EQ(t.color, RGB(0, 0, 159));
     EXPECT_EQ(t.bkColor, RGB(255, 255, 223));
     EXPECT_EQ(t.bkMode, TRANSPARENT);
-    EXPECT_EQ(t.font.height, font.Spec().height);
+    EXPECT_EQ(t.font.height, font.Traits().height);
     EXPECT_EQ(t.rect.Width(), Width("Roster"));
 }

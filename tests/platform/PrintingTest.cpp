@@ -65,7 +65,7 @@ TEST(Printing, FontsSelectedOnThePrinterReachTheJob) {
     auto job = LastPrintJob();
     CFont font;
     ASSERT_TRUE(font.CreatePointFont(100, "Arial", hdc));
-    EXPECT_EQ(font.Spec().height, -83) << "10 points at 600 dots per inch";
+    EXPECT_EQ(font.Traits().height, -83) << "10 points at 600 dots per inch";
     hdc->StartDoc("x");
     hdc->StartPage();
     CFont* old = hdc->SelectObject(&font);
