@@ -16,49 +16,40 @@ constexpr int kActiveQuota[17] = {0, 3, 3, 2, 2, 4, 2, 3, 3, 1, 1, 3, 2, 2, 3, 4
 
 }  // namespace
 
-void CComputerManager::ReleaseToFitCap(int t)
-{
+void CComputerManager::ReleaseToFitCap(int t) {
     CLeagueLogic& L = m_logic;
     long long room = L.CapRoom(t);
-    if (room >= 0)
-        return;
+    if (room >= 0) return;
     const int players = L.m_pCounts->Players();
     const TeamScoutView scout(L, t);
     for (int i = 0; i < players && room < 0; ++i) {
         const PlayerRecord& inactive = L.m_pPlayers[i];
-        if (inactive.Team() != t || inactive.RosterStatus() != 2)
-            continue;
+        if (inactive.Team() != t || inactive.RosterStatus() != 2) continue;
         // The whole group of the inactive player is searched for the least valuable man.
         const int g = inactive.PositionGroup();
         int worst = -1, low = 0;
         for (int j = 0; j < players; ++j) {
             const PlayerRecord& p = L.m_pPlayers[j];
-            if (p.Team() != t || p.PositionGroup() != g)
-                continue;
+            if (p.Team() != t || p.PositionGroup() != g) continue;
             int v = scout.Rating(j) + scout.FutureRating(j);
-            if ((p.DraftRound() == 1 || p.DraftRound() == 2) && p.Experience() < 3)
-                v += 50;
+            if ((p.DraftRound() == 1 || p.DraftRound() == 2) && p.Experience() < 3) v += 50;
             if (worst < 0 || v < low) {
                 low = v;
                 worst = j;
             }
         }
-        if (worst < 0)
-            continue;
+        if (worst < 0) continue;
         room += L.m_pPlayers[worst].Salary(0);
         ReleasePlayer(worst, t, true);
     }
 }
 
-void CComputerManager::ChooseActiveRoster(int t)
-{
+void CComputerManager::ChooseActiveRoster(int t) {
     CLeagueLogic& L = m_logic;
     int quota[17];
     std::copy(kActiveQuota, kActiveQuota + 17, quota);
-    if (L.m_pTeams[t].FourThreeFront() == 0)
-        quota[13] = 3;  // a three-man line keeps a third inside linebacker
-    else
-        quota[12] = 3;  // a four-man line a third tackle
+    if (L.m_pTeams[t].FourThreeFront() == 0) quota[13] = 3;  // a three-man line keeps a third inside linebacker
+    else quota[12] = 3;  // a four-man line a third tackle
 
     struct Row {
         int player, group, value;
@@ -69,11 +60,9 @@ void CComputerManager::ChooseActiveRoster(int t)
     const int players = L.m_pCounts->Players();
     for (int i = 0; i < players; ++i) {
         PlayerRecord& p = L.m_pPlayers[i];
-        if (p.Team() != t || p.RosterStatus() == 1 || p.RosterStatus() == 3)
-            continue;
+        if (p.Team() != t || p.RosterStatus() == 1 || p.RosterStatus() == 3) continue;
         p.SetRosterStatus(0);
-        if (n == kMaxRows)
-            continue;
+        if (n == kMaxRows) continue;
         int value = p.Overall();
         switch (L.InjuryStatus(i)) {
         case 2: value /= 2; break;
@@ -97,8 +86,7 @@ void CComputerManager::ChooseActiveRoster(int t)
         for (int k = quota[g]; k < count[g] && s < kSurplusRoom; ++k) {
             int worst = -1;
             for (int r = 0; r < n; ++r)
-                if (rows[r].group == g && !rows[r].taken && (worst < 0 || rows[r].value < rows[worst].value))
-                    worst = r;
+                if (rows[r].group == g && !rows[r].taken && (worst < 0 || rows[r].value < rows[worst].value)) worst = r;
             rows[worst].taken = true;
             surplus[s++] = {worst, false};
         }
@@ -110,8 +98,7 @@ void CComputerManager::ChooseActiveRoster(int t)
         for (int e = 0; e < s; ++e)
             if (!surplus[e].marked && (pick < 0 || rows[surplus[e].row].value < rows[surplus[pick].row].value))
                 pick = e;
-        if (pick < 0)
-            break;
+        if (pick < 0) break;
         surplus[pick].marked = true;
         L.m_pPlayers[rows[surplus[pick].row].player].SetRosterStatus(2);
     }

@@ -39,31 +39,43 @@ struct Role {
 
 // Offensive starters in the order they are chosen.
 constexpr Role kOffense[11] = {
-    {1, 1, kQB1, kQB2, PlayingTimeWord::kQB},  {2, 2, kRB1, kRB2, PlayingTimeWord::kRB},
-    {4, 4, kTE1, kTE2, PlayingTimeWord::kTE},  {3, 3, kFB1, kFB2, PlayingTimeWord::kFB},
-    {5, 5, kFL1, kFL2, PlayingTimeWord::kFL},  {5, 6, kSE1, kSE2, PlayingTimeWord::kSE},
-    {8, 7, kLT1, kLT2, PlayingTimeWord::kLT},  {8, 11, kRT1, kRT2, PlayingTimeWord::kRT},
-    {7, 8, kLG1, kLG2, PlayingTimeWord::kLG},  {7, 10, kRG1, kRG2, PlayingTimeWord::kRG},
+    {1, 1, kQB1, kQB2, PlayingTimeWord::kQB}, {2, 2, kRB1, kRB2, PlayingTimeWord::kRB},
+    {4, 4, kTE1, kTE2, PlayingTimeWord::kTE}, {3, 3, kFB1, kFB2, PlayingTimeWord::kFB},
+    {5, 5, kFL1, kFL2, PlayingTimeWord::kFL}, {5, 6, kSE1, kSE2, PlayingTimeWord::kSE},
+    {8, 7, kLT1, kLT2, PlayingTimeWord::kLT}, {8, 11, kRT1, kRT2, PlayingTimeWord::kRT},
+    {7, 8, kLG1, kLG2, PlayingTimeWord::kLG}, {7, 10, kRG1, kRG2, PlayingTimeWord::kRG},
     {6, 9, kC1, kC2, PlayingTimeWord::kC},
 };
 
 // Defensive starters by front: [0] the 3-4, [1] the 4-3.
 constexpr Role kDefense[2][12] = {
     {
-        {11, 14, kLDE1, kLDE2, 1041}, {11, 18, kRDE1, kRDE2, 1044},
-        {12, 16, kLDT1, kRDT1, 1042}, {12, 16, kLDT2, kRDT2, 1043},
-        {14, 19, kSLB1, kSLB2, 1045}, {13, 20, kSILB1, kSILB2, 1046},
-        {14, 23, kWLB1, kWLB2, 1048}, {13, 22, kWILB1, kWILB2, 1047},
-        {15, 24, kLCB, kNickel, 1049}, {15, 25, kRCB, kDime, 1050},
-        {16, 26, kSS1, kSS2, 1051},   {16, 27, kFS1, kFS2, 1052},
+        {11, 14, kLDE1, kLDE2, 1041},
+        {11, 18, kRDE1, kRDE2, 1044},
+        {12, 16, kLDT1, kRDT1, 1042},
+        {12, 16, kLDT2, kRDT2, 1043},
+        {14, 19, kSLB1, kSLB2, 1045},
+        {13, 20, kSILB1, kSILB2, 1046},
+        {14, 23, kWLB1, kWLB2, 1048},
+        {13, 22, kWILB1, kWILB2, 1047},
+        {15, 24, kLCB, kNickel, 1049},
+        {15, 25, kRCB, kDime, 1050},
+        {16, 26, kSS1, kSS2, 1051},
+        {16, 27, kFS1, kFS2, 1052},
     },
     {
-        {11, 14, kLDE1, kLDE2, 1041}, {11, 18, kRDE1, kRDE2, 1044},
-        {12, 15, kLDT1, kLDT2, 1042}, {12, 17, kRDT1, kRDT2, 1043},
-        {14, 19, kSLB1, kSLB2, 1045}, {13, 21, kSILB1, kWILB1, 1046},
-        {14, 23, kWLB1, kWLB2, 1048}, {13, 21, kSILB2, kWILB2, 1047},
-        {15, 24, kLCB, kNickel, 1049}, {15, 25, kRCB, kDime, 1050},
-        {16, 26, kSS1, kSS2, 1051},   {16, 27, kFS1, kFS2, 1052},
+        {11, 14, kLDE1, kLDE2, 1041},
+        {11, 18, kRDE1, kRDE2, 1044},
+        {12, 15, kLDT1, kLDT2, 1042},
+        {12, 17, kRDT1, kRDT2, 1043},
+        {14, 19, kSLB1, kSLB2, 1045},
+        {13, 21, kSILB1, kWILB1, 1046},
+        {14, 23, kWLB1, kWLB2, 1048},
+        {13, 21, kSILB2, kWILB2, 1047},
+        {15, 24, kLCB, kNickel, 1049},
+        {15, 25, kRCB, kDime, 1050},
+        {16, 26, kSS1, kSS2, 1051},
+        {16, 27, kFS1, kFS2, 1052},
     },
 };
 
@@ -72,9 +84,8 @@ struct Fill {
 };
 
 constexpr Fill kOffenseFills[] = {
-    {kFB2, kRB3}, {kFB2, kTE3}, {kRB3, kFB1}, {kTE3, kFB2}, {kFB2, kTE2}, {kTE3, kFB1},
-    {kSE2, kFL2}, {kC2, kRG2},  {kRG2, kLG2}, {kC2, kLG2},  {kLG2, kLT2}, {kRG2, kC1},
-    {kC2, kRG1},  {kRT2, kLT2}, {kLT2, kRT1}, {kRT2, kLG1},
+    {kFB2, kRB3}, {kFB2, kTE3}, {kRB3, kFB1}, {kTE3, kFB2}, {kFB2, kTE2}, {kTE3, kFB1}, {kSE2, kFL2}, {kC2, kRG2},
+    {kRG2, kLG2}, {kC2, kLG2},  {kLG2, kLT2}, {kRG2, kC1},  {kC2, kRG1},  {kRT2, kLT2}, {kLT2, kRT1}, {kRT2, kLG1},
 };
 
 constexpr Fill kSecondaryFills[] = {
@@ -84,34 +95,27 @@ constexpr Fill kSecondaryFills[] = {
 // The best row by a score among those that pass; -1 when none. Strictly higher wins, so the
 // first of equals stays; the running best starts at -1 so a score of 0 can be chosen.
 template <typename Pass, typename Value>
-int Best(const Candidates& c, Pass pass, Value value, int* bestScore = nullptr)
-{
+int Best(const Candidates& c, Pass pass, Value value, int* bestScore = nullptr) {
     int best = -1, top = -1;
     for (int r = 0; r < c.n; ++r) {
-        if (!pass(c.rows[r]))
-            continue;
+        if (!pass(c.rows[r])) continue;
         const int v = value(c.rows[r]);
         if (v > top) {
             top = v;
             best = r;
         }
     }
-    if (bestScore)
-        *bestScore = best >= 0 ? top : 0;
+    if (bestScore) *bestScore = best >= 0 ? top : 0;
     return best;
 }
 
-int OtherRolePlayingTime(int gap)
-{
-    if (gap >= 21)
-        return std::min(9, (gap - 24) / 20 + 6);
+int OtherRolePlayingTime(int gap) {
+    if (gap >= 21) return std::min(9, (gap - 24) / 20 + 6);
     return std::max(1, 5 - (24 - gap) / 6);
 }
 
-int QuarterbackPlayingTime(int gap)
-{
-    if (gap >= 21)
-        return std::min(9, (gap - 21) / 30 + 7);
+int QuarterbackPlayingTime(int gap) {
+    if (gap >= 21) return std::min(9, (gap - 21) / 30 + 7);
     return std::max(1, 6 - (21 - gap) / 7);
 }
 
@@ -121,20 +125,17 @@ struct PersonnelOverride {
     int formation, position, slot;
 };
 constexpr PersonnelOverride kPersonnel[] = {
-    {1, 4, 9}, {4, 4, 9}, {7, 4, 9}, {10, 4, 9}, {8, 2, 12}, {11, 2, 12},
-    {12, 1, 12}, {13, 1, 9}, {14, 1, 12}, {15, 1, 14}, {15, 2, 12},
-    {16, 0, 3}, {16, 1, 14}, {16, 2, 12}, {17, 3, 9}, {17, 4, 10},
+    {1, 4, 9},   {4, 4, 9},   {7, 4, 9},   {10, 4, 9}, {8, 2, 12},  {11, 2, 12}, {12, 1, 12}, {13, 1, 9},
+    {14, 1, 12}, {15, 1, 14}, {15, 2, 12}, {16, 0, 3}, {16, 1, 14}, {16, 2, 12}, {17, 3, 9},  {17, 4, 10},
 };
 constexpr int kFinesseRun[18] = {12, 5, 22, 15, 5, 25, 13, 6, 21, 14, 7, 23, 10, 4, 7, 2, 1, 3};
 
 }  // namespace
 
-void CComputerCoach::AutoDepthChart(int t)
-{
+void CComputerCoach::AutoDepthChart(int t) {
     CLeagueLogic& L = m_logic;
     TeamRecord& team = L.m_pTeams[t];
-    for (int w = kFirst; w <= kLast; ++w)
-        team[w] = 0;
+    for (int w = kFirst; w <= kLast; ++w) team[w] = 0;
 
     const int ownBonus = L.m_pLeagueState->Phase() > 3 ? 7 : 25;
     const int stage = L.m_pLeagueState->Stage();
@@ -144,8 +145,7 @@ void CComputerCoach::AutoDepthChart(int t)
     const int players = L.m_pCounts->Players();
     for (int i = 0; i < players && c.n < kMaxRows; ++i) {
         const PlayerRecord& p = L.m_pPlayers[i];
-        if (p.Team() != t || p.RosterStatus() != 0 || L.InjuryStatus(i) >= 4)
-            continue;
+        if (p.Team() != t || p.RosterStatus() != 0 || L.InjuryStatus(i) >= 4) continue;
         Row& row = c.rows[c.n++];
         row.id = p.Id();
         row.rating = scout.Rating(i);
@@ -161,10 +161,8 @@ void CComputerCoach::AutoDepthChart(int t)
         row.score[kPassingDown] = attr(kAttrPassBlocking) + attr(kAttrRouteRunning);
         row.score[kCertainPass] = attr(kAttrPassBlocking) + attr(kAttrBlockingStrength);
         row.fit[0] = 0;
-        for (int pos = 1; pos <= 27; ++pos)
-            row.fit[pos] = std::max(0, p.PositionExperience(pos) * row.rating / 100);
-        if (p.Position() >= 1 && p.Position() <= 27)
-            row.fit[p.Position()] += ownBonus;
+        for (int pos = 1; pos <= 27; ++pos) row.fit[pos] = std::max(0, p.PositionExperience(pos) * row.rating / 100);
+        if (p.Position() >= 1 && p.Position() <= 27) row.fit[p.Position()] += ownBonus;
 
         // A quarterback's passing style against the team's wishes.
         if (row.group == 1) {
@@ -173,8 +171,7 @@ void CComputerCoach::AutoDepthChart(int t)
             if (style >= 1 && style <= 3) {
                 for (int k = 0; k < 3; ++k) {
                     const int wish = team.QbStylePreference(1 + k);
-                    if (wish >= 0 && wish <= 2)
-                        row.fit[1] += kStyleAdjust[style - 1][k][wish];
+                    if (wish >= 0 && wish <= 2) row.fit[1] += kStyleAdjust[style - 1][k][wish];
                 }
                 row.fit[1] = std::max(0, row.fit[1]);
             }
@@ -184,22 +181,17 @@ void CComputerCoach::AutoDepthChart(int t)
         int factor = stage > 1 ? 75 + team.InjuredPlayerUse() / 2 : 100;
         factor = factor * row.condition / 100;
         auto scale = [factor](int& v) {
-            if (v > 1)
-                v = std::max(2, v * factor / 100);
+            if (v > 1) v = std::max(2, v * factor / 100);
         };
-        for (int& v : row.score)
-            scale(v);
-        for (int pos = 1; pos <= 27; ++pos)
-            scale(row.fit[pos]);
+        for (int& v : row.score) scale(v);
+        for (int pos = 1; pos <= 27; ++pos) scale(row.fit[pos]);
     }
 
     auto place = [&](int word, int r) {
-        if (r >= 0)
-            team[word] = c.rows[r].id;
+        if (r >= 0) team[word] = c.rows[r].id;
     };
     auto fill = [&](const Fill& f) {
-        if (team[f.target] == 0)
-            team[f.target] = team[f.source];
+        if (team[f.target] == 0) team[f.target] = team[f.source];
     };
 
     // Offence: starters of each role's own group, then the second string of any group that may
@@ -207,83 +199,87 @@ void CComputerCoach::AutoDepthChart(int t)
     int starterScore[12] = {}, secondScore[12] = {};
     for (int k = 0; k < 11; ++k) {
         const Role& role = kOffense[k];
-        const int r = Best(c, [&](const Row& x) { return x.group == role.group && x.used == 0; },
-                           [&](const Row& x) { return x.fit[role.position]; }, &starterScore[k]);
+        const int r = Best(
+            c, [&](const Row& x) { return x.group == role.group && x.used == 0; },
+            [&](const Row& x) { return x.fit[role.position]; }, &starterScore[k]);
         place(role.first, r);
-        if (r >= 0)
-            c.rows[r].used = role.group;
+        if (r >= 0) c.rows[r].used = role.group;
     }
     for (int k = 0; k < 11; ++k) {
         const Role& role = kOffense[k];
-        const int r = Best(c, [&](const Row& x) { return x.used == 0 && L.CanFillSlot(role.group, x.group); },
-                           [&](const Row& x) { return x.fit[role.position]; }, &secondScore[k]);
+        const int r = Best(
+            c, [&](const Row& x) { return x.used == 0 && L.CanFillSlot(role.group, x.group); },
+            [&](const Row& x) { return x.fit[role.position]; }, &secondScore[k]);
         place(role.second, r);
-        if (r >= 0)
-            c.rows[r].used = role.group;
+        if (r >= 0) c.rows[r].used = role.group;
     }
     const struct { int word, kind, position; } kThird[3] = {{kQB3, 1, 1}, {kRB3, 2, 2}, {kTE3, 4, 4}};
     for (const auto& third : kThird) {
-        const int r = Best(c, [&](const Row& x) { return x.used == 0 && L.CanFillSlot(third.kind, x.group); },
-                           [&](const Row& x) { return x.fit[third.position]; });
+        const int r = Best(
+            c, [&](const Row& x) { return x.used == 0 && L.CanFillSlot(third.kind, x.group); },
+            [&](const Row& x) { return x.fit[third.position]; });
         place(third.word, r);
-        if (r >= 0)
-            c.rows[r].used = third.kind;
+        if (r >= 0) c.rows[r].used = third.kind;
     }
-    for (const Fill& f : kOffenseFills)
-        fill(f);
+    for (const Fill& f : kOffenseFills) fill(f);
     team.SetPlayingTime(0, QuarterbackPlayingTime(starterScore[0] - secondScore[0]));
-    for (int k = 1; k < 11; ++k)
-        team[kOffense[k].playingTime] = OtherRolePlayingTime(starterScore[k] - secondScore[k]);
+    for (int k = 1; k < 11; ++k) team[kOffense[k].playingTime] = OtherRolePlayingTime(starterScore[k] - secondScore[k]);
 
     // Situational backs, kickers and returners may also start elsewhere.
-    const struct { int word, score; } kBacks[3] = {
+    const struct {
+        int word, score;
+    } kBacks[3] = {
         {kShortYardageBack, kShortYardage}, {kPassingDownBack, kPassingDown}, {kCertainPassBack, kCertainPass}};
     for (const auto& back : kBacks) {
-        const int r = Best(c, [&](const Row& x) { return x.used < 10 && L.CanFillSlot(18, x.group); },
-                           [&](const Row& x) { return x.score[back.score]; });
+        const int r = Best(
+            c, [&](const Row& x) { return x.used < 10 && L.CanFillSlot(18, x.group); },
+            [&](const Row& x) { return x.score[back.score]; });
         place(back.word, r);
-        if (r >= 0)
-            c.rows[r].used = 9;
+        if (r >= 0) c.rows[r].used = 9;
     }
-    const struct { int word, group; bool kickoff; int position; } kKickers[3] = {
-        {kPunter, 9, false, 12}, {kKicker, 10, false, 13}, {kKickoff, 10, true, 0}};
+    const struct {
+        int word, group;
+        bool kickoff;
+        int position;
+    } kKickers[3] = {{kPunter, 9, false, 12}, {kKicker, 10, false, 13}, {kKickoff, 10, true, 0}};
     for (const auto& k : kKickers) {
-        const int r = Best(c, [&](const Row& x) { return x.group == k.group && x.used < 10; },
-                           [&](const Row& x) { return k.kickoff ? x.score[kKickoffScore] : x.fit[k.position]; });
+        const int r = Best(
+            c, [&](const Row& x) { return x.group == k.group && x.used < 10; },
+            [&](const Row& x) { return k.kickoff ? x.score[kKickoffScore] : x.fit[k.position]; });
         place(k.word, r);
-        if (r >= 0)
-            c.rows[r].used = 9;
+        if (r >= 0) c.rows[r].used = 9;
     }
-    const struct { int word, below, score; } kReturners[4] = {
+    const struct {
+        int word, below, score;
+    } kReturners[4] = {
         {kPR1, 10, kPuntReturn}, {kPR2, 10, kPuntReturn}, {kKR1, 11, kKickReturn}, {kKR2, 11, kKickReturn}};
     for (const auto& ret : kReturners) {
-        const int r = Best(c, [&](const Row& x) { return x.used < ret.below && L.CanFillSlot(17, x.group); },
-                           [&](const Row& x) { return x.score[ret.score]; });
+        const int r = Best(
+            c, [&](const Row& x) { return x.used < ret.below && L.CanFillSlot(17, x.group); },
+            [&](const Row& x) { return x.score[ret.score]; });
         place(ret.word, r);
-        if (r >= 0)
-            c.rows[r].used = ret.below;
+        if (r >= 0) c.rows[r].used = ret.below;
     }
 
     // Defence, by the team's front.
-    for (int r = 0; r < c.n; ++r)
-        c.rows[r].used = 0;
+    for (int r = 0; r < c.n; ++r) c.rows[r].used = 0;
     const bool fourThree = team.FourThreeFront() == 1;
     const Role* defense = kDefense[fourThree ? 1 : 0];
     for (int k = 0; k < 12; ++k) {
         const Role& role = defense[k];
-        const int r = Best(c, [&](const Row& x) { return x.group == role.group && x.used == 0; },
-                           [&](const Row& x) { return x.fit[role.position]; }, &starterScore[k]);
+        const int r = Best(
+            c, [&](const Row& x) { return x.group == role.group && x.used == 0; },
+            [&](const Row& x) { return x.fit[role.position]; }, &starterScore[k]);
         place(role.first, r);
-        if (r >= 0)
-            c.rows[r].used = role.group;
+        if (r >= 0) c.rows[r].used = role.group;
     }
     for (int k = 0; k < 12; ++k) {
         const Role& role = defense[k];
-        const int r = Best(c, [&](const Row& x) { return x.used == 0 && L.IsNaturalForSlot(role.group, x.group); },
-                           [&](const Row& x) { return x.fit[role.position]; }, &secondScore[k]);
+        const int r = Best(
+            c, [&](const Row& x) { return x.used == 0 && L.IsNaturalForSlot(role.group, x.group); },
+            [&](const Row& x) { return x.fit[role.position]; }, &secondScore[k]);
         place(role.second, r);
-        if (r >= 0)
-            c.rows[r].used = role.group;
+        if (r >= 0) c.rows[r].used = role.group;
     }
 
     // Fill-ins where the front or the linebackers ran short.
@@ -325,13 +321,14 @@ void CComputerCoach::AutoDepthChart(int t)
         }
         fillIf(kWLB2, kLDT2);
     }
-    for (const Fill& f : kSecondaryFills)
-        fill(f);
-    for (int k = 0; k < 12; ++k)
-        team[defense[k].playingTime] = OtherRolePlayingTime(starterScore[k] - secondScore[k]);
+    for (const Fill& f : kSecondaryFills) fill(f);
+    for (int k = 0; k < 12; ++k) team[defense[k].playingTime] = OtherRolePlayingTime(starterScore[k] - secondScore[k]);
 
     // Pass rushers for passing situations: four different players.
-    const struct { int word, position, kind; bool anyUse; } kRushers[4] = {
+    const struct {
+        int word, position, kind;
+        bool anyUse;
+    } kRushers[4] = {
         {kPassLDE, 14, 0, true}, {kPassRDE, 18, 0, false}, {kPassLDT, 15, 12, false}, {kPassRDT, 17, 12, false}};
     for (const auto& rush : kRushers) {
         const int r = Best(
@@ -342,17 +339,14 @@ void CComputerCoach::AutoDepthChart(int t)
             },
             [&](const Row& x) { return x.score[kRush] + 2 * x.fit[rush.position]; });
         place(rush.word, r);
-        if (r >= 0)
-            c.rows[r].used = 30;
+        if (r >= 0) c.rows[r].used = 30;
     }
 
     // Formation personnel and finesse runs.
     for (int f = 0; f < 18; ++f) {
         const int defaults[5] = {3, 6, 8, 11, 13};
-        for (int k = 0; k < 5; ++k)
-            team.SetFormationPersonnel(f, k, defaults[k]);
+        for (int k = 0; k < 5; ++k) team.SetFormationPersonnel(f, k, defaults[k]);
         team.SetFormationPlan(f, 6, kFinesseRun[f]);
     }
-    for (const PersonnelOverride& o : kPersonnel)
-        team.SetFormationPersonnel(o.formation, o.position, o.slot);
+    for (const PersonnelOverride& o : kPersonnel) team.SetFormationPersonnel(o.formation, o.position, o.slot);
 }

@@ -25,7 +25,7 @@ constexpr int kOffenseRunRow[10] = {0, 1, 4, 0, 2, 1, 3, 0, 0, 5};
 constexpr int kDefenseRunRow[10] = {0, 2, 3, 0, 1, 1, 1, 0, 0, 1};
 
 constexpr int kDirectionBase[10][8] = {
-    {14, 13, 11, 15, 14, 11, 12, 10}, {8, 10, 15, 17, 17, 15, 10, 8}, {7, 11, 14, 18, 18, 14, 11, 7},
+    {14, 13, 11, 15, 14, 11, 12, 10}, {8, 10, 15, 17, 17, 15, 10, 8},   {7, 11, 14, 18, 18, 14, 11, 7},
     {14, 13, 11, 15, 14, 11, 12, 10}, {16, 14, 11, 10, 10, 10, 14, 15}, {14, 13, 11, 13, 13, 11, 12, 13},
     {17, 14, 10, 10, 10, 10, 13, 16}, {14, 13, 11, 15, 14, 11, 12, 10}, {14, 13, 11, 15, 14, 11, 12, 10},
     {4, 9, 13, 24, 24, 13, 9, 4},
@@ -33,21 +33,45 @@ constexpr int kDirectionBase[10][8] = {
 
 // Run-direction changes by lineman (LT, LG, C, RG, RT) and band (top, good, weak, bottom).
 constexpr int kLinemanAdjust[5][4][8] = {
-    {{4, 3, 2, -2, -2, -1, -2, -2}, {2, 2, 2, -1, -1, -1, -1, -2}, {-2, -1, -1, 0, 1, 1, 1, 1}, {-2, -2, -1, 1, 1, 1, 1, 1}},
-    {{1, 3, 3, 1, -2, -2, -2, -2}, {1, 2, 1, 0, -1, -1, -1, -1}, {-1, -1, -1, -1, 1, 1, 1, 1}, {-1, -2, -2, -1, 1, 2, 2, 1}},
-    {{-2, -2, 2, 2, 2, 2, -2, -2}, {-1, -1, 1, 1, 1, 1, -1, -1}, {1, 1, -1, -1, -1, -1, 1, 1}, {2, 2, -2, -2, -2, -2, 2, 2}},
-    {{-2, -2, -2, -2, 1, 3, 3, 1}, {-1, -1, -1, -1, 0, 1, 2, 1}, {1, 1, 1, 1, -1, -1, -1, -1}, {1, 2, 2, 1, -1, -2, -2, -1}},
-    {{-2, -2, -1, -2, -2, 2, 3, 4}, {-2, -1, -1, -1, -1, 2, 2, 2}, {1, 1, 1, 1, 0, -1, -1, -2}, {1, 1, 1, 1, 1, -1, -2, -2}},
+    {{4, 3, 2, -2, -2, -1, -2, -2},
+     {2, 2, 2, -1, -1, -1, -1, -2},
+     {-2, -1, -1, 0, 1, 1, 1, 1},
+     {-2, -2, -1, 1, 1, 1, 1, 1}},
+    {{1, 3, 3, 1, -2, -2, -2, -2},
+     {1, 2, 1, 0, -1, -1, -1, -1},
+     {-1, -1, -1, -1, 1, 1, 1, 1},
+     {-1, -2, -2, -1, 1, 2, 2, 1}},
+    {{-2, -2, 2, 2, 2, 2, -2, -2},
+     {-1, -1, 1, 1, 1, 1, -1, -1},
+     {1, 1, -1, -1, -1, -1, 1, 1},
+     {2, 2, -2, -2, -2, -2, 2, 2}},
+    {{-2, -2, -2, -2, 1, 3, 3, 1},
+     {-1, -1, -1, -1, 0, 1, 2, 1},
+     {1, 1, 1, 1, -1, -1, -1, -1},
+     {1, 2, 2, 1, -1, -2, -2, -1}},
+    {{-2, -2, -1, -2, -2, 2, 3, 4},
+     {-2, -1, -1, -1, -1, 2, 2, 2},
+     {1, 1, 1, 1, 0, -1, -1, -2},
+     {1, 1, 1, 1, 1, -1, -2, -2}},
 };
 
 // Pass distances by style set (roll-out, short, long) and row.
 constexpr int kPassBase[3][5][8] = {
-    {{180, 141, 213, 164, 153, 92, 42, 15}, {225, 190, 251, 149, 113, 53, 14, 5}, {155, 85, 128, 184, 183, 144, 77, 44},
-     {180, 141, 213, 239, 227, 0, 0, 0}, {180, 400, 420, 0, 0, 0, 0, 0}},
-    {{150, 114, 204, 172, 162, 114, 61, 23}, {178, 168, 237, 170, 136, 73, 28, 10}, {129, 58, 126, 166, 211, 163, 96, 51},
-     {150, 119, 209, 271, 251, 0, 0, 0}, {150, 400, 450, 0, 0, 0, 0, 0}},
-    {{120, 104, 187, 169, 167, 140, 82, 31}, {148, 160, 229, 183, 145, 84, 39, 12}, {98, 42, 98, 190, 202, 191, 115, 64},
-     {120, 104, 240, 269, 267, 0, 0, 0}, {120, 400, 480, 0, 0, 0, 0, 0}},
+    {{180, 141, 213, 164, 153, 92, 42, 15},
+     {225, 190, 251, 149, 113, 53, 14, 5},
+     {155, 85, 128, 184, 183, 144, 77, 44},
+     {180, 141, 213, 239, 227, 0, 0, 0},
+     {180, 400, 420, 0, 0, 0, 0, 0}},
+    {{150, 114, 204, 172, 162, 114, 61, 23},
+     {178, 168, 237, 170, 136, 73, 28, 10},
+     {129, 58, 126, 166, 211, 163, 96, 51},
+     {150, 119, 209, 271, 251, 0, 0, 0},
+     {150, 400, 450, 0, 0, 0, 0, 0}},
+    {{120, 104, 187, 169, 167, 140, 82, 31},
+     {148, 160, 229, 183, 145, 84, 39, 12},
+     {98, 42, 98, 190, 202, 191, 115, 64},
+     {120, 104, 240, 269, 267, 0, 0, 0},
+     {120, 400, 480, 0, 0, 0, 0, 0}},
 };
 constexpr int kPassRow[10] = {0, 1, 1, 0, 2, 1, 2, 3, 4, 1};
 constexpr int kPassShift[8] = {-19, -22, -13, 21, 18, 8, 5, 2};
@@ -77,7 +101,8 @@ constexpr int kFormationUse[6][18] = {
 
 // Lead from, lead to, minutes.
 constexpr int kLeadBounds[10][3] = {
-    {-9, 13, 0}, {14, 0, 0}, {8, 0, 8}, {-3, 7, 8}, {-27, -10, 0}, {0, -28, 0}, {0, -4, 5}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
+    {-9, 13, 0}, {14, 0, 0}, {8, 0, 8}, {-3, 7, 8}, {-27, -10, 0},
+    {0, -28, 0}, {0, -4, 5}, {0, 0, 0}, {0, 0, 0},  {0, 0, 0},
 };
 
 bool KeepsRunPercent(int mode, int s) { return mode == 1 && (s == 0 || s == 1 || s == 4); }
@@ -87,14 +112,12 @@ int Clamp100(int v) { return std::clamp(v, 0, 100); }
 // each worked out once. A slot whose id names no player is a player rated 0.
 class ChartView {
 public:
-    ChartView(const CLeagueLogic& logic, int scoutTeam, int chartTeam) : m_scout(logic, scoutTeam)
-    {
+    ChartView(const CLeagueLogic& logic, int scoutTeam, int chartTeam) : m_scout(logic, scoutTeam) {
         ResolveDepthChart(logic, chartTeam, false, m_index);
         std::fill(m_rating, m_rating + kSlots, -1);
     }
     int Player(int word) const { return m_index[word - kFirst]; }
-    int Rating(int word)
-    {
+    int Rating(int word) {
         int& r = m_rating[word - kFirst];
         if (r < 0) {
             const int p = Player(word);
@@ -102,8 +125,7 @@ public:
         }
         return r;
     }
-    int Attribute(int word, int attribute) const
-    {
+    int Attribute(int word, int attribute) const {
         const int p = Player(word);
         return p < 0 ? 0 : m_scout.Attribute(p, attribute);
     }
@@ -116,23 +138,20 @@ private:
 
 }  // namespace
 
-int CComputerCoach::NextOpponent(int t) const
-{
+int CComputerCoach::NextOpponent(int t) const {
     // Every one of the team's 26 weeks counts, so the last regular-season weeks and the
     // playoffs plan against the real opponent.
     const ScheduleEntry* weeks = &m_logic.m_pSchedule[ScheduleEntry::Index(t, 0)];
     for (int w = 0; w < ScheduleEntry::kWeeks; ++w) {
         const ScheduleEntry& e = weeks[w];
         const int o = e.Opponent();
-        if (e.Played() || o < 0 || o >= TeamRecord::kTeams || o == t)
-            continue;
+        if (e.Played() || o < 0 || o >= TeamRecord::kTeams || o == t) continue;
         return o;
     }
     return -1;
 }
 
-void CComputerCoach::AutoGamePlan(int t, int mode)
-{
+void CComputerCoach::AutoGamePlan(int t, int mode) {
     CLeagueLogic& L = m_logic;
     TeamRecord& team = L.m_pTeams[t];
     ChartView own(L, t, t);
@@ -140,8 +159,7 @@ void CComputerCoach::AutoGamePlan(int t, int mode)
     // The line's run blocking, spread 0-100 between its weakest and strongest man.
     const int lineWords[5] = {kLT1, kLG1, kC1, kRG1, kRT1};
     int line[5];
-    for (int k = 0; k < 5; ++k)
-        line[k] = own.Attribute(lineWords[k], kAttrRunBlocking);
+    for (int k = 0; k < 5; ++k) line[k] = own.Attribute(lineWords[k], kAttrRunBlocking);
     const int lo = *std::min_element(line, line + 5), hi = *std::max_element(line, line + 5);
     int band[5];
     for (int k = 0; k < 5; ++k) {
@@ -173,7 +191,7 @@ void CComputerCoach::AutoGamePlan(int t, int mode)
     };
 
     const int goForIt = own.Rating(kQB1) / 2 + own.Attribute(kShortYardageBack, kAttrPowerInside) / 4 +
-                        own.Attribute(kShortYardageBack, kAttrThirdDownRunning) / 4;
+        own.Attribute(kShortYardageBack, kAttrThirdDownRunning) / 4;
     const int fullback = std::max(2, 10 * own.Attribute(kFB1, kAttrHoleRecognition) / 50);
     const int reverse = 75 - 50 * own.Attribute(kRB1, kAttrHoleRecognition) / 100;
 
@@ -182,12 +200,10 @@ void CComputerCoach::AutoGamePlan(int t, int mode)
         int dir[8];
         for (int k = 0; k < 8; ++k) {
             dir[k] = kDirectionBase[s][k];
-            for (int m = 0; m < 5; ++m)
-                dir[k] += kLinemanAdjust[m][band[m]][k];
+            for (int m = 0; m < 5; ++m) dir[k] += kLinemanAdjust[m][band[m]][k];
         }
         if (!KeepsRunPercent(mode, s))
-            for (int k = 0; k < 16; ++k)
-                team.SetOffensivePlan(s, O::kRunPercent + k, kRunRows[kOffenseRunRow[s]][k]);
+            for (int k = 0; k < 16; ++k) team.SetOffensivePlan(s, O::kRunPercent + k, kRunRows[kOffenseRunRow[s]][k]);
         // A direction left without weight gives it to the nearest inside run of the other side.
         for (int k = 0; k < 8; ++k) {
             if (dir[k] < 1) {
@@ -195,8 +211,7 @@ void CComputerCoach::AutoGamePlan(int t, int mode)
                 dir[k] = 1;
             }
         }
-        for (int k = 0; k < 8; ++k)
-            team.SetOffensivePlan(s, O::kRunDirection + k, dir[k] * 10);
+        for (int k = 0; k < 8; ++k) team.SetOffensivePlan(s, O::kRunDirection + k, dir[k] * 10);
         team.SetOffensivePlan(s, O::kGoForIt, goForIt);
         team.SetOffensivePlan(s, O::kFullbackRushing, fullback);
         team.SetOffensivePlan(s, O::kReverse, reverse);
@@ -207,8 +222,7 @@ void CComputerCoach::AutoGamePlan(int t, int mode)
         int dist[8];
         for (int k = 0; k < 8; ++k) {
             dist[k] = kPassBase[set][kPassRow[s]][k];
-            if (s != 7 && s != 8)
-                dist[k] += kPassShift[k];
+            if (s != 7 && s != 8) dist[k] += kPassShift[k];
             dist[k] += passAdjust[k];
         }
         for (int k = 3; k < 8; ++k) {
@@ -217,8 +231,7 @@ void CComputerCoach::AutoGamePlan(int t, int mode)
                 dist[k] = 0;
             }
         }
-        for (int k = 0; k < 8; ++k)
-            team.SetOffensivePlan(s, O::kPassDistance + k, dist[k]);
+        for (int k = 0; k < 8; ++k) team.SetOffensivePlan(s, O::kPassDistance + k, dist[k]);
     }
 
     // Defence against the next opponent (the own starters when none is scheduled).
@@ -226,17 +239,15 @@ void CComputerCoach::AutoGamePlan(int t, int mode)
     ChartView his(L, t, opponent >= 0 ? opponent : t);
     const int passing = (2 * his.Rating(kQB1) + his.Rating(kTE1) + his.Rating(kFL1) + his.Rating(kSE1)) / 5;
     int hisLineSum = 0;
-    for (int w : lineWords)
-        hisLineSum += his.Rating(w);
+    for (int w : lineWords) hisLineSum += his.Rating(w);
     const int running = (3 * his.Rating(kRB1) + hisLineSum) / 8;
     const int runBias = std::clamp((running - passing) / 3 + 100, 80, 120);
     const int hisLine = hisLineSum / 5;
 
     const bool fourThree = team.FourThreeFront() == 1;
     const int secondary = (own.Rating(kLCB) + own.Rating(kRCB) + own.Rating(kSS1) + own.Rating(kFS1)) / 4;
-    const int front = fourThree
-                          ? (own.Rating(kLDE1) + own.Rating(kLDT1) + own.Rating(kRDT1) + own.Rating(kRDE1)) / 4
-                          : (own.Rating(kLDE1) + own.Rating(kLDT1) + own.Rating(kRDE1)) / 3;
+    const int front = fourThree ? (own.Rating(kLDE1) + own.Rating(kLDT1) + own.Rating(kRDT1) + own.Rating(kRDE1)) / 4
+                                : (own.Rating(kLDE1) + own.Rating(kLDT1) + own.Rating(kRDE1)) / 3;
     const int cp = (200 - (passing < 1 ? 200 : std::min(200, secondary * 100 / passing))) / 5 - 20;
     const int rp = (200 - (front < 1 ? 200 : std::min(200, hisLine * 100 / front))) / 5 - 20;
     const int cd = std::abs(own.Rating(kLCB) - own.Rating(kRCB));
@@ -261,8 +272,7 @@ void CComputerCoach::AutoGamePlan(int t, int mode)
         team.SetDefensivePlan(s, D::kDoubleTeam2, Clamp100(base[7] + 2 * cd - rd - 20));
 
         int c[5];
-        for (int k = 0; k < 5; ++k)
-            c[k] = kCoverageBase[s][k];
+        for (int k = 0; k < 5; ++k) c[k] = kCoverageBase[s][k];
         c[0] -= cp / 5 + cp / 10;
         c[1] += cp / 5 - cp / 6;
         c[2] += cp / 10 - cp / 5;
@@ -278,18 +288,17 @@ void CComputerCoach::AutoGamePlan(int t, int mode)
             (c[0] > -c[4] ? c[0] : c[1]) += -c[4];
             c[4] = 0;
         }
-        for (int k = 0; k < 5; ++k)
-            team.SetDefensivePlan(s, D::kCoverage + k, c[k]);
+        for (int k = 0; k < 5; ++k) team.SetDefensivePlan(s, D::kCoverage + k, c[k]);
     }
 
     // Team-wide tendencies from the starters' level.
     const int offenceLevel = (2 * own.Rating(kQB1) + 2 * own.Rating(kRB1) + own.Rating(kFB1) + own.Rating(kTE1) +
                               own.Rating(kFL1) + own.Rating(kSE1) + own.Rating(kLT1) + own.Rating(kLG1) +
-                              own.Rating(kC1) + own.Rating(kRG1) + own.Rating(kRT1)) / 13;
+                              own.Rating(kC1) + own.Rating(kRG1) + own.Rating(kRT1)) /
+        13;
     const int defenceWords[12] = {kLDE1, kLDT1, kRDT1, kRDE1, kSLB1, kSILB1, kWILB1, kWLB1, kLCB, kRCB, kSS1, kFS1};
     int defenceSum = 0;
-    for (int w : defenceWords)
-        defenceSum += own.Rating(w);
+    for (int w : defenceWords) defenceSum += own.Rating(w);
     const int defenceLevel = defenceSum / 12;
     team.SetFakeKicks(static_cast<int>(offenceLevel / 1.6) + 20);
     team.SetInjuredPlayerUse(80 - static_cast<int>(((offenceLevel + defenceLevel) / 2) / 1.6));
@@ -299,14 +308,19 @@ void CComputerCoach::AutoGamePlan(int t, int mode)
         return (own.Attribute(word, kAttrPassRushTechnique) + own.Attribute(word, kAttrPassRushStrength)) / 2;
     };
     int blitz[10] = {
-        own.Attribute(kSLB1, kAttrPassRushTechnique), own.Attribute(kSLB1, kAttrPassRushStrength),
-        rush(kSILB1), rush(kWILB1),
-        own.Attribute(kWLB1, kAttrPassRushTechnique), own.Attribute(kWLB1, kAttrPassRushStrength),
-        8, 8, 20, 11,
+        own.Attribute(kSLB1, kAttrPassRushTechnique),
+        own.Attribute(kSLB1, kAttrPassRushStrength),
+        rush(kSILB1),
+        rush(kWILB1),
+        own.Attribute(kWLB1, kAttrPassRushTechnique),
+        own.Attribute(kWLB1, kAttrPassRushStrength),
+        8,
+        8,
+        20,
+        11,
     };
     int sum = 0;
-    for (int v : blitz)
-        sum += v;
+    for (int v : blitz) sum += v;
     if (sum > 0) {
         int scaled = 0;
         for (int& v : blitz) {
@@ -325,10 +339,8 @@ void CComputerCoach::AutoGamePlan(int t, int mode)
             }
         }
     }
-    for (int k = 0; k < 10; ++k)
-        team.SetBlitzShare(k, blitz[k]);
+    for (int k = 0; k < 10; ++k) team.SetBlitzShare(k, blitz[k]);
 
     for (int f = 0; f < TeamRecord::kFormations; ++f)
-        for (int b = 0; b < 6; ++b)
-            team.SetFormationPlan(f, b, kFormationUse[b][f]);
+        for (int b = 0; b < 6; ++b) team.SetFormationPlan(f, b, kFormationUse[b][f]);
 }

@@ -9,7 +9,7 @@ class CComputerManager {
 public:
     explicit CComputerManager(CLeagueLogic& logic) : m_logic(logic) {}
 
-    static constexpr int kModeSeason = 0;     // regular season and playoffs
+    static constexpr int kModeSeason = 0;  // regular season and playoffs
     static constexpr int kModePreseason = 2;  // exhibition, end of training camp, new game
 
     // Injured reserve (in season), releases above each group's maximum, minimum-salary

@@ -16,8 +16,7 @@ struct Demand {
     int bonus, years, share, firstYear, total;
 };
 
-Demand ContractAtDemand(CLeagueLogic& L, int player)
-{
+Demand ContractAtDemand(CLeagueLogic& L, int player) {
     L.ComputeContractDemand(player);
     Demand d{};
     d.bonus = L.DemandBonus;
@@ -28,19 +27,15 @@ Demand ContractAtDemand(CLeagueLogic& L, int player)
     d.share = d.years > 0 ? d.bonus / d.years : d.bonus;
     d.firstYear = d.salary[0] + d.share;
     d.total = d.bonus;
-    for (int k = 0; k < d.years; ++k)
-        d.total += d.salary[k];
+    for (int k = 0; k < d.years; ++k) d.total += d.salary[k];
     return d;
 }
 
-void SignAtDemand(CLeagueLogic& L, int t, int player, const Demand& d)
-{
+void SignAtDemand(CLeagueLogic& L, int t, int player, const Demand& d) {
     PlayerRecord& p = L.m_pPlayers[player];
     const int year = L.m_pLeagueState->Year();
-    for (int k = 0; k < 7; ++k)
-        p.SetSalary(k, d.salary[k]);
-    for (int k = 0; k < d.years; ++k)
-        p.SetBonus(k, p.Bonus(k) + d.share);
+    for (int k = 0; k < 7; ++k) p.SetSalary(k, d.salary[k]);
+    for (int k = 0; k < d.years; ++k) p.SetBonus(k, p.Bonus(k) + d.share);
     p.SetYearJoined(year);
     p.SetYearLastContract(year);
     p.SetAttitude(0);
@@ -62,17 +57,14 @@ void SignAtDemand(CLeagueLogic& L, int t, int player, const Demand& d)
 
 }  // namespace
 
-int CComputerManager::SignFreeAgentAtDemand(int t, int player, int ignoreCap)
-{
+int CComputerManager::SignFreeAgentAtDemand(int t, int player, int ignoreCap) {
     const Demand d = ContractAtDemand(m_logic, player);
-    if (ignoreCap != 1 && d.firstYear > m_logic.CapRoom(t))
-        return 1;
+    if (ignoreCap != 1 && d.firstYear > m_logic.CapRoom(t)) return 1;
     SignAtDemand(m_logic, t, player, d);
     return 0;
 }
 
-void CComputerManager::AiInSeasonSigning(int t)
-{
+void CComputerManager::AiInSeasonSigning(int t) {
     CLeagueLogic& L = m_logic;
     const int players = L.m_pCounts->Players();
     const TeamScoutView scout(L, t);
@@ -100,12 +92,10 @@ void CComputerManager::AiInSeasonSigning(int t)
     int signing = -1, signingRating = 0;
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = L.m_pPlayers[i];
-        if (p.PositionGroup() != weakest)
-            continue;
+        if (p.PositionGroup() != weakest) continue;
         if (p.Team() == t && p.RosterStatus() != 1) {
             int keep = scout.Rating(i) + scout.FutureRating(i);
-            if (p.Experience() < 3 && (p.DraftRound() == 1 || p.DraftRound() == 2))
-                keep += 50;
+            if (p.Experience() < 3 && (p.DraftRound() == 1 || p.DraftRound() == 2)) keep += 50;
             if (keep < releaseKeep) {
                 releaseKeep = keep;
                 release = i;
@@ -118,35 +108,29 @@ void CComputerManager::AiInSeasonSigning(int t)
             }
         }
     }
-    if (release < 0 || signing < 0)
-        return;
-    if (releaseKeep + 20 > signingRating || scout.FutureRating(release) > scout.FutureRating(signing))
-        return;
+    if (release < 0 || signing < 0) return;
+    if (releaseKeep + 20 > signingRating || scout.FutureRating(release) > scout.FutureRating(signing)) return;
     const Demand d = ContractAtDemand(L, signing);
-    if (d.firstYear > L.CapRoomAfterTrade(t, release, -1, -1, -1, -1, -1, -1, -1, -1, -1))
-        return;
+    if (d.firstYear > L.CapRoomAfterTrade(t, release, -1, -1, -1, -1, -1, -1, -1, -1, -1)) return;
     ReleasePlayer(release, t, true);
     SignAtDemand(L, t, signing, d);
 }
 
-void CComputerManager::AiFindStartingQuarterback()
-{
+void CComputerManager::AiFindStartingQuarterback() {
     CLeagueLogic& L = m_logic;
     const int teams = std::min(L.m_pLeagueState->TeamCount(), TeamRecord::kTeams);
     const int user = L.m_pLeagueState->UserTeam();
     const bool userToo = L.m_pSettings != nullptr && L.m_pSettings->ScoutsFillRoster() == 1;
     const int players = L.m_pCounts->Players();
     for (int t = 0; t < teams; ++t) {
-        if (t == user && !userToo)
-            continue;
+        if (t == user && !userToo) continue;
         // Every quarterback under contract is listed (the list has no fixed size).
         bool hasStarter = false;
         const TeamScoutView scout(L, t);
         int listed = 0, weakest = -1, weakestValue = 0;
         for (int i = 0; i < players; ++i) {
             const PlayerRecord& p = L.m_pPlayers[i];
-            if (p.Team() != t || p.PositionGroup() != 1 || p.ContractYears() <= 0)
-                continue;
+            if (p.Team() != t || p.PositionGroup() != 1 || p.ContractYears() <= 0) continue;
             const int current = scout.Rating(i);
             const int value = current + scout.FutureRating(i);
             hasStarter = hasStarter || current > 29;
@@ -156,11 +140,9 @@ void CComputerManager::AiFindStartingQuarterback()
                 weakest = i;
             }
         }
-        if (hasStarter)
-            continue;
+        if (hasStarter) continue;
         const int p = FindBestFreeAgent(1, t, 1);
-        if (p < 0)
-            continue;
+        if (p < 0) continue;
         SignFreeAgentAtDemand(t, p, 1);
         if (listed > 2) {
             ReleasePlayer(weakest, t, true);

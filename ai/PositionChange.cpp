@@ -11,16 +11,40 @@
 namespace {
 
 enum Pos {
-    QB = 1, RB, FB, TE, FL, SE, LT, LG, C, RG, RT, P, K, LDE, LDT, NT, RDT, RDE,
-    SLB, SILB, MLB, WILB, WLB, LCB, RCB, SS, FS,
+    QB = 1,
+    RB,
+    FB,
+    TE,
+    FL,
+    SE,
+    LT,
+    LG,
+    C,
+    RG,
+    RT,
+    P,
+    K,
+    LDE,
+    LDT,
+    NT,
+    RDT,
+    RDE,
+    SLB,
+    SILB,
+    MLB,
+    WILB,
+    WLB,
+    LCB,
+    RCB,
+    SS,
+    FS,
 };
 
 constexpr int kKeepsAll = 999;
 
-constexpr int kGroupOf[28] = {0, 1, 2, 3, 4, 5, 5, 8, 7, 6, 7, 8, 9, 10, 11, 12, 12, 12, 11,
-                              14, 13, 13, 13, 14, 15, 15, 16, 16};
-constexpr int kUnitOf[28] = {0, 1, 2, 2, 3, 3, 3, 4, 4, 4, 4, 4, 5, 5, 6, 6, 6, 6, 6,
-                             7, 7, 7, 7, 7, 8, 8, 8, 8};
+constexpr int kGroupOf[28] = {0,  1,  2,  3,  4,  5,  5,  8,  7,  6,  7,  8,  9,  10,
+                              11, 12, 12, 12, 11, 14, 13, 13, 13, 14, 15, 15, 16, 16};
+constexpr int kUnitOf[28] = {0, 1, 2, 2, 3, 3, 3, 4, 4, 4, 4, 4, 5, 5, 6, 6, 6, 6, 6, 7, 7, 7, 7, 7, 8, 8, 8, 8};
 constexpr int kIdealWeight[28] = {1,   219, 217, 242, 255, 197, 195, 311, 309, 291, 314, 319, 210, 200,
                                   276, 300, 302, 299, 272, 240, 243, 245, 246, 237, 190, 191, 206, 204};
 
@@ -30,24 +54,92 @@ struct Retention {
 using RetentionRow = std::initializer_list<Retention>;
 
 // Per cent of the ratings kept moving from a position to another; pairs not listed keep 0.
-const RetentionRow& RetentionFrom(int from)
-{
+const RetentionRow& RetentionFrom(int from) {
     static const RetentionRow kNone = {};
     static const RetentionRow kTackle[3] = {
-        {{LT, 55}, {LG, 70}, {C, 75}, {RG, 70}, {RT, 60}, {LDE, 92}, {RDE, 92}, {NT, 999}, {RDT, 999},
-         {SLB, 85}, {SILB, 85}, {MLB, 85}, {WILB, 85}, {WLB, 85}},
-        {{LT, 55}, {LG, 70}, {C, 75}, {RG, 70}, {RT, 60}, {LDE, 92}, {RDE, 92}, {LDT, 999}, {RDT, 999},
-         {SLB, 85}, {SILB, 85}, {MLB, 85}, {WILB, 85}, {WLB, 85}},
-        {{LT, 55}, {LG, 70}, {C, 75}, {RG, 70}, {RT, 60}, {LDE, 92}, {RDE, 92}, {LDT, 999}, {NT, 999},
-         {SLB, 85}, {SILB, 85}, {MLB, 85}, {WILB, 85}, {WLB, 85}},
+        {{LT, 55},
+         {LG, 70},
+         {C, 75},
+         {RG, 70},
+         {RT, 60},
+         {LDE, 92},
+         {RDE, 92},
+         {NT, 999},
+         {RDT, 999},
+         {SLB, 85},
+         {SILB, 85},
+         {MLB, 85},
+         {WILB, 85},
+         {WLB, 85}},
+        {{LT, 55},
+         {LG, 70},
+         {C, 75},
+         {RG, 70},
+         {RT, 60},
+         {LDE, 92},
+         {RDE, 92},
+         {LDT, 999},
+         {RDT, 999},
+         {SLB, 85},
+         {SILB, 85},
+         {MLB, 85},
+         {WILB, 85},
+         {WLB, 85}},
+        {{LT, 55},
+         {LG, 70},
+         {C, 75},
+         {RG, 70},
+         {RT, 60},
+         {LDE, 92},
+         {RDE, 92},
+         {LDT, 999},
+         {NT, 999},
+         {SLB, 85},
+         {SILB, 85},
+         {MLB, 85},
+         {WILB, 85},
+         {WLB, 85}},
     };
     static const RetentionRow kInside[3] = {
-        {{LDE, 80}, {LDT, 82}, {NT, 82}, {RDT, 82}, {RDE, 80}, {SLB, 98}, {MLB, 999}, {WILB, 999}, {WLB, 98},
-         {LCB, 78}, {RCB, 78}, {SS, 88}, {FS, 88}},
-        {{LDE, 80}, {LDT, 82}, {NT, 82}, {RDT, 82}, {RDE, 80}, {SLB, 98}, {SILB, 999}, {WILB, 999}, {WLB, 98},
-         {LCB, 78}, {RCB, 78}, {SS, 88}, {FS, 88}},
-        {{LDE, 80}, {LDT, 82}, {NT, 82}, {RDT, 82}, {RDE, 80}, {SLB, 98}, {SILB, 999}, {MLB, 999}, {WLB, 98},
-         {LCB, 78}, {RCB, 78}, {SS, 88}, {FS, 88}},
+        {{LDE, 80},
+         {LDT, 82},
+         {NT, 82},
+         {RDT, 82},
+         {RDE, 80},
+         {SLB, 98},
+         {MLB, 999},
+         {WILB, 999},
+         {WLB, 98},
+         {LCB, 78},
+         {RCB, 78},
+         {SS, 88},
+         {FS, 88}},
+        {{LDE, 80},
+         {LDT, 82},
+         {NT, 82},
+         {RDT, 82},
+         {RDE, 80},
+         {SLB, 98},
+         {SILB, 999},
+         {WILB, 999},
+         {WLB, 98},
+         {LCB, 78},
+         {RCB, 78},
+         {SS, 88},
+         {FS, 88}},
+        {{LDE, 80},
+         {LDT, 82},
+         {NT, 82},
+         {RDT, 82},
+         {RDE, 80},
+         {SLB, 98},
+         {SILB, 999},
+         {MLB, 999},
+         {WLB, 98},
+         {LCB, 78},
+         {RCB, 78},
+         {SS, 88},
+         {FS, 88}},
     };
     static const RetentionRow kRows[28] = {
         {},
@@ -65,34 +157,100 @@ const RetentionRow& RetentionFrom(int from)
         {{K, 85}},
         {{P, 85}},
         {{LDT, 98}, {NT, 95}, {RDT, 95}, {RDE, 999}, {SLB, 90}, {SILB, 90}, {MLB, 90}, {WILB, 90}, {WLB, 90}},
-        {}, {}, {},
+        {},
+        {},
+        {},
         {{LDE, 999}, {LDT, 95}, {NT, 95}, {RDT, 98}, {SLB, 90}, {SILB, 90}, {MLB, 90}, {WILB, 90}, {WLB, 90}},
-        {{LDE, 83}, {LDT, 86}, {NT, 86}, {RDT, 86}, {RDE, 83}, {SILB, 100}, {MLB, 100}, {WILB, 100}, {WLB, 999},
-         {LCB, 80}, {RCB, 80}, {SS, 90}, {FS, 90}},
-        {}, {}, {},
-        {{LDE, 83}, {LDT, 86}, {NT, 86}, {RDT, 86}, {RDE, 83}, {SLB, 999}, {SILB, 100}, {MLB, 100}, {WILB, 100},
-         {LCB, 80}, {RCB, 80}, {SS, 90}, {FS, 90}},
-        {{RB, 85}, {FB, 80}, {TE, 80}, {FL, 90}, {SE, 90}, {SLB, 95}, {SILB, 90}, {MLB, 90}, {WILB, 90}, {WLB, 95},
-         {RCB, 999}, {SS, 100}, {FS, 100}},
-        {{RB, 85}, {FB, 80}, {TE, 80}, {FL, 90}, {SE, 90}, {SLB, 95}, {SILB, 90}, {MLB, 90}, {WILB, 90}, {WLB, 95},
-         {LCB, 999}, {SS, 100}, {FS, 100}},
-        {{RB, 70}, {FB, 70}, {TE, 75}, {FL, 70}, {SE, 70}, {SLB, 95}, {SILB, 90}, {MLB, 90}, {WILB, 90}, {WLB, 95},
-         {LCB, 85}, {RCB, 85}, {FS, 999}},
-        {{RB, 70}, {FB, 70}, {TE, 75}, {FL, 70}, {SE, 70}, {SLB, 95}, {SILB, 90}, {MLB, 90}, {WILB, 90}, {WLB, 95},
-         {LCB, 85}, {RCB, 85}, {SS, 999}},
+        {{LDE, 83},
+         {LDT, 86},
+         {NT, 86},
+         {RDT, 86},
+         {RDE, 83},
+         {SILB, 100},
+         {MLB, 100},
+         {WILB, 100},
+         {WLB, 999},
+         {LCB, 80},
+         {RCB, 80},
+         {SS, 90},
+         {FS, 90}},
+        {},
+        {},
+        {},
+        {{LDE, 83},
+         {LDT, 86},
+         {NT, 86},
+         {RDT, 86},
+         {RDE, 83},
+         {SLB, 999},
+         {SILB, 100},
+         {MLB, 100},
+         {WILB, 100},
+         {LCB, 80},
+         {RCB, 80},
+         {SS, 90},
+         {FS, 90}},
+        {{RB, 85},
+         {FB, 80},
+         {TE, 80},
+         {FL, 90},
+         {SE, 90},
+         {SLB, 95},
+         {SILB, 90},
+         {MLB, 90},
+         {WILB, 90},
+         {WLB, 95},
+         {RCB, 999},
+         {SS, 100},
+         {FS, 100}},
+        {{RB, 85},
+         {FB, 80},
+         {TE, 80},
+         {FL, 90},
+         {SE, 90},
+         {SLB, 95},
+         {SILB, 90},
+         {MLB, 90},
+         {WILB, 90},
+         {WLB, 95},
+         {LCB, 999},
+         {SS, 100},
+         {FS, 100}},
+        {{RB, 70},
+         {FB, 70},
+         {TE, 75},
+         {FL, 70},
+         {SE, 70},
+         {SLB, 95},
+         {SILB, 90},
+         {MLB, 90},
+         {WILB, 90},
+         {WLB, 95},
+         {LCB, 85},
+         {RCB, 85},
+         {FS, 999}},
+        {{RB, 70},
+         {FB, 70},
+         {TE, 75},
+         {FL, 70},
+         {SE, 70},
+         {SLB, 95},
+         {SILB, 90},
+         {MLB, 90},
+         {WILB, 90},
+         {WLB, 95},
+         {LCB, 85},
+         {RCB, 85},
+         {SS, 999}},
     };
-    if (from >= LDT && from <= RDT)
-        return kTackle[from - LDT];
-    if (from >= SILB && from <= WILB)
-        return kInside[from - SILB];
+    if (from >= LDT && from <= RDT) return kTackle[from - LDT];
+    if (from >= SILB && from <= WILB) return kInside[from - SILB];
     return from >= 1 && from <= 27 ? kRows[from] : kNone;
 }
 
-int RetentionPercent(int from, int to)
-{
+int RetentionPercent(int from, int to) {
     for (const Retention& r : RetentionFrom(from))
-        if (r.to == to)
-            return r.pct;
+        if (r.to == to) return r.pct;
     return 0;
 }
 
@@ -101,8 +259,7 @@ struct WordRange {
     int first, last;
 };
 using UnitWords = std::initializer_list<WordRange>;
-const UnitWords& RatedWords(int unit)
-{
+const UnitWords& RatedWords(int unit) {
     static const UnitWords kWords[9] = {
         {},
         {},
@@ -119,10 +276,8 @@ const UnitWords& RatedWords(int unit)
 
 }  // namespace
 
-std::string CComputerCoach::ChangeLogPath(const std::string& installFolder)
-{
-    if (!installFolder.empty() && Paths::IsWritableFolder(installFolder))
-        return PathJoin(installFolder, "change.log");
+std::string CComputerCoach::ChangeLogPath(const std::string& installFolder) {
+    if (!installFolder.empty() && Paths::IsWritableFolder(installFolder)) return PathJoin(installFolder, "change.log");
     // Same fallback as the universe folder: the user's data folder of the game.
     std::string universe = Paths::UniverseFolder("");
     const size_t slash = universe.find_last_of('/');
@@ -131,13 +286,11 @@ std::string CComputerCoach::ChangeLogPath(const std::string& installFolder)
     return PathJoin(folder, "change.log");
 }
 
-void CComputerCoach::ChangePlayerPosition(int player, int n)
-{
+void CComputerCoach::ChangePlayerPosition(int player, int n) {
     CLeagueLogic& L = m_logic;
     PlayerRecord& p = L.m_pPlayers[player];
     const int o = p.Position();
-    if (n < 1 || n > 27)
-        return;
+    if (n < 1 || n > 27) return;
 
     // The change log is appended to and never read; a log that cannot be opened loses only
     // its line.
@@ -162,8 +315,7 @@ void CComputerCoach::ChangePlayerPosition(int player, int n)
     const int ideal = kIdealWeight[n];
     const int mismatch = std::abs(p.Weight() - ideal) * 100 / ideal;
     int r = RetentionPercent(o, n);
-    if (r != kKeepsAll)
-        r = std::clamp(r + 3 - mismatch, 25, 100);
+    if (r != kKeepsAll) r = std::clamp(r + 3 - mismatch, 25, 100);
 
     const int overallBefore = p.Overall();
     p.SetPosition(n);
@@ -178,8 +330,7 @@ void CComputerCoach::ChangePlayerPosition(int player, int n)
                 if (newUnit == oldUnit || v > 25)
                     drawn = CLeagueLogic::RandomRange(v * (r - 15) / 100, v * (r + 15) / 100);
                 else
-                    drawn = CLeagueLogic::RandomRange((overallBefore - 475) * r / 100,
-                                                      (overallBefore - 275) * r / 100);
+                    drawn = CLeagueLogic::RandomRange((overallBefore - 475) * r / 100, (overallBefore - 275) * r / 100);
                 p[word] = std::clamp(drawn + 375, 375, 625);
             }
         }

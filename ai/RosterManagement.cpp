@@ -16,10 +16,9 @@ struct Bounds {
     int essential, lowMax, highMax, able;
 };
 constexpr Bounds kBounds[17] = {
-    {0, 0, 0, 0},
-    {3, 3, 4, 2}, {3, 4, 4, 2}, {2, 2, 2, 1}, {2, 3, 3, 3}, {4, 5, 6, 4}, {2, 2, 3, 2}, {3, 4, 4, 3},
-    {4, 4, 5, 3}, {1, 1, 1, 1}, {1, 1, 1, 1}, {4, 4, 5, 3}, {3, 4, 4, 3}, {2, 3, 3, 2}, {4, 4, 5, 3},
-    {5, 5, 6, 3}, {3, 4, 4, 3},
+    {0, 0, 0, 0}, {3, 3, 4, 2}, {3, 4, 4, 2}, {2, 2, 2, 1}, {2, 3, 3, 3}, {4, 5, 6, 4},
+    {2, 2, 3, 2}, {3, 4, 4, 3}, {4, 4, 5, 3}, {1, 1, 1, 1}, {1, 1, 1, 1}, {4, 4, 5, 3},
+    {3, 4, 4, 3}, {2, 3, 3, 2}, {4, 4, 5, 3}, {5, 5, 6, 3}, {3, 4, 4, 3},
 };
 constexpr Bounds kThreeManTackles = {2, 3, 3, 2};
 constexpr Bounds kThreeManInside = {3, 4, 4, 3};
@@ -32,8 +31,7 @@ bool ValidGroup(int g) { return g >= 1 && g <= kGroups; }
 
 }  // namespace
 
-int CComputerManager::TeamUnderContract(int t) const
-{
+int CComputerManager::TeamUnderContract(int t) const {
     int n = 0;
     const int players = m_logic.m_pCounts->Players();
     for (int i = 0; i < players; ++i) {
@@ -43,8 +41,7 @@ int CComputerManager::TeamUnderContract(int t) const
     return n;
 }
 
-void CComputerManager::ReleasePlayer(int player, int t, bool laterSharesOnlyWhenYearsLeft)
-{
+void CComputerManager::ReleasePlayer(int player, int t, bool laterSharesOnlyWhenYearsLeft) {
     CLeagueLogic& L = m_logic;
     PlayerRecord& p = L.m_pPlayers[player];
     TransactionFields f;
@@ -64,10 +61,8 @@ void CComputerManager::ReleasePlayer(int player, int t, bool laterSharesOnlyWhen
     if (L.m_pCounts->SeasonHistories() > 0 && L.m_pSeasonHistories != nullptr)
         L.m_pSeasonHistories[0][1133 + t] += p.Bonus(0);
     int later = 0;
-    for (int k = 1; k < PlayerRecord::kContractYearCount; ++k)
-        later += p.Bonus(k);
-    if (!laterSharesOnlyWhenYearsLeft || p.ContractYears() > 1)
-        ls.SetDeadMoney(t, 1, ls.DeadMoney(t, 1) + later);
+    for (int k = 1; k < PlayerRecord::kContractYearCount; ++k) later += p.Bonus(k);
+    if (!laterSharesOnlyWhenYearsLeft || p.ContractYears() > 1) ls.SetDeadMoney(t, 1, ls.DeadMoney(t, 1) + later);
     p.SetContractYears(0);
     for (int k = 0; k < PlayerRecord::kContractYearCount; ++k) {
         p.SetSalary(k, 0);
@@ -78,8 +73,7 @@ void CComputerManager::ReleasePlayer(int player, int t, bool laterSharesOnlyWhen
     p.SetRosterStatus(0);
 }
 
-void CComputerManager::SignAtMinimum(int player, int t)
-{
+void CComputerManager::SignAtMinimum(int player, int t) {
     CLeagueLogic& L = m_logic;
     PlayerRecord& p = L.m_pPlayers[player];
     const int salary = L.MinSalary(p.Experience());
@@ -102,14 +96,14 @@ void CComputerManager::SignAtMinimum(int player, int t)
     p.SetUniformNumber(number);
 }
 
-int CComputerManager::FindBestFreeAgent(int g, int t, int ignoreBudget)
-{
+int CComputerManager::FindBestFreeAgent(int g, int t, int ignoreBudget) {
     CLeagueLogic& L = m_logic;
     const LeagueState& ls = *L.m_pLeagueState;
     const int n = TeamUnderContract(t);
     const bool inSeason = ls.Phase() < 3 && ls.Stage() > 5;
     const int openSpots = std::max(0, (inSeason ? 52 : 59) - n);
-    const long long budget = static_cast<long long>(L.CapRoom(t)) - static_cast<long long>(openSpots) * ls.MinimumSalaryUnit();
+    const long long budget =
+        static_cast<long long>(L.CapRoom(t)) - static_cast<long long>(openSpots) * ls.MinimumSalaryUnit();
 
     const int players = L.m_pCounts->Players();
     const TeamScoutView scout(L, t);
@@ -117,8 +111,7 @@ int CComputerManager::FindBestFreeAgent(int g, int t, int ignoreBudget)
         int best = -1, top = 0;
         for (int i = 0; i < players; ++i) {
             const PlayerRecord& p = L.m_pPlayers[i];
-            if (p.Team() != kTeamFreeAgent || p.PositionGroup() != g || p.Grudge(t) >= 3 || !accept(p))
-                continue;
+            if (p.Team() != kTeamFreeAgent || p.PositionGroup() != g || p.Grudge(t) >= 3 || !accept(p)) continue;
             const int v = score(i);
             if (v > top) {
                 top = v;
@@ -130,19 +123,15 @@ int CComputerManager::FindBestFreeAgent(int g, int t, int ignoreBudget)
     int best = -1;
     if (ignoreBudget != 1)
         best = search([&](const PlayerRecord& p) { return p.WeeksOut() == 0 && L.MinSalary(p.Experience()) < budget; },
-                      [&](int i) {
-                          return scout.Rating(i) + static_cast<int>(1.5 * scout.FutureRating(i));
-                      });
+                      [&](int i) { return scout.Rating(i) + static_cast<int>(1.5 * scout.FutureRating(i)); });
     if (best < 0)
         best = search([](const PlayerRecord& p) { return p.WeeksOut() == 0 && p.Experience() < 2; },
                       [&](int i) { return scout.Rating(i); });
-    if (best < 0)
-        best = search([](const PlayerRecord&) { return true; }, [&](int i) { return scout.Rating(i); });
+    if (best < 0) best = search([](const PlayerRecord&) { return true; }, [&](int i) { return scout.Rating(i); });
     return best;
 }
 
-void CComputerManager::AiManageRoster(int t, int mode)
-{
+void CComputerManager::AiManageRoster(int t, int mode) {
     CLeagueLogic& L = m_logic;
     const LeagueState& ls = *L.m_pLeagueState;
     const int players = L.m_pCounts->Players();
@@ -161,8 +150,7 @@ void CComputerManager::AiManageRoster(int t, int mode)
         tight = room < 0;
     }
     int maximum[17];
-    for (int g = 0; g <= kGroups; ++g)
-        maximum[g] = tight ? bounds[g].lowMax : bounds[g].highMax;
+    for (int g = 0; g <= kGroups; ++g) maximum[g] = tight ? bounds[g].lowMax : bounds[g].highMax;
 
     // Long injuries: players who cannot play for twelve weeks or more.
     struct Injured {
@@ -173,19 +161,16 @@ void CComputerManager::AiManageRoster(int t, int mode)
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = L.m_pPlayers[i];
         const int g = p.PositionGroup();
-        if (p.Team() != t || p.RosterStatus() == 1 || p.RosterStatus() == 3 || !ValidGroup(g))
-            continue;
+        if (p.Team() != t || p.RosterStatus() == 1 || p.RosterStatus() == 3 || !ValidGroup(g)) continue;
         if (L.InjuryStatus(i) == 4 && WeeksLeft(p.WeeksOut()) >= 12) {
-            if (longCount[g] < kLongInjuryList)
-                longInjured[g][longCount[g]++] = {i, WeeksLeft(p.WeeksOut())};
+            if (longCount[g] < kLongInjuryList) longInjured[g][longCount[g]++] = {i, WeeksLeft(p.WeeksOut())};
         } else {
             ++available[g];
         }
     }
     if (mode == kModeSeason) {
         for (int g = 1; g <= kGroups; ++g) {
-            if (available[g] >= bounds[g].able)
-                continue;
+            if (available[g] >= bounds[g].able) continue;
             int pick = -1, longest = -1;
             for (int k = 0; k < longCount[g]; ++k) {
                 if (longInjured[g][k].weeks != 666 && longInjured[g][k].weeks > longest) {
@@ -193,8 +178,7 @@ void CComputerManager::AiManageRoster(int t, int mode)
                     pick = longInjured[g][k].player;
                 }
             }
-            if (pick < 0)
-                continue;
+            if (pick < 0) continue;
             L.m_pPlayers[pick].SetRosterStatus(1);
             TransactionFields f;
             f.kind = kTxnInjuredReserve;
@@ -215,20 +199,19 @@ void CComputerManager::AiManageRoster(int t, int mode)
     for (int i = 0; i < players && n < 128; ++i) {
         const PlayerRecord& p = L.m_pPlayers[i];
         const int g = p.PositionGroup();
-        if (p.Team() != t || p.RosterStatus() == 1 || p.RosterStatus() == 3 || !ValidGroup(g))
-            continue;
+        if (p.Team() != t || p.RosterStatus() == 1 || p.RosterStatus() == 3 || !ValidGroup(g)) continue;
         Row& row = rows[n++];
         row = {i, g, p.Experience(), scout.Rating(i), scout.FutureRating(i), false};
         const int round = p.DraftRound();
-        if (round >= 1 && round <= 3 && p.YearDrafted() == year)
-            row.current += 50;
-        if (round >= 1 && round <= 2 && p.YearDrafted() == year - 1)
-            row.current += 30;
+        if (round >= 1 && round <= 3 && p.YearDrafted() == year) row.current += 50;
+        if (round >= 1 && round <= 2 && p.YearDrafted() == year - 1) row.current += 30;
         ++count[g];
     }
 
     // Keepers: the best prospect of the key groups is hard to let go.
-    const struct { int group, bonus; } kKeepers[7] = {{1, 250}, {2, 250}, {8, 150}, {5, 150}, {14, 150}, {12, 150}, {11, 150}};
+    const struct {
+        int group, bonus;
+    } kKeepers[7] = {{1, 250}, {2, 250}, {8, 150}, {5, 150}, {14, 150}, {12, 150}, {11, 150}};
     for (const auto& keeper : kKeepers) {
         int best = -1, top = 0;
         for (int r = 0; r < n; ++r) {
@@ -237,8 +220,7 @@ void CComputerManager::AiManageRoster(int t, int mode)
                 best = r;
             }
         }
-        if (best >= 0)
-            rows[best].current += keeper.bonus;
+        if (best >= 0) rows[best].current += keeper.bonus;
     }
 
     // Releases above each group's maximum.
@@ -247,16 +229,14 @@ void CComputerManager::AiManageRoster(int t, int mode)
             int worst = -1, low = 0;
             for (int r = 0; r < n; ++r) {
                 const Row& row = rows[r];
-                if (row.group != g || row.released)
-                    continue;
+                if (row.group != g || row.released) continue;
                 const int keep = row.experience >= 3 ? row.current + row.future : (3 * row.current + row.future) / 2;
                 if (worst < 0 || keep < low) {
                     low = keep;
                     worst = r;
                 }
             }
-            if (worst < 0)
-                break;
+            if (worst < 0) break;
             rows[worst].released = true;
             ReleasePlayer(rows[worst].player, t, false);
             --count[g];
@@ -265,24 +245,19 @@ void CComputerManager::AiManageRoster(int t, int mode)
 
     // Minimum-salary signings up to each group's maximum, groups in random order.
     int order[kGroups];
-    for (int k = 0; k < kGroups; ++k)
-        order[k] = k + 1;
-    for (int k = 0; k < kGroups - 1; ++k)
-        std::swap(order[k], order[CLeagueLogic::RandomRange(k, kGroups - 1)]);
+    for (int k = 0; k < kGroups; ++k) order[k] = k + 1;
+    for (int k = 0; k < kGroups - 1; ++k) std::swap(order[k], order[CLeagueLogic::RandomRange(k, kGroups - 1)]);
     for (int g : order) {
         for (int attempt = count[g]; attempt < maximum[g]; ++attempt) {
             int total = 0;
-            for (int h = 1; h <= kGroups; ++h)
-                total += count[h];
+            for (int h = 1; h <= kGroups; ++h) total += count[h];
             const int open = std::max(0, 53 - total);
             const long long room = L.CapRoom(t);
             const bool budgetTight = room - static_cast<long long>(open) * 2 * unit < 0;
             const int p = FindBestFreeAgent(g, t, 0);
-            if (p < 0)
-                break;
+            if (p < 0) break;
             const int m = L.MinSalary(L.m_pPlayers[p].Experience());
-            if (!((m <= L.RoomForSigning && !budgetTight) || count[g] < bounds[g].essential))
-                break;
+            if (!((m <= L.RoomForSigning && !budgetTight) || count[g] < bounds[g].essential)) break;
             SignAtMinimum(p, t);
             ++count[g];
         }
@@ -293,8 +268,7 @@ void CComputerManager::AiManageRoster(int t, int mode)
     int underContract = 0;
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = L.m_pPlayers[i];
-        if (p.Team() != t)
-            continue;
+        if (p.Team() != t) continue;
         underContract += p.ContractYears() > 0;
         if (p.RosterStatus() != 1 && p.RosterStatus() != 3 && ValidGroup(p.PositionGroup()) && L.InjuryStatus(i) < 4)
             ++able[p.PositionGroup()];
@@ -302,15 +276,13 @@ void CComputerManager::AiManageRoster(int t, int mode)
     for (int g = 1; g <= kGroups; ++g) {
         for (int attempt = able[g]; attempt < bounds[g].able; ++attempt) {
             const int p = FindBestFreeAgent(g, t, 0);
-            if (p < 0 || underContract >= 53)
-                break;
+            if (p < 0 || underContract >= 53) break;
             SignAtMinimum(p, t);
             ++able[g];
             ++underContract;
         }
     }
 
-    if (mode == kModePreseason)
-        ReleaseToFitCap(t);
+    if (mode == kModePreseason) ReleaseToFitCap(t);
     ChooseActiveRoster(t);
 }

@@ -10,7 +10,7 @@ struct StaffKind;
 template <>
 struct StaffKind<CoachRecord> {
     static constexpr int kFirstRating = 4, kLastRating = 17;
-    static constexpr int kDrawTop = 5;   // one chance in six
+    static constexpr int kDrawTop = 5;  // one chance in six
     static int Retired(const CoachRecord& c) { return c.Retired(); }
     static int Regard(const CoachRecord& c, int t) { return c.Regard(t); }
     static void Hire(CoachRecord& c, int team, int years) {
@@ -23,7 +23,7 @@ struct StaffKind<CoachRecord> {
 template <>
 struct StaffKind<ScoutRecord> {
     static constexpr int kFirstRating = 4, kLastRating = 12;
-    static constexpr int kDrawTop = 4;   // one chance in five
+    static constexpr int kDrawTop = 4;  // one chance in five
     static int Retired(const ScoutRecord& s) { return s.Retired(); }
     static int Regard(const ScoutRecord& s, int t) { return s.Regard(t); }
     static void Hire(ScoutRecord& s, int team, int years) {
@@ -55,10 +55,9 @@ void HireBest(CLeagueLogic& logic, const TeamPrestige& prestige, Staff* staff, i
             candidate = false;
         } else {
             candidate = prestige.value[other] < prestige.value[team] &&
-                        (prestige.value[team] - prestige.value[other]) +
-                                (Kind::Regard(s, team) - Kind::Regard(s, other)) / 10 > 0 &&
-                        CLeagueLogic::RandomRange(0, Kind::kDrawTop) == 1 &&
-                        (difficulty > 0 || other != userTeam);
+                (prestige.value[team] - prestige.value[other]) + (Kind::Regard(s, team) - Kind::Regard(s, other)) / 10 >
+                    0 &&
+                CLeagueLogic::RandomRange(0, Kind::kDrawTop) == 1 && (difficulty > 0 || other != userTeam);
         }
         if (candidate) {
             choice = i;

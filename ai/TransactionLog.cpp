@@ -4,13 +4,10 @@ namespace {
 int g_skipped = 0;
 }
 
-bool RecordTransaction(LeagueState& state, const char* lastName, const char* firstName,
-                       const TransactionFields& f)
-{
+bool RecordTransaction(LeagueState& state, const char* lastName, const char* firstName, const TransactionFields& f) {
     for (int i = 0; i < LeagueState::kTransactions; ++i) {
         TransactionEntry& e = state.Transaction(i);
-        if (e.Kind() != kTxnNone)
-            continue;
+        if (e.Kind() != kTxnNone) continue;
         e.SetNames(lastName, firstName);
         e.SetTeam(f.team);
         e.SetOtherTeam(f.otherTeam);
@@ -24,8 +21,7 @@ bool RecordTransaction(LeagueState& state, const char* lastName, const char* fir
     return false;
 }
 
-bool RecordPlayerTransaction(CLeagueLogic& logic, int player, const TransactionFields& fields)
-{
+bool RecordPlayerTransaction(CLeagueLogic& logic, int player, const TransactionFields& fields) {
     const char* last = logic.m_pLastNames ? logic.m_pLastNames[player].c_str() : "";
     const char* first = logic.m_pFirstNames ? logic.m_pFirstNames[player].c_str() : "";
     return RecordTransaction(*logic.m_pLeagueState, last, first, fields);

@@ -12,19 +12,27 @@ const COLORREF kDark = RGB(24, 16, 48);
 const COLORREF kRed = RGB(200, 16, 32);
 
 const DialogTemplate kAbout = {
-    CAboutDlg::IDD, "About Quorv4", {0, 0, 422, 238}, {"Arial", 8},
+    CAboutDlg::IDD,
+    "About Quorv4",
+    {0, 0, 422, 238},
+    {"Arial", 8},
     {
         {IDC_TITLE, Ctl::Edit, {7, 7, 408, 20}, "", ES_CENTER | ES_READONLY},
         {264, Ctl::Picture, {7, 35, 130, 92}, "264"},
         {265, Ctl::Picture, {146, 35, 130, 92}, "265"},
         {266, Ctl::Picture, {285, 35, 130, 92}, "266"},
         {IDC_STATIC, Ctl::Static, {7, 135, 408, 10}, "Quorv4 version 4.0 for Linux", SS_CENTER},
-        {IDC_STATIC, Ctl::Static, {7, 150, 408, 30},
+        {IDC_STATIC,
+         Ctl::Static,
+         {7, 150, 408, 30},
          "A management simulation of professional American football. Design, programming, data and "
          "pictures: the Quorv4 project team. Built with C++ and wxWidgets.",
          SS_CENTER},
-        {IDC_STATIC, Ctl::Static, {7, 183, 408, 20},
-         "Questions, reports and news: see the project's web page.", SS_CENTER},
+        {IDC_STATIC,
+         Ctl::Static,
+         {7, 183, 408, 20},
+         "Questions, reports and news: see the project's web page.",
+         SS_CENTER},
         {IDC_WEB_SITE, Ctl::Button, {105, 212, 100, 14}, "Visit Web Site", BS_OWNERDRAW},
         {IDOK, Ctl::Button, {217, 212, 100, 14}, "Exit", BS_OWNERDRAW},
     },

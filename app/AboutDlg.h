@@ -16,8 +16,8 @@ public:
     CAboutDlg();
     ~CAboutDlg() override;
 
-    CMarrBtn m_btnExit;     // IDOK
-    CEdit m_edtTitle;       // 1575
+    CMarrBtn m_btnExit;  // IDOK
+    CEdit m_edtTitle;  // 1575
     CMarrBtn m_btnWebSite;  // 1574
     CFont m_fntTitle;
     CBrush* m_pBackBrush = nullptr;

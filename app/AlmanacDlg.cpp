@@ -7,17 +7,24 @@ constexpr int IDC_LIST = 1011;
 constexpr int kFirstAwardWord = 1398;
 
 const DialogTemplate kAlmanac = {
-    CAlmanacDlg::IDD, "Almanac", {304, 0, 120, 220}, {"Arial", 8},
+    CAlmanacDlg::IDD,
+    "Almanac",
+    {304, 0, 120, 220},
+    {"Arial", 8},
     {
-        {IDC_LIST, Ctl::ReportList, {0, 0, 120, 220}, "",
+        {IDC_LIST,
+         Ctl::ReportList,
+         {0, 0, 120, 220},
+         "",
          LVS_REPORT | LVS_SINGLESEL | LVS_NOCOLUMNHEADER | LVS_OWNERDRAWFIXED | WS_TABSTOP},
     },
-    WS_CHILD | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
+    WS_CHILD | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
+    WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
 struct Entry {
     const char* text;
     int icon;
-    const char* title;    // refusal, when the entry can be unavailable
+    const char* title;  // refusal, when the entry can be unavailable
     const char* message;
 };
 const Entry kEntryTable[CAlmanacDlg::kEntries] = {
@@ -70,7 +77,13 @@ int CAlmanacDlg::EntryIcon(int entry) { return entry >= 0 && entry < kEntries ? 
 
 bool CAlmanacDlg::IsAvailable(int entry, int histories, int firstAward) {
     switch (entry) {
-    case 4: case 14: case 15: case 16: case 19: case 21: case 24: return histories != 1;
+    case 4:
+    case 14:
+    case 15:
+    case 16:
+    case 19:
+    case 21:
+    case 24: return histories != 1;
     case 13: return !(histories == 1 && firstAward < 1);
     case 18: return histories >= 6;
     default: return true;
@@ -124,6 +137,4 @@ void CAlmanacDlg::RunCommand(int entry) {
     // franchise screens; until they are wired an available entry opens nothing.
 }
 
-void CAlmanacDlg::ApplyColors() {
-    ApplyColorsToCommandList(m_list);
-}
+void CAlmanacDlg::ApplyColors() { ApplyColorsToCommandList(m_list); }

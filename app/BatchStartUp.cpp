@@ -8,8 +8,7 @@
 #include "platform/Paths.h"
 
 bool LoadInstallForNewLeague(LeagueBlocks& b, NewLeagueRequest& request, const std::string& install,
-                             const std::string& universe, std::string* error)
-{
+                             const std::string& universe, std::string* error) {
     auto fail = [error](const std::string& text) {
         if (error) *error = text;
     };
@@ -29,8 +28,8 @@ bool LoadInstallForNewLeague(LeagueBlocks& b, NewLeagueRequest& request, const s
         return false;
     }
     InstallFileResult r = ReadCityMarketFile(PathJoin(install, kCityMarketFileName), s.CityCount(), b.cities);
-    InstallTables tables{b.states, b.stateNames, b.stateAbbrevs, b.homeTowns, b.playCalls, b.injuryTypes,
-                         b.injuryNames, *b.counts};
+    InstallTables tables{b.states,    b.stateNames,  b.stateAbbrevs, b.homeTowns,
+                         b.playCalls, b.injuryTypes, b.injuryNames,  *b.counts};
     if (r.Ok()) r = ReadStateToInjuryFiles(install, tables);
     if (!r.Ok()) {
         fail(std::string(r.text) + " " + r.detail);

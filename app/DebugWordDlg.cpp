@@ -12,14 +12,16 @@ constexpr int kPool = 49, kFreeAgent = 99;
 const int kStartingPlaces[22] = {877, 880, 883, 885, 888, 890, 892, 894, 896, 898, 900,
                                  912, 914, 916, 918, 924, 926, 930, 932, 933, 936, 938};
 
-const DialogTemplate kDebugWord = {
-    CDebugWordDlg::IDD, "Enter Debug Word", {0, 0, 186, 50}, {"Arial", 8},
-    {
-        {IDC_WORD, Ctl::Edit, {7, 7, 172, 14}, "", ES_AUTOHSCROLL},
-        {IDCANCEL, Ctl::Button, {7, 29, 70, 14}, "Exit"},
-        {IDOK, Ctl::DefButton, {109, 29, 70, 14}, "OK"},
-    },
-    DS_CENTER};
+const DialogTemplate kDebugWord = {CDebugWordDlg::IDD,
+                                   "Enter Debug Word",
+                                   {0, 0, 186, 50},
+                                   {"Arial", 8},
+                                   {
+                                       {IDC_WORD, Ctl::Edit, {7, 7, 172, 14}, "", ES_AUTOHSCROLL},
+                                       {IDCANCEL, Ctl::Button, {7, 29, 70, 14}, "Exit"},
+                                       {IDOK, Ctl::DefButton, {109, 29, 70, 14}, "OK"},
+                                   },
+                                   DS_CENTER};
 
 int Average(long long sum, long long count) { return count == 0 ? 0 : static_cast<int>(sum / count); }
 
@@ -38,8 +40,8 @@ struct Sums {
 using PlayerFilter = std::function<bool(const PlayerRecord&)>;
 
 // Per group 1-16 the count and the sums of two words, for the players the filter takes.
-std::string GroupReport(const LeagueBlocks& blocks, const PlayerFilter& take, int wordA, int wordB,
-                        const char* labelA, const char* labelB) {
+std::string GroupReport(const LeagueBlocks& blocks, const PlayerFilter& take, int wordA, int wordB, const char* labelA,
+                        const char* labelB) {
     Sums groups[17];
     for (const PlayerRecord& p : blocks.players) {
         const int g = p.PositionGroup();
@@ -47,8 +49,9 @@ std::string GroupReport(const LeagueBlocks& blocks, const PlayerFilter& take, in
     }
     std::string text;
     for (int g = 1; g <= 16; ++g)
-        text += std::string(CLeagueLogic::GroupAbbrev(g)) + labelA + std::to_string(Average(groups[g].a, groups[g].count)) +
-                labelB + std::to_string(Average(groups[g].b, groups[g].count)) + LineEnd(g);
+        text += std::string(CLeagueLogic::GroupAbbrev(g)) + labelA +
+            std::to_string(Average(groups[g].a, groups[g].count)) + labelB +
+            std::to_string(Average(groups[g].b, groups[g].count)) + LineEnd(g);
     return text;
 }
 
@@ -89,7 +92,8 @@ bool CDebugWordDlg::BuildReport(const std::string& word, const LeagueBlocks& blo
     if (word == "Glibnox") {
         int counts[17] = {};
         for (const PlayerRecord& p : blocks.players)
-            if (p.Team() == kFreeAgent && p.PositionGroup() >= 1 && p.PositionGroup() <= 16) ++counts[p.PositionGroup()];
+            if (p.Team() == kFreeAgent && p.PositionGroup() >= 1 && p.PositionGroup() <= 16)
+                ++counts[p.PositionGroup()];
         report.title = "Unsigned Masses";
         report.text.clear();
         for (int g = 1; g <= 16; ++g) report.text += std::to_string(g) + ": " + std::to_string(counts[g]) + ".\r\n";
@@ -100,8 +104,8 @@ bool CDebugWordDlg::BuildReport(const std::string& word, const LeagueBlocks& blo
         for (const PlayerRecord& p : blocks.players)
             if (pool(p)) s.Add(p.Overall(), p.FutureOverall());
         report.title = "Ratings";
-        report.text = "Rookies: eval = " + std::to_string(Average(s.a, s.count)) + ", fut = " +
-                      std::to_string(Average(s.b, s.count)) + ".\r\n";
+        report.text = "Rookies: eval = " + std::to_string(Average(s.a, s.count)) +
+            ", fut = " + std::to_string(Average(s.b, s.count)) + ".\r\n";
         return true;
     }
     if (word == "VWobz") {
@@ -117,9 +121,9 @@ bool CDebugWordDlg::BuildReport(const std::string& word, const LeagueBlocks& blo
         report.title = "Ratings Distribution";
         report.text.clear();
         for (int b = 0; b <= 12; ++b)
-            report.text += std::to_string(375 + 20 * b) + "-" + std::to_string(394 + 20 * b) + ": Current % = " +
-                           std::to_string(n ? current[b] * 1000 / n : 0) + ", Future % = " +
-                           std::to_string(n ? future[b] * 1000 / n : 0) + LineEnd(b);
+            report.text += std::to_string(375 + 20 * b) + "-" + std::to_string(394 + 20 * b) +
+                ": Current % = " + std::to_string(n ? current[b] * 1000 / n : 0) +
+                ", Future % = " + std::to_string(n ? future[b] * 1000 / n : 0) + LineEnd(b);
         return true;
     }
     if (word == "VTulQuembix") {
@@ -136,18 +140,20 @@ bool CDebugWordDlg::BuildReport(const std::string& word, const LeagueBlocks& blo
         const int teams = blocks.state ? blocks.state->TeamCount() : 0;
         std::vector<Sums> sums(static_cast<size_t>(teams > 0 ? teams : 0));
         for (const PlayerRecord& p : blocks.players)
-            if (p.Team() >= 0 && p.Team() < teams) sums[static_cast<size_t>(p.Team())].Add(p.Overall(), p.FutureOverall());
+            if (p.Team() >= 0 && p.Team() < teams)
+                sums[static_cast<size_t>(p.Team())].Add(p.Overall(), p.FutureOverall());
         report.title = "Ratings";
         report.text.clear();
         for (int t = 0; t < teams; ++t) {
             std::string city;
             if (t < static_cast<int>(blocks.teams.size())) {
                 const int c = blocks.teams[static_cast<size_t>(t)].City();
-                if (c >= 0 && c < static_cast<int>(blocks.cityNames.size())) city = blocks.cityNames[static_cast<size_t>(c)].c_str();
+                if (c >= 0 && c < static_cast<int>(blocks.cityNames.size()))
+                    city = blocks.cityNames[static_cast<size_t>(c)].c_str();
             }
             const Sums& s = sums[static_cast<size_t>(t)];
-            report.text += city + ": eval = " + std::to_string(Average(s.a, s.count)) + ", fut = " +
-                           std::to_string(Average(s.b, s.count)) + LineEnd(t);
+            report.text += city + ": eval = " + std::to_string(Average(s.a, s.count)) +
+                ", fut = " + std::to_string(Average(s.b, s.count)) + LineEnd(t);
         }
         return true;
     }
@@ -159,12 +165,12 @@ bool CDebugWordDlg::BuildReport(const std::string& word, const LeagueBlocks& blo
             if (IsStarter(blocks, p.Id())) starters.Add(p.Overall(), p.FutureOverall());
         }
         auto part = [](const char* name, const Sums& s) {
-            return std::string(name) + ": eval = " + std::to_string(Average(s.a, s.count)) + ", fut = " +
-                   std::to_string(Average(s.b, s.count));
+            return std::string(name) + ": eval = " + std::to_string(Average(s.a, s.count)) +
+                ", fut = " + std::to_string(Average(s.b, s.count));
         };
         report.title = "Ratings";
         report.text = part("Overall", all) + "\r\n" + part("Rookies", rookies) + "\r\n" + part("Veterans", veterans) +
-                      "\r\n" + part("Starters", starters) + "\r\n";
+            "\r\n" + part("Starters", starters) + "\r\n";
         return true;
     }
     if (word == "TulPolmexa") {
@@ -188,12 +194,12 @@ bool CDebugWordDlg::BuildReport(const std::string& word, const LeagueBlocks& blo
         report.title = "Position Experience";
         report.text.clear();
         for (int pos = 1; pos <= 27; ++pos)
-            report.text += std::string(CLeagueLogic::PositionAbbrev(pos)) + ": exp = " +
-                           std::to_string(Average(sum[pos], count[pos])) + LineEnd(pos);
+            report.text += std::string(CLeagueLogic::PositionAbbrev(pos)) +
+                ": exp = " + std::to_string(Average(sum[pos], count[pos])) + LineEnd(pos);
         report.text += "Rookies = " + std::to_string(rookies) + ".\r\n";
         for (int pos = 1; pos <= 27; ++pos)
-            report.text += std::string(CLeagueLogic::PositionAbbrev(pos)) + ": Rexp = " +
-                           std::to_string(Average(rsum[pos], rcount[pos])) + LineEnd(pos);
+            report.text += std::string(CLeagueLogic::PositionAbbrev(pos)) +
+                ": Rexp = " + std::to_string(Average(rsum[pos], rcount[pos])) + LineEnd(pos);
         return true;
     }
     if (word == "NPolmexa") {
@@ -202,9 +208,9 @@ bool CDebugWordDlg::BuildReport(const std::string& word, const LeagueBlocks& blo
         for (const PlayerRecord& p : blocks.players)
             if (firstYear(p)) total.Add(p.Overall(), p.FutureOverall());
         report.title = "Rookie Position Ratings";
-        report.text = GroupReport(blocks, firstYear, 38, 39, ": eval = ", ", fut = ") + "Overall: eval = " +
-                      std::to_string(Average(total.a, total.count)) + ", fut = " +
-                      std::to_string(Average(total.b, total.count)) + ".\r\n";
+        report.text = GroupReport(blocks, firstYear, 38, 39, ": eval = ", ", fut = ") +
+            "Overall: eval = " + std::to_string(Average(total.a, total.count)) +
+            ", fut = " + std::to_string(Average(total.b, total.count)) + ".\r\n";
         return true;
     }
     if (word == "Brevo") {
@@ -216,12 +222,12 @@ bool CDebugWordDlg::BuildReport(const std::string& word, const LeagueBlocks& blo
         const long long P = A ? C * 1000 / A : 0, Q = A ? Y * 100 / A : 0, S = R ? RY * 100 / R : 0;
         report.title = "Stat Summary";
         report.text = std::to_string(C) + " for " + std::to_string(A) + " passing, " + std::to_string(P / 10) + "." +
-                      std::to_string(P % 10) + "%, " + std::to_string(Y) + " yards.\r\n\r\nYards per pass attempt: " +
-                      Hundredths(Q) + ".\r\n\r\n" + std::to_string(t[141]) + " interceptions, " +
-                      std::to_string(t[142]) + " sacks, " + std::to_string(t[143]) + " yards lost.\r\n\r\n" +
-                      std::to_string(R) + " rushes, " + std::to_string(RY) + " yards.\r\n\r\nYards per rush attempt: " +
-                      Hundredths(S) + ".\r\n\r\n" + std::to_string(t[161]) + " fumbles, " + std::to_string(t[185]) +
-                      " punts, " + std::to_string(t[181]) + " fg atts.\r\n";
+            std::to_string(P % 10) + "%, " + std::to_string(Y) +
+            " yards.\r\n\r\nYards per pass attempt: " + Hundredths(Q) + ".\r\n\r\n" + std::to_string(t[141]) +
+            " interceptions, " + std::to_string(t[142]) + " sacks, " + std::to_string(t[143]) + " yards lost.\r\n\r\n" +
+            std::to_string(R) + " rushes, " + std::to_string(RY) +
+            " yards.\r\n\r\nYards per rush attempt: " + Hundredths(S) + ".\r\n\r\n" + std::to_string(t[161]) +
+            " fumbles, " + std::to_string(t[185]) + " punts, " + std::to_string(t[181]) + " fg atts.\r\n";
         return true;
     }
     return false;

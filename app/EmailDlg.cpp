@@ -10,9 +10,15 @@ constexpr int kActionKindValue = 3;
 constexpr int kTradeOffer = 1;
 
 const DialogTemplate kEmail = {
-    CEmailDlg::IDD, "Electronic Mail", {332, 76, 161, 190}, {"Arial", 8},
+    CEmailDlg::IDD,
+    "Electronic Mail",
+    {332, 76, 161, 190},
+    {"Arial", 8},
     {
-        {CEmailDlg::IDC_LIST, Ctl::ReportList, {4, 4, 153, 50}, "",
+        {CEmailDlg::IDC_LIST,
+         Ctl::ReportList,
+         {4, 4, 153, 50},
+         "",
          LVS_REPORT | LVS_SINGLESEL | LVS_NOCOLUMNHEADER | LVS_OWNERDRAWFIXED | WS_TABSTOP | WS_BORDER},
         {CEmailDlg::IDC_ACTION, Ctl::Button, {55, 57, 51, 14}, "&Action", BS_OWNERDRAW},
         {CEmailDlg::IDC_PANE, Ctl::RichEdit, {4, 74, 153, 94}, "", ES_MULTILINE | ES_READONLY | WS_VSCROLL},
@@ -20,7 +26,8 @@ const DialogTemplate kEmail = {
         {CEmailDlg::IDC_PREV, Ctl::Button, {77, 172, 40, 14}, "&Prev", BS_OWNERDRAW},
         {CEmailDlg::IDC_NEXT, Ctl::Button, {117, 172, 40, 14}, "&Next", BS_OWNERDRAW},
     },
-    WS_CHILD | WS_CAPTION | WS_SYSMENU, WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
+    WS_CHILD | WS_CAPTION | WS_SYSMENU,
+    WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 }  // namespace
 
 CEmailDlg::CEmailDlg() : CCommandWindow(kEmail) {}
@@ -63,9 +70,7 @@ BOOL CEmailDlg::OnInitDialog() {
     return TRUE;
 }
 
-LeagueState* CEmailDlg::State() const {
-    return m_bGameLoaded && m_pBlocks ? m_pBlocks->state.get() : nullptr;
-}
+LeagueState* CEmailDlg::State() const { return m_bGameLoaded && m_pBlocks ? m_pBlocks->state.get() : nullptr; }
 
 int CEmailDlg::SelectedSlot() const { return SelectedCommand(m_list); }
 

@@ -27,7 +27,7 @@ public:
 
     int m_nRosterSortColumn = 1;
     int m_nRosterView = 0;
-    long m_nEndPosition = 0;   // where the next piece of a message goes in the pane
+    long m_nEndPosition = 0;  // where the next piece of a message goes in the pane
 
     void FillList();
     void ApplyColors() override;

@@ -6,14 +6,16 @@ namespace {
 constexpr int IDC_SAVE_EXIT = 3;
 constexpr UINT kExitPicture = 204;
 
-const DialogTemplate kExit = {
-    CExitDlg::IDD, "Exit Quorvane Football", {0, 0, 250, 50}, {"Arial", 8},
-    {
-        {IDOK, Ctl::Button, {7, 29, 74, 14}, "Exit Game", BS_OWNERDRAW},
-        {IDCANCEL, Ctl::Button, {88, 29, 74, 14}, "Return to Game", BS_OWNERDRAW},
-        {IDC_SAVE_EXIT, Ctl::Button, {169, 29, 74, 14}, "Save Game and Exit", BS_OWNERDRAW},
-    },
-    DS_CENTER};
+const DialogTemplate kExit = {CExitDlg::IDD,
+                              "Exit Quorvane Football",
+                              {0, 0, 250, 50},
+                              {"Arial", 8},
+                              {
+                                  {IDOK, Ctl::Button, {7, 29, 74, 14}, "Exit Game", BS_OWNERDRAW},
+                                  {IDCANCEL, Ctl::Button, {88, 29, 74, 14}, "Return to Game", BS_OWNERDRAW},
+                                  {IDC_SAVE_EXIT, Ctl::Button, {169, 29, 74, 14}, "Save Game and Exit", BS_OWNERDRAW},
+                              },
+                              DS_CENTER};
 }  // namespace
 
 CExitDlg::CExitDlg() : CDialog(kExit, nullptr) {}

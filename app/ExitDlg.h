@@ -12,9 +12,9 @@ public:
     CExitDlg();
     ~CExitDlg() override;
 
-    CMarrBtn m_btnSaveExit;   // 3
-    CMarrBtn m_btnExit;       // 1
-    CMarrBtn m_btnReturn;     // 2
+    CMarrBtn m_btnSaveExit;  // 3
+    CMarrBtn m_btnExit;  // 1
+    CMarrBtn m_btnReturn;  // 2
     CBrush* m_pBackBrush = nullptr;
     int m_bExit = 0;
     int m_bSave = 0;

@@ -117,10 +117,8 @@ BOOL CFootball::OnEraseBkgnd(CDC* dc) {
     int kind = dc->GetClipBox(&clip);
     if (kind == RGN_ERROR || kind == NULLREGION || clip.IsRectEmpty()) return TRUE;
     if (!m_dcBackground.GetSafeHdc()) return TRUE;
-    if (kind == SIMPLEREGION)
-        dc->BitBlt(0, 0, clip.right, clip.bottom, &m_dcBackground, 0, 0, SRCCOPY);
-    else
-        dc->BitBlt(clip.left, clip.top, clip.Width(), clip.Height(), &m_dcBackground, clip.left, clip.top, SRCCOPY);
+    if (kind == SIMPLEREGION) dc->BitBlt(0, 0, clip.right, clip.bottom, &m_dcBackground, 0, 0, SRCCOPY);
+    else dc->BitBlt(clip.left, clip.top, clip.Width(), clip.Height(), &m_dcBackground, clip.left, clip.top, SRCCOPY);
     return TRUE;
 }
 
@@ -213,8 +211,8 @@ void CFootball::RefreshCommandWindows() {
             std::strncpy(w->m_szTeamNames[t], settings.Nickname(t), CCommandWindow::kNameSlot - 1);
             w->m_szTeamNames[t][CCommandWindow::kNameSlot - 1] = '\0';
             w->m_nTeamCities[t] = loaded && t < static_cast<int>(m_blocks.teams.size())
-                                      ? m_blocks.teams[static_cast<size_t>(t)].City()
-                                      : settings.HomeCity(t);
+                ? m_blocks.teams[static_cast<size_t>(t)].City()
+                : settings.HomeCity(t);
         }
         w->m_pSettings = &settings;
         w->m_pCityAbbrevs = m_blocks.cityAbbrevs.data();

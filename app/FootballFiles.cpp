@@ -125,7 +125,7 @@ void CFootball::OnFileSave() {
         CWaitCursor wait;
         SaveGameCommand(m_blocks, m_logic, flags);
     } else {
-        SaveGameCommand(m_blocks, m_logic, flags);   // Save Game As, with its screen
+        SaveGameCommand(m_blocks, m_logic, flags);  // Save Game As, with its screen
     }
     TakeFileFlags(flags);
     RefreshCommandWindows();

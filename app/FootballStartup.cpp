@@ -33,7 +33,7 @@ constexpr const char* kLibraryTitle = "Unable to Load Library";
 constexpr const char* kLibraryText = "Check to ensure there is adequate hard disk space available.";
 
 // Position group of each position code 0-27.
-const int kPositionGroups[28] = {0, 1, 2, 3, 4, 5, 5, 8, 7, 6, 7, 8, 9, 10,
+const int kPositionGroups[28] = {0,  1,  2,  3,  4,  5,  5,  8,  7,  6,  7,  8,  9,  10,
                                  11, 12, 12, 12, 11, 14, 13, 13, 13, 14, 15, 15, 16, 16};
 // The detailed position a new player of group 0-16 gets, by the row drawn.
 const int kNewPlayerPositions[10][17] = {
@@ -127,7 +127,8 @@ void CFootball::LoadStartup() {
     // City names: the league's own copy first, else the shipped one.
     UniverseFileResult cities = ReadCityNameFile(cityNames, settings, m_blocks.cityNames, m_blocks.cityAbbrevs);
     if (cities == UniverseFileResult::kMissing)
-        cities = ReadCityNameFile(InstallPath(install, "cities.qdt"), settings, m_blocks.cityNames, m_blocks.cityAbbrevs);
+        cities =
+            ReadCityNameFile(InstallPath(install, "cities.qdt"), settings, m_blocks.cityNames, m_blocks.cityAbbrevs);
     if (cities == UniverseFileResult::kMissing) Fatal(kInstallFileMissing, kReinstall);
     if (cities != UniverseFileResult::kOk) Fatal(kCityNamesDamaged, kReinstall);
 
@@ -153,7 +154,7 @@ void CFootball::LoadStartup() {
     FreeLibrary(last);
 
     // States, home towns, play calls and injuries.
-    InstallTables tables{m_blocks.states,   m_blocks.stateNames,  m_blocks.stateAbbrevs, m_blocks.homeTowns,
+    InstallTables tables{m_blocks.states,    m_blocks.stateNames,  m_blocks.stateAbbrevs, m_blocks.homeTowns,
                          m_blocks.playCalls, m_blocks.injuryTypes, m_blocks.injuryNames,  *m_blocks.counts};
     InstallFileResult rest = ReadStateToInjuryFiles(install, tables);
     if (!rest.Ok()) Fatal(rest.text, kInstallMessageTitle);

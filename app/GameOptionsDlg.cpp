@@ -13,7 +13,10 @@ constexpr int IDC_SCHEME = 1009;
 const int kOptionIds[14] = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1008, 1010, 1011, 1014, 1015, 1012, 1013};
 
 const DialogTemplate kOptions = {
-    CGameOptionsDlg::IDD, "Global Game Options", {0, 0, 330, 264}, {"Arial", 8},
+    CGameOptionsDlg::IDD,
+    "Global Game Options",
+    {0, 0, 330, 264},
+    {"Arial", 8},
     {
         {IDC_STATIC, Ctl::GroupBox, {7, 7, 155, 32}, "Game Logs"},
         {1000, Ctl::Button, {14, 19, 46, 14}, "Don't Save", BS_OWNERDRAW},
@@ -59,45 +62,61 @@ const char* const kListColorHelp =
     "Select this button to choose one of the two colors used for bars when drawing lists. You should always "
     "choose a light color to ensure visible text.";
 const Help kHelp[] = {
-    {0, "Set these buttons to control options that apply every time you run a game of Quorvane Football. These "
-        "options may be changed at any time."},
-    {1006, "Set this button to indicate that you want the game to automatically save your progress at the end of "
-           "each season."},
-    {1008, "Set this button to indicate that you do not want the game to automatically save your progress at the "
-           "end of each season."},
-    {1010, "Set this button to indicate that you want your coach to set your team's depth chart prior to each "
-           "game. Note that this will override any depth chart changes you make on your own."},
-    {1011, "Set this button to indicate that you do not want your coach to set your team's depth chart prior to "
-           "each game. You will not be able to simulate your team's games until you fill all positions on the "
-           "depth chart."},
+    {0,
+     "Set these buttons to control options that apply every time you run a game of Quorvane Football. These "
+     "options may be changed at any time."},
+    {1006,
+     "Set this button to indicate that you want the game to automatically save your progress at the end of "
+     "each season."},
+    {1008,
+     "Set this button to indicate that you do not want the game to automatically save your progress at the "
+     "end of each season."},
+    {1010,
+     "Set this button to indicate that you want your coach to set your team's depth chart prior to each "
+     "game. Note that this will override any depth chart changes you make on your own."},
+    {1011,
+     "Set this button to indicate that you do not want your coach to set your team's depth chart prior to "
+     "each game. You will not be able to simulate your team's games until you fill all positions on the "
+     "depth chart."},
     {1003, "Set this button to save hard disk space by not saving the box scores from simulated games."},
-    {1004, "Set this button to save the box score for every simulated game played by the team you control. Other "
-           "box scores will not be saved."},
-    {1005, "Set this button to save a box score for every simulated game played by every team. Note that this can "
-           "quickly take up a lot of hard disk space."},
-    {1000, "Set this button to save hard disk space by not saving the play-by-play descriptions from simulated "
-           "games."},
-    {1001, "Set this button to save the play-by-play description for every simulated game played by the team you "
-           "control. Other game logs will not be saved."},
-    {1002, "Set this button to save a play-by-play description for every simulated game played by every team. "
-           "Note that this can quickly take up a lot of hard disk space."},
-    {1014, "Set this button to indicate that you want your coach to set your team's game plan prior to each game. "
-           "Note that this will override any game plan changes you make on your own."},
-    {1015, "Set this button to indicate that you do not want your coach to set your team's game plan prior to each "
-           "game."},
-    {1012, "Set this button to indicate that you want to allow your scouts to sign players to fill your roster. "
-           "The only signings they will make will involve first-year players to allow you to field 46 active "
-           "players for a game."},
-    {1013, "Set this button to indicate that you do not want to allow your scouts to sign players to fill your "
-           "roster."},
+    {1004,
+     "Set this button to save the box score for every simulated game played by the team you control. Other "
+     "box scores will not be saved."},
+    {1005,
+     "Set this button to save a box score for every simulated game played by every team. Note that this can "
+     "quickly take up a lot of hard disk space."},
+    {1000,
+     "Set this button to save hard disk space by not saving the play-by-play descriptions from simulated "
+     "games."},
+    {1001,
+     "Set this button to save the play-by-play description for every simulated game played by the team you "
+     "control. Other game logs will not be saved."},
+    {1002,
+     "Set this button to save a play-by-play description for every simulated game played by every team. "
+     "Note that this can quickly take up a lot of hard disk space."},
+    {1014,
+     "Set this button to indicate that you want your coach to set your team's game plan prior to each game. "
+     "Note that this will override any game plan changes you make on your own."},
+    {1015,
+     "Set this button to indicate that you do not want your coach to set your team's game plan prior to each "
+     "game."},
+    {1012,
+     "Set this button to indicate that you want to allow your scouts to sign players to fill your roster. "
+     "The only signings they will make will involve first-year players to allow you to field 46 active "
+     "players for a game."},
+    {1013,
+     "Set this button to indicate that you do not want to allow your scouts to sign players to fill your "
+     "roster."},
     {3, kListColorHelp},
     {4, kListColorHelp},
     {5, "Select this button to choose the color used for screen backgrounds."},
     {6, "Select this button to choose the color used for button backgrounds."},
-    {7, "Select this button to choose the color used for text on each screen. This color should contrast with the "
-        "background and is not used when drawing lists."},
-    {8, "Select this button to choose the color used for the text of inactive screen elements, such as a disabled "
-        "button."},
+    {7,
+     "Select this button to choose the color used for text on each screen. This color should contrast with the "
+     "background and is not used when drawing lists."},
+    {8,
+     "Select this button to choose the color used for the text of inactive screen elements, such as a disabled "
+     "button."},
     {9, "Select this button to choose the color used for the text used inside drop-down selection boxes."},
 };
 }  // namespace
@@ -170,8 +189,12 @@ void CGameOptionsDlg::ShowOptionStates() {
 
 void CGameOptionsDlg::OnOption(UINT id) {
     switch (id) {
-    case 1000: case 1001: case 1002: m_nGameLogs = static_cast<int>(id) - 1000; break;
-    case 1003: case 1004: case 1005: m_nBoxScores = static_cast<int>(id) - 1003; break;
+    case 1000:
+    case 1001:
+    case 1002: m_nGameLogs = static_cast<int>(id) - 1000; break;
+    case 1003:
+    case 1004:
+    case 1005: m_nBoxScores = static_cast<int>(id) - 1003; break;
     case 1006: m_bAutosave = 1; break;
     case 1008: m_bAutosave = 0; break;
     case 1010: m_bCoachDepthChart = 1; break;
@@ -189,8 +212,8 @@ void CGameOptionsDlg::OnOption(UINT id) {
 void CGameOptionsDlg::OnColor(UINT id) {
     const int c = static_cast<int>(id) - 3;
     ShowHelp(static_cast<int>(id));
-    const COLORREF start = RGB(m_nCustomColors[3 * c] & 0xFF, m_nCustomColors[3 * c + 1] & 0xFF,
-                               m_nCustomColors[3 * c + 2] & 0xFF);
+    const COLORREF start =
+        RGB(m_nCustomColors[3 * c] & 0xFF, m_nCustomColors[3 * c + 1] & 0xFF, m_nCustomColors[3 * c + 2] & 0xFF);
     CColorDialog picker(start, CC_FULLOPEN, this);
     // A cancelled picker answers the colour it started with.
     const COLORREF chosen = picker.DoModal() == IDOK ? picker.GetColor() : start;

@@ -17,13 +17,13 @@ public:
     CGameOptionsDlg();
     ~CGameOptionsDlg() override;
 
-    int m_nGameLogs = 0;         // 0 don't save, 1 the user's team, 2 all
+    int m_nGameLogs = 0;  // 0 don't save, 1 the user's team, 2 all
     int m_nBoxScores = 0;
     int m_bAutosave = 0;
     int m_bCoachDepthChart = 0;
     int m_bScoutsSign = 0;
     int m_bCoachGamePlan = 0;
-    int m_nSchemeIndex = 0;      // 0-14, 14 custom
+    int m_nSchemeIndex = 0;  // 0-14, 14 custom
     int m_nCustomColors[21] = {};  // red, green, blue of custom colours 0-6
     ColorScheme* m_pColors = nullptr;
     int m_bAccepted = 0;

@@ -12,12 +12,19 @@ constexpr int IDC_LIST = 1011;
 constexpr int kIcon = 116;
 
 const DialogTemplate kOptionsList = {
-    CGameOptionsListDlg::IDD, "Global Game Options", {0, 210, 130, 40}, {"Arial", 8},
+    CGameOptionsListDlg::IDD,
+    "Global Game Options",
+    {0, 210, 130, 40},
+    {"Arial", 8},
     {
-        {IDC_LIST, Ctl::ReportList, {0, 0, 130, 40}, "",
+        {IDC_LIST,
+         Ctl::ReportList,
+         {0, 0, 130, 40},
+         "",
          LVS_REPORT | LVS_SINGLESEL | LVS_NOCOLUMNHEADER | LVS_OWNERDRAWFIXED | WS_TABSTOP},
     },
-    WS_CHILD | WS_CAPTION | WS_THICKFRAME, WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
+    WS_CHILD | WS_CAPTION | WS_THICKFRAME,
+    WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
 const char* const kEntries[4] = {"View General Manager Records", "Edit Franchise Nicknames", "Edit City Names",
                                  "Edit Global Options"};
@@ -99,6 +106,4 @@ void CGameOptionsListDlg::RunGlobalOptions() {
     ApplyColors();
 }
 
-void CGameOptionsListDlg::ApplyColors() {
-    ApplyColorsToCommandList(m_list);
-}
+void CGameOptionsListDlg::ApplyColors() { ApplyColorsToCommandList(m_list); }

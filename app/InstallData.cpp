@@ -24,9 +24,9 @@ constexpr int kLongitudeBase = 9337;
 constexpr int kLongitudeMultiplier = 7;
 constexpr int kLongitudeModulus = 23;
 
-constexpr int kMaxLatitude = 9000;      // hundredths of a degree
+constexpr int kMaxLatitude = 9000;  // hundredths of a degree
 constexpr int kMaxLongitude = 18000;
-constexpr int kShareTotal = 1000;       // thousandths
+constexpr int kShareTotal = 1000;  // thousandths
 }  // namespace
 
 InstallFileResult InstallFileResult::Missing() {
@@ -78,8 +78,7 @@ std::string CheckStates(const std::vector<StateRecord>& states) {
     int share = 0;
     for (int s = 0; s < StateRecord::kStates; ++s) {
         const StateRecord& st = states[s];
-        if (!InRange(st.NameLength(), 0, StateNameSlot::kSize - 1))
-            return Describe("state", s + 1, "name too long");
+        if (!InRange(st.NameLength(), 0, StateNameSlot::kSize - 1)) return Describe("state", s + 1, "name too long");
         for (int k = 0; k < 3; ++k) {
             const int first = st.TownRange(k, 0), count = st.TownRange(k, 1);
             if (count < 0 || (count > 0 && (first < 1 || first + count - 1 > 32767)))
@@ -104,8 +103,7 @@ std::string CheckHomeTownCount(const std::vector<StateRecord>& states, int towns
             const int first = states[s].TownRange(k, 0), count = states[s].TownRange(k, 1);
             if (count > 0 && first + count - 1 > towns)
                 return Describe("state", static_cast<int>(s) + 1,
-                                "names town " + std::to_string(first + count - 1) + " of " +
-                                    std::to_string(towns));
+                                "names town " + std::to_string(first + count - 1) + " of " + std::to_string(towns));
         }
     return "";
 }
@@ -127,10 +125,8 @@ std::string CheckInjuryType(const InjuryType& type, int typeCount) {
     if (!InRange(type.NameLength(), 0, InjuryNameSlot::kSize - 1)) return "name too long";
     if (!InRange(type.Occasion(), 0, 3)) return "occasion outside 0-3";
     if (type.MinWeeks() < 0) return "negative weeks";
-    if (type.MaxWeeks() < kCodedWeeks && type.MaxWeeks() < type.MinWeeks())
-        return "most weeks below least weeks";
-    if (!InRange(type.Condition(), 0, 100) || !InRange(type.CannotPlayAt(), 0, 100))
-        return "condition outside 0-100";
+    if (type.MaxWeeks() < kCodedWeeks && type.MaxWeeks() < type.MinWeeks()) return "most weeks below least weeks";
+    if (!InRange(type.Condition(), 0, 100) || !InRange(type.CannotPlayAt(), 0, 100)) return "condition outside 0-100";
     if (!InRange(type.Severe(), 0, 1)) return "severe flag not 0 or 1";
     if (type.AggravationChance() < 0) return "negative aggravation chance";
     if (!InRange(type.AggravatesTo(), 0, typeCount)) return "aggravates to an unknown type";
@@ -152,16 +148,14 @@ CityRecord CityRecordFromValues(const CityMarketValues& values) {
 
 // --- Readers ---
 
-InstallFileResult ReadCityMarketFile(const std::string& path, int cityCount,
-                                     std::vector<CityRecord>& cities) {
+InstallFileResult ReadCityMarketFile(const std::string& path, int cityCount, std::vector<CityRecord>& cities) {
     File f(std::fopen(path.c_str(), "rb"));
     if (!f) return InstallFileResult::Missing();
     CByteReader r(f.get());
-    if (!r.Signature(kCityMarketSignature))
-        return InstallFileResult::Damaged(kCityMarketDamaged, "wrong signature");
+    if (!r.Signature(kCityMarketSignature)) return InstallFileResult::Damaged(kCityMarketDamaged, "wrong signature");
     if (!InRange(cityCount, 0, kMaxInstallCities))
         return InstallFileResult::Damaged(kCityMarketDamaged, "city count outside 0-200");
-    r.Word();   // not used
+    r.Word();  // not used
     std::vector<CityRecord> read(static_cast<size_t>(cityCount));
     for (int c = 0; c < cityCount; ++c) {
         CityMarketValues values;
@@ -176,13 +170,11 @@ InstallFileResult ReadCityMarketFile(const std::string& path, int cityCount,
 }
 
 InstallFileResult ReadStateFile(const std::string& path, std::vector<StateRecord>& states,
-                                std::vector<StateNameSlot>& names,
-                                std::vector<StateAbbrevSlot>& abbrevs) {
+                                std::vector<StateNameSlot>& names, std::vector<StateAbbrevSlot>& abbrevs) {
     File f(std::fopen(path.c_str(), "rb"));
     if (!f) return InstallFileResult::Missing();
     CByteReader r(f.get());
-    if (!r.Signature(kStateSignature))
-        return InstallFileResult::Damaged(kStateDamaged, "wrong signature");
+    if (!r.Signature(kStateSignature)) return InstallFileResult::Damaged(kStateDamaged, "wrong signature");
     const int n = StateRecord::kStates;
     std::vector<StateRecord> readStates(n);
     std::vector<StateNameSlot> readNames(n);
@@ -213,8 +205,7 @@ InstallFileResult ReadHomeTownFile(const std::string& path, const std::vector<St
     File f(std::fopen(path.c_str(), "rb"));
     if (!f) return InstallFileResult::Missing();
     CByteReader r(f.get());
-    if (!r.Signature(kHomeTownSignature))
-        return InstallFileResult::Damaged(kHomeTownDamaged, "wrong signature");
+    if (!r.Signature(kHomeTownSignature)) return InstallFileResult::Damaged(kHomeTownDamaged, "wrong signature");
     const int count = r.Word();
     if (!r.Ok() || count < 0) return InstallFileResult::Damaged(kHomeTownDamaged, "no town count");
     const std::string shortfall = CheckHomeTownCount(states, count);
@@ -223,7 +214,8 @@ InstallFileResult ReadHomeTownFile(const std::string& path, const std::vector<St
     for (int i = 0; i < count; ++i) {
         const int lat = r.Word();
         const int lon = r.Word();
-        if (!r.Ok()) return InstallFileResult::Damaged(kHomeTownDamaged, Describe("town", i + 1, "the file ends early"));
+        if (!r.Ok())
+            return InstallFileResult::Damaged(kHomeTownDamaged, Describe("town", i + 1, "the file ends early"));
         read[i].SetLatitude(UnscrambleLatitude(lat, i));
         read[i].SetLongitude(UnscrambleLongitude(lon, i));
         const std::string problem = CheckHomeTown(read[i]);
@@ -238,8 +230,7 @@ InstallFileResult ReadPlayCallFile(const std::string& path, std::vector<PlayCall
     File f(std::fopen(path.c_str(), "rb"));
     if (!f) return InstallFileResult::Missing();
     CByteReader r(f.get());
-    if (!r.Signature(kPlayCallSignature))
-        return InstallFileResult::Damaged(kPlayCallDamaged, "wrong signature");
+    if (!r.Signature(kPlayCallSignature)) return InstallFileResult::Damaged(kPlayCallDamaged, "wrong signature");
     const int count = r.Word();
     if (!r.Ok() || count < 0) return InstallFileResult::Damaged(kPlayCallDamaged, "no play count");
     std::vector<PlayCall> read(static_cast<size_t>(count));
@@ -259,8 +250,7 @@ InstallFileResult ReadInjuryFile(const std::string& path, std::vector<InjuryType
     File f(std::fopen(path.c_str(), "rb"));
     if (!f) return InstallFileResult::Missing();
     CByteReader r(f.get());
-    if (!r.Signature(kInjurySignature))
-        return InstallFileResult::Damaged(kInjuryDamaged, "wrong signature");
+    if (!r.Signature(kInjurySignature)) return InstallFileResult::Damaged(kInjuryDamaged, "wrong signature");
     const int count = r.Word();
     if (!r.Ok() || count < 0) return InstallFileResult::Damaged(kInjuryDamaged, "no injury count");
     std::vector<InjuryType> readTypes(static_cast<size_t>(count));

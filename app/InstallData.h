@@ -15,8 +15,8 @@ enum class InstallFileStatus { kOk, kMissing, kDamaged };
 
 struct InstallFileResult {
     InstallFileStatus status = InstallFileStatus::kOk;
-    const char* text = "";      // the message for the user when not ok
-    std::string detail;         // what exactly was wrong, for the data tool's report
+    const char* text = "";  // the message for the user when not ok
+    std::string detail;  // what exactly was wrong, for the data tool's report
 
     bool Ok() const { return status == InstallFileStatus::kOk; }
     static InstallFileResult Missing();
@@ -51,9 +51,9 @@ constexpr int kCityMarketValues = 21;
 constexpr int kStateValues = 16;
 constexpr int kInjuryValues = 9;
 constexpr int kRegions = 9;
-constexpr int kPlayFormationKeys = 36;   // formation 0-17, and 18-35 for right-strength runs
+constexpr int kPlayFormationKeys = 36;  // formation 0-17, and 18-35 for right-strength runs
 constexpr int kPlayKinds = 8;
-constexpr int kCodedWeeks = 666;         // a most-weeks value from here on is a coded length
+constexpr int kCodedWeeks = 666;  // a most-weeks value from here on is a coded length
 
 // The 21 values of one city as the file stores them (population in thousands, no trend or
 // franchise-desire words).
@@ -63,12 +63,10 @@ struct CityMarketValues {
 
 // City records for the first cityCount cities (the count of the city-name file, 0-200). The
 // file may hold more cities than that; the extra ones are not read.
-InstallFileResult ReadCityMarketFile(const std::string& path, int cityCount,
-                                     std::vector<CityRecord>& cities);
+InstallFileResult ReadCityMarketFile(const std::string& path, int cityCount, std::vector<CityRecord>& cities);
 // Exactly 51 states with their names and abbreviations.
 InstallFileResult ReadStateFile(const std::string& path, std::vector<StateRecord>& states,
-                                std::vector<StateNameSlot>& names,
-                                std::vector<StateAbbrevSlot>& abbrevs);
+                                std::vector<StateNameSlot>& names, std::vector<StateAbbrevSlot>& abbrevs);
 // Home-town coordinates, unscrambled; the file must hold every town id the states' ranges name.
 InstallFileResult ReadHomeTownFile(const std::string& path, const std::vector<StateRecord>& states,
                                    std::vector<HomeTownEntry>& towns);

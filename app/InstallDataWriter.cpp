@@ -31,15 +31,14 @@ std::string WriteCityMarketFile(const std::string& path, const std::vector<CityM
     }
     return WriteAtomically(path, [&](CLeagueLogic& out, FILE* fp) {
         out.PutSignature(kCityMarketSignature, fp);
-        out.PutWord(static_cast<int>(cities.size()), fp);   // not read back; the city count
+        out.PutWord(static_cast<int>(cities.size()), fp);  // not read back; the city count
         for (const CityMarketValues& city : cities)
             for (int k = 0; k < kCityMarketValues; ++k) out.PutWord(city.v[k], fp);
     });
 }
 
 std::string WriteStateFile(const std::string& path, const std::vector<StateRecord>& states,
-                           const std::vector<StateNameSlot>& names,
-                           const std::vector<StateAbbrevSlot>& abbrevs) {
+                           const std::vector<StateNameSlot>& names, const std::vector<StateAbbrevSlot>& abbrevs) {
     if (names.size() != states.size() || abbrevs.size() != states.size()) return "state tables differ in size";
     std::vector<StateRecord> sound = states;
     for (size_t s = 0; s < sound.size(); ++s) {

@@ -10,8 +10,7 @@
 std::string WriteCityMarketFile(const std::string& path, const std::vector<CityMarketValues>& cities);
 // The name length word of each state is taken from its name.
 std::string WriteStateFile(const std::string& path, const std::vector<StateRecord>& states,
-                           const std::vector<StateNameSlot>& names,
-                           const std::vector<StateAbbrevSlot>& abbrevs);
+                           const std::vector<StateNameSlot>& names, const std::vector<StateAbbrevSlot>& abbrevs);
 // Town i is string id i + 1 of the home-town library; coordinates are stored scrambled.
 std::string WriteHomeTownFile(const std::string& path, const std::vector<HomeTownEntry>& towns);
 std::string WritePlayCallFile(const std::string& path, const std::vector<PlayCall>& plays);

@@ -10,15 +10,11 @@ NewLeagueServices MakeNewLeagueServices() {
     NewLeagueServices s;
     s.hireStaff = HireNewLeagueStaff;
     s.autoDepthChart = [](CLeagueLogic& logic, int team) { CComputerCoach(logic).AutoDepthChart(team); };
-    s.autoGamePlan = [](CLeagueLogic& logic, int team, int mode) {
-        CComputerCoach(logic).AutoGamePlan(team, mode);
-    };
+    s.autoGamePlan = [](CLeagueLogic& logic, int team, int mode) { CComputerCoach(logic).AutoGamePlan(team, mode); };
     s.manageRoster = [](CLeagueLogic& logic, int team, int mode) {
         CComputerManager(logic).AiManageRoster(team, mode);
     };
-    s.alignDepthChartSides = [](CLeagueLogic& logic, int team) {
-        CComputerCoach(logic).AlignDepthChartSides(team);
-    };
+    s.alignDepthChartSides = [](CLeagueLogic& logic, int team) { CComputerCoach(logic).AlignDepthChartSides(team); };
     s.updateCityMarkets = UpdateCityMarkets;
     s.sellSeasonTickets = SellSeasonTickets;
     return s;

@@ -45,8 +45,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
         !m_wndToolBar.LoadToolBar(IDR_MAINFRAME))
         return -1;
     if (!m_wndDlgBar.Create(this, IDD_STAGE_BAR, CBRS_ALIGN_TOP, AFX_IDW_DIALOGBAR)) return -1;
-    if (!m_wndReBar.Create(this, RBS_BANDBORDERS,
-                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_TOP, AFX_IDW_REBAR) ||
+    if (!m_wndReBar.Create(this, RBS_BANDBORDERS, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_TOP,
+                           AFX_IDW_REBAR) ||
         !m_wndReBar.AddBar(&m_wndToolBar, nullptr, nullptr, RBBS_GRIPPERALWAYS | RBBS_FIXEDBMP) ||
         !m_wndReBar.AddBar(&m_wndDlgBar, nullptr, nullptr, RBBS_GRIPPERALWAYS | RBBS_FIXEDBMP))
         return -1;
@@ -74,8 +74,8 @@ void CMainFrame::OnClose() {
 
 void CMainFrame::OnHelp() {
     std::string install;
-    if (!Registry::ReadString(HKEY_LOCAL_MACHINE, "Software\\Marrowick Software\\The Vennick Edition",
-                              "Full Path", install, UniverseSettings::kPathSize))
+    if (!Registry::ReadString(HKEY_LOCAL_MACHINE, "Software\\Marrowick Software\\The Vennick Edition", "Full Path",
+                              install, UniverseSettings::kPathSize))
         return;
     const std::string page = PathJoin({install, "help", "index.html"});
     if (Paths::FileExists(page)) ShellExecuteA(this, "open", page.c_str(), nullptr, nullptr, SW_SHOW);

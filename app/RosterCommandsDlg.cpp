@@ -7,47 +7,88 @@ constexpr int IDC_LIST = 1011;
 constexpr int kGold = 111, kLightBlue = 115;
 
 const DialogTemplate kRosterCommands = {
-    CRosterCommandsDlg::IDD, "Roster Commands", {0, 0, 130, 190}, {"Arial", 8},
+    CRosterCommandsDlg::IDD,
+    "Roster Commands",
+    {0, 0, 130, 190},
+    {"Arial", 8},
     {
-        {IDC_LIST, Ctl::ReportList, {0, 0, 130, 190}, "",
+        {IDC_LIST,
+         Ctl::ReportList,
+         {0, 0, 130, 190},
+         "",
          LVS_REPORT | LVS_SINGLESEL | LVS_NOCOLUMNHEADER | LVS_OWNERDRAWFIXED | WS_TABSTOP},
     },
-    WS_CHILD | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
+    WS_CHILD | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
+    WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
-const char* const kTexts[CRosterCommandsDlg::kCommands] = {
-    "View Rosters", "View Staff", "View Roster Strengths", "View Team Cohesion", "View Average Age",
-    "Execute Trades", "View Transaction Log", "View Draft Order", "Depth Chart - Backfield",
-    "Depth Chart - Offensive Line", "Depth Chart - Defensive Front", "Depth Chart - Secondary",
-    "Personnel - I Formations", "Personnel - Pro Formations", "Personnel - Weak Formations",
-    "Personnel - Strong Formations", "Personnel - Single-Back Formations", "Personnel - Miscellaneous Formations",
-    "Offensive Game Plan - Normal Situations", "Offensive Game Plan - With Lead",
-    "Offensive Game Plan - Fourth Quarter Lead", "Offensive Game Plan - Normal Fourth Quarter",
-    "Offensive Game Plan - With Deficit", "Offensive Game Plan - With Large Deficit",
-    "Offensive Game Plan - Fourth Quarter Deficit", "Offensive Game Plan - Opponent's Red Zone",
-    "Offensive Game Plan - Inside Opponent's 3", "Offensive Game Plan - Inside Own 6",
-    "Formation Use - Extreme Passing Situations", "Formation Use - Passing Situations",
-    "Formation Use - Slight Passing Situations", "Formation Use - Slight Running Situations",
-    "Formation Use - Running Situations", "Formation Use - Extreme Running Situations",
-    "Game Plan - Miscellaneous Settings", "Defensive Game Plan - Normal Situations",
-    "Defensive Game Plan - With Lead", "Defensive Game Plan - Fourth Quarter Lead",
-    "Defensive Game Plan - Normal Fourth Quarter", "Defensive Game Plan - With Deficit",
-    "Defensive Game Plan - With Large Deficit", "Defensive Game Plan - Fourth Quarter Deficit",
-    "Defensive Game Plan - Own Red Zone", "Defensive Game Plan - Inside Own 3",
-    "Defensive Game Plan - Inside Opponent's 6"};
+const char* const kTexts[CRosterCommandsDlg::kCommands] = {"View Rosters",
+                                                           "View Staff",
+                                                           "View Roster Strengths",
+                                                           "View Team Cohesion",
+                                                           "View Average Age",
+                                                           "Execute Trades",
+                                                           "View Transaction Log",
+                                                           "View Draft Order",
+                                                           "Depth Chart - Backfield",
+                                                           "Depth Chart - Offensive Line",
+                                                           "Depth Chart - Defensive Front",
+                                                           "Depth Chart - Secondary",
+                                                           "Personnel - I Formations",
+                                                           "Personnel - Pro Formations",
+                                                           "Personnel - Weak Formations",
+                                                           "Personnel - Strong Formations",
+                                                           "Personnel - Single-Back Formations",
+                                                           "Personnel - Miscellaneous Formations",
+                                                           "Offensive Game Plan - Normal Situations",
+                                                           "Offensive Game Plan - With Lead",
+                                                           "Offensive Game Plan - Fourth Quarter Lead",
+                                                           "Offensive Game Plan - Normal Fourth Quarter",
+                                                           "Offensive Game Plan - With Deficit",
+                                                           "Offensive Game Plan - With Large Deficit",
+                                                           "Offensive Game Plan - Fourth Quarter Deficit",
+                                                           "Offensive Game Plan - Opponent's Red Zone",
+                                                           "Offensive Game Plan - Inside Opponent's 3",
+                                                           "Offensive Game Plan - Inside Own 6",
+                                                           "Formation Use - Extreme Passing Situations",
+                                                           "Formation Use - Passing Situations",
+                                                           "Formation Use - Slight Passing Situations",
+                                                           "Formation Use - Slight Running Situations",
+                                                           "Formation Use - Running Situations",
+                                                           "Formation Use - Extreme Running Situations",
+                                                           "Game Plan - Miscellaneous Settings",
+                                                           "Defensive Game Plan - Normal Situations",
+                                                           "Defensive Game Plan - With Lead",
+                                                           "Defensive Game Plan - Fourth Quarter Lead",
+                                                           "Defensive Game Plan - Normal Fourth Quarter",
+                                                           "Defensive Game Plan - With Deficit",
+                                                           "Defensive Game Plan - With Large Deficit",
+                                                           "Defensive Game Plan - Fourth Quarter Deficit",
+                                                           "Defensive Game Plan - Own Red Zone",
+                                                           "Defensive Game Plan - Inside Own 3",
+                                                           "Defensive Game Plan - Inside Opponent's 6"};
 
 struct GroupMinimum {
     const char* name;
     int minimum;
     int threeFour;
 };
-const GroupMinimum kMinimums[17] = {
-    {"", 0, 0},
-    {"quarterbacks", 3, 3},        {"running backs", 3, 3},      {"fullbacks", 2, 2},
-    {"tight ends", 2, 2},          {"wide receivers", 4, 4},     {"centers", 2, 2},
-    {"offensive guards", 3, 3},    {"offensive tackles", 3, 3},  {"punters", 1, 1},
-    {"kickers", 1, 1},             {"defensive ends", 3, 3},     {"defensive tackles", 3, 2},
-    {"inside linebackers", 2, 3},  {"outside linebackers", 3, 3}, {"cornerbacks", 4, 4},
-    {"safeties", 3, 3}};
+const GroupMinimum kMinimums[17] = {{"", 0, 0},
+                                    {"quarterbacks", 3, 3},
+                                    {"running backs", 3, 3},
+                                    {"fullbacks", 2, 2},
+                                    {"tight ends", 2, 2},
+                                    {"wide receivers", 4, 4},
+                                    {"centers", 2, 2},
+                                    {"offensive guards", 3, 3},
+                                    {"offensive tackles", 3, 3},
+                                    {"punters", 1, 1},
+                                    {"kickers", 1, 1},
+                                    {"defensive ends", 3, 3},
+                                    {"defensive tackles", 3, 2},
+                                    {"inside linebackers", 2, 3},
+                                    {"outside linebackers", 3, 3},
+                                    {"cornerbacks", 4, 4},
+                                    {"safeties", 3, 3}};
 }  // namespace
 
 CRosterCommandsDlg::CRosterCommandsDlg() : CCommandWindow(kRosterCommands) {}
@@ -88,7 +129,7 @@ std::string CRosterCommandsDlg::DepthChartShortage(const int counts[17], bool th
     }
     if (list.empty()) return "";
     return "You need at least " + list +
-           " on your roster. Please add or activate players before adjusting your depth chart.";
+        " on your roster. Please add or activate players before adjusting your depth chart.";
 }
 
 void CRosterCommandsDlg::DoDataExchange(CDataExchange* dx) {
@@ -126,9 +167,10 @@ void CRosterCommandsDlg::RunCommand(int command) {
     AttachLogic();
     const int phase = state.Phase();
     if (command == 5 && !IsAvailable(5, phase)) {
-        m_logic.ShowMessage("Trading may only take place before the trading deadline during the season, and during "
-                            "free agency or after the amateur draft begins",
-                            "Trading Access", 0);
+        m_logic.ShowMessage(
+            "Trading may only take place before the trading deadline during the season, and during "
+            "free agency or after the amateur draft begins",
+            "Trading Access", 0);
         return;
     }
     if (command >= 8 && command <= 11) {
@@ -140,7 +182,7 @@ void CRosterCommandsDlg::RunCommand(int command) {
         int counts[17];
         CountActivePlayers(*m_pBlocks, user, counts);
         const bool threeFour = user >= 0 && user < static_cast<int>(m_pBlocks->teams.size()) &&
-                               m_pBlocks->teams[static_cast<size_t>(user)].FourThreeFront() == 0;
+            m_pBlocks->teams[static_cast<size_t>(user)].FourThreeFront() == 0;
         const std::string shortage = DepthChartShortage(counts, threeFour);
         if (!shortage.empty()) {
             m_logic.ShowMessage(shortage.c_str(), "Depth Chart Error", 0);
@@ -160,6 +202,4 @@ void CRosterCommandsDlg::RunCommand(int command) {
     // history screens; until they are wired an allowed command opens nothing.
 }
 
-void CRosterCommandsDlg::ApplyColors() {
-    ApplyColorsToCommandList(m_list);
-}
+void CRosterCommandsDlg::ApplyColors() { ApplyColorsToCommandList(m_list); }

@@ -9,13 +9,15 @@ namespace {
 constexpr int IDC_CODE = 1582;
 constexpr int kMin = 375, kMax = 625;
 
-const DialogTemplate kSecretCode = {
-    CSecretCodeDlg::IDD, "Enter Secret Code", {0, 0, 150, 50}, {"Arial", 8},
-    {
-        {IDC_CODE, Ctl::Edit, {7, 7, 136, 14}, "", ES_AUTOHSCROLL},
-        {IDOK, Ctl::Button, {40, 29, 70, 14}, "OK", BS_OWNERDRAW},
-    },
-    DS_CENTER};
+const DialogTemplate kSecretCode = {CSecretCodeDlg::IDD,
+                                    "Enter Secret Code",
+                                    {0, 0, 150, 50},
+                                    {"Arial", 8},
+                                    {
+                                        {IDC_CODE, Ctl::Edit, {7, 7, 136, 14}, "", ES_AUTOHSCROLL},
+                                        {IDOK, Ctl::Button, {40, 29, 70, 14}, "OK", BS_OWNERDRAW},
+                                    },
+                                    DS_CENTER};
 
 // 32 teams x (raise, lower, loyalty).
 const char* const kCodes[32][3] = {
@@ -84,8 +86,7 @@ bool CSecretCodeDlg::LookUp(const std::string& word, int& team, int& effect) {
 
 bool CSecretCodeDlg::Apply(LeagueBlocks& blocks, int team, int effect) {
     // A team index beyond the league's teams names no team record; nothing changes.
-    if (!blocks.state || team < 0 || team >= blocks.state->TeamCount() ||
-        team >= static_cast<int>(blocks.teams.size()))
+    if (!blocks.state || team < 0 || team >= blocks.state->TeamCount() || team >= static_cast<int>(blocks.teams.size()))
         return false;
     if (effect == kLoyalty) {
         blocks.teams[static_cast<size_t>(team)].SetFanLoyalty(100);

@@ -4,35 +4,37 @@
 #include "platform/Messages.h"
 
 namespace {
-const MenuTemplate kMenu = {
-    IDR_MAINFRAME,
-    {
-        {ID_FILE_NEW, "&New Game", {}},
-        {ID_FILE_OPEN, "&Load Game", {}},
-        {ID_FILE_SAVE, "&Save Game", {}},
-    }};
+const MenuTemplate kMenu = {IDR_MAINFRAME,
+                            {
+                                {ID_FILE_NEW, "&New Game", {}},
+                                {ID_FILE_OPEN, "&Load Game", {}},
+                                {ID_FILE_SAVE, "&Save Game", {}},
+                            }};
 
-const AcceleratorTable kAccelerators = {
-    IDR_MAINFRAME,
-    {
-        {FVIRTKEY | FCONTROL, 'N', ID_FILE_NEW},
-        {FVIRTKEY | FCONTROL, 'L', ID_FILE_OPEN},
-        {FVIRTKEY | FCONTROL, 'S', ID_FILE_SAVE},
-        {FVIRTKEY, static_cast<WORD>(VK_F1), ID_HELP},
-        {FVIRTKEY | FSHIFT, static_cast<WORD>(VK_F1), ID_CONTEXT_HELP},
-        {FVIRTKEY, static_cast<WORD>(VK_F7), ID_DEBUG_WORD},
-        {FVIRTKEY | FCONTROL | FSHIFT, static_cast<WORD>(VK_F10), ID_SECRET_CODE},
-    }};
+const AcceleratorTable kAccelerators = {IDR_MAINFRAME,
+                                        {
+                                            {FVIRTKEY | FCONTROL, 'N', ID_FILE_NEW},
+                                            {FVIRTKEY | FCONTROL, 'L', ID_FILE_OPEN},
+                                            {FVIRTKEY | FCONTROL, 'S', ID_FILE_SAVE},
+                                            {FVIRTKEY, static_cast<WORD>(VK_F1), ID_HELP},
+                                            {FVIRTKEY | FSHIFT, static_cast<WORD>(VK_F1), ID_CONTEXT_HELP},
+                                            {FVIRTKEY, static_cast<WORD>(VK_F7), ID_DEBUG_WORD},
+                                            {FVIRTKEY | FCONTROL | FSHIFT, static_cast<WORD>(VK_F10), ID_SECRET_CODE},
+                                        }};
 
 const ToolBarTemplate kToolBar = {
-    IDR_MAINFRAME, 16, 15,
-    {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_DELETE_GAME, 0, ID_GAME_COMMANDS,
-     ID_ROSTER_COMMANDS, ID_SIMULATION_COMMANDS, ID_EMAIL_WINDOW, ID_RECORD_BOOK, 0, ID_HELP_FINDER,
-     ID_APP_ABOUT}};
+    IDR_MAINFRAME,
+    16,
+    15,
+    {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_DELETE_GAME, 0, ID_GAME_COMMANDS, ID_ROSTER_COMMANDS,
+     ID_SIMULATION_COMMANDS, ID_EMAIL_WINDOW, ID_RECORD_BOOK, 0, ID_HELP_FINDER, ID_APP_ABOUT}};
 
 // The three stage buttons side by side; the view sets their captions and visibility.
 const DialogTemplate kStageBar = {
-    IDD_STAGE_BAR, "", {0, 0, 267, 16}, {"Arial", 8},
+    IDD_STAGE_BAR,
+    "",
+    {0, 0, 267, 16},
+    {"Arial", 8},
     {
         {static_cast<int>(IDC_STAGE_BUTTON1), Ctl::Button, {3, 1, 85, 14}, "Begin Expansion Draft"},
         {static_cast<int>(IDC_STAGE_BUTTON2), Ctl::Button, {91, 1, 85, 14}, "Continue Staff Hiring"},

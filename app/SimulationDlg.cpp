@@ -12,18 +12,22 @@ constexpr int kLightBlue = 115, kGreen = 110;
 constexpr DWORD kListStyle = LVS_REPORT | LVS_SINGLESEL | LVS_OWNERDRAWFIXED | WS_TABSTOP;
 
 const DialogTemplate kSimulation = {
-    CSimulationDlg::IDD, "Simulation Window", {140, 0, 155, 234}, {"Arial", 8},
+    CSimulationDlg::IDD,
+    "Simulation Window",
+    {140, 0, 155, 234},
+    {"Arial", 8},
     {
         {CSimulationDlg::IDC_STANDINGS, Ctl::ReportList, {4, 4, 147, 50}, "", kListStyle},
         {CSimulationDlg::IDC_LAST_STAGE, Ctl::ReportList, {4, 58, 147, 50}, "", kListStyle},
         {CSimulationDlg::IDC_THIS_STAGE, Ctl::ReportList, {4, 112, 147, 50}, "", kListStyle},
         {CSimulationDlg::IDC_COMMANDS, Ctl::ReportList, {4, 166, 147, 64}, "", kListStyle | LVS_NOCOLUMNHEADER},
     },
-    WS_CHILD | WS_CAPTION | WS_SYSMENU, WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
+    WS_CHILD | WS_CAPTION | WS_SYSMENU,
+    WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
 const char* const kCommandTexts[CSimulationDlg::kCommands] = {
-    "Simulate Games",       "View Team Summary", "View Scouting Report", "View Full Standings",
-    "View Exhibition Standings", "View Schedules",    "View Power Ratings"};
+    "Simulate Games", "View Team Summary", "View Scouting Report", "View Full Standings", "View Exhibition Standings",
+    "View Schedules", "View Power Ratings"};
 }  // namespace
 
 CSimulationDlg::CSimulationDlg() : CCommandWindow(kSimulation) {}
@@ -112,10 +116,10 @@ std::vector<std::string> CSimulationDlg::GameLines(int entry) const {
             else line += label(o) + " vs " + label(t);
         } else if (e.PointsFor() > e.PointsAgainst()) {
             line += label(t) + " " + std::to_string(e.PointsFor()) + ", " + label(o) + " " +
-                    std::to_string(e.PointsAgainst());
+                std::to_string(e.PointsAgainst());
         } else {
             line += label(o) + " " + std::to_string(e.PointsAgainst()) + ", " + label(t) + " " +
-                    std::to_string(e.PointsFor());
+                std::to_string(e.PointsFor());
         }
         lines.push_back(line);
     }
@@ -249,8 +253,7 @@ void CSimulationDlg::FillStandings() {
         }
 }
 
-void CSimulationDlg::AfterScoreboardVisit(int stageBefore, int nextLogBefore, int nextBoxBefore,
-                                          bool seasonComplete) {
+void CSimulationDlg::AfterScoreboardVisit(int stageBefore, int nextLogBefore, int nextBoxBefore, bool seasonComplete) {
     if (!m_pBlocks || !m_pBlocks->state || !m_pSettings) return;
     AttachLogic();
     if (m_pSettings->NextGameLog() != nextLogBefore || m_pSettings->NextBoxScore() != nextBoxBefore)

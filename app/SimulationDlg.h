@@ -15,7 +15,7 @@ public:
 
     CSimulationDlg();
 
-    int m_nGameSpeed = 3000;         // milliseconds a step of a watched game
+    int m_nGameSpeed = 3000;  // milliseconds a step of a watched game
     CEmailDlg* m_pEmailWindow = nullptr;
     char m_szTeamLabels[kTeams][40] = {};
 

@@ -4,8 +4,8 @@
 // The seven colours every screen paints with. The rules object refills the block from the
 // chosen scheme; screens read it when they open.
 struct ColorScheme {
-    COLORREF stripe1 = 0;       // list stripe 1
-    COLORREF stripe2 = 0;       // list stripe 2
+    COLORREF stripe1 = 0;  // list stripe 1
+    COLORREF stripe2 = 0;  // list stripe 2
     COLORREF background = 0;
     COLORREF buttonFace = 0;
     COLORREF buttonText = 0;

@@ -8,8 +8,7 @@
 CMarrBtn::CMarrBtn() = default;
 CMarrBtn::~CMarrBtn() = default;
 
-BOOL CMarrBtn::SetUp(UINT id, CWnd* parent, COLORREF face, COLORREF text, COLORREF disabled,
-                     int bevel) {
+BOOL CMarrBtn::SetUp(UINT id, CWnd* parent, COLORREF face, COLORREF text, COLORREF disabled, int bevel) {
     if (!SubclassDlgItem(id, parent)) return FALSE;
     m_crFace = face;
     m_crText = text;
@@ -120,8 +119,7 @@ void CMarrBtn::DrawContent(CDC* dc, CRect rect, const char* text, COLORREF color
 
     // A lamp: a rim in the given colour around the lamp colour; no caption.
     COLORREF lamp = RGB(0, 0, 0);
-    if (m_nStyle >= 1 && m_nStyle <= 4)
-        lamp = m_nMode == 1 ? kLampLit[m_nStyle - 1] : kLampDark[m_nStyle - 1];
+    if (m_nStyle >= 1 && m_nStyle <= 4) lamp = m_nMode == 1 ? kLampLit[m_nStyle - 1] : kLampDark[m_nStyle - 1];
     rect.DeflateRect(4, 4);
     FilledEllipse(dc, rect, color);
     rect.DeflateRect(2, 2);

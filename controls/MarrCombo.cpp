@@ -16,9 +16,7 @@ int CMarrCombo::MarkerOf(const std::string& text) {
     return 0;
 }
 
-std::string CMarrCombo::Shown(const std::string& text) {
-    return MarkerOf(text) ? text.substr(2) : text;
-}
+std::string CMarrCombo::Shown(const std::string& text) { return MarkerOf(text) ? text.substr(2) : text; }
 
 // Entries compare by their bytes after the marker, case-sensitively, the same on every
 // machine.

@@ -16,7 +16,7 @@ public:
     CMarrCombo();
     ~CMarrCombo() override;
 
-    int m_bNoPictures = 1;               // 0: status picture before each entry
+    int m_bNoPictures = 1;  // 0: status picture before each entry
     ColorScheme* m_pColors = nullptr;
 
     // Status pictures, 12 pixels apart.

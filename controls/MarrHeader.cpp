@@ -42,6 +42,5 @@ void CMarrHeader::SetOwnerDraw(int column) {
 void CMarrHeader::DrawItem(LPDRAWITEMSTRUCT dis) {
     const int index = static_cast<int>(dis->itemID);
     if (index < 0 || index >= GetItemCount()) return;
-    DrawHeaderItem(CDC::FromHandle(dis->hDC), dis->rcItem, GetItemText(index), GetItemFormat(index),
-                   dis->itemState);
+    DrawHeaderItem(CDC::FromHandle(dis->hDC), dis->rcItem, GetItemText(index), GetItemFormat(index), dis->itemState);
 }

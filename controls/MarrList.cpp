@@ -13,12 +13,10 @@ namespace {
 constexpr size_t kTextMax = 259;
 
 const COLORREF kGrades[21] = {
-    RGB(0, 0, 255),    RGB(15, 15, 255),  RGB(31, 31, 255),  RGB(47, 47, 255),
-    RGB(0, 255, 255),  RGB(15, 255, 255), RGB(31, 255, 255), RGB(47, 255, 255),
-    RGB(0, 255, 0),    RGB(15, 255, 15),  RGB(31, 255, 31),  RGB(47, 255, 47),
-    RGB(255, 0, 0),    RGB(255, 15, 15),  RGB(255, 31, 31),  RGB(255, 47, 47),
-    RGB(255, 255, 0),  RGB(255, 255, 15), RGB(255, 255, 31), RGB(255, 255, 47),
-    RGB(15, 15, 15),
+    RGB(0, 0, 255),    RGB(15, 15, 255),  RGB(31, 31, 255), RGB(47, 47, 255), RGB(0, 255, 255), RGB(15, 255, 255),
+    RGB(31, 255, 255), RGB(47, 255, 255), RGB(0, 255, 0),   RGB(15, 255, 15), RGB(31, 255, 31), RGB(47, 255, 47),
+    RGB(255, 0, 0),    RGB(255, 15, 15),  RGB(255, 31, 31), RGB(255, 47, 47), RGB(255, 255, 0), RGB(255, 255, 15),
+    RGB(255, 255, 31), RGB(255, 255, 47), RGB(15, 15, 15),
 };
 
 constexpr UINT kTextFlags = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_NOCLIP;
@@ -128,8 +126,7 @@ void CMarrList::TrackClickedColumn(int x, const std::vector<CRect>& firstRowCell
     }
 }
 
-std::string CMarrList::Shorten(CDC* dc, const std::string& text, int width, int margin,
-                               bool* shortened) {
+std::string CMarrList::Shorten(CDC* dc, const std::string& text, int width, int margin, bool* shortened) {
     if (shortened) *shortened = false;
     if (text.empty() || dc->GetTextExtent(text).cx + margin <= width) return Cut(text);
     const int dots = dc->GetTextExtent("...").cx;
@@ -159,9 +156,8 @@ void CMarrList::DrawRow(CDC* dc, const MarrRowInfo& row) {
     const COLORREF stripe = odd ? m_palette.oddStripe : m_palette.evenStripe;
     std::string first = Cut(row.texts.empty() ? std::string() : row.texts[0]);
 
-    bool selected = ((row.state & LVIS_SELECTED) &&
-                     (row.listHasFocus || (row.listStyle & LVS_SHOWSELALWAYS))) ||
-                    (row.state & LVIS_DROPHILITED);
+    bool selected = ((row.state & LVIS_SELECTED) && (row.listHasFocus || (row.listStyle & LVS_SHOWSELALWAYS))) ||
+        (row.state & LVIS_DROPHILITED);
     if (m_bNoSelection == 1) selected = false;
 
     // The row background reaches the client's right edge when the columns end before it.
@@ -230,15 +226,13 @@ void CMarrList::DrawRow(CDC* dc, const MarrRowInfo& row) {
         DrawCell(dc, row, static_cast<int>(c), cell, text, rowColor);
     }
 
-    if ((row.state & LVIS_FOCUSED) && row.listHasFocus && m_bNoSelection == 0)
-        dc->DrawFocusRect(&back);
+    if ((row.state & LVIS_FOCUSED) && row.listHasFocus && m_bNoSelection == 0) dc->DrawFocusRect(&back);
     dc->SetTextColor(oldText);
     dc->SetBkColor(oldBk);
     dc->SetBkMode(oldMode);
 }
 
-void CMarrList::DrawFirstColumn(CDC* dc, const MarrRowInfo& row, const std::string& text,
-                                COLORREF rowColor) {
+void CMarrList::DrawFirstColumn(CDC* dc, const MarrRowInfo& row, const std::string& text, COLORREF rowColor) {
     CRect label = row.label;
     label.right -= m_nStateImageWidth;
     if (CellKind(0) != 1) {
@@ -273,15 +267,14 @@ void CMarrList::DrawFirstColumn(CDC* dc, const MarrRowInfo& row, const std::stri
     dc->SetTextColor(rowColor);
 }
 
-void CMarrList::DrawCellText(CDC* dc, const CRect& cell, int x, const std::string& text,
-                             COLORREF color, UINT align) {
+void CMarrList::DrawCellText(CDC* dc, const CRect& cell, int x, const std::string& text, COLORREF color, UINT align) {
     dc->SetTextColor(color);
     CRect r(cell.left + x, cell.top, std::max(cell.left + x, cell.right - 6), cell.bottom);
     dc->DrawText(text, &r, align | kTextFlags);
 }
 
-void CMarrList::DrawPlainText(CDC* dc, const CRect& cell, int shift, const std::string& text,
-                              int format, bool alignWhenShortened) {
+void CMarrList::DrawPlainText(CDC* dc, const CRect& cell, int shift, const std::string& text, int format,
+                              bool alignWhenShortened) {
     bool shortened = false;
     const std::string shown = Shorten(dc, text, cell.Width() - shift, 12, &shortened);
     const UINT align = (!shortened || alignWhenShortened) ? AlignFlags(format) : DT_LEFT;
@@ -296,8 +289,7 @@ void CMarrList::DrawRangeBar(CDC* dc, const CRect& cell, int value, COLORREF row
     const int top = cell.top + 3, bottom = cell.bottom - 3;
     if (b > 0) Fill(dc, CRect(x, top, x + b, bottom), m_palette.markerRed);
     if (a > 0) Fill(dc, CRect(x + b, top, x + b + a, bottom), m_palette.barGreen);
-    for (int w : {25, 50, 75, 100})
-        dc->Draw3dRect(x, top, w, bottom - top, m_palette.defaultText, m_palette.frameGrey);
+    for (int w : {25, 50, 75, 100}) dc->Draw3dRect(x, top, w, bottom - top, m_palette.defaultText, m_palette.frameGrey);
     const std::string shown = Shorten(dc, BarText(a, b), cell.Width() - 109 - 6, 4);
     DrawCellText(dc, cell, 109, shown, rowColor);
 }
@@ -315,8 +307,8 @@ void CMarrList::DrawPictureBar(CDC* dc, const CRect& cell, int value, bool withT
     DrawCellText(dc, cell, 109, shown, rowColor);
 }
 
-void CMarrList::DrawCell(CDC* dc, const MarrRowInfo& row, int column, const CRect& cell,
-                         const std::string& text, COLORREF& rowColor) {
+void CMarrList::DrawCell(CDC* dc, const MarrRowInfo& row, int column, const CRect& cell, const std::string& text,
+                         COLORREF& rowColor) {
     const int kind = CellKind(column);
     const int value = CellValue(text);
     const int format = column < static_cast<int>(row.columns.size()) ? row.columns[column].format : 0;
@@ -328,13 +320,11 @@ void CMarrList::DrawCell(CDC* dc, const MarrRowInfo& row, int column, const CRec
     case 0:
         if (!m_bHideCellText) DrawPlainText(dc, cell, 0, text, format, false);
         break;
-    case 1:
-        DrawRangeBar(dc, cell, value, rowColor);
-        break;
+    case 1: DrawRangeBar(dc, cell, value, rowColor); break;
     case 2:
         if (value >= 0 && value <= 100)
-            DrawPicture(dc, MarrPictures::kRatingBadges, cell.left + 6, top + 1, 24, 12,
-                        value % 10 * 24, value / 10 * 12);
+            DrawPicture(dc, MarrPictures::kRatingBadges, cell.left + 6, top + 1, 24, 12, value % 10 * 24,
+                        value / 10 * 12);
         DrawCellText(dc, cell, 34, value > 100 ? std::to_string(value) : RatingWord(value), rowColor);
         break;
     case 3: {
@@ -355,15 +345,14 @@ void CMarrList::DrawCell(CDC* dc, const MarrRowInfo& row, int column, const CRec
         break;
     }
     case 5:
-        DrawPicture(dc, MarrPictures::kPositionBadges, cell.left + 6, top + 1, 37, 12,
-                    value % 7 * 37, 48 + value / 7 * 12);
+        DrawPicture(dc, MarrPictures::kPositionBadges, cell.left + 6, top + 1, 37, 12, value % 7 * 37,
+                    48 + value / 7 * 12);
         break;
     case 6: {
         const int weather = value / 1000;
         const int temperature = value % 1000 - 50;
         if (temperature > 1) {
-            DrawPicture(dc, MarrPictures::kWeather, cell.left + 6, top + 1, 11, 11,
-                        Clamp(weather, 0, 3) * 12, 0);
+            DrawPicture(dc, MarrPictures::kWeather, cell.left + 6, top + 1, 11, 11, Clamp(weather, 0, 3) * 12, 0);
             DrawCellText(dc, cell, 23, std::to_string(temperature) + " degrees", rowColor, DT_LEFT);
         }
         break;
@@ -373,12 +362,10 @@ void CMarrList::DrawCell(CDC* dc, const MarrRowInfo& row, int column, const CRec
             DrawPicture(dc, MarrPictures::kCheckBoxes, centre - 11 / 2, top + 2, 11, 9, value * 12, 0);
         break;
     case 8:
-        DrawPicture(dc, MarrPictures::kPositionBadges, cell.left + 6, top + 1, 37, 12,
-                    value % 7 * 37, value / 7 * 12);
+        DrawPicture(dc, MarrPictures::kPositionBadges, cell.left + 6, top + 1, 37, 12, value % 7 * 37, value / 7 * 12);
         break;
     case 9:
-        DrawPicture(dc, MarrPictures::kRatingBadges, centre - 12, top + 1, 24, 12, value % 10 * 24,
-                    value / 10 * 12);
+        DrawPicture(dc, MarrPictures::kRatingBadges, centre - 12, top + 1, 24, 12, value % 10 * 24, value / 10 * 12);
         break;
     case 10: {
         const LPARAM p = row.itemData;
@@ -400,8 +387,8 @@ void CMarrList::DrawCell(CDC* dc, const MarrRowInfo& row, int column, const CRec
         CRect square(cell.left + 6, top + 3, cell.left + 18, bottom - 3);
         Fill(dc, square, GradeColor(2 * Clamp(g / 10, 0, 9) + 1));
         dc->Draw3dRect(&square, m_palette.defaultText, m_palette.frameGrey);
-        static const char* const kWords[] = {"Terrible", "Lousy", "Poor", "Fair", "Decent", "Good",
-                                             "Pretty Good", "Very Good", "Terrific", "Excellent"};
+        static const char* const kWords[] = {"Terrible", "Lousy",       "Poor",      "Fair",     "Decent",
+                                             "Good",     "Pretty Good", "Very Good", "Terrific", "Excellent"};
         DrawCellText(dc, cell, 22, kWords[Clamp(g / 10, 0, 9)], rowColor);
         break;
     }
@@ -410,13 +397,10 @@ void CMarrList::DrawCell(CDC* dc, const MarrRowInfo& row, int column, const CRec
         else DrawRangeBar(dc, cell, value, rowColor);
         break;
     case 13:
-    case 16:
-        DrawPictureBar(dc, cell, value, kind == 13, rowColor);
-        break;
+    case 16: DrawPictureBar(dc, cell, value, kind == 13, rowColor); break;
     case 14: {
         const int index = value <= 0 ? 99 : value - 1;
-        DrawPicture(dc, MarrPictures::kUniformBadges, centre - 12, top + 1, 14, 12, index % 10 * 15,
-                    index / 10 * 13);
+        DrawPicture(dc, MarrPictures::kUniformBadges, centre - 12, top + 1, 14, 12, index % 10 * 15, index / 10 * 13);
         break;
     }
     case 15: {
@@ -451,15 +435,12 @@ void CMarrList::DrawCell(CDC* dc, const MarrRowInfo& row, int column, const CRec
             DrawPicture(dc, MarrPictures::kThreePictures, centre - w / 2, top + 1, w, 12, value * 21, 0);
         }
         break;
-    case 19:
-        DrawPicture(dc, MarrPictures::kPills, centre - 12, top + 1, 24, 12, value * 25, 0);
-        break;
+    case 19: DrawPicture(dc, MarrPictures::kPills, centre - 12, top + 1, 24, 12, value * 25, 0); break;
     case 20:
         if (value == 0 || value == 1)
             DrawPicture(dc, MarrPictures::kCallView, centre - 18, top + 1, 36, 12, value * 36, 0);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -562,8 +543,7 @@ void CMarrList::OnSize(UINT type, int cx, int cy) {
 
 void CMarrList::OnPaint() {
     // Rows stretched past the last column repaint their right part too.
-    if (m_bStretchToClient && m_bWholeRowSelect && (GetStyle() & LVS_TYPEMASK) == LVS_REPORT &&
-        GetItemCount() > 0) {
+    if (m_bStretchToClient && m_bWholeRowSelect && (GetStyle() & LVS_TYPEMASK) == LVS_REPORT && GetItemCount() > 0) {
         CRect bounds;
         GetItemRect(0, &bounds, LVIR_BOUNDS);
         if (bounds.right < m_nClientWidth) {
@@ -590,8 +570,7 @@ void CMarrList::RepaintFocusRows(CWnd* other) {
     const int focused = GetNextItem(-1, LVNI_FOCUSED);
     if (focused >= 0) invalidateRow(focused);
     if (!(GetStyle() & LVS_SHOWSELALWAYS))
-        for (int n = GetNextItem(-1, LVNI_SELECTED); n >= 0; n = GetNextItem(n, LVNI_SELECTED))
-            invalidateRow(n);
+        for (int n = GetNextItem(-1, LVNI_SELECTED); n >= 0; n = GetNextItem(n, LVNI_SELECTED)) invalidateRow(n);
     UpdateWindow();
 }
 

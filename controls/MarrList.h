@@ -22,10 +22,10 @@ class CImageList;
 namespace MarrPictures {
 constexpr UINT kPositionBadges = 151;  // group badges on top, position badges from y = 48
 constexpr UINT kRatingBadges = 154;
-constexpr UINT kBars = 165;            // grey, red and green bars, 12 pixels apart
+constexpr UINT kBars = 165;  // grey, red and green bars, 12 pixels apart
 constexpr UINT kUniformBadges = 166;
 constexpr UINT kGradeBadges = 202;
-constexpr UINT kThreePictures = 208;   // bricks, a log, a television set
+constexpr UINT kThreePictures = 208;  // bricks, a log, a television set
 constexpr UINT kWeather = 209;
 constexpr UINT kPills = 215;
 constexpr UINT kCheckBoxes = 216;
@@ -42,17 +42,17 @@ struct MarrColumn {
 // One row as the drawing sees it.
 struct MarrRowInfo {
     int row = 0;
-    std::vector<std::string> texts;   // one per column; missing texts are empty
+    std::vector<std::string> texts;  // one per column; missing texts are empty
     std::vector<MarrColumn> columns;
     int image = -1;
     LPARAM itemData = 0;
-    UINT state = 0;                   // LVIS_* bits, overlay and state-image bits
-    CRect icon, bounds, label;        // the row's icon, whole-row and label rectangles
+    UINT state = 0;  // LVIS_* bits, overlay and state-image bits
+    CRect icon, bounds, label;  // the row's icon, whole-row and label rectangles
     bool listHasFocus = false;
-    DWORD listStyle = 0;              // LVS_SHOWSELALWAYS matters
+    DWORD listStyle = 0;  // LVS_SHOWSELALWAYS matters
     CImageList* smallImages = nullptr;
     CImageList* stateImages = nullptr;
-    int clientRight = 0;              // the client width, used when m_nClientWidth is 0
+    int clientRight = 0;  // the client width, used when m_nClientWidth is 0
 
     // Lays the row out as a report list does: bounds across all columns from `left`,
     // a 12-pixel icon (when there are small images) after the state image, the label up to
@@ -70,15 +70,15 @@ public:
     int m_bStretchToClient = 1;
     int m_bPlainMarkers = 0;
     int m_bHideCellText = 0;
-    int m_bNoSelection = 0;     // 1: no highlight and no focus frame; other non-zero: no frame
+    int m_bNoSelection = 0;  // 1: no highlight and no focus frame; other non-zero: no frame
     int m_nClickedColumn = -1;
     ColorScheme* m_pColors = nullptr;
-    int m_nCellKind[20] = {};   // columns 20 and higher use the kind of column 19
+    int m_nCellKind[20] = {};  // columns 20 and higher use the kind of column 19
 
     // The drawing palette, set at the start of every row.
     struct Palette {
-        COLORREF markerRed, markerBlue, markerGreen, barGreen, white, defaultText, frameGrey,
-            splitOrange, evenStripe, oddStripe;
+        COLORREF markerRed, markerBlue, markerGreen, barGreen, white, defaultText, frameGrey, splitOrange, evenStripe,
+            oddStripe;
     };
     Palette m_palette{};
 
@@ -114,8 +114,7 @@ public:
 
     // The text fitted into `width` with `margin`: unchanged when it fits, else cut from the
     // end and ended with "..."; `shortened` tells which.
-    static std::string Shorten(CDC* dc, const std::string& text, int width, int margin,
-                               bool* shortened = nullptr);
+    static std::string Shorten(CDC* dc, const std::string& text, int width, int margin, bool* shortened = nullptr);
 
     // Copies a piece of a numbered picture to (x, y); a piece outside the picture, or a
     // missing picture, draws nothing.
@@ -143,10 +142,9 @@ private:
     void RepaintFocusRows(CWnd* other);
     void SetPalette();
     void DrawFirstColumn(CDC* dc, const MarrRowInfo& row, const std::string& text, COLORREF rowColor);
-    void DrawCell(CDC* dc, const MarrRowInfo& row, int column, const CRect& cell,
-                  const std::string& text, COLORREF& rowColor);
-    void DrawCellText(CDC* dc, const CRect& cell, int x, const std::string& text, COLORREF color,
-                      UINT align = 0);
+    void DrawCell(CDC* dc, const MarrRowInfo& row, int column, const CRect& cell, const std::string& text,
+                  COLORREF& rowColor);
+    void DrawCellText(CDC* dc, const CRect& cell, int x, const std::string& text, COLORREF color, UINT align = 0);
     void DrawRangeBar(CDC* dc, const CRect& cell, int value, COLORREF rowColor);
     void DrawPictureBar(CDC* dc, const CRect& cell, int value, bool withText, COLORREF rowColor);
     void DrawPlainText(CDC* dc, const CRect& cell, int shift, const std::string& text, int format,

@@ -14,7 +14,10 @@ constexpr int IDC_YES = 1036;
 constexpr int IDC_NO = 1037;
 
 const DialogTemplate kMessage = {
-    CMessageDlg::IDD, "", {0, 0, 285, 109}, {"Arial", 8},
+    CMessageDlg::IDD,
+    "",
+    {0, 0, 285, 109},
+    {"Arial", 8},
     {
         // The picture sits inside the frame, left of the texts, centred on them.
         {147, Ctl::Picture, {14, 20, 53, 53}, "147"},
@@ -25,7 +28,8 @@ const DialogTemplate kMessage = {
         {IDC_YES, Ctl::Button, {72, 87, 70, 14}, "&Yes", BS_OWNERDRAW},
         {IDC_NO, Ctl::Button, {142, 87, 70, 14}, "&No", BS_OWNERDRAW},
     },
-    DS_CENTER, WS_EX_STATICEDGE | WS_EX_CLIENTEDGE};
+    DS_CENTER,
+    WS_EX_STATICEDGE | WS_EX_CLIENTEDGE};
 
 void CopyCut(char* dst, int size, const char* src) {
     size_t n = src ? std::strlen(src) : 0;

@@ -12,25 +12,25 @@ class CBrush;
 class CMessageDlg : public CDialog {
 public:
     enum { IDD = 146 };
-    static constexpr int kTitleSize = 256;    // with the terminator
-    static constexpr int kTextSize = 1024;    // with the terminator
+    static constexpr int kTitleSize = 256;  // with the terminator
+    static constexpr int kTextSize = 1024;  // with the terminator
     static constexpr int kSmallTextLimit = 50;  // from this many characters: the large static
 
     explicit CMessageDlg(CWnd* parent = nullptr);
     ~CMessageDlg() override;
 
-    CStatic m_stcLargeText;   // 1040
-    CButton m_grpTitle;       // 1038
-    CStatic m_stcSmallText;   // 1039
-    CMarrBtn m_btnOK;         // IDOK
-    CMarrBtn m_btnYes;        // 1036
-    CMarrBtn m_btnNo;         // 1037
+    CStatic m_stcLargeText;  // 1040
+    CButton m_grpTitle;  // 1038
+    CStatic m_stcSmallText;  // 1039
+    CMarrBtn m_btnOK;  // IDOK
+    CMarrBtn m_btnYes;  // 1036
+    CMarrBtn m_btnNo;  // 1037
     ColorScheme* m_pColors = nullptr;
     CBrush* m_pBackBrush = nullptr;
     char m_szTitle[kTitleSize] = {};
     char m_szText[kTextSize] = {};
-    int m_nResult = 0;        // 0 OK, 1 Yes, 2 No
-    int m_nYesNo = 0;         // 0: OK only; otherwise Yes and No
+    int m_nResult = 0;  // 0 OK, 1 Yes, 2 No
+    int m_nYesNo = 0;  // 0: OK only; otherwise Yes and No
 
     // Copies a text and a title into the buffers, cutting what does not fit.
     void SetTexts(const char* text, const char* title);

@@ -9,7 +9,7 @@
 constexpr int CReportPrinter::kTabColumns[9];
 
 namespace {
-constexpr size_t kLineMax = 255;       // an expanded line
+constexpr size_t kLineMax = 255;  // an expanded line
 constexpr size_t kParagraphLineMax = 999;
 }  // namespace
 
@@ -119,11 +119,11 @@ int CReportPrinter::PrintParagraph(const char* text) {
     return 1;
 }
 
-PrintOutcome PrintReport(const std::string& documentName,
-                         const std::function<void(CReportPrinter&)>& body, CWnd* parent) {
-    CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIES |
-                                   PD_HIDEPRINTTOFILE | PD_RETURNDC,
-                        parent);
+PrintOutcome PrintReport(const std::string& documentName, const std::function<void(CReportPrinter&)>& body,
+                         CWnd* parent) {
+    CPrintDialog dialog(
+        FALSE, PD_ALLPAGES | PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIES | PD_HIDEPRINTTOFILE | PD_RETURNDC,
+        parent);
     if (dialog.DoModal() != IDOK) return PrintOutcome::Cancelled;
     HDC hdc = dialog.GetPrinterDC();
     if (!hdc) hdc = dialog.CreatePrinterDC();

@@ -61,6 +61,6 @@ enum class PrintOutcome { Printed, Cancelled, Failed };
 // its first page, the page header, then `body`. Cancelled when the user cancels the dialog;
 // Failed when there is no printer or a document, page or header could not be printed — the
 // caller tells the user (PrintFailureText), a failed print is never silent.
-PrintOutcome PrintReport(const std::string& documentName,
-                         const std::function<void(CReportPrinter&)>& body, CWnd* parent = nullptr);
+PrintOutcome PrintReport(const std::string& documentName, const std::function<void(CReportPrinter&)>& body,
+                         CWnd* parent = nullptr);
 const char* PrintFailureText();

@@ -3,8 +3,7 @@
 #include "platform/Gdi.h"
 #include "platform/Messages.h"
 
-HBRUSH SchemeCtlColor(CDC* dc, UINT ctlColor, const ColorScheme& colors, CBrush* backBrush,
-                      CBrush* editBrush) {
+HBRUSH SchemeCtlColor(CDC* dc, UINT ctlColor, const ColorScheme& colors, CBrush* backBrush, CBrush* editBrush) {
     switch (ctlColor) {
     case CTLCOLOR_EDIT:
         dc->SetTextColor(colors.buttonText);
@@ -14,9 +13,7 @@ HBRUSH SchemeCtlColor(CDC* dc, UINT ctlColor, const ColorScheme& colors, CBrush*
         dc->SetTextColor(colors.buttonText);
         dc->SetBkColor(colors.background);
         return backBrush;
-    case CTLCOLOR_DLG:
-        return backBrush;
-    default:
-        return nullptr;
+    case CTLCOLOR_DLG: return backBrush;
+    default: return nullptr;
     }
 }

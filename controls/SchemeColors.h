@@ -7,5 +7,4 @@
 
 // Answers one colour request from the scheme and the screen's brushes; null for a kind of
 // control the scheme does not colour (the caller then asks the framework).
-HBRUSH SchemeCtlColor(CDC* dc, UINT ctlColor, const ColorScheme& colors, CBrush* backBrush,
-                      CBrush* editBrush);
+HBRUSH SchemeCtlColor(CDC* dc, UINT ctlColor, const ColorScheme& colors, CBrush* backBrush, CBrush* editBrush);

@@ -98,8 +98,7 @@ std::string CPlayerFile::CheckRecord(const PlayerFileRecord& r) {
     if (!IsTeam(drafting) && drafting != kFileTeamDraftPool && drafting != kFileTeamFreeAgent)
         return Describe("drafting team", drafting, "0-32, 49 and 99");
     if (r.Tier() < 0 || r.Tier() > 9) return Describe("overall rating tier", r.Tier(), "0-9");
-    if (r.Potential() < 0 || r.Potential() > 100)
-        return Describe("potential percentage", r.Potential(), "0-100");
+    if (r.Potential() < 0 || r.Potential() > 100) return Describe("potential percentage", r.Potential(), "0-100");
     for (int w = PlayerFileRecord::kAttributeFirst; w <= PlayerFileRecord::kAttributeLast; ++w)
         if (r[w] < 0 || r[w] > 9) return Describe(AttributeCaption(w), r[w], "0-9");
     if (r.ContractYears() < 0 || r.ContractYears() > PlayerFileRecord::kContractYearsMax)
@@ -110,8 +109,7 @@ std::string CPlayerFile::CheckRecord(const PlayerFileRecord& r) {
 std::string CPlayerFile::CheckHeader() const {
     for (int s = 0; s < kDraftSlots; ++s)
         if (m_nDraftOrder[s] < kFileTeamFirst || m_nDraftOrder[s] > kFileTeamLast)
-            return "draft pick " + std::to_string(s + 1) + ": " +
-                   Describe("team", m_nDraftOrder[s], "1-32");
+            return "draft pick " + std::to_string(s + 1) + ": " + Describe("team", m_nDraftOrder[s], "1-32");
     return "";
 }
 
@@ -170,8 +168,8 @@ bool CPlayerFile::ReadFrom(FILE* fp, PlayerFileMessage* failure) {
         in.Chars(read.m_firstNames[i].c, in.Ok() ? r.FirstNameLength() : 0);
         for (int w = 4; w < PlayerFileRecord::kFileWords; ++w) r[w] = in.Word();
         if (!in.Ok()) {
-            fail = Damaged("The file ends inside record " + std::to_string(i + 1) + " of " +
-                           std::to_string(count) + ".");
+            fail =
+                Damaged("The file ends inside record " + std::to_string(i + 1) + " of " + std::to_string(count) + ".");
             return false;
         }
         const std::string problem = CheckRecord(r);

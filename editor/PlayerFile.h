@@ -52,7 +52,7 @@ public:
     int m_nPlayers = 0;
     int m_nStartYear = kDefaultStartYear;
     int m_nSalaryCap = kDefaultSalaryCap;
-    int m_nDraftOrder[kDraftSlots] = {};   // entry s: the team number (1-32) picking s + 1-th
+    int m_nDraftOrder[kDraftSlots] = {};  // entry s: the team number (1-32) picking s + 1-th
 
     // --- The player table: kMaxPlayers slots each ---
     std::vector<PlayerFileRecord> m_players;

@@ -13,10 +13,10 @@ constexpr int kTiers = 10;
 int GroupOf(int position);
 // Position code a draft-pool player gets when his group is chosen; 0 outside 1-16.
 int PositionForGroup(int group);
-const char* PositionAbbrev(int position);   // "QB" .. "FS"
-const char* PositionListName(int position); // "Quarterbacks" .. "Free Safeties"
-const char* GroupAbbrev(int group);         // "QB" .. "S"
-const char* GroupListName(int group);       // "Quarterbacks" .. "Safeties"
-const char* TierName(int tier);             // 0 "Roster Filler" .. 9 "Rare Superstar"
-const char* AttributeCaption(int word);     // words 26-75
+const char* PositionAbbrev(int position);  // "QB" .. "FS"
+const char* PositionListName(int position);  // "Quarterbacks" .. "Free Safeties"
+const char* GroupAbbrev(int group);  // "QB" .. "S"
+const char* GroupListName(int group);  // "Quarterbacks" .. "Safeties"
+const char* TierName(int tier);  // 0 "Roster Filler" .. 9 "Rare Superstar"
+const char* AttributeCaption(int word);  // words 26-75
 }  // namespace PlayerFileCodes

@@ -11,8 +11,8 @@
 #include "league/LeagueState.h"
 
 namespace PlayerPoolCheck {
-const int kLeagueMinimum[28] = {0,   135, 149, 80, 133, 117, 117, 74, 72, 81, 72, 74, 45, 52,
-                                86,  84,  5,   84, 86,  86,  5,   96, 5,  86, 106, 106, 85, 85};
+const int kLeagueMinimum[28] = {0,  135, 149, 80, 133, 117, 117, 74, 72, 81, 72,  74,  45, 52,
+                                86, 84,  5,   84, 86,  86,  5,   96, 5,  86, 106, 106, 85, 85};
 const int kRosterShape[17] = {0, 3, 4, 2, 3, 5, 2, 4, 4, 1, 1, 4, 4, 3, 4, 5, 4};
 const double kNormalTier[17] = {0.96, 1.24, 1.10, 0.60, 0.67, 0.99, 0.74, 0.94, 1.32,
                                 0.54, 0.54, 1.07, 1.00, 0.98, 0.92, 1.00, 0.81};
@@ -49,14 +49,13 @@ bool InStateRanges(const StateRecord& s, int town) {
 
 int MinSalary(int salaryCap, int experience) { return MinimumSalaries(salaryCap)(experience); }
 
-std::vector<std::string> Check(const CPlayerFile& pool, const StateRecord* states, int collegeCount,
-                               Summary* summary) {
+std::vector<std::string> Check(const CPlayerFile& pool, const StateRecord* states, int collegeCount, Summary* summary) {
     using namespace PlayerFileCodes;
     std::vector<std::string> faults;
     auto fault = [&](int slot, const std::string& what) {
         const PlayerFileRecord& r = pool.m_players[slot];
-        faults.push_back("player " + std::to_string(r.Id()) + " (" + pool.FirstName(slot) + " " +
-                         pool.LastName(slot) + "): " + what);
+        faults.push_back("player " + std::to_string(r.Id()) + " (" + pool.FirstName(slot) + " " + pool.LastName(slot) +
+                         "): " + what);
     };
     const int year = pool.m_nStartYear;
     const int cap = pool.m_nSalaryCap;
@@ -98,11 +97,9 @@ std::vector<std::string> Check(const CPlayerFile& pool, const StateRecord* state
         if (!ValidDate(r.Birthday(), r.BirthYear())) fault(i, "the birthday is no date");
         if (r.Weight() < 150 || r.Weight() > 400) fault(i, "weight " + std::to_string(r.Weight()));
         if (states) {
-            if (r.State() < 1 || r.State() > StateRecord::kStates)
-                fault(i, "no home state");
+            if (r.State() < 1 || r.State() > StateRecord::kStates) fault(i, "no home state");
             else if (!InStateRanges(states[r.State() - 1], r.HomeTown()))
-                fault(i, "home town " + std::to_string(r.HomeTown()) + " is not in state " +
-                             std::to_string(r.State()));
+                fault(i, "home town " + std::to_string(r.HomeTown()) + " is not in state " + std::to_string(r.State()));
         }
         if (collegeCount > 0 && (r.College() < 1 || r.College() > collegeCount))
             fault(i, "college " + std::to_string(r.College()));
@@ -117,8 +114,8 @@ std::vector<std::string> Check(const CPlayerFile& pool, const StateRecord* state
             ++sum.prospects;
             if (r.TeamBeforeSeason() != 0 && r.TeamBeforeSeason() != kFileTeamFreeAgent)
                 fault(i, "a draft prospect on a team before the season");
-            if (exp != 0 || drafted || r.YearSigned() != 0 || r.ContractYears() != 0 ||
-                r.GamesPlayed() != 0 || r.UniformNumber() != 0)
+            if (exp != 0 || drafted || r.YearSigned() != 0 || r.ContractYears() != 0 || r.GamesPlayed() != 0 ||
+                r.UniformNumber() != 0)
                 fault(i, "a draft prospect with a career");
             if (age < 20 || age > 26) fault(i, "a draft prospect aged " + std::to_string(age));
             continue;
@@ -128,12 +125,10 @@ std::vector<std::string> Check(const CPlayerFile& pool, const StateRecord* state
         if (age < 21 || age > 40) fault(i, "aged " + std::to_string(age));
         if (drafted && (r.YearDrafted() != year - exp))
             fault(i, "drafted in " + std::to_string(r.YearDrafted()) + " with experience " + std::to_string(exp));
-        if (r.GamesStarted() > r.GamesPlayed() || r.GamesPlayed() > 16)
-            fault(i, "games of last season");
+        if (r.GamesStarted() > r.GamesPlayed() || r.GamesPlayed() > 16) fault(i, "games of last season");
 
         const int team = r.TeamBeforeSeason();
-        if (r.TeamBeforeDraft() != team)
-            fault(i, "team before the draft differs from the team before the season");
+        if (r.TeamBeforeDraft() != team) fault(i, "team before the draft differs from the team before the season");
         if (team == 0 || team == kFileTeamFreeAgent) {
             ++sum.freeAgents;
             if (r.ContractYears() != 0 || r.YearSigned() != 0 || r.UniformNumber() != 0)
@@ -148,7 +143,8 @@ std::vector<std::string> Check(const CPlayerFile& pool, const StateRecord* state
             fault(i, "uniform number " + std::to_string(r.UniformNumber()) + " on team " + std::to_string(team));
         const int entered = year - exp;
         if (r.YearSigned() < entered || r.YearSigned() > year)
-            fault(i, "signed in " + std::to_string(r.YearSigned()) + ", in the league since " + std::to_string(entered));
+            fault(i,
+                  "signed in " + std::to_string(r.YearSigned()) + ", in the league since " + std::to_string(entered));
         const int years = r.ContractYears();
         if (years < 1 || years > 7) fault(i, std::to_string(years) + " contract years");
         for (int k = 0; k < 7; ++k) {
@@ -166,14 +162,13 @@ std::vector<std::string> Check(const CPlayerFile& pool, const StateRecord* state
 
     for (int p = 1; p <= 27; ++p)
         if (perPosition[p] < kLeagueMinimum[p])
-            faults.push_back(std::string("only ") + std::to_string(perPosition[p]) + " " +
-                             PositionListName(p) + " outside the draft pool, the minimum is " +
-                             std::to_string(kLeagueMinimum[p]));
+            faults.push_back(std::string("only ") + std::to_string(perPosition[p]) + " " + PositionListName(p) +
+                             " outside the draft pool, the minimum is " + std::to_string(kLeagueMinimum[p]));
     for (int t = 1; t <= 32; ++t) {
         for (int g = 1; g <= 16; ++g)
             if (rosterGroup[t][g] != kRosterShape[g])
-                faults.push_back("team " + std::to_string(t) + " has " + std::to_string(rosterGroup[t][g]) +
-                                 " " + GroupListName(g) + ", a roster has " + std::to_string(kRosterShape[g]));
+                faults.push_back("team " + std::to_string(t) + " has " + std::to_string(rosterGroup[t][g]) + " " +
+                                 GroupListName(g) + ", a roster has " + std::to_string(kRosterShape[g]));
         std::vector<int>& figures = capFigures[t];
         std::sort(figures.rbegin(), figures.rend());
         int total = 0;

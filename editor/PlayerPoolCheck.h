@@ -25,15 +25,15 @@ int MinSalary(int salaryCap, int experience);
 
 struct Summary {
     int players = 0;
-    int prospects = 0;      // team before the draft 49
+    int prospects = 0;  // team before the draft 49
     int rostered = 0;
     int freeAgents = 0;
-    int highestTeamCap = 0; // the largest top-53 first-year total, $10,000
+    int highestTeamCap = 0;  // the largest top-53 first-year total, $10,000
     double averageTier[17] = {};
 };
 
 // Every fault found, one line each (empty when the pool is sound). With states (51 records)
 // every home town must lie in its state's ranges; with collegeCount, colleges must be 1..count.
-std::vector<std::string> Check(const CPlayerFile& pool, const StateRecord* states = nullptr,
-                               int collegeCount = 0, Summary* summary = nullptr);
+std::vector<std::string> Check(const CPlayerFile& pool, const StateRecord* states = nullptr, int collegeCount = 0,
+                               Summary* summary = nullptr);
 }  // namespace PlayerPoolCheck

@@ -13,10 +13,8 @@ void CGameWindowDlg::RunClock(int t) {
     for (int s = 0; s < 2; ++s)
         if (m_timeOuts[s] <= 0) m_timeOutWanted[s] = 0;
     if (m_period == 2 && m_down == 4 && m_applyingRunoff == 0) m_timeOutWanted[m_possession] = 0;
-    if (m_userCallsPlays == 1 && m_watched == 1 && m_applyingRunoff == 0)
-        m_timeOutWanted[0] = m_timeOutWanted[1] = 0;
-    if (m_applyingRunoff == 1 && m_pendingRunoff == 0 && t == 0)
-        m_timeOutWanted[0] = m_timeOutWanted[1] = 0;
+    if (m_userCallsPlays == 1 && m_watched == 1 && m_applyingRunoff == 0) m_timeOutWanted[0] = m_timeOutWanted[1] = 0;
+    if (m_applyingRunoff == 1 && m_pendingRunoff == 0 && t == 0) m_timeOutWanted[0] = m_timeOutWanted[1] = 0;
     bool request = m_timeOutWanted[0] || m_timeOutWanted[1];
     if (request && t + m_pendingRunoff > 12 && m_applyingRunoff == 0) {
         w = m_logic.RandomRange(7, 12);
@@ -62,7 +60,10 @@ void CGameWindowDlg::RunClock(int t) {
         m_minutes -= 1;
         m_seconds = r + 60;
         if (m_seconds < 0) m_seconds = 0;  // one call borrows at most one minute
-        if (m_minutes < 0) { m_minutes = 0; m_seconds = 0; }
+        if (m_minutes < 0) {
+            m_minutes = 0;
+            m_seconds = 0;
+        }
     } else {
         m_seconds = r;
     }
@@ -165,7 +166,10 @@ void CGameWindowDlg::CloseDrive() {
     if ((m_driveResult == kDriveFieldGoal || m_driveResult == kDriveTouchdown) && d < kMaxDrives) {
         int sm = m_drives[d][kDriveStartMinutes][side], ss = m_drives[d][kDriveStartSeconds][side];
         int em = m_minutes, es = m_seconds;
-        if (ss < es) { ss += 60; sm -= 1; }
+        if (ss < es) {
+            ss += 60;
+            sm -= 1;
+        }
         if (sm < em) sm += 15;
         int mins = sm - em, secs = ss - es;
         SET_TEXT(m_marqueeHead, "DRIVE: ");
@@ -181,8 +185,12 @@ void CGameWindowDlg::CloseDrive() {
         m_marqueeShown = 1;
     }
     switch (m_driveResult) {
-        case 1: case 2: case 5: case 6: case 10: m_driveResult = 13; break;
-        default: m_driveResult = 11; break;
+    case 1:
+    case 2:
+    case 5:
+    case 6:
+    case 10: m_driveResult = 13; break;
+    default: m_driveResult = 11; break;
     }
 }
 

@@ -64,7 +64,10 @@ void CGameWindowDlg::CallDefensivePlay() {
     int sum = 0;
     for (int k = 0; k < 4; ++k) {
         sum += word(19 + k);
-        if (sum > c) { m_coverage = k; break; }
+        if (sum > c) {
+            m_coverage = k;
+            break;
+        }
     }
     m_runAggressive = m_passAggressive = 0;
     for (int& b : m_blitzer) b = 0;
@@ -140,7 +143,10 @@ void CGameWindowDlg::DrawBlitzers(int count) {
             int cand = 9, run = 0;
             for (int k = 0; k < 10; ++k) {
                 run += weight[k];
-                if (run > x) { cand = k; break; }
+                if (run > x) {
+                    cand = k;
+                    break;
+                }
             }
             if (m_blitzer[cand]) continue;
             m_blitzer[cand] = 1;
@@ -198,10 +204,10 @@ void CGameWindowDlg::ApplyOffensiveCoaching() {
 }
 
 char* CGameWindowDlg::LogDefensiveCall() {
-    static const char* const kPersonnel[5] = {"", "Nickel Personnel, ", "Dime Personnel, ",
-                                              "Prevent Personnel, ", "Goal-Line Personnel, "};
-    static const char* const kCoverage[5] = {"Man-to-Man (Loose), ", "Man-to-Man (Bump & Run), ",
-                                             "2-Deep Zone, ", "3-Deep Zone, ", "4-Deep Zone, "};
+    static const char* const kPersonnel[5] = {"", "Nickel Personnel, ", "Dime Personnel, ", "Prevent Personnel, ",
+                                              "Goal-Line Personnel, "};
+    static const char* const kCoverage[5] = {"Man-to-Man (Loose), ", "Man-to-Man (Bump & Run), ", "2-Deep Zone, ",
+                                             "3-Deep Zone, ", "4-Deep Zone, "};
     SET_TEXT(m_logLine, "Defense: ");
     APPEND(m_logLine, m_fourThreeFront == 1 ? "43 Alignment, " : "34 Alignment, ");
     if (m_personnel >= 0 && m_personnel < 5) APPEND(m_logLine, kPersonnel[m_personnel]);

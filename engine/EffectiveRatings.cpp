@@ -4,22 +4,28 @@
 namespace {
 int UnitOf(int group) {
     switch (group) {
-        case 1: return 0;
-        case 2: case 3: return 1;
-        case 4: case 5: return 2;
-        case 6: case 7: case 8: return 3;
-        case 11: case 12: case 13: case 14: return 4;
-        case 15: case 16: return 5;
-        default: return -1;
+    case 1: return 0;
+    case 2:
+    case 3: return 1;
+    case 4:
+    case 5: return 2;
+    case 6:
+    case 7:
+    case 8: return 3;
+    case 11:
+    case 12:
+    case 13:
+    case 14: return 4;
+    case 15:
+    case 16: return 5;
+    default: return -1;
     }
 }
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 }  // namespace
 
-int CGameWindowDlg::GetEffectiveRating(int row, int slot, int attribute) {
-    return RateSlot(row, slot).Rate(attribute);
-}
+int CGameWindowDlg::GetEffectiveRating(int row, int slot, int attribute) { return RateSlot(row, slot).Rate(attribute); }
 
 RatedSlot CGameWindowDlg::RateSlot(int row, int slot) const {
     RatedSlot r;
@@ -90,7 +96,10 @@ int CGameWindowDlg::ComputeCoverageEdge() {
     int total = 0;
     m_likelyTackler = 10;
     for (int s = 0; s <= 10; ++s) {
-        if (r >= total && r < total + weight[s]) { m_likelyTackler = s; break; }
+        if (r >= total && r < total + weight[s]) {
+            m_likelyTackler = s;
+            break;
+        }
         total += weight[s];
     }
     return edge;
@@ -146,7 +155,14 @@ void CGameWindowDlg::ComputeUnitChemistry() {
     for (int s = 0; s < 2; ++s) {
         int x = static_cast<int>(TW(m_sideTeam[s], 1292) / 1.6);
         int e = x <= 100 ? 100 - (100 - x) / 6 : 100 + (x - 100) / 6;
-        int a = e > 114 ? 5 : e >= 110 ? 3 : e >= 105 ? 1 : e >= 97 ? 0 : e >= 93 ? -3 : e >= 88 ? -5 : e >= 81 ? -7 : -10;
+        int a = e > 114 ? 5
+            : e >= 110  ? 3
+            : e >= 105  ? 1
+            : e >= 97   ? 0
+            : e >= 93   ? -3
+            : e >= 88   ? -5
+            : e >= 81   ? -7
+                        : -10;
         for (int u = 0; u < 6; ++u) {
             int v = sum[s][u];
             int base = v < -5 ? -60 : v <= -3 ? -30 : v <= -1 ? -12 : v == 0 ? 0 : v <= 2 ? 2 : v <= 4 ? 5 : 9;

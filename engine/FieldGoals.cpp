@@ -66,10 +66,14 @@ void CGameWindowDlg::PlayFieldGoal() {
     const int t1 = Pk * 5 / 50, t2 = t1 + Pr * 2 / 50, t3 = t2 + Pk * 11 / 50, t4 = t3 + Pr * 4 / 50,
               t5 = t4 + Pr * 8 / 50;
     int preSnap = 0, side = R;
-    if (r0 < t1) { preSnap = 20; side = K; }
-    else if (r0 < t2) preSnap = 42;
-    else if (r0 < t3) { preSnap = 1; side = K; }
-    else if (r0 < t4) preSnap = 43;
+    if (r0 < t1) {
+        preSnap = 20;
+        side = K;
+    } else if (r0 < t2) preSnap = 42;
+    else if (r0 < t3) {
+        preSnap = 1;
+        side = K;
+    } else if (r0 < t4) preSnap = 43;
     else if (r0 < t5) preSnap = 10;
     if (preSnap) {
         AssessPenalty(side, preSnap);
@@ -172,9 +176,18 @@ void CGameWindowDlg::PlayFieldGoal() {
         if (D < 70 && S < 50) S = 50;
     }
     int roll = r;
-    if (m_rainGame && roll > S && roll < S + 7) { roll += 7; m_rainEffect = 1; }
-    if (m_stormGame && roll > S - 15 && roll < S + 7) { roll += 22; m_windEffect = 1; }
-    if (m_snowGame && roll > S - 25 && roll < S + 7) { roll += 32; m_snowEffect = 1; }
+    if (m_rainGame && roll > S && roll < S + 7) {
+        roll += 7;
+        m_rainEffect = 1;
+    }
+    if (m_stormGame && roll > S - 15 && roll < S + 7) {
+        roll += 22;
+        m_windEffect = 1;
+    }
+    if (m_snowGame && roll > S - 25 && roll < S + 7) {
+        roll += 32;
+        m_snowEffect = 1;
+    }
 
     if (roll < S + 7 && D < 70) {
         fg.good = 1;

@@ -246,13 +246,13 @@ static void StopForCall(CGameWindowDlg& g) {
 
 static void Dispatch(CGameWindowDlg& g) {
     switch (g.m_playKind) {
-        case 1: g.ExecutePunt(); break;
-        case 2: g.ExecuteFieldGoal(); break;
-        default:
-            g.m_seriesMark = 0;
-            if (g.m_passCall == 1) g.ExecutePassPlay();
-            else g.ExecuteRunPlay();
-            break;
+    case 1: g.ExecutePunt(); break;
+    case 2: g.ExecuteFieldGoal(); break;
+    default:
+        g.m_seriesMark = 0;
+        if (g.m_passCall == 1) g.ExecutePassPlay();
+        else g.ExecuteRunPlay();
+        break;
     }
 }
 

@@ -67,7 +67,10 @@ void CGameWindowDlg::CheckInjuries() {
     int slot = -1, run = 0;
     for (int s = 0; s < 11; ++s) {
         int width = (2 * w[i][s] + 3) * 999 / W[i];
-        if (run <= r2 && run + width > r2) { slot = s; break; }
+        if (run <= r2 && run + width > r2) {
+            slot = s;
+            break;
+        }
         run += width;
     }
     if (slot < 0) slot = RR(0, 10);
@@ -111,7 +114,10 @@ void CGameWindowDlg::CheckInjuries() {
     bool recurring = IW(T, 7) == 1;
     int O = PW(p, 19);
     bool marked = false;
-    if (O >= 1000) { O -= 1000; marked = true; }
+    if (O >= 1000) {
+        O -= 1000;
+        marked = true;
+    }
     if (recurring || L > O) {
         SetPW(p, 19, ((marked || recurring) && L != 666) ? L + 1000 : L);
         SetPW(p, 16, T);

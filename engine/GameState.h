@@ -13,50 +13,125 @@ struct GameRosterEntry {
 
 // Word numbers of GameRosterEntry.
 enum RosterWord : int {
-    kPlayer = 0, kUniform = 1, kPositionGroup = 2, kExperience = 3, kCondition = 4,
-    kAppearedFlag = 5, kStartedFlag = 6,
-    kPassAttempts = 7, kPassCompletions = 8, kPassYards = 9, kPassLong = 10,
-    kPassTouchdowns = 11, kPassInterceptions = 12, kTimesSacked = 13, kSackYardsLost = 14,
-    kRushAttempts = 15, kRushYards = 16, kRushLong = 17, kRushTouchdowns = 18,
-    kReceptions = 19, kReceivingYards = 20, kReceivingLong = 21, kReceivingTouchdowns = 22,
-    kPuntReturns = 23, kPuntReturnYards = 24, kPuntReturnTouchdowns = 25,
-    kKickReturns = 26, kKickReturnYards = 27, kKickReturnTouchdowns = 28,
-    kFumbles = 29, kFumblesRecovered = 30, kMiscTouchdowns = 31,
-    kSacksTenths = 32, kInterceptions = 33, kInterceptionTouchdowns = 34,
-    kFieldGoalsMade = 35, kFieldGoalsAttempted = 36, kFieldGoalLong = 37,
-    kExtraPointsMade = 38, kExtraPointsAttempted = 39,
-    kPunts = 40, kPuntYards = 41, kPuntLong = 42, kPuntsInside20 = 43,
-    kTackles = 44, kAssists = 45,
-    kDepthChartFlag = 47, kOnFieldFlag = 48, kGameScore = 48,
-    kKeyRunBlocks = 49, kSacksAllowed = 50, kInterceptionReturnYards = 51,
-    kRunBlockOpportunities = 52, kRunPlays = 53,
-    kTargets = 54, kDrops = 55, kPassPlays = 56,
-    kPassesBlocked = 57, kHurries = 58, kPassesDefensed = 59,
-    kCompletionsAllowed = 60, kYardsAfterCatch = 61,
-    kForcedFumbles = 63, kTacklesForLoss = 64, kPoints = 65,
+    kPlayer = 0,
+    kUniform = 1,
+    kPositionGroup = 2,
+    kExperience = 3,
+    kCondition = 4,
+    kAppearedFlag = 5,
+    kStartedFlag = 6,
+    kPassAttempts = 7,
+    kPassCompletions = 8,
+    kPassYards = 9,
+    kPassLong = 10,
+    kPassTouchdowns = 11,
+    kPassInterceptions = 12,
+    kTimesSacked = 13,
+    kSackYardsLost = 14,
+    kRushAttempts = 15,
+    kRushYards = 16,
+    kRushLong = 17,
+    kRushTouchdowns = 18,
+    kReceptions = 19,
+    kReceivingYards = 20,
+    kReceivingLong = 21,
+    kReceivingTouchdowns = 22,
+    kPuntReturns = 23,
+    kPuntReturnYards = 24,
+    kPuntReturnTouchdowns = 25,
+    kKickReturns = 26,
+    kKickReturnYards = 27,
+    kKickReturnTouchdowns = 28,
+    kFumbles = 29,
+    kFumblesRecovered = 30,
+    kMiscTouchdowns = 31,
+    kSacksTenths = 32,
+    kInterceptions = 33,
+    kInterceptionTouchdowns = 34,
+    kFieldGoalsMade = 35,
+    kFieldGoalsAttempted = 36,
+    kFieldGoalLong = 37,
+    kExtraPointsMade = 38,
+    kExtraPointsAttempted = 39,
+    kPunts = 40,
+    kPuntYards = 41,
+    kPuntLong = 42,
+    kPuntsInside20 = 43,
+    kTackles = 44,
+    kAssists = 45,
+    kDepthChartFlag = 47,
+    kOnFieldFlag = 48,
+    kGameScore = 48,
+    kKeyRunBlocks = 49,
+    kSacksAllowed = 50,
+    kInterceptionReturnYards = 51,
+    kRunBlockOpportunities = 52,
+    kRunPlays = 53,
+    kTargets = 54,
+    kDrops = 55,
+    kPassPlays = 56,
+    kPassesBlocked = 57,
+    kHurries = 58,
+    kPassesDefensed = 59,
+    kCompletionsAllowed = 60,
+    kYardsAfterCatch = 61,
+    kForcedFumbles = 63,
+    kTacklesForLoss = 64,
+    kPoints = 65,
     kPosition = 66
 };
 
 // Word numbers of TeamGameTotals (24 words per side).
 enum TotalsWord : int {
-    kTotRushAttempts = 0, kTotRushYards = 1, kTotPassAttempts = 2, kTotCompletions = 3,
-    kTotPassYards = 4, kTotFumblesLost = 5, kTotInterceptionsThrown = 6,
-    kTotThirdDownConversions = 7, kTotThirdDownPlays = 8, kTotTouchdowns = 9,
-    kTotPenalties = 11, kTotPenaltyYards = 12, kTotFirstDowns = 13, kTotFumbles = 14,
-    kTotTimesSacked = 15, kTotSackYardsLost = 16, kTotTimeOfPossession = 17,
-    kTotRedZoneVisits = 18, kTotRedZoneTouchdowns = 19, kTotRedZoneFieldGoals = 20,
-    kTotFourthDownConversions = 21, kTotFourthDownPlays = 22, kTotThirdDownYardsToGo = 23
+    kTotRushAttempts = 0,
+    kTotRushYards = 1,
+    kTotPassAttempts = 2,
+    kTotCompletions = 3,
+    kTotPassYards = 4,
+    kTotFumblesLost = 5,
+    kTotInterceptionsThrown = 6,
+    kTotThirdDownConversions = 7,
+    kTotThirdDownPlays = 8,
+    kTotTouchdowns = 9,
+    kTotPenalties = 11,
+    kTotPenaltyYards = 12,
+    kTotFirstDowns = 13,
+    kTotFumbles = 14,
+    kTotTimesSacked = 15,
+    kTotSackYardsLost = 16,
+    kTotTimeOfPossession = 17,
+    kTotRedZoneVisits = 18,
+    kTotRedZoneTouchdowns = 19,
+    kTotRedZoneFieldGoals = 20,
+    kTotFourthDownConversions = 21,
+    kTotFourthDownPlays = 22,
+    kTotThirdDownYardsToGo = 23
 };
 
 // Drive-chart fields (ten words per drive).
 enum DriveField : int {
-    kDriveStartPeriod = 0, kDriveStartMinutes, kDriveStartSeconds, kDriveEndPeriod,
-    kDriveEndMinutes, kDriveEndSeconds, kDriveStartSpot, kDrivePlays, kDriveYards, kDriveResultCode
+    kDriveStartPeriod = 0,
+    kDriveStartMinutes,
+    kDriveStartSeconds,
+    kDriveEndPeriod,
+    kDriveEndMinutes,
+    kDriveEndSeconds,
+    kDriveStartSpot,
+    kDrivePlays,
+    kDriveYards,
+    kDriveResultCode
 };
 
 enum DriveResult : int {
-    kDrivePunt = 1, kDriveDowns = 2, kDriveHalf = 3, kDriveGame = 4, kDriveFumble = 5,
-    kDriveInterception = 6, kDriveSafety = 7, kDriveFieldGoal = 8, kDriveTouchdown = 9,
+    kDrivePunt = 1,
+    kDriveDowns = 2,
+    kDriveHalf = 3,
+    kDriveGame = 4,
+    kDriveFumble = 5,
+    kDriveInterception = 6,
+    kDriveSafety = 7,
+    kDriveFieldGoal = 8,
+    kDriveTouchdown = 9,
     kDriveMissedFieldGoal = 10
 };
 
@@ -64,77 +139,141 @@ enum DriveResult : int {
 
 // Depth-chart roles (slots of m_depth).
 enum DepthRole : int {
-    kQB1 = 0, kQB2, kQB3, kRB1, kRB2, kRB3, kFB1, kFB2, kTE1, kTE2, kTE3, kFL1, kFL2, kSE1, kSE2,
-    kLT1, kLT2, kLG1, kLG2, kC1, kC2, kRG1, kRG2, kRT1, kRT2,
-    kShortYardageBack, kPassingDownBack, kCertainPassBack,
-    kPunterRole, kPlaceKickerRole, kKickoffKickerRole, kPR1, kPR2, kKR1, kKR2,
-    kLDE1, kLDE2, kLDT1, kLDT2, kRDT1, kRDT2, kRDE1, kRDE2,
-    kPassLDE, kPassLDT, kPassRDT, kPassRDE,
-    kSLB1, kSLB2, kSILB1, kSILB2, kWILB1, kWILB2, kWLB1, kWLB2,
-    kLCB, kRCB, kNickelBack, kDimeBack, kSS1, kSS2, kFS1, kFS2
+    kQB1 = 0,
+    kQB2,
+    kQB3,
+    kRB1,
+    kRB2,
+    kRB3,
+    kFB1,
+    kFB2,
+    kTE1,
+    kTE2,
+    kTE3,
+    kFL1,
+    kFL2,
+    kSE1,
+    kSE2,
+    kLT1,
+    kLT2,
+    kLG1,
+    kLG2,
+    kC1,
+    kC2,
+    kRG1,
+    kRG2,
+    kRT1,
+    kRT2,
+    kShortYardageBack,
+    kPassingDownBack,
+    kCertainPassBack,
+    kPunterRole,
+    kPlaceKickerRole,
+    kKickoffKickerRole,
+    kPR1,
+    kPR2,
+    kKR1,
+    kKR2,
+    kLDE1,
+    kLDE2,
+    kLDT1,
+    kLDT2,
+    kRDT1,
+    kRDT2,
+    kRDE1,
+    kRDE2,
+    kPassLDE,
+    kPassLDT,
+    kPassRDT,
+    kPassRDE,
+    kSLB1,
+    kSLB2,
+    kSILB1,
+    kSILB2,
+    kWILB1,
+    kWILB2,
+    kWLB1,
+    kWLB2,
+    kLCB,
+    kRCB,
+    kNickelBack,
+    kDimeBack,
+    kSS1,
+    kSS2,
+    kFS1,
+    kFS2
 };
 
 enum PositionGroup : int {
-    kGroupQB = 1, kGroupRB, kGroupFB, kGroupTE, kGroupWR, kGroupC, kGroupG, kGroupT, kGroupP,
-    kGroupK, kGroupDE, kGroupDT, kGroupILB, kGroupOLB, kGroupCB, kGroupS
+    kGroupQB = 1,
+    kGroupRB,
+    kGroupFB,
+    kGroupTE,
+    kGroupWR,
+    kGroupC,
+    kGroupG,
+    kGroupT,
+    kGroupP,
+    kGroupK,
+    kGroupDE,
+    kGroupDT,
+    kGroupILB,
+    kGroupOLB,
+    kGroupCB,
+    kGroupS
 };
 
 struct RunResult {
-    std::int32_t yards, touchdown, carrier, fumble, tackler, fumbleLost, fumbleReturnYards,
-        fumbleReturnTouchdown, fumbleTackler, penaltyCode, fumbleRecoverer, endSpot, penaltySide,
-        outOfBounds, safety, assistDefender, assisted, keyBlocker, keyBlockerDrawn, moveLevel,
-        engagedDefender, keyBlockLevel, blockedDefender, shedLevel, beatenBlocker, downBefore,
-        toGoBefore, spotBefore, possessionBefore, downAfter, toGoAfter, spotAfter,
+    std::int32_t yards, touchdown, carrier, fumble, tackler, fumbleLost, fumbleReturnYards, fumbleReturnTouchdown,
+        fumbleTackler, penaltyCode, fumbleRecoverer, endSpot, penaltySide, outOfBounds, safety, assistDefender,
+        assisted, keyBlocker, keyBlockerDrawn, moveLevel, engagedDefender, keyBlockLevel, blockedDefender, shedLevel,
+        beatenBlocker, downBefore, toGoBefore, spotBefore, possessionBefore, downAfter, toGoAfter, spotAfter,
         possessionAfter, runoffBefore, turnoverOnDowns, driveResult, firstDownByPenalty;
 };
 
 struct PassResult {
-    std::int32_t complete, gain, touchdown, target, coverDefender, fumble, fumbleLost,
-        fumbleReturnYards, fumbleReturnTouchdown, fumbleTackler, fumbleRecoverer, intercepted,
-        ballDefender, interceptReturnYards, interceptReturnTouchdown, interceptTackler, endSpot,
-        penaltyCode, penaltySide, reserved19, reserved20, scramble, scrambleYards, sack, sackYards,
-        safety, rusher, outOfBounds, interceptTouchback, sharedSack, secondRusher, assistDefender,
-        assisted, blocker, incompletionKind, inTraffic, afterCatchYards, pressure, tightCoverage,
-        receiverOpen, doubleCoverage, downBefore, toGoBefore, spotBefore, possessionBefore,
-        downAfter, toGoAfter, spotAfter, possessionAfter, runoffBefore, fourthDownFailed,
-        driveResult, reserved52, firstDownByPenalty;
+    std::int32_t complete, gain, touchdown, target, coverDefender, fumble, fumbleLost, fumbleReturnYards,
+        fumbleReturnTouchdown, fumbleTackler, fumbleRecoverer, intercepted, ballDefender, interceptReturnYards,
+        interceptReturnTouchdown, interceptTackler, endSpot, penaltyCode, penaltySide, reserved19, reserved20, scramble,
+        scrambleYards, sack, sackYards, safety, rusher, outOfBounds, interceptTouchback, sharedSack, secondRusher,
+        assistDefender, assisted, blocker, incompletionKind, inTraffic, afterCatchYards, pressure, tightCoverage,
+        receiverOpen, doubleCoverage, downBefore, toGoBefore, spotBefore, possessionBefore, downAfter, toGoAfter,
+        spotAfter, possessionAfter, runoffBefore, fourthDownFailed, driveResult, reserved52, firstDownByPenalty;
 };
 
 struct KickoffResult {
-    std::int32_t kickingSide, penaltyCode, spotAfter, possessionAfter, returner, returnYards,
-        fumble, kickersRecovered, fumbleReturnTouchdown, fumbleReturnYards, fumbleRecoverer,
-        runoffBefore, driveResult, tackler, returnTouchdown, fumbleTackler, spotBefore, seriesMark,
-        onside, downAfter, toGoAfter;
+    std::int32_t kickingSide, penaltyCode, spotAfter, possessionAfter, returner, returnYards, fumble, kickersRecovered,
+        fumbleReturnTouchdown, fumbleReturnYards, fumbleRecoverer, runoffBefore, driveResult, tackler, returnTouchdown,
+        fumbleTackler, spotBefore, seriesMark, onside, downAfter, toGoAfter;
 };
 
 struct OnsideKickResult {
-    std::int32_t kickingSide, penaltyCode, ownRecovery, runoffBefore, possessionAfter, spotAfter,
-        spotBefore;
+    std::int32_t kickingSide, penaltyCode, ownRecovery, runoffBefore, possessionAfter, spotAfter, spotBefore;
 };
 
 struct PuntResult {
-    std::int32_t kickingSide, seriesMark, driveResult, fumble, blocker, safety, blockReturnYards,
-        downAfter, toGoAfter, spotAfter, possessionAfter, runoffBefore, kickersRecovered,
-        blockReturnTouchdown, blockEndZoneTouchdown, blockRecoverer, punter, distance, insideTwenty,
-        returner, tackler, returnTouchdown, fumbleReturnTouchdown, fumbleRecoverer, returnYards,
-        fumbleTackler, downBefore, toGoBefore, spotBefore, penaltyCode, fake, fumbleReturnYards,
-        penaltyPossession;
+    std::int32_t kickingSide, seriesMark, driveResult, fumble, blocker, safety, blockReturnYards, downAfter, toGoAfter,
+        spotAfter, possessionAfter, runoffBefore, kickersRecovered, blockReturnTouchdown, blockEndZoneTouchdown,
+        blockRecoverer, punter, distance, insideTwenty, returner, tackler, returnTouchdown, fumbleReturnTouchdown,
+        fumbleRecoverer, returnYards, fumbleTackler, downBefore, toGoBefore, spotBefore, penaltyCode, fake,
+        fumbleReturnYards, penaltyPossession;
 };
 
 struct FieldGoalResult {
-    std::int32_t kickingSide, penaltyCode, kicker, blocked, blocker, recoverer, blockReturnYards,
-        blockReturnTouchdown, runoffAfter, downAfter, toGoAfter, spotAfter, possessionAfter,
-        distance, good, downBefore, toGoBefore, spotBefore, driveResult, seriesMark, fake;
+    std::int32_t kickingSide, penaltyCode, kicker, blocked, blocker, recoverer, blockReturnYards, blockReturnTouchdown,
+        runoffAfter, downAfter, toGoAfter, spotAfter, possessionAfter, distance, good, downBefore, toGoBefore,
+        spotBefore, driveResult, seriesMark, fake;
 };
 
 // The flagged penalty (27 words).
 struct PendingPenalty {
-    std::int32_t defensiveFoul, offensiveFoul, yards, kickFoul, automaticFirstDown, lossOfDown,
-        foulSpot, spotRule, safety, acceptedSpot, acceptedDown, acceptedToGo, declinedSpot,
-        declinedDown, declinedToGo, declinedPossession, declinedFieldGoal, declinedTouchdown,
-        safetyInvolved, code, untimedDown, firstDownByPenalty, reKick, changeOfPossession,
-        newPossession, acceptedPossession, penaltyClass;
+    std::int32_t defensiveFoul, offensiveFoul, yards, kickFoul, automaticFirstDown, lossOfDown, foulSpot, spotRule,
+        safety, acceptedSpot, acceptedDown, acceptedToGo, declinedSpot, declinedDown, declinedToGo, declinedPossession,
+        declinedFieldGoal, declinedTouchdown, safetyInvolved, code, untimedDown, firstDownByPenalty, reKick,
+        changeOfPossession, newPossession, acceptedPossession, penaltyClass;
 };
 
 template <typename T>
-inline void ClearBlock(T& block) { std::memset(&block, 0, sizeof block); }
+inline void ClearBlock(T& block) {
+    std::memset(&block, 0, sizeof block);
+}

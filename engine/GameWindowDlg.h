@@ -220,7 +220,7 @@ public:
     void CloseDrive();
     void FormatPlayHeader();
     void FormatPeriodClock(char* out) const;  // at least 11 characters
-    void FormatGameClock(char* out) const;    // at least 9 characters
+    void FormatGameClock(char* out) const;  // at least 9 characters
     void FormatFieldSpot(int spot, char* out) const;  // at least 6 characters
 
     // ==== Effective ratings ====
@@ -250,7 +250,7 @@ public:
     void DecidePenalty(int kind);
     void PrintPenaltyDecision(int decision);
     void EnforcePenalty();
-    bool PenaltyBranch(int kind);   // false when the engine stopped for the user's choice
+    bool PenaltyBranch(int kind);  // false when the engine stopped for the user's choice
     void FinishAfterPenaltyChoice();
     int* PenaltyWord(int kind);
     int SnapSide(int kind) const;
@@ -268,8 +268,8 @@ public:
     // ==== Playing time and substitutes ====
     void SetPlayingTimePolicy();
     void ApplyQuarterbackPolicy();
-    int SlotRule(int starter, int backup, int alternate, int (CGameWindowDlg::*picker)(), int share,
-                 int fatigueLimit, int offenseSide);
+    int SlotRule(int starter, int backup, int alternate, int (CGameWindowDlg::*picker)(), int share, int fatigueLimit,
+                 int offenseSide);
     int EnduranceBonus(int entry) const;
     int PickBackSubstitute();
     int PickReceiverSubstitute();
@@ -350,7 +350,7 @@ public:
     int SeasonStage() const;
     int UserTeam() const;
     int ChemistryOption() const;
-    const char* LastName(int player, char* out) const;   // out: at least 21 characters
+    const char* LastName(int player, char* out) const;  // out: at least 21 characters
     const char* FirstName(int player, char* out) const;  // out: at least 19 characters
     int PlayingCondition(int player) const { return m_logic.PlayingCondition(player); }
     int FindUnitLeader(int team, int group) const;
@@ -378,7 +378,7 @@ public:
     static void AppendInt(char* buf, size_t size, int value);
     static void SetText(char* buf, size_t size, const char* text);
     void AppendTag(char* buf, size_t size, int side, int entry) const;
-    void WriteLogLine();   // the play-by-play file, then empties m_logLine
+    void WriteLogLine();  // the play-by-play file, then empties m_logLine
     void WriteBoxLine(const char* line);
     void AppendYards(char* buf, size_t size, int yards);
 

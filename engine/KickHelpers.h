@@ -16,8 +16,12 @@ using scoring::WriteScoringLine;
 // Foul factor of a side on kicks and returns: trunc(team word 1234 / 2.5) + 30.
 inline int PenaltyFactor(const CGameWindowDlg& g, int side) { return g.TW(g.m_sideTeam[side], 1234) * 10 / 25 + 30; }
 
-inline void LogRef(CGameWindowDlg& g, int side, int entry) { g.AppendTag(g.m_logLine, sizeof g.m_logLine, side, entry); }
-inline void TextRef(CGameWindowDlg& g, int side, int entry) { g.AppendTag(g.m_playText, sizeof g.m_playText, side, entry); }
+inline void LogRef(CGameWindowDlg& g, int side, int entry) {
+    g.AppendTag(g.m_logLine, sizeof g.m_logLine, side, entry);
+}
+inline void TextRef(CGameWindowDlg& g, int side, int entry) {
+    g.AppendTag(g.m_playText, sizeof g.m_playText, side, entry);
+}
 inline void LogSpot(CGameWindowDlg& g, int spot) {
     char text[8];
     g.FormatFieldSpot(spots::Clamp(spot, 0, 100), text);
@@ -55,8 +59,8 @@ void ReturnSentence(CGameWindowDlg& g, int R, int returnerEntry, int yards, bool
 // " Tackled by X." on the log line, "Tackled by X." on a line of the play text.
 void TackleSentence(CGameWindowDlg& g, int K, int tacklerEntry);
 struct ReturnFumbleOdds {
-    int yardsMean;        // mean of the fumble return
-    int allTheWayBelow;   // a draw (per mille) below this takes it all the way
+    int yardsMean;  // mean of the fumble return
+    int allTheWayBelow;  // a draw (per mille) below this takes it all the way
     bool tackleOnOwnLine;  // the play text gives the tackle a line of its own
 };
 // A fumble by the returner at `end`: recovery, the runback, its tackler and its sentence.

@@ -129,8 +129,12 @@ template <class KickResult>
 void CreditReturn(CGameWindowDlg& g, const KickResult& r, const ReturnStatWords& words) {
     const int K = r.kickingSide, R = 1 - K;
     // The kicking unit is offence row 0, the return unit row 1, as they stood on the kick.
-    auto kickE = [&](int slot) -> GameRosterEntry& { return g.Entry(g.m_offenseLineup[slot < 0 || slot > 10 ? 0 : slot]); };
-    auto retE = [&](int slot) -> GameRosterEntry& { return g.Entry(g.m_defenseLineup[slot < 0 || slot > 10 ? 0 : slot]); };
+    auto kickE = [&](int slot) -> GameRosterEntry& {
+        return g.Entry(g.m_offenseLineup[slot < 0 || slot > 10 ? 0 : slot]);
+    };
+    auto retE = [&](int slot) -> GameRosterEntry& {
+        return g.Entry(g.m_defenseLineup[slot < 0 || slot > 10 ? 0 : slot]);
+    };
     if (r.returner > 0) {
         GameRosterEntry& ret = retE(r.returner);
         ret[words.returns] += 1;
@@ -178,8 +182,8 @@ void ScoreReturnTouchdown(CGameWindowDlg& g, const KickResult& r, const char* re
         APPEND_INT(g.m_logLine, r.returnYards);
         APPEND(g.m_logLine, returnWords);
     } else {
-        AppendFullName(g, r.kickersRecovered ? g.m_offenseLineup[r.fumbleRecoverer]
-                                             : g.m_defenseLineup[r.fumbleRecoverer]);
+        AppendFullName(
+            g, r.kickersRecovered ? g.m_offenseLineup[r.fumbleRecoverer] : g.m_defenseLineup[r.fumbleRecoverer]);
         APPEND(g.m_logLine, " ");
         APPEND_INT(g.m_logLine, r.fumbleReturnYards);
         APPEND(g.m_logLine, " fumble return.\r\n");

@@ -115,8 +115,11 @@ void CGameWindowDlg::PlayKickoff() {
     // The receiving team's hands team.
     if (m_userCalledDefense == 0) {
         const bool q4 = m_period == 4;
-        m_expectOnside = q4 && ((Between(M, -22, -15) && m_minutes < 6) || (Between(M, -14, -8) && m_minutes < 3) ||
-                                (Between(M, -7, -1) && m_minutes < 3)) ? 1 : 0;
+        m_expectOnside = q4 &&
+                ((Between(M, -22, -15) && m_minutes < 6) || (Between(M, -14, -8) && m_minutes < 3) ||
+                 (Between(M, -7, -1) && m_minutes < 3))
+            ? 1
+            : 0;
     } else {
         m_expectOnside = m_userReturnType;
     }
@@ -215,9 +218,15 @@ void CGameWindowDlg::PlayKickoff() {
     else if (q == L2 + 1) foul = 59;
     else if (q == L2 + 2) foul = 60;
     else if (q == L2 + 3) foul = 61;
-    else if (q > 300 && q < 300 + Pk * 3 / 50) { foul = 54; foulSide = K; }
+    else if (q > 300 && q < 300 + Pk * 3 / 50) {
+        foul = 54;
+        foulSide = K;
+    }
     if (fumble) foul = 0;
-    if (touchdown) { foul = 0; fumble = false; }
+    if (touchdown) {
+        foul = 0;
+        fumble = false;
+    }
     if (kr.penaltyCode == 0) kr.penaltyCode = foul;
     else foul = 0;
 
@@ -259,8 +268,8 @@ void CGameWindowDlg::PlayKickoff() {
 
     m_pendingRunoff = 0;
     const bool scored = kr.returnTouchdown || kr.fumbleReturnTouchdown;
-    const bool longClock = m_period == 1 || m_period == 3 || (m_period == 2 && m_minutes >= 2) ||
-                           (m_period == 4 && m_minutes >= 5);
+    const bool longClock =
+        m_period == 1 || m_period == 3 || (m_period == 2 && m_minutes >= 2) || (m_period == 4 && m_minutes >= 5);
     if (!scored && !kr.kickersRecovered && longClock) RunClock(L.RandomRange(19, 37));
     else RunClock(L.RandomRange(6, 10));
     m_clockStopped = 1;

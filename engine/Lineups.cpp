@@ -5,10 +5,10 @@
 
 void CGameWindowDlg::AssignOffensivePersonnel() {
     switch (m_playKind) {
-        case 1: AssignPuntUnit(); break;
-        case 2: AssignFieldGoalUnit(); break;
-        case 3: AssignKickoffUnit(); break;
-        default: AssignOffense(); break;
+    case 1: AssignPuntUnit(); break;
+    case 2: AssignFieldGoalUnit(); break;
+    case 3: AssignKickoffUnit(); break;
+    default: AssignOffense(); break;
     }
 }
 
@@ -48,11 +48,19 @@ void CGameWindowDlg::AssignOffense() {
             share = S + 11 - e;
         }
         share += 4 * TW(team, 1031) - 18;
-        m_offenseLineup[1] = SlotRule(cand, Depth(side, kRB2), Depth(side, kRB3),
-                                      &CGameWindowDlg::PickBackSubstitute, share, limit, side);
+        m_offenseLineup[1] = SlotRule(cand, Depth(side, kRB2), Depth(side, kRB3), &CGameWindowDlg::PickBackSubstitute,
+                                      share, limit, side);
     }
 
-    struct Regular { int slot; int personnel; int word; int c; int backup; int alt; bool back; };
+    struct Regular {
+        int slot;
+        int personnel;
+        int word;
+        int c;
+        int backup;
+        int alt;
+        bool back;
+    };
     const Regular regular[] = {
         {2, 1, 1032, 13, kFB2, kFB1, true},
         {4, 3, 1034, 22, kFL2, kFL1, false},
@@ -61,20 +69,25 @@ void CGameWindowDlg::AssignOffense() {
     };
     for (const Regular& r : regular) {
         bool applies = r.slot == 2 ? (f <= 11 || f == 17)
-                     : r.slot == 4 ? f != 17
-                     : r.slot == 5 ? !in({1, 4, 7, 10, 17})
-                     : !in({8, 11, 15, 16});
+            : r.slot == 4          ? f != 17
+            : r.slot == 5          ? !in({1, 4, 7, 10, 17})
+                                   : !in({8, 11, 15, 16});
         if (!applies) continue;
         int d = designated(r.personnel);
         int share = S - 9 + 4 * TW(team, r.word) - r.c + EnduranceBonus(d);
-        m_offenseLineup[r.slot] = SlotRule(d, Depth(side, r.backup), Depth(side, r.alt),
-                                           r.back ? &CGameWindowDlg::PickBackSubstitute
-                                                  : &CGameWindowDlg::PickReceiverSubstitute,
-                                           share, limit, side);
+        m_offenseLineup[r.slot] = SlotRule(
+            d, Depth(side, r.backup), Depth(side, r.alt),
+            r.back ? &CGameWindowDlg::PickBackSubstitute : &CGameWindowDlg::PickReceiverSubstitute, share, limit, side);
     }
 
     // Formations are listed as a bit set.
-    struct Extra { int slot; unsigned formations; int personnel; int backup; int alt; };
+    struct Extra {
+        int slot;
+        unsigned formations;
+        int personnel;
+        int backup;
+        int alt;
+    };
     auto bits = [](std::initializer_list<int> list) {
         unsigned b = 0;
         for (int x : list) b |= 1u << x;
@@ -102,7 +115,13 @@ void CGameWindowDlg::AssignOffense() {
         m_offenseLineup[x.slot] = chosen;
     }
 
-    struct Line { int slot; int starter; int word; int backup; int alt; };
+    struct Line {
+        int slot;
+        int starter;
+        int word;
+        int backup;
+        int alt;
+    };
     const Line line[] = {
         {6, kLT1, 1036, kLT2, kRT2}, {10, kRT1, 1040, kRT2, kLT2}, {7, kLG1, 1037, kLG2, kRG2},
         {9, kRG1, 1039, kRG2, kLG2}, {8, kC1, 1038, kC2, kRG2},
@@ -157,7 +176,10 @@ void CGameWindowDlg::AssignDefenders() {
         int chosen = -1;
         for (int role : {a, b, c}) {
             int e = Depth(side, role);
-            if (e >= 0 && Condition(e) > limit && !OnField(e)) { chosen = e; break; }
+            if (e >= 0 && Condition(e) > limit && !OnField(e)) {
+                chosen = e;
+                break;
+            }
         }
         if (chosen < 0) chosen = (this->*picker)();
         if (ValidEntry(chosen)) m_roster[chosen][kOnFieldFlag] = 1;

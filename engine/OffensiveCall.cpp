@@ -2,14 +2,24 @@
 #include "engine/GameWindowDlg.h"
 
 namespace {
-const char* const kFormationNames[18] = {
-    "I-Formation, Normal", "I-Formation, TE Pairs", "I-Formation, WR Moves to Slot",
-    "Pro Formation, Normal", "Pro Formation, TE Pairs", "Pro Formation, WR Moves to Slot",
-    "Weak Formation, Normal", "Weak Formation, TE Pairs", "Weak Formation, Three WR",
-    "Strong Formation, Normal", "Strong Formation, TE Pairs", "Strong Formation, Three WR",
-    "Single-Back Formation, Normal", "Single-Back Formation, TE Pairs",
-    "Single-Back Formation, Trips WR", "Single-Back Formation, Four WR",
-    "Five WR Spread Formation", "Goal-Line Formation, Three TE"};
+const char* const kFormationNames[18] = {"I-Formation, Normal",
+                                         "I-Formation, TE Pairs",
+                                         "I-Formation, WR Moves to Slot",
+                                         "Pro Formation, Normal",
+                                         "Pro Formation, TE Pairs",
+                                         "Pro Formation, WR Moves to Slot",
+                                         "Weak Formation, Normal",
+                                         "Weak Formation, TE Pairs",
+                                         "Weak Formation, Three WR",
+                                         "Strong Formation, Normal",
+                                         "Strong Formation, TE Pairs",
+                                         "Strong Formation, Three WR",
+                                         "Single-Back Formation, Normal",
+                                         "Single-Back Formation, TE Pairs",
+                                         "Single-Back Formation, Trips WR",
+                                         "Single-Back Formation, Four WR",
+                                         "Five WR Spread Formation",
+                                         "Goal-Line Formation, Three TE"};
 
 int PassTypeForYards(int t, bool mustPass) {
     if (t <= (mustPass ? 4 : 3)) return 1;
@@ -61,13 +71,11 @@ void CGameWindowDlg::CallOffensivePlay() {
     if (P == 4 && M == 0 && m < 1 && d < 3) m_timeOutWanted[off] = 1;
     if (P == 4 && M == 0 && m < 1 && s < 50 && D < 50) m_timeOutWanted[off] = 1;
     if (P == 4 && M >= 0 && M <= 15 && m < 1 && d == 4 && D > 50) m_timeOutWanted[def] = 1;
-    if ((P == 4 && M >= -23 && M <= -7 && m < 7) ||
-        (P == 4 && M >= -23 && M <= -1 && (m < 2 || (m == 2 && s < 40))) ||
+    if ((P == 4 && M >= -23 && M <= -7 && m < 7) || (P == 4 && M >= -23 && M <= -1 && (m < 2 || (m == 2 && s < 40))) ||
         (P == 4 && M == 0 && m < 2 && D < 80) || (P == 2 && M < 14 && m < 2 && D < 55) ||
         (P == 2 && M < 0 && m < 2 && D < 77))
         m_hurryUp = 1;
-    if (m_hurryUp && m < 1 && m_timeOutWanted[off] && TOo == 0 && s > 9 && m_clockStopped == 0 && d < 4)
-        spike = true;
+    if (m_hurryUp && m < 1 && m_timeOutWanted[off] && TOo == 0 && s > 9 && m_clockStopped == 0 && d < 4) spike = true;
     if (P == 4 && D >= 9 && late == 0 && d < 4 && m < 2 && M >= 1) late = 2;
 
     // Clock tactic.
@@ -84,12 +92,18 @@ void CGameWindowDlg::CallOffensivePlay() {
             A -= 25;
         }
     }
-    if ((P >= 3 && M < -31) || (P == 4 && M < -24)) { clock = 0; late = 9; }
+    if ((P >= 3 && M < -31) || (P == 4 && M < -24)) {
+        clock = 0;
+        late = 9;
+    }
     if (P == 2 && D >= 65 && m < 1) {
         if (TOd == 0) late = 3;
         if (M < 10 && d > 1) m_timeOutWanted[def] = 1;
     }
-    if ((P == 2 || regOT) && D < 63 && m < 2 && d < 3) { m_hurryUp = 1; clock = 8; }
+    if ((P == 2 || regOT) && D < 63 && m < 2 && d < 3) {
+        m_hurryUp = 1;
+        clock = 8;
+    }
     if ((P == 2 || regOT) && D < 63 && m < 1) {
         m_timeOutWanted[off] = 1;
         m_hurryUp = 1;
@@ -175,14 +189,38 @@ void CGameWindowDlg::CallOffensivePlay() {
     if ((clock == 4 || clock == 9) && d < 4 && !forced) {
         if (m < 2) R -= 200;
         if (clock == 9) R += 400;
-        if (R < 150 && A >= 37) { pass(7, true); return; }
-        if (R < 300 && A >= 26) { pass(6, true); return; }
-        if (R < 400 && A >= 19) { pass(5, true); return; }
-        if (R < 600 && A >= 12) { pass(4, true); return; }
-        if (R < 725 && A >= 8) { pass(3, true); return; }
-        if (R < 800 && A >= 5) { pass(2, true); return; }
-        if (R < 875 && A >= 21) { pass(0, false); return; }
-        if (R < 940) { pass(1, true); return; }
+        if (R < 150 && A >= 37) {
+            pass(7, true);
+            return;
+        }
+        if (R < 300 && A >= 26) {
+            pass(6, true);
+            return;
+        }
+        if (R < 400 && A >= 19) {
+            pass(5, true);
+            return;
+        }
+        if (R < 600 && A >= 12) {
+            pass(4, true);
+            return;
+        }
+        if (R < 725 && A >= 8) {
+            pass(3, true);
+            return;
+        }
+        if (R < 800 && A >= 5) {
+            pass(2, true);
+            return;
+        }
+        if (R < 875 && A >= 21) {
+            pass(0, false);
+            return;
+        }
+        if (R < 940) {
+            pass(1, true);
+            return;
+        }
     }
     if (late == 2 || (late == 5 && R < 70 && d < 4) || (late == 9 && R < 45 && d < 4)) forced = true;
 
@@ -236,8 +274,12 @@ void CGameWindowDlg::CallOffensivePlay() {
 }
 
 void CGameWindowDlg::ChooseFormation() {
-    int band = m_runPercent <= 9 ? 0 : m_runPercent <= 29 ? 1 : m_runPercent <= 45 ? 2
-             : m_runPercent <= 60 ? 3 : m_runPercent <= 85 ? 4 : 5;
+    int band = m_runPercent <= 9 ? 0
+        : m_runPercent <= 29     ? 1
+        : m_runPercent <= 45     ? 2
+        : m_runPercent <= 60     ? 3
+        : m_runPercent <= 85     ? 4
+                                 : 5;
     int passer = ValidEntry(m_offenseLineup[0]) ? m_roster[m_offenseLineup[0]][kPlayer] : -1;
     bool qb = passer >= 0 && HasQuarterbackRecord(passer);
     int team = m_sideTeam[m_possession];
@@ -255,7 +297,10 @@ void CGameWindowDlg::ChooseFormation() {
     if (total > 0) {
         for (int f = 0; f < 18; ++f) {
             run += weight[f];
-            if (run > r) { chosen = f; break; }
+            if (run > r) {
+                chosen = f;
+                break;
+            }
         }
     }
     m_strengthRight = m_logic.RandomRange(0, 1) == 0 ? 1 : 0;

@@ -13,9 +13,18 @@ struct PassOdds {
 
 // Passer values: quarterback words 0-12, then Hole Recognition, Elusiveness, Avoid Fumbles.
 enum PasserValue : int {
-    kPvScreen = 0, kPvThirdDown = 5, kPvScramble = 6, kPvAvoidInterceptions = 7, kPvAccuracy = 8,
-    kPvTiming = 9, kPvSenseRush = 10, kPvReadDefense = 11, kPvTwoMinute = 12,
-    kPvHoleRecognition = 13, kPvElusiveness = 14, kPvAvoidFumbles = 15
+    kPvScreen = 0,
+    kPvThirdDown = 5,
+    kPvScramble = 6,
+    kPvAvoidInterceptions = 7,
+    kPvAccuracy = 8,
+    kPvTiming = 9,
+    kPvSenseRush = 10,
+    kPvReadDefense = 11,
+    kPvTwoMinute = 12,
+    kPvHoleRecognition = 13,
+    kPvElusiveness = 14,
+    kPvAvoidFumbles = 15
 };
 
 struct PassMatchup {
@@ -25,10 +34,10 @@ struct PassMatchup {
     int passer[16] = {};
     int route[6] = {};
     // The target's ratings, scaled by the key factor.
-    int hands = 0, downfield = 0, thirdDown = 0, ballSecurity = 0, courage = 0, bigPlay = 0,
-        adjustToBall = 0, routeRunning = 0;
+    int hands = 0, downfield = 0, thirdDown = 0, ballSecurity = 0, courage = 0, bigPlay = 0, adjustToBall = 0,
+        routeRunning = 0;
     int beatenProtector = 4;  // protector index 0-5 of the beaten blocker
-    int passerDepth = 0;      // passer's rating for the throw's depth class
+    int passerDepth = 0;  // passer's rating for the throw's depth class
     PassOdds odds = {};
 };
 

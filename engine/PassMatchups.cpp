@@ -8,25 +8,33 @@
 namespace {
 
 // Defensive positions (roster word 66).
-enum : int { kPosLT = 7, kPosLG = 8, kPosRG = 10, kPosRT = 11, kPosLDE = 14, kPosRDE = 18,
-             kPosSLB = 19, kPosSILB = 20, kPosMLB = 21, kPosWILB = 22, kPosWLB = 23 };
+enum : int {
+    kPosLT = 7,
+    kPosLG = 8,
+    kPosRG = 10,
+    kPosRT = 11,
+    kPosLDE = 14,
+    kPosRDE = 18,
+    kPosSLB = 19,
+    kPosSILB = 20,
+    kPosMLB = 21,
+    kPosWILB = 22,
+    kPosWLB = 23
+};
 
 // Role weights by pass type: halfback, fullback, tight end, first and second wide receiver.
-const int kRoleWeights[8][5] = {
-    {18, 30, 12, 19, 21}, {10, 17, 20, 26, 27}, {7, 11, 24, 35, 41}, {4, 4, 21, 34, 37},
-    {1, 1, 17, 39, 42},   {1, 0, 10, 43, 46},   {1, 0, 6, 45, 48},   {1, 0, 4, 43, 50}};
+const int kRoleWeights[8][5] = {{18, 30, 12, 19, 21}, {10, 17, 20, 26, 27}, {7, 11, 24, 35, 41}, {4, 4, 21, 34, 37},
+                                {1, 1, 17, 39, 42},   {1, 0, 10, 43, 46},   {1, 0, 6, 45, 48},   {1, 0, 4, 43, 50}};
 
 // Coverage weights of defensive slots 0-10 by front and pass type.
-const int kCoverFour[8][11] = {
-    {4, 3, 3, 4, 18, 18, 18, 8, 8, 7, 7},     {3, 2, 2, 3, 19, 19, 18, 9, 9, 8, 8},
-    {2, 2, 2, 2, 16, 15, 15, 10, 10, 9, 9},   {1, 1, 1, 1, 15, 14, 14, 15, 15, 12, 11},
-    {0, 0, 0, 0, 14, 13, 13, 16, 16, 14, 14}, {0, 0, 0, 0, 10, 10, 10, 19, 19, 16, 16},
-    {0, 0, 0, 0, 10, 9, 9, 19, 19, 17, 17},   {0, 0, 0, 0, 8, 8, 7, 21, 21, 17, 18}};
-const int kCoverThree[8][11] = {
-    {3, 3, 3, 15, 15, 15, 15, 9, 9, 6, 7},    {3, 2, 3, 14, 14, 14, 14, 10, 10, 8, 8},
-    {2, 2, 2, 14, 13, 13, 14, 11, 11, 9, 9},  {1, 1, 1, 11, 11, 11, 11, 15, 15, 12, 11},
-    {0, 0, 0, 10, 10, 10, 10, 17, 17, 13, 13}, {0, 0, 0, 8, 7, 7, 8, 19, 19, 16, 16},
-    {0, 0, 0, 7, 7, 7, 7, 20, 20, 16, 16},    {0, 0, 0, 6, 5, 5, 6, 21, 21, 18, 18}};
+const int kCoverFour[8][11] = {{4, 3, 3, 4, 18, 18, 18, 8, 8, 7, 7},     {3, 2, 2, 3, 19, 19, 18, 9, 9, 8, 8},
+                               {2, 2, 2, 2, 16, 15, 15, 10, 10, 9, 9},   {1, 1, 1, 1, 15, 14, 14, 15, 15, 12, 11},
+                               {0, 0, 0, 0, 14, 13, 13, 16, 16, 14, 14}, {0, 0, 0, 0, 10, 10, 10, 19, 19, 16, 16},
+                               {0, 0, 0, 0, 10, 9, 9, 19, 19, 17, 17},   {0, 0, 0, 0, 8, 8, 7, 21, 21, 17, 18}};
+const int kCoverThree[8][11] = {{3, 3, 3, 15, 15, 15, 15, 9, 9, 6, 7},     {3, 2, 3, 14, 14, 14, 14, 10, 10, 8, 8},
+                                {2, 2, 2, 14, 13, 13, 14, 11, 11, 9, 9},   {1, 1, 1, 11, 11, 11, 11, 15, 15, 12, 11},
+                                {0, 0, 0, 10, 10, 10, 10, 17, 17, 13, 13}, {0, 0, 0, 8, 7, 7, 8, 19, 19, 16, 16},
+                                {0, 0, 0, 7, 7, 7, 7, 20, 20, 16, 16},     {0, 0, 0, 6, 5, 5, 6, 21, 21, 18, 18}};
 
 const int kSixBlockerWeights[6] = {21, 17, 14, 17, 21, 10};
 const int kFiveBlockerWeights[6] = {23, 19, 16, 19, 23, 0};
@@ -34,8 +42,8 @@ const int kFiveBlockerWeights[6] = {23, 19, 16, 19, 23, 0};
 // Base values by pass type: gainMean, airMin, airRange, gainSpread, completionWindow,
 // interceptionRate, breakaway added.
 const int kTypeBase[9][7] = {
-    {55, -40, 70, 60, 715, 14, 0},   {35, 0, 40, 20, 730, 19, 2},    {77, 50, 40, 22, 660, 24, 4},
-    {118, 90, 45, 23, 595, 36, 6},   {170, 130, 55, 25, 520, 47, 8}, {243, 180, 85, 48, 375, 64, 31},
+    {55, -40, 70, 60, 715, 14, 0},    {35, 0, 40, 20, 730, 19, 2},      {77, 50, 40, 22, 660, 24, 4},
+    {118, 90, 45, 23, 595, 36, 6},    {170, 130, 55, 25, 520, 47, 8},   {243, 180, 85, 48, 375, 64, 31},
     {363, 250, 160, 53, 280, 70, 45}, {505, 370, 220, 60, 215, 80, 53}, {0, 0, 0, 0, 0, 0, 0}};
 
 const int kStrengthRushOdds[8] = {95, 85, 70, 60, 40, 30, 15, 5};
@@ -134,8 +142,14 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     const int front = g.TW(defTeam, 865);
     auto grp = [&](int s) { return g.Group(g.m_defenseLineup[s]); };
     auto pos = [&](int s) { return g.Position(g.m_defenseLineup[s]); };
-    auto rush = [&](int s, int d) { m.rushTechnique[s] -= d; m.rushStrength[s] -= d; };
-    auto all3 = [&](int s, int d) { rush(s, d); m.coverage[s] -= d; };
+    auto rush = [&](int s, int d) {
+        m.rushTechnique[s] -= d;
+        m.rushStrength[s] -= d;
+    };
+    auto all3 = [&](int s, int d) {
+        rush(s, d);
+        m.coverage[s] -= d;
+    };
     if (grp(0) != kGroupDE) rush(0, 35);
     if (pos(0) != kPosLDE) rush(0, 15);
     if (front == 0 && grp(2) != kGroupDE) rush(2, 35);
@@ -187,9 +201,21 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     // Step 5: target weights.
     int rw[5];
     for (int k = 0; k < 5; ++k) rw[k] = kRoleWeights[row][k];
-    if (row <= 1) { rw[0] += 18; rw[1] += 20; rw[3] -= 19; rw[4] -= 19; }
-    else if (row <= 3) { rw[0] += 6; rw[1] += 6; rw[3] -= 6; rw[4] -= 6; }
-    else { rw[0] += 4; rw[3] -= 2; rw[4] -= 2; }
+    if (row <= 1) {
+        rw[0] += 18;
+        rw[1] += 20;
+        rw[3] -= 19;
+        rw[4] -= 19;
+    } else if (row <= 3) {
+        rw[0] += 6;
+        rw[1] += 6;
+        rw[3] -= 6;
+        rw[4] -= 6;
+    } else {
+        rw[0] += 4;
+        rw[3] -= 2;
+        rw[4] -= 2;
+    }
     rw[3] = AtLeast(rw[3], 1);
     rw[4] = AtLeast(rw[4], 1);
     int weight[6] = {};
@@ -257,12 +283,23 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     const bool four = g.m_fourThreeFront != 0;
     int C[11], R[11] = {}, H[11];
     for (int s = 0; s < 11; ++s) C[s] = four ? kCoverFour[row][s] : kCoverThree[row][s];
-    if (four) { R[0] = 12; R[1] = 8; R[2] = 8; R[3] = 12; }
-    else { R[0] = 10; R[1] = 8; R[2] = 10; }
+    if (four) {
+        R[0] = 12;
+        R[1] = 8;
+        R[2] = 8;
+        R[3] = 12;
+    } else {
+        R[0] = 10;
+        R[1] = 8;
+        R[2] = 10;
+    }
     int cut = g.m_personnel == 1 ? 2 : g.m_personnel == 2 ? 3 : g.m_personnel == 3 ? 4 : 0;
     for (int s = 0; s < 4; ++s) R[s] -= cut;
     R[3] = AtLeast(R[3], 0);
-    auto blitz = [&](int s, int add) { R[s] += add; C[s] = 0; };
+    auto blitz = [&](int s, int add) {
+        R[s] += add;
+        C[s] = 0;
+    };
     for (int k = 0; k < 10; ++k) {
         if (!g.m_blitzer[k]) continue;
         if (k <= 1) four ? blitz(4, 130) : blitz(3, 200);
@@ -392,7 +429,11 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     o.interceptionRate = o.interceptionRate * (m.ballSkill[o.interceptionCandidate] * 2 / 9 + 40) / 160;
     if (type <= 2) o.sackChance -= 8;
     if (type >= 4 && type <= 7) o.sackChance += 17;
-    if (o.pressureBonus > 0) { o.gainMean -= 10; o.gainSpread -= 10; o.interceptionRate += 8; }
+    if (o.pressureBonus > 0) {
+        o.gainMean -= 10;
+        o.gainSpread -= 10;
+        o.interceptionRate += 8;
+    }
     if (o.pressureBonus > 30) {
         o.gainMean -= 10;
         o.gainSpread -= 10;
@@ -440,12 +481,11 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     o.outOfBoundsChance = 112;
     const int route = g.m_callPrimaryRoute;
     if (g.m_userCalledOffense == 1 && route >= 1 && route <= 5) {
-        static const int kRouteVsCoverage[5][5][2] = {
-            {{-5, 2}, {2, -1}, {2, 0}, {1, 0}, {0, 0}},
-            {{5, -2}, {1, 0}, {2, -1}, {-3, 1}, {-5, 2}},
-            {{2, 0}, {3, -1}, {-2, 1}, {0, 0}, {-3, 1}},
-            {{3, -1}, {4, -1}, {-3, 1}, {1, 0}, {-4, 0}},
-            {{4, -1}, {3, -1}, {-1, 0}, {-2, 0}, {-5, 1}}};
+        static const int kRouteVsCoverage[5][5][2] = {{{-5, 2}, {2, -1}, {2, 0}, {1, 0}, {0, 0}},
+                                                      {{5, -2}, {1, 0}, {2, -1}, {-3, 1}, {-5, 2}},
+                                                      {{2, 0}, {3, -1}, {-2, 1}, {0, 0}, {-3, 1}},
+                                                      {{3, -1}, {4, -1}, {-3, 1}, {1, 0}, {-4, 0}},
+                                                      {{4, -1}, {3, -1}, {-1, 0}, {-2, 0}, {-5, 1}}};
         const int cov = Within(g.m_coverage, 0, 4);
         o.completionWindow += kRouteVsCoverage[cov][route - 1][0];
         o.interceptionRate += kRouteVsCoverage[cov][route - 1][1];
@@ -496,20 +536,37 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     // Step 22: the three contests.
     if (type <= 7) {
         const int level = Contest(g, (m.rushTechnique[pr.rusher] - 300) - m.passBlock[m.beatenProtector]);
-        if (level >= 1) { pr.pressure = 1; o.sackChance += 15; o.completionWindow -= 30; }
-        if (level == 2) { pr.pressure = 2; o.sackChance += 11; o.completionWindow -= 15; }
+        if (level >= 1) {
+            pr.pressure = 1;
+            o.sackChance += 15;
+            o.completionWindow -= 30;
+        }
+        if (level == 2) {
+            pr.pressure = 2;
+            o.sackChance += 11;
+            o.completionWindow -= 15;
+        }
     }
     if (type >= 1 && type <= 7) {
         int level = Contest(g, (m.coverage[pr.coverDefender] - 300) - m.thirdDown);
-        if (level >= 1) { pr.tightCoverage = 1; adj(-90, 5, 3, 0); }
-        if (level == 2) { pr.tightCoverage = 2; adj(-60, 10, 3, 0); }
+        if (level >= 1) {
+            pr.tightCoverage = 1;
+            adj(-90, 5, 3, 0);
+        }
+        if (level == 2) {
+            pr.tightCoverage = 2;
+            adj(-60, 10, 3, 0);
+        }
         level = Contest(g, (m.thirdDown - m.coverage[o.interceptionCandidate]) - 300);
         if (level >= 1) {
             pr.receiverOpen = 1;
             pr.ballDefender = o.interceptionCandidate;
             adj(70, -5, -2, 0);
         }
-        if (level == 2) { pr.receiverOpen = 2; adj(50, -8, -3, 0); }
+        if (level == 2) {
+            pr.receiverOpen = 2;
+            adj(50, -8, -3, 0);
+        }
     }
 
     // Step 23: limits.

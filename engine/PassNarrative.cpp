@@ -24,8 +24,14 @@ struct Narrator {
     void TextInt(int v) { APPEND_INT(g.m_playText, v); }
     void TextYards(int y) { g.AppendYards(g.m_playText, sizeof g.m_playText, y); }
     void TextRef(int side, int entry) { g.AppendTag(g.m_playText, sizeof g.m_playText, side, entry); }
-    void Both(const char* t) { Log(t); Text(t); }
-    void BothRef(int side, int entry) { LogRef(side, entry); TextRef(side, entry); }
+    void Both(const char* t) {
+        Log(t);
+        Text(t);
+    }
+    void BothRef(int side, int entry) {
+        LogRef(side, entry);
+        TextRef(side, entry);
+    }
     // The log line so far, without the header, goes to the play text.
     void LineToText() {
         size_t len = std::strlen(g.m_logLine);
@@ -33,7 +39,10 @@ struct Narrator {
         header = 0;
     }
     void Write() { g.WriteLogLine(); }
-    void NewLine() { g.m_logLine[0] = 0; header = 0; }
+    void NewLine() {
+        g.m_logLine[0] = 0;
+        header = 0;
+    }
     // Uniform number and last name, without the abbreviation.
     void LogNumberName(int entry) {
         char name[21];
@@ -49,10 +58,18 @@ struct Narrator {
 
 bool PreSnapFoul(int code) {
     switch (code) {
-        case 1: case 2: case 9: case 10: case 11: case 17: case 20: case 21: case 32: case 33: case 34:
-            return true;
-        default:
-            return false;
+    case 1:
+    case 2:
+    case 9:
+    case 10:
+    case 11:
+    case 17:
+    case 20:
+    case 21:
+    case 32:
+    case 33:
+    case 34: return true;
+    default: return false;
     }
 }
 
@@ -62,8 +79,7 @@ void RunPassClock(CGameWindowDlg& g) {
     const bool caught = pr.complete && !pr.intercepted;
     const bool incomplete = !caught && !pr.intercepted && !pr.scramble && !pr.sack;
     const bool stops = incomplete || pr.touchdown || pr.interceptReturnTouchdown || pr.fumbleReturnTouchdown ||
-                       (pr.fumble && pr.fumbleLost) || pr.safety || pr.intercepted || pr.fourthDownFailed ||
-                       pr.penaltyCode > 0;
+        (pr.fumble && pr.fumbleLost) || pr.safety || pr.intercepted || pr.fourthDownFailed || pr.penaltyCode > 0;
     int seconds;
     if (stops) {
         g.m_pendingRunoff = 0;
@@ -98,10 +114,9 @@ const char* const kHurry2[4] = {" simply tossed ", " uprooted and discarded ", "
 const char* const kDefended1[4] = {" batted the ball away.\r\n", " was in position to stop the play.\r\n",
                                    " simply beat the receiver to the ball.\r\n",
                                    " knocked the ball out of his grasp.\r\n"};
-const char* const kDefended2[4] = {" defended the play with ease.\r\n",
-                                   " simply crushed the receiver as the ball arrived.\r\n",
-                                   " was in terrific position throughout the play.\r\n",
-                                   " had the receiver beaten right from scrimmage.\r\n"};
+const char* const kDefended2[4] = {
+    " defended the play with ease.\r\n", " simply crushed the receiver as the ball arrived.\r\n",
+    " was in terrific position throughout the play.\r\n", " had the receiver beaten right from scrimmage.\r\n"};
 const char* const kTraffic[4] = {"The receiver made his way through serious traffic for that catch.\r\n",
                                  "The receiver caught that ball right in the midst of the defense.\r\n",
                                  "The receiver ran his route right over the middle of the field.\r\n",
@@ -225,14 +240,15 @@ void CGameWindowDlg::PlayPass() {
         } else {
             n.LogRef(O, qb);
             switch (pr.incompletionKind) {
-                case 0: n.Log(" pass was dropped by "); break;
-                case 1:
-                    if (m_throwAwayForSafety) n.Log(" pass was thrown quickly to avoid the safety, intended for ");
-                    else n.Log(m_logic.RandomRange(0, 1) == 1 ? " pass was underthrown, intended for "
-                                                              : " pass was overthrown, intended for ");
-                    break;
-                case 3: n.Log(" pass was blocked at the line, intended for "); break;
-                default: n.Log(" pass fell incomplete, intended for "); break;
+            case 0: n.Log(" pass was dropped by "); break;
+            case 1:
+                if (m_throwAwayForSafety) n.Log(" pass was thrown quickly to avoid the safety, intended for ");
+                else
+                    n.Log(m_logic.RandomRange(0, 1) == 1 ? " pass was underthrown, intended for "
+                                                         : " pass was overthrown, intended for ");
+                break;
+            case 3: n.Log(" pass was blocked at the line, intended for "); break;
+            default: n.Log(" pass fell incomplete, intended for "); break;
             }
             n.LogNumberName(off(pr.target));
             n.Log(".\r\n");

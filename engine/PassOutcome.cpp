@@ -12,23 +12,27 @@ namespace {
 
 enum FumbleVariant { kSackFumble, kScrambleFumble, kCatchFumble };
 
-struct Band { int code, offence, scale, weight; };
+struct Band {
+    int code, offence, scale, weight;
+};
 
 // Scales: 0 PO (offensive fouls), 1 PX (offensive personal fouls), 2 PD (defensive fouls),
 // 3 PY (defensive personal fouls).
-const Band kOffenceBands[] = {
-    {1, 1, 0, 243}, {2, 1, 0, 16}, {3, 1, 0, 177}, {5, 1, 0, 22}, {7, 1, 0, 20}, {9, 1, 0, 12},
-    {12, 1, 0, 15}, {13, 1, 0, 2}, {14, 1, 0, 40}, {17, 1, 0, 11}, {20, 1, 0, 52}, {22, 1, 0, 2},
-    {24, 1, 0, 4}, {27, 1, 0, 2}, {30, 1, 0, 4}, {34, 1, 0, 4}};
-const Band kLaterBands[] = {
-    {4, 0, 2, 105}, {6, 0, 2, 50}, {8, 0, 2, 110}, {10, 0, 2, 89}, {11, 0, 2, 43}, {21, 0, 2, 9},
-    {23, 0, 2, 20}, {31, 0, 2, 17}, {33, 0, 2, 3},
-    {15, 1, 1, 13}, {16, 1, 1, 4}, {18, 1, 1, 1}, {19, 1, 1, 3},
-    {15, 0, 3, 13}, {16, 0, 3, 25}, {18, 0, 3, 5}, {19, 0, 3, 16}};
+const Band kOffenceBands[] = {{1, 1, 0, 243}, {2, 1, 0, 16},  {3, 1, 0, 177}, {5, 1, 0, 22},
+                              {7, 1, 0, 20},  {9, 1, 0, 12},  {12, 1, 0, 15}, {13, 1, 0, 2},
+                              {14, 1, 0, 40}, {17, 1, 0, 11}, {20, 1, 0, 52}, {22, 1, 0, 2},
+                              {24, 1, 0, 4},  {27, 1, 0, 2},  {30, 1, 0, 4},  {34, 1, 0, 4}};
+const Band kLaterBands[] = {{4, 0, 2, 105}, {6, 0, 2, 50},  {8, 0, 2, 110}, {10, 0, 2, 89}, {11, 0, 2, 43},
+                            {21, 0, 2, 9},  {23, 0, 2, 20}, {31, 0, 2, 17}, {33, 0, 2, 3},  {15, 1, 1, 13},
+                            {16, 1, 1, 4},  {18, 1, 1, 1},  {19, 1, 1, 3},  {15, 0, 3, 13}, {16, 0, 3, 25},
+                            {18, 0, 3, 5},  {19, 0, 3, 16}};
 
 void Drop(PassResult& pr, std::initializer_list<int> codes) {
     for (int c : codes)
-        if (pr.penaltyCode == c) { pr.penaltyCode = 0; pr.penaltySide = 0; }
+        if (pr.penaltyCode == c) {
+            pr.penaltyCode = 0;
+            pr.penaltySide = 0;
+        }
 }
 
 int RecovererSlot(CGameWindowDlg& g, FumbleVariant v, bool offence, const PassResult& pr) {
@@ -64,18 +68,30 @@ void Fumble(CGameWindowDlg& g, FumbleVariant v) {
     PassResult& pr = g.m_passResult;
     CLeagueLogic& L = g.m_logic;
     pr.fumble = 1;
-    if (v != kCatchFumble) { pr.penaltyCode = 0; pr.penaltySide = 0; }
+    if (v != kCatchFumble) {
+        pr.penaltyCode = 0;
+        pr.penaltySide = 0;
+    }
     pr.fumbleLost = L.RandomRange(0, 999) < 457 ? 1 : 0;
     int ret = L.RandomLongUpperTail(10, 5);
     int r3 = L.RandomRange(0, 999);
     const bool lateInHalf = (g.m_period == 2 || g.m_period >= 4) && g.m_minutes < 2;
     if (!pr.fumbleLost && (lateInHalf || (v == kSackFumble && g.m_down == 4))) r3 = 100;
     bool touchdown = false;
-    if (r3 < 41) { touchdown = true; ret = 200; }
-    if ((r3 >= 51 && r3 <= 699) || ret < 0) { ret = 0; touchdown = false; }
+    if (r3 < 41) {
+        touchdown = true;
+        ret = 200;
+    }
+    if ((r3 >= 51 && r3 <= 699) || ret < 0) {
+        ret = 0;
+        touchdown = false;
+    }
     const bool offence = !pr.fumbleLost;
     pr.fumbleRecoverer = RecovererSlot(g, v, offence, pr);
-    if (offence && (pr.fumbleRecoverer < 1 || pr.fumbleRecoverer > 5)) { ret = 0; touchdown = false; }
+    if (offence && (pr.fumbleRecoverer < 1 || pr.fumbleRecoverer > 5)) {
+        ret = 0;
+        touchdown = false;
+    }
     const int side = offence ? g.m_possession : 1 - g.m_possession;
     const int toGoal = ToGoal(g.m_ballSpot, side);
     if (touchdown || ret >= toGoal) {
@@ -103,14 +119,23 @@ void DrawPenalty(CGameWindowDlg& g) {
     for (const Band& b : kOffenceBands) {
         int width = scale[b.scale] * b.weight / 50;
         if (b.code == 14 && g.m_down >= 4) width = 0;
-        if (!code && r >= start && r < start + width) { code = b.code; offence = 1; }
+        if (!code && r >= start && r < start + width) {
+            code = b.code;
+            offence = 1;
+        }
         start += width;
     }
-    if (!code && r == start) { code = start % 3 == 1 ? 26 : 28; offence = 1; }
+    if (!code && r == start) {
+        code = start % 3 == 1 ? 26 : 28;
+        offence = 1;
+    }
     start += 1;
     for (const Band& b : kLaterBands) {
         int width = scale[b.scale] * b.weight / 50;
-        if (!code && r >= start && r < start + width) { code = b.code; offence = b.offence; }
+        if (!code && r >= start && r < start + width) {
+            code = b.code;
+            offence = b.offence;
+        }
         start += width;
     }
     if (!code) return;
@@ -148,9 +173,18 @@ void Sack(CGameWindowDlg& g, const PassMatchup& m) {
     pr.endSpot = g.m_ballSpot = spot;
     const int af = m.passer[kPvAvoidFumbles];
     const int h = (200 - af) / 2;
-    if (g.m_rainGame && r2 > h - 1 && r2 < h + 10) { g.m_rainEffect = 1; r2 -= 11; }
-    if (g.m_snowGame && r2 > h - 1 && r2 < h + 15) { g.m_snowEffect = 1; r2 -= 16; }
-    if (g.m_stormGame && r2 > h - 1 && r2 < h + 20) { g.m_windEffect = 1; r2 -= 21; }
+    if (g.m_rainGame && r2 > h - 1 && r2 < h + 10) {
+        g.m_rainEffect = 1;
+        r2 -= 11;
+    }
+    if (g.m_snowGame && r2 > h - 1 && r2 < h + 15) {
+        g.m_snowEffect = 1;
+        r2 -= 16;
+    }
+    if (g.m_stormGame && r2 > h - 1 && r2 < h + 20) {
+        g.m_windEffect = 1;
+        r2 -= 21;
+    }
     if (r2 < (200 - af) / 3 + 85) Fumble(g, kSackFumble);
     if (!(pr.fumble && pr.fumbleLost) && InOwnEndZone(g.m_ballSpot, O)) {
         pr.safety = 1;
@@ -235,7 +269,10 @@ void DrawPassOutcome(CGameWindowDlg& g, PassMatchup& m) {
         else pr.gain += L.RandomRange(3, 13);
     }
     bool breakaway = false;
-    if (L.RandomRange(0, 999) < o.breakaway * 10 / 16) { pr.gain = 100; breakaway = true; }
+    if (L.RandomRange(0, 999) < o.breakaway * 10 / 16) {
+        pr.gain = 100;
+        breakaway = true;
+    }
     const int air = L.RandomRange(o.airMin, o.airMin + o.airRange);
     pr.afterCatchYards = air / 10;
     if (o.gainRoll == 1 && !breakaway && pr.gain < 60) pr.afterCatchYards = pr.gain;
@@ -279,9 +316,12 @@ void DrawPassOutcome(CGameWindowDlg& g, PassMatchup& m) {
 
     // Step 7: completion or incompletion.
     if (m.type == 0) Drop(pr, {7, 8, 14});
-    const int kindWeights[6] = {(370 - m.hands) * 19 / 10, (300 - m.passerDepth) * 28 / 10,
-                                m.coverage[pr.coverDefender] * 23 / 10, m.rushTechnique[pr.rusher] * 7 / 10,
-                                (m.rushTechnique[pr.rusher] + 80) * 18 / 10, 50};
+    const int kindWeights[6] = {(370 - m.hands) * 19 / 10,
+                                (300 - m.passerDepth) * 28 / 10,
+                                m.coverage[pr.coverDefender] * 23 / 10,
+                                m.rushTechnique[pr.rusher] * 7 / 10,
+                                (m.rushTechnique[pr.rusher] + 80) * 18 / 10,
+                                50};
     int kind = DrawWeighted(g, kindWeights, 6, 5);
     if (g.m_throwAwayForSafety) kind = 1;
     if (pr.tightCoverage > 0) kind = 2;
@@ -293,10 +333,22 @@ void DrawPassOutcome(CGameWindowDlg& g, PassMatchup& m) {
     // Weather at the edge of the completion band: cold and heat slow the defender (a roll just
     // beyond the band moves into it), snow and wind spoil the throw (a roll just inside moves out).
     const int W = rate + o.completionWindow;
-    if (g.m_coldGame && roll >= W && roll <= W + 2) { g.m_coldEffect = 1; roll -= 5; }
-    if (g.m_hotGame && roll >= W && roll <= W + 7) { g.m_heatEffect = 1; roll -= 10; }
-    if (g.m_snowGame && roll >= W - 11 && roll <= W - 1) { g.m_snowEffect = 1; roll += 21; }
-    if (g.m_stormGame && roll >= W - 21 && roll <= W - 1) { g.m_windEffect = 1; roll += 41; }
+    if (g.m_coldGame && roll >= W && roll <= W + 2) {
+        g.m_coldEffect = 1;
+        roll -= 5;
+    }
+    if (g.m_hotGame && roll >= W && roll <= W + 7) {
+        g.m_heatEffect = 1;
+        roll -= 10;
+    }
+    if (g.m_snowGame && roll >= W - 11 && roll <= W - 1) {
+        g.m_snowEffect = 1;
+        roll += 21;
+    }
+    if (g.m_stormGame && roll >= W - 21 && roll <= W - 1) {
+        g.m_windEffect = 1;
+        roll += 41;
+    }
 
     int window = o.completionWindow;
     if (kind == 1) window += (m.adjustToBall - 150) / 6;

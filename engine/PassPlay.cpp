@@ -23,36 +23,36 @@ void MarqueeLine(CGameWindowDlg& g, int side, GameRosterEntry& e, int line) {
     SET_TEXT(g.m_marqueeBody, ",");
     APPEND(g.m_marqueeBody, g.m_sideAbbrev[side]);
     switch (line) {
-        case 0:  // passer
-            APPEND(g.m_marqueeBody, ",");
-            APPEND_INT(g.m_marqueeBody, e[kPassCompletions]);
-            APPEND(g.m_marqueeBody, "-");
-            APPEND_INT(g.m_marqueeBody, e[kPassAttempts]);
-            APPEND(g.m_marqueeBody, ",");
-            APPEND_INT(g.m_marqueeBody, e[kPassYards]);
-            APPEND(g.m_marqueeBody, " yds");
-            break;
-        case 1:  // receiver
-            APPEND(g.m_marqueeBody, ",");
-            APPEND_INT(g.m_marqueeBody, e[kReceptions]);
-            APPEND(g.m_marqueeBody, "-");
-            APPEND_INT(g.m_marqueeBody, e[kReceivingYards]);
-            APPEND(g.m_marqueeBody, " yds");
-            break;
-        case 2:  // sacker
-            APPEND(g.m_marqueeBody, ", ");
-            APPEND_INT(g.m_marqueeBody, e[kSacksTenths] / 10);
-            APPEND(g.m_marqueeBody, ".");
-            APPEND_INT(g.m_marqueeBody, e[kSacksTenths] % 10);
-            APPEND(g.m_marqueeBody, " sck");
-            break;
-        default:  // sacked passer
-            APPEND(g.m_marqueeBody, ",");
-            APPEND_INT(g.m_marqueeBody, e[kTimesSacked]);
-            APPEND(g.m_marqueeBody, "skd,");
-            APPEND_INT(g.m_marqueeBody, e[kSackYardsLost]);
-            APPEND(g.m_marqueeBody, " yds");
-            break;
+    case 0:  // passer
+        APPEND(g.m_marqueeBody, ",");
+        APPEND_INT(g.m_marqueeBody, e[kPassCompletions]);
+        APPEND(g.m_marqueeBody, "-");
+        APPEND_INT(g.m_marqueeBody, e[kPassAttempts]);
+        APPEND(g.m_marqueeBody, ",");
+        APPEND_INT(g.m_marqueeBody, e[kPassYards]);
+        APPEND(g.m_marqueeBody, " yds");
+        break;
+    case 1:  // receiver
+        APPEND(g.m_marqueeBody, ",");
+        APPEND_INT(g.m_marqueeBody, e[kReceptions]);
+        APPEND(g.m_marqueeBody, "-");
+        APPEND_INT(g.m_marqueeBody, e[kReceivingYards]);
+        APPEND(g.m_marqueeBody, " yds");
+        break;
+    case 2:  // sacker
+        APPEND(g.m_marqueeBody, ", ");
+        APPEND_INT(g.m_marqueeBody, e[kSacksTenths] / 10);
+        APPEND(g.m_marqueeBody, ".");
+        APPEND_INT(g.m_marqueeBody, e[kSacksTenths] % 10);
+        APPEND(g.m_marqueeBody, " sck");
+        break;
+    default:  // sacked passer
+        APPEND(g.m_marqueeBody, ",");
+        APPEND_INT(g.m_marqueeBody, e[kTimesSacked]);
+        APPEND(g.m_marqueeBody, "skd,");
+        APPEND_INT(g.m_marqueeBody, e[kSackYardsLost]);
+        APPEND(g.m_marqueeBody, " yds");
+        break;
     }
     g.m_marqueeShown = 1;
 }
@@ -227,12 +227,24 @@ void CGameWindowDlg::ApplyPassResult() {
             if (pr.fumble) RC[kFumbles] += 1;
         } else if (!pr.intercepted && !spike) {
             switch (pr.incompletionKind) {
-                case 0: Entry(rcEntry)[kDrops] += 1; QB[kDrops] += 1; break;
-                case 1: QB[kYardsAfterCatch] += 1; break;
-                case 2: defE(pr.coverDefender)[kPassesDefensed] += 1; QB[kPassesDefensed] += 1; break;
-                case 3: defE(pr.rusher)[kPassesBlocked] += 1; QB[kPassesBlocked] += 1; break;
-                case 4: defE(pr.rusher)[kHurries] += 1; QB[kHurries] += 1; break;
-                default: break;
+            case 0:
+                Entry(rcEntry)[kDrops] += 1;
+                QB[kDrops] += 1;
+                break;
+            case 1: QB[kYardsAfterCatch] += 1; break;
+            case 2:
+                defE(pr.coverDefender)[kPassesDefensed] += 1;
+                QB[kPassesDefensed] += 1;
+                break;
+            case 3:
+                defE(pr.rusher)[kPassesBlocked] += 1;
+                QB[kPassesBlocked] += 1;
+                break;
+            case 4:
+                defE(pr.rusher)[kHurries] += 1;
+                QB[kHurries] += 1;
+                break;
+            default: break;
             }
         }
         if (pr.intercepted) QB[kPassInterceptions] += 1;
@@ -253,8 +265,7 @@ void CGameWindowDlg::ApplyPassResult() {
     }
 
     // 10: the tackle after a catch or scramble.
-    if (!pr.fumble && !pr.sack && !pr.touchdown && !pr.intercepted && pr.penaltyCode == 0 &&
-        (caught || pr.scramble)) {
+    if (!pr.fumble && !pr.sack && !pr.touchdown && !pr.intercepted && pr.penaltyCode == 0 && (caught || pr.scramble)) {
         defE(pr.coverDefender)[kTackles] += 1;
         if (pr.assisted) defE(pr.assistDefender)[kAssists] += 1;
     }
@@ -342,8 +353,8 @@ void CGameWindowDlg::ApplyPassResult() {
             APPEND_INT(m_logLine, pr.scrambleYards);
             APPEND(m_logLine, " run.\r\n");
         } else if (pr.fumbleReturnTouchdown) {
-            AppendFullName(*this, pr.fumbleLost ? m_defenseLineup[pr.fumbleRecoverer]
-                                                : m_offenseLineup[pr.fumbleRecoverer]);
+            AppendFullName(*this,
+                           pr.fumbleLost ? m_defenseLineup[pr.fumbleRecoverer] : m_offenseLineup[pr.fumbleRecoverer]);
             APPEND(m_logLine, " ");
             APPEND_INT(m_logLine, pr.fumbleReturnYards);
             APPEND(m_logLine, " fumble return.\r\n");

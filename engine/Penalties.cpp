@@ -81,12 +81,16 @@ const PenaltyRow* FindPenalty(int code) {
     return nullptr;
 }
 
-const char* const kEjectReason[] = {
-    " for throwing his helmet", " for punching an opponent",
-    " for excessive arguing with the head linesman", " for bumping the referee",
-    " for kicking an opponent", " for making rude gestures at the fans",
-    " for knocking down the field judge", " for spearing during the play",
-    " for throwing a lit cigarette onto the field", " for taunting the opposing cheerleaders"};
+const char* const kEjectReason[] = {" for throwing his helmet",
+                                    " for punching an opponent",
+                                    " for excessive arguing with the head linesman",
+                                    " for bumping the referee",
+                                    " for kicking an opponent",
+                                    " for making rude gestures at the fans",
+                                    " for knocking down the field judge",
+                                    " for spearing during the play",
+                                    " for throwing a lit cigarette onto the field",
+                                    " for taunting the opposing cheerleaders"};
 // Declining the foul leaves the play as it was run.
 template <class PlayResult>
 void StageDeclined(PendingPenalty& pp, const PlayResult& r) {
@@ -102,10 +106,24 @@ bool PenaltyCodeExists(int code) { return FindPenalty(code) != nullptr; }
 
 int CGameWindowDlg::GetPenaltyClass(int code) const {
     switch (code) {
-        case 1: case 11: case 20: case 33: return 3;
-        case 15: case 16: case 18: case 19: case 23: case 26: case 27: case 28: case 29: case 30: return 2;
-        case 3: case 8: case 14: return 1;
-        default: return 0;
+    case 1:
+    case 11:
+    case 20:
+    case 33: return 3;
+    case 15:
+    case 16:
+    case 18:
+    case 19:
+    case 23:
+    case 26:
+    case 27:
+    case 28:
+    case 29:
+    case 30: return 2;
+    case 3:
+    case 8:
+    case 14: return 1;
+    default: return 0;
     }
 }
 
@@ -132,7 +150,10 @@ void CGameWindowDlg::AssessPenalty(int side, int code) {
     int safety = 0;
     if (code == 3) {
         yards = 10;
-        if (m_foulSpot > 99 || m_foulSpot < 1) { safety = 1; yards = own(m_ballSpot); }
+        if (m_foulSpot > 99 || m_foulSpot < 1) {
+            safety = 1;
+            yards = own(m_ballSpot);
+        }
     } else if (code == 8) {
         yards = std::abs(m_foulSpot - m_ballSpot);
     } else if (code == 14) {
@@ -140,7 +161,10 @@ void CGameWindowDlg::AssessPenalty(int side, int code) {
         int back = own(m_ballSpot) - own(m_foulSpot);
         if (back < 0) back = -back;
         if (back > 10) yards = back;
-        if (m_foulSpot > 99 || m_foulSpot < 1) { safety = 1; yards = own(m_ballSpot); }
+        if (m_foulSpot > 99 || m_foulSpot < 1) {
+            safety = 1;
+            yards = own(m_ballSpot);
+        }
     }
 
     if (code == 15 && m_logic.RandomRange(0, 99) < 10) {
@@ -155,8 +179,16 @@ void CGameWindowDlg::AssessPenalty(int side, int code) {
         APPEND(m_penaltyText, LastName(ValidEntry(e) ? m_roster[e][kPlayer] : -1, name));
         APPEND(m_penaltyText, " was ejected on the play");
         int r2 = m_logic.RandomRange(0, 99);
-        int reason = r2 < 20 ? 0 : r2 < 40 ? 1 : r2 < 47 ? 2 : r2 < 61 ? 3 : r2 < 82 ? 4 : r2 < 88 ? 5
-                   : r2 < 91 ? 6 : r2 < 98 ? 7 : r2 == 98 ? 8 : 9;
+        int reason = r2 < 20 ? 0
+            : r2 < 40        ? 1
+            : r2 < 47        ? 2
+            : r2 < 61        ? 3
+            : r2 < 82        ? 4
+            : r2 < 88        ? 5
+            : r2 < 91        ? 6
+            : r2 < 98        ? 7
+            : r2 == 98       ? 8
+                             : 9;
         APPEND(m_penaltyText, kEjectReason[reason]);
         if (ValidEntry(e)) m_roster[e][kCondition] = 0;
     }
@@ -232,73 +264,76 @@ void CGameWindowDlg::AssessPenalty(int side, int code) {
 
 int* CGameWindowDlg::PenaltyWord(int kind) {
     switch (kind) {
-        case 1: return &m_fieldGoalResult.penaltyCode;
-        case 2: return &m_kickoffResult.penaltyCode;
-        case 3: return &m_onsideResult.penaltyCode;
-        case 4: return &m_puntResult.penaltyCode;
-        case 6: return &m_passResult.penaltyCode;
-        default: return &m_runResult.penaltyCode;
+    case 1: return &m_fieldGoalResult.penaltyCode;
+    case 2: return &m_kickoffResult.penaltyCode;
+    case 3: return &m_onsideResult.penaltyCode;
+    case 4: return &m_puntResult.penaltyCode;
+    case 6: return &m_passResult.penaltyCode;
+    default: return &m_runResult.penaltyCode;
     }
 }
 
 int CGameWindowDlg::SnapSide(int kind) const {
     switch (kind) {
-        case 1: return m_fieldGoalResult.kickingSide;
-        case 2: return m_kickoffResult.kickingSide;
-        case 3: return m_onsideResult.kickingSide;
-        case 4: return m_puntResult.kickingSide;
-        case 6: return m_passResult.possessionBefore;
-        default: return m_runResult.possessionBefore;
+    case 1: return m_fieldGoalResult.kickingSide;
+    case 2: return m_kickoffResult.kickingSide;
+    case 3: return m_onsideResult.kickingSide;
+    case 4: return m_puntResult.kickingSide;
+    case 6: return m_passResult.possessionBefore;
+    default: return m_runResult.possessionBefore;
     }
 }
 
 void CGameWindowDlg::StagePendingPenalty(int kind) {
     PendingPenalty& pp = m_pendingPenalty;
     switch (kind) {
-        case 1: {
-            const FieldGoalResult& r = m_fieldGoalResult;
-            StageDeclined(pp, r);
-            pp.acceptedPossession = r.kickingSide;
-            if (r.good) pp.declinedFieldGoal = 1;
-            if (r.blockReturnTouchdown) pp.declinedTouchdown = 1;
-            break;
-        }
-        case 2: {
-            const KickoffResult& r = m_kickoffResult;
-            StageDeclined(pp, r);
-            pp.acceptedPossession = r.possessionAfter;
-            if (r.returnTouchdown) pp.declinedTouchdown = 1;
-            break;
-        }
-        case 3: {
-            const OnsideKickResult& r = m_onsideResult;
-            pp.declinedSpot = r.spotAfter; pp.declinedDown = 1; pp.declinedToGo = 10;
-            pp.declinedPossession = r.possessionAfter; pp.acceptedPossession = r.kickingSide;
-            break;
-        }
-        case 4: {
-            const PuntResult& r = m_puntResult;
-            StageDeclined(pp, r);
-            pp.acceptedPossession = r.penaltyPossession;
-            if (r.returnTouchdown) pp.declinedTouchdown = 1;
-            break;
-        }
-        case 6: {
-            const PassResult& r = m_passResult;
-            StageDeclined(pp, r);
-            pp.acceptedPossession = r.possessionBefore;
-            if (r.touchdown) pp.declinedTouchdown = 1;
-            if (r.safety) pp.safetyInvolved = 1;
-            break;
-        }
-        default: {
-            const RunResult& r = m_runResult;
-            StageDeclined(pp, r);
-            pp.acceptedPossession = r.possessionBefore;
-            if (r.touchdown) pp.declinedTouchdown = 1;
-            if (r.safety) pp.safetyInvolved = 1;
-            break;
-        }
+    case 1: {
+        const FieldGoalResult& r = m_fieldGoalResult;
+        StageDeclined(pp, r);
+        pp.acceptedPossession = r.kickingSide;
+        if (r.good) pp.declinedFieldGoal = 1;
+        if (r.blockReturnTouchdown) pp.declinedTouchdown = 1;
+        break;
+    }
+    case 2: {
+        const KickoffResult& r = m_kickoffResult;
+        StageDeclined(pp, r);
+        pp.acceptedPossession = r.possessionAfter;
+        if (r.returnTouchdown) pp.declinedTouchdown = 1;
+        break;
+    }
+    case 3: {
+        const OnsideKickResult& r = m_onsideResult;
+        pp.declinedSpot = r.spotAfter;
+        pp.declinedDown = 1;
+        pp.declinedToGo = 10;
+        pp.declinedPossession = r.possessionAfter;
+        pp.acceptedPossession = r.kickingSide;
+        break;
+    }
+    case 4: {
+        const PuntResult& r = m_puntResult;
+        StageDeclined(pp, r);
+        pp.acceptedPossession = r.penaltyPossession;
+        if (r.returnTouchdown) pp.declinedTouchdown = 1;
+        break;
+    }
+    case 6: {
+        const PassResult& r = m_passResult;
+        StageDeclined(pp, r);
+        pp.acceptedPossession = r.possessionBefore;
+        if (r.touchdown) pp.declinedTouchdown = 1;
+        if (r.safety) pp.safetyInvolved = 1;
+        break;
+    }
+    default: {
+        const RunResult& r = m_runResult;
+        StageDeclined(pp, r);
+        pp.acceptedPossession = r.possessionBefore;
+        if (r.touchdown) pp.declinedTouchdown = 1;
+        if (r.safety) pp.safetyInvolved = 1;
+        break;
+    }
     }
 }
 
@@ -309,77 +344,75 @@ void CGameWindowDlg::DecidePenalty(int kind) {
     const bool off = pp.offensiveFoul == 1;
     int d = 0;
     switch (kind) {
-        case 1:
-            if (off) {
-                if (m_fieldGoalResult.good) d = 1;
-                if (code == 1 || code == 20) d = 1;
-            } else if (!m_fieldGoalResult.good) {
-                d = 1;
-            }
-            break;
-        case 2:
-            if (off) {
-                if (pp.reKick) {
-                    const KickoffResult& k = m_kickoffResult;
-                    d = ((k.kickingSide == 0 && k.spotAfter < 21) || (k.kickingSide == 1 && k.spotAfter > 79)) ? 1 : 0;
-                } else {
-                    d = 2;
-                }
-                if (code == 56) d = 1;
+    case 1:
+        if (off) {
+            if (m_fieldGoalResult.good) d = 1;
+            if (code == 1 || code == 20) d = 1;
+        } else if (!m_fieldGoalResult.good) {
+            d = 1;
+        }
+        break;
+    case 2:
+        if (off) {
+            if (pp.reKick) {
+                const KickoffResult& k = m_kickoffResult;
+                d = ((k.kickingSide == 0 && k.spotAfter < 21) || (k.kickingSide == 1 && k.spotAfter > 79)) ? 1 : 0;
             } else {
                 d = 2;
             }
-            break;
-        case 3:
-            d = 1;
-            break;
-        case 4: {
-            const PuntResult& p = m_puntResult;
-            int net = p.distance - p.returnYards;
-            if (!off) {
-                if (code == 42) d = (p.toGoBefore < 6 || net < 30 || p.returnTouchdown) ? 1 : 0;
-                else if (code == 43) d = 1;
-                else d = 2;
-            } else {
-                if (code == 48 || code == 49) d = (net > 38 || p.kickersRecovered || p.insideTwenty) ? 1 : 0;
-                else d = 2;
-            }
-            break;
+            if (code == 56) d = 1;
+        } else {
+            d = 2;
         }
-        default: {
-            const int snap = SnapSide(kind);
-            auto goal = [snap](int spot) { return snap == 0 ? spot : 100 - spot; };
-            const bool touchdown = kind == 6 ? m_passResult.touchdown : m_runResult.touchdown;
-            const bool fumbleLost = kind == 6 ? m_passResult.fumbleLost : m_runResult.fumbleLost;
-            const bool intercepted = kind == 6 && m_passResult.intercepted;
-            // Positive: the accepted spot lies that many yards further forward than the declined one.
-            const int gainOfAccepting = goal(pp.declinedSpot) - goal(pp.acceptedSpot);
-            if (!off && !touchdown) {
-                if (fumbleLost) d = 2;
-                if (gainOfAccepting > 0) {
-                    d = 2;
-                } else if (pp.acceptedDown < pp.declinedDown) {
-                    if (pp.declinedDown > 2) d = 2;
-                    if (pp.acceptedToGo < pp.declinedToGo / 2) d = 2;
-                    if (-gainOfAccepting < 5) d = 2;
-                }
-            } else if (off) {
-                if (touchdown) d = 2;
-                if (pp.safetyInvolved) d = 2;
-                if (!fumbleLost && !intercepted && gainOfAccepting < 0) {
-                    if (-gainOfAccepting > 9) d = 2;
-                    if (pp.declinedDown <= pp.acceptedDown) d = 2;
-                    if (pp.acceptedToGo > static_cast<int>(pp.declinedToGo * 1.6)) d = 2;
-                    if (pp.declinedDown > pp.acceptedDown && pp.safetyInvolved == 0) {
-                        if (pp.declinedDown == 5) d = 0;
-                        if (pp.declinedDown == 4 && (goal(pp.declinedSpot) > 30 || pp.yards < 6)) d = 0;
-                        if (pp.declinedDown < 4 && pp.yards < 6 && goal(pp.declinedSpot) > 50) d = 0;
-                    }
+        break;
+    case 3: d = 1; break;
+    case 4: {
+        const PuntResult& p = m_puntResult;
+        int net = p.distance - p.returnYards;
+        if (!off) {
+            if (code == 42) d = (p.toGoBefore < 6 || net < 30 || p.returnTouchdown) ? 1 : 0;
+            else if (code == 43) d = 1;
+            else d = 2;
+        } else {
+            if (code == 48 || code == 49) d = (net > 38 || p.kickersRecovered || p.insideTwenty) ? 1 : 0;
+            else d = 2;
+        }
+        break;
+    }
+    default: {
+        const int snap = SnapSide(kind);
+        auto goal = [snap](int spot) { return snap == 0 ? spot : 100 - spot; };
+        const bool touchdown = kind == 6 ? m_passResult.touchdown : m_runResult.touchdown;
+        const bool fumbleLost = kind == 6 ? m_passResult.fumbleLost : m_runResult.fumbleLost;
+        const bool intercepted = kind == 6 && m_passResult.intercepted;
+        // Positive: the accepted spot lies that many yards further forward than the declined one.
+        const int gainOfAccepting = goal(pp.declinedSpot) - goal(pp.acceptedSpot);
+        if (!off && !touchdown) {
+            if (fumbleLost) d = 2;
+            if (gainOfAccepting > 0) {
+                d = 2;
+            } else if (pp.acceptedDown < pp.declinedDown) {
+                if (pp.declinedDown > 2) d = 2;
+                if (pp.acceptedToGo < pp.declinedToGo / 2) d = 2;
+                if (-gainOfAccepting < 5) d = 2;
+            }
+        } else if (off) {
+            if (touchdown) d = 2;
+            if (pp.safetyInvolved) d = 2;
+            if (!fumbleLost && !intercepted && gainOfAccepting < 0) {
+                if (-gainOfAccepting > 9) d = 2;
+                if (pp.declinedDown <= pp.acceptedDown) d = 2;
+                if (pp.acceptedToGo > static_cast<int>(pp.declinedToGo * 1.6)) d = 2;
+                if (pp.declinedDown > pp.acceptedDown && pp.safetyInvolved == 0) {
+                    if (pp.declinedDown == 5) d = 0;
+                    if (pp.declinedDown == 4 && (goal(pp.declinedSpot) > 30 || pp.yards < 6)) d = 0;
+                    if (pp.declinedDown < 4 && pp.yards < 6 && goal(pp.declinedSpot) > 50) d = 0;
                 }
             }
-            if (GetPenaltyClass(code) != 2 && d == 2) d = 1;
-            break;
         }
+        if (GetPenaltyClass(code) != 2 && d == 2) d = 1;
+        break;
+    }
     }
     *word = d;
 }
@@ -402,8 +435,9 @@ void CGameWindowDlg::EnforcePenalty() {
     };
     if (pp.safety) {
         scoring::ScoringPrefix(*this, def);
-        APPEND(m_logLine, pp.code == 3 ? "Safety, holding called in the end zone.\r\n"
-                                       : "Safety, intentional grounding called in the end zone.\r\n");
+        APPEND(m_logLine,
+               pp.code == 3 ? "Safety, holding called in the end zone.\r\n"
+                            : "Safety, intentional grounding called in the end zone.\r\n");
         WriteBoxLine(m_logLine);
         scoring::AddPoints(*this, def, 2);
         chargeFoul(off);

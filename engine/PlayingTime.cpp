@@ -11,13 +11,35 @@ void CGameWindowDlg::SetPlayingTimePolicy() {
     enum { kStandard, kPreseason, kBlowout } regime = kStandard;
     m_starterShare = 82;
     m_backupShare = 35;
-    if (preseason) { m_starterShare = 59; m_backupShare = 20; regime = kPreseason; }
-    if (preseason && m_period > 2) { m_starterShare = 44; m_backupShare = 20; regime = kPreseason; }
-    if (stage > 22) { m_starterShare = 95; m_backupShare = 25; regime = kStandard; }
-    if (!preseason && diff >= 35) { m_starterShare = 0; m_backupShare = 80; regime = kBlowout; }
-    if (!preseason && m_period >= 4 && diff >= 26) { m_starterShare = 22; m_backupShare = 65; regime = kBlowout; }
+    if (preseason) {
+        m_starterShare = 59;
+        m_backupShare = 20;
+        regime = kPreseason;
+    }
+    if (preseason && m_period > 2) {
+        m_starterShare = 44;
+        m_backupShare = 20;
+        regime = kPreseason;
+    }
+    if (stage > 22) {
+        m_starterShare = 95;
+        m_backupShare = 25;
+        regime = kStandard;
+    }
+    if (!preseason && diff >= 35) {
+        m_starterShare = 0;
+        m_backupShare = 80;
+        regime = kBlowout;
+    }
+    if (!preseason && m_period >= 4 && diff >= 26) {
+        m_starterShare = 22;
+        m_backupShare = 65;
+        regime = kBlowout;
+    }
     if (!preseason && m_period >= 4 && m_minutes < 3 && diff >= 17) {
-        m_starterShare = 15; m_backupShare = 65; regime = kBlowout;
+        m_starterShare = 15;
+        m_backupShare = 65;
+        regime = kBlowout;
     }
     auto limit = [&](int team) {
         int u = TW(team, 864);
@@ -48,11 +70,25 @@ void CGameWindowDlg::ApplyQuarterbackPolicy() {
     int q1 = Condition(Depth(side, kQB1)), q2 = Condition(Depth(side, kQB2)), q3 = Condition(Depth(side, kQB3));
     int w = TW(m_sideTeam[side], 1030);
     int s = m_starterShare;
-    if (!F[0] && q1 < L) { F[0] = 1; return; }
-    if (!F[1] && q2 < L) { F[1] = 1; return; }
+    if (!F[0] && q1 < L) {
+        F[0] = 1;
+        return;
+    }
+    if (!F[1] && q2 < L) {
+        F[1] = 1;
+        return;
+    }
     if (!F[2] && q3 < L) {
-        if (q2 > L) { F[2] = 1; F[1] = 0; return; }
-        if (q1 > L) { F[2] = 1; F[0] = 0; return; }
+        if (q2 > L) {
+            F[2] = 1;
+            F[1] = 0;
+            return;
+        }
+        if (q1 > L) {
+            F[2] = 1;
+            F[0] = 0;
+            return;
+        }
     }
     if (F[0] + F[1] + F[2] == 2) return;
     if (m_seriesMark == 0) return;
@@ -62,19 +98,17 @@ void CGameWindowDlg::ApplyQuarterbackPolicy() {
     int P = m_period;
     if (!F[0] && q2 > L) {
         bool pull = (s < 10 && r < 100 - 5 * w) || (s == 15 && r < 50 - 6 * w) ||
-                    (s == 82 && P > 2 && r < 75 - 24 * w) ||
-                    ((s == 22 || s == 44) && P >= 2 && r < 40 - 5 * w) ||
-                    (s == 59 && (r % 2) == 1 && P >= 2 && r < 40 - 5 * w) ||
-                    (s == 95 && P > 2 && own < 10 && deficit >= 21 && r < 29 - 7 * w) ||
-                    (s == 82 && P > 2 && m_minutes < 8 && own < 13 && deficit >= 16 && r < 29 - 7 * w) ||
-                    (s == 82 && P >= 4 && own < 10 && deficit >= 21 && r < 28 - 3 * w);
+            (s == 82 && P > 2 && r < 75 - 24 * w) || ((s == 22 || s == 44) && P >= 2 && r < 40 - 5 * w) ||
+            (s == 59 && (r % 2) == 1 && P >= 2 && r < 40 - 5 * w) ||
+            (s == 95 && P > 2 && own < 10 && deficit >= 21 && r < 29 - 7 * w) ||
+            (s == 82 && P > 2 && m_minutes < 8 && own < 13 && deficit >= 16 && r < 29 - 7 * w) ||
+            (s == 82 && P >= 4 && own < 10 && deficit >= 21 && r < 28 - 3 * w);
         if (pull) F[0] = 1;
     } else if (!F[0]) {
         F[1] = 1;
         if (q3 > L && ((s < 10 && r < 50) || (s == 15 && r < 20) || (s == 22 && P >= 3 && r < 15))) F[0] = 1;
     } else if (!F[1] && q3 > L) {
-        if ((s < 10 && r < 7) || (s == 15 && r < 3) || ((s == 22 || s == 44 || s == 59) && P >= 4 && r < 2))
-            F[1] = 1;
+        if ((s < 10 && r < 7) || (s == 15 && r < 3) || ((s == 22 || s == 44 || s == 59) && P >= 4 && r < 2)) F[1] = 1;
     }
 }
 
@@ -156,23 +190,37 @@ struct PickerScan {
         return -1;
     }
 };
-#define TRY(expr) do { int hit_ = (expr); if (hit_ >= 0) return hit_; } while (0)
+#define TRY(expr)                   \
+    do {                            \
+        int hit_ = (expr);          \
+        if (hit_ >= 0) return hit_; \
+    } while (0)
 }  // namespace
 
 int CGameWindowDlg::PickBackSubstitute() {
     PickerScan p{*this, m_possession, m_offenseFatigueLimit};
     const int P[] = {kGroupRB, kGroupFB}, S[] = {kGroupTE, kGroupWR};
-    TRY(p.Scan(P, 2, 0)); TRY(p.Scan(P, 2, 1)); TRY(p.Scan(S, 2, 1));
-    TRY(p.RoleFreshOff(kRB3)); TRY(p.Scan(P, 2, 2));
-    TRY(p.FirstOff({kRB3, kRB2, kFB2, kFB1, kSE2, kRB1})); TRY(p.Scan(S, 2, 2));
+    TRY(p.Scan(P, 2, 0));
+    TRY(p.Scan(P, 2, 1));
+    TRY(p.Scan(S, 2, 1));
+    TRY(p.RoleFreshOff(kRB3));
+    TRY(p.Scan(P, 2, 2));
+    TRY(p.FirstOff({kRB3, kRB2, kFB2, kFB1, kSE2, kRB1}));
+    TRY(p.Scan(S, 2, 2));
     return p.LastResort(kRB3);
 }
 
 int CGameWindowDlg::PickReceiverSubstitute() {
     PickerScan p{*this, m_possession, m_offenseFatigueLimit};
     const int P[] = {kGroupTE, kGroupWR}, S[] = {kGroupRB, kGroupFB};
-    TRY(p.Scan(P, 2, 0)); TRY(p.Scan(P, 2, 1)); TRY(p.Scan(S, 2, 1)); TRY(p.Scan(P, 2, 2));
-    TRY(p.RoleFreshOff(kSE2)); TRY(p.RoleFreshOff(kFL2)); TRY(p.Scan(S, 2, 2)); TRY(p.RoleOff(kSE2));
+    TRY(p.Scan(P, 2, 0));
+    TRY(p.Scan(P, 2, 1));
+    TRY(p.Scan(S, 2, 1));
+    TRY(p.Scan(P, 2, 2));
+    TRY(p.RoleFreshOff(kSE2));
+    TRY(p.RoleFreshOff(kFL2));
+    TRY(p.Scan(S, 2, 2));
+    TRY(p.RoleOff(kSE2));
     TRY(p.FirstOff({kFL2, kRB3, kRB2, kSE1, kFL1}));
     return p.LastResort(kSE2);
 }
@@ -180,8 +228,13 @@ int CGameWindowDlg::PickReceiverSubstitute() {
 int CGameWindowDlg::PickReturnerSubstitute() {
     PickerScan p{*this, m_possession, m_defenseFatigueLimit};
     const int P[] = {kGroupWR, kGroupCB}, S[] = {kGroupRB, kGroupS};
-    TRY(p.Scan(P, 2, 0)); TRY(p.Scan(P, 2, 1)); TRY(p.Scan(S, 2, 1)); TRY(p.Scan(P, 2, 2));
-    TRY(p.RoleFreshOff(kPR1)); TRY(p.RoleFreshOff(kKR1)); TRY(p.RoleFreshOff(kKickoffKickerRole));
+    TRY(p.Scan(P, 2, 0));
+    TRY(p.Scan(P, 2, 1));
+    TRY(p.Scan(S, 2, 1));
+    TRY(p.Scan(P, 2, 2));
+    TRY(p.RoleFreshOff(kPR1));
+    TRY(p.RoleFreshOff(kKR1));
+    TRY(p.RoleFreshOff(kKickoffKickerRole));
     TRY(p.RoleFreshOff(kPR2));
     TRY(p.FirstOff({kKickoffKickerRole, kPR2, kSE1, kFL1, kDimeBack}));
     return p.LastResort(kPR1);
@@ -190,8 +243,11 @@ int CGameWindowDlg::PickReturnerSubstitute() {
 int CGameWindowDlg::PickLinemanSubstitute() {
     PickerScan p{*this, m_possession, m_offenseFatigueLimit};
     const int P[] = {kGroupC, kGroupG, kGroupT};
-    TRY(p.Scan(P, 3, 0)); TRY(p.Scan(P, 3, 1));
-    TRY(p.RoleFreshOff(kC2)); TRY(p.RoleFreshOff(kLG2)); TRY(p.RoleFreshOff(kRG2));
+    TRY(p.Scan(P, 3, 0));
+    TRY(p.Scan(P, 3, 1));
+    TRY(p.RoleFreshOff(kC2));
+    TRY(p.RoleFreshOff(kLG2));
+    TRY(p.RoleFreshOff(kRG2));
     TRY(p.Scan(P, 3, 2));
     TRY(p.RoleOff(kC2));
     TRY(p.FirstOff({kLG2, kRG2, kRT2, kLT2, kC1, kLG1, kRG1, kRT1, kLT1}));
@@ -201,23 +257,31 @@ int CGameWindowDlg::PickLinemanSubstitute() {
 int CGameWindowDlg::PickPunter() {
     PickerScan p{*this, m_possession, m_offenseFatigueLimit};
     const int P[] = {kGroupP}, S[] = {kGroupK};
-    TRY(p.Scan(P, 1, 1)); TRY(p.Scan(S, 1, 1));
+    TRY(p.Scan(P, 1, 1));
+    TRY(p.Scan(S, 1, 1));
     return p.LastResort(kPunterRole);
 }
 
 int CGameWindowDlg::PickKicker() {
     PickerScan p{*this, m_possession, m_offenseFatigueLimit};
     const int P[] = {kGroupK}, S[] = {kGroupP};
-    TRY(p.Scan(P, 1, 1)); TRY(p.Scan(S, 1, 1));
+    TRY(p.Scan(P, 1, 1));
+    TRY(p.Scan(S, 1, 1));
     return p.LastResort(kKickoffKickerRole);
 }
 
 int CGameWindowDlg::PickDefensiveLineSubstitute() {
     PickerScan p{*this, m_possession, m_defenseFatigueLimit};
     const int P[] = {kGroupDE, kGroupDT}, S[] = {kGroupOLB};
-    TRY(p.Scan(P, 2, 0)); TRY(p.Scan(P, 2, 1)); TRY(p.Scan(S, 1, 1));
-    TRY(p.RoleFreshOff(kLDE2)); TRY(p.RoleFreshOff(kRDE2)); TRY(p.RoleFreshOff(kLDT2)); TRY(p.RoleFreshOff(kRDT2));
-    TRY(p.Scan(P, 2, 2)); TRY(p.Scan(S, 1, 2));
+    TRY(p.Scan(P, 2, 0));
+    TRY(p.Scan(P, 2, 1));
+    TRY(p.Scan(S, 1, 1));
+    TRY(p.RoleFreshOff(kLDE2));
+    TRY(p.RoleFreshOff(kRDE2));
+    TRY(p.RoleFreshOff(kLDT2));
+    TRY(p.RoleFreshOff(kRDT2));
+    TRY(p.Scan(P, 2, 2));
+    TRY(p.Scan(S, 1, 2));
     TRY(p.FirstOff({kLDE2, kRDE2, kLDT2, kRDT2, kWLB2}));
     return p.LastResort(kLDE2);
 }
@@ -225,9 +289,15 @@ int CGameWindowDlg::PickDefensiveLineSubstitute() {
 int CGameWindowDlg::PickLinebackerSubstitute() {
     PickerScan p{*this, m_possession, m_defenseFatigueLimit};
     const int P[] = {kGroupILB, kGroupOLB}, S[] = {kGroupS};
-    TRY(p.Scan(P, 2, 0)); TRY(p.Scan(P, 2, 1)); TRY(p.Scan(S, 1, 1));
-    TRY(p.RoleFreshOff(kWILB2)); TRY(p.RoleFreshOff(kSILB2)); TRY(p.RoleFreshOff(kWLB2)); TRY(p.RoleFreshOff(kSLB2));
-    TRY(p.Scan(P, 2, 2)); TRY(p.Scan(S, 1, 2));
+    TRY(p.Scan(P, 2, 0));
+    TRY(p.Scan(P, 2, 1));
+    TRY(p.Scan(S, 1, 1));
+    TRY(p.RoleFreshOff(kWILB2));
+    TRY(p.RoleFreshOff(kSILB2));
+    TRY(p.RoleFreshOff(kWLB2));
+    TRY(p.RoleFreshOff(kSLB2));
+    TRY(p.Scan(P, 2, 2));
+    TRY(p.Scan(S, 1, 2));
     TRY(p.FirstOff({kWILB2, kSILB2, kWLB2, kSLB2, kSS2}));
     return p.LastResort(kWILB2);
 }
@@ -235,9 +305,14 @@ int CGameWindowDlg::PickLinebackerSubstitute() {
 int CGameWindowDlg::PickDefensiveBackSubstitute() {
     PickerScan p{*this, m_possession, m_defenseFatigueLimit};
     const int P[] = {kGroupCB, kGroupS};
-    TRY(p.Scan(P, 2, 0)); TRY(p.Scan(P, 2, 1));
-    TRY(p.RoleFreshOff(kFS2)); TRY(p.RoleFreshOff(kDimeBack)); TRY(p.RoleFreshOff(kSS2)); TRY(p.RoleFreshOff(kNickelBack));
-    TRY(p.Scan(P, 2, 2)); TRY(p.RoleOff(kFS2));
+    TRY(p.Scan(P, 2, 0));
+    TRY(p.Scan(P, 2, 1));
+    TRY(p.RoleFreshOff(kFS2));
+    TRY(p.RoleFreshOff(kDimeBack));
+    TRY(p.RoleFreshOff(kSS2));
+    TRY(p.RoleFreshOff(kNickelBack));
+    TRY(p.Scan(P, 2, 2));
+    TRY(p.RoleOff(kFS2));
     TRY(p.FirstOff({kSS2, kDimeBack, kNickelBack, kSLB2}));
     return p.LastResort(kFS2);
 }

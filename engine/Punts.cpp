@@ -8,9 +8,7 @@ using namespace kicks;
 
 namespace {
 
-bool IsReturnFoul(int code) {
-    return code == 44 || code == 45 || code == 50 || code == 62 || code == 63 || code == 64;
-}
+bool IsReturnFoul(int code) { return code == 44 || code == 45 || code == 50 || code == 62 || code == 63 || code == 64; }
 
 // A foul by the return team before the snap replays the down: accepting it on top of the
 // punt would hand the ball over and walk the yards off against the wrong team.
@@ -109,8 +107,10 @@ void CGameWindowDlg::PlayPunt() {
     const int r0 = L.RandomRange(0, 999);
     const int t1 = Pk * 6 / 50, t2 = t1 + Pr * 2 / 50, t3 = t2 + Pr * 4 / 50, t4 = t3 + Pr * 8 / 50;
     int preSnap = 0, preSide = R;
-    if (r0 < t1) { preSnap = 48; preSide = K; }
-    else if (r0 < t2) preSnap = 42;
+    if (r0 < t1) {
+        preSnap = 48;
+        preSide = K;
+    } else if (r0 < t2) preSnap = 42;
     else if (r0 < t3) preSnap = 43;
     else if (r0 < t4) preSnap = 10;
     if (preSnap) {
@@ -316,7 +316,10 @@ void CGameWindowDlg::PlayPunt() {
             else if (q >= L3 && q < L4) foul = 62;
             else if (q == L4) foul = 63;
             else if (q == L4 + 1) foul = 64;
-            else if (q == 400 || q == 401) { foul = 41; foulSide = K; }
+            else if (q == 400 || q == 401) {
+                foul = 41;
+                foulSide = K;
+            }
         }
         if (touchdown) {
             foul = 0;

@@ -80,7 +80,6 @@ GameRosterEntry& CGameWindowDlg::Entry(int e) {
     return m_scratch;
 }
 
-
 // ---- Text helpers ----
 void CGameWindowDlg::AppendText(char* buf, size_t size, const char* text) {
     size_t len = std::strlen(buf);

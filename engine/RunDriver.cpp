@@ -204,7 +204,8 @@ void CGameWindowDlg::ApplyRunResult() {
         WriteBoxLine(m_logLine);
     } else if (rr.fumbleReturnTouchdown) {
         ScoringPrefix(*this, m_possession);
-        AppendFullName(*this, rr.fumbleLost ? m_defenseLineup[rr.fumbleRecoverer] : m_offenseLineup[rr.fumbleRecoverer]);
+        AppendFullName(*this,
+                       rr.fumbleLost ? m_defenseLineup[rr.fumbleRecoverer] : m_offenseLineup[rr.fumbleRecoverer]);
         APPEND(m_logLine, " ");
         APPEND_INT(m_logLine, rr.fumbleReturnYards);
         APPEND(m_logLine, " fumble return.\r\n");

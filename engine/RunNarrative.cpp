@@ -5,21 +5,33 @@
 
 namespace {
 const char* const kDirection[9] = {
-    "around left end for ", "around the left tackle for ", "inside the left tackle for ",
-    "inside the left guard for ", "inside the right guard for ", "inside the right tackle for ",
-    "outside the right tackle for ", "around right end for ", " dropped to one knee for "};
-const char* const kFinesse[8] = {
-    "around left end for ", "a trap outside the left tackle for ",
-    "a counterplay inside the left tackle for ", "a draw inside the left guard for ",
-    "a draw inside the right guard for ", "a counterplay inside the right tackle for ",
-    "a trap outside the right tackle for ", "around right end for "};
+    "around left end for ",          "around the left tackle for ", "inside the left tackle for ",
+    "inside the left guard for ",    "inside the right guard for ", "inside the right tackle for ",
+    "outside the right tackle for ", "around right end for ",       " dropped to one knee for "};
+const char* const kFinesse[8] = {"around left end for ",
+                                 "a trap outside the left tackle for ",
+                                 "a counterplay inside the left tackle for ",
+                                 "a draw inside the left guard for ",
+                                 "a draw inside the right guard for ",
+                                 "a counterplay inside the right tackle for ",
+                                 "a trap outside the right tackle for ",
+                                 "around right end for "};
 
 bool ClockStoppingFoul(int code) {
     switch (code) {
-        case 1: case 2: case 9: case 10: case 11: case 17: case 20: case 21: case 32: case 33: case 34: case 36:
-            return true;
-        default:
-            return false;
+    case 1:
+    case 2:
+    case 9:
+    case 10:
+    case 11:
+    case 17:
+    case 20:
+    case 21:
+    case 32:
+    case 33:
+    case 34:
+    case 36: return true;
+    default: return false;
     }
 }
 }  // namespace
@@ -70,8 +82,7 @@ void CGameWindowDlg::PlayRun() {
     }
 
     rr.keyBlockerDrawn = rr.keyBlocker;
-    if (rr.yards < m_toGo && rr.yards < 13 &&
-        !((rr.yards >= 8 && m_toGo < 13) || (m_down == 1 && rr.yards >= 5)))
+    if (rr.yards < m_toGo && rr.yards < 13 && !((rr.yards >= 8 && m_toGo < 13) || (m_down == 1 && rr.yards >= 5)))
         rr.keyBlocker = 0;
     if (rr.fumble) rr.keyBlocker = 0;
 
@@ -192,7 +203,10 @@ void CGameWindowDlg::PlayRun() {
         if (rr.yards >= 3 && outsideRun && m_coldEffect) {
             APPEND(m_playText, "The defense looked a little sluggish on this cold day.\r\n");
         } else if (rr.yards < 3) {
-            auto line = [&](const char* text) { APPEND(m_playText, last); APPEND(m_playText, text); };
+            auto line = [&](const char* text) {
+                APPEND(m_playText, last);
+                APPEND(m_playText, text);
+            };
             if (type >= 2 && type <= 5 && m_coldEffect) line(" looked a little sluggish on this cold day.\r\n");
             if (m_heatEffect) line(" seems to be a little slow on this hot day.\r\n");
             if (m_rainEffect) line(" slipped a little on the wet field.\r\n");

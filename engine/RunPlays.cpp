@@ -5,7 +5,14 @@ namespace {
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
 // Blocker weights by run type: base LT LG C RG RT, FB weight, no-FB adds, TE weight, TE adds, no-TE adds.
-struct BlockRow { int base[5]; int fb; int noFb[5]; int te; int teAdd[5]; int noTe[5]; };
+struct BlockRow {
+    int base[5];
+    int fb;
+    int noFb[5];
+    int te;
+    int teAdd[5];
+    int noTe[5];
+};
 const BlockRow kBlock[8] = {
     {{30, 25, 17, 8, 4}, 4, {1, 1, 1, 1, 0}, 6, {2, 1, 1, 1, 1}, {3, 3, 2, 2, 2}},
     {{24, 24, 17, 8, 7}, 8, {2, 2, 2, 1, 1}, 6, {1, 2, 1, 1, 1}, {3, 3, 2, 2, 2}},
@@ -17,37 +24,39 @@ const BlockRow kBlock[8] = {
     {{4, 8, 17, 25, 30}, 4, {0, 1, 1, 1, 1}, 6, {1, 1, 1, 1, 2}, {2, 2, 2, 3, 3}},
 };
 
-const int kTackle43[8][11] = {
-    {2, 6, 12, 15, 3, 14, 20, 1, 8, 10, 9}, {3, 8, 13, 12, 6, 14, 16, 1, 8, 10, 9},
-    {5, 9, 13, 10, 8, 16, 14, 2, 4, 10, 9}, {5, 11, 13, 7, 11, 15, 13, 3, 3, 10, 9},
-    {7, 13, 11, 5, 13, 15, 11, 3, 3, 10, 9}, {10, 13, 9, 6, 13, 15, 8, 5, 2, 10, 9},
-    {12, 13, 8, 3, 16, 14, 6, 8, 1, 10, 9}, {15, 12, 6, 2, 20, 14, 3, 8, 1, 10, 9}};
-const int kTackle34[8][11] = {
-    {2, 7, 13, 3, 11, 16, 20, 1, 8, 10, 9}, {4, 9, 11, 4, 11, 17, 19, 1, 7, 10, 9},
-    {7, 11, 11, 5, 13, 17, 13, 2, 4, 10, 9}, {7, 12, 9, 8, 13, 16, 10, 3, 3, 10, 9},
-    {9, 12, 7, 10, 16, 13, 8, 3, 3, 10, 9}, {10, 11, 5, 13, 17, 13, 5, 5, 2, 10, 9},
-    {11, 9, 4, 17, 17, 11, 4, 7, 1, 10, 9}, {13, 7, 2, 20, 16, 11, 3, 8, 1, 10, 9}};
+const int kTackle43[8][11] = {{2, 6, 12, 15, 3, 14, 20, 1, 8, 10, 9},  {3, 8, 13, 12, 6, 14, 16, 1, 8, 10, 9},
+                              {5, 9, 13, 10, 8, 16, 14, 2, 4, 10, 9},  {5, 11, 13, 7, 11, 15, 13, 3, 3, 10, 9},
+                              {7, 13, 11, 5, 13, 15, 11, 3, 3, 10, 9}, {10, 13, 9, 6, 13, 15, 8, 5, 2, 10, 9},
+                              {12, 13, 8, 3, 16, 14, 6, 8, 1, 10, 9},  {15, 12, 6, 2, 20, 14, 3, 8, 1, 10, 9}};
+const int kTackle34[8][11] = {{2, 7, 13, 3, 11, 16, 20, 1, 8, 10, 9},  {4, 9, 11, 4, 11, 17, 19, 1, 7, 10, 9},
+                              {7, 11, 11, 5, 13, 17, 13, 2, 4, 10, 9}, {7, 12, 9, 8, 13, 16, 10, 3, 3, 10, 9},
+                              {9, 12, 7, 10, 16, 13, 8, 3, 3, 10, 9},  {10, 11, 5, 13, 17, 13, 5, 5, 2, 10, 9},
+                              {11, 9, 4, 17, 17, 11, 4, 7, 1, 10, 9},  {13, 7, 2, 20, 16, 11, 3, 8, 1, 10, 9}};
 
 // Mean / spread in tenths of a yard by down (1-4), to-go bucket and run type.
-const int kMean[4][4][8][2] = {
-    {{{7, 11}, {6, 10}, {5, 9}, {5, 8}, {5, 8}, {5, 8}, {6, 9}, {6, 10}},
-     {{30, 36}, {26, 34}, {23, 29}, {22, 27}, {22, 27}, {22, 26}, {26, 31}, {28, 34}},
-     {{51, 72}, {45, 68}, {39, 57}, {38, 55}, {38, 54}, {38, 53}, {45, 62}, {48, 68}},
-     {{49, 51}, {43, 48}, {38, 41}, {37, 39}, {36, 38}, {36, 37}, {43, 44}, {46, 48}}},
-    {{{40, 59}, {35, 55}, {30, 47}, {29, 45}, {29, 44}, {29, 43}, {35, 51}, {37, 55}},
-     {{48, 67}, {42, 63}, {37, 53}, {36, 51}, {36, 50}, {36, 49}, {42, 58}, {45, 63}},
-     {{51, 74}, {45, 69}, {39, 59}, {38, 56}, {38, 55}, {38, 54}, {45, 63}, {48, 69}},
-     {{57, 62}, {50, 58}, {44, 49}, {42, 47}, {42, 46}, {42, 45}, {50, 53}, {53, 58}}},
-    {{{39, 72}, {34, 68}, {30, 58}, {29, 55}, {29, 54}, {29, 52}, {34, 61}, {36, 57}},
-     {{63, 87}, {55, 82}, {48, 69}, {47, 66}, {47, 65}, {46, 63}, {55, 75}, {58, 82}},
-     {{72, 65}, {63, 61}, {55, 52}, {54, 51}, {54, 50}, {53, 47}, {63, 56}, {67, 61}},
-     {{78, 58}, {68, 55}, {59, 47}, {58, 44}, {58, 44}, {57, 43}, {68, 50}, {72, 55}}},
-    {{{24, 35}, {21, 33}, {19, 28}, {18, 27}, {18, 27}, {18, 26}, {21, 30}, {23, 33}},
-     {{50, 57}, {44, 54}, {38, 46}, {37, 44}, {37, 43}, {37, 41}, {44, 49}, {46, 54}},
-     {{15, 50}, {13, 47}, {11, 40}, {10, 38}, {10, 37}, {10, 36}, {13, 43}, {14, 47}},
-     {{55, 44}, {48, 42}, {42, 35}, {41, 34}, {41, 33}, {41, 32}, {48, 38}, {51, 42}}}};
+const int kMean[4][4][8][2] = {{{{7, 11}, {6, 10}, {5, 9}, {5, 8}, {5, 8}, {5, 8}, {6, 9}, {6, 10}},
+                                {{30, 36}, {26, 34}, {23, 29}, {22, 27}, {22, 27}, {22, 26}, {26, 31}, {28, 34}},
+                                {{51, 72}, {45, 68}, {39, 57}, {38, 55}, {38, 54}, {38, 53}, {45, 62}, {48, 68}},
+                                {{49, 51}, {43, 48}, {38, 41}, {37, 39}, {36, 38}, {36, 37}, {43, 44}, {46, 48}}},
+                               {{{40, 59}, {35, 55}, {30, 47}, {29, 45}, {29, 44}, {29, 43}, {35, 51}, {37, 55}},
+                                {{48, 67}, {42, 63}, {37, 53}, {36, 51}, {36, 50}, {36, 49}, {42, 58}, {45, 63}},
+                                {{51, 74}, {45, 69}, {39, 59}, {38, 56}, {38, 55}, {38, 54}, {45, 63}, {48, 69}},
+                                {{57, 62}, {50, 58}, {44, 49}, {42, 47}, {42, 46}, {42, 45}, {50, 53}, {53, 58}}},
+                               {{{39, 72}, {34, 68}, {30, 58}, {29, 55}, {29, 54}, {29, 52}, {34, 61}, {36, 57}},
+                                {{63, 87}, {55, 82}, {48, 69}, {47, 66}, {47, 65}, {46, 63}, {55, 75}, {58, 82}},
+                                {{72, 65}, {63, 61}, {55, 52}, {54, 51}, {54, 50}, {53, 47}, {63, 56}, {67, 61}},
+                                {{78, 58}, {68, 55}, {59, 47}, {58, 44}, {58, 44}, {57, 43}, {68, 50}, {72, 55}}},
+                               {{{24, 35}, {21, 33}, {19, 28}, {18, 27}, {18, 27}, {18, 26}, {21, 30}, {23, 33}},
+                                {{50, 57}, {44, 54}, {38, 46}, {37, 44}, {37, 43}, {37, 41}, {44, 49}, {46, 54}},
+                                {{15, 50}, {13, 47}, {11, 40}, {10, 38}, {10, 37}, {10, 36}, {13, 43}, {14, 47}},
+                                {{55, 44}, {48, 42}, {42, 35}, {41, 34}, {41, 33}, {41, 32}, {48, 38}, {51, 42}}}};
 
-struct PenaltyRange { int code; bool offence; int factor; int multiplier; };
+struct PenaltyRange {
+    int code;
+    bool offence;
+    int factor;
+    int multiplier;
+};
 }  // namespace
 
 void CGameWindowDlg::ResolveRun() {
@@ -181,8 +190,15 @@ void CGameWindowDlg::ResolveRun() {
     int CF = carrier.Rate(110);
     if (oGroup(8) != kGroupC) CF -= 30;
     int cg = Group(carrierEntry);
-    if (cg >= 3) { C[3] -= 50; C[0] -= 50; C[5] -= 20; }
-    if (cg == kGroupFB) { C[2] += 40; C[4] -= 20; }
+    if (cg >= 3) {
+        C[3] -= 50;
+        C[0] -= 50;
+        C[5] -= 20;
+    }
+    if (cg == kGroupFB) {
+        C[2] += 40;
+        C[4] -= 20;
+    }
     static const double kKeyDiv[5] = {1.0, 1.3, 2.1, 2.9, 3.8};
     for (int& v : C) {
         v = v < 0 ? 0 : v;
@@ -203,8 +219,14 @@ void CGameWindowDlg::ResolveRun() {
     bool hasFb = false, hasTe = false;
     for (int s = 1; s <= 5; ++s) {
         if (s == rr.carrier) continue;
-        if (oGroup(s) == kGroupFB) { hasFb = true; fbSlot = s; }
-        if (oGroup(s) == kGroupTE) { hasTe = true; teSlot = s; }
+        if (oGroup(s) == kGroupFB) {
+            hasFb = true;
+            fbSlot = s;
+        }
+        if (oGroup(s) == kGroupTE) {
+            hasTe = true;
+            teSlot = s;
+        }
     }
     // A kneel-down weighs its blockers as the run it counts as (an inside run left of centre).
     const BlockRow& row = kBlock[type];
@@ -224,7 +246,10 @@ void CGameWindowDlg::ResolveRun() {
     // Step 10: key blocker.
     {
         int K[7], sum = 0;
-        for (int i = 0; i < 7; ++i) { K[i] = w[i] * (RB[i] + 150) / 100; sum += K[i]; }
+        for (int i = 0; i < 7; ++i) {
+            K[i] = w[i] * (RB[i] + 150) / 100;
+            sum += K[i];
+        }
         int r = RR(0, sum - 1);
         int k = 0, run = 0;
         for (int i = 0; i < 7; ++i) {
@@ -246,15 +271,21 @@ void CGameWindowDlg::ResolveRun() {
     B = Clamp(camp(static_cast<int>(TW(offTeam, 1287) / 1.4)) * B / 100, 0, 250);
 
     // Step 12: tackle weights and defence score.
-    const int (*tab)[11] = m_fourThreeFront == 1 ? kTackle43 : kTackle34;
+    const int(*tab)[11] = m_fourThreeFront == 1 ? kTackle43 : kTackle34;
     int W[11], Wp[11];
     int S = 0;
-    for (int s = 0; s < 11; ++s) { W[s] = tab[type][s]; S += RD[s] * W[s]; }
+    for (int s = 0; s < 11; ++s) {
+        W[s] = tab[type][s];
+        S += RD[s] * W[s];
+    }
     S /= 100;
     S = S * (TW(defTeam, 1284) + 18) / 100;
     S = camp(static_cast<int>(TW(defTeam, 1289) / 1.8)) * S / 100;
     int sumWp = 0;
-    for (int s = 0; s < 11; ++s) { Wp[s] = (RD[s] + 150) * W[s] / 10; sumWp += Wp[s]; }
+    for (int s = 0; s < 11; ++s) {
+        Wp[s] = (RD[s] + 150) * W[s] / 10;
+        sumWp += Wp[s];
+    }
 
     // Step 13: carrier factors.
     int H = Clamp(C98, 0, 250);
@@ -316,52 +347,136 @@ void CGameWindowDlg::ResolveRun() {
     const bool leftSide = type == 0 || type == 1, rightSide = type == 6 || type == 7;
     if (f <= 2) {
         V += endRun ? 4 : (type == 1 || type == 6) ? 13 : 22;
-        if (f == 1) { V += 15; G -= 10; }
-        if (f == 2) { V -= 25; G += 8; }
+        if (f == 1) {
+            V += 15;
+            G -= 10;
+        }
+        if (f == 2) {
+            V -= 25;
+            G += 8;
+        }
     } else if (f <= 5) {
         V += endRun ? -5 : -15;
-        if (f == 4) { V += 15; G -= 10; }
-        if (f == 5) { V -= 25; G += 8; }
+        if (f == 4) {
+            V += 15;
+            G -= 10;
+        }
+        if (f == 5) {
+            V -= 25;
+            G += 8;
+        }
     } else if (f <= 8) {
         if (leftSide) V += right ? 13 : -4;
         else if (rightSide) V += right ? -4 : 13;
         else V += 2;
-        if (f == 7) { V += 15; G -= 10; }
-        if (f == 8) { V -= 25; G += 8; }
+        if (f == 7) {
+            V += 15;
+            G -= 10;
+        }
+        if (f == 8) {
+            V -= 25;
+            G += 8;
+        }
     } else if (f <= 11) {
         if (outside) V += right ? -10 : 20;
         else V += 2;
-        if (f == 10) { V += 15; G -= 10; }
-        if (f == 11) { V -= 25; G += 8; }
+        if (f == 10) {
+            V += 15;
+            G -= 10;
+        }
+        if (f == 11) {
+            V -= 25;
+            G += 8;
+        }
     } else if (f <= 16) {
         if (outside) V += right ? -22 : 10;
         else V -= 10;
-        if (f == 13) { V += 15; G -= 10; }
-        if (f == 14) { V -= 10; G += 5; }
-        if (f == 15) { V -= 40; G += 5; }
-        if (f == 16) { V -= 75; G += 10; }
+        if (f == 13) {
+            V += 15;
+            G -= 10;
+        }
+        if (f == 14) {
+            V -= 10;
+            G += 5;
+        }
+        if (f == 15) {
+            V -= 40;
+            G += 5;
+        }
+        if (f == 16) {
+            V -= 75;
+            G += 10;
+        }
     } else if (f == 17) {
-        if (leftSide) { if (right) V -= 5; else { V += 3; G -= 2; } }
-        else if (rightSide) { if (right) { V += 3; G -= 2; } else V -= 5; }
-        else { V += 2; G -= 5; }
+        if (leftSide) {
+            if (right) V -= 5;
+            else {
+                V += 3;
+                G -= 2;
+            }
+        } else if (rightSide) {
+            if (right) {
+                V += 3;
+                G -= 2;
+            } else V -= 5;
+        } else {
+            V += 2;
+            G -= 5;
+        }
         G -= 15;
     }
 
     // Step 20: the call.
-    if (m_shotgun == 1) { V -= 35; G += 5; }
+    if (m_shotgun == 1) {
+        V -= 35;
+        G += 5;
+    }
     if (m_finesseRun == 1) G += endRun ? 16 : 8;
-    if (m_personnel == 4) { V -= 60; G -= 12; }
-    if (m_personnel == 3) { V += 70; G += 15; }
-    if (m_personnel == 2) { V += 45; G += 8; }
-    if (m_personnel == 1) { V += 25; G += 5; }
-    if (m_coverage == 4) { V += 10; G += 4; }
-    if (m_coverage == 3) { V += 4; G += 2; }
+    if (m_personnel == 4) {
+        V -= 60;
+        G -= 12;
+    }
+    if (m_personnel == 3) {
+        V += 70;
+        G += 15;
+    }
+    if (m_personnel == 2) {
+        V += 45;
+        G += 8;
+    }
+    if (m_personnel == 1) {
+        V += 25;
+        G += 5;
+    }
+    if (m_coverage == 4) {
+        V += 10;
+        G += 4;
+    }
+    if (m_coverage == 3) {
+        V += 4;
+        G += 2;
+    }
     if (m_coverage == 1) V += 2;
-    if (m_coverage == 0) { V -= 4; G -= 2; }
-    if (m_defensiveEmphasis == 0) { V -= 20; G -= 4; }
-    if (m_defensiveEmphasis == 1) { V += 20; G += 4; }
-    if (m_runAggressive) { V -= 35; G -= 5; }
-    if (m_passAggressive) { V += 35; G += 5; }
+    if (m_coverage == 0) {
+        V -= 4;
+        G -= 2;
+    }
+    if (m_defensiveEmphasis == 0) {
+        V -= 20;
+        G -= 4;
+    }
+    if (m_defensiveEmphasis == 1) {
+        V += 20;
+        G += 4;
+    }
+    if (m_runAggressive) {
+        V -= 35;
+        G -= 5;
+    }
+    if (m_passAggressive) {
+        V += 35;
+        G += 5;
+    }
     if (m_keyLevel == 1) V -= 20;
     if (m_keyLevel == 2) V -= 50;
 
@@ -392,7 +507,10 @@ void CGameWindowDlg::ResolveRun() {
             rr.tackler = rr.engagedDefender;
             rr.engagedDefender = tmp;
             L = static_cast<int>(L * 1.2);
-            if (RR(0, 2) == 1 && diff > 100) { rr.moveLevel = 2; L = static_cast<int>(L * 1.1); }
+            if (RR(0, 2) == 1 && diff > 100) {
+                rr.moveLevel = 2;
+                L = static_cast<int>(L * 1.1);
+            }
         }
     }
     if (rr.moveLevel == 0) {
@@ -405,7 +523,10 @@ void CGameWindowDlg::ResolveRun() {
                 rr.blockedDefender = rr.tackler;
                 rr.tackler = rr.engagedDefender;
                 L = static_cast<int>(L * 1.2);
-                if (RR(0, 2) == 1 && diff > 100) { rr.keyBlockLevel = 2; L = static_cast<int>(L * 1.1); }
+                if (RR(0, 2) == 1 && diff > 100) {
+                    rr.keyBlockLevel = 2;
+                    L = static_cast<int>(L * 1.1);
+                }
             }
         }
     }
@@ -417,7 +538,10 @@ void CGameWindowDlg::ResolveRun() {
                 rr.shedLevel = 1;
                 rr.beatenBlocker = rr.keyBlocker;
                 L = static_cast<int>(L / 1.4);
-                if (RR(0, 2) == 1 && diff > 100) { rr.shedLevel = 2; L = static_cast<int>(L / 1.2); }
+                if (RR(0, 2) == 1 && diff > 100) {
+                    rr.shedLevel = 2;
+                    L = static_cast<int>(L / 1.2);
+                }
             }
         }
     }
@@ -430,7 +554,10 @@ void CGameWindowDlg::ResolveRun() {
     M += shift;
     Wsp += E + G;
     if (shift < 0) Wsp += shift / 2;
-    if (m_score[m_possession] - m_score[1 - m_possession] > 25) { M /= 2; Wsp /= 2; }
+    if (m_score[m_possession] - m_score[1 - m_possession] > 25) {
+        M /= 2;
+        Wsp /= 2;
+    }
     if (Wsp < 10) Wsp = 10;
     if (R == 3 || R == 4) M = M * 2 / 3;
     else if (R == 5 || R == 6) M = M / 2;
@@ -438,48 +565,97 @@ void CGameWindowDlg::ResolveRun() {
     else if (R >= 9) M = M / 5;
 
     // Step 25: weather.
-    if (m_rainGame) { M -= outside ? 6 : 1; if (RR(0, outside ? 30 : 90) == 1) m_rainEffect = 1; }
-    if (m_stormGame) { M -= outside ? 15 : 7; if (RR(0, outside ? 12 : 33) == 1) m_windEffect = 1; }
-    if (m_snowGame) { M -= outside ? 11 : 6; if (RR(0, outside ? 25 : 50) == 1) m_snowEffect = 1; }
-    if (m_hotGame) { M -= outside ? 1 : 2; if (RR(0, outside ? 150 : 125) == 1) m_heatEffect = 1; }
-    if (m_coldGame) { M += outside ? 4 : -5; if (RR(0, outside ? 75 : 70) == 1) m_coldEffect = 1; }
+    if (m_rainGame) {
+        M -= outside ? 6 : 1;
+        if (RR(0, outside ? 30 : 90) == 1) m_rainEffect = 1;
+    }
+    if (m_stormGame) {
+        M -= outside ? 15 : 7;
+        if (RR(0, outside ? 12 : 33) == 1) m_windEffect = 1;
+    }
+    if (m_snowGame) {
+        M -= outside ? 11 : 6;
+        if (RR(0, outside ? 25 : 50) == 1) m_snowEffect = 1;
+    }
+    if (m_hotGame) {
+        M -= outside ? 1 : 2;
+        if (RR(0, outside ? 150 : 125) == 1) m_heatEffect = 1;
+    }
+    if (m_coldGame) {
+        M += outside ? 4 : -5;
+        if (RR(0, outside ? 75 : 70) == 1) m_coldEffect = 1;
+    }
 
     // Step 26: contest shifts.
-    if (rr.moveLevel >= 1) { M += 15; Wsp += 5; if (rr.moveLevel == 2) { M += 15; Wsp += 10; } }
-    if (rr.keyBlockLevel >= 1) { M += 10; Wsp += 2; if (rr.keyBlockLevel == 2) { M += 10; Wsp += 8; } }
-    if (rr.shedLevel >= 1) { M -= 10; Wsp -= 5; if (rr.shedLevel == 2) { M -= 10; Wsp -= 10; } }
+    if (rr.moveLevel >= 1) {
+        M += 15;
+        Wsp += 5;
+        if (rr.moveLevel == 2) {
+            M += 15;
+            Wsp += 10;
+        }
+    }
+    if (rr.keyBlockLevel >= 1) {
+        M += 10;
+        Wsp += 2;
+        if (rr.keyBlockLevel == 2) {
+            M += 10;
+            Wsp += 8;
+        }
+    }
+    if (rr.shedLevel >= 1) {
+        M -= 10;
+        Wsp -= 5;
+        if (rr.shedLevel == 2) {
+            M -= 10;
+            Wsp -= 10;
+        }
+    }
 
     // Step 27: kneel-down and line size.
-    if (kneel) { M = -10; Wsp = 2; }
+    if (kneel) {
+        M = -10;
+        Wsp = 2;
+    }
     M += ComputeTalentEdge() / 8;
 
     // Step 28: penalty.
     int r = RR(0, 7999);
-    if (kneel) { r = 9000; rr.assisted = 0; }
+    if (kneel) {
+        r = 9000;
+        rr.assisted = 0;
+    }
     {
-        static const PenaltyRange first[] = {
-            {1, true, 1, 243}, {2, true, 1, 16}, {3, true, 1, 177}, {5, true, 1, 22}, {9, true, 1, 12},
-            {17, true, 1, 11}, {20, true, 1, 52}, {24, true, 1, 4}, {27, true, 1, 2}, {30, true, 1, 4},
-            {34, true, 1, 4}};
+        static const PenaltyRange first[] = {{1, true, 1, 243}, {2, true, 1, 16},  {3, true, 1, 177}, {5, true, 1, 22},
+                                             {9, true, 1, 12},  {17, true, 1, 11}, {20, true, 1, 52}, {24, true, 1, 4},
+                                             {27, true, 1, 2},  {30, true, 1, 4},  {34, true, 1, 4}};
         static const PenaltyRange second[] = {
-            {6, false, 3, 5}, {10, false, 3, 89}, {11, false, 3, 43}, {21, false, 3, 9},
-            {31, false, 3, 17}, {33, false, 3, 3}, {15, true, 2, 13}, {16, true, 2, 4},
-            {18, true, 2, 1}, {19, true, 2, 3}, {15, false, 4, 13}, {16, false, 4, 25},
-            {18, false, 4, 5}, {19, false, 4, 16}};
+            {6, false, 3, 5},   {10, false, 3, 89}, {11, false, 3, 43}, {21, false, 3, 9}, {31, false, 3, 17},
+            {33, false, 3, 3},  {15, true, 2, 13},  {16, true, 2, 4},   {18, true, 2, 1},  {19, true, 2, 3},
+            {15, false, 4, 13}, {16, false, 4, 25}, {18, false, 4, 5},  {19, false, 4, 16}};
         const int factor[5] = {0, T1, T2, T3, T4};
         int start = 0, code = 0;
         bool offence = true;
         for (const PenaltyRange& pr : first) {
             int width = factor[pr.factor] * pr.multiplier / 50;
-            if (r >= start && r < start + width) { code = pr.code; offence = pr.offence; }
+            if (r >= start && r < start + width) {
+                code = pr.code;
+                offence = pr.offence;
+            }
             start += width;
         }
         int E11 = start;  // one value: cut block or clipping
-        if (code == 0 && r == E11) { code = (E11 % 3 == 1) ? 26 : 28; offence = true; }
+        if (code == 0 && r == E11) {
+            code = (E11 % 3 == 1) ? 26 : 28;
+            offence = true;
+        }
         start = E11 + 1;
         for (const PenaltyRange& pr : second) {
             int width = factor[pr.factor] * pr.multiplier / 50;
-            if (code == 0 && r >= start && r < start + width) { code = pr.code; offence = pr.offence; }
+            if (code == 0 && r >= start && r < start + width) {
+                code = pr.code;
+                offence = pr.offence;
+            }
             start += width;
         }
         if (code) {
@@ -496,17 +672,27 @@ void CGameWindowDlg::ResolveRun() {
         if (RR(0, 8) != 1) yards += RR(10, 50);
         else yards = 100;
     }
-    if (!endRun) { if (yards < -3) yards = -3; }
-    else if (yards < -5) yards = -5 - (-5 - yards) / 4;
+    if (!endRun) {
+        if (yards < -3) yards = -3;
+    } else if (yards < -5) yards = -5 - (-5 - yards) / 4;
     if (yards < -12) yards = -12;
-    if (yards < 5) { rr.moveLevel = 0; rr.keyBlockLevel = 0; }
+    if (yards < 5) {
+        rr.moveLevel = 0;
+        rr.keyBlockLevel = 0;
+    }
     if (yards > 3) rr.shedLevel = 0;
     rr.yards = yards;
 
     // Step 30: goal lines.
     int end = m_possession == 1 ? m_ballSpot + rr.yards : m_ballSpot - rr.yards;
-    if (m_possession == 1 && end > 99) { rr.touchdown = 1; rr.yards = 100 - m_ballSpot; }
-    if (m_possession == 0 && end < 1) { rr.touchdown = 1; rr.yards = m_ballSpot; }
+    if (m_possession == 1 && end > 99) {
+        rr.touchdown = 1;
+        rr.yards = 100 - m_ballSpot;
+    }
+    if (m_possession == 0 && end < 1) {
+        rr.touchdown = 1;
+        rr.yards = m_ballSpot;
+    }
     rr.endSpot = end;
     if (rr.touchdown) {
         int c = rr.penaltyCode;
@@ -515,21 +701,41 @@ void CGameWindowDlg::ResolveRun() {
     if (m_possession == 0 && rr.endSpot > 99) {
         rr.safety = 1;
         rr.yards = rr.yards + rr.endSpot - 100;
-        if (rr.yards < 0 && RR(0, 8) != 2) { rr.yards += 1; rr.endSpot = 99; rr.safety = 0; }
+        if (rr.yards < 0 && RR(0, 8) != 2) {
+            rr.yards += 1;
+            rr.endSpot = 99;
+            rr.safety = 0;
+        }
     } else if (m_possession == 1 && rr.endSpot < 1) {
         rr.safety = 1;
         rr.yards = rr.yards - rr.endSpot;
-        if (rr.yards < 0 && RR(0, 8) != 2) { rr.yards += 1; rr.endSpot = 1; rr.safety = 0; }
+        if (rr.yards < 0 && RR(0, 8) != 2) {
+            rr.yards += 1;
+            rr.endSpot = 1;
+            rr.safety = 0;
+        }
     }
-    if (rr.safety) { rr.penaltyCode = 0; return; }
+    if (rr.safety) {
+        rr.penaltyCode = 0;
+        return;
+    }
 
     // Step 31: fumble.
     r = RR(0, 999);
     int cf = Clamp(static_cast<int>(CF / 1.25), 0, 200);
     if (!kneel) {
-        if ((r == 99 || r == 100) && m_rainGame) { m_rainEffect = 1; r = 101; }
-        if (r >= 97 && r <= 100 && m_snowGame) { m_snowEffect = 1; r = 101; }
-        if (r >= 95 && r <= 100 && m_stormGame) { m_windEffect = 1; r = 101; }
+        if ((r == 99 || r == 100) && m_rainGame) {
+            m_rainEffect = 1;
+            r = 101;
+        }
+        if (r >= 97 && r <= 100 && m_snowGame) {
+            m_snowEffect = 1;
+            r = 101;
+        }
+        if (r >= 95 && r <= 100 && m_stormGame) {
+            m_windEffect = 1;
+            r = 101;
+        }
     }
     if (rr.penaltyCode == 0 && !kneel && !rr.touchdown && r >= 101 && r < (200 - cf) / 11 + 106) {
         rr.fumble = 1;
@@ -538,21 +744,30 @@ void CGameWindowDlg::ResolveRun() {
         int q = RR(0, 999);
         rr.fumbleRecoverer = RR(0, 10);
         bool offenseRec = rr.fumbleLost == 0;
-        if (q < 41 && (!offenseRec || (rr.fumbleRecoverer != 0 && rr.fumbleRecoverer != rr.carrier &&
-                                        rr.fumbleRecoverer < 7))) {
+        if (q < 41 &&
+            (!offenseRec || (rr.fumbleRecoverer != 0 && rr.fumbleRecoverer != rr.carrier && rr.fumbleRecoverer < 7))) {
             rr.fumbleReturnTouchdown = 1;
             ret = 200;
         }
         if (q >= 51 && q <= 699) ret = 0;
-        if (offenseRec && (rr.fumbleRecoverer == 0 || rr.fumbleRecoverer >= 6 || m_down == 4 ||
-                           m_period == 2 || (m_period >= 4 && m_minutes < 2))) {
+        if (offenseRec &&
+            (rr.fumbleRecoverer == 0 || rr.fumbleRecoverer >= 6 || m_down == 4 || m_period == 2 ||
+             (m_period >= 4 && m_minutes < 2))) {
             ret = 0;
             rr.fumbleReturnTouchdown = 0;
         }
         int recSide = offenseRec ? m_possession : 1 - m_possession;
         int spot = recSide == 1 ? rr.endSpot + ret : rr.endSpot - ret;
-        if (recSide == 1 && spot > 99) { rr.fumbleReturnTouchdown = 1; ret -= spot - 100; spot = 100; }
-        if (recSide == 0 && spot < 1) { rr.fumbleReturnTouchdown = 1; ret -= 0 - spot; spot = 0; }
+        if (recSide == 1 && spot > 99) {
+            rr.fumbleReturnTouchdown = 1;
+            ret -= spot - 100;
+            spot = 100;
+        }
+        if (recSide == 0 && spot < 1) {
+            rr.fumbleReturnTouchdown = 1;
+            ret -= 0 - spot;
+            spot = 0;
+        }
         if (ret < 0) ret = 0;
         m_ballSpot = spot;
         rr.fumbleReturnYards = ret;

@@ -52,8 +52,8 @@ void UpdateCityMarkets(CLeagueLogic& logic, int keepUserPrices) {
     }
 
     // 2. Six attributes normalised to 0-100 over all cities.
-    constexpr int kAttrs[6] = {CityRecord::kPopulation, CityRecord::kGrowth, CityRecord::kIncome,
-                               CityRecord::kPoverty, CityRecord::kCompetition, CityRecord::kTrend};
+    constexpr int kAttrs[6] = {CityRecord::kPopulation, CityRecord::kGrowth,      CityRecord::kIncome,
+                               CityRecord::kPoverty,    CityRecord::kCompetition, CityRecord::kTrend};
     int norm[6][UniverseSettings::kMaxCities];
     for (int a = 0; a < 6; ++a) {
         int hi = -999999, lo = 999999;
@@ -82,7 +82,8 @@ void UpdateCityMarkets(CLeagueLogic& logic, int keepUserPrices) {
             continue;
         }
         int score = (6 * norm[0][c] + 2 * norm[1][c] + 2 * norm[2][c] + 2 * (100 - norm[3][c]) +
-                     2 * (100 - norm[4][c]) + 5 * norm[5][c]) / 20;
+                     2 * (100 - norm[4][c]) + 5 * norm[5][c]) /
+            20;
         if (crowding == 1) score /= 1;
         else if (crowding >= 2) score /= static_cast<int>(crowding * 0.75);
         raw[c] = score;

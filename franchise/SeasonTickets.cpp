@@ -11,8 +11,8 @@ enum Section { kUpper, kEndZone, kMezzanine, kSidelines, kClub, kBoxes };
 // Percent of a section sold at value ratio r: the band formulas of the five seat sections.
 int SectionSold(int section, int r, int high, int base) {
     struct Band {
-        int riseDivisor;   // above 100
-        int lowFloor;      // lowest ratio of the lower band
+        int riseDivisor;  // above 100
+        int lowFloor;  // lowest ratio of the lower band
     };
     constexpr Band kBands[5] = {{4, 46}, {5, 36}, {4, 21}, {4, 16}, {3, 6}};
     const Band& b = kBands[section];
@@ -95,7 +95,7 @@ SeasonTicketSale ComputeSeasonTicketSale(const CLeagueLogic& logic, int team) {
     // 6. Seats sold in hundreds.
     const int* p = sale.percentSold;
     sale.seatsSold = upper * p[kUpper] / 100 + endZone * p[kEndZone] / 100 + mezzanine * p[kMezzanine] / 100 +
-                     sidelines * p[kSidelines] / 100 + club * p[kClub] / 100 + boxes * p[kBoxes] / 400;
+        sidelines * p[kSidelines] / 100 + club * p[kClub] / 100 + boxes * p[kBoxes] / 400;
 
     // 7. Season-ticket share from loyalty, pushed up by prices far above the market.
     int q;
@@ -136,11 +136,11 @@ void SellSeasonTickets(CLeagueLogic& logic) {
         const TeamRecord& team = logic.m_pTeams[t];
         const int city = team.City();
         const char* name = city >= 0 && city < logic.m_pSettings->CityCount() && logic.m_pCityNames
-                               ? logic.m_pCityNames[city].c_str() : "";
+            ? logic.m_pCityNames[city].c_str()
+            : "";
         const int sold = sale.seatsSold * sale.seasonShare / 100;
         const std::string body = std::string(name) + " sold " + HundredsText(sold, "no") +
-                                 " season tickets for the season out of a capacity of " +
-                                 HundredsText(team.Seats(), "0") + ".";
+            " season tickets for the season out of a capacity of " + HundredsText(team.Seats(), "0") + ".";
         logic.ComposeMail("Director of Operations", "Season Ticket Sales", body);
         logic.PostMail();
     }

@@ -8,9 +8,9 @@
 
 // What one team sold: seats in hundreds, season-ticket share and the six percentages.
 struct SeasonTicketSale {
-    int seatsSold = 0;          // hundreds
-    int seasonShare = 0;        // percent of the seats sold
-    int percentSold[6] = {};    // upper deck, end zone, mezzanine, sidelines, club seats, boxes
+    int seatsSold = 0;  // hundreds
+    int seasonShare = 0;  // percent of the seats sold
+    int percentSold[6] = {};  // upper deck, end zone, mezzanine, sidelines, club seats, boxes
 };
 
 // The sale of one team (no record changed).

@@ -51,8 +51,8 @@ void WriteLogHeader(CGameWindowDlg& g) {
     FormatCrowdLine(line + std::strlen(line), sizeof line - std::strlen(line), g.m_totalAttendance, g.m_totalCapacity);
     APPEND(line, ".\r\n\r\n");
     PostGame::PutLog(g, line);
-    static const char* const kTiers[6] = {"Upper Deck: ", "End Zone: ", "Mezzanine: ", "Sidelines: ",
-                                          "Club Seats: ", "Luxury Boxes: "};
+    static const char* const kTiers[6] = {
+        "Upper Deck: ", "End Zone: ", "Mezzanine: ", "Sidelines: ", "Club Seats: ", "Luxury Boxes: "};
     for (int t = 0; t < 6; ++t) {
         const bool premium = t >= 4;
         if (premium && g.m_seatTiers[t][0] <= 0) continue;
@@ -105,8 +105,8 @@ void Open(CGameWindowDlg& g) {
     if (g.m_writeLog == 1) {
         g.m_logFile = Create(g, g.m_logNumberText, ".qlg", g.m_logPath);
         if (!g.m_logFile) {
-            g.m_logic.ShowMessage("Unable to save game log file. Game log will not be saved.",
-                                  "File Creation Error", 0);
+            g.m_logic.ShowMessage("Unable to save game log file. Game log will not be saved.", "File Creation Error",
+                                  0);
             g.m_writeLog = 0;
         } else {
             WriteLogHeader(g);
@@ -115,8 +115,8 @@ void Open(CGameWindowDlg& g) {
     if (g.m_writeBox == 1) {
         g.m_boxFile = Create(g, g.m_boxNumberText, ".qbx", g.m_boxPath);
         if (!g.m_boxFile) {
-            g.m_logic.ShowMessage("Unable to save box score file. Box score will not be saved.",
-                                  "File Creation Error", 0);
+            g.m_logic.ShowMessage("Unable to save box score file. Box score will not be saved.", "File Creation Error",
+                                  0);
             g.m_writeBox = 0;
         } else {
             WriteBoxHeader(g);

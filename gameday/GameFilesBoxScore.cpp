@@ -49,69 +49,102 @@ bool Defender(const E& e) { return e[kPositionGroup] >= kGroupDE && e[kPositionG
 const Section kIndividual[] = {
     {"!Rushing\t\tAtt\tYards\tAvg\tLong\tTD\r\n", Any, [](const E& e) { return e[kRushAttempts]; },
      [](const E& e, char* b, size_t n) {
-         Col(b, n, e[kRushAttempts]); Col(b, n, e[kRushYards]); ColAverage(b, n, e[kRushYards], e[kRushAttempts]);
-         Col(b, n, e[kRushLong]); Col(b, n, e[kRushTouchdowns]);
+         Col(b, n, e[kRushAttempts]);
+         Col(b, n, e[kRushYards]);
+         ColAverage(b, n, e[kRushYards], e[kRushAttempts]);
+         Col(b, n, e[kRushLong]);
+         Col(b, n, e[kRushTouchdowns]);
      }},
     {"\r\n!Passing\t\tAtt\tComp\tYards\tYd/Att\tLong\tTD\tInt\tSckd\r\n",
      [](const E& e) { return e[kPositionGroup] == kGroupQB && e[kAppearedFlag] == 1; },
      [](const E& e) { return e[kPassAttempts]; },
      [](const E& e, char* b, size_t n) {
-         Col(b, n, e[kPassAttempts]); Col(b, n, e[kPassCompletions]); Col(b, n, e[kPassYards]);
-         ColAverage(b, n, e[kPassYards], e[kPassAttempts]); Col(b, n, e[kPassLong]);
-         Col(b, n, e[kPassTouchdowns]); Col(b, n, e[kPassInterceptions]); Col(b, n, e[kTimesSacked]);
+         Col(b, n, e[kPassAttempts]);
+         Col(b, n, e[kPassCompletions]);
+         Col(b, n, e[kPassYards]);
+         ColAverage(b, n, e[kPassYards], e[kPassAttempts]);
+         Col(b, n, e[kPassLong]);
+         Col(b, n, e[kPassTouchdowns]);
+         Col(b, n, e[kPassInterceptions]);
+         Col(b, n, e[kTimesSacked]);
      }},
     {"\r\n!Receiving\t\tCatch\tYards\tAvg\tYAC\tLong\tTD\r\n", Any, [](const E& e) { return e[kReceptions]; },
      [](const E& e, char* b, size_t n) {
-         Col(b, n, e[kReceptions]); Col(b, n, e[kReceivingYards]);
-         ColAverage(b, n, e[kReceivingYards], e[kReceptions]); Col(b, n, e[kYardsAfterCatch]);
-         Col(b, n, e[kReceivingLong]); Col(b, n, e[kReceivingTouchdowns]);
+         Col(b, n, e[kReceptions]);
+         Col(b, n, e[kReceivingYards]);
+         ColAverage(b, n, e[kReceivingYards], e[kReceptions]);
+         Col(b, n, e[kYardsAfterCatch]);
+         Col(b, n, e[kReceivingLong]);
+         Col(b, n, e[kReceivingTouchdowns]);
      }},
     {"\r\n!Punt Returns\t\tAtt\tYards\tAvg\tTD\r\n", Any, [](const E& e) { return e[kPuntReturns]; },
      [](const E& e, char* b, size_t n) {
-         Col(b, n, e[kPuntReturns]); Col(b, n, e[kPuntReturnYards]);
-         ColAverage(b, n, e[kPuntReturnYards], e[kPuntReturns]); Col(b, n, e[kPuntReturnTouchdowns]);
+         Col(b, n, e[kPuntReturns]);
+         Col(b, n, e[kPuntReturnYards]);
+         ColAverage(b, n, e[kPuntReturnYards], e[kPuntReturns]);
+         Col(b, n, e[kPuntReturnTouchdowns]);
      }},
     {"\r\n!Kick Returns\t\tAtt\tYards\tAvg\tTD\r\n", Any, [](const E& e) { return e[kKickReturns]; },
      [](const E& e, char* b, size_t n) {
-         Col(b, n, e[kKickReturns]); Col(b, n, e[kKickReturnYards]);
-         ColAverage(b, n, e[kKickReturnYards], e[kKickReturns]); Col(b, n, e[kKickReturnTouchdowns]);
+         Col(b, n, e[kKickReturns]);
+         Col(b, n, e[kKickReturnYards]);
+         ColAverage(b, n, e[kKickReturnYards], e[kKickReturns]);
+         Col(b, n, e[kKickReturnTouchdowns]);
      }},
     {"\r\n!Punting\t\tPunts\tYards\tAvg\tLong\tIn20\r\n", Any, [](const E& e) { return e[kPunts]; },
      [](const E& e, char* b, size_t n) {
-         Col(b, n, e[kPunts]); Col(b, n, e[kPuntYards]); ColAverage(b, n, e[kPuntYards], e[kPunts]);
-         Col(b, n, e[kPuntLong]); Col(b, n, e[kPuntsInside20]);
+         Col(b, n, e[kPunts]);
+         Col(b, n, e[kPuntYards]);
+         ColAverage(b, n, e[kPuntYards], e[kPunts]);
+         Col(b, n, e[kPuntLong]);
+         Col(b, n, e[kPuntsInside20]);
      }},
     {"\r\n!Kicking\t\tFG\tFGA\tLong\tPAT\tAtt\r\n", Any,
      [](const E& e) { return e[kFieldGoalsAttempted] + e[kExtraPointsAttempted]; },
      [](const E& e, char* b, size_t n) {
-         Col(b, n, e[kFieldGoalsMade]); Col(b, n, e[kFieldGoalsAttempted]); Col(b, n, e[kFieldGoalLong]);
-         Col(b, n, e[kExtraPointsMade]); Col(b, n, e[kExtraPointsAttempted]);
+         Col(b, n, e[kFieldGoalsMade]);
+         Col(b, n, e[kFieldGoalsAttempted]);
+         Col(b, n, e[kFieldGoalLong]);
+         Col(b, n, e[kExtraPointsMade]);
+         Col(b, n, e[kExtraPointsAttempted]);
      }},
     {"\r\n!Defense\t\tTackle\tAssist\tSack\tInt\tIntYds\tIntTD\r\n", Any,
      [](const E& e) {
          return 100 * e[kTackles] + e[kAssists] + e[kSacksTenths] + e[kInterceptions] + e[kInterceptionTouchdowns];
      },
      [](const E& e, char* b, size_t n) {
-         Col(b, n, e[kTackles]); Col(b, n, e[kAssists]); ColTenths(b, n, e[kSacksTenths]);
-         Col(b, n, e[kInterceptions]); Col(b, n, e[kInterceptionReturnYards]); Col(b, n, e[kInterceptionTouchdowns]);
+         Col(b, n, e[kTackles]);
+         Col(b, n, e[kAssists]);
+         ColTenths(b, n, e[kSacksTenths]);
+         Col(b, n, e[kInterceptions]);
+         Col(b, n, e[kInterceptionReturnYards]);
+         Col(b, n, e[kInterceptionTouchdowns]);
      }},
     {"\r\n!Miscellaneous\t\tFumb\tFForc\tRecov\tMiscTD\tKeyRBlk\tSckAlwd\r\n", Any,
      [](const E& e) {
          return e[kFumbles] + e[kFumblesRecovered] + e[kMiscTouchdowns] + e[kForcedFumbles] + e[kKeyRunBlocks] +
-                100 * e[kSacksAllowed];
+             100 * e[kSacksAllowed];
      },
      [](const E& e, char* b, size_t n) {
-         Col(b, n, e[kFumbles]); Col(b, n, e[kForcedFumbles]); Col(b, n, e[kFumblesRecovered]);
-         Col(b, n, e[kMiscTouchdowns]); Col(b, n, e[kKeyRunBlocks]); Col(b, n, e[kSacksAllowed]);
+         Col(b, n, e[kFumbles]);
+         Col(b, n, e[kForcedFumbles]);
+         Col(b, n, e[kFumblesRecovered]);
+         Col(b, n, e[kMiscTouchdowns]);
+         Col(b, n, e[kKeyRunBlocks]);
+         Col(b, n, e[kSacksAllowed]);
      }},
 };
 
 const Section kRunBlocking = {
     "\r\n!Run Blocking\t\tKeyBlks\tBlkOpps\tRunPlays\r\n",
-    [](const E& e) { return InGroups(e, {kGroupFB, kGroupTE, kGroupC, kGroupG, kGroupT}); },
+    [](const E& e) {
+        return InGroups(e, {kGroupFB, kGroupTE, kGroupC, kGroupG, kGroupT});
+    },
     [](const E& e) { return 100 * e[kKeyRunBlocks] + 10 * e[kRunBlockOpportunities] + e[kRunPlays]; },
     [](const E& e, char* b, size_t n) {
-        Col(b, n, e[kKeyRunBlocks]); Col(b, n, e[kRunBlockOpportunities]); Col(b, n, e[kRunPlays]);
+        Col(b, n, e[kKeyRunBlocks]);
+        Col(b, n, e[kRunBlockOpportunities]);
+        Col(b, n, e[kRunPlays]);
     }};
 
 // The lists after the passing breakdown. A passer's own counts (passes dropped, defensed,
@@ -121,25 +154,39 @@ const Section kPlayLists[] = {
     {"\r\n!Passing\t\tAttempt\tComp\tBdThrw\tDropd\tDefnsd\tBlockd\tHurried\tIntrcpt\r\n", Any,
      [](const E& e) { return e[kPassAttempts]; },
      [](const E& e, char* b, size_t n) {
-         Col(b, n, e[kPassAttempts]); Col(b, n, e[kPassCompletions]); Col(b, n, e[kYardsAfterCatch]);
-         Col(b, n, e[kDrops]); Col(b, n, e[kPassesDefensed]); Col(b, n, e[kPassesBlocked]);
-         Col(b, n, e[kHurries]); Col(b, n, e[kPassInterceptions]);
+         Col(b, n, e[kPassAttempts]);
+         Col(b, n, e[kPassCompletions]);
+         Col(b, n, e[kYardsAfterCatch]);
+         Col(b, n, e[kDrops]);
+         Col(b, n, e[kPassesDefensed]);
+         Col(b, n, e[kPassesBlocked]);
+         Col(b, n, e[kHurries]);
+         Col(b, n, e[kPassInterceptions]);
      }},
     {"\r\n!Receiving\t\tTarget\tCaught\tDropd\tYards\tPassPlay\r\n", Any, [](const E& e) { return e[kTargets]; },
      [](const E& e, char* b, size_t n) {
-         Col(b, n, e[kTargets]); Col(b, n, e[kReceptions]); Col(b, n, e[kDrops]);
-         Col(b, n, e[kReceivingYards]); Col(b, n, e[kPassPlays]);
+         Col(b, n, e[kTargets]);
+         Col(b, n, e[kReceptions]);
+         Col(b, n, e[kDrops]);
+         Col(b, n, e[kReceivingYards]);
+         Col(b, n, e[kPassPlays]);
      }},
     {"\r\n!Pass Block\t\tSckAlwd\t\tPassPlay\r\n",
-     [](const E& e) { return InGroups(e, {kGroupFB, kGroupC, kGroupG, kGroupT}); },
+     [](const E& e) {
+         return InGroups(e, {kGroupFB, kGroupC, kGroupG, kGroupT});
+     },
      [](const E& e) { return 11 * e[kPassPlays]; },
      [](const E& e, char* b, size_t n) {
-         Col(b, n, e[kSacksAllowed]); ColEmpty(b, n); Col(b, n, e[kPassPlays]);
+         Col(b, n, e[kSacksAllowed]);
+         ColEmpty(b, n);
+         Col(b, n, e[kPassPlays]);
      }},
     {"\r\n!Pass Rush\t\tSacks\tPsBlks\tHurries\tPassPlay\r\n", Defender,
      [](const E& e) { return 100 * e[kSacksTenths] + 100 * e[kPassesBlocked] + 10 * e[kHurries] + e[kPassPlays]; },
      [](const E& e, char* b, size_t n) {
-         ColTenths(b, n, e[kSacksTenths]); Col(b, n, e[kPassesBlocked]); Col(b, n, e[kHurries]);
+         ColTenths(b, n, e[kSacksTenths]);
+         Col(b, n, e[kPassesBlocked]);
+         Col(b, n, e[kHurries]);
          Col(b, n, e[kPassPlays]);
      }},
     {"\r\n!Pass Defense\t\tCaught\tDefnsd\tIntrcpt\tPassPlay\r\n", Defender,
@@ -147,13 +194,18 @@ const Section kPlayLists[] = {
          return 1000 * e[kCompletionsAllowed] + 100 * e[kPassesDefensed] + 10 * e[kInterceptions] + e[kPassPlays];
      },
      [](const E& e, char* b, size_t n) {
-         Col(b, n, e[kCompletionsAllowed]); Col(b, n, e[kPassesDefensed]); Col(b, n, e[kInterceptions]);
+         Col(b, n, e[kCompletionsAllowed]);
+         Col(b, n, e[kPassesDefensed]);
+         Col(b, n, e[kInterceptions]);
          Col(b, n, e[kPassPlays]);
      }},
     {"\r\n!Defense\t\tTackles\tAssists\tRunPlay\tPassPlay\r\n", Defender,
      [](const E& e) { return 1000 * e[kTackles] + 100 * e[kAssists] + e[kRunPlays] + e[kPassPlays]; },
      [](const E& e, char* b, size_t n) {
-         Col(b, n, e[kTackles]); Col(b, n, e[kAssists]); Col(b, n, e[kRunPlays]); Col(b, n, e[kPassPlays]);
+         Col(b, n, e[kTackles]);
+         Col(b, n, e[kAssists]);
+         Col(b, n, e[kRunPlays]);
+         Col(b, n, e[kPassPlays]);
      }},
 };
 
@@ -373,8 +425,9 @@ void BoxWriter::IndividualStatistics(int side) {
 }
 
 void BoxWriter::DriveChart(int side) {
-    static const char* const kResults[11] = {"",     "Punt",   "Downs",        "Half",   "Game",     "Fumble",
-                                             "Interception", "Safety", "Field Goal", "Touchdown", "Missed FG"};
+    static const char* const kResults[11] = {"",           "Punt",      "Downs",        "Half",
+                                             "Game",       "Fumble",    "Interception", "Safety",
+                                             "Field Goal", "Touchdown", "Missed FG"};
     Start("\r\n");
     AddStyle(side);
     Add(g.m_sideName[side]);
@@ -382,7 +435,8 @@ void BoxWriter::DriveChart(int side) {
     Flush();
     Start("!\tQuar\tBegan\tPoss\tFrom\t\tPlays\tYards\tResult\r\n");
     Flush();
-    const int drives = g.m_driveCount[side] < CGameWindowDlg::kMaxDrives ? g.m_driveCount[side] : CGameWindowDlg::kMaxDrives;
+    const int drives =
+        g.m_driveCount[side] < CGameWindowDlg::kMaxDrives ? g.m_driveCount[side] : CGameWindowDlg::kMaxDrives;
     for (int d = 0; d < drives; ++d) {
         auto f = [&](int field) { return g.m_drives[d][field][side]; };
         Start("\t");

@@ -17,8 +17,15 @@ const int kLinesPerPlayer = PlayerSeasonLine::kLinesPerPlayer;
 
 // Player words used here.
 enum : int {
-    kPwGroup = 6, kPwTeam = 9, kPwExperience = 12, kPwWeeksOut = 19, kPwExpectsStart = 25,
-    kPwDiscontent = 29, kPwRosterStatus = 31, kPwPopularity = 34, kPwFirstLine = 235,
+    kPwGroup = 6,
+    kPwTeam = 9,
+    kPwExperience = 12,
+    kPwWeeksOut = 19,
+    kPwExpectsStart = 25,
+    kPwDiscontent = 29,
+    kPwRosterStatus = 31,
+    kPwPopularity = 34,
+    kPwFirstLine = 235,
 };
 
 // A game statistic and where it goes: the season-line word (season total = player word
@@ -32,36 +39,61 @@ struct StatRule {
 };
 
 const StatRule kStatRules[] = {
-    {kAppearedFlag, 2, Keep::Sum, 0}, {kStartedFlag, 3, Keep::Sum, 0},
-    {kPassAttempts, 4, Keep::Sum, 0}, {kPassCompletions, 5, Keep::Sum, 0},
-    {kPassYards, 6, Keep::Sum, 0}, {kPassLong, 7, Keep::MaxWhen, kPassCompletions},
-    {kPassTouchdowns, 8, Keep::Sum, 0}, {kPassInterceptions, 9, Keep::Sum, 0},
-    {kTimesSacked, 10, Keep::Sum, 0}, {kSackYardsLost, 11, Keep::Sum, 0},
-    {kRushAttempts, 12, Keep::Sum, 0}, {kRushYards, 13, Keep::Sum, 0},
-    {kRushLong, 14, Keep::MaxWhen, kRushAttempts}, {kRushTouchdowns, 15, Keep::Sum, 0},
-    {kReceptions, 16, Keep::Sum, 0}, {kReceivingYards, 17, Keep::Sum, 0},
-    {kReceivingLong, 18, Keep::MaxWhen, kReceptions}, {kReceivingTouchdowns, 19, Keep::Sum, 0},
-    {kTargets, 20, Keep::SumNotQB, 0}, {kYardsAfterCatch, 21, Keep::SumNotQB, 0},
+    {kAppearedFlag, 2, Keep::Sum, 0},
+    {kStartedFlag, 3, Keep::Sum, 0},
+    {kPassAttempts, 4, Keep::Sum, 0},
+    {kPassCompletions, 5, Keep::Sum, 0},
+    {kPassYards, 6, Keep::Sum, 0},
+    {kPassLong, 7, Keep::MaxWhen, kPassCompletions},
+    {kPassTouchdowns, 8, Keep::Sum, 0},
+    {kPassInterceptions, 9, Keep::Sum, 0},
+    {kTimesSacked, 10, Keep::Sum, 0},
+    {kSackYardsLost, 11, Keep::Sum, 0},
+    {kRushAttempts, 12, Keep::Sum, 0},
+    {kRushYards, 13, Keep::Sum, 0},
+    {kRushLong, 14, Keep::MaxWhen, kRushAttempts},
+    {kRushTouchdowns, 15, Keep::Sum, 0},
+    {kReceptions, 16, Keep::Sum, 0},
+    {kReceivingYards, 17, Keep::Sum, 0},
+    {kReceivingLong, 18, Keep::MaxWhen, kReceptions},
+    {kReceivingTouchdowns, 19, Keep::Sum, 0},
+    {kTargets, 20, Keep::SumNotQB, 0},
+    {kYardsAfterCatch, 21, Keep::SumNotQB, 0},
     {kDrops, 22, Keep::SumNotQB, 0},
-    {kPuntReturns, 23, Keep::Sum, 0}, {kPuntReturnYards, 24, Keep::Sum, 0},
+    {kPuntReturns, 23, Keep::Sum, 0},
+    {kPuntReturnYards, 24, Keep::Sum, 0},
     {kPuntReturnTouchdowns, 25, Keep::Sum, 0},
-    {kKickReturns, 26, Keep::Sum, 0}, {kKickReturnYards, 27, Keep::Sum, 0},
+    {kKickReturns, 26, Keep::Sum, 0},
+    {kKickReturnYards, 27, Keep::Sum, 0},
     {kKickReturnTouchdowns, 28, Keep::Sum, 0},
-    {kFumbles, 29, Keep::Sum, 0}, {kFumblesRecovered, 30, Keep::Sum, 0},
-    {kForcedFumbles, 31, Keep::Sum, 0}, {kMiscTouchdowns, 32, Keep::Sum, 0},
-    {kKeyRunBlocks, 33, Keep::Sum, 0}, {kRunBlockOpportunities, 34, Keep::Sum, 0},
+    {kFumbles, 29, Keep::Sum, 0},
+    {kFumblesRecovered, 30, Keep::Sum, 0},
+    {kForcedFumbles, 31, Keep::Sum, 0},
+    {kMiscTouchdowns, 32, Keep::Sum, 0},
+    {kKeyRunBlocks, 33, Keep::Sum, 0},
+    {kRunBlockOpportunities, 34, Keep::Sum, 0},
     {kSacksAllowed, 35, Keep::Sum, 0},
-    {kTackles, 36, Keep::Sum, 0}, {kAssists, 37, Keep::Sum, 0}, {kSacksTenths, 38, Keep::Sum, 0},
-    {kInterceptions, 39, Keep::Sum, 0}, {kInterceptionReturnYards, 40, Keep::Sum, 0},
+    {kTackles, 36, Keep::Sum, 0},
+    {kAssists, 37, Keep::Sum, 0},
+    {kSacksTenths, 38, Keep::Sum, 0},
+    {kInterceptions, 39, Keep::Sum, 0},
+    {kInterceptionReturnYards, 40, Keep::Sum, 0},
     {kInterceptionTouchdowns, 41, Keep::Sum, 0},
-    {kPassesDefensed, 42, Keep::SumNotQB, 0}, {kPassesBlocked, 43, Keep::SumNotQB, 0},
-    {kHurries, 44, Keep::SumNotQB, 0}, {kCompletionsAllowed, 45, Keep::SumNotQB, 0},
-    {kPassPlays, 46, Keep::SumNotQB, 0}, {kRunPlays, 47, Keep::SumNotQB, 0},
-    {kFieldGoalsMade, 48, Keep::Sum, 0}, {kFieldGoalsAttempted, 49, Keep::Sum, 0},
+    {kPassesDefensed, 42, Keep::SumNotQB, 0},
+    {kPassesBlocked, 43, Keep::SumNotQB, 0},
+    {kHurries, 44, Keep::SumNotQB, 0},
+    {kCompletionsAllowed, 45, Keep::SumNotQB, 0},
+    {kPassPlays, 46, Keep::SumNotQB, 0},
+    {kRunPlays, 47, Keep::SumNotQB, 0},
+    {kFieldGoalsMade, 48, Keep::Sum, 0},
+    {kFieldGoalsAttempted, 49, Keep::Sum, 0},
     {kFieldGoalLong, 50, Keep::MaxWhen, kFieldGoalsMade},
-    {kExtraPointsMade, 51, Keep::Sum, 0}, {kExtraPointsAttempted, 52, Keep::Sum, 0},
-    {kPunts, 53, Keep::Sum, 0}, {kPuntYards, 54, Keep::Sum, 0},
-    {kPuntLong, 55, Keep::MaxWhen, kPunts}, {kPuntsInside20, 56, Keep::Sum, 0},
+    {kExtraPointsMade, 51, Keep::Sum, 0},
+    {kExtraPointsAttempted, 52, Keep::Sum, 0},
+    {kPunts, 53, Keep::Sum, 0},
+    {kPuntYards, 54, Keep::Sum, 0},
+    {kPuntLong, 55, Keep::MaxWhen, kPunts},
+    {kPuntsInside20, 56, Keep::Sum, 0},
     {kPoints, 57, Keep::Sum, 0},
 };
 
@@ -88,9 +120,7 @@ private:
         if (!g.m_pSchedule || team < 0 || team >= 32 || entry < 0 || entry >= 26) return nullptr;
         return &g.m_pSchedule[26 * team + entry];
     }
-    int32_t* Team(int team) {
-        return g.m_pTeams && team >= 0 && team < 32 ? g.m_pTeams[team].w : nullptr;
-    }
+    int32_t* Team(int team) { return g.m_pTeams && team >= 0 && team < 32 ? g.m_pTeams[team].w : nullptr; }
 };
 
 // The player loses a little form: every attribute above 400 falls by one, and a quarterback's
@@ -205,32 +235,52 @@ void AfterGame::WeekPerformanceTable() {
         switch (group) {
         case kGroupQB:
             qualifies = E[kPassYards] > 199;
-            s[0] = E[kPassAttempts]; s[1] = E[kPassCompletions]; s[2] = E[kPassYards];
-            s[3] = E[kPassTouchdowns]; s[4] = E[kPassInterceptions];
+            s[0] = E[kPassAttempts];
+            s[1] = E[kPassCompletions];
+            s[2] = E[kPassYards];
+            s[3] = E[kPassTouchdowns];
+            s[4] = E[kPassInterceptions];
             break;
-        case kGroupRB: case kGroupFB:
+        case kGroupRB:
+        case kGroupFB:
             qualifies = E[kRushYards] > 79;
-            s[0] = E[kRushAttempts]; s[1] = E[kRushYards]; s[2] = E[kRushTouchdowns];
-            s[3] = E[kReceptions]; s[4] = E[kReceivingYards];
+            s[0] = E[kRushAttempts];
+            s[1] = E[kRushYards];
+            s[2] = E[kRushTouchdowns];
+            s[3] = E[kReceptions];
+            s[4] = E[kReceivingYards];
             break;
-        case kGroupTE: case kGroupWR:
+        case kGroupTE:
+        case kGroupWR:
             qualifies = E[kReceivingYards] > 79;
-            s[0] = E[kReceptions]; s[1] = E[kReceivingYards]; s[2] = E[kReceivingTouchdowns];
+            s[0] = E[kReceptions];
+            s[1] = E[kReceivingYards];
+            s[2] = E[kReceivingTouchdowns];
             s[3] = E[kTargets];
             break;
-        case kGroupC: case kGroupG: case kGroupT:
+        case kGroupC:
+        case kGroupG:
+        case kGroupT:
             qualifies = E[kKeyRunBlocks] > 0;
-            s[0] = E[kKeyRunBlocks]; s[1] = E[kSacksAllowed]; s[2] = E[kRunBlockOpportunities];
+            s[0] = E[kKeyRunBlocks];
+            s[1] = E[kSacksAllowed];
+            s[2] = E[kRunBlockOpportunities];
             break;
         case kGroupK:
             qualifies = true;
-            s[0] = E[kFieldGoalsMade]; s[1] = E[kFieldGoalsAttempted]; s[2] = E[kFieldGoalLong];
-            s[3] = E[kExtraPointsMade]; s[4] = E[kExtraPointsAttempted];
+            s[0] = E[kFieldGoalsMade];
+            s[1] = E[kFieldGoalsAttempted];
+            s[2] = E[kFieldGoalLong];
+            s[3] = E[kExtraPointsMade];
+            s[4] = E[kExtraPointsAttempted];
             break;
         default:
             qualifies = group >= kGroupDE && group <= kGroupS;
-            s[0] = E[kTackles]; s[1] = E[kAssists]; s[2] = E[kSacksTenths];
-            s[3] = E[kInterceptions]; s[4] = E[kPassesDefensed];
+            s[0] = E[kTackles];
+            s[1] = E[kAssists];
+            s[2] = E[kSacksTenths];
+            s[3] = E[kInterceptions];
+            s[4] = E[kPassesDefensed];
             break;
         }
         const int index = first + k;

@@ -6,22 +6,65 @@ namespace {
 
 // Position codes.
 enum : int {
-    QB = 1, RB, FB, TE, FL, SE, LT, LG, C, RG, RT, P, K, LDE, LDT, NT, RDT, RDE,
-    SLB, SILB, MLB, WILB, WLB, LCB, RCB, SS, FS
+    QB = 1,
+    RB,
+    FB,
+    TE,
+    FL,
+    SE,
+    LT,
+    LG,
+    C,
+    RG,
+    RT,
+    P,
+    K,
+    LDE,
+    LDT,
+    NT,
+    RDT,
+    RDE,
+    SLB,
+    SILB,
+    MLB,
+    WILB,
+    WLB,
+    LCB,
+    RCB,
+    SS,
+    FS
 };
 
 // The positions whose experience a game at this position raises, in order (0 ends the list).
 const int kExperienceSlots[28][4] = {
     {0, 0, 0, 0},
-    {QB}, {RB}, {FB}, {TE},
-    {FL, SE}, {SE, FL},
-    {LT, LG, RT}, {LG, C, RG, LT}, {C, RG, LG}, {RG, C, LG, RT}, {RT, RG, LT},
-    {P}, {K},
-    {LDE, RDE, LDT}, {LDT, NT, RDT, LDE}, {NT, RDT, LDT}, {RDT, NT, LDT, RDE}, {RDE, LDE, RDT},
-    {SLB, WLB, SILB}, {SILB, MLB, WILB, SLB}, {MLB, WILB, SILB}, {WILB, MLB, SILB, WLB},
+    {QB},
+    {RB},
+    {FB},
+    {TE},
+    {FL, SE},
+    {SE, FL},
+    {LT, LG, RT},
+    {LG, C, RG, LT},
+    {C, RG, LG},
+    {RG, C, LG, RT},
+    {RT, RG, LT},
+    {P},
+    {K},
+    {LDE, RDE, LDT},
+    {LDT, NT, RDT, LDE},
+    {NT, RDT, LDT},
+    {RDT, NT, LDT, RDE},
+    {RDE, LDE, RDT},
+    {SLB, WLB, SILB},
+    {SILB, MLB, WILB, SLB},
+    {MLB, WILB, SILB},
+    {WILB, MLB, SILB, WLB},
     {WLB, SLB, WILB},
-    {LCB, RCB}, {RCB, LCB},
-    {SS, FS}, {FS, SS},
+    {LCB, RCB},
+    {RCB, LCB},
+    {SS, FS},
+    {FS, SS},
 };
 
 // The coach rating word (CoachRecord) for a position group 1-16.
@@ -46,13 +89,13 @@ void CGameWindowDlg::AwardPositionExperience() {
         const int entryPosition = E[kPosition];
 
         int snaps = E[kRunPlays] + E[kPassPlays];
-        if ((entryPosition == P || entryPosition == K) && (E[kFieldGoalsAttempted] > 0 || E[kPunts] > 0))
-            snaps = 45;
+        if ((entryPosition == P || entryPosition == K) && (E[kFieldGoalsAttempted] > 0 || E[kPunts] > 0)) snaps = 45;
         if (entryPosition == QB) snaps -= 15;
         else if (entryPosition >= LT && entryPosition <= RT) snaps -= 8;
         else if (entryPosition >= LDE && entryPosition <= RDE) snaps -= 6;
 
-        const int coachRating = CoachWordForGroup(E[kPositionGroup]) ? CW(coach, CoachWordForGroup(E[kPositionGroup])) : 0;
+        const int coachRating =
+            CoachWordForGroup(E[kPositionGroup]) ? CW(coach, CoachWordForGroup(E[kPositionGroup])) : 0;
         int rating = coachRating;
         if (E[kExperience] < 4) rating = (rating + CW(coach, kYoungTalentWord)) / 2;
         const int factor = 78 + (100 - rating) * 44 / 100;
@@ -76,8 +119,8 @@ void CGameWindowDlg::AwardPositionExperience() {
 
         if (m_logic.RandomRange(0, 99) < chance) {
             static const int kOdds[4] = {0, 90, 75, 60};
-            const int* slots = entryPosition >= 1 && entryPosition <= 27 ? kExperienceSlots[entryPosition]
-                                                                          : kExperienceSlots[0];
+            const int* slots =
+                entryPosition >= 1 && entryPosition <= 27 ? kExperienceSlots[entryPosition] : kExperienceSlots[0];
             for (int k = 0; k < 4; ++k) {
                 int inc = gain;
                 if (k > 0) inc = gain >= 1 && m_logic.RandomRange(0, 99) < kOdds[k] ? 1 : 0;

@@ -24,11 +24,23 @@ void OfferSingleGameRecords(CGameWindowDlg& g, int individualPlane, int teamPlan
             const int side = g.EntrySide(e);
             const bool qb = E[kPositionGroup] == kGroupQB;
             const int values[17] = {
-                E[kPassAttempts], E[kPassCompletions], E[kPassYards], E[kPassTouchdowns],
-                E[kRushAttempts], E[kRushYards], E[kRushTouchdowns], E[kReceptions],
-                E[kReceivingYards], E[kReceivingTouchdowns], E[kInterceptions], E[kTackles],
-                E[kSacksTenths], E[kFieldGoalsMade], E[kKeyRunBlocks],
-                qb ? 0 : E[kTargets], qb ? 0 : E[kPassesDefensed],
+                E[kPassAttempts],
+                E[kPassCompletions],
+                E[kPassYards],
+                E[kPassTouchdowns],
+                E[kRushAttempts],
+                E[kRushYards],
+                E[kRushTouchdowns],
+                E[kReceptions],
+                E[kReceivingYards],
+                E[kReceivingTouchdowns],
+                E[kInterceptions],
+                E[kTackles],
+                E[kSacksTenths],
+                E[kFieldGoalsMade],
+                E[kKeyRunBlocks],
+                qb ? 0 : E[kTargets],
+                qb ? 0 : E[kPassesDefensed],
             };
             char last[21], first[19];
             Candidate c;
@@ -50,12 +62,16 @@ void OfferSingleGameRecords(CGameWindowDlg& g, int individualPlane, int teamPlan
             const int* own = g.m_totals[side];
             const int* opp = g.m_totals[1 - side];
             const int values[10] = {
-                g.m_score[side], 20000 - g.m_score[1 - side],
-                own[kTotPassYards], 20000 - opp[kTotPassYards],
-                own[kTotRushYards], 20000 - opp[kTotRushYards],
+                g.m_score[side],
+                20000 - g.m_score[1 - side],
+                own[kTotPassYards],
+                20000 - opp[kTotPassYards],
+                own[kTotRushYards],
+                20000 - opp[kTotRushYards],
                 own[kTotPassYards] + own[kTotRushYards],
                 20000 - (opp[kTotPassYards] + opp[kTotRushYards]),
-                own[kTotPassAttempts], own[kTotRushAttempts],
+                own[kTotPassAttempts],
+                own[kTotRushAttempts],
             };
             const int team = g.m_sideTeam[side];
             Candidate c;
@@ -90,10 +106,8 @@ void AppendTenths(char* buf, size_t size, int tenths) { AppendAverage(buf, size,
 
 void AppendCrowd(char* buf, size_t size, int hundreds, bool shortForm) {
     char text[32];
-    if (shortForm && hundreds <= 9 && hundreds >= 0)
-        std::snprintf(text, sizeof text, "%d00", hundreds);
-    else
-        std::snprintf(text, sizeof text, "%d,%d00", hundreds / 10, std::abs(hundreds % 10));
+    if (shortForm && hundreds <= 9 && hundreds >= 0) std::snprintf(text, sizeof text, "%d00", hundreds);
+    else std::snprintf(text, sizeof text, "%d,%d00", hundreds / 10, std::abs(hundreds % 10));
     CGameWindowDlg::AppendText(buf, size, text);
 }
 

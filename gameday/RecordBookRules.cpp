@@ -28,16 +28,15 @@ int32_t Value(RecordBook& book, int plane, int scope, int category, int rank) {
     return Cell(book, plane, scope, category, ValueRow(plane), rank);
 }
 
-void WriteName(RecordBook& book, int plane, int scope, int category, int rank, int firstRow,
-               int rows, const char* name) {
+void WriteName(RecordBook& book, int plane, int scope, int category, int rank, int firstRow, int rows,
+               const char* name) {
     int n = CutLength(name, rows - 1);
     for (int i = 0; i < rows; ++i)
-        Cell(book, plane, scope, category, firstRow + i, rank) =
-            i < n ? static_cast<unsigned char>(name[i]) : 0;
+        Cell(book, plane, scope, category, firstRow + i, rank) = i < n ? static_cast<unsigned char>(name[i]) : 0;
 }
 
-bool NameMatches(RecordBook& book, int plane, int scope, int category, int rank, int firstRow,
-                 int rows, const char* name) {
+bool NameMatches(RecordBook& book, int plane, int scope, int category, int rank, int firstRow, int rows,
+                 const char* name) {
     int n = CutLength(name, rows - 1);
     for (int i = 0; i <= n; ++i) {
         int32_t want = i < n ? static_cast<unsigned char>(name[i]) : 0;
@@ -67,8 +66,8 @@ int Enter(RecordBook& book, int plane, int scope, int category, const Candidate&
 }
 
 bool Valid(int plane, int scope, int category) {
-    return plane >= 1 && plane <= RecordBook::kPlanes && scope >= 0 && scope < RecordBook::kScopes &&
-           category >= 0 && category < Categories(plane);
+    return plane >= 1 && plane <= RecordBook::kPlanes && scope >= 0 && scope < RecordBook::kScopes && category >= 0 &&
+        category < Categories(plane);
 }
 
 }  // namespace
@@ -88,8 +87,7 @@ int Add(RecordBook& book, int plane, int scope, int category, const Candidate& c
     return Enter(book, plane, scope, category, c);
 }
 
-int UpdateOrAdd(RecordBook& book, int plane, int scope, int category, const Candidate& c,
-                int currentYear) {
+int UpdateOrAdd(RecordBook& book, int plane, int scope, int category, const Candidate& c, int currentYear) {
     if (!Valid(plane, scope, category)) return -1;
     if (c.value <= Value(book, plane, scope, category, RecordBook::kRanks - 1)) return -1;
     const bool career = plane == 1;
@@ -113,8 +111,8 @@ int UpdateOrAdd(RecordBook& book, int plane, int scope, int category, const Cand
     return Enter(book, plane, scope, category, c);
 }
 
-static const char* StoredName(RecordBook& book, int plane, int scope, int category, int rank,
-                              int firstRow, int rows, char* out) {
+static const char* StoredName(RecordBook& book, int plane, int scope, int category, int rank, int firstRow, int rows,
+                              char* out) {
     int n = 0;
     if (IsIndividualPlane(plane) && Valid(plane, scope, category) && rank >= 0 && rank < RecordBook::kRanks) {
         for (; n < rows - 1; ++n) {

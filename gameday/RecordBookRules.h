@@ -10,9 +10,9 @@
 namespace RecordBookRules {
 
 constexpr int kLeagueScope = 32;
-constexpr int kValueRow = 35;        // individual planes
-constexpr int kLastNameRows = 19;    // rows 0-18: at most 18 characters and the closing 0 row
-constexpr int kFirstNameRow = 19;    // rows 19-34: at most 15 characters and the closing 0 row
+constexpr int kValueRow = 35;  // individual planes
+constexpr int kLastNameRows = 19;  // rows 0-18: at most 18 characters and the closing 0 row
+constexpr int kFirstNameRow = 19;  // rows 19-34: at most 15 characters and the closing 0 row
 constexpr int kFirstNameRows = 16;
 constexpr int kMaxLastName = kLastNameRows - 1;
 constexpr int kMaxFirstName = kFirstNameRows - 1;
@@ -45,8 +45,7 @@ int Add(RecordBook& book, int plane, int scope, int category, const Candidate& c
 // Update or add: the career and single-season planes, where the player may already hold a rank
 // (same cut names; on the single-season plane also the same year, `currentYear`). That rank
 // takes the new value (the career plane also the year) and moves up; else as Add.
-int UpdateOrAdd(RecordBook& book, int plane, int scope, int category, const Candidate& c,
-                int currentYear);
+int UpdateOrAdd(RecordBook& book, int plane, int scope, int category, const Candidate& c, int currentYear);
 
 // The name stored in a rank (for screens and tests); out holds at least 19 characters.
 const char* StoredLastName(RecordBook& book, int plane, int scope, int category, int rank, char* out);

@@ -13,13 +13,16 @@ public:
     bool Ok() const { return m_ok; }
     void Fail() { m_ok = false; }
     // Marks the file bad unless cond holds; returns cond.
-    bool Check(bool cond) { if (!cond) m_ok = false; return cond; }
+    bool Check(bool cond) {
+        if (!cond) m_ok = false;
+        return cond;
+    }
 
-    int Byte();                 // 0-255
-    int Word();                 // signed 16-bit
-    int UnsignedWord();         // 0-65535
-    int32_t Wide();             // remainder, then quotient of a division by 32768
-    int32_t HighFirst();        // high (signed) x 65536 + low (unsigned)
+    int Byte();  // 0-255
+    int Word();  // signed 16-bit
+    int UnsignedWord();  // 0-65535
+    int32_t Wide();  // remainder, then quotient of a division by 32768
+    int32_t HighFirst();  // high (signed) x 65536 + low (unsigned)
     // Reads 16 characters and compares them whole, case-sensitively.
     bool Signature(const char* expected);
     // Reads n raw characters into dst (no terminator added).

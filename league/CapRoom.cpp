@@ -20,23 +20,18 @@ constexpr int kMinSalaryDivisor[25] = {300, 300, 230, 185, 155, 132, 132, 132, 1
 // only its best figures seen so far, which cannot change the top 53.
 class CapFigures {
 public:
-    void Add(int index, int figure)
-    {
-        if (figure <= 0)
-            return;
-        if (m_count == kBuffer)
-            Compact();
+    void Add(int index, int figure) {
+        if (figure <= 0) return;
+        if (m_count == kBuffer) Compact();
         m_items[m_count++] = {figure, index};
     }
 
     // Sums the top 53 and tells how many were taken and the last one's figure.
-    long long Total(int* taken, int* lastFigure)
-    {
+    long long Total(int* taken, int* lastFigure) {
         const int n = std::min(m_count, kCapPlaces);
         std::partial_sort(m_items, m_items + n, m_items + m_count, Before);
         long long total = 0;
-        for (int i = 0; i < n; ++i)
-            total += m_items[i].figure;
+        for (int i = 0; i < n; ++i) total += m_items[i].figure;
         *taken = n;
         *lastFigure = n > 0 ? m_items[n - 1].figure : 0;
         return total;
@@ -47,12 +42,10 @@ private:
         int figure;
         int index;
     };
-    static bool Before(const Item& a, const Item& b)
-    {
+    static bool Before(const Item& a, const Item& b) {
         return a.figure != b.figure ? a.figure > b.figure : a.index < b.index;
     }
-    void Compact()
-    {
+    void Compact() {
         std::partial_sort(m_items, m_items + kCapPlaces, m_items + m_count, Before);
         m_count = kCapPlaces;
     }
@@ -61,62 +54,48 @@ private:
     int m_count = 0;
 };
 
-int CLeagueLogic::CapMoney() const
-{
-    return m_pLeagueState->SalaryCap() * 10;
-}
+int CLeagueLogic::CapMoney() const { return m_pLeagueState->SalaryCap() * 10; }
 
-int CLeagueLogic::MinSalary(int experience) const
-{
-    if (experience < 0)
-        experience = 0;
-    if (experience > 24)
-        experience = 24;
+int CLeagueLogic::MinSalary(int experience) const {
+    if (experience < 0) experience = 0;
+    if (experience > 24) experience = 24;
     return CapMoney() / kMinSalaryDivisor[experience];
 }
 
-int CLeagueLogic::SettleRoom(int team, long long total, long long extraDead, int taken, int lastFigure)
-{
+int CLeagueLogic::SettleRoom(int team, long long total, long long extraDead, int taken, int lastFigure) {
     const long long room =
         static_cast<long long>(CapMoney()) - (total + m_pLeagueState->DeadMoney(team, 0) + extraDead);
-    if (taken < kCapPlaces)
-        RoomForSigning = static_cast<int>(room);
-    else
-        RoomForSigning = static_cast<int>(room >= 1 ? room + lastFigure : lastFigure);
+    if (taken < kCapPlaces) RoomForSigning = static_cast<int>(room);
+    else RoomForSigning = static_cast<int>(room >= 1 ? room + lastFigure : lastFigure);
     return static_cast<int>(room);
 }
 
-int CLeagueLogic::CapRoom(int team)
-{
+int CLeagueLogic::CapRoom(int team) {
     CapFigures figures;
     const int players = m_pCounts->Players();
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = m_pPlayers[i];
-        if (p.Team() == team && p.ContractYears() > 0)
-            figures.Add(i, p.Salary(0) + p.Bonus(0));
+        if (p.Team() == team && p.ContractYears() > 0) figures.Add(i, p.Salary(0) + p.Bonus(0));
     }
     int taken = 0, last = 0;
     const long long total = figures.Total(&taken, &last);
     return SettleRoom(team, total, 0, taken, last);
 }
 
-int CLeagueLogic::NextYearCapTotal(int team) const
-{
+int CLeagueLogic::NextYearCapTotal(int team) const {
     CapFigures figures;
     const int players = m_pCounts->Players();
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = m_pPlayers[i];
-        if (p.Team() == team && p.ContractYears() > 1)
-            figures.Add(i, p.Salary(1) + p.Bonus(1));
+        if (p.Team() == team && p.ContractYears() > 1) figures.Add(i, p.Salary(1) + p.Bonus(1));
     }
     int taken = 0, last = 0;
     const long long total = figures.Total(&taken, &last);
     return static_cast<int>(total + m_pLeagueState->DeadMoney(team, 1));
 }
 
-int CLeagueLogic::CapRoomAfterTrade(int team, int out1, int out2, int out3, int out4, int out5, int in1,
-                                    int in2, int in3, int in4, int in5)
-{
+int CLeagueLogic::CapRoomAfterTrade(int team, int out1, int out2, int out3, int out4, int out5, int in1, int in2,
+                                    int in3, int in4, int in5) {
     const int players = m_pCounts->Players();
     const int out[5] = {out1, out2, out3, out4, out5};
     const int in[5] = {in1, in2, in3, in4, in5};
@@ -124,25 +103,21 @@ int CLeagueLogic::CapRoomAfterTrade(int team, int out1, int out2, int out3, int 
 
     long long addedDead = 0;
     for (int i : out) {
-        if (valid(i))
-            addedDead += m_pPlayers[i].Bonus(0);
+        if (valid(i)) addedDead += m_pPlayers[i].Bonus(0);
     }
 
     const int stage = m_pLeagueState->Stage();
     const int weeksPlayed = stage > 5 ? std::min(17, stage - 5) : 0;
     CapFigures figures;
     for (int i : in) {
-        if (!valid(i))
-            continue;
+        if (!valid(i)) continue;
         const int salary = m_pPlayers[i].Salary(0);
         figures.Add(i, salary > 0 ? salary - salary * weeksPlayed / 17 : 0);
     }
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = m_pPlayers[i];
-        if (p.Team() != team || p.ContractYears() <= 0)
-            continue;
-        if (std::find(out, out + 5, i) != out + 5)
-            continue;
+        if (p.Team() != team || p.ContractYears() <= 0) continue;
+        if (std::find(out, out + 5, i) != out + 5) continue;
         figures.Add(i, p.Salary(0) + p.Bonus(0));
     }
     int taken = 0, last = 0;
@@ -150,15 +125,13 @@ int CLeagueLogic::CapRoomAfterTrade(int team, int out1, int out2, int out3, int 
     return SettleRoom(team, total, addedDead, taken, last);
 }
 
-int CLeagueLogic::CapRoomWithContract(int team, int player, int figure)
-{
+int CLeagueLogic::CapRoomWithContract(int team, int player, int figure) {
     CapFigures figures;
     figures.Add(player, figure);
     const int players = m_pCounts->Players();
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = m_pPlayers[i];
-        if (i != player && p.Team() == team && p.ContractYears() >= 1)
-            figures.Add(i, p.Salary(0) + p.Bonus(0));
+        if (i != player && p.Team() == team && p.ContractYears() >= 1) figures.Add(i, p.Salary(0) + p.Bonus(0));
     }
     int taken = 0, last = 0;
     const long long total = figures.Total(&taken, &last);

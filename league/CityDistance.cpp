@@ -4,8 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-int CLeagueLogic::CityDistance(int city, int a, int b) const
-{
+int CLeagueLogic::CityDistance(int city, int a, int b) const {
     const CityRecord& c = m_pCities[city];
     const int y = static_cast<int>(std::abs(a - c.Latitude()) * 0.71);
     const int middle = (a + c.Latitude()) / 2;
@@ -15,8 +14,7 @@ int CLeagueLogic::CityDistance(int city, int a, int b) const
     return static_cast<int>(std::sqrt(static_cast<double>(x * x + static_cast<long long>(y) * y)));
 }
 
-int CLeagueLogic::DistancePreference(int team, int a, int b) const
-{
+int CLeagueLogic::DistancePreference(int team, int a, int b) const {
     const int teams = std::min(m_pLeagueState->TeamCount(), 32);
     int d[32] = {};
     long long sum = 0;
@@ -35,17 +33,13 @@ int CLeagueLogic::DistancePreference(int team, int a, int b) const
             count += d[i] < d[j] + m;
         }
         totalA += count;
-        if (i == team)
-            mine = count;
+        if (i == team) mine = count;
     }
     long long avg = totalA / 32;
-    if (avg < 1)
-        avg = 1;
+    if (avg < 1) avg = 1;
     const long long r = mine * 100 / avg;
     long long f = r <= 100 ? 100 - (100 - r) / 8 : 100 + (r - 100) / 8;
-    if (f > 112)
-        f = 120;
-    if (f < 90)
-        f = 90;
+    if (f > 112) f = 120;
+    if (f < 90) f = 90;
     return static_cast<int>(f);
 }

@@ -11,16 +11,16 @@ struct PositionScale {
     int top, mid, low, high, base, veteran, lengthBias;
 };
 constexpr PositionScale kScale[28] = {
-    {10, 10, 10, 10, 450, 10, 0},
-    {172, 50, 25, 307, 435, 12, 6}, {110, 66, 22, 183, 445, 6, 7},  {44, 14, 14, 72, 460, 8, 3},
-    {62, 36, 18, 102, 462, 8, 0},   {119, 84, 21, 220, 455, 8, 5},  {95, 40, 15, 176, 455, 8, 5},
-    {108, 32, 16, 212, 442, 11, 7}, {75, 29, 15, 156, 445, 11, 5},  {72, 14, 14, 138, 450, 11, 0},
-    {73, 27, 14, 152, 445, 11, 5},  {84, 28, 15, 165, 442, 11, 7},  {24, 10, 10, 34, 469, 12, 1},
-    {30, 11, 11, 51, 467, 12, 2},   {103, 60, 20, 210, 440, 10, 3}, {108, 41, 19, 235, 443, 9, 7},
-    {108, 41, 19, 235, 443, 9, 7},  {108, 41, 19, 235, 443, 9, 7},  {103, 60, 20, 210, 440, 10, 3},
-    {78, 45, 16, 190, 453, 9, 3},   {77, 45, 16, 188, 453, 9, 3},   {82, 45, 16, 200, 453, 9, 3},
-    {77, 45, 16, 188, 453, 9, 3},   {78, 45, 16, 190, 453, 9, 3},   {113, 60, 20, 228, 444, 9, 6},
-    {111, 60, 20, 226, 444, 9, 6},  {69, 32, 16, 152, 451, 10, 2},  {67, 32, 16, 150, 451, 10, 2},
+    {10, 10, 10, 10, 450, 10, 0},   {172, 50, 25, 307, 435, 12, 6}, {110, 66, 22, 183, 445, 6, 7},
+    {44, 14, 14, 72, 460, 8, 3},    {62, 36, 18, 102, 462, 8, 0},   {119, 84, 21, 220, 455, 8, 5},
+    {95, 40, 15, 176, 455, 8, 5},   {108, 32, 16, 212, 442, 11, 7}, {75, 29, 15, 156, 445, 11, 5},
+    {72, 14, 14, 138, 450, 11, 0},  {73, 27, 14, 152, 445, 11, 5},  {84, 28, 15, 165, 442, 11, 7},
+    {24, 10, 10, 34, 469, 12, 1},   {30, 11, 11, 51, 467, 12, 2},   {103, 60, 20, 210, 440, 10, 3},
+    {108, 41, 19, 235, 443, 9, 7},  {108, 41, 19, 235, 443, 9, 7},  {108, 41, 19, 235, 443, 9, 7},
+    {103, 60, 20, 210, 440, 10, 3}, {78, 45, 16, 190, 453, 9, 3},   {77, 45, 16, 188, 453, 9, 3},
+    {82, 45, 16, 200, 453, 9, 3},   {77, 45, 16, 188, 453, 9, 3},   {78, 45, 16, 190, 453, 9, 3},
+    {113, 60, 20, 228, 444, 9, 6},  {111, 60, 20, 226, 444, 9, 6},  {69, 32, 16, 152, 451, 10, 2},
+    {67, 32, 16, 150, 451, 10, 2},
 };
 
 // Starters per position group 1-16.
@@ -47,33 +47,28 @@ struct RookieScale {
 };
 constexpr RookieScale kRookie[8] = {
     {10, 10, 10, 20, 10, 10},  // any other round
-    {68, 90, 43, 60, 23, 33}, {30, 37, 34, 49, 12, 18}, {23, 28, 30, 45, 10, 12},
-    {15, 21, 26, 41, 10, 10}, {14, 14, 24, 39, 10, 10}, {12, 12, 22, 37, 10, 10},
-    {11, 11, 20, 35, 10, 10},
+    {68, 90, 43, 60, 23, 33}, {30, 37, 34, 49, 12, 18}, {23, 28, 30, 45, 10, 12}, {15, 21, 26, 41, 10, 10},
+    {14, 14, 24, 39, 10, 10}, {12, 12, 22, 37, 10, 10}, {11, 11, 20, 35, 10, 10},
 };
 
 bool IsKicker(int group) { return group == 9 || group == 10; }
 
 }  // namespace
 
-int CLeagueLogic::DemandYears() const
-{
+int CLeagueLogic::DemandYears() const {
     int years = 0;
     for (int s : DemandSalary)
-        if (s > 0)
-            ++years;
+        if (s > 0) ++years;
     return years;
 }
 
-void CLeagueLogic::ClearContractFields()
-{
+void CLeagueLogic::ClearContractFields() {
     std::fill(DemandSalary, DemandSalary + 7, 0);
     DemandBonus = DemandFirstYearCost = DemandRivals = DemandFreeAgentRivals = 0;
     DemandTeamRivals = DemandTeamPeers = DemandFirstYearCapCost = 0;
 }
 
-void CLeagueLogic::ComputeContractDemand(int player)
-{
+void CLeagueLogic::ComputeContractDemand(int player) {
     const PlayerRecord& p = m_pPlayers[player];
     const LeagueState& ls = *m_pLeagueState;
     const int pos = p.Position() >= 1 && p.Position() <= 27 ? p.Position() : 0;
@@ -91,94 +86,66 @@ void CLeagueLogic::ComputeContractDemand(int player)
     // 1. The player's own view of his rating carries a fixed noise.
     int perceived = p.Overall() + 4;
     const long long noise = static_cast<long long>(p.Hidden(1)) * p.Hidden(2);
-    if ((noise % 43) % 2 != 0)
-        perceived += static_cast<int>(noise % 13);
-    else
-        perceived -= static_cast<int>(noise % 13);
+    if ((noise % 43) % 2 != 0) perceived += static_cast<int>(noise % 13);
+    else perceived -= static_cast<int>(noise % 13);
 
     // 2. Rivals of his group, as he sees them.
     const int players = m_pCounts->Players();
     for (int q = 0; q < players; ++q) {
-        if (q == player)
-            continue;
+        if (q == player) continue;
         const PlayerRecord& other = m_pPlayers[q];
-        if (other.PositionGroup() != p.PositionGroup())
-            continue;
-        const int shown =
-            other.Overall() + static_cast<int>((static_cast<long long>(p.Hidden(2)) * 13 * q) % 17);
+        if (other.PositionGroup() != p.PositionGroup()) continue;
+        const int shown = other.Overall() + static_cast<int>((static_cast<long long>(p.Hidden(2)) * 13 * q) % 17);
         if (perceived < shown) {
             ++DemandRivals;
-            if (other.Team() == kTeamFreeAgent)
-                ++DemandFreeAgentRivals;
-            if (other.Team() == p.Team())
-                ++DemandTeamRivals;
+            if (other.Team() == kTeamFreeAgent) ++DemandFreeAgentRivals;
+            if (other.Team() == p.Team()) ++DemandTeamRivals;
         }
-        if (perceived < shown + 10 && other.Team() == p.Team() && other.GamesStartedLastSeason() > 8)
-            ++DemandTeamPeers;
+        if (perceived < shown + 10 && other.Team() == p.Team() && other.GamesStartedLastSeason() > 8) ++DemandTeamPeers;
     }
 
     // 3-4. Minimum salaries and the market.
     const int unit = MinSalary(0);
     int market = 100;
     if (yearsLeft == 0) {
-        if (phase == 5)
-            market = kMarket[std::clamp(ls.SubStage(), 0, 21)];
-        else if (inSeason)
-            market = 93;
-        else if (phase == 7)
-            market = 96;
+        if (phase == 5) market = kMarket[std::clamp(ls.SubStage(), 0, 21)];
+        else if (inSeason) market = 93;
+        else if (phase == 7) market = 96;
     }
 
     // 5. Role.
     int star = 0, starter = 0, backup = 0;
     const int starts = p.GamesStartedLastSeason();
     const int games = p.GamesPlayedLastSeason();
-    if (p.CareerGamesStarted() > 23 || perceived > 475)
-        starter = 1;
+    if (p.CareerGamesStarted() > 23 || perceived > 475) starter = 1;
     if (IsKicker(group)) {
-        if (games >= 13)
-            star = 1, starter = 0;
-        else if (games > 8)
-            starter = 1;
-    } else if (group == 3 || group == 4 || group == 6 || group == 7 || group == 8 || group == 15 ||
-               group == 16) {
-        if (starts >= 9)
-            star = 1, starter = 0;
-        else if (starts >= 4)
-            starter = 1;
-        else if (starts == 3 || (games > 10 && starter == 0))
-            backup = 1;
+        if (games >= 13) star = 1, starter = 0;
+        else if (games > 8) starter = 1;
+    } else if (group == 3 || group == 4 || group == 6 || group == 7 || group == 8 || group == 15 || group == 16) {
+        if (starts >= 9) star = 1, starter = 0;
+        else if (starts >= 4) starter = 1;
+        else if (starts == 3 || (games > 10 && starter == 0)) backup = 1;
     } else {
-        if (starts >= 8)
-            star = 1, starter = 0;
-        else if (starts >= 3 || games >= 13)
-            starter = 1;
-        else if ((starts > 0 || games > 8) && starter == 0)
-            backup = 1;
+        if (starts >= 8) star = 1, starter = 0;
+        else if (starts >= 3 || games >= 13) starter = 1;
+        else if ((starts > 0 || games > 8) && starter == 0) backup = 1;
     }
-    if (star && perceived < scale.base)
-        star = 0, starter = 1, backup = 0;
+    if (star && perceived < scale.base) star = 0, starter = 1, backup = 0;
     if (inSeason && yearsLeft == 0 && ls.Stage() >= 6 && exp > 4) {
-        if (starter)
-            starter = 0, backup = 1;
-        if (star)
-            star = 0, starter = 1;
+        if (starter) starter = 0, backup = 1;
+        if (star) star = 0, starter = 1;
     }
     if (yearsLeft == 0) {
-        if (star && DemandRivals > 21 * starters)
-            star = 0, starter = 1;
-        if (phase == 5 && starter && perceived > 510 && DemandFreeAgentRivals <= starters)
-            star = 1, starter = 0;
+        if (star && DemandRivals > 21 * starters) star = 0, starter = 1;
+        if (phase == 5 && starter && perceived > 510 && DemandFreeAgentRivals <= starters) star = 1, starter = 0;
     }
-    if (p.Designation() == 2)
-        star = 1, starter = 0, backup = 0;
+    if (p.Designation() == 2) star = 1, starter = 0, backup = 0;
 
     // 6. Value per year, salary part and length.
     int value = 10, salaryPart = 10, years = 1;
     if (exp < 2) {
         int round = p.DraftRound();
-        if (round < 1 || round > 7 || (p.Team() > ls.TeamCount() && games < 5))
-            round = 0;
+        if (round < 1 || round > 7 || (p.Team() > ls.TeamCount() && games < 5)) round = 0;
         const RookieScale& r = kRookie[round];
         const int k = std::min(perceived - 380, 180) * 10 / 18;
         value = r.valueLow + k * (r.valueHigh - r.valueLow) / 100;
@@ -229,39 +196,30 @@ void CLeagueLogic::ComputeContractDemand(int player)
         }
 
         int lo = 15, hi = 20;
-        if (star)
-            lo = scale.lengthBias + 31, hi = scale.lengthBias + 56;
-        if (starter && !star)
-            lo = scale.lengthBias / 2 + 16, hi = scale.lengthBias / 2 + 35;
-        if (backup && !starter)
-            lo = scale.lengthBias / 2 + 10, hi = scale.lengthBias / 2 + 28;
-        if (p.Popularity() > 69)
-            lo += 5, hi += 5;
+        if (star) lo = scale.lengthBias + 31, hi = scale.lengthBias + 56;
+        if (starter && !star) lo = scale.lengthBias / 2 + 16, hi = scale.lengthBias / 2 + 35;
+        if (backup && !starter) lo = scale.lengthBias / 2 + 10, hi = scale.lengthBias / 2 + 28;
+        if (p.Popularity() > 69) lo += 5, hi += 5;
         years = (lo + (hi - lo) * (player % 80) / 80) / 10;
-        if (ls.Year() - p.BirthYear() >= 31)
-            years = std::min(years, 3);
-        if (exp > scale.veteran + 2)
-            years = std::min(years, 2);
+        if (ls.Year() - p.BirthYear() >= 31) years = std::min(years, 3);
+        if (exp > scale.veteran + 2) years = std::min(years, 2);
         salaryPart = std::max(10, value * (79 - 2 * exp + player % 6) / 100);
     }
     int bonusPart = std::max(0, value - salaryPart);
 
     // 7. Length against the contract he still has.
     years = std::max(years, yearsLeft < 3 ? yearsLeft + 1 : yearsLeft);
-    if (inSeason && p.Team() > 48)
-        years = 1;
+    if (inSeason && p.Team() > 48) years = 1;
     years = std::min(years, 7);
 
     // 8. Difficulty prices the user's own players.
     if (p.Team() == ls.UserTeam()) {
         if (ls.Difficulty() == 0) {
             bonusPart = static_cast<int>(bonusPart * 0.9);
-            if (salaryPart > 15)
-                salaryPart = static_cast<int>(salaryPart * 0.9);
+            if (salaryPart > 15) salaryPart = static_cast<int>(salaryPart * 0.9);
         } else if (ls.Difficulty() == 2) {
             bonusPart = static_cast<int>(bonusPart * 1.3);
-            if (salaryPart > 10)
-                salaryPart = static_cast<int>(salaryPart * 1.3);
+            if (salaryPart > 10) salaryPart = static_cast<int>(salaryPart * 1.3);
         }
     }
 
@@ -277,8 +235,7 @@ void CLeagueLogic::ComputeContractDemand(int player)
     DemandFirstYearCapCost = (years > 0 ? DemandBonus / years : DemandBonus) + DemandSalary[0];
 }
 
-void CLeagueLogic::ComputeTeamOffer(int team, int player)
-{
+void CLeagueLogic::ComputeTeamOffer(int team, int player) {
     const PlayerRecord& p = m_pPlayers[player];
     const int group = p.PositionGroup() >= 1 && p.PositionGroup() <= 16 ? p.PositionGroup() : 0;
     const int c = ScoutedRating(team, player);
@@ -290,25 +247,20 @@ void CLeagueLogic::ComputeTeamOffer(int team, int player)
     if (years > 2) {
         if (c >= 20 && c < 50 && RandomRange(0, 7) == 1) {
             level = 1;
-            if (RandomRange(0, 9) < 3)
-                level = 2;
+            if (RandomRange(0, 9) < 3) level = 2;
         }
         if (c >= 50 && RandomRange(0, 4) == 1) {
             level = 1;
             if (RandomRange(0, 9) < 4) {
                 level = 2;
-                if (RandomRange(0, 9) < 4)
-                    level = 3;
+                if (RandomRange(0, 9) < 4) level = 3;
             }
         }
     }
     int incentive = 100;
-    if (level == 1)
-        incentive = RandomRange(91, 95);
-    else if (level == 2)
-        incentive = RandomRange(93, 97);
-    else if (level == 3)
-        incentive = RandomRange(94, 98);
+    if (level == 1) incentive = RandomRange(91, 95);
+    else if (level == 2) incentive = RandomRange(93, 97);
+    else if (level == 3) incentive = RandomRange(94, 98);
     const int code = level > 0 && group > 0 ? kIncentive[group][level - 1] : 0;
 
     if (c * 5 + 250 > p.Overall() && RandomRange(0, 2) == 1 && years < 7 && years > 0) {

@@ -4,61 +4,46 @@
 namespace {
 
 // Weeks still out with the lasting-damage mark removed.
-int WeeksLeft(int w)
-{
-    return w >= 1000 ? w - 1000 : w;
-}
+int WeeksLeft(int w) { return w >= 1000 ? w - 1000 : w; }
 
 }  // namespace
 
-const InjuryType* CLeagueLogic::InjuryTypeOf(int player) const
-{
+const InjuryType* CLeagueLogic::InjuryTypeOf(int player) const {
     const int type = m_pPlayers[player].InjuryTypeId();
     const int count = m_pCounts ? m_pCounts->InjuryTypes() : 0;
-    if (m_pInjuryTypes == nullptr || type < 1 || type > count)
-        return nullptr;
+    if (m_pInjuryTypes == nullptr || type < 1 || type > count) return nullptr;
     return &m_pInjuryTypes[type - 1];
 }
 
 // Share of condition lost so far; 0 for an injury of open length (666) or
 // when the player carries no known injury type.
-int CLeagueLogic::InjuryConditionLoss(int player, int weeksLeft) const
-{
+int CLeagueLogic::InjuryConditionLoss(int player, int weeksLeft) const {
     const InjuryType* type = InjuryTypeOf(player);
-    if (type == nullptr || weeksLeft == 666)
-        return 0;
+    if (type == nullptr || weeksLeft == 666) return 0;
     const int top = 100 - type->Condition();
     const int began = m_pPlayers[player].InjuryWeeksAtStart();
     const int share = began >= 1 ? weeksLeft * 100 / began : 0;
     return top >= 1 ? share * top / 100 : 0;
 }
 
-int CLeagueLogic::InjuryStatus(int player) const
-{
+int CLeagueLogic::InjuryStatus(int player) const {
     int w = m_pPlayers[player].WeeksOut();
-    if (w >= 901 && w <= 1001)
-        return 3;
+    if (w >= 901 && w <= 1001) return 3;
     w = WeeksLeft(w);
-    if (w < 1)
-        return 0;
+    if (w < 1) return 0;
     const int loss = InjuryConditionLoss(player, w);
     const InjuryType* type = InjuryTypeOf(player);
-    if (type != nullptr && 100 - loss <= type->CannotPlayAt())
-        return 4;
-    if (loss <= 9)
-        return 1;
+    if (type != nullptr && 100 - loss <= type->CannotPlayAt()) return 4;
+    if (loss <= 9) return 1;
     return loss <= 17 ? 2 : 3;
 }
 
-int CLeagueLogic::PlayingCondition(int player) const
-{
+int CLeagueLogic::PlayingCondition(int player) const {
     const int w = WeeksLeft(m_pPlayers[player].WeeksOut());
-    if (w < 1)
-        return 100;
+    if (w < 1) return 100;
     int loss = InjuryConditionLoss(player, w);
     const InjuryType* type = InjuryTypeOf(player);
-    if (type != nullptr && 100 - loss <= type->CannotPlayAt())
-        loss = 100;
+    if (type != nullptr && 100 - loss <= type->CannotPlayAt()) loss = 100;
     return 100 - loss;
 }
 
@@ -68,49 +53,63 @@ namespace {
 constexpr unsigned G(int g) { return 1u << g; }
 constexpr unsigned kCanFill[19] = {
     0,
-    G(1), G(2) | G(3), G(2) | G(3) | G(4), G(3) | G(4), G(2) | G(5),
-    G(6) | G(7) | G(8), G(6) | G(7) | G(8), G(6) | G(7) | G(8),
-    G(9) | G(10), G(9) | G(10),
-    G(11) | G(12) | G(14), G(11) | G(12), G(11) | G(13) | G(14),
-    G(11) | G(13) | G(14) | G(16), G(15) | G(16), G(14) | G(15) | G(16),
-    G(2) | G(5) | G(15) | G(16), G(2) | G(3),
+    G(1),
+    G(2) | G(3),
+    G(2) | G(3) | G(4),
+    G(3) | G(4),
+    G(2) | G(5),
+    G(6) | G(7) | G(8),
+    G(6) | G(7) | G(8),
+    G(6) | G(7) | G(8),
+    G(9) | G(10),
+    G(9) | G(10),
+    G(11) | G(12) | G(14),
+    G(11) | G(12),
+    G(11) | G(13) | G(14),
+    G(11) | G(13) | G(14) | G(16),
+    G(15) | G(16),
+    G(14) | G(15) | G(16),
+    G(2) | G(5) | G(15) | G(16),
+    G(2) | G(3),
 };
 constexpr unsigned kNatural[19] = {
     0,
-    G(1), G(2) | G(3), G(2) | G(3) | G(4), G(3) | G(4), G(2) | G(5),
-    G(6) | G(7) | G(8), G(6) | G(7) | G(8), G(6) | G(7) | G(8),
-    G(9) | G(10), G(9) | G(10),
-    G(11) | G(12), G(11) | G(12), G(13) | G(14),
-    G(11) | G(13) | G(14), G(15) | G(16), G(14) | G(15) | G(16),
-    G(2) | G(5) | G(15) | G(16), G(2) | G(3),
+    G(1),
+    G(2) | G(3),
+    G(2) | G(3) | G(4),
+    G(3) | G(4),
+    G(2) | G(5),
+    G(6) | G(7) | G(8),
+    G(6) | G(7) | G(8),
+    G(6) | G(7) | G(8),
+    G(9) | G(10),
+    G(9) | G(10),
+    G(11) | G(12),
+    G(11) | G(12),
+    G(13) | G(14),
+    G(11) | G(13) | G(14),
+    G(15) | G(16),
+    G(14) | G(15) | G(16),
+    G(2) | G(5) | G(15) | G(16),
+    G(2) | G(3),
 };
 
-int SlotTest(const unsigned* table, int kind, int group)
-{
-    if (kind < 1 || kind > 18 || group < 1 || group > 16)
-        return 0;
+int SlotTest(const unsigned* table, int kind, int group) {
+    if (kind < 1 || kind > 18 || group < 1 || group > 16) return 0;
     return (table[kind] & G(group)) ? 1 : 0;
 }
 
 }  // namespace
 
-int CLeagueLogic::CanFillSlot(int kind, int group) const
-{
-    return SlotTest(kCanFill, kind, group);
-}
+int CLeagueLogic::CanFillSlot(int kind, int group) const { return SlotTest(kCanFill, kind, group); }
 
-int CLeagueLogic::IsNaturalForSlot(int kind, int group) const
-{
-    return SlotTest(kNatural, kind, group);
-}
+int CLeagueLogic::IsNaturalForSlot(int kind, int group) const { return SlotTest(kNatural, kind, group); }
 
-int CLeagueLogic::LetterIndex(char c) const
-{
+int CLeagueLogic::LetterIndex(char c) const {
     static const char kUpper[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ'-1234567890";
     static const char kLower[] = "abcdefghijklmnopqrstuvwxyz'-1234567890";
     for (int i = 0; i < 38; ++i) {
-        if (kUpper[i] == c || kLower[i] == c)
-            return i;
+        if (kUpper[i] == c || kLower[i] == c) return i;
     }
     return 99;
 }

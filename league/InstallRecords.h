@@ -5,9 +5,9 @@
 
 struct InjuryType : WordRecord<10> {
     QRV_WORD(NameLength, 0)
-    QRV_WORD(Occasion, 1)           // 0/1 in a game, 2 off-field, 3 spreading illness
+    QRV_WORD(Occasion, 1)  // 0/1 in a game, 2 off-field, 3 spreading illness
     QRV_WORD(MinWeeks, 2)
-    QRV_WORD(MaxWeeks, 3)           // 666 or more: a coded length kept as it stands
+    QRV_WORD(MaxWeeks, 3)  // 666 or more: a coded length kept as it stands
     QRV_WORD(Frequency, 4)
     QRV_WORD(Condition, 5)
     QRV_WORD(CannotPlayAt, 6)
@@ -20,28 +20,28 @@ struct StateRecord : WordRecord<17> {
     static constexpr int kStates = 51;
     QRV_WORD(NameLength, 0)
     QRV_WORD(Word1, 1)
-    QRV_TABLE(TownRange, 2, 2)      // range k (0-2): field 0 first town id, 1 number of towns
-    QRV_WORD(CumulativeShare, 8)    // thousandths
-    QRV_WORDS(RefLatitude, 9)       // two
-    QRV_WORDS(RefLongitude, 11)     // two
+    QRV_TABLE(TownRange, 2, 2)  // range k (0-2): field 0 first town id, 1 number of towns
+    QRV_WORD(CumulativeShare, 8)  // thousandths
+    QRV_WORDS(RefLatitude, 9)  // two
+    QRV_WORDS(RefLongitude, 11)  // two
     QRV_WORDS(PicturePosition, 13)  // four, matching words 9-12
 };
 
 struct CityRecord : WordRecord<23> {
-    QRV_WORD(Population, 0)         // units of 10,000
-    QRV_WORD(Growth, 1)             // 100 = no growth, tenths of a per cent
-    QRV_WORD(Income, 2)             // $100
+    QRV_WORD(Population, 0)  // units of 10,000
+    QRV_WORD(Growth, 1)  // 100 = no growth, tenths of a per cent
+    QRV_WORD(Income, 2)  // $100
     QRV_WORD(Poverty, 3)
     QRV_WORD(Competition, 4)
-    QRV_WORDS(Climate, 5)           // words 5-13
+    QRV_WORDS(Climate, 5)  // words 5-13
     QRV_WORD(Elevation, 14)
-    QRV_WORD(Latitude, 15)          // hundredths of a degree
+    QRV_WORD(Latitude, 15)  // hundredths of a degree
     QRV_WORD(Longitude, 16)
     QRV_WORD(VenueClass, 17)
     QRV_WORD(Trend, 18)
-    QRV_WORD(Region, 19)            // 0-8
+    QRV_WORD(Region, 19)  // 0-8
     QRV_WORD(WantsFranchise, 20)
-    QRV_WORD(State, 21)             // 1-51
+    QRV_WORD(State, 21)  // 1-51
     QRV_WORD(Reserved, 22)
 };
 
@@ -51,15 +51,14 @@ struct HomeTownEntry : WordRecord<2> {
 };
 
 struct PlayCall : WordRecord<11> {
-    QRV_WORD(Formation, 0)          // 0-17; a right-strength run is keyed formation + 18
+    QRV_WORD(Formation, 0)  // 0-17; a right-strength run is keyed formation + 18
     QRV_WORD(IsPass, 1)
     QRV_WORD(PlayType, 2)
     QRV_WORD(Carrier, 3)
-    QRV_WORDS(Detail, 4)            // words 4-9
+    QRV_WORDS(Detail, 4)  // words 4-9
     QRV_WORD(Word10, 10)
 };
 
-static_assert(sizeof(InjuryType) == 10 * 4 && sizeof(StateRecord) == 17 * 4 &&
-                  sizeof(CityRecord) == 23 * 4 && sizeof(HomeTownEntry) == 2 * 4 &&
-                  sizeof(PlayCall) == 11 * 4,
+static_assert(sizeof(InjuryType) == 10 * 4 && sizeof(StateRecord) == 17 * 4 && sizeof(CityRecord) == 23 * 4 &&
+                  sizeof(HomeTownEntry) == 2 * 4 && sizeof(PlayCall) == 11 * 4,
               "install record layouts");

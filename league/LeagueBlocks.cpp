@@ -33,8 +33,7 @@ void LeagueBlocks::NewGame() {
     counts->SetSeasonHistories(1);
 }
 
-void LeagueBlocks::AppendPlayers(const std::vector<PlayerRecord>& newPlayers,
-                                 const std::vector<LastNameSlot>& newLast,
+void LeagueBlocks::AppendPlayers(const std::vector<PlayerRecord>& newPlayers, const std::vector<LastNameSlot>& newLast,
                                  const std::vector<FirstNameSlot>& newFirst,
                                  const std::vector<QuarterbackRecord>& newQbs) {
     const int qbBase = static_cast<int>(quarterbacks.size());

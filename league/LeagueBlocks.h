@@ -44,13 +44,13 @@ struct LeagueBlocks {
     std::vector<FirstNameSlot> firstNames;
     std::vector<QuarterbackRecord> quarterbacks;
     std::vector<PlayerSeasonLine> seasonLines;
-    std::vector<SeasonHistoryRecord> histories;   // newest first
-    std::vector<FreeAgentOfferRecord> offers;     // empty outside free agency
+    std::vector<SeasonHistoryRecord> histories;  // newest first
+    std::vector<FreeAgentOfferRecord> offers;  // empty outside free agency
     std::vector<ScoutRecord> scouts;
     std::vector<CoachRecord> coaches;
     std::vector<AgentRecord> agents;
     std::vector<TeamRecord> teams;
-    std::vector<ScheduleEntry> schedule;          // 32 teams x 26 weeks
+    std::vector<ScheduleEntry> schedule;  // 32 teams x 26 weeks
     std::vector<HallOfFameEntry> hallOfFame;
     std::vector<WeekPerformanceEntry> weekPerformances;
     std::unique_ptr<RecordBook> recordBook;
@@ -66,10 +66,8 @@ struct LeagueBlocks {
 
     // Grow-and-copy: appends players with their names and quarterback records (a new player's
     // word 237 indexes newQbs, or is -1) behind the old ones, then rebuilds the season lines.
-    void AppendPlayers(const std::vector<PlayerRecord>& newPlayers,
-                       const std::vector<LastNameSlot>& newLast,
-                       const std::vector<FirstNameSlot>& newFirst,
-                       const std::vector<QuarterbackRecord>& newQbs);
+    void AppendPlayers(const std::vector<PlayerRecord>& newPlayers, const std::vector<LastNameSlot>& newLast,
+                       const std::vector<FirstNameSlot>& newFirst, const std::vector<QuarterbackRecord>& newQbs);
     // Keeps, in their order, the players for which keep(index) is true with their names and
     // quarterback records, then rebuilds the season lines.
     void KeepPlayers(const std::function<bool(int)>& keep);

@@ -2,34 +2,79 @@
 #include "league/LeagueBlocks.h"
 
 namespace {
-const char* const kPositionAbbrev[28] = {
-    "",    "QB",   "RB",  "FB",   "TE",  "FL",  "SE",  "LT",  "LG",  "C",
-    "RG",  "RT",   "P",   "K",    "LDE", "LDT", "NT",  "RDT", "RDE", "SLB",
-    "SILB", "MLB", "WILB", "WLB", "LCB", "RCB", "SS",  "FS"};
-const char* const kPositionName[28] = {
-    "", "Quarterback", "Running Back", "Fullback", "Tight End", "Flanker", "Split End",
-    "Left Tackle", "Left Guard", "Center", "Right Guard", "Right Tackle", "Punter", "Kicker",
-    "Defensive Left End", "Defensive Left Tackle", "Defensive Nose Tackle",
-    "Defensive Right Tackle", "Defensive Right End", "Strong-Side Linebacker",
-    "Strong Inside Linebacker", "Middle Linebacker", "Weak Inside Linebacker",
-    "Weak-Side Linebacker", "Left Cornerback", "Right Cornerback", "Strong Safety", "Free Safety"};
-const char* const kGroupAbbrev[17] = {"--", "QB", "RB", "FB", "TE", "WR", "C",   "G", "T",
+const char* const kPositionAbbrev[28] = {"",     "QB",  "RB",   "FB",  "TE",  "FL",  "SE", "LT",  "LG",  "C",
+                                         "RG",   "RT",  "P",    "K",   "LDE", "LDT", "NT", "RDT", "RDE", "SLB",
+                                         "SILB", "MLB", "WILB", "WLB", "LCB", "RCB", "SS", "FS"};
+const char* const kPositionName[28] = {"",
+                                       "Quarterback",
+                                       "Running Back",
+                                       "Fullback",
+                                       "Tight End",
+                                       "Flanker",
+                                       "Split End",
+                                       "Left Tackle",
+                                       "Left Guard",
+                                       "Center",
+                                       "Right Guard",
+                                       "Right Tackle",
+                                       "Punter",
+                                       "Kicker",
+                                       "Defensive Left End",
+                                       "Defensive Left Tackle",
+                                       "Defensive Nose Tackle",
+                                       "Defensive Right Tackle",
+                                       "Defensive Right End",
+                                       "Strong-Side Linebacker",
+                                       "Strong Inside Linebacker",
+                                       "Middle Linebacker",
+                                       "Weak Inside Linebacker",
+                                       "Weak-Side Linebacker",
+                                       "Left Cornerback",
+                                       "Right Cornerback",
+                                       "Strong Safety",
+                                       "Free Safety"};
+const char* const kGroupAbbrev[17] = {"--", "QB", "RB", "FB", "TE",  "WR",  "C",  "G", "T",
                                       "P",  "K",  "DE", "DT", "ILB", "OLB", "CB", "S"};
-const char* const kGroupName[17] = {
-    "", "Quarterback", "Running Back", "Fullback", "Tight End", "Wide Receiver", "Center",
-    "Offensive Guard", "Offensive Tackle", "Punter", "Kicker", "Defensive End",
-    "Defensive Tackle", "Inside Linebacker", "Outside Linebacker", "Cornerback", "Safety"};
-const char* const kFormationName[18] = {
-    "I-Formation, Normal", "I-Formation, TE Pairs", "I-Formation, WR Moves to Slot",
-    "Pro Formation, Normal", "Pro Formation, TE Pairs", "Pro Formation, WR Moves to Slot",
-    "Weak Formation, Normal", "Weak Formation, TE Pairs", "Weak Formation, Three WR",
-    "Strong Formation, Normal", "Strong Formation, TE Pairs", "Strong Formation, Three WR",
-    "Single-Back Formation, Normal", "Single-Back Formation, TE Pairs",
-    "Single-Back Formation, Trips WR", "Single-Back Formation, Four WR",
-    "Five WR Spread Formation", "Goal-Line Formation, Three TE"};
+const char* const kGroupName[17] = {"",
+                                    "Quarterback",
+                                    "Running Back",
+                                    "Fullback",
+                                    "Tight End",
+                                    "Wide Receiver",
+                                    "Center",
+                                    "Offensive Guard",
+                                    "Offensive Tackle",
+                                    "Punter",
+                                    "Kicker",
+                                    "Defensive End",
+                                    "Defensive Tackle",
+                                    "Inside Linebacker",
+                                    "Outside Linebacker",
+                                    "Cornerback",
+                                    "Safety"};
+const char* const kFormationName[18] = {"I-Formation, Normal",
+                                        "I-Formation, TE Pairs",
+                                        "I-Formation, WR Moves to Slot",
+                                        "Pro Formation, Normal",
+                                        "Pro Formation, TE Pairs",
+                                        "Pro Formation, WR Moves to Slot",
+                                        "Weak Formation, Normal",
+                                        "Weak Formation, TE Pairs",
+                                        "Weak Formation, Three WR",
+                                        "Strong Formation, Normal",
+                                        "Strong Formation, TE Pairs",
+                                        "Strong Formation, Three WR",
+                                        "Single-Back Formation, Normal",
+                                        "Single-Back Formation, TE Pairs",
+                                        "Single-Back Formation, Trips WR",
+                                        "Single-Back Formation, Four WR",
+                                        "Five WR Spread Formation",
+                                        "Goal-Line Formation, Three TE"};
 
 template <typename T>
-T* Data(std::vector<T>& v) { return v.empty() ? nullptr : v.data(); }
+T* Data(std::vector<T>& v) {
+    return v.empty() ? nullptr : v.data();
+}
 }  // namespace
 
 CLeagueLogic::CLeagueLogic() = default;
@@ -61,15 +106,9 @@ void CLeagueLogic::Attach(LeagueBlocks& b) {
 const char* CLeagueLogic::PositionAbbrev(int code) {
     return code >= 1 && code <= kPositions ? kPositionAbbrev[code] : "";
 }
-const char* CLeagueLogic::PositionName(int code) {
-    return code >= 1 && code <= kPositions ? kPositionName[code] : "";
-}
-const char* CLeagueLogic::GroupAbbrev(int group) {
-    return group >= 0 && group <= kGroups ? kGroupAbbrev[group] : "";
-}
-const char* CLeagueLogic::GroupName(int group) {
-    return group >= 0 && group <= kGroups ? kGroupName[group] : "";
-}
+const char* CLeagueLogic::PositionName(int code) { return code >= 1 && code <= kPositions ? kPositionName[code] : ""; }
+const char* CLeagueLogic::GroupAbbrev(int group) { return group >= 0 && group <= kGroups ? kGroupAbbrev[group] : ""; }
+const char* CLeagueLogic::GroupName(int group) { return group >= 0 && group <= kGroups ? kGroupName[group] : ""; }
 const char* CLeagueLogic::FormationName(int formation) {
     return formation >= 0 && formation < kFormations ? kFormationName[formation] : "";
 }

@@ -87,7 +87,7 @@ public:
     void PutWide(int32_t value, FILE* file);
     void PutConditionalWide(int32_t value, FILE* file);
     void PutHighFirst(int32_t value, FILE* file);
-    void PutSignature(const char* signature, FILE* file);   // exactly 16 characters
+    void PutSignature(const char* signature, FILE* file);  // exactly 16 characters
     void PutChars(const char* text, int n, FILE* file);
     void PutCountedText(const char* text, int n, FILE* file);
     // Shows the disk-full box unless this object already did, and sets the flag.
@@ -118,9 +118,8 @@ public:
     char m_szMailCaption[40] = {};
     int m_nMailValue[7] = {};
     // Fills the compose buffers (texts cut to the buffers; values all 0 when none given).
-    void ComposeMail(const std::string& sender, const std::string& subject,
-                     const std::string& body, const std::string& caption = "",
-                     const int* values = nullptr);
+    void ComposeMail(const std::string& sender, const std::string& subject, const std::string& body,
+                     const std::string& caption = "", const int* values = nullptr);
     int PostMail();
     int NextMailSlot() const;
     int PrevMailSlot() const;
@@ -152,10 +151,12 @@ public:
     void ComputeRosterStrengths();
     void SendWeeklyStaffReports();
     std::string PlayerDisplayName(int player) const;
+
 private:
     const InjuryType* InjuryTypeOf(int player) const;
     int InjuryConditionLoss(int player, int weeksLeft) const;
     void PostStaffReport(const char* sender, const char* subject, const std::string& body);
+
 public:
     // ---- end rules: injuries, depth slots, roster strength, weekly reports ----
 
@@ -170,15 +171,17 @@ public:
     int MinSalary(int experience) const;
     int CapRoom(int team);
     int NextYearCapTotal(int team) const;
-    int CapRoomAfterTrade(int team, int out1, int out2, int out3, int out4, int out5, int in1, int in2,
-                          int in3, int in4, int in5);
+    int CapRoomAfterTrade(int team, int out1, int out2, int out3, int out4, int out5, int in1, int in2, int in3,
+                          int in4, int in5);
     int CapRoomWithContract(int team, int player, int figure);
     // The room for one more signing, set by CapRoom, CapRoomAfterTrade and
     // CapRoomWithContract; the contract fields follow it.
     int RoomForSigning = 0;
+
 private:
     int CapMoney() const;
     int SettleRoom(int team, long long total, long long extraDead, int taken, int lastFigure);
+
 public:
     // ---- end rules: salary-cap room ----
 
@@ -195,8 +198,10 @@ public:
     void ComputeTeamOffer(int team, int player);
     // Number of contract years in DemandSalary (its positive values).
     int DemandYears() const;
+
 private:
     void ClearContractFields();
+
 public:
     // ---- end rules: contract demands and offers ----
 
@@ -222,11 +227,13 @@ public:
     int ScoutedRatingById(int team, int id) const;
     int ScoutedAttributeById(int team, int id, int attribute) const;
     int PlayerIndexById(int id) const;
+
 private:
     int TeamScout(int team) const;
     int ScoutSkill(int team, int player) const;
     int ScoutErrorCentre(int player, double factor) const;
     int AttributeValue(int player, int attribute) const;
+
 public:
     // ---- end rules: scouted ratings ----
 
@@ -262,8 +269,10 @@ public:
     int RatingFromBand(int tier, int group, int band);
     int RatingFromBandUniform(int band);
     int RatingFromBandTiers(int tier, int group, int band);
+
 private:
     void RateQuarterbackRecord(int player, int keep);
+
 public:
     // ---- end rules: rating development ----
 

@@ -68,9 +68,7 @@ void CLeagueLogic::PutHighFirst(int32_t value, FILE* file) {
     PutWord(value - hi * 65536, file);
 }
 
-void CLeagueLogic::PutSignature(const char* signature, FILE* file) {
-    PutChars(signature, 16, file);
-}
+void CLeagueLogic::PutSignature(const char* signature, FILE* file) { PutChars(signature, 16, file); }
 
 void CLeagueLogic::PutChars(const char* text, int n, FILE* file) {
     for (int i = 0; i < n; ++i) PutByte(text[i], file);

@@ -1,9 +1,8 @@
 // The e-mail inbox: a ring of 20 slots in the league state.
 #include "league/LeagueLogic.h"
 
-void CLeagueLogic::ComposeMail(const std::string& sender, const std::string& subject,
-                               const std::string& body, const std::string& caption,
-                               const int* values) {
+void CLeagueLogic::ComposeMail(const std::string& sender, const std::string& subject, const std::string& body,
+                               const std::string& caption, const int* values) {
     CopyToSlot(m_szMailSender, sizeof(m_szMailSender), sender.data(), static_cast<int>(sender.size()));
     CopyToSlot(m_szMailSubject, sizeof(m_szMailSubject), subject.data(), static_cast<int>(subject.size()));
     CopyToSlot(m_szMailBody, sizeof(m_szMailBody), body.data(), static_cast<int>(body.size()));

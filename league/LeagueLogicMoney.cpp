@@ -5,7 +5,8 @@
 const char* CLeagueLogic::FormatMoney(int amount) {
     // Amounts are whole units of $10,000; 64 bits hold any of them in dollars.
     const bool negative = amount < 0;
-    const uint64_t units = negative ? static_cast<uint64_t>(-static_cast<int64_t>(amount)) : static_cast<uint64_t>(amount);
+    const uint64_t units =
+        negative ? static_cast<uint64_t>(-static_cast<int64_t>(amount)) : static_cast<uint64_t>(amount);
     const std::string digits = amount == 0 ? "0" : std::to_string(units * 10000u);
     std::string text = negative ? "($" : "$";
     for (size_t i = 0; i < digits.size(); ++i) {
@@ -34,9 +35,9 @@ const DecadePreference kDefensiveLine = {{9, 7, 5, 6, 8, 4, 3, 2, 1, 0}, 2, 4};
 const DecadePreference kLinebacker = {{5, 9, 7, 6, 4, 3, 2, 1, 0, 8}, 2, 4};
 const DecadePreference kDefensiveBack = {{2, 4, 3, 1, 0, 5, 9, 8, 7, 6}, 3, 5};
 const DecadePreference* const kByGroup[17] = {
-    nullptr,  &kQuarterback, &kBack, &kBack, &kReceiver, &kReceiver, &kCenter, &kLineman,
-    &kLineman, &kKicker, &kKicker, &kDefensiveLine, &kDefensiveLine, &kLinebacker, &kLinebacker,
-    &kDefensiveBack, &kDefensiveBack};
+    nullptr,         &kQuarterback, &kBack,       &kBack,          &kReceiver,     &kReceiver,
+    &kCenter,        &kLineman,     &kLineman,    &kKicker,        &kKicker,       &kDefensiveLine,
+    &kDefensiveLine, &kLinebacker,  &kLinebacker, &kDefensiveBack, &kDefensiveBack};
 }  // namespace
 
 int CLeagueLogic::PickUniformNumber(int group, int team) {
@@ -46,8 +47,7 @@ int CLeagueLogic::PickUniformNumber(int group, int team) {
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = m_pPlayers[i];
         // A number outside 0-99 has no place in the count and is passed over.
-        if (p.Team() == team && p.UniformNumber() >= 0 && p.UniformNumber() <= 99)
-            ++worn[p.UniformNumber()];
+        if (p.Team() == team && p.UniformNumber() >= 0 && p.UniformNumber() <= 99) ++worn[p.UniformNumber()];
     }
     worn[0] += 2;  // never offered
 

@@ -31,8 +31,7 @@ int64_t PowerBandValue(int lo, int hi, int shape, int spread) {
     // Each draw is kept with probability at least one half; the bound only guards the loop.
     for (int tries = 0; tries < 10000; ++tries) {
         const int draw = RandomDraw();
-        const double x = wide ? std::floor(draw * topReal / 32767.0)
-                              : static_cast<double>(draw * top / 32767);
+        const double x = wide ? std::floor(draw * topReal / 32767.0) : static_cast<double>(draw * top / 32767);
         const int64_t v = PowTrunc(x, 10.0 / shape);
         if (v >= m - n) return m - std::min(v, m);
     }
@@ -104,9 +103,10 @@ int CLeagueLogic::RandomBell(int mean, int w, int lowMode, int highMode) {
 }
 
 int CLeagueLogic::RandomLongUpperTail(int mean, int w) {
-    static const struct { int upTo, j, shape; } kBands[] = {
-        {90, -2, 18}, {617, -1, 16}, {872, 0, 16}, {981, 1, 15}, {987, 2, 14}, {991, 3, 13},
-        {994, 4, 13}, {996, 5, 12}, {997, 6, 12}, {998, 7, 12}, {999, 8, 12}};
+    static const struct {
+        int upTo, j, shape;
+    } kBands[] = {{90, -2, 18}, {617, -1, 16}, {872, 0, 16}, {981, 1, 15}, {987, 2, 14}, {991, 3, 13},
+                  {994, 4, 13}, {996, 5, 12},  {997, 6, 12}, {998, 7, 12}, {999, 8, 12}};
     const int a = RandomRange(0, 999);
     for (const auto& band : kBands)
         if (a <= band.upTo) return DrawBand(mean, w, band.j, band.shape);
@@ -123,20 +123,28 @@ int CLeagueLogic::RandomHeavyTail(int mean, int w, int lowAdjust, int highAdjust
     if (a > 900 && b < 50 - highAdjust) a = 900;
     if (a >= 803 && a < 901 && b < highAdjust - 50) a = RandomRange(901, 999);
 
-    static const struct { int upTo, j, shape; } kBands[] = {
-        {3, -4, 14}, {30, -3, 16}, {211, -2, 18}, {588, -1, 12}, {900, 0, 20}, {965, 1, 19},
-        {984, 2, 18}, {990, 3, 18}, {993, 4, 17}, {995, 5, 17}, {996, 6, 16}, {997, 7, 16}};
-    static const struct { int upTo, j, shape; } kTails[] = {
-        {6, -5, 12}, {7, -6, 12}, {8, -7, 12}, {9, -8, 12}, {31, 8, 15}, {47, 9, 15},
-        {59, 10, 14}, {67, 11, 14}, {75, 12, 13}, {83, 13, 13}, {91, 14, 12}, {99, 15, 12}};
+    static const struct {
+        int upTo, j, shape;
+    } kBands[] = {{3, -4, 14},  {30, -3, 16}, {211, -2, 18}, {588, -1, 12}, {900, 0, 20}, {965, 1, 19},
+                  {984, 2, 18}, {990, 3, 18}, {993, 4, 17},  {995, 5, 17},  {996, 6, 16}, {997, 7, 16}};
+    static const struct {
+        int upTo, j, shape;
+    } kTails[] = {{6, -5, 12},  {7, -6, 12},  {8, -7, 12},  {9, -8, 12},  {31, 8, 15},  {47, 9, 15},
+                  {59, 10, 14}, {67, 11, 14}, {75, 12, 13}, {83, 13, 13}, {91, 14, 12}, {99, 15, 12}};
     int v = mean;
     if (a <= 997) {
         for (const auto& band : kBands)
-            if (a <= band.upTo) { v = DrawBandWidths(mean, H, W, band.j, band.shape); break; }
+            if (a <= band.upTo) {
+                v = DrawBandWidths(mean, H, W, band.j, band.shape);
+                break;
+            }
     } else {
         const int c = RandomRange(0, 99);
         for (const auto& band : kTails)
-            if (c <= band.upTo) { v = DrawBandWidths(mean, H, W, band.j, band.shape); break; }
+            if (c <= band.upTo) {
+                v = DrawBandWidths(mean, H, W, band.j, band.shape);
+                break;
+            }
     }
     return FloorDiv10(v);
 }

@@ -45,9 +45,11 @@ MailSlot LeagueState::Mail(int i) const {
 void LeagueState::SetMail(int i, const MailSlot& m) {
     SetMailUsed(i, m.used ? 1 : 0);
     SetMailSenderLength(i, CopyToSlot(MailSender(i), kSenderSlot, m.sender.data(), static_cast<int>(m.sender.size())));
-    SetMailSubjectLength(i, CopyToSlot(MailSubject(i), kSubjectSlot, m.subject.data(), static_cast<int>(m.subject.size())));
+    SetMailSubjectLength(
+        i, CopyToSlot(MailSubject(i), kSubjectSlot, m.subject.data(), static_cast<int>(m.subject.size())));
     SetMailBodyLength(i, CopyToSlot(MailBody(i), kBodySlot, m.body.data(), static_cast<int>(m.body.size())));
-    SetMailCaptionLength(i, CopyToSlot(MailCaption(i), kCaptionSlot, m.caption.data(), static_cast<int>(m.caption.size())));
+    SetMailCaptionLength(
+        i, CopyToSlot(MailCaption(i), kCaptionSlot, m.caption.data(), static_cast<int>(m.caption.size())));
     for (int v = 0; v < 7; ++v) SetMailValue(i, v + 1, m.values[v]);
 }
 

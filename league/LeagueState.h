@@ -9,7 +9,7 @@
 // Phase of the league year (word 1).
 enum SeasonPhase {
     kPhasePreseason = 0,
-    kPhaseRegularSeason = 1,        // before the trading deadline
+    kPhaseRegularSeason = 1,  // before the trading deadline
     kPhaseAfterDeadline = 2,
     kPhaseEndSeason = 3,
     kPhaseBeforeFreeAgency = 4,
@@ -19,7 +19,7 @@ enum SeasonPhase {
     kPhaseBeforeExpansionDraft = 8,
     kPhaseBeforeAmateurDraft = 9,
     kPhaseStaffHiring = 10,
-    kPhaseCareerOver = 11,          // the user was fired
+    kPhaseCareerOver = 11,  // the user was fired
 };
 
 // Season stage (word 2): the schedule week of a stage is stage - 1.
@@ -69,7 +69,7 @@ struct TransactionEntry : WordRecord<42> {
     QRV_WORD(OtherTeam, 38)
     QRV_WORD(Group, 39)
     QRV_WORD(Years, 40)
-    QRV_WORD(Salary, 41)            // $10,000; stored as a wide value
+    QRV_WORD(Salary, 41)  // $10,000; stored as a wide value
     // Draft-pick kinds (5, 17) keep the pick's round in word 0 and its year in word 39;
     // staff kinds (11, 12) keep the first-name id in word 0 and the last-name id in word 19.
     QRV_WORD(PickRound, 0)
@@ -86,11 +86,11 @@ struct TransactionEntry : WordRecord<42> {
 // One message of the inbox as a value; in the league state its fields lie in parallel arrays.
 struct MailSlot {
     bool used = false;
-    std::string sender;    // at most 39 characters
-    std::string subject;   // at most 79
-    std::string body;      // at most 1999
-    std::string caption;   // at most 39
-    int values[7] = {};    // action values 1-7 (values[2] is value 3, the action kind)
+    std::string sender;  // at most 39 characters
+    std::string subject;  // at most 79
+    std::string body;  // at most 1999
+    std::string caption;  // at most 39
+    int values[7] = {};  // action values 1-7 (values[2] is value 3, the action kind)
 };
 
 struct LeagueState : WordRecord<96163> {
@@ -114,8 +114,8 @@ struct LeagueState : WordRecord<96163> {
     QRV_WORD(HighestPlayerId, 42)
     QRV_WORD(Chemistry, 44)
     QRV_WORD(Difficulty, 45)
-    QRV_WORDS(GlobalOption, 46)     // copies of global options 0-5, not saved
-    QRV_WORD(SalaryCap, 116)        // $100,000
+    QRV_WORDS(GlobalOption, 46)  // copies of global options 0-5, not saved
+    QRV_WORD(SalaryCap, 116)  // $100,000
     QRV_WORD(MinimumSalaryUnit, 117)
     QRV_WORD(ShopInquiries, 118)
     QRV_WORD(DraftClassImported, 119)
@@ -146,9 +146,7 @@ struct LeagueState : WordRecord<96163> {
 
     // Transaction log: entry i at word 1112 + 42 x i.
     static constexpr int kTransactionLog = 1112;
-    TransactionEntry& Transaction(int i) {
-        return *reinterpret_cast<TransactionEntry*>(w + kTransactionLog + 42 * i);
-    }
+    TransactionEntry& Transaction(int i) { return *reinterpret_cast<TransactionEntry*>(w + kTransactionLog + 42 * i); }
     const TransactionEntry& Transaction(int i) const {
         return *reinterpret_cast<const TransactionEntry*>(w + kTransactionLog + 42 * i);
     }

@@ -14,20 +14,20 @@ struct Weight {
 };
 
 // Rows: 0-2 quarterback styles 1-3, then groups 2-16.
-const Weight kQb1[] = {{0, 5}, {1, 7}, {2, 9}, {3, 8}, {4, 6}, {5, 9}, {7, 14}, {8, 17}, {10, 5},
-                       {11, 5}, {12, 3}, {95, 2}, {98, 3}, {100, 3}, {110, 4}};
-const Weight kQb2[] = {{0, 7}, {1, 9}, {2, 9}, {3, 8}, {4, 6}, {5, 9}, {7, 16}, {8, 18}, {10, 4},
-                       {11, 5}, {12, 3}, {95, 1}, {98, 2}, {110, 3}};
-const Weight kQb3[] = {{0, 5}, {1, 7}, {2, 10}, {3, 9}, {4, 8}, {5, 8}, {7, 14}, {8, 20}, {10, 5},
-                       {11, 5}, {12, 3}, {95, 1}, {98, 1}, {110, 4}};
-const Weight kRb[] = {{95, 9}, {96, 8}, {97, 8}, {98, 19}, {99, 1}, {100, 8}, {101, 5}, {102, 3}, {103, 5},
+const Weight kQb1[] = {{0, 5},  {1, 7},  {2, 9},  {3, 8},  {4, 6},  {5, 9},   {7, 14}, {8, 17},
+                       {10, 5}, {11, 5}, {12, 3}, {95, 2}, {98, 3}, {100, 3}, {110, 4}};
+const Weight kQb2[] = {{0, 7},  {1, 9},  {2, 9},  {3, 8},  {4, 6},  {5, 9},  {7, 16},
+                       {8, 18}, {10, 4}, {11, 5}, {12, 3}, {95, 1}, {98, 2}, {110, 3}};
+const Weight kQb3[] = {{0, 5},  {1, 7},  {2, 10}, {3, 9},  {4, 8},  {5, 8},  {7, 14},
+                       {8, 20}, {10, 5}, {11, 5}, {12, 3}, {95, 1}, {98, 1}, {110, 4}};
+const Weight kRb[] = {{95, 9},  {96, 8},  {97, 8},  {98, 19}, {99, 1},  {100, 8}, {101, 5}, {102, 3},  {103, 5},
                       {104, 2}, {105, 1}, {106, 1}, {107, 1}, {108, 2}, {109, 2}, {110, 9}, {130, 15}, {131, 1}};
-const Weight kFb[] = {{95, 2}, {96, 12}, {97, 9}, {98, 7}, {100, 3}, {101, 6}, {102, 2}, {103, 7}, {104, 4},
+const Weight kFb[] = {{95, 2},  {96, 12}, {97, 9},  {98, 7},   {100, 3},  {101, 6}, {102, 2}, {103, 7}, {104, 4},
                       {106, 1}, {107, 1}, {110, 7}, {111, 18}, {112, 10}, {113, 4}, {130, 5}, {131, 2}};
-const Weight kTe[] = {{101, 11}, {102, 5}, {103, 15}, {104, 11}, {105, 2}, {106, 5}, {107, 5},
-                      {110, 4}, {111, 15}, {112, 13}, {113, 7}, {130, 5}, {131, 2}};
+const Weight kTe[] = {{101, 11}, {102, 5},  {103, 15}, {104, 11}, {105, 2}, {106, 5}, {107, 5},
+                      {110, 4},  {111, 15}, {112, 13}, {113, 7},  {130, 5}, {131, 2}};
 const Weight kWr[] = {{101, 13}, {102, 13}, {103, 19}, {104, 11}, {105, 9}, {106, 6}, {107, 6},
-                      {108, 5}, {109, 5}, {110, 5}, {111, 1}, {112, 1}, {130, 5}, {131, 1}};
+                      {108, 5},  {109, 5},  {110, 5},  {111, 1},  {112, 1}, {130, 5}, {131, 1}};
 const Weight kC[] = {{111, 38}, {112, 36}, {113, 17}, {130, 9}};
 const Weight kG[] = {{111, 37}, {112, 36}, {113, 19}, {130, 8}};
 const Weight kT[] = {{111, 33}, {112, 42}, {113, 17}, {130, 8}};
@@ -36,75 +36,61 @@ const Weight kK[] = {{117, 8}, {118, 6}, {119, 54}, {120, 32}};
 const Weight kDe[] = {{121, 31}, {122, 23}, {126, 22}, {127, 6}, {128, 10}, {130, 8}};
 const Weight kDt[] = {{121, 35}, {122, 16}, {126, 25}, {127, 6}, {128, 9}, {130, 9}};
 const Weight kIlb[] = {{121, 25}, {122, 10}, {123, 9}, {124, 11}, {125, 4}, {126, 9},
-                       {127, 11}, {128, 9}, {129, 3}, {130, 4}, {131, 5}};
+                       {127, 11}, {128, 9},  {129, 3}, {130, 4},  {131, 5}};
 const Weight kOlb[] = {{121, 23}, {122, 12}, {123, 10}, {124, 11}, {125, 5}, {126, 10},
-                       {127, 9}, {128, 8}, {129, 3}, {130, 4}, {131, 5}};
+                       {127, 9},  {128, 8},  {129, 3},  {130, 4},  {131, 5}};
 const Weight kCb[] = {{108, 2}, {109, 2}, {121, 15}, {123, 25}, {124, 16}, {125, 13},
-                      {127, 7}, {128, 4}, {129, 9}, {130, 4}, {131, 3}};
-const Weight kS[] = {{108, 1}, {109, 1}, {121, 24}, {123, 11}, {124, 16}, {125, 8},
-                     {127, 13}, {128, 6}, {129, 12}, {130, 4}, {131, 4}};
+                      {127, 7}, {128, 4}, {129, 9},  {130, 4},  {131, 3}};
+const Weight kS[] = {{108, 1},  {109, 1}, {121, 24}, {123, 11}, {124, 16}, {125, 8},
+                     {127, 13}, {128, 6}, {129, 12}, {130, 4},  {131, 4}};
 
 struct Row {
     const Weight* weights;
     int count;
 };
 template <int N>
-constexpr Row R(const Weight (&w)[N])
-{
+constexpr Row R(const Weight (&w)[N]) {
     return {w, N};
 }
-const Row kRows[18] = {R(kQb1), R(kQb2), R(kQb3), R(kRb), R(kFb), R(kTe), R(kWr), R(kC), R(kG),
+const Row kRows[18] = {R(kQb1), R(kQb2), R(kQb3), R(kRb), R(kFb), R(kTe),  R(kWr),  R(kC),  R(kG),
                        R(kT),   R(kP),   R(kK),   R(kDe), R(kDt), R(kIlb), R(kOlb), R(kCb), R(kS)};
 
 struct Table {
     int weights[18][OverallTable::kValues] = {};
     int devClass[OverallTable::kValues] = {};
-    Table()
-    {
+    Table() {
         for (int r = 0; r < 18; ++r)
             for (int i = 0; i < kRows[r].count; ++i)
                 weights[r][OverallTable::ValueIndex(kRows[r].weights[i].word)] = kRows[r].weights[i].percent;
         const int class0[] = {5, 9, 97, 98, 99, 102, 104, 106, 108, 109, 114, 115, 117, 118, 120, 125, 129, 130, 131};
         const int class2[] = {6, 10, 95, 96, 100, 105, 113, 126, 128};
-        for (int& c : devClass)
-            c = 1;
-        for (int w : class0)
-            devClass[OverallTable::ValueIndex(w)] = 0;
-        for (int w : class2)
-            devClass[OverallTable::ValueIndex(w)] = 2;
+        for (int& c : devClass) c = 1;
+        for (int w : class0) devClass[OverallTable::ValueIndex(w)] = 0;
+        for (int w : class2) devClass[OverallTable::ValueIndex(w)] = 2;
     }
 };
 
-const Table& TheTable()
-{
+const Table& TheTable() {
     static const Table table;
     return table;
 }
 
 }  // namespace
 
-const int* OverallTable::Weights(int group, int qbStyle)
-{
-    if (group == 1)
-        return qbStyle >= 1 && qbStyle <= 3 ? TheTable().weights[qbStyle - 1] : nullptr;
-    if (group < 2 || group > 16)
-        return nullptr;
+const int* OverallTable::Weights(int group, int qbStyle) {
+    if (group == 1) return qbStyle >= 1 && qbStyle <= 3 ? TheTable().weights[qbStyle - 1] : nullptr;
+    if (group < 2 || group > 16) return nullptr;
     return TheTable().weights[group + 1];
 }
 
-int OverallTable::DevelopmentClass(int value)
-{
-    return value >= 0 && value < kValues ? TheTable().devClass[value] : 2;
-}
+int OverallTable::DevelopmentClass(int value) { return value >= 0 && value < kValues ? TheTable().devClass[value] : 2; }
 
-int CLeagueLogic::RatedValue(int player, int value) const
-{
+int CLeagueLogic::RatedValue(int player, int value) const {
     const PlayerRecord& p = m_pPlayers[player];
     int v = 0;
     if (value < OverallTable::kFirstAttributeValue) {
         const int qb = p.QuarterbackIndex();
-        if (p.PositionGroup() != 1 || qb < 0 || m_pCounts == nullptr || qb >= m_pCounts->Quarterbacks())
-            return 0;
+        if (p.PositionGroup() != 1 || qb < 0 || m_pCounts == nullptr || qb >= m_pCounts->Quarterbacks()) return 0;
         v = m_pQuarterbacks[qb][value];
     } else {
         v = p[OverallTable::AttributeOf(value)];
@@ -112,26 +98,21 @@ int CLeagueLogic::RatedValue(int player, int value) const
     return v;
 }
 
-int CLeagueLogic::QuarterbackStyle(int player) const
-{
+int CLeagueLogic::QuarterbackStyle(int player) const {
     const PlayerRecord& p = m_pPlayers[player];
     const int qb = p.QuarterbackIndex();
-    if (qb < 0 || m_pCounts == nullptr || qb >= m_pCounts->Quarterbacks())
-        return 0;
+    if (qb < 0 || m_pCounts == nullptr || qb >= m_pCounts->Quarterbacks()) return 0;
     return m_pQuarterbacks[qb].Style();
 }
 
-int CLeagueLogic::OverallRating(int player, int future) const
-{
+int CLeagueLogic::OverallRating(int player, int future) const {
     const PlayerRecord& p = m_pPlayers[player];
     const int* weights = OverallTable::Weights(p.PositionGroup(), QuarterbackStyle(player));
-    if (weights == nullptr)
-        return 375;
+    if (weights == nullptr) return 375;
     const int posExp = p.CurrentPositionExperience();
     long long sum = 0;
     for (int i = 0; i < OverallTable::kValues; ++i) {
-        if (weights[i] == 0)
-            continue;
+        if (weights[i] == 0) continue;
         const int value = std::max(0, RatedValue(player, i) - 375);
         if (future == 1) {
             sum += static_cast<long long>(weights[i]) * value;
@@ -148,37 +129,27 @@ int CLeagueLogic::OverallRating(int player, int future) const
     return static_cast<int>(sum / 100 + 375);
 }
 
-int CLeagueLogic::ZodiacSign(int date) const
-{
+int CLeagueLogic::ZodiacSign(int date) const {
     const int month = date / 100;
     const int day = date % 100;
     // Day on which the month's second sign begins, and the two signs.
     static const int kCusp[13] = {0, 21, 19, 21, 21, 22, 22, 24, 24, 24, 24, 23, 23};
     static const int kFirst[13] = {0, 10, 11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-    if (month < 1 || month > 12)
-        return 0;
+    if (month < 1 || month > 12) return 0;
     return day < kCusp[month] ? kFirst[month] : kFirst[month] % 12 + 1;
 }
 
-int CLeagueLogic::IsLeapYear(int year) const
-{
-    return (year % 4 == 0 && (year % 100 != 0 || year % 400 == 0)) ? 1 : 0;
-}
+int CLeagueLogic::IsLeapYear(int year) const { return (year % 4 == 0 && (year % 100 != 0 || year % 400 == 0)) ? 1 : 0; }
 
-int CLeagueLogic::NextDayOfMonth(int month, int day, int year) const
-{
+int CLeagueLogic::NextDayOfMonth(int month, int day, int year) const {
     static const int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12)
-        return 1;
-    if (day + 1 <= kDays[month])
-        return day + 1;
-    if (month == 2 && day == 28 && IsLeapYear(year))
-        return 29;
+    if (month < 1 || month > 12) return 1;
+    if (day + 1 <= kDays[month]) return day + 1;
+    if (month == 2 && day == 28 && IsLeapYear(year)) return 29;
     return 1;
 }
 
-int CLeagueLogic::MoonSign(int birthday, int birthYear, int zodiac) const
-{
+int CLeagueLogic::MoonSign(int birthday, int birthYear, int zodiac) const {
     // Days between the birthday and 1 January 1900, walked a day at a time.
     int fromMonth = 1, fromDay = 1, fromYear = 1900;
     int toMonth = birthday / 100, toDay = birthday % 100, toYear = birthYear;
@@ -190,8 +161,7 @@ int CLeagueLogic::MoonSign(int birthday, int birthYear, int zodiac) const
     long long n = 0;
     int m = fromMonth, d = fromDay, y = fromYear;
     while (!(m == toMonth && d == toDay && y == toYear)) {
-        if (d < 1 || d > 31 || m < 1 || m > 12 || y > toYear)
-            break;
+        if (d < 1 || d > 31 || m < 1 || m > 12 || y > toYear) break;
         d = NextDayOfMonth(m, d, y);
         if (d == 1 && ++m > 12) {
             m = 1;
@@ -200,14 +170,12 @@ int CLeagueLogic::MoonSign(int birthday, int birthYear, int zodiac) const
         ++n;
     }
     int s = static_cast<int>(static_cast<long long>(n / 2.460883) % 12);
-    if (birthYear < 1900)
-        s = 12 - s;
+    if (birthYear < 1900) s = 12 - s;
     const int result = (s + zodiac) % 12;
     return result == 0 ? 12 : result;
 }
 
-void CLeagueLogic::GeneratePersonality(int player)
-{
+void CLeagueLogic::GeneratePersonality(int player) {
     PlayerRecord& p = m_pPlayers[player];
     // Level 1-6 of each trait (leadership, loyalty, intelligence, wants
     // winner, personality, popularity) by sign 1-12.
@@ -220,9 +188,9 @@ void CLeagueLogic::GeneratePersonality(int player)
     static const int kBaseHigh[7] = {0, 100, 90, 75, 55, 40, 25};
     static const int kShiftLow[7] = {0, 15, 10, 5, -10, -15, -25};
     static const int kShiftHigh[7] = {0, 25, 15, 10, -5, -10, -15};
-    static const int kWord[6] = {PlayerRecord::kLeadership, PlayerRecord::kLoyalty, PlayerRecord::kIntelligence,
-                                 PlayerRecord::kWantsWinner, PlayerRecord::kPersonalityStrength,
-                                 PlayerRecord::kPopularity};
+    static const int kWord[6] = {PlayerRecord::kLeadership,          PlayerRecord::kLoyalty,
+                                 PlayerRecord::kIntelligence,        PlayerRecord::kWantsWinner,
+                                 PlayerRecord::kPersonalityStrength, PlayerRecord::kPopularity};
     const int zodiac = p.Sign() >= 1 && p.Sign() <= 12 ? p.Sign() : 0;
     const int second = p.SecondSign() >= 1 && p.SecondSign() <= 12 ? p.SecondSign() : 0;
     for (int i = 0; i < 6; ++i) {
@@ -239,21 +207,16 @@ void CLeagueLogic::GeneratePersonality(int player)
         int v = RandomRange(low, high);
         if (i == 5) {
             const int tier = p.Overall();
-            if (tier == 0)
-                v = 80 * v / 100;
-            else if (tier <= 2)
-                v = 20 + 70 * v / 100;
-            else if (tier <= 5)
-                v = 30 + 65 * v / 100;
-            else
-                v = 50 + 50 * v / 100;
+            if (tier == 0) v = 80 * v / 100;
+            else if (tier <= 2) v = 20 + 70 * v / 100;
+            else if (tier <= 5) v = 30 + 65 * v / 100;
+            else v = 50 + 50 * v / 100;
         }
         p[kWord[i]] = v;
     }
 }
 
-int CLeagueLogic::ExperienceScaledValue(int player) const
-{
+int CLeagueLogic::ExperienceScaledValue(int player) const {
     const PlayerRecord& p = m_pPlayers[player];
     const int e = p.Experience();
     const int g = p.PositionGroup();

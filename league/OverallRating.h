@@ -12,20 +12,14 @@ constexpr int kFirstAttributeValue = 13;
 
 // Value index of an attribute identifier (0-12 quarterback words, 95-131
 // player words); -1 for anything else.
-inline int ValueIndex(int attribute)
-{
-    if (attribute >= 0 && attribute <= 12)
-        return attribute;
-    if (attribute >= 95 && attribute <= 131)
-        return attribute - 82;
+inline int ValueIndex(int attribute) {
+    if (attribute >= 0 && attribute <= 12) return attribute;
+    if (attribute >= 95 && attribute <= 131) return attribute - 82;
     return -1;
 }
 
 // The attribute identifier of a value index.
-inline int AttributeOf(int value)
-{
-    return value < kFirstAttributeValue ? value : value + 82;
-}
+inline int AttributeOf(int value) { return value < kFirstAttributeValue ? value : value + 82; }
 
 // Weights in per cent (each row sums to 100) for a position group 1-16; a
 // quarterback's row by his passing style 1-3. Null when the player has no row

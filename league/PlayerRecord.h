@@ -8,48 +8,116 @@ enum PlayerTeamCode {
     kTeamDraftPool = 49,
     kTeamFreeAgent = 99,
     kTeamHallOfFame = 999,
-    kTeamRetiredFrom = 100,   // any code of 100 or more is retired
+    kTeamRetiredFrom = 100,  // any code of 100 or more is retired
 };
 
 // Attribute words 95-131 (scale 375 worst .. 625 best).
 enum PlayerAttribute {
-    kAttrBreakawaySpeed = 95, kAttrPowerInside, kAttrThirdDownRunning, kAttrHoleRecognition,
-    kAttrElusiveness, kAttrSpeedToOutside, kAttrAvoidDrops, kAttrGettingDownfield,
-    kAttrRouteRunning, kAttrThirdDownCatching, kAttrBigPlayReceiving, kAttrCourage,
-    kAttrAdjustToBall, kAttrPuntReturns, kAttrKickReturns, kAttrAvoidFumbles, kAttrRunBlocking,
-    kAttrPassBlocking, kAttrBlockingStrength, kAttrPuntingPower, kAttrPuntHangTime,
-    kAttrDirectionalPunting, kAttrKickoffDistance, kAttrKickoffHangTime, kAttrKickingAccuracy,
-    kAttrPlaceKickingPower, kAttrRunDefense, kAttrPassRushTechnique, kAttrManToManDefense,
-    kAttrZoneDefense, kAttrBumpAndRunDefense, kAttrPassRushStrength, kAttrPlayDiagnosis,
-    kAttrPunishingHitter, kAttrInterceptions, kAttrEndurance, kAttrSpecialTeams,
+    kAttrBreakawaySpeed = 95,
+    kAttrPowerInside,
+    kAttrThirdDownRunning,
+    kAttrHoleRecognition,
+    kAttrElusiveness,
+    kAttrSpeedToOutside,
+    kAttrAvoidDrops,
+    kAttrGettingDownfield,
+    kAttrRouteRunning,
+    kAttrThirdDownCatching,
+    kAttrBigPlayReceiving,
+    kAttrCourage,
+    kAttrAdjustToBall,
+    kAttrPuntReturns,
+    kAttrKickReturns,
+    kAttrAvoidFumbles,
+    kAttrRunBlocking,
+    kAttrPassBlocking,
+    kAttrBlockingStrength,
+    kAttrPuntingPower,
+    kAttrPuntHangTime,
+    kAttrDirectionalPunting,
+    kAttrKickoffDistance,
+    kAttrKickoffHangTime,
+    kAttrKickingAccuracy,
+    kAttrPlaceKickingPower,
+    kAttrRunDefense,
+    kAttrPassRushTechnique,
+    kAttrManToManDefense,
+    kAttrZoneDefense,
+    kAttrBumpAndRunDefense,
+    kAttrPassRushStrength,
+    kAttrPlayDiagnosis,
+    kAttrPunishingHitter,
+    kAttrInterceptions,
+    kAttrEndurance,
+    kAttrSpecialTeams,
 };
 static_assert(kAttrSpecialTeams == 131, "attribute words end at 131");
 
 // Statistics as season-line words; the player's season total is player word 132 + stat.
 enum PlayerStat {
-    kStatGamesPlayed = 2, kStatGamesStarted,
-    kStatPassAttempts, kStatPassCompletions, kStatPassYards, kStatPassLong, kStatPassTouchdowns,
-    kStatPassInterceptions, kStatTimesSacked, kStatSackYardsLost,
-    kStatRushAttempts, kStatRushYards, kStatRushLong, kStatRushTouchdowns,
-    kStatCatches, kStatReceivingYards, kStatReceivingLong, kStatReceivingTouchdowns,
-    kStatTargets, kStatYardsAfterCatch, kStatDrops,
-    kStatPuntReturns, kStatPuntReturnYards, kStatPuntReturnTouchdowns,
-    kStatKickReturns, kStatKickReturnYards, kStatKickReturnTouchdowns,
-    kStatFumbles, kStatFumbleRecoveries, kStatForcedFumbles, kStatFumbleReturnTouchdowns,
-    kStatKeyRunBlocks, kStatKeyRunBlocksOther, kStatSacksAllowed,
-    kStatTackles, kStatAssists, kStatSacks,
-    kStatInterceptions, kStatInterceptionYards, kStatInterceptionTouchdowns, kStatPassesDefended,
-    kStatBlockedKicks, kStatHurries, kStatCatchesAllowed, kStatPassPlays, kStatRunPlays,
-    kStatFieldGoalsMade, kStatFieldGoalsAttempted, kStatFieldGoalLong, kStatExtraPointsMade,
-    kStatExtraPointsAttempted, kStatPunts, kStatPuntYards, kStatPuntLong, kStatPuntsInside20,
+    kStatGamesPlayed = 2,
+    kStatGamesStarted,
+    kStatPassAttempts,
+    kStatPassCompletions,
+    kStatPassYards,
+    kStatPassLong,
+    kStatPassTouchdowns,
+    kStatPassInterceptions,
+    kStatTimesSacked,
+    kStatSackYardsLost,
+    kStatRushAttempts,
+    kStatRushYards,
+    kStatRushLong,
+    kStatRushTouchdowns,
+    kStatCatches,
+    kStatReceivingYards,
+    kStatReceivingLong,
+    kStatReceivingTouchdowns,
+    kStatTargets,
+    kStatYardsAfterCatch,
+    kStatDrops,
+    kStatPuntReturns,
+    kStatPuntReturnYards,
+    kStatPuntReturnTouchdowns,
+    kStatKickReturns,
+    kStatKickReturnYards,
+    kStatKickReturnTouchdowns,
+    kStatFumbles,
+    kStatFumbleRecoveries,
+    kStatForcedFumbles,
+    kStatFumbleReturnTouchdowns,
+    kStatKeyRunBlocks,
+    kStatKeyRunBlocksOther,
+    kStatSacksAllowed,
+    kStatTackles,
+    kStatAssists,
+    kStatSacks,
+    kStatInterceptions,
+    kStatInterceptionYards,
+    kStatInterceptionTouchdowns,
+    kStatPassesDefended,
+    kStatBlockedKicks,
+    kStatHurries,
+    kStatCatchesAllowed,
+    kStatPassPlays,
+    kStatRunPlays,
+    kStatFieldGoalsMade,
+    kStatFieldGoalsAttempted,
+    kStatFieldGoalLong,
+    kStatExtraPointsMade,
+    kStatExtraPointsAttempted,
+    kStatPunts,
+    kStatPuntYards,
+    kStatPuntLong,
+    kStatPuntsInside20,
     kStatPoints,
 };
 static_assert(kStatPoints == 57, "statistics end at season-line word 57");
 
 // True for the statistics that keep a maximum rather than a sum.
 constexpr bool IsLongestStat(int stat) {
-    return stat == kStatPassLong || stat == kStatRushLong || stat == kStatReceivingLong ||
-           stat == kStatFieldGoalLong || stat == kStatPuntLong;
+    return stat == kStatPassLong || stat == kStatRushLong || stat == kStatReceivingLong || stat == kStatFieldGoalLong ||
+        stat == kStatPuntLong;
 }
 
 struct PlayerRecord : WordRecord<276> {
@@ -63,21 +131,21 @@ struct PlayerRecord : WordRecord<276> {
     QRV_WORD(LastNameLength, 2)
     QRV_WORD(FirstNameLength, 3)
     QRV_WORD(Junior, 4)
-    QRV_WORD(Position, 5)           // 1-27
-    QRV_WORD(PositionGroup, 6)      // 1-16
+    QRV_WORD(Position, 5)  // 1-27
+    QRV_WORD(PositionGroup, 6)  // 1-16
     QRV_WORD(Height, 7)
     QRV_WORD(Weight, 8)
-    QRV_WORD(Team, 9)               // PlayerTeamCode or 0-31
+    QRV_WORD(Team, 9)  // PlayerTeamCode or 0-31
     QRV_WORD(BirthYear, 10)
-    QRV_WORD(Birthday, 11)          // month x 100 + day
+    QRV_WORD(Birthday, 11)  // month x 100 + day
     QRV_WORD(Experience, 12)
     QRV_WORD(College, 13)
-    QRV_WORD(DraftRound, 14)        // 0 undrafted; above 24 supplemental (round = word - 25)
+    QRV_WORD(DraftRound, 14)  // 0 undrafted; above 24 supplemental (round = word - 25)
     QRV_WORD(CareerInjuries, 15)
-    QRV_WORD(InjuryTypeId, 16)      // 1-based index into the injury types, 0 none
+    QRV_WORD(InjuryTypeId, 16)  // 1-based index into the injury types, 0 none
     QRV_WORD(RecoveryRate, 17)
     QRV_WORD(InjuryWeeksAtStart, 18)
-    QRV_WORD(WeeksOut, 19)          // 666 open length; +1000 lasting-damage mark
+    QRV_WORD(WeeksOut, 19)  // 666 open length; +1000 lasting-damage mark
     QRV_WORD(DevelopmentA, 20)
     QRV_WORD(CurrentPositionExperience, 21)
     QRV_WORD(DevelopmentB, 22)
@@ -88,19 +156,19 @@ struct PlayerRecord : WordRecord<276> {
     QRV_WORD(Leadership, 27)
     QRV_WORD(Intelligence, 28)
     QRV_WORD(Attitude, 29)
-    QRV_WORD(Designation, 30)       // 0 none, 1 unsigned/unrestricted, 2 franchise, 5 exposed
-    QRV_WORD(RosterStatus, 31)      // 0 active, 1 injured reserve, 2 inactive, 3 suspended
+    QRV_WORD(Designation, 30)  // 0 none, 1 unsigned/unrestricted, 2 franchise, 5 exposed
+    QRV_WORD(RosterStatus, 31)  // 0 active, 1 injured reserve, 2 inactive, 3 suspended
     QRV_WORD(YearJoined, 32)
     QRV_WORD(YearLastContract, 33)
     QRV_WORD(Popularity, 34)
-    QRV_WORDS(Hidden, 35)           // Hidden(0..2): words 35-37
+    QRV_WORDS(Hidden, 35)  // Hidden(0..2): words 35-37
     QRV_WORD(Overall, 38)
     QRV_WORD(FutureOverall, 39)
     QRV_WORD(HallOfFamePoints, 40)
     QRV_WORD(Honours, 41)
     QRV_WORD(ContractYears, 42)
-    QRV_WORDS(Salary, 43)           // Salary(k): contract year k + 1 (k 0-6), $10,000
-    QRV_WORDS(Bonus, 50)            // signing-bonus share of year k + 1
+    QRV_WORDS(Salary, 43)  // Salary(k): contract year k + 1 (k 0-6), $10,000
+    QRV_WORDS(Bonus, 50)  // signing-bonus share of year k + 1
     QRV_WORDS(Clause, 57)
     QRV_WORD(Agent, 64)
     QRV_WORD(NegotiatingLevel, 65)
@@ -108,7 +176,7 @@ struct PlayerRecord : WordRecord<276> {
     QRV_WORDS(PositionExperience, 67)  // PositionExperience(code), code 1-27
     QRV_WORD(CareerGamesPlayed, 132)
     QRV_WORD(CareerGamesStarted, 133)
-    QRV_WORDS(SeasonTotal, 132)     // SeasonTotal(stat) with a PlayerStat
+    QRV_WORDS(SeasonTotal, 132)  // SeasonTotal(stat) with a PlayerStat
     QRV_WORD(GamesPlayedLastSeason, 191)
     QRV_WORD(GamesStartedLastSeason, 192)
     QRV_WORD(OfferIndex, 193)
@@ -116,7 +184,7 @@ struct PlayerRecord : WordRecord<276> {
     QRV_WORDS(ArchiveFirstLine, 195)
     QRV_WORDS(ArchiveYear, 215)
     QRV_WORD(FirstSeasonLine, 235)
-    QRV_WORD(QuarterbackIndex, 237) // -1 none
+    QRV_WORD(QuarterbackIndex, 237)  // -1 none
     QRV_WORD(HomeTown, 238)
     QRV_WORD(HomeState, 239)
     QRV_WORD(DraftingTeam, 240)
@@ -141,29 +209,43 @@ struct PlayerRecord : WordRecord<276> {
 
 struct QuarterbackRecord : WordRecord<36> {
     enum Attr {
-        kScreenPasses, kShortPasses, kMediumPasses, kLongPasses, kDeepPasses, kThirdDownPassing,
-        kScrambleFrequency, kAvoidInterceptions, kAccuracy, kTiming, kSenseRush, kReadDefense,
+        kScreenPasses,
+        kShortPasses,
+        kMediumPasses,
+        kLongPasses,
+        kDeepPasses,
+        kThirdDownPassing,
+        kScrambleFrequency,
+        kAvoidInterceptions,
+        kAccuracy,
+        kTiming,
+        kSenseRush,
+        kReadDefense,
         kTwoMinuteOffense,
     };
-    QRV_WORDS(Attribute, 0)         // Attribute(Attr)
+    QRV_WORDS(Attribute, 0)  // Attribute(Attr)
     QRV_WORD(Comebacks, 13)
     QRV_WORD(StarterWins, 14)
     QRV_WORD(StarterLosses, 15)
     QRV_WORD(StarterTies, 16)
     QRV_WORD(FormationsKnown, 17)
-    QRV_WORD(Style, 18)             // 1 roll-out, 2 short passes, 3 long passes
-    QRV_WORDS(KnowsFormation, 19)   // KnowsFormation(f), f 0-16
+    QRV_WORD(Style, 18)  // 1 roll-out, 2 short passes, 3 long passes
+    QRV_WORDS(KnowsFormation, 19)  // KnowsFormation(f), f 0-16
 };
 
 struct PlayerSeasonLine : WordRecord<59> {
     static constexpr int kLinesPerPlayer = 16;
     QRV_WORD(Year, 0)
-    QRV_WORD(Team, 1)               // 99 until the game is played
-    QRV_WORDS(Stat, 0)              // Stat(PlayerStat)
+    QRV_WORD(Team, 1)  // 99 until the game is played
+    QRV_WORDS(Stat, 0)  // Stat(PlayerStat)
     QRV_WORD(Opponent, 58)
 
     // A fresh line: every word 0 but the year and team 99.
-    void Reset(int year) { Clear(); SetYear(year); SetTeam(kTeamFreeAgent); }
+    void Reset(int year) {
+        Clear();
+        SetYear(year);
+        SetTeam(kTeamFreeAgent);
+    }
 };
 
 static_assert(sizeof(PlayerRecord) == 276 * 4, "player record layout");

@@ -9,19 +9,44 @@
 namespace {
 
 enum Pos {
-    QB = 1, RB, FB, TE, FL, SE, LT, LG, C, RG, RT, P, K, LDE, LDT, NT, RDT, RDE,
-    SLB, SILB, MLB, WILB, WLB, LCB, RCB, SS, FS,
+    QB = 1,
+    RB,
+    FB,
+    TE,
+    FL,
+    SE,
+    LT,
+    LG,
+    C,
+    RG,
+    RT,
+    P,
+    K,
+    LDE,
+    LDT,
+    NT,
+    RDT,
+    RDE,
+    SLB,
+    SILB,
+    MLB,
+    WILB,
+    WLB,
+    LCB,
+    RCB,
+    SS,
+    FS,
 };
 
 // Quality-step weights (per cent) by kind and level.
 const int kKind1[10][6] = {
-    {48, 38, 14, 0, 0, 0}, {30, 36, 24, 8, 2, 0},  {12, 33, 30, 15, 10, 0}, {2, 20, 32, 24, 14, 8},
-    {0, 14, 34, 25, 12, 15}, {0, 4, 30, 30, 16, 20}, {0, 1, 17, 35, 22, 25}, {0, 0, 4, 33, 33, 30},
-    {0, 0, 2, 13, 44, 40}, {0, 0, 0, 5, 20, 75},
+    {48, 38, 14, 0, 0, 0},   {30, 36, 24, 8, 2, 0},  {12, 33, 30, 15, 10, 0}, {2, 20, 32, 24, 14, 8},
+    {0, 14, 34, 25, 12, 15}, {0, 4, 30, 30, 16, 20}, {0, 1, 17, 35, 22, 25},  {0, 0, 4, 33, 33, 30},
+    {0, 0, 2, 13, 44, 40},   {0, 0, 0, 5, 20, 75},
 };
 const int kKind2[5][6] = {
-    {42, 38, 17, 3, 0, 0}, {13, 29, 29, 16, 10, 3}, {2, 23, 31, 25, 12, 7}, {0, 6, 28, 31, 18, 17},
-    {0, 0, 17, 29, 29, 25},
+    {42, 38, 17, 3, 0, 0},  {13, 29, 29, 16, 10, 3}, {2, 23, 31, 25, 12, 7},
+    {0, 6, 28, 31, 18, 17}, {0, 0, 17, 29, 29, 25},
 };
 const int kKind3[3][6] = {{40, 36, 19, 4, 1, 0}, {12, 20, 30, 21, 12, 5}, {0, 2, 17, 28, 29, 24}};
 const int kStepLow[6] = {-10, 55, 110, 155, 190, 220};
@@ -39,17 +64,19 @@ struct GroupRule {
     std::initializer_list<int> floor;  // words set to 375 (inclusive ranges as pairs)
 };
 
-const GroupRule& RuleFor(int group)
-{
+const GroupRule& RuleFor(int group) {
     static const GroupRule kRules[17] = {
         {{}, {}, {-1, -1}, {}},
         {{95, 96, 97, 98, 99, 100, 110, 130}, {}, {-1, -1}, {101, 109, 111, 129, 131, 131}},
         {{95, 96, 97, 98, 99, 100, 101, 103, 104, 106, 110, 130, 131},
-         {{102, 80}, {107, 80}, {111, 80}, {112, 80}, {105, 70}, {113, 70}}, {14, 23}, {114, 129}},
+         {{102, 80}, {107, 80}, {111, 80}, {112, 80}, {105, 70}, {113, 70}},
+         {14, 23},
+         {114, 129}},
         {{96, 97, 98, 99, 100, 101, 103, 104, 106, 110, 111, 112, 113, 130, 131},
-         {{95, 80}, {102, 80}, {107, 80}, {105, 50}}, {-1, -1}, {114, 129}},
-        {{101, 102, 103, 104, 106, 107, 110, 111, 112, 113, 130, 131}, {{105, 80}}, {-1, -1},
-         {95, 100, 114, 129}},
+         {{95, 80}, {102, 80}, {107, 80}, {105, 50}},
+         {-1, -1},
+         {114, 129}},
+        {{101, 102, 103, 104, 106, 107, 110, 111, 112, 113, 130, 131}, {{105, 80}}, {-1, -1}, {95, 100, 114, 129}},
         {{101, 102, 103, 104, 105, 106, 107, 110, 130, 131}, {}, {22, 29}, {95, 100, 111, 129}},
         {{111, 112, 113, 130, 131}, {}, {-1, -1}, {95, 110, 114, 129}},
         {{111, 112, 113, 130, 131}, {}, {-1, -1}, {95, 110, 114, 129}},
@@ -60,10 +87,8 @@ const GroupRule& RuleFor(int group)
         {{121, 122, 126, 127, 128, 130, 131}, {}, {-1, -1}, {95, 120, 123, 125, 129, 129}},
         {{121, 122, 125, 126, 127, 128, 130, 131}, {{123, 70}, {124, 70}, {129, 70}}, {-1, -1}, {95, 120}},
         {{121, 122, 125, 126, 127, 128, 130, 131}, {{123, 70}, {124, 70}, {129, 70}}, {-1, -1}, {95, 120}},
-        {{110, 121, 123, 124, 125, 127, 128, 129, 130, 131}, {}, {14, 14},
-         {95, 107, 111, 120, 122, 122, 126, 126}},
-        {{110, 121, 123, 124, 125, 127, 128, 129, 130, 131}, {}, {8, 10},
-         {95, 107, 111, 120, 122, 122, 126, 126}},
+        {{110, 121, 123, 124, 125, 127, 128, 129, 130, 131}, {}, {14, 14}, {95, 107, 111, 120, 122, 122, 126, 126}},
+        {{110, 121, 123, 124, 125, 127, 128, 129, 130, 131}, {}, {8, 10}, {95, 107, 111, 120, 122, 122, 126, 126}},
     };
     return kRules[group];
 }
@@ -72,8 +97,7 @@ const GroupRule& RuleFor(int group)
 struct Share {
     int pos, pct;
 };
-const std::initializer_list<Share>& SharesFor(int group)
-{
+const std::initializer_list<Share>& SharesFor(int group) {
     static const std::initializer_list<Share> kShares[17] = {
         {},
         {{QB, 100}},
@@ -105,15 +129,12 @@ constexpr int kLearnOrder[3][17] = {
 
 }  // namespace
 
-int CLeagueLogic::ScaleRating(int rating, int pct) const
-{
-    if (pct < 100)
-        return 375 + (rating - 375) * pct / 100;
+int CLeagueLogic::ScaleRating(int rating, int pct) const {
+    if (pct < 100) return 375 + (rating - 375) * pct / 100;
     return 625 - (625 - rating) * (200 - pct) / 100;
 }
 
-int CLeagueLogic::RatingFromBandUniform(int band)
-{
+int CLeagueLogic::RatingFromBandUniform(int band) {
     static const int kLow[10] = {0, 0, 50, 75, 100, 125, 150, 175, 200, 225};
     int lo = 0, hi = 0;
     if (band >= 0 && band <= 9) {
@@ -123,8 +144,7 @@ int CLeagueLogic::RatingFromBandUniform(int band)
     return 375 + std::clamp(RandomRange(lo, hi), 0, 250);
 }
 
-int CLeagueLogic::RatingFromBandTiers(int tier, int group, int band)
-{
+int CLeagueLogic::RatingFromBandTiers(int tier, int group, int band) {
     const int level = band > 0 ? band : tier;
     const int* weights = nullptr;
     if (group == 9 || group == 10) {
@@ -147,24 +167,19 @@ int CLeagueLogic::RatingFromBandTiers(int tier, int group, int band)
         }
     }
     int lo = kStepLow[step], hi = kStepHigh[step];
-    if (group >= 6)
-        lo -= 14, hi += 14;
+    if (group >= 6) lo -= 14, hi += 14;
     return std::clamp(RandomRange(lo, hi), 0, 250) + 375;
 }
 
-int CLeagueLogic::RatingFromBand(int tier, int group, int band)
-{
-    if (band != 0 && m_pSettings->FullXFactor() != 1)
-        return RatingFromBandUniform(band);
+int CLeagueLogic::RatingFromBand(int tier, int group, int band) {
+    if (band != 0 && m_pSettings->FullXFactor() != 1) return RatingFromBandUniform(band);
     return RatingFromBandTiers(tier, group, band);
 }
 
-void CLeagueLogic::RatePlayerAttributes(int player, int keep)
-{
+void CLeagueLogic::RatePlayerAttributes(int player, int keep) {
     PlayerRecord& p = m_pPlayers[player];
     const int group = p.PositionGroup();
-    if (group < 1 || group > 16)
-        return;
+    if (group < 1 || group > 16) return;
     const int tier = p.Overall();
     p.SetDevelopmentA(0);
     p.SetDevelopmentB(0);
@@ -172,13 +187,10 @@ void CLeagueLogic::RatePlayerAttributes(int player, int keep)
     if (keep == 0) {
         const GroupRule& rule = RuleFor(group);
         for (int word : rule.rated) {
-            if (word == 99 && p[word] == 0)
-                p[word] = RandomRange(375, 625);
-            else
-                p[word] = RatingFromBand(tier, group, p[word]);
+            if (word == 99 && p[word] == 0) p[word] = RandomRange(375, 625);
+            else p[word] = RatingFromBand(tier, group, p[word]);
         }
-        for (const Scaled& s : rule.scaled)
-            p[s.word] = ScaleRating(RatingFromBand(tier, group, p[s.word]), s.pct);
+        for (const Scaled& s : rule.scaled) p[s.word] = ScaleRating(RatingFromBand(tier, group, p[s.word]), s.pct);
         for (int k = 0; k < 2; ++k) {
             const int word = 108 + k;
             const int chance = rule.returnChance[k];
@@ -191,19 +203,15 @@ void CLeagueLogic::RatePlayerAttributes(int player, int keep)
         }
         const int* floor = rule.floor.begin();
         for (size_t i = 0; i + 1 < rule.floor.size(); i += 2)
-            for (int word = floor[i]; word <= floor[i + 1]; ++word)
-                p[word] = 375;
+            for (int word = floor[i]; word <= floor[i + 1]; ++word) p[word] = 375;
     }
 
-    if (group == 1)
-        RateQuarterbackRecord(player, keep);
+    if (group == 1) RateQuarterbackRecord(player, keep);
 
     // Experience at the positions near his own.
     const int base = p.CurrentPositionExperience();
-    for (const Share& s : SharesFor(group))
-        p.SetPositionExperience(s.pos, base * s.pct / 100);
-    if (p.Experience() <= 1)
-        return;
+    for (const Share& s : SharesFor(group)) p.SetPositionExperience(s.pos, base * s.pct / 100);
+    if (p.Experience() <= 1) return;
     const int pos = p.Position();
     auto set = [&](int position, int pct) { p.SetPositionExperience(position, base * pct / 100); };
     switch (group) {
@@ -214,14 +222,12 @@ void CLeagueLogic::RatePlayerAttributes(int player, int keep)
     case 12:
         if (pos == LDT || pos == NT || pos == RDT)
             for (int other : {LDT, NT, RDT})
-                if (other != pos)
-                    set(other, 95);
+                if (other != pos) set(other, 95);
         break;
     case 13:
         if (pos == SILB || pos == MLB || pos == WILB)
             for (int other : {SILB, MLB, WILB})
-                if (other != pos)
-                    set(other, 95);
+                if (other != pos) set(other, 95);
         break;
     case 14: set(pos == SLB ? WLB : SLB, 90); break;
     case 15: set(pos == LCB ? RCB : LCB, 90); break;
@@ -230,17 +236,14 @@ void CLeagueLogic::RatePlayerAttributes(int player, int keep)
     }
 }
 
-void CLeagueLogic::RateQuarterbackRecord(int player, int keep)
-{
+void CLeagueLogic::RateQuarterbackRecord(int player, int keep) {
     PlayerRecord& p = m_pPlayers[player];
     const int index = p.QuarterbackIndex();
-    if (index < 0 || index >= m_pCounts->Quarterbacks())
-        return;
+    if (index < 0 || index >= m_pCounts->Quarterbacks()) return;
     QuarterbackRecord& qb = m_pQuarterbacks[index];
     const int tier = p.Overall();
     if (keep == 0) {
-        for (int word : {0, 1, 2, 3, 4, 5, 7, 8, 10, 11, 12})
-            qb[word] = RatingFromBand(tier, 1, qb[word]);
+        for (int word : {0, 1, 2, 3, 4, 5, 7, 8, 10, 11, 12}) qb[word] = RatingFromBand(tier, 1, qb[word]);
         qb[9] = qb[9] == 0 ? RandomRange(375, 625) : RatingFromBand(tier, 1, qb[9]);
         const int b = qb[6] == 0 ? 1 : qb[6];
         qb[6] = 375 + RandomRange(28 * b - 28, std::min(28 * b, 250));
@@ -250,8 +253,6 @@ void CLeagueLogic::RateQuarterbackRecord(int player, int keep)
     const int known = std::clamp((k - 25) / 25 + 5, 0, 17);
     qb.SetFormationsKnown(known);
     const int style = qb.Style() == 2 ? 1 : (qb.Style() == 3 ? 2 : 0);
-    for (int f = 0; f < 17; ++f)
-        qb.SetKnowsFormation(f, 0);
-    for (int i = 0; i < known; ++i)
-        qb.SetKnowsFormation(kLearnOrder[style][i], 1);
+    for (int f = 0; f < 17; ++f) qb.SetKnowsFormation(f, 0);
+    for (int i = 0; i < known; ++i) qb.SetKnowsFormation(kLearnOrder[style][i], 1);
 }

@@ -14,47 +14,38 @@ namespace {
 constexpr int kScoutArea[17] = {4, 4, 5, 5, 6, 6, 7, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11};
 
 // The team's scout: the last one on the staff list who works for it; -1 when none does.
-int FindTeamScout(const CLeagueLogic& L, int team)
-{
+int FindTeamScout(const CLeagueLogic& L, int team) {
     int scout = -1;
     const int scouts = L.m_pCounts->Scouts();
     for (int i = 0; i < scouts; ++i) {
-        if (L.m_pScouts[i].Team() == team)
-            scout = i;
+        if (L.m_pScouts[i].Team() == team) scout = i;
     }
     return scout;
 }
 
 // The scout's skill for the player's group, blended with his youth rating for a player of
 // less than three years.
-int SkillOf(const CLeagueLogic& L, int scout, const PlayerRecord& p)
-{
-    if (scout < 0)
-        return 0;
+int SkillOf(const CLeagueLogic& L, int scout, const PlayerRecord& p) {
+    if (scout < 0) return 0;
     const ScoutRecord& s = L.m_pScouts[scout];
     const int g = p.PositionGroup();
     int k = s[g >= 0 && g <= 16 ? kScoutArea[g] : 4];
-    if (p.Experience() < 3)
-        k = (s[12] + k) / 2;
+    if (p.Experience() < 3) k = (s[12] + k) / 2;
     return k;
 }
 
 // The player's error centre: his experience-scaled value, exaggerated for
 // first-year players once the season is over.
-int ErrorCentre(const CLeagueLogic& L, const PlayerRecord& p, double factor)
-{
+int ErrorCentre(const CLeagueLogic& L, const PlayerRecord& p, double factor) {
     int e = p.Hidden(2);
     if (L.m_pLeagueState->Phase() > 3 && p.Experience() == 1) {
-        if (e < 100)
-            e = std::max(30, 100 - static_cast<int>((100 - e) * factor));
-        else
-            e = std::min(170, 100 + static_cast<int>((e - 100) * factor));
+        if (e < 100) e = std::max(30, 100 - static_cast<int>((100 - e) * factor));
+        else e = std::min(170, 100 + static_cast<int>((e - 100) * factor));
     }
     return e;
 }
 
-int ValueOf(const CLeagueLogic& L, int player, int attribute)
-{
+int ValueOf(const CLeagueLogic& L, int player, int attribute) {
     const int value = OverallTable::ValueIndex(attribute);
     return value < 0 ? 375 : L.RatedValue(player, value);
 }
@@ -64,27 +55,23 @@ int ValueOf(const CLeagueLogic& L, int player, int attribute)
 // the error centres and the player's words the attributes' errors are drawn from.
 struct Judgement {
     const PlayerRecord* p;
-    int k;            // current ratings
-    int kFuture;      // future ratings
-    int centre;       // error centre of the current ratings
+    int k;  // current ratings
+    int kFuture;  // future ratings
+    int centre;  // error centre of the current ratings
     int centreFuture;
     int posExp;
 
-    Judgement(const CLeagueLogic& L, int team, int player, int skill, bool future) : p(&L.m_pPlayers[player])
-    {
+    Judgement(const CLeagueLogic& L, int team, int player, int skill, bool future) : p(&L.m_pPlayers[player]) {
         const bool own = p->Team() == team;
         k = own ? skill : skill / 2;
         centre = ErrorCentre(L, *p, 1.17);
         posExp = p->CurrentPositionExperience();
         kFuture = centreFuture = 0;
-        if (!future)
-            return;
+        if (!future) return;
         const int difficulty = L.m_pLeagueState->Difficulty();
         int kf = skill;
-        if (difficulty == 0)
-            kf = static_cast<int>(kf * 1.5);
-        else if (difficulty == 1)
-            kf = static_cast<int>(kf * 1.1);
+        if (difficulty == 0) kf = static_cast<int>(kf * 1.5);
+        else if (difficulty == 1) kf = static_cast<int>(kf * 1.1);
         kf = std::min(kf, 100);
         if (!own) {
             const double divisor = difficulty == 0 ? 1.25 : (difficulty == 1 ? 1.8 : 2.5);
@@ -96,8 +83,7 @@ struct Judgement {
 };
 
 // The scouted rating of one attribute (value index `value` of the overall table, raw value v).
-int Scouted(const Judgement& j, int attribute, int cls, int v)
-{
+int Scouted(const Judgement& j, int attribute, int cls, int v) {
     const int k = j.k;
     const int n = static_cast<int>((static_cast<long long>(attribute) * 1927 * j.p->Hidden(1)) % 100);
     const int e = j.centre;
@@ -109,27 +95,22 @@ int Scouted(const Judgement& j, int attribute, int cls, int v)
         hi = cls == 1 ? e + 1 + k / 6 : e + 2 + k / 4;
         lo = e - 7;
         hi = std::min(hi, 102);
-        if (hi <= lo)
-            hi = lo + 1;
+        if (hi <= lo) hi = lo + 1;
     } else {
         lo = cls == 1 ? e - k / 8 - 1 : e - k / 6 - 2;
         hi = e + 7;
         lo = std::max(lo, 98);
-        if (lo >= hi)
-            lo = hi - 1;
+        if (lo >= hi) lo = hi - 1;
     }
     const int m = lo + (hi - lo) * n / 100;
-    if (cls != 2)
-        d = d * m / 100;
+    if (cls != 2) d = d * m / 100;
     const int result = static_cast<int>((d * (v - 375) / 100) / 2.5);
     return std::clamp(result, 0, 100);
 }
 
 // The scouted future rating of one attribute.
-int ScoutedFuture(const Judgement& j, int attribute, int cls, int v)
-{
-    if (cls == 2)
-        return Scouted(j, attribute, cls, v);
+int ScoutedFuture(const Judgement& j, int attribute, int cls, int v) {
+    if (cls == 2) return Scouted(j, attribute, cls, v);
     const PlayerRecord& p = *j.p;
     const int low = v < 391 ? 2 : (v < 411 ? 1 : 0);
     const int n = static_cast<int>((static_cast<long long>(attribute) * 157 * p.Hidden(1)) % 100);
@@ -140,13 +121,11 @@ int ScoutedFuture(const Judgement& j, int attribute, int cls, int v)
     if (e < 100) {
         hi = std::min(e + 2 + s, 103);
         lo = e - 10;
-        if (hi <= lo)
-            hi = lo + 1;
+        if (hi <= lo) hi = lo + 1;
     } else {
         hi = e + 10;
         lo = std::max(e - s - 2, 97);
-        if (lo >= hi)
-            lo = hi - 1;
+        if (lo >= hi) lo = hi - 1;
     }
     if ((static_cast<long long>(p.Hidden(0)) * 13 + attribute * 19) % 7 == 2) {
         const int mirroredLo = 200 - hi;
@@ -169,8 +148,7 @@ int ScoutedFuture(const Judgement& j, int attribute, int cls, int v)
 }
 
 // One attribute by its identifier.
-int ScoutedById(const CLeagueLogic& L, int team, int player, int attribute, int skill, bool future)
-{
+int ScoutedById(const CLeagueLogic& L, int team, int player, int attribute, int skill, bool future) {
     const Judgement j(L, team, player, skill, future);
     const int value = OverallTable::ValueIndex(attribute);
     const int cls = OverallTable::DevelopmentClass(value);
@@ -180,73 +158,51 @@ int ScoutedById(const CLeagueLogic& L, int team, int player, int attribute, int 
 
 }  // namespace
 
-int CLeagueLogic::TeamScout(int team) const
-{
-    return FindTeamScout(*this, team);
-}
+int CLeagueLogic::TeamScout(int team) const { return FindTeamScout(*this, team); }
 
-int CLeagueLogic::ScoutSkill(int team, int player) const
-{
+int CLeagueLogic::ScoutSkill(int team, int player) const {
     return SkillOf(*this, FindTeamScout(*this, team), m_pPlayers[player]);
 }
 
-int CLeagueLogic::ScoutErrorCentre(int player, double factor) const
-{
+int CLeagueLogic::ScoutErrorCentre(int player, double factor) const {
     return ErrorCentre(*this, m_pPlayers[player], factor);
 }
 
-int CLeagueLogic::AttributeValue(int player, int attribute) const
-{
-    return ValueOf(*this, player, attribute);
-}
+int CLeagueLogic::AttributeValue(int player, int attribute) const { return ValueOf(*this, player, attribute); }
 
-int CLeagueLogic::ScoutedAttribute(int team, int player, int attribute) const
-{
+int CLeagueLogic::ScoutedAttribute(int team, int player, int attribute) const {
     return ScoutedById(*this, team, player, attribute, ScoutSkill(team, player), false);
 }
 
-int CLeagueLogic::ScoutedFutureAttribute(int team, int player, int attribute) const
-{
+int CLeagueLogic::ScoutedFutureAttribute(int team, int player, int attribute) const {
     return ScoutedById(*this, team, player, attribute, ScoutSkill(team, player), true);
 }
 
 TeamScoutView::TeamScoutView(const CLeagueLogic& logic, int team)
-    : m_logic(logic), m_team(team), m_scout(FindTeamScout(logic, team))
-{
+    : m_logic(logic), m_team(team), m_scout(FindTeamScout(logic, team)) {}
+
+int TeamScoutView::Attribute(int player, int attribute) const {
+    return ScoutedById(m_logic, m_team, player, attribute, SkillOf(m_logic, m_scout, m_logic.m_pPlayers[player]),
+                       false);
 }
 
-int TeamScoutView::Attribute(int player, int attribute) const
-{
-    return ScoutedById(m_logic, m_team, player, attribute, SkillOf(m_logic, m_scout, m_logic.m_pPlayers[player]), false);
-}
-
-int TeamScoutView::FutureAttribute(int player, int attribute) const
-{
+int TeamScoutView::FutureAttribute(int player, int attribute) const {
     return ScoutedById(m_logic, m_team, player, attribute, SkillOf(m_logic, m_scout, m_logic.m_pPlayers[player]), true);
 }
 
-int TeamScoutView::Rating(int player) const
-{
-    return Overall(player, 0);
-}
+int TeamScoutView::Rating(int player) const { return Overall(player, 0); }
 
-int TeamScoutView::FutureRating(int player) const
-{
-    return Overall(player, 1);
-}
+int TeamScoutView::FutureRating(int player) const { return Overall(player, 1); }
 
 // The scout's judgement of the player is worked out once, not once per attribute.
-int TeamScoutView::Overall(int player, int future) const
-{
+int TeamScoutView::Overall(int player, int future) const {
     const PlayerRecord& p = m_logic.m_pPlayers[player];
     const int* weights = OverallTable::Weights(p.PositionGroup(), m_logic.QuarterbackStyle(player));
-    if (weights == nullptr)
-        return 0;
+    if (weights == nullptr) return 0;
     const Judgement j(m_logic, m_team, player, SkillOf(m_logic, m_scout, p), future == 1);
     long long sum = 0;
     for (int i = 0; i < OverallTable::kValues; ++i) {
-        if (weights[i] <= 0)
-            continue;
+        if (weights[i] <= 0) continue;
         const int attribute = OverallTable::AttributeOf(i);
         const int cls = OverallTable::DevelopmentClass(i);
         const int v = m_logic.RatedValue(player, i);
@@ -256,40 +212,29 @@ int TeamScoutView::Overall(int player, int future) const
     return static_cast<int>(sum / 100);
 }
 
-int CLeagueLogic::ComputeScoutedOverall(int team, int player, int future) const
-{
+int CLeagueLogic::ComputeScoutedOverall(int team, int player, int future) const {
     return TeamScoutView(*this, team).Overall(player, future);
 }
 
-int CLeagueLogic::ScoutedRating(int team, int player) const
-{
-    return ComputeScoutedOverall(team, player, 0);
-}
+int CLeagueLogic::ScoutedRating(int team, int player) const { return ComputeScoutedOverall(team, player, 0); }
 
-int CLeagueLogic::ScoutedFutureRating(int team, int player) const
-{
-    return ComputeScoutedOverall(team, player, 1);
-}
+int CLeagueLogic::ScoutedFutureRating(int team, int player) const { return ComputeScoutedOverall(team, player, 1); }
 
-int CLeagueLogic::PlayerIndexById(int id) const
-{
+int CLeagueLogic::PlayerIndexById(int id) const {
     int found = -1;
     const int players = m_pCounts->Players();
     for (int i = 0; i < players; ++i) {
-        if (m_pPlayers[i].Id() == id)
-            found = i;
+        if (m_pPlayers[i].Id() == id) found = i;
     }
     return found;
 }
 
-int CLeagueLogic::ScoutedRatingById(int team, int id) const
-{
+int CLeagueLogic::ScoutedRatingById(int team, int id) const {
     const int player = PlayerIndexById(id);
     return player < 0 ? 0 : ScoutedRating(team, player);
 }
 
-int CLeagueLogic::ScoutedAttributeById(int team, int id, int attribute) const
-{
+int CLeagueLogic::ScoutedAttributeById(int team, int id, int attribute) const {
     const int player = PlayerIndexById(id);
     return player < 0 ? 0 : ScoutedAttribute(team, player, attribute);
 }

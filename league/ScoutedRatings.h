@@ -19,5 +19,5 @@ public:
 private:
     const CLeagueLogic& m_logic;
     int m_team;
-    int m_scout;   // -1: the team has none
+    int m_scout;  // -1: the team has none
 };

@@ -14,8 +14,8 @@ struct SeasonHistoryRecord : WordRecord<5910> {
     QRV_WORD(UserLosses, 3)
     QRV_WORD(UserTies, 4)
     QRV_WORD(Year, 5)
-    QRV_WORDS(FirstPickLastNameChar, 7)   // 19 characters, one a word
-    QRV_WORDS(FirstPickFirstNameChar, 26) // 16 characters
+    QRV_WORDS(FirstPickLastNameChar, 7)  // 19 characters, one a word
+    QRV_WORDS(FirstPickFirstNameChar, 26)  // 16 characters
     QRV_WORD(FirstPickCollege, 42)
     QRV_WORD(FirstPickTeam, 43)
     QRV_WORD(FirstPickGroup, 44)
@@ -23,24 +23,24 @@ struct SeasonHistoryRecord : WordRecord<5910> {
     QRV_WORDS(ProfitScore, 77)
     QRV_WORDS(PerformanceScore, 109)
     QRV_WORDS(RosterStrengthScore, 141)
-    QRV_WORDS(PlayoffResult, 173)   // 0 none .. 5 champion
-    QRV_TABLE(Standings, 205, 13)   // row r (0-31), field f
-    QRV_WORDS(Attendance, 621)      // hundreds
+    QRV_WORDS(PlayoffResult, 173)  // 0 none .. 5 champion
+    QRV_TABLE(Standings, 205, 13)  // row r (0-31), field f
+    QRV_WORDS(Attendance, 621)  // hundreds
     QRV_WORDS(StadiumSeats, 653)
-    QRV_TABLE(TeamTable, 685, 32)   // nineteen per-team tables (table k, team t); saved wide
+    QRV_TABLE(TeamTable, 685, 32)  // nineteen per-team tables (table k, team t); saved wide
     QRV_WORDS(Evaluation, 1197)
     QRV_WORDS(FranchiseValue, 1229)
     QRV_WORDS(Profit, 1261)
-    QRV_TABLE(Award, 1398, 37)      // entry k, field f; field 0 saved wide
-    QRV_TABLE(GameRow, 3396, 7)     // row k: stage, visitor points, visitor, home points, home, attendance, weather
+    QRV_TABLE(Award, 1398, 37)  // entry k, field f; field 0 saved wide
+    QRV_TABLE(GameRow, 3396, 7)  // row k: stage, visitor points, visitor, home points, home, attendance, weather
     QRV_WORDS(SeasonTicketsSold, 5846)
     QRV_WORDS(SeasonStartSeats, 5878)
 
     // The first unused game row, or -1 when all 350 are used.
     int FreeGameRow() const;
     // Records a game in the first unused row; a game beyond the 350th is not recorded.
-    bool AddGame(int stage, int visitorPoints, int visitor, int homePoints, int home,
-                 int attendance, bool neutral, int weather);
+    bool AddGame(int stage, int visitorPoints, int visitor, int homePoints, int home, int attendance, bool neutral,
+                 int weather);
 };
 
 static_assert(sizeof(SeasonHistoryRecord) == 5910 * 4, "season history layout");

@@ -3,8 +3,7 @@
 
 #include <algorithm>
 
-void CLeagueLogic::GenerateScouts(int first, int count)
-{
+void CLeagueLogic::GenerateScouts(int first, int count) {
     const long long cap = m_pLeagueState->SalaryCap();
     for (int i = first; i < first + count; ++i) {
         ScoutRecord& s = m_pScouts[i];
@@ -23,13 +22,11 @@ void CLeagueLogic::GenerateScouts(int first, int count)
         s.SetDrawn(RandomRange(87, 100));
         const long long v = (sum + 3 * s[12] + 3 * s[4] + s[5] + s[7] + s[9] + s[10]) / 25;
         s.SetSalary(std::max(5, RandomRange(static_cast<int>(cap * v / 2000), static_cast<int>(cap * v / 1000))));
-        for (int t = 0; t < 32; ++t)
-            s.SetRegard(t, RandomRange(25, 75));
+        for (int t = 0; t < 32; ++t) s.SetRegard(t, RandomRange(25, 75));
     }
 }
 
-void CLeagueLogic::GenerateCoaches(int first, int count)
-{
+void CLeagueLogic::GenerateCoaches(int first, int count) {
     const long long cap = m_pLeagueState->SalaryCap();
     for (int i = first; i < first + count; ++i) {
         CoachRecord& c = m_pCoaches[i];
@@ -46,16 +43,14 @@ void CLeagueLogic::GenerateCoaches(int first, int count)
             sum += c[w];
         }
         c.SetDrawn(RandomRange(84, 100));
-        const long long v = (sum + 5 * c[12] + 5 * c[4] + 2 * c[5] + 2 * c[9] + c[7] + c[10] + c[13] +
-                             c[15] + c[16] + c[17]) / 50;
+        const long long v =
+            (sum + 5 * c[12] + 5 * c[4] + 2 * c[5] + 2 * c[9] + c[7] + c[10] + c[13] + c[15] + c[16] + c[17]) / 50;
         c.SetSalary(std::max(40, RandomRange(static_cast<int>(cap * v / 250), static_cast<int>(cap * v / 150))));
-        for (int t = 0; t < 32; ++t)
-            c.SetRegard(t, RandomRange(25, 75));
+        for (int t = 0; t < 32; ++t) c.SetRegard(t, RandomRange(25, 75));
     }
 }
 
-void CLeagueLogic::GenerateAgents(int first, int count)
-{
+void CLeagueLogic::GenerateAgents(int first, int count) {
     for (int i = first; i < first + count; ++i) {
         AgentRecord& a = m_pAgents[i];
         a.Clear();
@@ -66,27 +61,22 @@ void CLeagueLogic::GenerateAgents(int first, int count)
     }
 }
 
-int CLeagueLogic::RandomAgent()
-{
+int CLeagueLogic::RandomAgent() {
     const int agents = m_pCounts->Agents();
     int total = 0;
-    for (int i = 0; i < agents; ++i)
-        total += std::max(0, m_pAgents[i].Weight());
-    if (total < 1)
-        return 0;
+    for (int i = 0; i < agents; ++i) total += std::max(0, m_pAgents[i].Weight());
+    if (total < 1) return 0;
     const int r = RandomRange(0, total - 1);
     int running = 0;
     for (int i = 0; i < agents; ++i) {
         const int weight = std::max(0, m_pAgents[i].Weight());
-        if (running <= r && r < running + weight)
-            return i;
+        if (running <= r && r < running + weight) return i;
         running += weight;
     }
     return 0;
 }
 
-void CLeagueLogic::CountAgentClients()
-{
+void CLeagueLogic::CountAgentClients() {
     const int agents = m_pCounts->Agents();
     for (int i = 0; i < agents; ++i) {
         m_pAgents[i].SetClients(0);
@@ -95,39 +85,32 @@ void CLeagueLogic::CountAgentClients()
     const int players = m_pCounts->Players();
     for (int i = 0; i < players; ++i) {
         const int agent = m_pPlayers[i].Agent();
-        if (agent >= 0 && agent < agents)
-            m_pAgents[agent].SetClients(m_pAgents[agent].Clients() + 1);
+        if (agent >= 0 && agent < agents) m_pAgents[agent].SetClients(m_pAgents[agent].Clients() + 1);
     }
     for (int rank = 1; rank <= agents; ++rank) {
         int best = -1;
         for (int i = 0; i < agents; ++i) {
-            if (m_pAgents[i].Rank() != 0)
-                continue;
-            if (best < 0 || m_pAgents[i].Clients() > m_pAgents[best].Clients())
-                best = i;
+            if (m_pAgents[i].Rank() != 0) continue;
+            if (best < 0 || m_pAgents[i].Clients() > m_pAgents[best].Clients()) best = i;
         }
-        if (best >= 0)
-            m_pAgents[best].SetRank(rank);
+        if (best >= 0) m_pAgents[best].SetRank(rank);
     }
 }
 
-int CLeagueLogic::AgentTeamFactor(int player, int team) const
-{
+int CLeagueLogic::AgentTeamFactor(int player, int team) const {
     const int agent = m_pPlayers[player].Agent();
     const int players = m_pCounts->Players();
     int total = 0;
     int count[49] = {};
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& q = m_pPlayers[i];
-        if (q.Agent() != agent || q.Team() < 0 || q.Team() >= 49)
-            continue;
+        if (q.Agent() != agent || q.Team() < 0 || q.Team() >= 49) continue;
         ++total;
         ++count[q.Team()];
     }
     const int avg = std::max(1, total / 32);
     const int mine = team >= 0 && team < 49 ? count[team] : 0;
     const int r = std::clamp(mine * 100 / avg, 50, 200);
-    if (r <= 100)
-        return 100 - static_cast<int>((100 - r) * 0.24);
+    if (r <= 100) return 100 - static_cast<int>((100 - r) * 0.24);
     return 100 + static_cast<int>((r - 100) / 8.3);
 }

@@ -7,16 +7,23 @@ constexpr int kNoTeam = 99;
 
 // Scouting areas of words 4-12 (coaches and scouts alike).
 enum ScoutingArea {
-    kAreaQuarterbacks, kAreaRunningBacks, kAreaReceivers, kAreaOffensiveLine, kAreaKickers,
-    kAreaDefensiveLine, kAreaLinebackers, kAreaSecondary, kAreaYoungTalent,
+    kAreaQuarterbacks,
+    kAreaRunningBacks,
+    kAreaReceivers,
+    kAreaOffensiveLine,
+    kAreaKickers,
+    kAreaDefensiveLine,
+    kAreaLinebackers,
+    kAreaSecondary,
+    kAreaYoungTalent,
 };
 
 struct CoachRecord : WordRecord<124> {
     QRV_WORD(LastNameId, 0)
     QRV_WORD(FirstNameId, 1)
-    QRV_WORD(Team, 2)               // 99 none
+    QRV_WORD(Team, 2)  // 99 none
     QRV_WORD(Salary, 3)
-    QRV_WORDS(Rating, 4)            // Rating(ScoutingArea)
+    QRV_WORDS(Rating, 4)  // Rating(ScoutingArea)
     QRV_WORD(Motivation, 13)
     QRV_WORD(Discipline, 14)
     QRV_WORD(OffensivePlaycalling, 15)
@@ -33,11 +40,14 @@ struct CoachRecord : WordRecord<124> {
     QRV_WORD(Retired, 57)
     QRV_WORD(Hired, 58)
     QRV_WORD(ContractYears, 59)
-    QRV_WORDS(OfferedSalary, 60)    // by team t; saved as wide values
+    QRV_WORDS(OfferedSalary, 60)  // by team t; saved as wide values
     QRV_WORDS(OfferedYears, 92)
 
     bool Employed() const { return Team() != kNoTeam; }
-    void WithdrawOffer(int t) { SetOfferedSalary(t, 0); SetOfferedYears(t, 0); }
+    void WithdrawOffer(int t) {
+        SetOfferedSalary(t, 0);
+        SetOfferedYears(t, 0);
+    }
 };
 
 struct ScoutRecord : WordRecord<119> {
@@ -61,13 +71,16 @@ struct ScoutRecord : WordRecord<119> {
     QRV_WORDS(OfferedYears, 87)
 
     bool Employed() const { return Team() != kNoTeam; }
-    void WithdrawOffer(int t) { SetOfferedSalary(t, 0); SetOfferedYears(t, 0); }
+    void WithdrawOffer(int t) {
+        SetOfferedSalary(t, 0);
+        SetOfferedYears(t, 0);
+    }
 };
 
 struct AgentRecord : WordRecord<7> {
     QRV_WORD(LastNameId, 0)
     QRV_WORD(FirstNameId, 1)
-    QRV_WORD(Weight, 2)             // 1-8
+    QRV_WORD(Weight, 2)  // 1-8
     QRV_WORD(Age, 3)
     QRV_WORD(Clients, 4)
     QRV_WORD(Rank, 5)

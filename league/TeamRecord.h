@@ -5,15 +5,26 @@
 
 // Index of the situation plans.
 enum GamePlanSituation {
-    kSituationNormal, kSituationLead, kSituationFourthQuarterLead, kSituationFourthQuarter,
-    kSituationDeficit, kSituationLargeDeficit, kSituationFourthQuarterDeficit, kSituationRedZone,
-    kSituationInsideThree, kSituationOwnSix,
+    kSituationNormal,
+    kSituationLead,
+    kSituationFourthQuarterLead,
+    kSituationFourthQuarter,
+    kSituationDeficit,
+    kSituationLargeDeficit,
+    kSituationFourthQuarterDeficit,
+    kSituationRedZone,
+    kSituationInsideThree,
+    kSituationOwnSix,
 };
 constexpr int kGamePlanSituations = 10;
 
 // Index of the formation usage weights.
 enum RunTendencyBand {
-    kBandExtremePassing, kBandPassing, kBandSlightPassing, kBandSlightRunning, kBandRunning,
+    kBandExtremePassing,
+    kBandPassing,
+    kBandSlightPassing,
+    kBandSlightRunning,
+    kBandRunning,
     kBandExtremeRunning,
 };
 
@@ -30,14 +41,14 @@ struct TeamRecord : WordRecord<1297> {
     QRV_TABLE(FormationPlan, 380, 8)
     QRV_TABLE(DefensivePlan, 524, 34)
     QRV_WORD(InjuredPlayerUse, 864)
-    QRV_WORD(FourThreeFront, 865)   // 1 the 4-3 front, 0 the 3-4
+    QRV_WORD(FourThreeFront, 865)  // 1 the 4-3 front, 0 the 3-4
     QRV_WORD(FakeKicks, 866)
-    QRV_WORDS(BlitzShare, 867)      // ten defenders, tenths, sum 1000
-    QRV_WORDS(DepthSlot, 877)       // player ids, 0 empty; saved as wide values
+    QRV_WORDS(BlitzShare, 867)  // ten defenders, tenths, sum 1000
+    QRV_WORDS(DepthSlot, 877)  // player ids, 0 empty; saved as wide values
     QRV_TABLE(FormationPersonnel, 940, 5)
     QRV_WORDS(PlayingTime, 1030)
     QRV_WORD(GamesPlayed, 1053)
-    QRV_WORDS(SeasonTotal, 1054)    // 13 totals: rushes .. penalty yards
+    QRV_WORDS(SeasonTotal, 1054)  // 13 totals: rushes .. penalty yards
     QRV_WORDS(OpponentTotal, 1067)
     QRV_WORD(ScoringTotal, 1063)
     QRV_WORD(Points, 1064)
@@ -62,13 +73,13 @@ struct TeamRecord : WordRecord<1297> {
     QRV_WORDS(HeadToHeadLosses, 1130)
     QRV_WORDS(HeadToHeadTies, 1162)
     QRV_WORD(PowerRating, 1194)
-    QRV_WORDS(Tendency, 1195)       // 30 run and pass tendency figures
+    QRV_WORDS(Tendency, 1195)  // 30 run and pass tendency figures
     QRV_WORDS(PreferenceValue, 1231)
-    QRV_WORD(StadiumType, 1235)     // 0 grass, 1 turf, 2 dome, 3 retractable
+    QRV_WORD(StadiumType, 1235)  // 0 grass, 1 turf, 2 dome, 3 retractable
     QRV_WORD(StadiumOpened, 1236)
-    QRV_WORD(Seats, 1237)           // hundreds
+    QRV_WORD(Seats, 1237)  // hundreds
     QRV_WORD(LuxuryBoxes, 1238)
-    QRV_WORD(ClubSeats, 1239)       // hundreds
+    QRV_WORD(ClubSeats, 1239)  // hundreds
     QRV_WORD(TurfCondition, 1240)
     QRV_WORD(ParkingCondition, 1241)
     QRV_WORD(FanLoyalty, 1242)
@@ -76,20 +87,20 @@ struct TeamRecord : WordRecord<1297> {
     QRV_WORD(ProposalChance, 1244)
     QRV_WORD(City, 1245)
     QRV_WORD(MarketFactor, 1246)
-    QRV_WORDS(TicketPrice, 1248)    // seating sections 0-6 (words 1248-1254)
-    QRV_WORD(StadiumPlan, 1255)     // 2 submitted, 1 approved, 0 none
+    QRV_WORDS(TicketPrice, 1248)  // seating sections 0-6 (words 1248-1254)
+    QRV_WORD(StadiumPlan, 1255)  // 2 submitted, 1 approved, 0 none
     QRV_WORD(PlannedStadiumYear, 1256)
     QRV_WORD(PlanKind, 1257)
     QRV_WORD(StadiumCondition, 1258)
-    QRV_WORDS(PlannedStadium, 1259) // seats, boxes, club seats, type, public share
+    QRV_WORDS(PlannedStadium, 1259)  // seats, boxes, club seats, type, public share
     QRV_WORD(LastSeasonAttendance, 1264)
     QRV_WORD(MoveCity, 1265)
     QRV_WORD(MayMove, 1266)
     QRV_WORD(MoveState, 1268)
     QRV_WORD(SackYardsLost, 1277)
     QRV_WORD(OpponentSackYardsLost, 1278)
-    QRV_WORDS(Cohesion, 1282)       // passing, offensive line, defensive front, secondary
-    QRV_WORDS(CampMinutes, 1286)    // film, running, passing, defense, special teams, drills, team
+    QRV_WORDS(Cohesion, 1282)  // passing, offensive line, defensive front, secondary
+    QRV_WORDS(CampMinutes, 1286)  // film, running, passing, defense, special teams, drills, team
     QRV_WORDS(QbStylePreference, 1293)
 
     // Stadium, tickets and finance: the block of 50 words the ticket screen edits.
@@ -106,16 +117,16 @@ struct ScheduleEntry : WordRecord<12> {
     static constexpr int kFirstPlayoffWeek = 22;
 
     QRV_WORD(Stage, 0)
-    QRV_WORD(Site, 1)               // 0 home, 1 away, 2+ neutral (city + 2)
+    QRV_WORD(Site, 1)  // 0 home, 1 away, 2+ neutral (city + 2)
     QRV_WORD(DivisionGame, 2)
     QRV_WORD(ConferenceGame, 3)
-    QRV_WORD(Opponent, 4)           // 999 a week without a game
+    QRV_WORD(Opponent, 4)  // 999 a week without a game
     QRV_WORD(PointsFor, 5)
     QRV_WORD(PointsAgainst, 6)
-    QRV_WORD(Grade, 7)              // above 0 once played
-    QRV_WORD(Attendance, 8)         // hundreds
+    QRV_WORD(Grade, 7)  // above 0 once played
+    QRV_WORD(Attendance, 8)  // hundreds
     QRV_WORD(Word9, 9)
-    QRV_WORD(Weather, 10)           // temperature + 1000 x kind + 50
+    QRV_WORD(Weather, 10)  // temperature + 1000 x kind + 50
     QRV_WORD(TicketDemand, 11)
 
     bool HasGame() const { return Opponent() != kNoGame; }

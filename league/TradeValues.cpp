@@ -11,15 +11,13 @@ struct TradeScale {
 };
 // By position group 1-16.
 constexpr TradeScale kTrade[17] = {
-    {0, 0, 99, 0, 0},
-    {173, 25, 12, 70, 25}, {110, 22, 6, 40, 20}, {44, 14, 8, 9, 9},    {62, 18, 8, 9, 9},
-    {107, 21, 8, 30, 20},  {72, 14, 11, 9, 9},   {74, 15, 11, 27, 20}, {96, 16, 11, 36, 25},
-    {24, 10, 12, 4, 3},    {30, 11, 12, 4, 3},   {103, 20, 10, 38, 25}, {108, 19, 9, 34, 24},
-    {80, 16, 9, 26, 21},   {78, 16, 9, 24, 20},  {112, 20, 9, 28, 20}, {68, 16, 10, 11, 15},
+    {0, 0, 99, 0, 0},     {173, 25, 12, 70, 25}, {110, 22, 6, 40, 20}, {44, 14, 8, 9, 9},    {62, 18, 8, 9, 9},
+    {107, 21, 8, 30, 20}, {72, 14, 11, 9, 9},    {74, 15, 11, 27, 20}, {96, 16, 11, 36, 25}, {24, 10, 12, 4, 3},
+    {30, 11, 12, 4, 3},   {103, 20, 10, 38, 25}, {108, 19, 9, 34, 24}, {80, 16, 9, 26, 21},  {78, 16, 9, 24, 20},
+    {112, 20, 9, 28, 20}, {68, 16, 10, 11, 15},
 };
 
-int DraftPickValueInDraft(int round, int s)
-{
+int DraftPickValueInDraft(int round, int s) {
     switch (round) {
     case 1:
         if (s == 1) return 350000;
@@ -37,10 +35,8 @@ int DraftPickValueInDraft(int round, int s)
     }
 }
 
-int DraftPickValueProjected(int round, int s)
-{
-    if (round != 1)
-        return DraftPickValueInDraft(round, s);
+int DraftPickValueProjected(int round, int s) {
+    if (round != 1) return DraftPickValueInDraft(round, s);
     if (s == 1) return 210000;
     if (s == 2) return 190000;
     if (s == 3) return 170000;
@@ -50,31 +46,24 @@ int DraftPickValueProjected(int round, int s)
 
 }  // namespace
 
-void CLeagueLogic::RestructureComputerContracts()
-{
+void CLeagueLogic::RestructureComputerContracts() {
     LeagueState& ls = *m_pLeagueState;
     const int teams = std::min(ls.TeamCount(), 32);
     const int players = m_pCounts->Players();
     const int minUnit = MinSalary(0);
     for (int t = 0; t < teams; ++t) {
-        if (t == ls.UserTeam())
-            continue;
+        if (t == ls.UserTeam()) continue;
         for (int i = 0; i < players; ++i) {
             PlayerRecord& p = m_pPlayers[i];
-            if (p.Team() != t || p.Designation() != 0 || p.ContractYears() <= 0)
-                continue;
+            if (p.Team() != t || p.Designation() != 0 || p.ContractYears() <= 0) continue;
             int weeksOut = p.WeeksOut();
-            if (weeksOut >= 1000)
-                weeksOut -= 1000;
-            if (weeksOut >= 10)
-                continue;
+            if (weeksOut >= 1000) weeksOut -= 1000;
+            if (weeksOut >= 10) continue;
             const int c = ScoutedRating(t, i);
-            if (!(c >= 50 || (c >= 37 && p.PositionGroup() == 1)))
-                continue;
+            if (!(c >= 50 || (c >= 37 && p.PositionGroup() == 1))) continue;
             const int e = p.Experience();
             const int minimum = MinSalary(e);
-            if (p.Salary(0) <= minimum + 4 * minUnit)
-                continue;
+            if (p.Salary(0) <= minimum + 4 * minUnit) continue;
 
             ComputeContractDemand(i);
             const int first = DemandSalary[0];
@@ -85,22 +74,17 @@ void CLeagueLogic::RestructureComputerContracts()
             const int bonus = excess + static_cast<int>(extra * excess * 0.6);
             if (n > 1) {
                 const int step = (first - minimum) / (n - 1);
-                for (int y = 1; y < n; ++y)
-                    DemandSalary[y] += step;
+                for (int y = 1; y < n; ++y) DemandSalary[y] += step;
             }
-            if (n < 1)
-                continue;  // nothing to spread the bonus over
+            if (n < 1) continue;  // nothing to spread the bonus over
             long long total = bonus;
-            for (int y = 0; y < n; ++y)
-                total += DemandSalary[y];
+            for (int y = 0; y < n; ++y) total += DemandSalary[y];
             const int perYear = bonus / n;
-            if (!(perYear < static_cast<int>((p.Salary(0) - minimum) * 0.65) && extra >= 2))
-                continue;
+            if (!(perYear < static_cast<int>((p.Salary(0) - minimum) * 0.65) && extra >= 2)) continue;
 
             p.SetContractYears(n);
             p.SetYearLastContract(ls.Year());
-            for (int y = 0; y < 7; ++y)
-                p.SetSalary(y, y < n ? DemandSalary[y] : 0);
+            for (int y = 0; y < 7; ++y) p.SetSalary(y, y < n ? DemandSalary[y] : 0);
             for (int y = 0; y < n; ++y) {
                 p.SetBonus(y, p.Bonus(y) + perYear);
                 p.SetClause(y, 0);
@@ -111,8 +95,7 @@ void CLeagueLogic::RestructureComputerContracts()
             }
             for (int k = 0; k < LeagueState::kTransactions; ++k) {
                 TransactionEntry& entry = ls.Transaction(k);
-                if (entry.Kind() != kTxnNone)
-                    continue;
+                if (entry.Kind() != kTxnNone) continue;
                 // Names are cut to the entry's 19 and 17 characters.
                 entry.SetNames(m_pLastNames[i].c_str(), m_pFirstNames[i].c_str());
                 entry.SetKind(kTxnRenegotiated);
@@ -126,8 +109,7 @@ void CLeagueLogic::RestructureComputerContracts()
     }
 }
 
-int CLeagueLogic::PlayerTradeValue(int team, int player) const
-{
+int CLeagueLogic::PlayerTradeValue(int team, int player) const {
     const PlayerRecord& p = m_pPlayers[player];
     const int group = p.PositionGroup() >= 1 && p.PositionGroup() <= 16 ? p.PositionGroup() : 0;
     const TradeScale& scale = kTrade[group];
@@ -140,24 +122,19 @@ int CLeagueLogic::PlayerTradeValue(int team, int player) const
     if (s >= scale.limitA && a < 40 && b < 40) {
         a -= 30, b -= 30;
     } else {
-        if (s >= scale.limitA && a < 60 && b < 60)
-            a -= 10, b -= 10;
-        if (s >= scale.limitB && b < 25)
-            a -= 30, b -= 30;
+        if (s >= scale.limitA && a < 60 && b < 60) a -= 10, b -= 10;
+        if (s >= scale.limitB && b < 25) a -= 30, b -= 30;
     }
-    if (p.Experience() >= scale.veteran)
-        a -= 15, b -= 20;
+    if (p.Experience() >= scale.veteran) a -= 15, b -= 20;
     long long v = p.Experience() < 4 ? (a + 3 * b) / 4 : (a + b) / 2;
     v = std::max<long long>(v, 0);
     v = v * static_cast<long long>(v * 0.15);
     int w = good ? scale.goodWeight : scale.otherWeight;
-    if (p.Position() == 7)
-        w += good ? 5 : 3;
+    if (p.Position() == 7) w += good ? 5 : 3;
     return static_cast<int>(v * w / 10);
 }
 
-int CLeagueLogic::PickTradeValue(int code) const
-{
+int CLeagueLogic::PickTradeValue(int code) const {
     const LeagueState& ls = *m_pLeagueState;
     const int ahead = code / 1000;
     const int round = (code / 100) % 10 + 1;
@@ -187,8 +164,7 @@ int CLeagueLogic::PickTradeValue(int code) const
             std::fill(projected, projected + 32, 15);
             for (int r = 0; r < 32; ++r) {
                 const int t = last.Standings(r, 0);
-                if (t >= 0 && t < 32)
-                    key[t] = std::clamp(last.Standings(r, 2), 0, 16);
+                if (t >= 0 && t < 32) key[t] = std::clamp(last.Standings(r, 2), 0, 16);
             }
             int next = teams;
             for (int k = 0; k <= 16; ++k) {
@@ -204,9 +180,7 @@ int CLeagueLogic::PickTradeValue(int code) const
             value = DraftPickValueProjected(round, s);
         }
     }
-    if (ahead == 1)
-        value = static_cast<int>(value * 0.97);
-    else if (ahead == 2)
-        value = static_cast<int>(value * 0.96);
+    if (ahead == 1) value = static_cast<int>(value * 0.97);
+    else if (ahead == 2) value = static_cast<int>(value * 0.96);
     return value;
 }

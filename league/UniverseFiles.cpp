@@ -17,9 +17,10 @@ bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // Option words that select something must hold one of their choices.
 bool OptionsSound(const UniverseSettings& s) {
-    static const struct { int word, lo, hi; } kRanges[] = {
-        {0, 0, 2}, {1, 0, 2}, {2, 0, 1}, {3, 0, 1}, {4, 0, 1}, {5, 0, 1}, {6, 0, 14}, {7, 0, 1},
-        {8, 0, 1}, {9, 0, 3}, {10, 0, 2}, {11, 0, 31}, {12, 0, 1}, {13, 0, 1}, {14, 0, 2}};
+    static const struct {
+        int word, lo, hi;
+    } kRanges[] = {{0, 0, 2}, {1, 0, 2}, {2, 0, 1},  {3, 0, 1},   {4, 0, 1},  {5, 0, 1},  {6, 0, 14}, {7, 0, 1},
+                   {8, 0, 1}, {9, 0, 3}, {10, 0, 2}, {11, 0, 31}, {12, 0, 1}, {13, 0, 1}, {14, 0, 2}};
     for (const auto& r : kRanges)
         if (!InRange(s[r.word], r.lo, r.hi)) return false;
     for (int word = 20; word <= 40; ++word)
@@ -88,8 +89,7 @@ UniverseFileResult ReadNicknameFile(const std::string& path, UniverseSettings& s
 }
 
 UniverseFileResult ReadCityNameFile(const std::string& path, UniverseSettings& settings,
-                                    std::vector<CityNameSlot>& names,
-                                    std::vector<CityAbbrevSlot>& abbrevs) {
+                                    std::vector<CityNameSlot>& names, std::vector<CityAbbrevSlot>& abbrevs) {
     File f(std::fopen(path.c_str(), "rb"));
     if (!f) return UniverseFileResult::kMissing;
     CByteReader r(f.get());
@@ -106,8 +106,7 @@ UniverseFileResult ReadCityNameFile(const std::string& path, UniverseSettings& s
     }
     if (!r.Ok()) return UniverseFileResult::kDamaged;
     settings.SetCityCount(count);
-    for (int c = 0; c < UniverseSettings::kMaxCities; ++c)
-        settings.SetCityNameLength(c, c < count ? lengths[c] : 0);
+    for (int c = 0; c < UniverseSettings::kMaxCities; ++c) settings.SetCityNameLength(c, c < count ? lengths[c] : 0);
     names.swap(newNames);
     abbrevs.swap(newAbbrevs);
     return UniverseFileResult::kOk;
@@ -134,9 +133,7 @@ bool CLeagueLogic::WriteUniverseFile(const char* path, void (CLeagueLogic::*body
 }
 
 namespace {
-int SlotLength(int length, int slotSize) {
-    return length < 0 ? 0 : (length > slotSize - 1 ? slotSize - 1 : length);
-}
+int SlotLength(int length, int slotSize) { return length < 0 ? 0 : (length > slotSize - 1 ? slotSize - 1 : length); }
 }  // namespace
 
 void CLeagueLogic::PutGmRecords(FILE* fp) {
@@ -184,13 +181,13 @@ void CLeagueLogic::PutCityNames(FILE* fp) {
 }
 
 bool CLeagueLogic::WriteGmRecordsFile() {
-    return m_pSettings && WriteUniverseFile(m_pSettings->Path(UniverseSettings::kGMRecordsPath),
-                                            &CLeagueLogic::PutGmRecords);
+    return m_pSettings &&
+        WriteUniverseFile(m_pSettings->Path(UniverseSettings::kGMRecordsPath), &CLeagueLogic::PutGmRecords);
 }
 
 bool CLeagueLogic::WriteNicknameFile() {
-    return m_pSettings && WriteUniverseFile(m_pSettings->Path(UniverseSettings::kNicknameFilePath),
-                                            &CLeagueLogic::PutNicknames);
+    return m_pSettings &&
+        WriteUniverseFile(m_pSettings->Path(UniverseSettings::kNicknameFilePath), &CLeagueLogic::PutNicknames);
 }
 
 bool CLeagueLogic::WriteCityNameFile() {
@@ -199,6 +196,5 @@ bool CLeagueLogic::WriteCityNameFile() {
     // The city blocks must exist for every city the count names.
     if (count < 0 || count > UniverseSettings::kMaxCities || (count > 0 && (!m_pCityNames || !m_pCityAbbrevs)))
         return false;
-    return WriteUniverseFile(m_pSettings->Path(UniverseSettings::kCityNameFilePath),
-                             &CLeagueLogic::PutCityNames);
+    return WriteUniverseFile(m_pSettings->Path(UniverseSettings::kCityNameFilePath), &CLeagueLogic::PutCityNames);
 }

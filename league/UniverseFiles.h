@@ -10,9 +10,9 @@
 
 enum class UniverseFileResult {
     kOk,
-    kMissing,        // the file does not open
+    kMissing,  // the file does not open
     kBadSignature,
-    kDamaged,        // ends early or holds a value out of range
+    kDamaged,  // ends early or holds a value out of range
 };
 
 constexpr const char* kGmRecordsSignature = "GMRecsDataFile04";
@@ -25,5 +25,4 @@ UniverseFileResult ReadGmRecordsFile(const std::string& path, UniverseSettings& 
 UniverseFileResult ReadNicknameFile(const std::string& path, UniverseSettings& settings);
 // City count and name lengths into the settings; names and abbreviations into the arrays.
 UniverseFileResult ReadCityNameFile(const std::string& path, UniverseSettings& settings,
-                                    std::vector<CityNameSlot>& names,
-                                    std::vector<CityAbbrevSlot>& abbrevs);
+                                    std::vector<CityNameSlot>& names, std::vector<CityAbbrevSlot>& abbrevs);

@@ -3,8 +3,8 @@
 
 namespace {
 // Custom colours until the user sets his own (red, green, blue per colour).
-constexpr int kDefaultCustom[21] = {255, 255, 191, 255, 255, 223, 255, 255, 223, 255, 255, 207,
-                                    0,   0,   159, 159, 223, 223, 207, 0,   0};
+constexpr int kDefaultCustom[21] = {255, 255, 191, 255, 255, 223, 255, 255, 223, 255, 255,
+                                    207, 0,   0,   159, 159, 223, 223, 207, 0,   0};
 }  // namespace
 
 UniverseSettings::UniverseSettings() {

@@ -9,7 +9,7 @@
 // One general-manager record as the hall-of-fame screens and the season rollover handle it; in
 // the settings block its fields lie in parallel arrays.
 struct GMRecordEntry {
-    std::string name;   // at most 39 characters
+    std::string name;  // at most 39 characters
     int rating = 0;
     int season = 0;
     int difficulty = 0;
@@ -17,8 +17,8 @@ struct GMRecordEntry {
     int losses = 0;
     int ties = 0;
     int saveNumber = 0;
-    std::string team;   // at most 39 characters
-    std::string date;   // at most 29 characters
+    std::string team;  // at most 39 characters
+    std::string date;  // at most 29 characters
 };
 
 struct UniverseSettings : WordRecord<2101> {
@@ -34,22 +34,22 @@ struct UniverseSettings : WordRecord<2101> {
     static constexpr int kGMDateSlot = 30;
 
     // Global options (words 0-6) and new-game options (7-15).
-    QRV_WORD(GameLogs, 0)            // 0 don't save, 1 the user's team, 2 all
+    QRV_WORD(GameLogs, 0)  // 0 don't save, 1 the user's team, 2 all
     QRV_WORD(BoxScores, 1)
     QRV_WORD(AutoSave, 2)
     QRV_WORD(CoachResetsDepthChart, 3)
     QRV_WORD(ScoutsFillRoster, 4)
     QRV_WORD(CoachResetsGamePlan, 5)
-    QRV_WORD(SchemeIndex, 6)         // colour scheme 0-14, 14 custom
+    QRV_WORD(SchemeIndex, 6)  // colour scheme 0-14, 14 custom
     QRV_WORD(PersonalityOption, 7)
     QRV_WORD(AlternatePlayerFile, 8)
-    QRV_WORD(DraftMode, 9)           // 0 expansion, 1 dispersal, 2 preference, 3 none
+    QRV_WORD(DraftMode, 9)  // 0 expansion, 1 dispersal, 2 preference, 3 none
     QRV_WORD(Difficulty, 10)
     QRV_WORD(UserTeam, 11)
     QRV_WORD(ManagerMovement, 12)
     QRV_WORD(FullXFactor, 13)
     QRV_WORD(ShowGamesMode, 14)
-    QRV_WORDS(Option, 0)             // Option(i): word i of 0-19
+    QRV_WORDS(Option, 0)  // Option(i): word i of 0-19
 
     // Custom colour c (0-6, colour order of ColorScheme), component 0 red, 1 green, 2 blue.
     static constexpr int kCustomColours = 20;

@@ -40,8 +40,7 @@ constexpr ReportSlot kStartingSlots[24] = {
 };
 
 // The linebacker and tackle rows look at different slots by front.
-int SlotFor(const ReportSlot& row, bool fourThree)
-{
+int SlotFor(const ReportSlot& row, bool fourThree) {
     switch (row.slot) {
     case -1: return fourThree ? 39 : 53;
     case -2: return fourThree ? 53 : 51;
@@ -51,55 +50,43 @@ int SlotFor(const ReportSlot& row, bool fourThree)
     }
 }
 
-std::string Slot(const char* text, int length, int width)
-{
-    if (length < 0)
-        length = 0;
-    if (length > width - 1)
-        length = width - 1;
+std::string Slot(const char* text, int length, int width) {
+    if (length < 0) length = 0;
+    if (length > width - 1) length = width - 1;
     const size_t n = strnlen(text, static_cast<size_t>(length));
     return std::string(text, n);
 }
 
 }  // namespace
 
-std::string CLeagueLogic::PlayerDisplayName(int player) const
-{
+std::string CLeagueLogic::PlayerDisplayName(int player) const {
     const PlayerRecord& p = m_pPlayers[player];
     std::string name = Slot(m_pFirstNames[player].c, p.FirstNameLength(), 18);
     name += ' ';
     name += Slot(m_pLastNames[player].c, p.LastNameLength(), 20);
-    if (p.Junior() == 1)
-        name += " Jr.";
+    if (p.Junior() == 1) name += " Jr.";
     return name;
 }
 
-void CLeagueLogic::PostStaffReport(const char* sender, const char* subject, const std::string& body)
-{
+void CLeagueLogic::PostStaffReport(const char* sender, const char* subject, const std::string& body) {
     ComposeMail(sender, subject, body);
     PostMail();
 }
 
-void CLeagueLogic::SendWeeklyStaffReports()
-{
+void CLeagueLogic::SendWeeklyStaffReports() {
     const int user = m_pLeagueState->UserTeam();
     const int stage = m_pLeagueState->Stage();
     const int year = m_pLeagueState->Year();
-    if (user < 0 || user > 31)
-        return;
+    if (user < 0 || user > 31) return;
 
     int reported = -1;
     for (int w = 0; w < 26; ++w) {
         const ScheduleEntry& e = m_pSchedule[26 * user + w];
-        if (!e.Played())
-            continue;
-        if (e.Stage() == stage - 1 && reported < stage - 1)
-            reported = stage - 1;
-        if (e.Stage() == stage)
-            reported = stage;
+        if (!e.Played()) continue;
+        if (e.Stage() == stage - 1 && reported < stage - 1) reported = stage - 1;
+        if (e.Stage() == stage) reported = stage;
     }
-    if (reported < 0)
-        return;
+    if (reported < 0) return;
     if (reported < static_cast<int>(sizeof m_nWeeklyReportSent / sizeof m_nWeeklyReportSent[0]))
         m_nWeeklyReportSent[reported] = 1;
 
@@ -114,8 +101,7 @@ void CLeagueLogic::SendWeeklyStaffReports()
     bool any = false;
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = m_pPlayers[i];
-        if (p.Team() != user || p.WeeksOut() <= 0)
-            continue;
+        if (p.Team() != user || p.WeeksOut() <= 0) continue;
         any = true;
         body += PlayerDisplayName(i) + ", " + positionText(p) + " - ";
         if (const InjuryType* type = InjuryTypeOf(i))
@@ -123,26 +109,20 @@ void CLeagueLogic::SendWeeklyStaffReports()
         static const char* const kStatus[5] = {"", ", Probable", ", Questionable", ", Doubtful", ", Out"};
         body += kStatus[InjuryStatus(i)];
         int left = p.WeeksOut();
-        if (left >= 1000)
-            left -= 1000;
+        if (left >= 1000) left -= 1000;
         if (left == 666) {
             body += ", return unknown";
         } else {
             body += ", full strength ";
             const int back = stage + left;
-            if (back < 27)
-                body += "in about " + std::to_string(left) + " week" + (left == 1 ? "" : "s");
-            else if (back <= 45)
-                body += "in " + std::to_string(year + 1);
-            else if (back <= 60)
-                body += "in late " + std::to_string(year + 1);
-            else
-                body += "in " + std::to_string(year + 2);
+            if (back < 27) body += "in about " + std::to_string(left) + " week" + (left == 1 ? "" : "s");
+            else if (back <= 45) body += "in " + std::to_string(year + 1);
+            else if (back <= 60) body += "in late " + std::to_string(year + 1);
+            else body += "in " + std::to_string(year + 2);
         }
         body += ".\r\n\r\n";
     }
-    if (!any)
-        body += "None.\r\n";
+    if (!any) body += "None.\r\n";
     body += "\r\n";
     PostStaffReport("Personnel Department", "Injury Report", body);
 
@@ -152,20 +132,14 @@ void CLeagueLogic::SendWeeklyStaffReports()
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = m_pPlayers[i];
         const int attitude = p.Attitude();
-        if (p.Team() != user || attitude <= 0)
-            continue;
+        if (p.Team() != user || attitude <= 0) continue;
         any = true;
         body += PlayerDisplayName(i) + ", " + positionText(p) + " - ";
-        if (attitude <= 2)
-            body += "Disgruntled.";
-        else if (attitude <= 5)
-            body += "Unhappy.";
-        else if (attitude <= 7)
-            body += "Angry.";
-        else if (attitude <= 9)
-            body += "Livid.";
-        else
-            body += "Demanding Trade.";
+        if (attitude <= 2) body += "Disgruntled.";
+        else if (attitude <= 5) body += "Unhappy.";
+        else if (attitude <= 7) body += "Angry.";
+        else if (attitude <= 9) body += "Livid.";
+        else body += "Demanding Trade.";
         body += "\r\n\r\n";
     }
     body += any ? "Players who are not content need more playing time, or they may be unwilling to sign "
@@ -181,20 +155,15 @@ void CLeagueLogic::SendWeeklyStaffReports()
     for (const ReportSlot& row : kStartingSlots) {
         const int id = team.DepthSlot(SlotFor(row, fourThree));
         const int rating = ScoutedRatingById(user, id);
-        if (rating >= 37)
-            continue;
+        if (rating >= 37) continue;
         any = true;
-        if (rating < 22)
-            body += "Extremely concerned about starting ";
-        else if (rating <= 28)
-            body += "Very concerned about starting ";
-        else
-            body += "Fairly concerned about starting ";
+        if (rating < 22) body += "Extremely concerned about starting ";
+        else if (rating <= 28) body += "Very concerned about starting ";
+        else body += "Fairly concerned about starting ";
         body += fourThree ? row.name43 : row.name34;
         body += "\r\n\r\n";
     }
-    if (!any)
-        body += "No serious concerns about starting players.\r\n";
+    if (!any) body += "No serious concerns about starting players.\r\n";
     body += "\r\n";
     PostStaffReport("Scouting Department", "Depth Chart Report", body);
 }

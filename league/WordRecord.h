@@ -16,19 +16,19 @@ struct WordRecord {
 };
 
 // Name(): reads word n; SetName(v): writes it; kName: the word number for file and table code.
-#define QRV_WORD(Name, n)                                   \
-    static constexpr int k##Name = (n);                     \
-    int32_t Name() const { return w[n]; }                   \
+#define QRV_WORD(Name, n)                 \
+    static constexpr int k##Name = (n);   \
+    int32_t Name() const { return w[n]; } \
     void Set##Name(int32_t v) { w[n] = v; }
 
 // A run of words: Name(i) is word base + i.
-#define QRV_WORDS(Name, base)                               \
-    static constexpr int k##Name = (base);                  \
-    int32_t Name(int i) const { return w[(base) + i]; }     \
+#define QRV_WORDS(Name, base)                           \
+    static constexpr int k##Name = (base);              \
+    int32_t Name(int i) const { return w[(base) + i]; } \
     void Set##Name(int i, int32_t v) { w[(base) + i] = v; }
 
 // A table of rows: Name(row, col) is word base + stride x row + col.
-#define QRV_TABLE(Name, base, stride)                                           \
-    static constexpr int k##Name = (base);                                      \
-    int32_t Name(int row, int col) const { return w[(base) + (stride) * row + col]; } \
-    void Set##Name(int row, int col, int32_t v) { w[(base) + (stride) * row + col] = v; }
+#define QRV_TABLE(Name, base, stride)                                               \
+    static constexpr int k##Name = (base);                                          \
+    int32_t Name(int row, int col) const { return w[(base) + (stride)*row + col]; } \
+    void Set##Name(int row, int col, int32_t v) { w[(base) + (stride)*row + col] = v; }

@@ -16,8 +16,8 @@ struct DialogFont;
 struct FileDialogRequest {
     bool open = true;
     std::string defaultExt;
-    std::string fileName;     // initial name; the chosen path on IDOK
-    std::string filter;       // "Text (*.txt)|*.txt||"
+    std::string fileName;  // initial name; the chosen path on IDOK
+    std::string filter;  // "Text (*.txt)|*.txt||"
     std::string initialDir;
     std::string title;
     DWORD flags = 0;
@@ -64,11 +64,9 @@ public:
     virtual void RunModal(CDialog& dlg) = 0;
     // The dialog asked to end (EndDialog); the run of RunModal must return.
     virtual void EndModal(CDialog&) {}
-    virtual int MessageBox(CWnd* owner, const std::string& text, const std::string& caption,
-                           UINT type) = 0;
+    virtual int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type) = 0;
     // The program's own message dialog tells what it shows, so that runs can be checked.
-    virtual void MessageShown(const std::string& /*title*/, const std::string& /*text*/,
-                              UINT /*type*/) {}
+    virtual void MessageShown(const std::string& /*title*/, const std::string& /*text*/, UINT /*type*/) {}
     virtual int FileDialog(CWnd* owner, FileDialogRequest& request) = 0;
     virtual int ColorDialog(CWnd* owner, ColorDialogRequest& request) = 0;
     virtual int PrintDialog(CWnd* owner, PrintDialogRequest& request) = 0;

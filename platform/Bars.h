@@ -37,8 +37,7 @@ public:
 
 class CStatusBar : public CWnd {
 public:
-    BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
-                UINT id = AFX_IDW_STATUS_BAR);
+    BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, UINT id = AFX_IDW_STATUS_BAR);
     BOOL SetIndicators(const UINT* ids, int count);
     int CommandToIndex(UINT id) const;
     UINT GetItemID(int index) const;

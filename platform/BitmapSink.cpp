@@ -7,9 +7,7 @@ BitmapSink::BitmapSink() : RecordingSink(1, 1) {}
 
 void BitmapSink::SetTarget(std::shared_ptr<BitmapData> target) { m_target = std::move(target); }
 
-CRect BitmapSink::Bounds() const {
-    return m_target ? CRect(0, 0, m_target->width, m_target->height) : CRect();
-}
+CRect BitmapSink::Bounds() const { return m_target ? CRect(0, 0, m_target->width, m_target->height) : CRect(); }
 
 int BitmapSink::DeviceCaps(int index) const {
     if (index == BITSPIXEL) return m_target ? m_target->bitsPixel : 24;
@@ -48,10 +46,8 @@ void BitmapSink::Rectangle(const CRect& rect, const PenSpec& pen, const BrushSpe
     for (int y = rect.top; y < rect.bottom; ++y)
         for (int x = rect.left; x < rect.right; ++x) {
             bool edge = x < rect.left + w || x >= rect.right - w || y < rect.top + w || y >= rect.bottom - w;
-            if (edge)
-                Plot(x, y, pen.color);
-            else if (!brush.null)
-                Plot(x, y, brush.color);
+            if (edge) Plot(x, y, pen.color);
+            else if (!brush.null) Plot(x, y, brush.color);
         }
     Touch();
 }
@@ -73,10 +69,8 @@ void BitmapSink::Ellipse(const CRect& rect, const PenSpec& pen, const BrushSpec&
     for (int y = rect.top; y < rect.bottom; ++y)
         for (int x = rect.left; x < rect.right; ++x) {
             if (!InEllipse(rect, 0, x, y)) continue;
-            if (w > 0 && !InEllipse(rect, w, x, y))
-                Plot(x, y, pen.color);
-            else if (!brush.null)
-                Plot(x, y, brush.color);
+            if (w > 0 && !InEllipse(rect, w, x, y)) Plot(x, y, pen.color);
+            else if (!brush.null) Plot(x, y, brush.color);
         }
     Touch();
 }
@@ -165,7 +159,8 @@ void BitmapSink::Blit(const BlitArgs& a) {
             if (a.blend > 0 && a.blendColor != CLR_NONE && haveSource) {
                 auto mix = [&](int sc, int bc) { return (sc * (100 - a.blend) + bc * a.blend) / 100; };
                 COLORREF b = PlainColor(a.blendColor);
-                s = RGB(mix(GetRValue(s), GetRValue(b)), mix(GetGValue(s), GetGValue(b)), mix(GetBValue(s), GetBValue(b)));
+                s = RGB(mix(GetRValue(s), GetRValue(b)), mix(GetGValue(s), GetGValue(b)),
+                        mix(GetBValue(s), GetBValue(b)));
             }
             COLORREF out = d;
             switch (a.rop) {

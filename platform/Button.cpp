@@ -20,9 +20,7 @@ BOOL CButton::Create(const char* caption, DWORD style, const RECT& rect, CWnd* p
 
 int CButton::GetCheck() const { return static_cast<int>(const_cast<CButton*>(this)->SendMessage(BM_GETCHECK)); }
 void CButton::SetCheck(int check) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(check)); }
-UINT CButton::GetState() const {
-    return static_cast<UINT>(const_cast<CButton*>(this)->SendMessage(BM_GETSTATE));
-}
+UINT CButton::GetState() const { return static_cast<UINT>(const_cast<CButton*>(this)->SendMessage(BM_GETSTATE)); }
 void CButton::SetState(BOOL highlight) { SendMessage(BM_SETSTATE, highlight ? 1 : 0); }
 UINT CButton::GetButtonStyle() const { return GetStyle() & 0xFFFF; }
 void CButton::SetButtonStyle(UINT style, BOOL redraw) {
@@ -33,8 +31,7 @@ void CButton::Click() { SendMessage(BM_CLICK); }
 
 LRESULT CButton::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case BM_GETCHECK:
-        return StateOf<ButtonState>(*this).check;
+    case BM_GETCHECK: return StateOf<ButtonState>(*this).check;
     case BM_SETCHECK: {
         auto& s = StateOf<ButtonState>(*this);
         if (s.check != static_cast<int>(wParam)) {
@@ -97,8 +94,7 @@ LRESULT CButton::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
                 while (first > 0 && !(kids[first]->GetStyle() & WS_GROUP)) --first;
                 for (size_t i = first; i < kids.size(); ++i) {
                     if (i > first && (kids[i]->GetStyle() & WS_GROUP)) break;
-                    if (kids[i] != this && IsAutoRadio(kids[i]))
-                        kids[i]->SendMessage(BM_SETCHECK, BST_UNCHECKED);
+                    if (kids[i] != this && IsAutoRadio(kids[i])) kids[i]->SendMessage(BM_SETCHECK, BST_UNCHECKED);
                 }
             }
             SetCheck(BST_CHECKED);
@@ -106,7 +102,6 @@ LRESULT CButton::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         NotifyParentCommand(BN_CLICKED);
         return 0;
     }
-    default:
-        return CWnd::DefWindowProc(msg, wParam, lParam);
+    default: return CWnd::DefWindowProc(msg, wParam, lParam);
     }
 }

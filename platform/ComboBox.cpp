@@ -49,8 +49,7 @@ int CComboBox::CompareForInsert(const std::string& text, int index) {
         cis.itemID2 = static_cast<UINT>(index);
         cis.itemData2 = reinterpret_cast<ULONG_PTR>(other.c_str());
         CWnd* p = GetParent();
-        LRESULT r = p ? p->SendMessage(WM_COMPAREITEM, cis.CtlID, reinterpret_cast<LPARAM>(&cis))
-                      : CompareItem(&cis);
+        LRESULT r = p ? p->SendMessage(WM_COMPAREITEM, cis.CtlID, reinterpret_cast<LPARAM>(&cis)) : CompareItem(&cis);
         return r < 0 ? -1 : (r > 0 ? 1 : 0);
     }
     return CompareNoCase(text, other);
@@ -100,7 +99,8 @@ int CComboBox::GetCurSel() const { return S(*this).cur; }
 int CComboBox::SetCurSel(int index) { return static_cast<int>(SendMessage(CB_SETCURSEL, static_cast<WPARAM>(index))); }
 
 int CComboBox::GetLBTextLen(int index) const {
-    return index >= 0 && index < GetCount() ? static_cast<int>(S(*this).entries[static_cast<size_t>(index)].text.size()) : CB_ERR;
+    return index >= 0 && index < GetCount() ? static_cast<int>(S(*this).entries[static_cast<size_t>(index)].text.size())
+                                            : CB_ERR;
 }
 
 std::string CComboBox::GetLBText(int index) const {
@@ -197,8 +197,7 @@ void CComboBox::Choose(int index) {
 LRESULT CComboBox::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     auto& s = S(*this);
     switch (msg) {
-    case CB_GETCURSEL:
-        return s.cur;
+    case CB_GETCURSEL: return s.cur;
     case CB_SETCURSEL: {
         int index = static_cast<int>(wParam);
         bool valid = index >= 0 && index < GetCount();
@@ -208,12 +207,8 @@ LRESULT CComboBox::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         Invalidate();
         return valid ? index : CB_ERR;
     }
-    case WM_SETFOCUS:
-        NotifyParentCommand(CBN_SETFOCUS);
-        return 0;
-    case WM_KILLFOCUS:
-        NotifyParentCommand(CBN_KILLFOCUS);
-        return 0;
+    case WM_SETFOCUS: NotifyParentCommand(CBN_SETFOCUS); return 0;
+    case WM_KILLFOCUS: NotifyParentCommand(CBN_KILLFOCUS); return 0;
     case WM_PAINT: {
         // The chosen entry is drawn in the box itself.
         if ((GetStyle() & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) && GetParent()) {
@@ -223,7 +218,7 @@ LRESULT CComboBox::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
             dis.CtlID = static_cast<UINT>(GetDlgCtrlID());
             dis.itemID = static_cast<UINT>(s.cur);
             dis.itemState = ODS_COMBOBOXEDIT | (GetFocus() == this ? ODS_FOCUS | ODS_SELECTED : 0) |
-                            (IsWindowEnabled() ? 0 : ODS_DISABLED);
+                (IsWindowEnabled() ? 0 : ODS_DISABLED);
             dis.hwndItem = this;
             dis.hDC = &dc;
             GetClientRect(&dis.rcItem);
@@ -233,7 +228,6 @@ LRESULT CComboBox::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         ImplRef().invalid = false;
         return 0;
     }
-    default:
-        return CWnd::DefWindowProc(msg, wParam, lParam);
+    default: return CWnd::DefWindowProc(msg, wParam, lParam);
     }
 }

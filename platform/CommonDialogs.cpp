@@ -3,8 +3,8 @@
 #include "platform/Gdi.h"
 #include "platform/Printing.h"
 
-CFileDialog::CFileDialog(BOOL openFileDialog, const char* defExt, const char* fileName, DWORD flags,
-                         const char* filter, CWnd* parent)
+CFileDialog::CFileDialog(BOOL openFileDialog, const char* defExt, const char* fileName, DWORD flags, const char* filter,
+                         CWnd* parent)
     : m_pParent(parent) {
     m_request.open = openFileDialog != FALSE;
     m_request.defaultExt = defExt ? defExt : "";

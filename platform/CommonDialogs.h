@@ -80,8 +80,9 @@ struct PRINTDLG {
 
 class CPrintDialog {
 public:
-    explicit CPrintDialog(BOOL printSetupOnly, DWORD flags = PD_ALLPAGES | PD_USEDEVMODECOPIES |
-                                                             PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION,
+    explicit CPrintDialog(BOOL printSetupOnly,
+                          DWORD flags = PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE |
+                              PD_NOSELECTION,
                           CWnd* parent = nullptr);
     virtual ~CPrintDialog() = default;
     virtual INT_PTR DoModal();

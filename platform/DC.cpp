@@ -28,8 +28,7 @@ struct DCState {
 };
 
 CRect Intersect(const CRect& a, const CRect& b) {
-    CRect r(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom));
+    CRect r(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom));
     if (r.IsRectEmpty()) r = CRect(r.left, r.top, r.left, r.top);
     return r;
 }
@@ -155,9 +154,7 @@ BOOL CDC::DeleteDC() {
 
 bool CDC::IsMemoryDC() const { return m_p && m_p->memory; }
 
-int CDC::CurrentBitmapBits() const {
-    return (m_p && m_p->state.bitmapData) ? m_p->state.bitmapData->bitsPixel : 24;
-}
+int CDC::CurrentBitmapBits() const { return (m_p && m_p->state.bitmapData) ? m_p->state.bitmapData->bitsPixel : 24; }
 
 DrawSink* CDC::GetSink() const { return m_p ? m_p->sink : nullptr; }
 
@@ -254,9 +251,7 @@ int CDC::SetMapMode(int mode) {
 }
 int CDC::GetMapMode() const { return m_p ? m_p->state.mapMode : 0; }
 
-int CDC::GetDeviceCaps(int index) const {
-    return (m_p && m_p->sink) ? m_p->sink->DeviceCaps(index) : 0;
-}
+int CDC::GetDeviceCaps(int index) const { return (m_p && m_p->sink) ? m_p->sink->DeviceCaps(index) : 0; }
 
 // ---------------------------------------------------------------------------------------------
 // Saved states
@@ -284,10 +279,8 @@ BOOL CDC::RestoreDC(int savedDC) {
 
 void CDC::ApplyClip() {
     if (!m_p || !m_p->sink) return;
-    if (m_p->state.hasClip)
-        m_p->sink->SetClip(&m_p->state.clip);
-    else
-        m_p->sink->SetClip(nullptr);
+    if (m_p->state.hasClip) m_p->sink->SetClip(&m_p->state.clip);
+    else m_p->sink->SetClip(nullptr);
 }
 
 int CDC::IntersectClipRect(int left, int top, int right, int bottom) {
@@ -613,8 +606,8 @@ int CDC::DrawText(const char* text, int count, CRect* rect, UINT format) {
 // ---------------------------------------------------------------------------------------------
 // Block copies
 
-BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth,
-                     int srcHeight, DWORD rop) {
+BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth, int srcHeight,
+                     DWORD rop) {
     if (!m_p || !m_p->sink || width <= 0 || height <= 0) return FALSE;
     if (rop == PATCOPY || rop == BLACKNESS || rop == WHITENESS) return PatBlt(x, y, width, height, rop);
     // Only a memory DC has pixels to copy from.

@@ -137,7 +137,9 @@ public:
     void DrawFocusRect(const CRect* rect);
     void DrawFocusRect(const CRect& rect) { DrawFocusRect(&rect); }
     void Draw3dRect(const CRect* rect, COLORREF topLeft, COLORREF bottomRight);
-    void Draw3dRect(const CRect& rect, COLORREF topLeft, COLORREF bottomRight) { Draw3dRect(&rect, topLeft, bottomRight); }
+    void Draw3dRect(const CRect& rect, COLORREF topLeft, COLORREF bottomRight) {
+        Draw3dRect(&rect, topLeft, bottomRight);
+    }
     void Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight);
 
     // Text. DrawText returns the height of the text (with DT_VCENTER or DT_BOTTOM: from the
@@ -156,8 +158,8 @@ public:
     // Block copies from a memory DC's bitmap (or, with PATCOPY, BLACKNESS and WHITENESS,
     // without a source).
     BOOL BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, DWORD rop);
-    BOOL StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth,
-                    int srcHeight, DWORD rop);
+    BOOL StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth, int srcHeight,
+                    DWORD rop);
     BOOL PatBlt(int x, int y, int width, int height, DWORD rop);
     // Draws bitmap pixels directly (image lists use it); false without a surface.
     BOOL DrawBitmapData(const BlitArgs& args);

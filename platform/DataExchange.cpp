@@ -68,22 +68,19 @@ void Refuse(CDataExchange* dx, const char* text) {
 void DDX_Text(CDataExchange* dx, int id, int& value) {
     CWnd* w = dx->PrepareEditCtrl(id);
     if (!dx->m_bSaveAndValidate) return w->SetWindowText(std::to_string(value));
-    if (!ParseWhole(w->GetWindowText(), value, INT32_MIN, INT32_MAX))
-        Refuse(dx, "Please enter an integer.");
+    if (!ParseWhole(w->GetWindowText(), value, INT32_MIN, INT32_MAX)) Refuse(dx, "Please enter an integer.");
 }
 
 void DDX_Text(CDataExchange* dx, int id, UINT& value) {
     CWnd* w = dx->PrepareEditCtrl(id);
     if (!dx->m_bSaveAndValidate) return w->SetWindowText(std::to_string(value));
-    if (!ParseWhole(w->GetWindowText(), value, 0, UINT32_MAX))
-        Refuse(dx, "Please enter a positive integer.");
+    if (!ParseWhole(w->GetWindowText(), value, 0, UINT32_MAX)) Refuse(dx, "Please enter a positive integer.");
 }
 
 void DDX_Text(CDataExchange* dx, int id, long& value) {
     CWnd* w = dx->PrepareEditCtrl(id);
     if (!dx->m_bSaveAndValidate) return w->SetWindowText(std::to_string(value));
-    if (!ParseWhole(w->GetWindowText(), value, INT32_MIN, INT32_MAX))
-        Refuse(dx, "Please enter an integer.");
+    if (!ParseWhole(w->GetWindowText(), value, INT32_MIN, INT32_MAX)) Refuse(dx, "Please enter an integer.");
 }
 
 void DDX_Text(CDataExchange* dx, int id, double& value) {
@@ -142,9 +139,7 @@ void DDX_Slider(CDataExchange* dx, int id, int& value) {
     else w->SendMessage(TBM_SETPOS, TRUE, value);
 }
 
-void DDV_MaxChars(CDataExchange* dx, const std::string& value, int n) {
-    DDV_MaxChars(dx, value.c_str(), n);
-}
+void DDV_MaxChars(CDataExchange* dx, const std::string& value, int n) { DDV_MaxChars(dx, value.c_str(), n); }
 
 void DDV_MaxChars(CDataExchange* dx, const char* value, int n) {
     CWnd* edit = dx->LastCtrl();
@@ -161,8 +156,8 @@ void DDV_MaxChars(CDataExchange* dx, const char* value, int n) {
 void DDV_MinMaxInt(CDataExchange* dx, int value, int minVal, int maxVal) {
     if (!dx->m_bSaveAndValidate) return;
     if (value < minVal || value > maxVal) {
-        std::string t = "Please enter an integer between " + std::to_string(minVal) + " and " +
-                        std::to_string(maxVal) + ".";
+        std::string t =
+            "Please enter an integer between " + std::to_string(minVal) + " and " + std::to_string(maxVal) + ".";
         Refuse(dx, t.c_str());
     }
 }

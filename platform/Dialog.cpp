@@ -45,8 +45,7 @@ CDialog::CDialog(const DialogTemplate& tmpl, CWnd* parent) : m_pTemplate(&tmpl),
     RegisterDialogTemplate(&tmpl);
 }
 
-CDialog::CDialog(UINT templateId, CWnd* parent)
-    : m_pTemplate(FindDialogTemplate(templateId)), m_pParentWnd(parent) {}
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_pTemplate(FindDialogTemplate(templateId)), m_pParentWnd(parent) {}
 
 CDialog::~CDialog() = default;
 
@@ -72,8 +71,7 @@ BOOL CDialog::CreateFromTemplate(CWnd* parent, bool modal) {
     CRect r = DialogUnitsToPixels(t.rect, font);
     m_bEnded = false;
     m_nModalResult = -1;
-    CreateModel(WndKind::Dialog, t.caption, style & ~WS_VISIBLE, t.exStyle, r, parent,
-                static_cast<int>(t.id));
+    CreateModel(WndKind::Dialog, t.caption, style & ~WS_VISIBLE, t.exStyle, r, parent, static_cast<int>(t.id));
     ImplRef().fontSpec = font;
     if (style & DS_CENTER) CenterWindow();
     CreateControls();
@@ -184,17 +182,14 @@ LRESULT CDialog::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         BOOL focusDefault = OnInitDialog();
         if (focusDefault && Impl() && !m_bEnded) {
             for (CWnd* c : GetChildren())
-                if ((c->GetStyle() & WS_TABSTOP) && (c->GetStyle() & WS_VISIBLE) &&
-                    c->IsWindowEnabled()) {
+                if ((c->GetStyle() & WS_TABSTOP) && (c->GetStyle() & WS_VISIBLE) && c->IsWindowEnabled()) {
                     c->SetFocus();
                     break;
                 }
         }
         return focusDefault;
     }
-    case WM_CLOSE:
-        SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-        return 0;
+    case WM_CLOSE: SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); return 0;
     case WM_PAINT: {
         // The background is the brush the dialog answers for itself.
         CPaintDC dc(this);
@@ -204,7 +199,6 @@ LRESULT CDialog::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         ImplRef().invalid = false;
         return 0;
     }
-    default:
-        return CWnd::DefWindowProc(msg, wParam, lParam);
+    default: return CWnd::DefWindowProc(msg, wParam, lParam);
     }
 }

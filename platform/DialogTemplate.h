@@ -19,23 +19,23 @@
 #include "platform/Styles.h"
 
 enum class Ctl {
-    Button,       // push button (give BS_OWNERDRAW for an owner-drawn one)
-    DefButton,    // default push button
-    CheckBox,     // automatic check box
-    Radio,        // automatic radio button
+    Button,  // push button (give BS_OWNERDRAW for an owner-drawn one)
+    DefButton,  // default push button
+    CheckBox,  // automatic check box
+    Radio,  // automatic radio button
     GroupBox,
-    Static,       // text
-    Picture,      // bitmap picture; the text names the bitmap resource
-    Frame,        // etched or black frame
+    Static,  // text
+    Picture,  // bitmap picture; the text names the bitmap resource
+    Frame,  // etched or black frame
     Edit,
-    ReportList,   // list view in report mode
-    ComboBox,     // drop-down list
+    ReportList,  // list view in report mode
+    ComboBox,  // drop-down list
     Slider,
     Spin,
     Progress,
     RichEdit,
     ListBox,
-    Custom,       // placeholder for a control created by code
+    Custom,  // placeholder for a control created by code
 };
 
 // Rectangles in templates are x, y, width, height.
@@ -66,7 +66,7 @@ struct DialogTemplate {
     DlgRect rect;
     DialogFont font;
     std::vector<DlgControl> controls;
-    DWORD style = 0;    // added to WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME
+    DWORD style = 0;  // added to WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME
     DWORD exStyle = 0;
 };
 

@@ -20,10 +20,10 @@ constexpr int OPAQUE = 2;
 
 // Raster operations of the block copies.
 constexpr DWORD SRCCOPY = 0x00CC0020;
-constexpr DWORD SRCPAINT = 0x00EE0086;   // destination OR source
-constexpr DWORD SRCAND = 0x008800C6;     // destination AND source
+constexpr DWORD SRCPAINT = 0x00EE0086;  // destination OR source
+constexpr DWORD SRCAND = 0x008800C6;  // destination AND source
 constexpr DWORD SRCINVERT = 0x00660046;  // destination XOR source
-constexpr DWORD PATCOPY = 0x00F00021;    // the current brush
+constexpr DWORD PATCOPY = 0x00F00021;  // the current brush
 constexpr DWORD BLACKNESS = 0x00000042;
 constexpr DWORD WHITENESS = 0x00FF0062;
 
@@ -50,9 +50,9 @@ enum class TextKind { TextOut, DrawText };
 struct TextRun {
     TextKind kind = TextKind::TextOut;
     CPoint origin;
-    std::string text;   // the characters shown (prefixes removed, ellipsis applied)
-    CRect layout;       // DrawText: the rectangle given by the caller; TextOut: the line's cell
-    UINT format = 0;    // DrawText flags
+    std::string text;  // the characters shown (prefixes removed, ellipsis applied)
+    CRect layout;  // DrawText: the rectangle given by the caller; TextOut: the line's cell
+    UINT format = 0;  // DrawText flags
     bool clipped = false;  // true: nothing outside `clip` may be painted
     CRect clip;
     TextStyle style;
@@ -70,7 +70,7 @@ struct BlitArgs {
     int blend = 0;
     COLORREF blendColor = CLR_NONE;
     COLORREF background = CLR_NONE;  // filled behind the image when not CLR_NONE
-    int imageIndex = -1;             // image-list index when drawn from an image list
+    int imageIndex = -1;  // image-list index when drawn from an image list
     UINT imageStyle = 0;
 };
 

@@ -181,13 +181,8 @@ LRESULT CEdit::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         return TRUE;
     }
-    case WM_SETFOCUS:
-        NotifyParentCommand(EN_SETFOCUS);
-        return 0;
-    case WM_KILLFOCUS:
-        NotifyParentCommand(EN_KILLFOCUS);
-        return 0;
-    default:
-        return CWnd::DefWindowProc(msg, wParam, lParam);
+    case WM_SETFOCUS: NotifyParentCommand(EN_SETFOCUS); return 0;
+    case WM_KILLFOCUS: NotifyParentCommand(EN_KILLFOCUS); return 0;
+    default: return CWnd::DefWindowProc(msg, wParam, lParam);
     }
 }

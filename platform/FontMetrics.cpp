@@ -6,15 +6,15 @@ namespace {
 
 // Advances in 1/2048 em for the printable ASCII range 32..126 of the sans face.
 const int kSansAdvance[95] = {
-    569,  569,  727,  1139, 1139, 1821, 1366, 391,  682,  682,  797,  1196, 569,  682,  569,  569,   // ' '..'/'
-    1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139,                                     // '0'..'9'
-    569,  569,  1196, 1196, 1196, 1139, 2079,                                                       // ':'..'@'
-    1366, 1366, 1479, 1479, 1366, 1251, 1593, 1479, 569,  1024, 1366, 1139, 1706,                   // 'A'..'M'
-    1479, 1593, 1366, 1593, 1479, 1366, 1251, 1479, 1366, 1933, 1366, 1366, 1251,                   // 'N'..'Z'
-    569,  569,  569,  961,  1139, 682,                                                              // '['..'`'
-    1139, 1139, 1024, 1139, 1139, 569,  1139, 1139, 455,  455,  1024, 455,  1706,                   // 'a'..'m'
-    1139, 1139, 1139, 1139, 682,  1024, 569,  1139, 1024, 1479, 1024, 1024, 1024,                   // 'n'..'z'
-    684,  532,  684,  1196,                                                                         // '{'..'~'
+    569,  569,  727,  1139, 1139, 1821, 1366, 391,  682,  682,  797,  1196, 569,  682, 569, 569,  // ' '..'/'
+    1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139,  // '0'..'9'
+    569,  569,  1196, 1196, 1196, 1139, 2079,  // ':'..'@'
+    1366, 1366, 1479, 1479, 1366, 1251, 1593, 1479, 569,  1024, 1366, 1139, 1706,  // 'A'..'M'
+    1479, 1593, 1366, 1593, 1479, 1366, 1251, 1479, 1366, 1933, 1366, 1366, 1251,  // 'N'..'Z'
+    569,  569,  569,  961,  1139, 682,  // '['..'`'
+    1139, 1139, 1024, 1139, 1139, 569,  1139, 1139, 455,  455,  1024, 455,  1706,  // 'a'..'m'
+    1139, 1139, 1139, 1139, 682,  1024, 569,  1139, 1024, 1479, 1024, 1024, 1024,  // 'n'..'z'
+    684,  532,  684,  1196,  // '{'..'~'
 };
 
 constexpr int kUnitsPerEm = 2048;
@@ -32,8 +32,8 @@ char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 
 bool IsMonoFace(const std::string& face) {
     std::string f;
     for (char c : face) f += Fold(c);
-    return f.find("courier") != std::string::npos || f.find("mono") != std::string::npos ||
-           f == "fixedsys" || f == "terminal";
+    return f.find("courier") != std::string::npos || f.find("mono") != std::string::npos || f == "fixedsys" ||
+        f == "terminal";
 }
 
 int Advance(const FontSpec& font, unsigned char c) {
@@ -43,9 +43,7 @@ int Advance(const FontSpec& font, unsigned char c) {
     return a;
 }
 
-int Scale(int units, int em) {
-    return static_cast<int>(std::lround(static_cast<double>(units) * em / kUnitsPerEm));
-}
+int Scale(int units, int em) { return static_cast<int>(std::lround(static_cast<double>(units) * em / kUnitsPerEm)); }
 
 }  // namespace
 

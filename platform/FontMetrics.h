@@ -33,7 +33,7 @@ struct FontSpec {
 
     bool operator==(const FontSpec& o) const {
         return face == o.face && height == o.height && weight == o.weight && italic == o.italic &&
-               underline == o.underline && strikeOut == o.strikeOut;
+            underline == o.underline && strikeOut == o.strikeOut;
     }
     bool operator!=(const FontSpec& o) const { return !(*this == o); }
 };

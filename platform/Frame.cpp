@@ -11,9 +11,7 @@
 
 QRV_EMPTY_MESSAGE_MAP(CCmdTarget, CWnd)
 
-BOOL CCmdTarget::OnCmdMsg(UINT id, UINT code) {
-    return CWnd::OnCommand(MAKEWPARAM(id, code), 0);
-}
+BOOL CCmdTarget::OnCmdMsg(UINT id, UINT code) { return CWnd::OnCommand(MAKEWPARAM(id, code), 0); }
 
 BOOL CCmdTarget::OnUpdateCmdMsg(CCmdUI* ui) {
     // WindowProc works on objects without a window too: the table answers.
@@ -74,8 +72,8 @@ CView::~CView() {
 
 BOOL CView::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
 
-BOOL CView::Create(const char*, const char* windowName, DWORD style, const RECT& rect, CWnd* parent,
-                   UINT id, CCreateContext* context) {
+BOOL CView::Create(const char*, const char* windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
+                   CCreateContext* context) {
     CREATESTRUCT cs;
     cs.style = style;
     cs.hwndParent = parent;
@@ -167,8 +165,7 @@ CView* CFrameWnd::CreateView(CCreateContext* context) {
         delete made;
         return nullptr;
     }
-    if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this,
-                      AFX_IDW_PANE_FIRST, context)) {
+    if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, AFX_IDW_PANE_FIRST, context)) {
         delete view;
         return nullptr;
     }
@@ -176,9 +173,7 @@ CView* CFrameWnd::CreateView(CCreateContext* context) {
     return view;
 }
 
-CDocument* CFrameWnd::GetActiveDocument() const {
-    return m_pActiveView ? m_pActiveView->GetDocument() : nullptr;
-}
+CDocument* CFrameWnd::GetActiveDocument() const { return m_pActiveView ? m_pActiveView->GetDocument() : nullptr; }
 
 void CFrameWnd::InitialUpdateFrame(CDocument* doc, BOOL makeVisible) {
     if (!m_pActiveView && doc) m_pActiveView = doc->GetFirstView();
@@ -268,9 +263,9 @@ bool CFrameWnd::RouteUpdate(CCmdUI* ui) {
     std::vector<CCmdTarget*> route = Route();
     for (CCmdTarget* t : route) {
         LRESULT r = 0;
-        bool handled = t == this ? CWnd::OnWndMsg(WM_QRV_UPDATECMDUI, ui->m_nID,
-                                                  reinterpret_cast<LPARAM>(ui), &r) != FALSE
-                                 : t->OnUpdateCmdMsg(ui) != FALSE;
+        bool handled = t == this
+            ? CWnd::OnWndMsg(WM_QRV_UPDATECMDUI, ui->m_nID, reinterpret_cast<LPARAM>(ui), &r) != FALSE
+            : t->OnUpdateCmdMsg(ui) != FALSE;
         if (handled) return true;
     }
     for (CCmdTarget* t : route)
@@ -386,8 +381,8 @@ CWnd* AfxGetMainWnd() {
 
 // ---- templates -------------------------------------------------------------------------------
 
-CDocTemplate::CDocTemplate(UINT resourceId, const CRuntimeClass* docClass,
-                           const CRuntimeClass* frameClass, const CRuntimeClass* viewClass)
+CDocTemplate::CDocTemplate(UINT resourceId, const CRuntimeClass* docClass, const CRuntimeClass* frameClass,
+                           const CRuntimeClass* viewClass)
     : m_nIDResource(resourceId), m_pDocClass(docClass), m_pFrameClass(frameClass), m_pViewClass(viewClass) {}
 
 CDocTemplate::~CDocTemplate() { CloseAllDocuments(); }
@@ -423,8 +418,7 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* doc) {
     context.m_pCurrentFrame = frame;
     try {
         // A failed frame destroys (and deletes) itself.
-        if (!frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context))
-            return nullptr;
+        if (!frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context)) return nullptr;
     } catch (...) {
         // Something in the making of the frame or its view ended the program: take the
         // half-made frame down without running its handlers.

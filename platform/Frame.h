@@ -31,12 +31,12 @@ class CStatusBar;
 class CDialogBar;
 
 // A class whose table has no entries of its own (the plain macros would leave ThisClass unused).
-#define QRV_EMPTY_MESSAGE_MAP(theClass, baseClass)                                         \
-    const MessageMap* theClass::GetMessageMap() const { return GetThisMessageMap(); }      \
-    const MessageMap* theClass::GetThisMessageMap() {                                      \
-        static const MessageMapEntry entries[] = {{0, 0, 0, 0, nullptr}};                  \
-        static const MessageMap map = {&baseClass::GetThisMessageMap, entries};            \
-        return &map;                                                                       \
+#define QRV_EMPTY_MESSAGE_MAP(theClass, baseClass)                                    \
+    const MessageMap* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
+    const MessageMap* theClass::GetThisMessageMap() {                                 \
+        static const MessageMapEntry entries[] = {{0, 0, 0, 0, nullptr}};             \
+        static const MessageMap map = {&baseClass::GetThisMessageMap, entries};       \
+        return &map;                                                                  \
     }
 
 // Standard command ids.
@@ -86,17 +86,15 @@ template <class T>
 inline CRuntimeClass Make(const char* name) {
     CRuntimeClass rc;
     rc.m_lpszClassName = name;
-    if constexpr (std::is_base_of_v<CDocument, T>)
-        rc.m_pfnCreateDocument = []() -> CDocument* { return new T; };
-    else
-        rc.m_pfnCreateWindow = []() -> CWnd* { return new T; };
+    if constexpr (std::is_base_of_v<CDocument, T>) rc.m_pfnCreateDocument = []() -> CDocument* { return new T; };
+    else rc.m_pfnCreateWindow = []() -> CWnd* { return new T; };
     return rc;
 }
 }  // namespace dyncreate
 
-#define DECLARE_DYNCREATE(theClass)                 \
-public:                                             \
-    static const CRuntimeClass class##theClass;     \
+#define DECLARE_DYNCREATE(theClass)             \
+public:                                         \
+    static const CRuntimeClass class##theClass; \
     static theClass* CreateObject() { return new theClass; }
 
 #define IMPLEMENT_DYNCREATE(theClass, baseClass) \
@@ -148,8 +146,8 @@ public:
 
     CDocument* GetDocument() const { return m_pDocument; }
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
-    BOOL Create(const char* className, const char* windowName, DWORD style, const RECT& rect,
-                CWnd* parent, UINT id, CCreateContext* context = nullptr);
+    BOOL Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
+                CCreateContext* context = nullptr);
     virtual void OnInitialUpdate();
     virtual void OnDraw(CDC* dc) = 0;
     CFrameWnd* GetParentFrame() const;
@@ -171,8 +169,8 @@ public:
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
     // Makes the frame from the resources with the number: the caption (the first field of the
     // string), the menu and the accelerators; the context names the view to make.
-    virtual BOOL LoadFrame(UINT resourceId, DWORD style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
-                           CWnd* parent = nullptr, CCreateContext* context = nullptr);
+    virtual BOOL LoadFrame(UINT resourceId, DWORD style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, CWnd* parent = nullptr,
+                           CCreateContext* context = nullptr);
 
     CView* GetActiveView() const { return m_pActiveView; }
     void SetActiveView(CView* view) { m_pActiveView = view; }

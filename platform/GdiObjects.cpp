@@ -9,7 +9,8 @@
 #include "platform/DC.h"
 
 BitmapData::BitmapData(int w, int h, COLORREF fill)
-    : width(w < 0 ? 0 : w), height(h < 0 ? 0 : h),
+    : width(w < 0 ? 0 : w),
+      height(h < 0 ? 0 : h),
       pixels(static_cast<size_t>(width) * static_cast<size_t>(height), PlainColor(fill)) {}
 
 BOOL CGdiObject::DeleteObject() {
@@ -55,9 +56,9 @@ BOOL CFont::CreateFontIndirect(const LOGFONT* lf) {
     return TRUE;
 }
 
-BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
-                       BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
-                       BYTE quality, BYTE pitchAndFamily, const char* faceName) {
+BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
+                       BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
+                       BYTE pitchAndFamily, const char* faceName) {
     LOGFONT lf;
     lf.lfHeight = height;
     lf.lfWidth = width;
@@ -201,9 +202,7 @@ int CBitmap::GetBitmap(BITMAP* bm) const {
     return static_cast<int>(sizeof(BITMAP));
 }
 
-CSize CBitmap::GetBitmapDimension() const {
-    return m_data ? CSize(m_data->width, m_data->height) : CSize();
-}
+CSize CBitmap::GetBitmapDimension() const { return m_data ? CSize(m_data->width, m_data->height) : CSize(); }
 
 // ---------------------------------------------------------------------------------------------
 // BMP reader. Pictures come from our own tools, but they are still files from disk: every

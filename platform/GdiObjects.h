@@ -52,9 +52,9 @@ struct BitmapData {
     int height = 0;
     int bitsPixel = 24;
     std::vector<COLORREF> pixels;
-    int resourceId = 0;      // picture number it was loaded from, 0 if none
-    std::string source;      // file it was loaded from, or a label for tests
-    unsigned generation = 0; // bumped by every change, so a toolkit sink can cache conversions
+    int resourceId = 0;  // picture number it was loaded from, 0 if none
+    std::string source;  // file it was loaded from, or a label for tests
+    unsigned generation = 0;  // bumped by every change, so a toolkit sink can cache conversions
 
     BitmapData() = default;
     BitmapData(int w, int h, COLORREF fill = RGB(0, 0, 0));
@@ -139,9 +139,9 @@ class CFont : public CGdiObject {
 public:
     CFont() : CGdiObject(GdiKind::Font) {}
     BOOL CreateFontIndirect(const LOGFONT* lf);
-    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
-                    BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
-                    BYTE quality, BYTE pitchAndFamily, const char* faceName);
+    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
+                    BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
+                    BYTE pitchAndFamily, const char* faceName);
     // Size in tenths of a point, converted with the vertical resolution of the DC (96 dots per
     // inch without one).
     BOOL CreatePointFont(int pointSizeTenths, const char* faceName, CDC* dc = nullptr);

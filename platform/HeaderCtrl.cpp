@@ -14,9 +14,7 @@ struct HeaderState : ControlState {
 }  // namespace
 
 std::vector<CHeaderCtrl::Item>& CHeaderCtrl::Items() { return StateOf<HeaderState>(*this).items; }
-const std::vector<CHeaderCtrl::Item>& CHeaderCtrl::Items() const {
-    return StateOf<HeaderState>(*this).items;
-}
+const std::vector<CHeaderCtrl::Item>& CHeaderCtrl::Items() const { return StateOf<HeaderState>(*this).items; }
 
 int CHeaderCtrl::GetItemCount() const { return static_cast<int>(Items().size()); }
 

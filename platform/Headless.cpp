@@ -91,8 +91,7 @@ public:
                 DeliverPostedMessages();
             }
         }
-        if (!dlg.HasEnded() && CWnd::IsLive(&dlg))
-            dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        if (!dlg.HasEnded() && CWnd::IsLive(&dlg)) dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         if (!dlg.HasEnded()) {
             runs[index].forcedEnd = true;
             dlg.EndDialog(IDCANCEL);
@@ -132,8 +131,8 @@ public:
                     // Escape on a box with only OK answers OK.
                     if (answer == IDCANCEL && (type & MB_TYPEMASK) == MB_OK) answer = IDOK;
                     if (!HasButton(type, answer))
-                        throw DriverError("message box \"" + caption + "\" / \"" + text +
-                                          "\" has no button " + std::to_string(step.id));
+                        throw DriverError("message box \"" + caption + "\" / \"" + text + "\" has no button " +
+                                          std::to_string(step.id));
                     break;
                 }
         }
@@ -259,8 +258,7 @@ Driver& Driver::Click(int id) {
     return Add(ActionStep("click " + std::to_string(id), [id](CWnd& w) { headless::Click(w, id); }));
 }
 Driver& Driver::Type(int id, const std::string& text) {
-    return Add(ActionStep("type in " + std::to_string(id),
-                          [id, text](CWnd& w) { headless::Type(w, id, text); }));
+    return Add(ActionStep("type in " + std::to_string(id), [id, text](CWnd& w) { headless::Type(w, id, text); }));
 }
 Driver& Driver::Focus(int id) {
     return Add(ActionStep("focus " + std::to_string(id), [id](CWnd& w) { headless::Focus(w, id); }));
@@ -269,8 +267,7 @@ Driver& Driver::ClickRow(int id, int row, int column) {
     return Add(ActionStep("click row", [=](CWnd& w) { headless::ClickRow(w, id, row, column); }));
 }
 Driver& Driver::DoubleClickRow(int id, int row, int column) {
-    return Add(ActionStep("double-click row",
-                          [=](CWnd& w) { headless::DoubleClickRow(w, id, row, column); }));
+    return Add(ActionStep("double-click row", [=](CWnd& w) { headless::DoubleClickRow(w, id, row, column); }));
 }
 Driver& Driver::ColumnClick(int id, int column) {
     return Add(ActionStep("column click", [=](CWnd& w) { headless::ColumnClick(w, id, column); }));
@@ -285,8 +282,7 @@ Driver& Driver::SelectCombo(int id, int index) {
     return Add(ActionStep("select combo", [=](CWnd& w) { headless::SelectCombo(w, id, index); }));
 }
 Driver& Driver::SelectComboText(int id, const std::string& text) {
-    return Add(ActionStep("select combo text",
-                          [=](CWnd& w) { headless::SelectComboText(w, id, text); }));
+    return Add(ActionStep("select combo text", [=](CWnd& w) { headless::SelectComboText(w, id, text); }));
 }
 Driver& Driver::Slide(int id, int pos) {
     return Add(ActionStep("slide", [=](CWnd& w) { headless::Slide(w, id, pos); }));

@@ -51,21 +51,21 @@ public:
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
-    Driver& Click(int id);                     // button or check box (focus moves to it)
+    Driver& Click(int id);  // button or check box (focus moves to it)
     Driver& Type(int id, const std::string& text);  // edit: focus, select all, type
     Driver& Focus(int id);
     Driver& ClickRow(int id, int row, int column = 0);  // list: press on the cell, NM_CLICK
     Driver& SelectRow(int id, int row) { return ClickRow(id, row, 0); }
     Driver& DoubleClickRow(int id, int row, int column = 0);  // ... then NM_DBLCLK
-    Driver& ColumnClick(int id, int column);   // LVN_COLUMNCLICK
-    Driver& ListKey(int id, UINT vkey);        // LVN_KEYDOWN (arrows, Home, End move)
-    Driver& ListReturn(int id);                // NM_RETURN
-    Driver& SelectCombo(int id, int index);    // CBN_SELCHANGE
+    Driver& ColumnClick(int id, int column);  // LVN_COLUMNCLICK
+    Driver& ListKey(int id, UINT vkey);  // LVN_KEYDOWN (arrows, Home, End move)
+    Driver& ListReturn(int id);  // NM_RETURN
+    Driver& SelectCombo(int id, int index);  // CBN_SELCHANGE
     Driver& SelectComboText(int id, const std::string& text);  // exact text, any case
-    Driver& Slide(int id, int pos);            // WM_HSCROLL/WM_VSCROLL, NM_RELEASEDCAPTURE
-    Driver& Spin(int id, int delta);           // UDN_DELTAPOS, then the position moves
-    Driver& Advance(DWORD ms);                 // the clock: due timers fire
-    Driver& SysCommand(UINT command);          // WM_SYSCOMMAND (SC_CLOSE: the close box)
+    Driver& Slide(int id, int pos);  // WM_HSCROLL/WM_VSCROLL, NM_RELEASEDCAPTURE
+    Driver& Spin(int id, int delta);  // UDN_DELTAPOS, then the position moves
+    Driver& Advance(DWORD ms);  // the clock: due timers fire
+    Driver& SysCommand(UINT command);  // WM_SYSCOMMAND (SC_CLOSE: the close box)
     Driver& Do(std::function<void(CWnd&)> step, const std::string& what = "custom step");
     Driver& End(int id);
     Driver& Answer(int id);
@@ -140,13 +140,13 @@ struct ShownMessage {
     std::string title;
     std::string text;
     UINT type = 0;
-    int answer = 0;      // the reply of a framework box; 0 for the program's own dialog
+    int answer = 0;  // the reply of a framework box; 0 for the program's own dialog
     bool ownDialog = false;
 };
 const std::vector<ShownMessage>& Messages();
 
 struct ModalRecord {
-    std::string what;        // "dialog <id> <caption>", "message box", "file dialog", ...
+    std::string what;  // "dialog <id> <caption>", "message box", "file dialog", ...
     bool hadDriver = false;
     bool forcedEnd = false;  // the driver left it running and it would not close on Escape
     int result = 0;

@@ -52,8 +52,7 @@ void End(CWnd& dlg, int id) {
     CWnd* c = dlg.GetDlgItem(id);
     if (id == IDCANCEL || !c) {
         // Escape, Enter or a command without a button.
-        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), BN_CLICKED),
-                        reinterpret_cast<LPARAM>(c));
+        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), BN_CLICKED), reinterpret_cast<LPARAM>(c));
         return;
     }
     Click(dlg, id);

@@ -95,8 +95,6 @@ void Slide(CWnd& parent, int id, int pos) {
     if (CWnd::IsLive(&slider)) slider.Drag(pos);
 }
 
-void Spin(CWnd& parent, int id, int delta) {
-    As<CSpinButtonCtrl>(parent, id, "a spin button").Press(delta);
-}
+void Spin(CWnd& parent, int id, int delta) { As<CSpinButtonCtrl>(parent, id, "a spin button").Press(delta); }
 
 }  // namespace headless

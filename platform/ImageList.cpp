@@ -36,8 +36,8 @@ int CImageList::AddCells(const BitmapData& image, const BitmapData* mask, COLORR
         }
         for (int x = 0; x < cells * m_cx; ++x) {
             COLORREF c = image.At(x, y);
-            bool transparent = mask ? mask->At(x, y) != RGB(0, 0, 0)
-                                    : (maskColor != CLR_NONE && c == PlainColor(maskColor));
+            bool transparent =
+                mask ? mask->At(x, y) != RGB(0, 0, 0) : (maskColor != CLR_NONE && c == PlainColor(maskColor));
             images.Set(oldWidth + x, y, c);
             masks.Set(oldWidth + x, y, transparent ? RGB(255, 255, 255) : RGB(0, 0, 0));
         }

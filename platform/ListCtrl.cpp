@@ -95,8 +95,8 @@ int CListCtrl::InsertColumn(int col, const char* heading, int format, int width,
 
 int CListCtrl::InsertColumn(int col, const LVCOLUMN* c) {
     if (!c) return -1;
-    return InsertColumn(col, (c->mask & LVCF_TEXT) ? c->pszText : "",
-                        (c->mask & LVCF_FMT) ? c->fmt : LVCFMT_LEFT, (c->mask & LVCF_WIDTH) ? c->cx : -1);
+    return InsertColumn(col, (c->mask & LVCF_TEXT) ? c->pszText : "", (c->mask & LVCF_FMT) ? c->fmt : LVCFMT_LEFT,
+                        (c->mask & LVCF_WIDTH) ? c->cx : -1);
 }
 
 BOOL CListCtrl::DeleteColumn(int col) {
@@ -121,7 +121,8 @@ BOOL CListCtrl::SetColumnWidth(int col, int cx) {
     if (cx == LVSCW_AUTOSIZE || cx == LVSCW_AUTOSIZE_USEHEADER) {
         int w = 0;
         for (const Row& r : S(*this).rows)
-            if (static_cast<size_t>(col) < r.texts.size()) w = std::max(w, GetStringWidth(r.texts[static_cast<size_t>(col)].c_str()));
+            if (static_cast<size_t>(col) < r.texts.size())
+                w = std::max(w, GetStringWidth(r.texts[static_cast<size_t>(col)].c_str()));
         // The first column also carries the row's small picture in front of its text.
         if (col == 0)
             if (CImageList* icons = GetImageList(LVSIL_SMALL)) w += icons->GetImageSize().cx + 2;
@@ -175,8 +176,7 @@ BOOL CListCtrl::SetColumn(int col, const LVCOLUMN* c) {
 
 int CListCtrl::GetItemCount() const { return static_cast<int>(S(*this).rows.size()); }
 
-int CListCtrl::InsertItem(UINT mask, int item, const char* text, UINT state, UINT stateMask,
-                          int image, LPARAM lParam) {
+int CListCtrl::InsertItem(UINT mask, int item, const char* text, UINT state, UINT stateMask, int image, LPARAM lParam) {
     auto& st = S(*this);
     if (item < 0) return -1;
     item = std::min(item, static_cast<int>(st.rows.size()));
@@ -315,8 +315,8 @@ UINT CListCtrl::GetItemState(int item, UINT mask) const {
     return S(*this).rows[static_cast<size_t>(item)].state & mask;
 }
 
-BOOL CListCtrl::SetItem(int item, int subItem, UINT mask, const char* text, int image, UINT state,
-                        UINT stateMask, LPARAM lParam) {
+BOOL CListCtrl::SetItem(int item, int subItem, UINT mask, const char* text, int image, UINT state, UINT stateMask,
+                        LPARAM lParam) {
     if (item < 0 || item >= GetItemCount()) return FALSE;
     if ((mask & LVIF_TEXT) && !SetItemText(item, subItem, text)) return FALSE;
     Row& r = S(*this).rows[static_cast<size_t>(item)];
@@ -396,8 +396,7 @@ int CListCtrl::FindItem(const LVFINDINFO* find, int start) const {
         } else if (find->psz) {
             std::string a = r.texts.empty() ? "" : r.texts[0], b = find->psz;
             if (find->flags & LVFI_PARTIAL) a = a.substr(0, b.size());
-            if (a.size() == b.size() &&
-                std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+            if (a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                     return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
                 }))
                 return i;
@@ -413,9 +412,7 @@ BOOL CListCtrl::SortItems(PFNLVCOMPARE compare, DWORD_PTR data) {
     auto& rows = S(*this).rows;
     int mark = S(*this).selectionMark;
     LPARAM markData = mark >= 0 && mark < GetItemCount() ? rows[static_cast<size_t>(mark)].data : 0;
-    MergeSort(rows, [&](const Row& a, const Row& b) {
-        return compare(a.data, b.data, static_cast<LPARAM>(data)) < 0;
-    });
+    MergeSort(rows, [&](const Row& a, const Row& b) { return compare(a.data, b.data, static_cast<LPARAM>(data)) < 0; });
     if (mark >= 0) {
         for (int i = 0; i < GetItemCount(); ++i)
             if (rows[static_cast<size_t>(i)].data == markData) S(*this).selectionMark = i;
@@ -617,18 +614,23 @@ LRESULT CListCtrl::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         Invalidate();
         return reinterpret_cast<LRESULT>(old);
     }
-    case LVM_SETTEXTCOLOR: st.textColor = static_cast<COLORREF>(lParam); Invalidate(); return TRUE;
-    case LVM_SETTEXTBKCOLOR: st.textBkColor = static_cast<COLORREF>(lParam); Invalidate(); return TRUE;
-    case LVM_SETBKCOLOR: st.bkColor = static_cast<COLORREF>(lParam); Invalidate(); return TRUE;
-    case WM_SETFONT:
-        st.rowHeight = 0;
-        return CWnd::DefWindowProc(msg, wParam, lParam);
+    case LVM_SETTEXTCOLOR:
+        st.textColor = static_cast<COLORREF>(lParam);
+        Invalidate();
+        return TRUE;
+    case LVM_SETTEXTBKCOLOR:
+        st.textBkColor = static_cast<COLORREF>(lParam);
+        Invalidate();
+        return TRUE;
+    case LVM_SETBKCOLOR:
+        st.bkColor = static_cast<COLORREF>(lParam);
+        Invalidate();
+        return TRUE;
+    case WM_SETFONT: st.rowHeight = 0; return CWnd::DefWindowProc(msg, wParam, lParam);
     case WM_SIZE:
         if (CHeaderCtrl* h = GetHeaderCtrl()) h->MoveWindow(0, 0, LOWORD(lParam), h->Height(), FALSE);
         return 0;
-    case WM_PAINT:
-        PaintRows();
-        return 0;
+    case WM_PAINT: PaintRows(); return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS: {
         NMHDR hdr;
@@ -678,7 +680,6 @@ LRESULT CListCtrl::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         if (next != cur || cur < 0) SelectOnly(std::max(next, 0));
         return 0;
     }
-    default:
-        return CWnd::DefWindowProc(msg, wParam, lParam);
+    default: return CWnd::DefWindowProc(msg, wParam, lParam);
     }
 }

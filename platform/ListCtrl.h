@@ -101,8 +101,7 @@ public:
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
     // ---- columns ----
-    int InsertColumn(int col, const char* heading, int format = LVCFMT_LEFT, int width = -1,
-                     int subItem = -1);
+    int InsertColumn(int col, const char* heading, int format = LVCFMT_LEFT, int width = -1, int subItem = -1);
     int InsertColumn(int col, const LVCOLUMN* column);
     BOOL DeleteColumn(int col);  // FALSE when there is no such column
     BOOL SetColumnWidth(int col, int cx);
@@ -115,8 +114,7 @@ public:
     // ---- items ----
     int InsertItem(int item, const char* text);
     int InsertItem(int item, const char* text, int image);
-    int InsertItem(UINT mask, int item, const char* text, UINT state, UINT stateMask, int image,
-                   LPARAM lParam);
+    int InsertItem(UINT mask, int item, const char* text, UINT state, UINT stateMask, int image, LPARAM lParam);
     int InsertItem(const LVITEM* item);
     BOOL DeleteItem(int item);
     BOOL DeleteAllItems();
@@ -132,8 +130,8 @@ public:
     BOOL SetItemState(int item, UINT state, UINT mask);
     UINT GetItemState(int item, UINT mask) const;
     BOOL SetItem(const LVITEM* item);
-    BOOL SetItem(int item, int subItem, UINT mask, const char* text, int image, UINT state,
-                 UINT stateMask, LPARAM lParam);
+    BOOL SetItem(int item, int subItem, UINT mask, const char* text, int image, UINT state, UINT stateMask,
+                 LPARAM lParam);
     BOOL GetItem(LVITEM* item) const;
     int GetItemImage(int item) const;
 

@@ -56,14 +56,11 @@ UINT CMenu::GetMenuItemID(int pos) const {
 }
 
 CMenu::Item* CMenu::Locate(UINT item, UINT flags) {
-    if (flags & MF_BYPOSITION)
-        return item < m_items.size() ? &m_items[item] : nullptr;
+    if (flags & MF_BYPOSITION) return item < m_items.size() ? &m_items[item] : nullptr;
     return FindById(m_items, item);
 }
 
-const CMenu::Item* CMenu::Locate(UINT item, UINT flags) const {
-    return const_cast<CMenu*>(this)->Locate(item, flags);
-}
+const CMenu::Item* CMenu::Locate(UINT item, UINT flags) const { return const_cast<CMenu*>(this)->Locate(item, flags); }
 
 std::string CMenu::GetMenuString(UINT item, UINT flags) const {
     const Item* i = Locate(item, flags);

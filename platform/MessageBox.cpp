@@ -16,9 +16,7 @@ int AfxMessageBox(const char* text, UINT type, UINT) {
     return CurrentBackend().MessageBox(nullptr, text ? text : "", AppName(), type);
 }
 
-int AfxMessageBox(const std::string& text, UINT type, UINT helpId) {
-    return AfxMessageBox(text.c_str(), type, helpId);
-}
+int AfxMessageBox(const std::string& text, UINT type, UINT helpId) { return AfxMessageBox(text.c_str(), type, helpId); }
 
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     return CurrentBackend().MessageBox(owner, text ? text : "", caption ? caption : "Error", type);

@@ -31,10 +31,10 @@ using MsgThunk = LRESULT (*)(CWnd* self, WPARAM wParam, LPARAM lParam);
 
 struct MessageMapEntry {
     UINT message;  // WM_COMMAND, WM_NOTIFY, a reflected notification or any other message
-    UINT code;     // notification code for WM_COMMAND / WM_NOTIFY
-    UINT id;       // first control id
-    UINT lastId;   // last control id (same as id unless a range)
-    MsgThunk fn;   // nullptr ends the table
+    UINT code;  // notification code for WM_COMMAND / WM_NOTIFY
+    UINT id;  // first control id
+    UINT lastId;  // last control id (same as id unless a range)
+    MsgThunk fn;  // nullptr ends the table
 };
 
 struct MessageMap {
@@ -97,8 +97,7 @@ LRESULT CtlColor(CWnd* w, WPARAM, LPARAM lp) {
 }
 template <class T, auto F>
 LRESULT Size(CWnd* w, WPARAM wp, LPARAM lp) {
-    (static_cast<T*>(w)->*F)(static_cast<UINT>(wp), static_cast<int>(LOWORD(lp)),
-                             static_cast<int>(HIWORD(lp)));
+    (static_cast<T*>(w)->*F)(static_cast<UINT>(wp), static_cast<int>(LOWORD(lp)), static_cast<int>(HIWORD(lp)));
     return 0;
 }
 template <class T, auto F>
@@ -118,8 +117,7 @@ LRESULT MeasureItem(CWnd* w, WPARAM wp, LPARAM lp) {
 }
 template <class T, auto F>
 LRESULT CompareItem(CWnd* w, WPARAM wp, LPARAM lp) {
-    return (static_cast<T*>(w)->*F)(static_cast<int>(wp),
-                                    reinterpret_cast<COMPAREITEMSTRUCT*>(lp));
+    return (static_cast<T*>(w)->*F)(static_cast<int>(wp), reinterpret_cast<COMPAREITEMSTRUCT*>(lp));
 }
 template <class T, auto F>
 LRESULT FocusChange(CWnd* w, WPARAM wp, LPARAM) {
@@ -159,26 +157,27 @@ LRESULT Create(CWnd* w, WPARAM, LPARAM lp) {
 }
 }  // namespace msgmap
 
-#define DECLARE_MESSAGE_MAP()                         \
-protected:                                            \
-    static const MessageMap* GetThisMessageMap();     \
+#define DECLARE_MESSAGE_MAP()                     \
+protected:                                        \
+    static const MessageMap* GetThisMessageMap(); \
     const MessageMap* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                    \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                        \
     const MessageMap* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
-    const MessageMap* theClass::GetThisMessageMap() {                             \
-        using ThisClass = theClass;                                               \
-        using TheBaseClass = baseClass;                                           \
+    const MessageMap* theClass::GetThisMessageMap() {                                 \
+        using ThisClass = theClass;                                                   \
+        using TheBaseClass = baseClass;                                               \
         static const MessageMapEntry entries[] = {
-#define END_MESSAGE_MAP()                                                  \
-    {0, 0, 0, 0, nullptr}};                                                \
+#define END_MESSAGE_MAP()                                                      \
+    { 0, 0, 0, 0, nullptr }                                                    \
+    }                                                                          \
+    ;                                                                          \
     static const MessageMap map = {&TheBaseClass::GetThisMessageMap, entries}; \
-    return &map;                                                           \
+    return &map;                                                               \
     }
 
 #define ON_COMMAND(id, fn) {WM_COMMAND, 0, (UINT)(id), (UINT)(id), &msgmap::Void<ThisClass, fn>},
-#define ON_COMMAND_RANGE(id1, id2, fn) \
-    {WM_COMMAND, 0, (UINT)(id1), (UINT)(id2), &msgmap::Id<ThisClass, fn>},
+#define ON_COMMAND_RANGE(id1, id2, fn) {WM_COMMAND, 0, (UINT)(id1), (UINT)(id2), &msgmap::Id<ThisClass, fn>},
 #define ON_CONTROL(code, id, fn) {WM_COMMAND, (UINT)(code), (UINT)(id), (UINT)(id), &msgmap::Void<ThisClass, fn>},
 #define ON_CONTROL_RANGE(code, id1, id2, fn) \
     {WM_COMMAND, (UINT)(code), (UINT)(id1), (UINT)(id2), &msgmap::Id<ThisClass, fn>},
@@ -199,11 +198,9 @@ protected:                                            \
 #define ON_NOTIFY(code, id, fn) {WM_NOTIFY, (UINT)(code), (UINT)(id), (UINT)(id), &msgmap::Notify<ThisClass, fn>},
 #define ON_NOTIFY_RANGE(code, id1, id2, fn) \
     {WM_NOTIFY, (UINT)(code), (UINT)(id1), (UINT)(id2), &msgmap::NotifyRange<ThisClass, fn>},
-#define ON_NOTIFY_REFLECT(code, fn) \
-    {WM_REFLECT_BASE + WM_NOTIFY, (UINT)(code), 0, 0, &msgmap::Notify<ThisClass, fn>},
+#define ON_NOTIFY_REFLECT(code, fn) {WM_REFLECT_BASE + WM_NOTIFY, (UINT)(code), 0, 0, &msgmap::Notify<ThisClass, fn>},
 #define ON_MESSAGE(msg, fn) {(UINT)(msg), 0, 0, 0, &msgmap::Raw<ThisClass, fn>},
-#define ON_UPDATE_COMMAND_UI(id, fn) \
-    {WM_QRV_UPDATECMDUI, 0, (UINT)(id), (UINT)(id), &msgmap::CmdUI<ThisClass, fn>},
+#define ON_UPDATE_COMMAND_UI(id, fn) {WM_QRV_UPDATECMDUI, 0, (UINT)(id), (UINT)(id), &msgmap::CmdUI<ThisClass, fn>},
 
 #define ON_WM_TIMER() {WM_TIMER, 0, 0, 0, &msgmap::Timer<ThisClass, &ThisClass::OnTimer>},
 #define ON_WM_PAINT() {WM_PAINT, 0, 0, 0, &msgmap::Void<ThisClass, &ThisClass::OnPaint>},

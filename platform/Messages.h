@@ -29,9 +29,7 @@ constexpr WPARAM MAKEWPARAM(unsigned lo, unsigned hi) {
 constexpr LPARAM MAKELPARAM(unsigned lo, unsigned hi) {
     return static_cast<LPARAM>((lo & 0xFFFF) | ((hi & 0xFFFF) << 16));
 }
-constexpr LONG MAKELONG(unsigned lo, unsigned hi) {
-    return static_cast<LONG>((lo & 0xFFFF) | ((hi & 0xFFFF) << 16));
-}
+constexpr LONG MAKELONG(unsigned lo, unsigned hi) { return static_cast<LONG>((lo & 0xFFFF) | ((hi & 0xFFFF) << 16)); }
 
 // ---- window messages --------------------------------------------------------------------
 constexpr UINT WM_NULL = 0x0000;

@@ -35,4 +35,4 @@ inline int LoadString(HMODULE library, UINT id, char* buffer, int size) {
 namespace NameLibrary {
 // The base name ("Givenset") a library path names, or "" when it is refused.
 std::string ResolveName(const std::string& nameOrPath);
-}
+}  // namespace NameLibrary

@@ -37,6 +37,4 @@ BOOL CopyFileA(const char* from, const char* to, BOOL failIfExists);
 
 inline DWORD GetFileAttributes(const char* path) { return GetFileAttributesA(path); }
 inline BOOL DeleteFile(const char* path) { return DeleteFileA(path); }
-inline BOOL CopyFile(const char* from, const char* to, BOOL failIfExists) {
-    return CopyFileA(from, to, failIfExists);
-}
+inline BOOL CopyFile(const char* from, const char* to, BOOL failIfExists) { return CopyFileA(from, to, failIfExists); }

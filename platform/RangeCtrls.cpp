@@ -105,8 +105,7 @@ int CSpinButtonCtrl::SetPos(int pos) {
     auto& s = R(*this);
     int old = s.pos;
     s.pos = Clamp(pos, s.lo, s.hi);
-    if (s.buddy && (GetStyle() & UDS_SETBUDDYINT) && IsLive(s.buddy))
-        s.buddy->SetWindowText(std::to_string(s.pos));
+    if (s.buddy && (GetStyle() & UDS_SETBUDDYINT) && IsLive(s.buddy)) s.buddy->SetWindowText(std::to_string(s.pos));
     NotifyChanged(WindowChange::Content);
     return old;
 }
@@ -144,8 +143,7 @@ void CSpinButtonCtrl::Press(int delta) {
     SetPos(next);
     if (CWnd* p = GetParent())
         p->SendMessage((GetStyle() & UDS_HORZ) ? WM_HSCROLL : WM_VSCROLL,
-                       MAKEWPARAM(SB_THUMBPOSITION, static_cast<unsigned>(GetPos())),
-                       reinterpret_cast<LPARAM>(this));
+                       MAKEWPARAM(SB_THUMBPOSITION, static_cast<unsigned>(GetPos())), reinterpret_cast<LPARAM>(this));
 }
 
 // ---- progress bar -----------------------------------------------------------------------------

@@ -60,4 +60,3 @@ public:
     int SetStep(int step);
     int StepIt();
 };
-

@@ -80,7 +80,7 @@ std::string DrawCall::Describe() const {
     case DrawOp::Rectangle:
     case DrawOp::Ellipse:
         s += " " + RectText(rect) + " pen " + (pen.IsNull() ? "null" : ColorText(pen.color)) + " brush " +
-             (brush.null ? "null" : ColorText(brush.color));
+            (brush.null ? "null" : ColorText(brush.color));
         break;
     case DrawOp::Line:
         std::snprintf(buf, sizeof buf, " (%d,%d)-(%d,%d) ", from.x, from.y, to.x, to.y);

@@ -14,18 +14,18 @@
 #include "platform/DrawSink.h"
 
 enum class DrawOp {
-    Clip,       // rect = new clip; flags = 0 when the clip was removed
-    FillRect,   // rect, color
+    Clip,  // rect = new clip; flags = 0 when the clip was removed
+    FillRect,  // rect, color
     Rectangle,  // rect, pen, brush
-    Ellipse,    // rect, pen, brush
-    Line,       // from, to, pen
-    Pixel,      // from, color
-    TextOut,    // from = origin, text, rect = the line's cell, color = text colour, ...
-    DrawText,   // from = origin of this line, text shown, rect = caller's rectangle, flags
+    Ellipse,  // rect, pen, brush
+    Line,  // from, to, pen
+    Pixel,  // from, color
+    TextOut,  // from = origin, text, rect = the line's cell, color = text colour, ...
+    DrawText,  // from = origin of this line, text shown, rect = caller's rectangle, flags
     FocusRect,  // rect
-    Blit,       // rect = destination, srcRect, flags = raster operation, source
-    Image,      // an image-list image: rect = destination, index, flags = draw style, source
-    StartDoc,   // text = document title
+    Blit,  // rect = destination, srcRect, flags = raster operation, source
+    Image,  // an image-list image: rect = destination, index, flags = draw style, source
+    StartDoc,  // text = document title
     StartPage,
     EndPage,
     EndDoc,
@@ -39,19 +39,19 @@ struct DrawCall {
     CRect rect;
     CPoint from, to;
     std::string text;
-    COLORREF color = 0;      // fill colour, pixel colour or text colour
-    COLORREF bkColor = 0;    // text background colour
-    int bkMode = 0;          // text background mode
-    UINT flags = 0;          // DrawText format, raster operation or image style
+    COLORREF color = 0;  // fill colour, pixel colour or text colour
+    COLORREF bkColor = 0;  // text background colour
+    int bkMode = 0;  // text background mode
+    UINT flags = 0;  // DrawText format, raster operation or image style
     PenSpec pen;
     BrushSpec brush;
     FontSpec font;
-    bool clipped = false;    // text: clipped to `clip`
+    bool clipped = false;  // text: clipped to `clip`
     CRect clip;
     CRect srcRect;
-    int index = -1;          // image index
-    int sourceId = 0;        // picture number of the source bitmap, 0 if none
-    std::string source;      // file or label of the source bitmap
+    int index = -1;  // image index
+    int sourceId = 0;  // picture number of the source bitmap, 0 if none
+    std::string source;  // file or label of the source bitmap
     bool masked = false;
     int blend = 0;
 

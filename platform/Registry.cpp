@@ -30,7 +30,7 @@ std::string Fold(const std::string& s) {
 
 bool PlainByte(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           std::strchr(" -_.,()'&+", static_cast<char>(c)) != nullptr;
+        std::strchr(" -_.,()'&+", static_cast<char>(c)) != nullptr;
 }
 
 // Turns a backslash-separated key path into folder parts; false for a path that could name
@@ -355,8 +355,7 @@ std::string RootFolder() {
     return std::string(home && *home ? home : ".") + "/.config/qrv-registry";
 }
 
-bool ReadString(HKEY hive, const std::string& keyPath, const std::string& name, std::string& value,
-                size_t maxBytes) {
+bool ReadString(HKEY hive, const std::string& keyPath, const std::string& name, std::string& value, size_t maxBytes) {
     HKEY key = nullptr;
     if (RegOpenKeyExA(hive, keyPath.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
     std::vector<char> buf(maxBytes ? maxBytes : 1);

@@ -51,8 +51,8 @@ constexpr DWORD REG_CREATED_NEW_KEY = 1;
 constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
 
 LONG RegOpenKeyExA(HKEY key, const char* subKey, DWORD options, REGSAM access, HKEY* result);
-LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD reserved, char* keyClass, DWORD options,
-                     REGSAM access, void* security, HKEY* result, DWORD* disposition);
+LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD reserved, char* keyClass, DWORD options, REGSAM access,
+                     void* security, HKEY* result, DWORD* disposition);
 // Strings are stored and answered with their terminator; `size` is in bytes. A buffer too
 // small gives ERROR_MORE_DATA with the size needed; a null buffer just asks for the size.
 LONG RegQueryValueExA(HKEY key, const char* name, DWORD* reserved, DWORD* type, BYTE* data, DWORD* size);
@@ -63,8 +63,8 @@ LONG RegCloseKey(HKEY key);
 inline LONG RegOpenKeyEx(HKEY key, const char* subKey, DWORD options, REGSAM access, HKEY* result) {
     return RegOpenKeyExA(key, subKey, options, access, result);
 }
-inline LONG RegCreateKeyEx(HKEY key, const char* subKey, DWORD reserved, char* keyClass, DWORD options,
-                           REGSAM access, void* security, HKEY* result, DWORD* disposition) {
+inline LONG RegCreateKeyEx(HKEY key, const char* subKey, DWORD reserved, char* keyClass, DWORD options, REGSAM access,
+                           void* security, HKEY* result, DWORD* disposition) {
     return RegCreateKeyExA(key, subKey, reserved, keyClass, options, access, security, result, disposition);
 }
 inline LONG RegQueryValueEx(HKEY key, const char* name, DWORD* reserved, DWORD* type, BYTE* data, DWORD* size) {

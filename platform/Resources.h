@@ -33,8 +33,8 @@ constexpr BYTE FCONTROL = 0x08;
 constexpr BYTE FALT = 0x10;
 
 struct ACCEL {
-    BYTE fVirt = FVIRTKEY;   // FVIRTKEY plus the modifier flags that must be held
-    WORD key = 0;            // a virtual key (VK_F1, 'N', ...)
+    BYTE fVirt = FVIRTKEY;  // FVIRTKEY plus the modifier flags that must be held
+    WORD key = 0;  // a virtual key (VK_F1, 'N', ...)
     WORD cmd = 0;
 };
 struct AcceleratorTable {

@@ -9,13 +9,11 @@ struct Format {
     COLORREF color = 0;
     bool autoColor = true;
     bool bold = false;
-    bool operator==(const Format& o) const {
-        return color == o.color && autoColor == o.autoColor && bold == o.bold;
-    }
+    bool operator==(const Format& o) const { return color == o.color && autoColor == o.autoColor && bold == o.bold; }
 };
 struct RichState : ControlState {
     std::vector<Format> formats;  // one per character of the window text
-    Format typing;                // what the next inserted text gets
+    Format typing;  // what the next inserted text gets
     Format deflt;
     long selStart = 0, selEnd = 0;
     COLORREF background = RGB(255, 255, 255);
@@ -156,7 +154,8 @@ int CRichEditCtrl::LineIndex(int line) const {
     const std::string& t = ImplRef().text;
     if (line < 0) {
         long caret = S(*this).selEnd;
-        line = static_cast<int>(std::count(t.begin(), t.begin() + std::min<long>(caret, static_cast<long>(t.size())), '\n'));
+        line = static_cast<int>(
+            std::count(t.begin(), t.begin() + std::min<long>(caret, static_cast<long>(t.size())), '\n'));
     }
     int at = 0;
     for (int l = 0; l < line; ++l) {

@@ -11,8 +11,8 @@ using HINSTANCE_SHELL = std::intptr_t;
 
 // Starts the default handler on the target without waiting; returns a value above 32 on
 // success, as the shell call it stands for. Only the "open" verb (or none) is known.
-HINSTANCE_SHELL ShellExecuteA(CWnd* owner, const char* verb, const char* target, const char* params,
-                              const char* folder, int show);
+HINSTANCE_SHELL ShellExecuteA(CWnd* owner, const char* verb, const char* target, const char* params, const char* folder,
+                              int show);
 
 namespace Shell {
 // Whatever starts the handler: returns true when it started. The default runs xdg-open.

@@ -31,8 +31,7 @@ LRESULT CStatic::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     CRect r;
     GetClientRect(&r);
     DWORD type = GetStyle() & SS_TYPEMASK;
-    if (type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT || type == SS_SIMPLE ||
-        type == SS_LEFTNOWORDWRAP) {
+    if (type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT || type == SS_SIMPLE || type == SS_LEFTNOWORDWRAP) {
         HBRUSH brush = RequestCtlColor(*this, dc);
         if (brush) dc.FillRect(&r, brush);
         UINT format = type == SS_CENTER ? DT_CENTER : type == SS_RIGHT ? DT_RIGHT : DT_LEFT;

@@ -27,13 +27,12 @@ constexpr UINT TBBS_DISABLED = 0x0400;
 class CToolBar : public CWnd {
 public:
     struct Button {
-        UINT id = 0;         // 0 for a separator
+        UINT id = 0;  // 0 for a separator
         UINT style = TBBS_BUTTON;
-        int image = -1;      // cell of the picture strip
+        int image = -1;  // cell of the picture strip
     };
 
-    BOOL CreateEx(CWnd* parent, DWORD ctrlStyle = TBSTYLE_FLAT,
-                  DWORD style = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP,
+    BOOL CreateEx(CWnd* parent, DWORD ctrlStyle = TBSTYLE_FLAT, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP,
                   CRect borders = CRect(0, 0, 0, 0), UINT id = AFX_IDW_TOOLBAR);
     BOOL LoadToolBar(UINT resourceId);
     DWORD GetBarStyle() const { return m_barStyle; }

@@ -11,9 +11,7 @@ void AfxEndProcess(int code) { throw ProcessExit{code}; }
 
 QRV_EMPTY_MESSAGE_MAP(CWinApp, CCmdTarget)
 
-CWinApp::CWinApp(const char* appName) : m_pszAppName(appName ? appName : "") {
-    g_app = this;
-}
+CWinApp::CWinApp(const char* appName) : m_pszAppName(appName ? appName : "") { g_app = this; }
 
 CWinApp::~CWinApp() {
     // Frames and documents go before the templates that made them.

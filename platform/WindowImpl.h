@@ -18,9 +18,9 @@ struct WindowImpl {
     int id = 0;
     CWnd* parent = nullptr;
     CWnd* owner = nullptr;
-    std::vector<CWnd*> children;                 // in creation (tab) order
-    std::vector<std::unique_ptr<CWnd>> owned;    // objects made for template controls
-    CRect rect;                                  // parent client coordinates (screen if top level)
+    std::vector<CWnd*> children;  // in creation (tab) order
+    std::vector<std::unique_ptr<CWnd>> owned;  // objects made for template controls
+    CRect rect;  // parent client coordinates (screen if top level)
     std::string text;
     DWORD style = 0;
     DWORD exStyle = 0;

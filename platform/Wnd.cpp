@@ -33,8 +33,8 @@ WindowImpl& CWnd::ImplRef() const {
 
 // ---- creation -------------------------------------------------------------------------------
 
-void CWnd::CreateModel(WndKind kind, const char* text, DWORD style, DWORD exStyle,
-                       const CRect& rect, CWnd* parent, int id) {
+void CWnd::CreateModel(WndKind kind, const char* text, DWORD style, DWORD exStyle, const CRect& rect, CWnd* parent,
+                       int id) {
     if (m_impl) throw std::logic_error("window created twice");
     m_impl = std::make_unique<WindowImpl>();
     m_impl->self = this;
@@ -54,9 +54,7 @@ void CWnd::CreateModel(WndKind kind, const char* text, DWORD style, DWORD exStyl
     CurrentBackend().WindowCreated(this);
 }
 
-void CWnd::AdoptChildObject(std::unique_ptr<CWnd> child) {
-    ImplRef().owned.push_back(std::move(child));
-}
+void CWnd::AdoptChildObject(std::unique_ptr<CWnd> child) { ImplRef().owned.push_back(std::move(child)); }
 
 static WndKind KindOfClassName(const char* name) {
     std::string n = name ? name : "";
@@ -76,11 +74,9 @@ static WndKind KindOfClassName(const char* name) {
     return WndKind::Window;
 }
 
-BOOL CWnd::Create(const char* className, const char* windowName, DWORD style, const RECT& rect,
-                  CWnd* parent, UINT id) {
+BOOL CWnd::Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     if (m_impl) return FALSE;
-    CreateModel(KindOfClassName(className), windowName, style, 0, rect, parent,
-                static_cast<int>(id));
+    CreateModel(KindOfClassName(className), windowName, style, 0, rect, parent, static_cast<int>(id));
     CREATESTRUCT cs;
     cs.hwndParent = parent;
     cs.id = id;
@@ -191,9 +187,7 @@ CWnd* CWnd::GetDlgItem(int id) const {
     return nullptr;
 }
 
-std::vector<CWnd*> CWnd::GetChildren() const {
-    return m_impl ? m_impl->children : std::vector<CWnd*>{};
-}
+std::vector<CWnd*> CWnd::GetChildren() const { return m_impl ? m_impl->children : std::vector<CWnd*>{}; }
 
 CWnd* CWnd::GetTopLevelParent() const {
     const CWnd* w = this;
@@ -462,9 +456,7 @@ bool CWnd::NeedsPaint() const { return m_impl && m_impl->invalid; }
 
 // ---- fonts --------------------------------------------------------------------------------------
 
-void CWnd::SetFont(CFont* font, BOOL redraw) {
-    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
-}
+void CWnd::SetFont(CFont* font, BOOL redraw) { SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw); }
 CFont* CWnd::GetFont() const { return ImplRef().font; }
 const DialogFont& CWnd::GetFontSpec() const { return ImplRef().fontSpec; }
 
@@ -489,8 +481,7 @@ LRESULT CWnd::SendDlgItemMessage(int id, UINT msg, WPARAM wParam, LPARAM lParam)
 LRESULT CWnd::NotifyParentCommand(UINT code) {
     CWnd* p = GetParent();
     if (!p) return 0;
-    return p->SendMessage(WM_COMMAND,
-                          MAKEWPARAM(static_cast<unsigned>(GetDlgCtrlID()), code),
+    return p->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(GetDlgCtrlID()), code),
                           reinterpret_cast<LPARAM>(this));
 }
 
@@ -562,8 +553,7 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* result) {
     if (IsLive(hdr->hwndFrom) && hdr->hwndFrom->GetParent() == this &&
         hdr->hwndFrom->OnChildNotify(WM_NOTIFY, 0, lParam, result))
         return TRUE;
-    const MessageMapEntry* e =
-        FindEntry(GetMessageMap(), WM_NOTIFY, hdr->code, static_cast<UINT>(hdr->idFrom));
+    const MessageMapEntry* e = FindEntry(GetMessageMap(), WM_NOTIFY, hdr->code, static_cast<UINT>(hdr->idFrom));
     if (!e) return FALSE;
     *result = e->fn(this, static_cast<WPARAM>(hdr->idFrom), lParam);
     return TRUE;
@@ -571,8 +561,8 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* result) {
 
 BOOL CWnd::OnChildNotify(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     if (msg != WM_NOTIFY) return FALSE;
-    const MessageMapEntry* e = FindEntry(GetMessageMap(), WM_REFLECT_BASE + WM_NOTIFY,
-                                         reinterpret_cast<NMHDR*>(lParam)->code, 0);
+    const MessageMapEntry* e =
+        FindEntry(GetMessageMap(), WM_REFLECT_BASE + WM_NOTIFY, reinterpret_cast<NMHDR*>(lParam)->code, 0);
     if (!e) return FALSE;
     *result = e->fn(this, wParam, lParam);
     return TRUE;
@@ -602,14 +592,11 @@ LRESULT CWnd::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         NotifyChanged(WindowChange::Font);
         if (lParam) Invalidate();
         return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(ImplRef().font);
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(ImplRef().font);
     case WM_PAINT:
         if (m_impl) m_impl->invalid = false;
         return 0;
-    case WM_CLOSE:
-        DestroyWindow();
-        return 0;
+    case WM_CLOSE: DestroyWindow(); return 0;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_CLOSE) SendMessage(WM_CLOSE);
         return 0;
@@ -636,12 +623,9 @@ LRESULT CWnd::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         CWnd* c = IsLive(cis->hwndItem) ? cis->hwndItem : GetDlgItem(static_cast<int>(cis->CtlID));
         return c ? c->CompareItem(cis) : 0;
     }
-    case WM_CTLCOLOR:
-        return 0;  // the default colours and brush
-    case WM_ERASEBKGND:
-        return TRUE;
-    default:
-        return 0;
+    case WM_CTLCOLOR: return 0;  // the default colours and brush
+    case WM_ERASEBKGND: return TRUE;
+    default: return 0;
     }
 }
 
@@ -715,26 +699,19 @@ int CWnd::GetCheckedRadioButton(int firstId, int lastId) const {
 
 UINT CtlColorKindOf(const CWnd& wnd) {
     switch (wnd.GetKind()) {
-    case WndKind::Dialog:
-        return CTLCOLOR_DLG;
+    case WndKind::Dialog: return CTLCOLOR_DLG;
     case WndKind::Edit:
     case WndKind::RichEdit:
-        return ((wnd.GetStyle() & ES_READONLY) || !wnd.IsWindowEnabled()) ? CTLCOLOR_STATIC
-                                                                          : CTLCOLOR_EDIT;
-    case WndKind::ComboBox:
-        return CTLCOLOR_EDIT;
-    case WndKind::ListBox:
-        return CTLCOLOR_LISTBOX;
-    case WndKind::ScrollBar:
-        return CTLCOLOR_SCROLLBAR;
+        return ((wnd.GetStyle() & ES_READONLY) || !wnd.IsWindowEnabled()) ? CTLCOLOR_STATIC : CTLCOLOR_EDIT;
+    case WndKind::ComboBox: return CTLCOLOR_EDIT;
+    case WndKind::ListBox: return CTLCOLOR_LISTBOX;
+    case WndKind::ScrollBar: return CTLCOLOR_SCROLLBAR;
     case WndKind::Button: {
         DWORD type = wnd.GetStyle() & BS_TYPEMASK;
-        if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_OWNERDRAW)
-            return CTLCOLOR_BTN;
+        if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_OWNERDRAW) return CTLCOLOR_BTN;
         return CTLCOLOR_STATIC;
     }
-    default:
-        return CTLCOLOR_STATIC;
+    default: return CTLCOLOR_STATIC;
     }
 }
 

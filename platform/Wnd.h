@@ -26,8 +26,22 @@ struct DialogFont;
 
 // What kind of model a window carries.
 enum class WndKind {
-    Window, Dialog, Button, Static, Edit, ListView, Header, ComboBox, ListBox,
-    Slider, Spin, Progress, RichEdit, StatusBar, DialogBar, ScrollBar,
+    Window,
+    Dialog,
+    Button,
+    Static,
+    Edit,
+    ListView,
+    Header,
+    ComboBox,
+    ListBox,
+    Slider,
+    Spin,
+    Progress,
+    RichEdit,
+    StatusBar,
+    DialogBar,
+    ScrollBar,
 };
 
 // What changed on a window, for the backend.
@@ -48,8 +62,8 @@ public:
     // ---- creation and destruction ----
     // Creates a child window of the given class name ("BUTTON", "EDIT", "STATIC",
     // "SysListView32", "msctls_progress32", ...) or a plain window for any other name.
-    virtual BOOL Create(const char* className, const char* windowName, DWORD style,
-                        const RECT& rect, CWnd* parent, UINT id);
+    virtual BOOL Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent,
+                        UINT id);
     virtual BOOL DestroyWindow();
     BOOL SubclassWindow(HWND wnd);
     BOOL SubclassDlgItem(UINT id, CWnd* parent);
@@ -200,8 +214,8 @@ public:
     WindowImpl* Impl() const { return m_impl.get(); }
     WindowImpl& ImplRef() const;  // throws when the object has no window
     // Gives this object a new window of the kind, as a child of parent (or top level).
-    void CreateModel(WndKind kind, const char* text, DWORD style, DWORD exStyle,
-                     const CRect& rect, CWnd* parent, int id);
+    void CreateModel(WndKind kind, const char* text, DWORD style, DWORD exStyle, const CRect& rect, CWnd* parent,
+                     int id);
     // Makes this object own another object (a placeholder control kept with the window).
     void AdoptChildObject(std::unique_ptr<CWnd> child);
     void NotifyChanged(WindowChange what);

@@ -18,10 +18,22 @@ struct GroupMinimum {
 };
 constexpr GroupMinimum kGameDayMinimum[17] = {
     {0, ""},
-    {3, "quarterbacks"}, {3, "running backs"}, {2, "fullbacks"}, {2, "tight ends"},
-    {4, "wide receivers"}, {2, "centers"}, {3, "offensive guards"}, {3, "offensive tackles"},
-    {1, "punters"}, {1, "kickers"}, {3, "defensive ends"}, {3, "defensive tackles"},
-    {2, "inside linebackers"}, {3, "outside linebackers"}, {4, "cornerbacks"}, {3, "safeties"},
+    {3, "quarterbacks"},
+    {3, "running backs"},
+    {2, "fullbacks"},
+    {2, "tight ends"},
+    {4, "wide receivers"},
+    {2, "centers"},
+    {3, "offensive guards"},
+    {3, "offensive tackles"},
+    {1, "punters"},
+    {1, "kickers"},
+    {3, "defensive ends"},
+    {3, "defensive tackles"},
+    {2, "inside linebackers"},
+    {3, "outside linebackers"},
+    {4, "cornerbacks"},
+    {3, "safeties"},
 };
 
 // Reserve families: a healthy inactive player of the same family covers for a hurt one.
@@ -31,8 +43,7 @@ int WeeksLeft(int weeksOut) { return weeksOut >= 1000 ? weeksOut - 1000 : weeksO
 
 }  // namespace
 
-void CGameDayRoster::CheckUserRoster(int t)
-{
+void CGameDayRoster::CheckUserRoster(int t) {
     CLeagueLogic& L = m_logic;
     TeamRecord& team = L.m_pTeams[t];
     const int players = L.m_pCounts->Players();
@@ -41,18 +52,15 @@ void CGameDayRoster::CheckUserRoster(int t)
     bool hurtStarter = false;
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = L.m_pPlayers[i];
-        if (p.Team() != t)
-            continue;
+        if (p.Team() != t) continue;
         if (p.RosterStatus() == 0) {
             ++active;
-            if (p.PositionGroup() >= 1 && p.PositionGroup() <= 16)
-                ++perGroup[p.PositionGroup()];
+            if (p.PositionGroup() >= 1 && p.PositionGroup() <= 16) ++perGroup[p.PositionGroup()];
         } else if (p.RosterStatus() == 2) {
             ++inactive;
         }
         if (!hurtStarter && p.WeeksOut() > 0 && p.Id() != 0 && L.InjuryStatus(i) == 4) {
-            for (int s = 0; s < DepthWord::kSlots && !hurtStarter; ++s)
-                hurtStarter = team.DepthSlot(s) == p.Id();
+            for (int s = 0; s < DepthWord::kSlots && !hurtStarter; ++s) hurtStarter = team.DepthSlot(s) == p.Id();
         }
     }
 
@@ -65,14 +73,10 @@ void CGameDayRoster::CheckUserRoster(int t)
     std::string shortGroups;
     for (int g = 1; g <= 16; ++g) {
         int minimum = kGameDayMinimum[g].minimum;
-        if (threeMan && g == 12)
-            minimum = 2;
-        if (threeMan && g == 13)
-            minimum = 3;
-        if (perGroup[g] >= minimum)
-            continue;
-        if (!shortGroups.empty())
-            shortGroups += ", ";
+        if (threeMan && g == 12) minimum = 2;
+        if (threeMan && g == 13) minimum = 3;
+        if (perGroup[g] >= minimum) continue;
+        if (!shortGroups.empty()) shortGroups += ", ";
         shortGroups += std::to_string(minimum) + " " + kGameDayMinimum[g].name;
     }
     if (!shortGroups.empty()) {
@@ -82,21 +86,24 @@ void CGameDayRoster::CheckUserRoster(int t)
         return;
     }
     if (active >= 47) {
-        refuse("You can't have more than 46 players on your active roster during the season. Please adjust your "
-               "roster by sending players to the inactive list, injured reserve or through release.",
-               "Roster Error");
+        refuse(
+            "You can't have more than 46 players on your active roster during the season. Please adjust your "
+            "roster by sending players to the inactive list, injured reserve or through release.",
+            "Roster Error");
         return;
     }
     if (inactive >= 15) {
-        refuse("You can't have more than 14 players inactive during the pre-season. Please release players to "
-               "reduce your roster.",
-               "Roster Error");
+        refuse(
+            "You can't have more than 14 players inactive during the pre-season. Please release players to "
+            "reduce your roster.",
+            "Roster Error");
         return;
     }
     if (inactive >= 8 && L.m_pLeagueState->Stage() >= 6) {
-        refuse("You can't have more than 7 players inactive during the regular season. Please release players "
-               "to reduce your roster.",
-               "Roster Error");
+        refuse(
+            "You can't have more than 7 players inactive during the regular season. Please release players "
+            "to reduce your roster.",
+            "Roster Error");
         return;
     }
 
@@ -113,48 +120,45 @@ void CGameDayRoster::CheckUserRoster(int t)
                 noLongerActive = true;
             }
         }
-        if (team.DepthSlot(s) == 0)
-            notFilled = true;
+        if (team.DepthSlot(s) == 0) notFilled = true;
     }
     if (hurtStarter)
-        refuse("Your depth chart contains a player too seriously injured to compete. Please adjust your depth "
-               "chart before continuing.",
-               "Depth Chart Warning");
+        refuse(
+            "Your depth chart contains a player too seriously injured to compete. Please adjust your depth "
+            "chart before continuing.",
+            "Depth Chart Warning");
     else if (noLongerActive)
-        refuse("Your depth chart contains a player no longer active on your roster. Please adjust your depth "
-               "chart before continuing.",
-               "Depth Chart Error");
+        refuse(
+            "Your depth chart contains a player no longer active on your roster. Please adjust your depth "
+            "chart before continuing.",
+            "Depth Chart Error");
     else if (notFilled)
-        refuse("Your depth chart is not filled at every position. Please adjust your depth chart before "
-               "continuing.",
-               "Depth Chart Error");
+        refuse(
+            "Your depth chart is not filled at every position. Please adjust your depth chart before "
+            "continuing.",
+            "Depth Chart Error");
 }
 
-void CGameDayRoster::AiPrepareGameRoster(int t)
-{
+void CGameDayRoster::AiPrepareGameRoster(int t) {
     CLeagueLogic& L = m_logic;
     L.CapRoom(t);
-    if (L.RoomForSigning < L.MinSalary(4))
-        return;
+    if (L.RoomForSigning < L.MinSalary(4)) return;
 
     const int players = L.m_pCounts->Players();
     int n = 0, cover[9] = {};
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = L.m_pPlayers[i];
-        if (p.Team() != t)
-            continue;
+        if (p.Team() != t) continue;
         ++n;
         const int g = p.PositionGroup();
-        if (p.RosterStatus() == 2 && g >= 1 && g <= 16 && L.InjuryStatus(i) < 4)
-            ++cover[kFamily[g]];
+        if (p.RosterStatus() == 2 && g >= 1 && g <= 16 && L.InjuryStatus(i) < 4) ++cover[kFamily[g]];
     }
 
     CComputerManager manager(L);
     const int stage = L.m_pLeagueState->Stage();
     for (int i = 0; i < players; ++i) {
         PlayerRecord& hurt = L.m_pPlayers[i];
-        if (hurt.Team() != t || hurt.RosterStatus() != 0 || L.InjuryStatus(i) != 4)
-            continue;
+        if (hurt.Team() != t || hurt.RosterStatus() != 0 || L.InjuryStatus(i) != 4) continue;
         const int g = hurt.PositionGroup();
         const int family = g >= 1 && g <= 16 ? kFamily[g] : 0;
         // Out for the rest of the season with nobody behind him. The lasting-damage mark
@@ -168,8 +172,7 @@ void CGameDayRoster::AiPrepareGameRoster(int t)
             needs = weeks >= 7 && weeks > 28 - stage;
         }
         const int c = manager.FindBestFreeAgent(g, t, 0);
-        if (c < 0 || !needs || n >= 60)
-            continue;
+        if (c < 0 || !needs || n >= 60) continue;
 
         PlayerRecord& signed_ = L.m_pPlayers[c];
         const int salary = L.MinSalary(signed_.Experience());
@@ -194,8 +197,7 @@ void CGameDayRoster::AiPrepareGameRoster(int t)
         const int group = signed_.PositionGroup();
         for (int j = 0; j < players; ++j) {
             PlayerRecord& p = L.m_pPlayers[j];
-            if (p.Team() != t || p.PositionGroup() != group || p.RosterStatus() != 2)
-                continue;
+            if (p.Team() != t || p.PositionGroup() != group || p.RosterStatus() != 2) continue;
             const int r = scout.Rating(j);
             if (r > bestRating && L.m_pPlayers[best].RosterStatus() == 0) {
                 p.SetRosterStatus(0);
@@ -214,14 +216,12 @@ void CGameDayRoster::AiPrepareGameRoster(int t)
     }
 }
 
-int CGameDayRoster::ManagementMode() const
-{
+int CGameDayRoster::ManagementMode() const {
     const int stage = m_logic.m_pLeagueState->Stage();
     return stage >= 1 && stage <= 5 ? CComputerManager::kModePreseason : CComputerManager::kModeSeason;
 }
 
-void CGameDayRoster::PrepareComputerSide(int t)
-{
+void CGameDayRoster::PrepareComputerSide(int t) {
     AiPrepareGameRoster(t);
     CComputerManager(m_logic).AiManageRoster(t, ManagementMode());
     CComputerCoach coach(m_logic);
@@ -229,24 +229,19 @@ void CGameDayRoster::PrepareComputerSide(int t)
     coach.AutoGamePlan(t, 1);
 }
 
-void CGameDayRoster::PrepareUserSide(int t)
-{
+void CGameDayRoster::PrepareUserSide(int t) {
     const UniverseSettings* s = m_logic.m_pSettings;
-    if (s == nullptr)
-        return;
+    if (s == nullptr) return;
     if (s->ScoutsFillRoster() == 1) {
         AiPrepareGameRoster(t);
         CComputerManager(m_logic).AiManageRoster(t, ManagementMode());
     }
     CComputerCoach coach(m_logic);
-    if (s->CoachResetsDepthChart() == 1)
-        coach.AutoDepthChart(t);
-    if (s->CoachResetsGamePlan() == 1)
-        coach.AutoGamePlan(t, 1);
+    if (s->CoachResetsDepthChart() == 1) coach.AutoDepthChart(t);
+    if (s->CoachResetsGamePlan() == 1) coach.AutoGamePlan(t, 1);
 }
 
-bool CGameDayRoster::UserSideChecked() const
-{
+bool CGameDayRoster::UserSideChecked() const {
     const UniverseSettings* s = m_logic.m_pSettings;
     return s == nullptr || !(s->CoachResetsDepthChart() == 1 && s->ScoutsFillRoster() == 1);
 }

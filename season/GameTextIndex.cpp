@@ -10,8 +10,7 @@ namespace GameTextIndex {
 
 namespace {
 
-void PutShort(CLeagueLogic& logic, int value, std::FILE* f)
-{
+void PutShort(CLeagueLogic& logic, int value, std::FILE* f) {
     int lo = 0, hi = 0;
     CLeagueLogic::ShortToBytes(value, lo, hi);
     logic.PutByte(lo, f);
@@ -21,14 +20,11 @@ void PutShort(CLeagueLogic& logic, int value, std::FILE* f)
 }  // namespace
 
 bool Write(CLeagueLogic& logic, const std::string& path, const char* signature, int count,
-           const GameTextIndexEntry& entry)
-{
-    if (count < 1)
-        return false;
+           const GameTextIndexEntry& entry) {
+    if (count < 1) return false;
     if (count == 1) {
         std::FILE* f = std::fopen(path.c_str(), "wb");
-        if (f == nullptr)
-            return false;
+        if (f == nullptr) return false;
         logic.PutSignature(signature, f);
         PutShort(logic, 0, f);
         PutShort(logic, 0, f);
@@ -36,8 +32,7 @@ bool Write(CLeagueLogic& logic, const std::string& path, const char* signature, 
         std::fclose(f);
     }
     std::FILE* f = std::fopen(path.c_str(), "r+b");
-    if (f == nullptr)
-        return false;
+    if (f == nullptr) return false;
     std::fseek(f, 16, SEEK_SET);
     PutShort(logic, count % 32768, f);
     PutShort(logic, count / 32768, f);

@@ -9,16 +9,13 @@ namespace {
 constexpr int kWildCardCell = 22;
 }
 
-bool CPlayoffSchedule::SeedsStored() const
-{
+bool CPlayoffSchedule::SeedsStored() const {
     int seeded = 0;
-    for (int t = 0; t < 32; ++t)
-        seeded += (*m_logic.m_pLeagueState)[kSeedWord + t] > 0;
+    for (int t = 0; t < 32; ++t) seeded += (*m_logic.m_pLeagueState)[kSeedWord + t] > 0;
     return seeded == 2 * kSeeds;
 }
 
-void CPlayoffSchedule::FixSeeds()
-{
+void CPlayoffSchedule::FixSeeds() {
     // Cleared first: the ranking below must flip its own coins, not reuse older ranks.
     LeagueState& ls = *m_logic.m_pLeagueState;
     for (int t = 0; t < 32; ++t) {
@@ -32,29 +29,24 @@ void CPlayoffSchedule::FixSeeds()
     int count[3] = {};
     for (int rank = 1; rank <= n; ++rank)
         for (int t = 0; t < n; ++t) {
-            if (standings.m_table[t].LeagueRank() != rank)
-                continue;
+            if (standings.m_table[t].LeagueRank() != rank) continue;
             ls[kRankWord + t] = rank;
             const int c = m_logic.m_pSettings->Conference(t) == 2 ? 2 : 1;
-            if (count[c] < kSeeds)
-                ls[kSeedWord + t] = ++count[c];
+            if (count[c] < kSeeds) ls[kSeedWord + t] = ++count[c];
         }
 }
 
-void CPlayoffSchedule::Seeds(int conference, int* seeds) const
-{
+void CPlayoffSchedule::Seeds(int conference, int* seeds) const {
     std::fill(seeds, seeds + kSeeds + 1, -1);
     const LeagueState& ls = *m_logic.m_pLeagueState;
     for (int t = 0; t < 32; ++t) {
         const int s = ls[kSeedWord + t];
         const int c = m_logic.m_pSettings->Conference(t) == 2 ? 2 : 1;
-        if (c == conference && s >= 1 && s <= kSeeds)
-            seeds[s] = t;
+        if (c == conference && s >= 1 && s <= kSeeds) seeds[s] = t;
     }
 }
 
-void CPlayoffSchedule::Pair(int cell, int home, int away, int site)
-{
+void CPlayoffSchedule::Pair(int cell, int home, int away, int site) {
     for (int side = 0; side < 2; ++side) {
         const int t = side == 0 ? home : away;
         ScheduleEntry& e = m_logic.m_pSchedule[ScheduleEntry::Index(t, cell)];
@@ -64,36 +56,26 @@ void CPlayoffSchedule::Pair(int cell, int home, int away, int site)
     }
 }
 
-bool CPlayoffSchedule::Won(int team, int cell) const
-{
+bool CPlayoffSchedule::Won(int team, int cell) const {
     const ScheduleEntry& e = m_logic.m_pSchedule[ScheduleEntry::Index(team, cell)];
     return e.PointsFor() > e.PointsAgainst();
 }
 
-void CPlayoffSchedule::Appearance(int team)
-{
+void CPlayoffSchedule::Appearance(int team) {
     m_logic.m_pTeams[team][TeamRecord::kPlayoffAppearances] += 1;
     for (int i = 0; i < m_logic.m_pCounts->Coaches(); ++i)
-        if (m_logic.m_pCoaches[i].Team() == team)
-            m_logic.m_pCoaches[i][55] += 1;
+        if (m_logic.m_pCoaches[i].Team() == team) m_logic.m_pCoaches[i][55] += 1;
     for (int i = 0; i < m_logic.m_pCounts->Scouts(); ++i)
-        if (m_logic.m_pScouts[i].Team() == team)
-            m_logic.m_pScouts[i][50] += 1;
+        if (m_logic.m_pScouts[i].Team() == team) m_logic.m_pScouts[i][50] += 1;
 }
 
-void CPlayoffSchedule::Reached(int team, int round)
-{
-    m_logic.m_pSeasonHistories[0].SetPlayoffResult(team, round);
-}
+void CPlayoffSchedule::Reached(int team, int round) { m_logic.m_pSeasonHistories[0].SetPlayoffResult(team, round); }
 
-void CPlayoffSchedule::SchedulePlayoffRound(CWeatherAndGate& gate)
-{
+void CPlayoffSchedule::SchedulePlayoffRound(CWeatherAndGate& gate) {
     const int stage = m_logic.m_pLeagueState->Stage();
-    if (stage < kStageWildCard || stage > kStageChampionship)
-        return;
+    if (stage < kStageWildCard || stage > kStageChampionship) return;
     // Seeds of an older save that kept none are worked out again from the standings.
-    if (stage == kStageWildCard || !SeedsStored())
-        FixSeeds();
+    if (stage == kStageWildCard || !SeedsStored()) FixSeeds();
     const LeagueState& ls = *m_logic.m_pLeagueState;
 
     if (stage == kStageChampionship) {
@@ -103,12 +85,10 @@ void CPlayoffSchedule::SchedulePlayoffRound(CWeatherAndGate& gate)
             if (e.Stage() == kStageConferenceFinal && e.HasGame() && Won(t, kStageConferenceFinal - 1))
                 champions[found++] = t;
         }
-        if (found < 2)
-            return;
+        if (found < 2) return;
         const int homeCity = m_logic.m_pTeams[champions[0]].City();
         int city = gate.PickNeutralCity(m_logic.m_pCities[homeCity].Region());
-        if (city < 0)
-            city = homeCity;  // no city without a team at all: the first champion's city
+        if (city < 0) city = homeCity;  // no city without a team at all: the first champion's city
         Pair(kStageChampionship - 1, champions[0], champions[1], city + 2);
         for (int t : champions) {
             Reached(t, 4);
@@ -120,8 +100,7 @@ void CPlayoffSchedule::SchedulePlayoffRound(CWeatherAndGate& gate)
     for (int conference = 1; conference <= 2; ++conference) {
         int S[kSeeds + 1];
         Seeds(conference, S);
-        if (std::count(S + 1, S + kSeeds + 1, -1) > 0)
-            continue;
+        if (std::count(S + 1, S + kSeeds + 1, -1) > 0) continue;
         if (stage == kStageWildCard) {
             Pair(kWildCardCell, S[3], S[6]);
             Pair(kWildCardCell, S[4], S[5]);
@@ -140,21 +119,18 @@ void CPlayoffSchedule::SchedulePlayoffRound(CWeatherAndGate& gate)
                 Pair(kStageConferenceSemifinal - 1, S[1], w45);
                 Pair(kStageConferenceSemifinal - 1, S[2], w36);
             }
-            for (int t : {S[1], S[2], w36, w45})
-                Reached(t, 2);
+            for (int t : {S[1], S[2], w36, w45}) Reached(t, 2);
         } else {
             const int cell = kStageConferenceSemifinal - 1;
             auto survivor = [&](int seed) {
-                return Won(seed, cell) ? seed
-                                       : static_cast<int>(m_logic.m_pSchedule[ScheduleEntry::Index(seed, cell)].Opponent());
+                return Won(seed, cell)
+                    ? seed
+                    : static_cast<int>(m_logic.m_pSchedule[ScheduleEntry::Index(seed, cell)].Opponent());
             };
             const int v1 = survivor(S[1]), v2 = survivor(S[2]);
-            if (v1 < 0 || v1 >= 32 || v2 < 0 || v2 >= 32)
-                continue;
-            if (ls[kRankWord + v1] <= ls[kRankWord + v2])
-                Pair(kStageConferenceFinal - 1, v1, v2);
-            else
-                Pair(kStageConferenceFinal - 1, v2, v1);
+            if (v1 < 0 || v1 >= 32 || v2 < 0 || v2 >= 32) continue;
+            if (ls[kRankWord + v1] <= ls[kRankWord + v2]) Pair(kStageConferenceFinal - 1, v1, v2);
+            else Pair(kStageConferenceFinal - 1, v2, v1);
             Reached(v1, 3);
             Reached(v2, 3);
         }

@@ -14,24 +14,20 @@ struct StarterSlot {
     int weight34;
 };
 constexpr StarterSlot kStarterSlots[] = {
-    {0, 20, 20}, {3, 6, 6},   {6, 2, 2},   {8, 2, 2},   {11, 3, 3},  {12, 1, 1}, {13, 3, 3},
-    {15, 6, 6},  {17, 4, 4},  {19, 2, 2},  {21, 4, 4},  {23, 5, 5},  {28, 1, 1}, {29, 1, 1},
-    {35, 6, 6},  {37, 5, 6},  {39, 5, 0},  {41, 6, 6},  {47, 4, 4},  {49, 6, 5}, {51, 0, 5},
-    {53, 4, 4},  {55, 4, 4},  {56, 4, 4},  {59, 3, 3},  {61, 3, 3},
+    {0, 20, 20}, {3, 6, 6},  {6, 2, 2},  {8, 2, 2},  {11, 3, 3}, {12, 1, 1}, {13, 3, 3}, {15, 6, 6}, {17, 4, 4},
+    {19, 2, 2},  {21, 4, 4}, {23, 5, 5}, {28, 1, 1}, {29, 1, 1}, {35, 6, 6}, {37, 5, 6}, {39, 5, 0}, {41, 6, 6},
+    {47, 4, 4},  {49, 6, 5}, {51, 0, 5}, {53, 4, 4}, {55, 4, 4}, {56, 4, 4}, {59, 3, 3}, {61, 3, 3},
 };
 
 }  // namespace
 
-int CPowerRatings::TeamCount() const
-{
+int CPowerRatings::TeamCount() const {
     return std::clamp(static_cast<int>(m_logic.m_pLeagueState->TeamCount()), 0, kMaxTeams);
 }
 
-void CPowerRatings::ComputePowerRatings()
-{
+void CPowerRatings::ComputePowerRatings() {
     const int n = TeamCount();
-    for (auto& row : m_table)
-        std::fill(row, row + kMaxTeams + 1, 0);
+    for (auto& row : m_table) std::fill(row, row + kMaxTeams + 1, 0);
     std::fill(m_opponentCount, m_opponentCount + kMaxTeams, 0);
 
     for (int a = 0; a < n; ++a) {
@@ -39,8 +35,7 @@ void CPowerRatings::ComputePowerRatings()
         for (int week = ScheduleEntry::kFirstRegularWeek; week < ScheduleEntry::kFirstPlayoffWeek; ++week) {
             const ScheduleEntry& e = m_logic.m_pSchedule[ScheduleEntry::Index(a, week)];
             const int b = e.Opponent();
-            if (!e.Played() || b < 0 || b >= n || b == a || m_opponentCount[a] >= 17)
-                continue;
+            if (!e.Played() || b < 0 || b >= n || b == a || m_opponentCount[a] >= 17) continue;
             m_opponents[a][m_opponentCount[a]++] = b;
             int& cell = m_table[a][b];
             if (cell == 0) {
@@ -58,17 +53,14 @@ void CPowerRatings::ComputePowerRatings()
             cell -= d / 30;
         }
     }
-    for (int p = 0; p <= 6; ++p)
-        ForwardPass(p);
-    for (int p = 6; p >= 2; --p)
-        BackwardPass(p);
+    for (int p = 0; p <= 6; ++p) ForwardPass(p);
+    for (int p = 6; p >= 2; --p) BackwardPass(p);
 
     for (int a = 0; a < n; ++a) {
         int score = 0;
         for (int b = 0; b < kMaxTeams; ++b) {
             const int v = m_table[a][b];
-            if (v == 0)
-                continue;
+            if (v == 0) continue;
             score += Standing(v) > kEven ? 1 : Standing(v) < kEven ? -1 : 0;
         }
         m_table[a][kMaxTeams] = n > 0 ? (score + n) * 100 / (2 * n) : 0;
@@ -76,24 +68,20 @@ void CPowerRatings::ComputePowerRatings()
 }
 
 // Links a to the opponents of the teams it is linked to at level p, one level further out.
-void CPowerRatings::ForwardPass(int p)
-{
+void CPowerRatings::ForwardPass(int p) {
     const int n = TeamCount();
     for (int a = 0; a < n; ++a) {
         for (int b = 0; b < n; ++b) {
             const int c = m_table[a][b];
-            if (c <= 0 || Level(c) != p)
-                continue;
+            if (c <= 0 || Level(c) != p) continue;
             for (int k = 0; k < m_opponentCount[b]; ++k) {
                 const int o = m_opponents[b][k];
-                if (o == a)
-                    continue;
+                if (o == a) continue;
                 const int x = m_table[a][o], y = m_table[b][o];
                 if (x > 0 && Level(x) == p + 1) {
                     const int h = Weight(x) + Weight(c) + 3;
                     m_table[a][o] = (Weight(x) + Weight(c) + 1) * 10000 + (p + 1) * 1000 +
-                                    ((Weight(c) + 1) * Standing(c) + Standing(y) + h / 2 +
-                                     (Weight(x) + 1) * Standing(x)) / h;
+                        ((Weight(c) + 1) * Standing(c) + Standing(y) + h / 2 + (Weight(x) + 1) * Standing(x)) / h;
                 } else if (x == 0) {
                     const int r = std::clamp(Standing(c) + Standing(y) - kEven, 1, 303);
                     m_table[a][o] = (p + 1) * 1000 + r;
@@ -104,30 +92,25 @@ void CPowerRatings::ForwardPass(int p)
 }
 
 // Folds the longer chains back into the shorter links they pass through.
-void CPowerRatings::BackwardPass(int p)
-{
+void CPowerRatings::BackwardPass(int p) {
     const int n = TeamCount();
     for (int a = 0; a < n; ++a) {
         for (int b = 0; b < n; ++b) {
             const int c = m_table[a][b];
-            if (c <= 0 || Level(c) != p)
-                continue;
+            if (c <= 0 || Level(c) != p) continue;
             for (int k = 0; k < m_opponentCount[b]; ++k) {
                 const int o = m_opponents[b][k];
                 const int x = m_table[a][o];
-                if (o == a || x <= 0 || Level(x) != p - 1)
-                    continue;
+                if (o == a || x <= 0 || Level(x) != p - 1) continue;
                 const int h = Weight(x) + 3;
                 m_table[a][o] = (Weight(x) + 1) * 10000 + (p - 1) * 1000 +
-                                (Standing(c) + Standing(m_table[b][o]) + h / 2 +
-                                 (Weight(x) + 1) * Standing(x)) / h;
+                    (Standing(c) + Standing(m_table[b][o]) + h / 2 + (Weight(x) + 1) * Standing(x)) / h;
             }
         }
     }
 }
 
-int CPowerRatings::StarterStrength(int team) const
-{
+int CPowerRatings::StarterStrength(int team) const {
     const TeamRecord& t = m_logic.m_pTeams[team];
     const bool threeFour = t.FourThreeFront() == 0;
     // The weighted slots by player id, so that one walk over the league finds every starter
@@ -137,8 +120,7 @@ int CPowerRatings::StarterStrength(int team) const
     for (const StarterSlot& s : kStarterSlots) {
         const int weight = threeFour ? s.weight34 : s.weight43;
         const int id = t.DepthSlot(s.slot);
-        if (weight != 0 && id != 0)
-            slots[n++] = {id, weight};
+        if (weight != 0 && id != 0) slots[n++] = {id, weight};
     }
     std::sort(slots, slots + n);
     long long sum = 0, totalWeight = 0;
@@ -146,8 +128,7 @@ int CPowerRatings::StarterStrength(int team) const
     for (int i = 0; i < players && n > 0; ++i) {
         const PlayerRecord& p = m_logic.m_pPlayers[i];
         const int id = p.Id();
-        if (id < slots[0].first || id > slots[n - 1].first)
-            continue;
+        if (id < slots[0].first || id > slots[n - 1].first) continue;
         for (auto* it = std::lower_bound(slots, slots + n, std::make_pair(id, INT_MIN));
              it != slots + n && it->first == id; ++it) {
             sum += static_cast<long long>(it->second) * p.Overall();
@@ -158,14 +139,10 @@ int CPowerRatings::StarterStrength(int team) const
     return static_cast<int>(std::clamp<long long>(strength, 1, 99));
 }
 
-int CPowerRatings::BlendPowerRating(int a, int b) const
-{
+int CPowerRatings::BlendPowerRating(int a, int b) const {
     const int stage = m_logic.m_pLeagueState->Stage();
-    if (stage <= 7)
-        return b;
-    if (stage <= 9)
-        return (a + b) / 2;
-    if (stage <= 11)
-        return (3 * a + b) / 4;
+    if (stage <= 7) return b;
+    if (stage <= 9) return (a + b) / 2;
+    if (stage <= 11) return (3 * a + b) / 4;
     return (9 * a + b) / 10;
 }

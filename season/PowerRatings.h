@@ -9,7 +9,7 @@ public:
     explicit CPowerRatings(CLeagueLogic& logic) : m_logic(logic) {}
 
     static constexpr int kMaxTeams = 32;
-    static constexpr int kEven = 152;   // the game score value of an even game
+    static constexpr int kEven = 152;  // the game score value of an even game
 
     // Row a, word b: a against b (weight x 10000 + level x 1000 + standing); word 32: a's
     // results rating, 1-98.

@@ -9,8 +9,7 @@ constexpr int kAllLeagueQuota[17] = {0, 1, 1, 1, 1, 2, 1, 2, 2, 1, 1, 2, 2, 1, 2
 
 }  // namespace
 
-int CSeasonAwards::SeasonScore(int player) const
-{
+int CSeasonAwards::SeasonScore(int player) const {
     const PlayerRecord& p = m_logic.m_pPlayers[player];
     auto w = [&](int word) { return static_cast<long long>(p[word]); };
     long long s = 0;
@@ -26,34 +25,27 @@ int CSeasonAwards::SeasonScore(int player) const
     return static_cast<int>(std::clamp<long long>(s, -2000000000LL, 2000000000LL));
 }
 
-void CSeasonAwards::WriteAward(int word, int player)
-{
+void CSeasonAwards::WriteAward(int word, int player) {
     SeasonHistoryRecord& h = m_logic.m_pSeasonHistories[0];
-    for (int k = 0; k < 37; ++k)
-        h[word + k] = 0;
-    if (player < 0)
-        return;
+    for (int k = 0; k < 37; ++k) h[word + k] = 0;
+    if (player < 0) return;
     const PlayerRecord& p = m_logic.m_pPlayers[player];
     h[word] = p.Id();
     const char* last = m_logic.m_pLastNames[player].c_str();
     const char* first = m_logic.m_pFirstNames[player].c_str();
-    for (int k = 0; k < 18 && last[k]; ++k)
-        h[word + 1 + k] = static_cast<unsigned char>(last[k]);
-    for (int k = 0; k < 15 && first[k]; ++k)
-        h[word + 20 + k] = static_cast<unsigned char>(first[k]);
+    for (int k = 0; k < 18 && last[k]; ++k) h[word + 1 + k] = static_cast<unsigned char>(last[k]);
+    for (int k = 0; k < 15 && first[k]; ++k) h[word + 20 + k] = static_cast<unsigned char>(first[k]);
     h[word + 36] = p.Team();
     m_logic.m_pPlayers[player][PlayerRecord::kHonours] += 1;
 }
 
 template <typename Filter, typename Score>
-int CSeasonAwards::Best(Filter filter, Score score) const
-{
+int CSeasonAwards::Best(Filter filter, Score score) const {
     const int players = m_logic.m_pCounts->Players();
     int best = -1;
     long long bestScore = 0;
     for (int i = 0; i < players; ++i) {
-        if (!filter(i))
-            continue;
+        if (!filter(i)) continue;
         const long long s = score(i);
         if (s > bestScore) {
             best = i;
@@ -63,23 +55,18 @@ int CSeasonAwards::Best(Filter filter, Score score) const
     return best;
 }
 
-void CSeasonAwards::Reward(int player, int lo, int hi)
-{
-    if (player < 0)
-        return;
+void CSeasonAwards::Reward(int player, int lo, int hi) {
+    if (player < 0) return;
     PlayerRecord& p = m_logic.m_pPlayers[player];
     p.SetPopularity(std::min(100, p.Popularity() + CLeagueLogic::RandomRange(lo, hi)));
 }
 
-void CSeasonAwards::FinishSeason(int champion, int championshipMvp)
-{
+void CSeasonAwards::FinishSeason(int champion, int championshipMvp) {
     const int players = m_logic.m_pCounts->Players();
-    WriteAward(kChampionshipMvpBlock,
-               championshipMvp >= 0 && championshipMvp < players ? championshipMvp : -1);
+    WriteAward(kChampionshipMvpBlock, championshipMvp >= 0 && championshipMvp < players ? championshipMvp : -1);
 
     std::vector<int> score(players);
-    for (int i = 0; i < players; ++i)
-        score[i] = SeasonScore(i);
+    for (int i = 0; i < players; ++i) score[i] = SeasonScore(i);
     auto group = [&](int i) { return static_cast<int>(m_logic.m_pPlayers[i].PositionGroup()); };
     auto byScore = [&](int i) { return static_cast<long long>(score[i]); };
 
@@ -90,23 +77,19 @@ void CSeasonAwards::FinishSeason(int champion, int championshipMvp)
             for (int k = 0; k < kAllLeagueQuota[g]; ++k, ++slot) {
                 const int best = Best([&](int i) { return group(i) == g && !chosen[i]; }, byScore);
                 WriteAward(kAllLeagueBlock + 888 * team + 37 * slot, best);
-                if (best >= 0)
-                    chosen[best] = 1;
+                if (best >= 0) chosen[best] = 1;
             }
     }
 
     auto offence = [&](int i) { return group(i) >= 1 && group(i) <= 8; };
     auto defence = [&](int i) { return group(i) >= 11 && group(i) <= 16; };
     auto rookie = [&](int i) { return m_logic.m_pPlayers[i].Experience() == 1; };
-    const int awards[4][2] = {{kOffensivePlayerBlock, 0}, {kDefensivePlayerBlock, 1},
-                              {kOffensiveRookieBlock, 2}, {kDefensiveRookieBlock, 3}};
+    const int awards[4][2] = {
+        {kOffensivePlayerBlock, 0}, {kDefensivePlayerBlock, 1}, {kOffensiveRookieBlock, 2}, {kDefensiveRookieBlock, 3}};
     for (const auto& a : awards) {
         const int kind = a[1];
-        const int best = Best(
-            [&](int i) {
-                return (kind % 2 == 0 ? offence(i) : defence(i)) && (kind < 2 || rookie(i));
-            },
-            byScore);
+        const int best =
+            Best([&](int i) { return (kind % 2 == 0 ? offence(i) : defence(i)) && (kind < 2 || rookie(i)); }, byScore);
         WriteAward(a[0], best);
         Reward(best, 3, 8);
     }
@@ -124,8 +107,7 @@ void CSeasonAwards::FinishSeason(int champion, int championshipMvp)
     int wins = 0, losses = 0, ties = 0;
     for (int week = ScheduleEntry::kFirstRegularWeek; week < ScheduleEntry::kWeeks; ++week) {
         const ScheduleEntry& e = m_logic.m_pSchedule[ScheduleEntry::Index(user, week)];
-        if (!e.Played())
-            continue;
+        if (!e.Played()) continue;
         wins += e.PointsFor() > e.PointsAgainst();
         losses += e.PointsFor() < e.PointsAgainst();
         ties += e.PointsFor() == e.PointsAgainst();
@@ -136,6 +118,5 @@ void CSeasonAwards::FinishSeason(int champion, int championshipMvp)
     h.SetUserTies(ties);
     h.SetYear(ls.Year());
     h[6] = champion;
-    if (champion >= 0 && champion < 32)
-        h.SetPlayoffResult(champion, 5);
+    if (champion >= 0 && champion < 32) h.SetPlayoffResult(champion, 5);
 }

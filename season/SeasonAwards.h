@@ -16,7 +16,7 @@ public:
     static constexpr int kDefensivePlayerBlock = 1509;
     static constexpr int kOffensiveRookieBlock = 1546;
     static constexpr int kDefensiveRookieBlock = 1583;
-    static constexpr int kAllLeagueBlock = 1620;   // + 888 x team + 37 x slot
+    static constexpr int kAllLeagueBlock = 1620;  // + 888 x team + 37 x slot
 
     // champion: the championship game's winner; championshipMvp: its most valuable player
     // (-1 none).

@@ -19,8 +19,7 @@ struct KeepRandomState {
 };
 }  // namespace
 
-std::vector<std::string> Check(CLeagueLogic& L)
-{
+std::vector<std::string> Check(CLeagueLogic& L) {
     const KeepRandomState keep;
     std::vector<std::string> faults;
     auto fault = [&](const std::string& text) { faults.push_back(text); };
@@ -34,34 +33,27 @@ std::vector<std::string> Check(CLeagueLogic& L)
         for (int w = 0; w < ScheduleEntry::kWeeks; ++w) {
             const ScheduleEntry& e = cell(t, w);
             const int o = e.Opponent();
-            if (o >= ScheduleEntry::kNoGame)
-                continue;
+            if (o >= ScheduleEntry::kNoGame) continue;
             const std::string where = "team " + std::to_string(t) + " week " + std::to_string(w);
             if (o < 0 || o >= n || o == t) {
                 fault(where + ": opponent " + std::to_string(o));
                 continue;
             }
-            if (w >= 5 && w < 22)
-                ++regular;
+            if (w >= 5 && w < 22) ++regular;
             const ScheduleEntry& f = cell(o, w);
-            if (f.Opponent() != t)
-                fault(where + ": opponent does not list the game");
+            if (f.Opponent() != t) fault(where + ": opponent does not list the game");
             const bool sitesOk = e.Site() >= 2 ? f.Site() == e.Site() : f.Site() == 1 - e.Site();
-            if (!sitesOk)
-                fault(where + ": sites do not match");
-            if (e.Played() != f.Played())
-                fault(where + ": played by one side only");
+            if (!sitesOk) fault(where + ": sites do not match");
+            if (e.Played() != f.Played()) fault(where + ": played by one side only");
             if (e.Played()) {
                 ++playedCells;
                 if (e.PointsFor() != f.PointsAgainst() || e.PointsAgainst() != f.PointsFor())
                     fault(where + ": scores do not mirror");
-                if (w >= stage - 1)
-                    fault(where + ": played ahead of the stage");
+                if (w >= stage - 1) fault(where + ": played ahead of the stage");
             } else if (w < stage - 1 && w < 26) {
                 fault(where + ": left unplayed behind the stage");
             }
-            if (e.Weather() != f.Weather())
-                fault(where + ": weather differs");
+            if (e.Weather() != f.Weather()) fault(where + ": weather differs");
         }
         if (regular != 16)
             fault("team " + std::to_string(t) + ": " + std::to_string(regular) + " regular-season games");
@@ -76,8 +68,7 @@ std::vector<std::string> Check(CLeagueLogic& L)
     for (int t = 0; t < n; ++t) {
         const StandingsRecord& r = s.m_table[t];
         int played = 0;
-        for (int w = 5; w < 22; ++w)
-            played += cell(t, w).Played();
+        for (int w = 5; w < 22; ++w) played += cell(t, w).Played();
         if (r.Games() != played)
             fault("team " + std::to_string(t) + ": standings count " + std::to_string(r.Games()) + " games, " +
                   std::to_string(played) + " played");
@@ -86,10 +77,8 @@ std::vector<std::string> Check(CLeagueLogic& L)
     }
     std::sort(ranks.begin(), ranks.end());
     for (int k = 0; k < n; ++k)
-        if (ranks[k] != k + 1)
-            fault("league ranks are not 1 to the team count");
-    if (wins != losses || ties % 2 != 0)
-        fault("wins, losses and ties do not balance");
+        if (ranks[k] != k + 1) fault("league ranks are not 1 to the team count");
+    if (wins != losses || ties % 2 != 0) fault("wins, losses and ties do not balance");
 
     // Seeds: six per conference, in the order of the ranking when the season ended.
     if (stage >= kStageWildCard) {
@@ -102,8 +91,8 @@ std::vector<std::string> Check(CLeagueLogic& L)
                     fault("conference " + std::to_string(c) + ": seed " + std::to_string(k) + " missing");
                     continue;
                 }
-                if (stage <= kStageChampionship && s.m_table[S[k]].LeagueRank() !=
-                                                       (*L.m_pLeagueState)[CPlayoffSchedule::kRankWord + S[k]])
+                if (stage <= kStageChampionship &&
+                    s.m_table[S[k]].LeagueRank() != (*L.m_pLeagueState)[CPlayoffSchedule::kRankWord + S[k]])
                     fault("seed rank changed after the regular season");
                 if (k > 1 && S[k - 1] >= 0 &&
                     (*L.m_pLeagueState)[CPlayoffSchedule::kRankWord + S[k - 1]] >=
@@ -114,10 +103,8 @@ std::vector<std::string> Check(CLeagueLogic& L)
     }
     if (stage == kStageSeasonComplete) {
         int champions = 0;
-        for (int t = 0; t < n; ++t)
-            champions += L.m_pSeasonHistories[0].PlayoffResult(t) == 5;
-        if (champions != 1)
-            fault(std::to_string(champions) + " champions");
+        for (int t = 0; t < n; ++t) champions += L.m_pSeasonHistories[0].PlayoffResult(t) == 5;
+        if (champions != 1) fault(std::to_string(champions) + " champions");
     }
 
     // Index files: every counted entry is in the file.
@@ -129,8 +116,7 @@ std::vector<std::string> Check(CLeagueLogic& L)
     } indexes[2] = {{".qlo", GameTextIndex::kLogSignature, L.m_pCounts->GameLogEntries()},
                     {".qbo", GameTextIndex::kBoxSignature, L.m_pCounts->BoxScoreEntries()}};
     for (const auto& ix : indexes) {
-        if (ix.count == 0)
-            continue;
+        if (ix.count == 0) continue;
         std::vector<GameTextIndexEntry> entries;
         int stored = 0;
         if (ReadGameTextIndex(base + ix.ext, ix.signature, &stored, &entries) != GameTextIndexResult::kOk ||
@@ -140,7 +126,8 @@ std::vector<std::string> Check(CLeagueLogic& L)
         }
         const std::string folder = L.m_pSettings->Path(UniverseSettings::kUniverseFolder);
         for (const GameTextIndexEntry& e : entries)
-            if (!std::filesystem::exists(folder + "/" + e.number + (ix.ext[3] == 'o' && ix.ext[2] == 'l' ? ".qlg" : ".qbx")))
+            if (!std::filesystem::exists(folder + "/" + e.number +
+                                         (ix.ext[3] == 'o' && ix.ext[2] == 'l' ? ".qlg" : ".qbx")))
                 fault(std::string("index ") + ix.ext + " lists a missing file " + e.number);
     }
     (void)playedCells;

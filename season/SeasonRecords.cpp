@@ -23,33 +23,27 @@ constexpr int kSeasonStat[18] = {-1, 5, 6, 8, 12, 13, 15, -2, 16, 17, 19, 39, 36
 constexpr int kQuota43[17] = {0, 2, 2, 2, 2, 4, 2, 3, 3, 1, 1, 3, 3, 2, 3, 3, 3};
 constexpr int kQuota34[17] = {0, 2, 2, 2, 2, 4, 2, 3, 3, 1, 1, 3, 2, 3, 3, 3, 3};
 
-
 }  // namespace
 
-void CSeasonRecordBooks::UpdateWeeklyLeaders()
-{
+void CSeasonRecordBooks::UpdateWeeklyLeaders() {
     FlagWeeklyLeaders();
-    if (m_logic.m_pLeagueState->Stage() != kStageWildCard || m_pBook == nullptr)
-        return;
+    if (m_logic.m_pLeagueState->Stage() != kStageWildCard || m_pBook == nullptr) return;
     UpdateCareerRecords();
     UpdateSingleSeasonRecords();
     UpdateTeamSeasonRecords();
 }
 
-void CSeasonRecordBooks::FlagWeeklyLeaders()
-{
+void CSeasonRecordBooks::FlagWeeklyLeaders() {
     const int players = m_logic.m_pCounts->Players();
     const int teams = std::min(32, static_cast<int>(m_logic.m_pLeagueState->TeamCount()));
-    for (int i = 0; i < players; ++i)
-        m_logic.m_pPlayers[i].SetWeeklyLeader(0);
+    for (int i = 0; i < players; ++i) m_logic.m_pPlayers[i].SetWeeklyLeader(0);
 
     // Candidates by team and group, in player order, with their scores.
     std::vector<int> candidates[32][17];
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = m_logic.m_pPlayers[i];
         const int t = p.Team(), g = p.PositionGroup();
-        if (t < 0 || t >= teams || g < 1 || g > 16 || p.WeeksOut() >= 2)
-            continue;
+        if (t < 0 || t >= teams || g < 1 || g > 16 || p.WeeksOut() >= 2) continue;
         candidates[t][g].push_back(i);
     }
     for (int t = 0; t < teams; ++t) {
@@ -60,8 +54,7 @@ void CSeasonRecordBooks::FlagWeeklyLeaders()
                 auto score = [&](int i) { return m_logic.m_pPlayers[i].Overall() + i % 29; };
                 auto best = list.begin();
                 for (auto it = list.begin(); it != list.end(); ++it)
-                    if (score(*it) > score(*best))
-                        best = it;
+                    if (score(*it) > score(*best)) best = it;
                 m_logic.m_pPlayers[*best].SetWeeklyLeader(1);
                 list.erase(best);
             }
@@ -69,29 +62,24 @@ void CSeasonRecordBooks::FlagWeeklyLeaders()
     }
 }
 
-void CSeasonRecordBooks::CareerTotals(int player, int team, int* totals) const
-{
+void CSeasonRecordBooks::CareerTotals(int player, int team, int* totals) const {
     std::fill(totals, totals + 59, 0);
     const PlayerRecord& p = m_logic.m_pPlayers[player];
     const int first = p.FirstSeasonLine();
     const int lines = m_logic.m_pCounts->SeasonLines();
     for (int k = 0; k < PlayerSeasonLine::kLinesPerPlayer; ++k) {
-        if (first < 0 || first + k >= lines || m_logic.m_pSeasonLines == nullptr)
-            break;
+        if (first < 0 || first + k >= lines || m_logic.m_pSeasonLines == nullptr) break;
         const PlayerSeasonLine& line = m_logic.m_pSeasonLines[first + k];
-        if (line.Team() >= 32 || (team != 99 && line.Team() != team))
-            continue;
+        if (line.Team() >= 32 || (team != 99 && line.Team() != team)) continue;
         for (int s = kStatGamesPlayed; s <= kStatPoints; ++s)
-            totals[s] = IsLongestStat(s) ? std::max(totals[s], static_cast<int>(line.Stat(s)))
-                                         : totals[s] + line.Stat(s);
+            totals[s] =
+                IsLongestStat(s) ? std::max(totals[s], static_cast<int>(line.Stat(s))) : totals[s] + line.Stat(s);
     }
 }
 
-int CSeasonRecordBooks::QuarterbackRating(const int* t)
-{
+int CSeasonRecordBooks::QuarterbackRating(const int* t) {
     const int A = t[kStatPassAttempts];
-    if (A < 224)
-        return -1;
+    if (A < 224) return -1;
     auto hold = [](long long v) { return static_cast<int>(std::clamp<long long>(v, 0, 2375)); };
     const int a = hold((t[kStatPassCompletions] * 10000LL / A - 3000) / 2);
     const int b = hold((t[kStatPassYards] * 100LL / A - 300) * 5 / 2);
@@ -100,27 +88,23 @@ int CSeasonRecordBooks::QuarterbackRating(const int* t)
     return (a + b + c + d) / 6;
 }
 
-int CSeasonRecordBooks::YardsPerCarry(const int* t)
-{
+int CSeasonRecordBooks::YardsPerCarry(const int* t) {
     return t[kStatRushAttempts] >= 110 ? t[kStatRushYards] * 10 / t[kStatRushAttempts] : -1;
 }
 
-bool CSeasonRecordBooks::NamesMatch(int plane, int scope, int category, int rank, int player) const
-{
+bool CSeasonRecordBooks::NamesMatch(int plane, int scope, int category, int rank, int player) const {
     RecordBook& b = *m_pBook;
     auto matches = [&](int row0, const char* name, int max) {
         const int len = std::min(static_cast<int>(std::strlen(name)), max);
         for (int k = 0; k < len; ++k)
-            if (b.Cell(plane, scope, category, row0 + k, rank) != static_cast<unsigned char>(name[k]))
-                return false;
+            if (b.Cell(plane, scope, category, row0 + k, rank) != static_cast<unsigned char>(name[k])) return false;
         return b.Cell(plane, scope, category, row0 + len, rank) == 0;
     };
     return matches(kLastNameRow, m_logic.m_pLastNames[player].c_str(), kLastNameChars) &&
-           matches(kFirstNameRow, m_logic.m_pFirstNames[player].c_str(), kFirstNameChars);
+        matches(kFirstNameRow, m_logic.m_pFirstNames[player].c_str(), kFirstNameChars);
 }
 
-void CSeasonRecordBooks::WriteNames(int plane, int scope, int category, int rank, int player)
-{
+void CSeasonRecordBooks::WriteNames(int plane, int scope, int category, int rank, int player) {
     RecordBook& b = *m_pBook;
     auto write = [&](int row0, const char* name, int max, int rows) {
         const int len = std::min(static_cast<int>(std::strlen(name)), max);
@@ -132,39 +116,31 @@ void CSeasonRecordBooks::WriteNames(int plane, int scope, int category, int rank
 }
 
 // Moves a rank up while the rank above holds a smaller value.
-void CSeasonRecordBooks::Bubble(int plane, int scope, int category, int rank)
-{
+void CSeasonRecordBooks::Bubble(int plane, int scope, int category, int rank) {
     RecordBook& b = *m_pBook;
     const int valueRow = plane == kTeamSeasonPlane ? 0 : kValueRow;
     for (int r = rank; r > 0; --r) {
-        if (b.Cell(plane, scope, category, valueRow, r - 1) >= b.Cell(plane, scope, category, valueRow, r))
-            break;
+        if (b.Cell(plane, scope, category, valueRow, r - 1) >= b.Cell(plane, scope, category, valueRow, r)) break;
         for (int row = 0; row < RecordBook::kRows[plane]; ++row)
             std::swap(b.Cell(plane, scope, category, row, r - 1), b.Cell(plane, scope, category, row, r));
     }
 }
 
-void CSeasonRecordBooks::EnterNamed(int plane, int scope, int category, int player, int value, int team)
-{
+void CSeasonRecordBooks::EnterNamed(int plane, int scope, int category, int player, int value, int team) {
     RecordBook& b = *m_pBook;
-    if (value <= b.Cell(plane, scope, category, kValueRow, kLastRank))
-        return;
+    if (value <= b.Cell(plane, scope, category, kValueRow, kLastRank)) return;
     const int year = m_logic.m_pLeagueState->Year();
     const bool season = plane == kSeasonPlane;
     bool matched = false;
     for (int rank = 0; rank <= kLastRank; ++rank) {
-        if (!NamesMatch(plane, scope, category, rank, player))
-            continue;
-        if (season && b.Cell(plane, scope, category, 37, rank) != year)
-            continue;
+        if (!NamesMatch(plane, scope, category, rank, player)) continue;
+        if (season && b.Cell(plane, scope, category, 37, rank) != year) continue;
         matched = true;
         b.Cell(plane, scope, category, kValueRow, rank) = value;
-        if (!season)
-            b.Cell(plane, scope, category, 36, rank) = year;
+        if (!season) b.Cell(plane, scope, category, 36, rank) = year;
         Bubble(plane, scope, category, rank);
     }
-    if (matched)
-        return;
+    if (matched) return;
     WriteNames(plane, scope, category, kLastRank, player);
     b.Cell(plane, scope, category, kValueRow, kLastRank) = value;
     if (season) {
@@ -176,65 +152,56 @@ void CSeasonRecordBooks::EnterNamed(int plane, int scope, int category, int play
     Bubble(plane, scope, category, kLastRank);
 }
 
-void CSeasonRecordBooks::EnterTeam(int scope, int category, int value, int team)
-{
+void CSeasonRecordBooks::EnterTeam(int scope, int category, int value, int team) {
     RecordBook& b = *m_pBook;
-    if (value <= b.Cell(kTeamSeasonPlane, scope, category, 0, kLastRank))
-        return;
+    if (value <= b.Cell(kTeamSeasonPlane, scope, category, 0, kLastRank)) return;
     b.Cell(kTeamSeasonPlane, scope, category, 0, kLastRank) = value;
     b.Cell(kTeamSeasonPlane, scope, category, 1, kLastRank) = m_logic.m_pLeagueState->Year();
     b.Cell(kTeamSeasonPlane, scope, category, 2, kLastRank) = team;
     Bubble(kTeamSeasonPlane, scope, category, kLastRank);
 }
 
-void CSeasonRecordBooks::UpdateCareerRecords()
-{
+void CSeasonRecordBooks::UpdateCareerRecords() {
     const int players = m_logic.m_pCounts->Players();
     int totals[59];
     for (int i = 0; i < players; ++i) {
         const int team = m_logic.m_pPlayers[i].Team();
-        if (team >= 999)
-            continue;
+        if (team >= 999) continue;
         for (int pass = 0; pass < 2; ++pass) {
             const int scope = pass == 1 && team < 32 ? team : kLeagueScope;
             CareerTotals(i, scope == kLeagueScope ? 99 : team, totals);
-            for (int c = 0; c < 17; ++c)
-                EnterNamed(kCareerPlane, scope, c, i, totals[kCareerStat[c]], team);
+            for (int c = 0; c < 17; ++c) EnterNamed(kCareerPlane, scope, c, i, totals[kCareerStat[c]], team);
         }
     }
 }
 
-void CSeasonRecordBooks::UpdateSingleSeasonRecords()
-{
+void CSeasonRecordBooks::UpdateSingleSeasonRecords() {
     const int players = m_logic.m_pCounts->Players();
     int totals[59];
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = m_logic.m_pPlayers[i];
         const int team = p.Team();
         for (int pass = 0; pass < 2; ++pass) {
-            if (pass == 1 && (team < 0 || team >= 32))
-                break;
+            if (pass == 1 && (team < 0 || team >= 32)) break;
             const int scope = pass == 0 ? kLeagueScope : team;
             if (pass == 0) {
                 std::fill(totals, totals + 59, 0);
-                for (int s = kStatGamesPlayed; s <= kStatPoints; ++s)
-                    totals[s] = p.SeasonTotal(s);
+                for (int s = kStatGamesPlayed; s <= kStatPoints; ++s) totals[s] = p.SeasonTotal(s);
             } else {
                 CareerTotals(i, team, totals);
             }
             for (int c = 0; c < 18; ++c) {
                 const int stat = kSeasonStat[c];
                 const int value = stat == -1 ? QuarterbackRating(totals)
-                                  : stat == -2 ? YardsPerCarry(totals)
-                                               : totals[stat];
+                    : stat == -2             ? YardsPerCarry(totals)
+                                             : totals[stat];
                 EnterNamed(kSeasonPlane, scope, c, i, value, team);
             }
         }
     }
 }
 
-void CSeasonRecordBooks::UpdateTeamSeasonRecords()
-{
+void CSeasonRecordBooks::UpdateTeamSeasonRecords() {
     const int teams = std::min(32, static_cast<int>(m_logic.m_pLeagueState->TeamCount()));
     for (int t = 0; t < teams; ++t) {
         const TeamRecord& team = m_logic.m_pTeams[t];
@@ -261,7 +228,6 @@ void CSeasonRecordBooks::UpdateTeamSeasonRecords()
             v[9] = team[1054] * 10 / g;
         }
         for (int scope : {kLeagueScope, t})
-            for (int c = 0; c < 10; ++c)
-                EnterTeam(scope, c, v[c], t);
+            for (int c = 0; c < 10; ++c) EnterTeam(scope, c, v[c], t);
     }
 }

@@ -1,7 +1,6 @@
 #include "season/StageBar.h"
 
-StageBarText StageBar(const LeagueState* ls, bool loaded, bool savedGames)
-{
+StageBarText StageBar(const LeagueState* ls, bool loaded, bool savedGames) {
     StageBarText out;
     if (!loaded || ls == nullptr) {
         out.status = std::string("Select New Game ") + (savedGames ? "or Load Game " : "") + "to Begin";
@@ -10,7 +9,9 @@ StageBarText StageBar(const LeagueState* ls, bool loaded, bool savedGames)
     const int phase = ls->Phase(), stage = ls->Stage(), sub = ls->SubStage();
     std::string text = "Year: " + std::to_string(ls->Year());
     switch (phase) {
-    case 0: case 1: case 2:
+    case 0:
+    case 1:
+    case 2:
         text += stage < 6 ? ", Preseason" : ", Week: " + std::to_string(stage - 5);
         out.button[0] = "Simulation Window";
         break;
@@ -40,8 +41,7 @@ StageBarText StageBar(const LeagueState* ls, bool loaded, bool savedGames)
     case 8:
         text += ", Before Expansion Draft";
         out.button[0] = "Begin Expansion Draft";
-        if (ls->UserTeam() < 31)
-            out.button[1] = "Set Protection List";
+        if (ls->UserTeam() < 31) out.button[1] = "Set Protection List";
         break;
     case 9:
         text += ", Before Amateur Draft";
@@ -55,21 +55,15 @@ StageBarText StageBar(const LeagueState* ls, bool loaded, bool savedGames)
             out.button[2] = "Choose New Team";
         }
         break;
-    case 11:
-        text += ", Retired";
-        break;
-    default:
-        break;
+    case 11: text += ", Retired"; break;
+    default: break;
     }
-    if (ls->MailCount() > 0)
-        text += ", Email: " + std::to_string(ls->MailCount());
+    if (ls->MailCount() > 0) text += ", Email: " + std::to_string(ls->MailCount());
     out.status = text;
     return out;
 }
 
-int PhaseForStage(int stage, bool seasonComplete)
-{
-    if (seasonComplete)
-        return kPhaseEndSeason;
+int PhaseForStage(int stage, bool seasonComplete) {
+    if (seasonComplete) return kPhaseEndSeason;
     return stage < 6 ? kPhasePreseason : stage <= 10 ? kPhaseRegularSeason : kPhaseAfterDeadline;
 }

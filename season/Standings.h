@@ -19,14 +19,14 @@ struct StandingsRecord : WordRecord<36> {
     QRV_WORD(DivisionWins, 6)
     QRV_WORD(DivisionLosses, 7)
     QRV_WORD(DivisionTies, 8)
-    QRV_WORD(Percentage, 9)             // thousandths
+    QRV_WORD(Percentage, 9)  // thousandths
     QRV_WORD(ConferencePercentage, 10)
     QRV_WORD(DivisionPercentage, 11)
     QRV_WORD(StrengthOfVictory, 12)
-    QRV_WORD(LeagueRank, 13)            // 1 best, all different
-    QRV_WORD(DivisionNumber, 14)        // 0-3 conference 1, 4-7 conference 2
-    QRV_WORD(Place, 15)                 // 1-4 in the division
-    QRV_WORD(Status, 16)                // playoff status code
+    QRV_WORD(LeagueRank, 13)  // 1 best, all different
+    QRV_WORD(DivisionNumber, 14)  // 0-3 conference 1, 4-7 conference 2
+    QRV_WORD(Place, 15)  // 1-4 in the division
+    QRV_WORD(Status, 16)  // playoff status code
     QRV_WORD(PlayoffSpot, 17)
     QRV_WORD(PointsFor, 18)
     QRV_WORD(PointsAgainst, 19)
@@ -35,8 +35,8 @@ struct StandingsRecord : WordRecord<36> {
     QRV_WORD(InvertedPointsAllowed, 22)
     QRV_WORD(ConferenceCombinedRanking, 23)
     QRV_WORD(InvertedConferencePointsAllowed, 24)
-    QRV_WORDS(OpponentRecord, 25)       // wins, losses, ties of every opponent played
-    QRV_WORDS(BeatenRecord, 28)         // the same over the games won
+    QRV_WORDS(OpponentRecord, 25)  // wins, losses, ties of every opponent played
+    QRV_WORDS(BeatenRecord, 28)  // the same over the games won
     QRV_WORD(NetTouchdowns, 31)
     QRV_WORD(PointsScoredRank, 32)
     QRV_WORD(PointsAllowedRank, 33)

@@ -9,54 +9,41 @@ namespace {
 // The demand-weighted share of each tier of a stadium, per hundred general seats, in 1/10000.
 constexpr int kTierShare[4] = {36, 26, 15, 23};
 
-int RoundedShare(long long general, int share)
-{
-    return static_cast<int>((general * share + 5000) / 10000);
-}
+int RoundedShare(long long general, int share) { return static_cast<int>((general * share + 5000) / 10000); }
 
 }  // namespace
 
-int CWeatherAndGate::ComparedCities() const
-{
+int CWeatherAndGate::ComparedCities() const {
     return std::clamp(static_cast<int>(m_logic.m_pSettings->CityCount()), 0, kComparedCities);
 }
 
-int CWeatherAndGate::TeamCount() const
-{
+int CWeatherAndGate::TeamCount() const {
     return std::clamp(static_cast<int>(m_logic.m_pLeagueState->TeamCount()), 0, 32);
 }
 
-void CWeatherAndGate::PrepareNextWeek()
-{
+void CWeatherAndGate::PrepareNextWeek() {
     CPowerRatings power(m_logic);
     power.ComputePowerRatings();
     const int n = TeamCount();
     for (int t = 0; t < n; ++t)
-        m_logic.m_pTeams[t].SetPowerRating(
-            power.BlendPowerRating(power.ResultsRating(t), power.StarterStrength(t)));
+        m_logic.m_pTeams[t].SetPowerRating(power.BlendPowerRating(power.ResultsRating(t), power.StarterStrength(t)));
 
     const int cell = m_logic.m_pLeagueState->Stage() - 1;
-    if (cell < 0 || cell >= ScheduleEntry::kWeeks)
-        return;
+    if (cell < 0 || cell >= ScheduleEntry::kWeeks) return;
     for (int t = 0; t < n; ++t) {
         ScheduleEntry& e = m_logic.m_pSchedule[ScheduleEntry::Index(t, cell)];
         const int o = e.Opponent();
-        if (o >= ScheduleEntry::kNoGame || o < 0 || o >= n)
-            continue;
-        if (e.Site() == 1)
-            MakeWeather(o, 0);
-        else if (e.Site() >= 2 && t < o)
-            MakeWeather(m_logic.m_pSchedule[ScheduleEntry::Index(o, cell)].Site() - 2, 1);
-        else
-            continue;
+        if (o >= ScheduleEntry::kNoGame || o < 0 || o >= n) continue;
+        if (e.Site() == 1) MakeWeather(o, 0);
+        else if (e.Site() >= 2 && t < o) MakeWeather(m_logic.m_pSchedule[ScheduleEntry::Index(o, cell)].Site() - 2, 1);
+        else continue;
         const int code = ScheduleEntry::WeatherCode(m_conditions.Temperature(), m_conditions.WeatherKind());
         e.SetWeather(code);
         m_logic.m_pSchedule[ScheduleEntry::Index(o, cell)].SetWeather(code);
     }
 }
 
-void CWeatherAndGate::MakeWeather(int where, int neutral)
-{
+void CWeatherAndGate::MakeWeather(int where, int neutral) {
     const int k = std::clamp(m_logic.m_pLeagueState->Stage() - 6, 0, 15);
     const int p = 100 - k * 667 / 100;
     int city = neutral ? where : static_cast<int>(m_logic.m_pTeams[where].City());
@@ -76,13 +63,11 @@ void CWeatherAndGate::MakeWeather(int where, int neutral)
         kind = 1;
         if (temperature > 69) {
             temperature -= 12;
-            if (CLeagueLogic::RandomRange(0, 100) < stormyDays * 100 / 160)
-                kind = 2;
+            if (CLeagueLogic::RandomRange(0, 100) < stormyDays * 100 / 160) kind = 2;
         }
     }
     // Snow: the chance grows with the city's snowy days, three points a day.
-    if (roll > 70 && kind == 0 && temperature < 36 &&
-        CLeagueLogic::RandomRange(0, 100) < std::min(95, snowyDays * 3))
+    if (roll > 70 && kind == 0 && temperature < 36 && CLeagueLogic::RandomRange(0, 100) < std::min(95, snowyDays * 3))
         kind = 3;
     if (!neutral && m_logic.m_pTeams[where].StadiumType() > 1) {
         temperature = 68;
@@ -92,25 +77,21 @@ void CWeatherAndGate::MakeWeather(int where, int neutral)
     m_conditions.SetWeatherKind(kind);
 }
 
-void CWeatherAndGate::ReadWeather(int visitor, int cell)
-{
+void CWeatherAndGate::ReadWeather(int visitor, int cell) {
     const ScheduleEntry& e = m_logic.m_pSchedule[ScheduleEntry::Index(visitor, cell)];
     m_conditions.SetTemperature(e.Temperature());
     m_conditions.SetWeatherKind(e.WeatherKind());
 }
 
-void CWeatherAndGate::SplitSeats(int seats, int boxes, int clubSeats, int* u)
-{
+void CWeatherAndGate::SplitSeats(int seats, int boxes, int clubSeats, int* u) {
     const long long general = static_cast<long long>(seats) * 100 - boxes * 25LL - clubSeats * 100LL;
-    for (int k = 0; k < 4; ++k)
-        u[k] = RoundedShare(general, kTierShare[k]);
+    for (int k = 0; k < 4; ++k) u[k] = RoundedShare(general, kTierShare[k]);
     u[4] = clubSeats;
     const int sum = u[0] + u[1] + u[2] + u[3] + clubSeats + boxes / 4;
     u[0] += seats - sum;
 }
 
-void CWeatherAndGate::FinishConditions(const long long* attendance, const long long* capacity)
-{
+void CWeatherAndGate::FinishConditions(const long long* attendance, const long long* capacity) {
     int total = 0;
     for (int k = 0; k < GameDayConditions::kTiers; ++k) {
         m_conditions[2 + 2 * k] = static_cast<int32_t>(attendance[k] / 100);
@@ -121,8 +102,7 @@ void CWeatherAndGate::FinishConditions(const long long* attendance, const long l
     m_conditions[1] = 0;
 }
 
-void CWeatherAndGate::ComputeHomeGate(int H, int V, int c)
-{
+void CWeatherAndGate::ComputeHomeGate(int H, int V, int c) {
     const TeamRecord& home = m_logic.m_pTeams[H];
     ReadWeather(V, c);
 
@@ -134,8 +114,7 @@ void CWeatherAndGate::ComputeHomeGate(int H, int V, int c)
     for (int s = 0; s < 2; ++s)
         for (int week = 0; week < ScheduleEntry::kWeeks; ++week) {
             const ScheduleEntry& e = m_logic.m_pSchedule[ScheduleEntry::Index(sides[s], week)];
-            if (!e.Played())
-                continue;
+            if (!e.Played()) continue;
             wins[s] += e.PointsFor() > e.PointsAgainst();
             losses[s] += e.PointsFor() < e.PointsAgainst();
         }
@@ -146,8 +125,7 @@ void CWeatherAndGate::ComputeHomeGate(int H, int V, int c)
     const int players = m_logic.m_pCounts->Players();
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = m_logic.m_pPlayers[i];
-        if ((p.Team() == H || p.Team() == V) && p.RosterStatus() == 0 && p.Popularity() > 75)
-            d += 5;
+        if ((p.Team() == H || p.Team() == V) && p.RosterStatus() == 0 && p.Popularity() > 75) d += 5;
     }
     d += 6 * wins[0] - 5 * losses[0];
     d = std::clamp(d, 0, 120);
@@ -168,8 +146,8 @@ void CWeatherAndGate::ComputeHomeGate(int H, int V, int c)
     const ScheduleEntry* cells = &m_logic.m_pSchedule[ScheduleEntry::Index(H, 0)];
     const int share = cells[1].TicketDemand();
     const int base = (d * (100 - share) + 50) / 100;
-    long long capacity[6] = {u[0] * 100LL, u[1] * 100LL, u[2] * 100LL, u[3] * 100LL,
-                             u[4] * 100LL, home.LuxuryBoxes() * 25LL};
+    long long capacity[6] = {u[0] * 100LL, u[1] * 100LL, u[2] * 100LL,
+                             u[3] * 100LL, u[4] * 100LL, home.LuxuryBoxes() * 25LL};
     long long attendance[6];
     for (int k = 0; k < 6; ++k) {
         const int fill = std::min(100, base + cells[2 + k].TicketDemand() * share / 100);
@@ -178,8 +156,7 @@ void CWeatherAndGate::ComputeHomeGate(int H, int V, int c)
     m_conditions.SetCapacity(home.Seats());
 
     long long receipts = 0;
-    for (int k = 0; k < 5; ++k)
-        receipts += attendance[k] * home.TicketPrice(k);
+    for (int k = 0; k < 5; ++k) receipts += attendance[k] * home.TicketPrice(k);
     receipts /= 1000;
     m_pending[0] = {H, receipts * 85 / 1000, home.TicketPrice(5) * attendance[5] / 1000};
     m_pending[1] = {V, receipts * 15 / 1000, 0};
@@ -187,8 +164,7 @@ void CWeatherAndGate::ComputeHomeGate(int H, int V, int c)
     FinishConditions(attendance, capacity);
 }
 
-void CWeatherAndGate::ComputeNeutralGate(int H, int V, int c)
-{
+void CWeatherAndGate::ComputeNeutralGate(int H, int V, int c) {
     const int cities = ComparedCities();
     const ScheduleEntry& vc = m_logic.m_pSchedule[ScheduleEntry::Index(V, c)];
     const int n = std::clamp(static_cast<int>(vc.Site()) - 2, 0, std::max(0, cities - 1));
@@ -221,8 +197,7 @@ void CWeatherAndGate::ComputeNeutralGate(int H, int V, int c)
     }
     if (!found) {
         int r = 0;
-        for (int i = 0; i < cities; ++i)
-            r += m_logic.m_pCities[i][0] < m_logic.m_pCities[n][0];
+        for (int i = 0; i < cities; ++i) r += m_logic.m_pCities[i][0] < m_logic.m_pCities[n][0];
         const int s = m_logic.m_pCities[n][15] + m_logic.m_pCities[n][16];
         int lo = 500, hi = 700;
         if (r > 140) lo = 750, hi = 900;
@@ -237,14 +212,12 @@ void CWeatherAndGate::ComputeNeutralGate(int H, int V, int c)
 
     int u[5];
     SplitSeats(seats, boxes, clubSeats, u);
-    long long capacity[6] = {u[0] * 100LL, u[1] * 100LL, u[2] * 100LL, u[3] * 100LL,
-                             u[4] * 100LL, boxes * 25LL};
+    long long capacity[6] = {u[0] * 100LL, u[1] * 100LL, u[2] * 100LL, u[3] * 100LL, u[4] * 100LL, boxes * 25LL};
     long long attendance[6];
     long long seatsSold = 0;
     for (int k = 0; k < 6; ++k) {
         attendance[k] = (d * capacity[k] + 50) / 100;
-        if (k < 5)
-            seatsSold += attendance[k];
+        if (k < 5) seatsSold += attendance[k];
     }
     m_conditions.SetCapacity(seats);
 
@@ -263,30 +236,24 @@ void CWeatherAndGate::ComputeNeutralGate(int H, int V, int c)
     FinishConditions(attendance, capacity);
 }
 
-void CWeatherAndGate::BookGate()
-{
+void CWeatherAndGate::BookGate() {
     SeasonHistoryRecord& history = m_logic.m_pSeasonHistories[0];
     for (PendingMoney& p : m_pending) {
-        if (p.team < 0 || p.team >= 32)
-            continue;
+        if (p.team < 0 || p.team >= 32) continue;
         history[717 + p.team] += static_cast<int32_t>(p.tickets);
         history[749 + p.team] += static_cast<int32_t>(p.boxes);
         p = PendingMoney{};
     }
 }
 
-int CWeatherAndGate::PickNeutralCity(int region)
-{
+int CWeatherAndGate::PickNeutralCity(int region) {
     const int cities = ComparedCities();
     int chosen[100], count = 0;
     for (int i = 0; i < cities && count < 100; ++i)
-        if (m_logic.m_pCities[i][17] == 0 && m_logic.m_pCities[i].Region() == region)
-            chosen[count++] = i;
+        if (m_logic.m_pCities[i][17] == 0 && m_logic.m_pCities[i].Region() == region) chosen[count++] = i;
     if (count == 0)
         for (int i = 0; i < cities && count < 100; ++i)
-            if (m_logic.m_pCities[i][17] == 0)
-                chosen[count++] = i;
-    if (count == 0)
-        return -1;
+            if (m_logic.m_pCities[i][17] == 0) chosen[count++] = i;
+    if (count == 0) return -1;
     return chosen[CLeagueLogic::RandomRange(0, count - 1)];
 }

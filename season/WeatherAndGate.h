@@ -10,12 +10,12 @@
 // The day's figures handed to the game window: attendance and capacity of the six seating
 // tiers in hundreds, temperature, weather kind and the stadium's capacity.
 struct GameDayConditions : WordRecord<19> {
-    static constexpr int kTiers = 6;   // Upper Deck, End Zone, Mezzanine, Sidelines, Club, Boxes
+    static constexpr int kTiers = 6;  // Upper Deck, End Zone, Mezzanine, Sidelines, Club, Boxes
     QRV_WORD(Attendance, 0)
     int32_t TierAttendance(int k) const { return w[2 + 2 * k]; }
     int32_t TierCapacity(int k) const { return w[3 + 2 * k]; }
     QRV_WORD(Temperature, 16)
-    QRV_WORD(WeatherKind, 17)          // 0 fair, 1 rain, 2 stormy, 3 snow
+    QRV_WORD(WeatherKind, 17)  // 0 fair, 1 rain, 2 stormy, 3 snow
     QRV_WORD(Capacity, 18)
 };
 

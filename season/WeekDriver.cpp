@@ -21,49 +21,43 @@ namespace {
 
 int Teams(const CLeagueLogic& L) { return std::clamp(static_cast<int>(L.m_pLeagueState->TeamCount()), 0, 32); }
 
-void CopyText(char* out, size_t size, const char* text)
-{
-    std::snprintf(out, size, "%s", text);
-}
+void CopyText(char* out, size_t size, const char* text) { std::snprintf(out, size, "%s", text); }
 
 }  // namespace
 
 CWeekDriver::CWeekDriver(CLeagueLogic& logic) : m_gate(logic), m_logic(logic) {}
 
-std::string CWeekDriver::WeekLabel(int stage, int year)
-{
+std::string CWeekDriver::WeekLabel(int stage, int year) {
     char buf[64];
-    if (stage <= 5)
-        std::snprintf(buf, sizeof buf, "Exhibition Week %d", stage);
-    else if (stage <= 22)
-        std::snprintf(buf, sizeof buf, "Week %d", stage - 5);
+    if (stage <= 5) std::snprintf(buf, sizeof buf, "Exhibition Week %d", stage);
+    else if (stage <= 22) std::snprintf(buf, sizeof buf, "Week %d", stage - 5);
     else
         std::snprintf(buf, sizeof buf, "%s",
-                      stage == 23   ? "Wild Card Playoff Games"
-                      : stage == 24 ? "Conference Semifinals"
-                      : stage == 25 ? "Conference Finals"
-                                    : "Quorvane Championship");
+                      stage == 23       ? "Wild Card Playoff Games"
+                          : stage == 24 ? "Conference Semifinals"
+                          : stage == 25 ? "Conference Finals"
+                                        : "Quorvane Championship");
     return std::string(buf) + ", " + std::to_string(year);
 }
 
 std::string CWeekDriver::GameTitle(int stage, int year, const char* visitorAbbrev, int visitorPoints,
-                                   const char* homeAbbrev, int homePoints)
-{
+                                   const char* homeAbbrev, int homePoints) {
     char tag[32];
-    if (stage <= 5)
-        std::snprintf(tag, sizeof tag, "Exhb 0%d", stage);
-    else if (stage <= 22)
-        std::snprintf(tag, sizeof tag, "Week %02d", stage - 5);
+    if (stage <= 5) std::snprintf(tag, sizeof tag, "Exhb 0%d", stage);
+    else if (stage <= 22) std::snprintf(tag, sizeof tag, "Week %02d", stage - 5);
     else
-        std::snprintf(tag, sizeof tag, "%s", stage == 23 ? "WldCard" : stage == 24 ? "DivPlay" : stage == 25 ? "LgChamp" : "QV Bowl");
+        std::snprintf(tag, sizeof tag, "%s",
+                      stage == 23       ? "WldCard"
+                          : stage == 24 ? "DivPlay"
+                          : stage == 25 ? "LgChamp"
+                                        : "QV Bowl");
     char buf[96];
-    std::snprintf(buf, sizeof buf, "%s, %d -- %s %02d, at %s %02d", tag, year, visitorAbbrev,
-                  visitorPoints, homeAbbrev, homePoints);
+    std::snprintf(buf, sizeof buf, "%s, %d -- %s %02d, at %s %02d", tag, year, visitorAbbrev, visitorPoints, homeAbbrev,
+                  homePoints);
     return buf;
 }
 
-void CWeekDriver::ScoreValues(int P0, int P1, int& home, int& visitor)
-{
+void CWeekDriver::ScoreValues(int P0, int P1, int& home, int& visitor) {
     const int M = std::min(70, std::abs(P1 - P0));
     if (P0 == P1) {
         home = 150;
@@ -80,120 +74,92 @@ void CWeekDriver::ScoreValues(int P0, int P1, int& home, int& visitor)
     }
 }
 
-std::string CWeekDriver::IndexPath(const char* extension) const
-{
+std::string CWeekDriver::IndexPath(const char* extension) const {
     return std::string(m_logic.m_pSettings->Path(UniverseSettings::kCurrentSavePath)) + extension;
 }
 
-int CWeekDriver::CoachOf(int team) const
-{
+int CWeekDriver::CoachOf(int team) const {
     int found = -1;
     for (int i = 0; i < m_logic.m_pCounts->Coaches(); ++i)
-        if (m_logic.m_pCoaches[i].Team() == team)
-            found = i;
+        if (m_logic.m_pCoaches[i].Team() == team) found = i;
     return found;
 }
 
-int CWeekDriver::ScoutOf(int team) const
-{
+int CWeekDriver::ScoutOf(int team) const {
     int found = -1;
     for (int i = 0; i < m_logic.m_pCounts->Scouts(); ++i)
-        if (m_logic.m_pScouts[i].Team() == team)
-            found = i;
+        if (m_logic.m_pScouts[i].Team() == team) found = i;
     return found;
 }
 
-bool CWeekDriver::ListedSide(int t, int cell) const
-{
+bool CWeekDriver::ListedSide(int t, int cell) const {
     const ScheduleEntry& e = m_logic.m_pSchedule[ScheduleEntry::Index(t, cell)];
     const int o = e.Opponent();
-    if (o < 0 || o >= Teams(m_logic))
-        return false;
+    if (o < 0 || o >= Teams(m_logic)) return false;
     return e.Site() == 1 || (e.Site() >= 2 && t < o);
 }
 
-bool CWeekDriver::StageFinished() const
-{
+bool CWeekDriver::StageFinished() const {
     const int cell = m_logic.m_pLeagueState->Stage() - 1;
-    if (cell < 0 || cell >= ScheduleEntry::kWeeks)
-        return false;
+    if (cell < 0 || cell >= ScheduleEntry::kWeeks) return false;
     for (int t = 0; t < Teams(m_logic); ++t)
-        if (ListedSide(t, cell) && !m_logic.m_pSchedule[ScheduleEntry::Index(t, cell)].Played())
-            return false;
+        if (ListedSide(t, cell) && !m_logic.m_pSchedule[ScheduleEntry::Index(t, cell)].Played()) return false;
     return true;
 }
 
-void CWeekDriver::PrepareIfNeeded()
-{
+void CWeekDriver::PrepareIfNeeded() {
     const LeagueState& ls = *m_logic.m_pLeagueState;
     const int cell = std::min(ls.Stage() - 1, 25);
-    if (cell < 0 || ls.Phase() >= kPhaseEndSeason)
-        return;
+    if (cell < 0 || ls.Phase() >= kPhaseEndSeason) return;
     for (int t = 0; t < Teams(m_logic); ++t) {
         const ScheduleEntry& e = m_logic.m_pSchedule[ScheduleEntry::Index(t, cell)];
-        if (e.Grade() > 0 || e.Weather() > 0)
-            return;
+        if (e.Grade() > 0 || e.Weather() > 0) return;
     }
     m_gate.PrepareNextWeek();
 }
 
-bool CWeekDriver::PlayStage()
-{
+bool CWeekDriver::PlayStage() {
     const int stage = m_logic.m_pLeagueState->Stage();
-    if (stage < 1 || stage > kStageChampionship)
-        return false;
+    if (stage < 1 || stage > kStageChampionship) return false;
     for (int t = 0; t < Teams(m_logic) && !m_bStopRequest; ++t)
-        if (ListedSide(t, stage - 1) && !m_logic.m_pSchedule[ScheduleEntry::Index(t, stage - 1)].Played())
-            PlayGame(t);
-    if (m_bStopRequest)
-        return false;
+        if (ListedSide(t, stage - 1) && !m_logic.m_pSchedule[ScheduleEntry::Index(t, stage - 1)].Played()) PlayGame(t);
+    if (m_bStopRequest) return false;
     // A stage with nothing left to play moves on, whether or not this run played a game.
-    if (StageFinished())
-        FinishStage();
+    if (StageFinished()) FinishStage();
     return true;
 }
 
-void CWeekDriver::FinishStage()
-{
+void CWeekDriver::FinishStage() {
     LeagueState& ls = *m_logic.m_pLeagueState;
     ls.SetStage(ls.Stage() + 1);
     const int s = ls.Stage();
     CInjuryCourse injuries(m_logic);
     injuries.HealInjuries();
-    if (s >= kStageWildCard && s <= kStageChampionship)
-        CPlayoffSchedule(m_logic).SchedulePlayoffRound(m_gate);
-    if (s >= 7 && s <= kStageWildCard)
-        CSeasonRecordBooks(m_logic, m_pRecordBook).UpdateWeeklyLeaders();
-    if (s <= 10)
-        injuries.RandomAiMoves();
-    if (s <= kStageChampionship)
-        m_gate.PrepareNextWeek();
+    if (s >= kStageWildCard && s <= kStageChampionship) CPlayoffSchedule(m_logic).SchedulePlayoffRound(m_gate);
+    if (s >= 7 && s <= kStageWildCard) CSeasonRecordBooks(m_logic, m_pRecordBook).UpdateWeeklyLeaders();
+    if (s <= 10) injuries.RandomAiMoves();
+    if (s <= kStageChampionship) m_gate.PrepareNextWeek();
     if (s == kStageSeasonComplete) {
         CSeasonAwards(m_logic).FinishSeason(m_nLastWinner, m_nLastMvp);
         m_bSeasonComplete = true;
     }
 }
 
-bool CWeekDriver::PlayGame(int A)
-{
+bool CWeekDriver::PlayGame(int A) {
     CLeagueLogic& L = m_logic;
     LeagueState& ls = *L.m_pLeagueState;
     const int stage = ls.Stage(), w = stage - 1;
-    if (w < 0 || w >= ScheduleEntry::kWeeks)
-        return false;
+    if (w < 0 || w >= ScheduleEntry::kWeeks) return false;
     ScheduleEntry& cellA = L.m_pSchedule[ScheduleEntry::Index(A, w)];
     const int B = cellA.Opponent();
-    if (B < 0 || B >= Teams(L) || cellA.Played())
-        return false;
+    if (B < 0 || B >= Teams(L) || cellA.Played()) return false;
     ScheduleEntry& cellB = L.m_pSchedule[ScheduleEntry::Index(B, w)];
     const bool neutral = cellA.Site() >= 2;
     const int user = ls.UserTeam();
 
     // 1-2. Gate and conditions (booked only once the game counts), the location.
-    if (neutral)
-        m_gate.ComputeNeutralGate(B, A, w);
-    else
-        m_gate.ComputeHomeGate(B, A, w);
+    if (neutral) m_gate.ComputeNeutralGate(B, A, w);
+    else m_gate.ComputeHomeGate(B, A, w);
     const int cityCount = L.m_pSettings->CityCount();
     int location = neutral ? cellA.Site() - 2 : static_cast<int>(L.m_pTeams[B].City());
     location = std::clamp(location, 0, std::max(0, cityCount - 1));
@@ -202,8 +168,7 @@ bool CWeekDriver::PlayGame(int A)
     L.UpdateTeamCohesion();
     CGameDayRoster roster(L);
     for (int t : {B, A})
-        if (t == user)
-            roster.PrepareUserSide(t);
+        if (t == user) roster.PrepareUserSide(t);
     for (int t : {B, A})
         if (t == user && roster.UserSideChecked()) {
             roster.CheckUserRoster(t);
@@ -213,8 +178,7 @@ bool CWeekDriver::PlayGame(int A)
             }
         }
     for (int t : {B, A})
-        if (t != user)
-            roster.PrepareComputerSide(t);
+        if (t != user) roster.PrepareComputerSide(t);
 
     // 8. The game window.
     auto window = std::make_unique<CGameWindowDlg>();
@@ -239,8 +203,7 @@ bool CWeekDriver::PlayGame(int A)
     g.m_pCities = L.m_pCities;
     g.m_pPlayCalls = m_pPlayCalls;
     g.m_pWeekPerformance = m_pWeekPerformance;
-    for (int p = 0; p < 7; ++p)
-        g.m_pRecordBook[p] = m_pRecordBook;
+    for (int p = 0; p < 7; ++p) g.m_pRecordBook[p] = m_pRecordBook;
     std::string where = L.m_pCityNames ? L.m_pCityNames[location].c_str() : "";
     const int state = L.m_pCities ? static_cast<int>(L.m_pCities[location].State()) : 0;
     if (m_pStateAbbrevs && state >= 1 && state <= StateRecord::kStates)
@@ -281,8 +244,7 @@ bool CWeekDriver::PlayGame(int A)
     g.m_weather = c.WeatherKind();
     g.m_totalCapacity = c.Capacity();
 
-    for (auto& e : g.m_roster)
-        e[kPlayer] = -1;
+    for (auto& e : g.m_roster) e[kPlayer] = -1;
     std::fill(g.m_depth[0], g.m_depth[0] + 84, 0);
     std::fill(g.m_depth[1], g.m_depth[1] + 84, 46);
     int filled[2] = {0, 0};
@@ -290,8 +252,7 @@ bool CWeekDriver::PlayGame(int A)
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = L.m_pPlayers[i];
         const int s = p.Team() == B ? 0 : p.Team() == A ? 1 : -1;
-        if (s < 0 || p.RosterStatus() != 0 || filled[s] >= 46 || L.InjuryStatus(i) >= 4)
-            continue;
+        if (s < 0 || p.RosterStatus() != 0 || filled[s] >= 46 || L.InjuryStatus(i) >= 4) continue;
         const int entry = 46 * s + filled[s]++;
         GameRosterEntry& r = g.m_roster[entry];
         r[kPlayer] = i;
@@ -302,8 +263,7 @@ bool CWeekDriver::PlayGame(int A)
         r[66] = p.Position();
         const TeamRecord& team = L.m_pTeams[sides[s]];
         for (int slot = 0; slot < TeamRecord::kDepthSlots; ++slot)
-            if (team.DepthSlot(slot) == p.Id() && p.Id() != 0)
-                g.m_depth[s][slot] = entry;
+            if (team.DepthSlot(slot) == p.Id() && p.Id() != 0) g.m_depth[s][slot] = entry;
     }
 
     // 9. The run.
@@ -324,10 +284,8 @@ bool CWeekDriver::PlayGame(int A)
     m_bBoxWritten = g.m_writeBox == 1;
     m_logNumber = g.m_logNumberText;
     m_boxNumber = g.m_boxNumberText;
-    if (m_bLogWritten)
-        IndexGame(true, m_logNumber, stage, B, A);
-    if (m_bBoxWritten)
-        IndexGame(false, m_boxNumber, stage, B, A);
+    if (m_bLogWritten) IndexGame(true, m_logNumber, stage, B, A);
+    if (m_bBoxWritten) IndexGame(false, m_boxNumber, stage, B, A);
 
     // 15-17. Score values, the window's requests, the schedule cells.
     int homeValue = 0, visitorValue = 0;
@@ -373,13 +331,16 @@ bool CWeekDriver::PlayGame(int A)
     return true;
 }
 
-void CWeekDriver::BookResult(int A, int B, int P0, int P1, int stage)
-{
+void CWeekDriver::BookResult(int A, int B, int P0, int P1, int stage) {
     CLeagueLogic& L = m_logic;
     const int winner = P0 > P1 ? B : A, loser = winner == A ? B : A;
     const int wc = CoachOf(winner), lc = CoachOf(loser), ws = ScoutOf(winner), ls = ScoutOf(loser);
-    auto coach = [&](int i, int word) { if (i >= 0) L.m_pCoaches[i][word] += 1; };
-    auto scout = [&](int i, int word) { if (i >= 0) L.m_pScouts[i][word] += 1; };
+    auto coach = [&](int i, int word) {
+        if (i >= 0) L.m_pCoaches[i][word] += 1;
+    };
+    auto scout = [&](int i, int word) {
+        if (i >= 0) L.m_pScouts[i][word] += 1;
+    };
     if (stage == kStageChampionship) {
         L.m_pTeams[winner][TeamRecord::kChampionships] += 1;
         coach(wc, 56);
@@ -402,8 +363,7 @@ void CWeekDriver::BookResult(int A, int B, int P0, int P1, int stage)
     }
 }
 
-void CWeekDriver::IndexGame(bool log, const std::string& number, int stage, int B, int A)
-{
+void CWeekDriver::IndexGame(bool log, const std::string& number, int stage, int B, int A) {
     CLeagueLogic& L = m_logic;
     LeagueCounts& counts = *L.m_pCounts;
     const int countWord = log ? LeagueCounts::kGameLogEntries : LeagueCounts::kBoxScoreEntries;

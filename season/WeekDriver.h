@@ -28,7 +28,7 @@ public:
     const StateAbbrevSlot* m_pStateAbbrevs = nullptr;
 
     // Screen state shared with the scoreboard.
-    int m_nWatch = 0;            // 0 no game shown, 1 the user's team, 2 every game
+    int m_nWatch = 0;  // 0 no game shown, 1 the user's team, 2 every game
     int m_nGameSpeed = 3000;
     bool m_bStopRequest = false;
     bool m_bSeasonComplete = false;

@@ -17,9 +17,15 @@ constexpr DWORD kButton = BS_OWNERDRAW;
 // The list fills the top; the week buttons and Exit below it; the watch setting in its group
 // on the left of the bottom rows and the simulate commands on the right.
 const DialogTemplate kScoreboard = {
-    CWeekScoreboardDlg::IDD, "Exhibition Week 1, 2002", {0, 0, 422, 258}, {"Arial", 8},
+    CWeekScoreboardDlg::IDD,
+    "Exhibition Week 1, 2002",
+    {0, 0, 422, 258},
+    {"Arial", 8},
     {
-        {CWeekScoreboardDlg::IDC_GAMES, Ctl::ReportList, {7, 7, 408, 170}, "",
+        {CWeekScoreboardDlg::IDC_GAMES,
+         Ctl::ReportList,
+         {7, 7, 408, 170},
+         "",
          LVS_SINGLESEL | LVS_OWNERDRAWFIXED | WS_TABSTOP},
         {CWeekScoreboardDlg::IDC_PREVIOUS_WEEK, Ctl::Button, {7, 183, 80, 14}, "&Previous Week", kButton},
         {CWeekScoreboardDlg::IDC_NEXT_WEEK, Ctl::Button, {91, 183, 80, 14}, "&Next Week", kButton},
@@ -32,9 +38,15 @@ const DialogTemplate kScoreboard = {
         {CWeekScoreboardDlg::IDC_SHOW_ALWAYS, Ctl::Button, {145, 220, 56, 14}, "Alwa&ys", kButton},
         {CWeekScoreboardDlg::IDC_SIM_WEEK, Ctl::Button, {215, 203, 98, 14}, "Simulate Entire &Week", kButton},
         {CWeekScoreboardDlg::IDC_SIM_SELECTED, Ctl::Button, {317, 203, 98, 14}, "Simulate Selected &Games", kButton},
-        {CWeekScoreboardDlg::IDC_SIM_EXHIBITION, Ctl::Button, {215, 220, 98, 14}, "Simulate &Exhibition Games",
+        {CWeekScoreboardDlg::IDC_SIM_EXHIBITION,
+         Ctl::Button,
+         {215, 220, 98, 14},
+         "Simulate &Exhibition Games",
          kButton},
-        {CWeekScoreboardDlg::IDC_SIM_UNTIL_PLAYOFFS, Ctl::Button, {317, 220, 98, 14}, "Simulate &Until Playoffs",
+        {CWeekScoreboardDlg::IDC_SIM_UNTIL_PLAYOFFS,
+         Ctl::Button,
+         {317, 220, 98, 14},
+         "Simulate &Until Playoffs",
          kButton},
         {CWeekScoreboardDlg::IDC_SIM_SEASON, Ctl::Button, {215, 237, 98, 14}, "&Simulate Entire Season", kButton},
     },
@@ -57,13 +69,13 @@ const int kButtonIds[13] = {IDOK,
 
 struct ColumnSpec {
     const char* header;
-    int width;   // for a list 495 pixels wide
+    int width;  // for a list 495 pixels wide
     int format;
     int kind;
 };
 const ColumnSpec kColumnSpecs[CWeekScoreboardDlg::kColumns] = {
-    {"Game", 235, LVCFMT_LEFT, 1},     {"Weather", 80, LVCFMT_LEFT, 6}, {"Preview", 50, LVCFMT_CENTER, 18},
-    {"Box", 50, LVCFMT_CENTER, 18},    {"Log", 50, LVCFMT_CENTER, 18},  {"Sim", 30, LVCFMT_CENTER, 7},
+    {"Game", 235, LVCFMT_LEFT, 1},  {"Weather", 80, LVCFMT_LEFT, 6}, {"Preview", 50, LVCFMT_CENTER, 18},
+    {"Box", 50, LVCFMT_CENTER, 18}, {"Log", 50, LVCFMT_CENTER, 18},  {"Sim", 30, LVCFMT_CENTER, 7},
 };
 
 constexpr const char* kLoadErrorTitle = "Game Load Error";
@@ -197,7 +209,8 @@ void CWeekScoreboardDlg::BuildRows(int e) {
         if (played) {
             r.state = 2;
             r.icon = c.PointsFor() > c.PointsAgainst() ? kIconWon
-                     : c.PointsFor() == c.PointsAgainst() ? kIconTie : kIconLost;
+                : c.PointsFor() == c.PointsAgainst()   ? kIconTie
+                                                       : kIconLost;
         }
         if (!current) r.state = 2;
         r.weather = c.Weather();
@@ -254,9 +267,8 @@ void CWeekScoreboardDlg::ReadIndexLinks(int e) {
         const bool box = kind == 0;
         std::vector<GameTextIndexEntry> entries;
         // Entries are taken as far as the file holds whole ones.
-        const GameTextIndexResult status =
-            ReadGameTextIndex(save + (box ? ".qbo" : ".qlo"), box ? "GBoxMaDataFile04" : "GLogMaDataFile04", nullptr,
-                              &entries);
+        const GameTextIndexResult status = ReadGameTextIndex(
+            save + (box ? ".qbo" : ".qlo"), box ? "GBoxMaDataFile04" : "GLogMaDataFile04", nullptr, &entries);
         if (status == GameTextIndexResult::kMissing) continue;
         if (status == GameTextIndexResult::kBadSignature) {
             // A damaged index costs the links, not the game: the message once a visit.
@@ -271,7 +283,8 @@ void CWeekScoreboardDlg::ReadIndexLinks(int e) {
             const size_t at = static_cast<size_t>(ScheduleEntry::Index(r.first, e));
             if (!m_pBlocks->schedule[at].Played()) continue;
             for (const GameTextIndexEntry& x : entries) {
-                if (x.stage != e + 1 || x.year != year || (x.homeTeam != r.first && x.visitingTeam != r.first)) continue;
+                if (x.stage != e + 1 || x.year != year || (x.homeTeam != r.first && x.visitingTeam != r.first))
+                    continue;
                 if (box) {
                     r.boxNumber = x.number, r.boxTitle = x.title, r.box = 0;
                 } else {
@@ -300,8 +313,7 @@ int CWeekScoreboardDlg::CompareRows(const GameRow& a, const GameRow& b, int colu
 std::string CWeekScoreboardDlg::PlayedRowText(const GameRow& row) const {
     const LeagueState& ls = *m_pBlocks->state;
     const int A = row.first, B = row.second, user = ls.UserTeam();
-    const ScheduleEntry& a =
-        m_pBlocks->schedule[static_cast<size_t>(ScheduleEntry::Index(A, m_nShownEntry))];
+    const ScheduleEntry& a = m_pBlocks->schedule[static_cast<size_t>(ScheduleEntry::Index(A, m_nShownEntry))];
     std::string text = (A == user || B == user) ? "**" : "";
     const bool aWon = a.PointsFor() > a.PointsAgainst(), bWon = a.PointsAgainst() > a.PointsFor();
     text += aWon ? "$" + m_displayName[A] + "%" : m_displayName[A];
@@ -389,9 +401,7 @@ void CWeekScoreboardDlg::OnDestroy() {
     m_pFaceBrush = nullptr;
 }
 
-bool CWeekScoreboardDlg::CurrentStageShown() const {
-    return m_nShownEntry == m_pBlocks->state->Stage() - 1;
-}
+bool CWeekScoreboardDlg::CurrentStageShown() const { return m_nShownEntry == m_pBlocks->state->Stage() - 1; }
 
 void CWeekScoreboardDlg::SetRowCells(int item, const GameRow& r) {
     m_list.SetItemText(item, kColGame, r.text);
@@ -578,8 +588,8 @@ void CWeekScoreboardDlg::OnClickGame(NMHDR*, LRESULT* result) {
 }
 
 void CWeekScoreboardDlg::OpenGameText(const std::string& number, const char* extension, const std::string& title) {
-    const std::string path = GameTextPath(m_pBlocks->settings->Path(UniverseSettings::kUniverseFolder), number,
-                                          extension);
+    const std::string path =
+        GameTextPath(m_pBlocks->settings->Path(UniverseSettings::kUniverseFolder), number, extension);
     if (path.empty()) return;
     CGameTextDlg text;
     text.m_strFilePath = path;
@@ -625,7 +635,7 @@ bool CWeekScoreboardDlg::SimulateShownStage(bool selectedOnly) {
     if (!m_driver.m_bStopRequest && m_driver.StageFinished()) {
         std::fill(std::begin(m_nKept), std::end(m_nKept), 0);
         for (GameRow& r : m_rows) r.kept = 0;
-        m_driver.FinishStage();   // the after-stage steps, and the wrap-up at the season's end
+        m_driver.FinishStage();  // the after-stage steps, and the wrap-up at the season's end
         if (m_driver.m_bSeasonComplete) m_bSeasonComplete = true;
         DisableSimulateButtons(!selectedOnly);
         moved = true;
@@ -666,7 +676,7 @@ void CWeekScoreboardDlg::RunSeveralStages(int lastEntry) {
             m_driver.m_bStopRequest = false;
             break;
         }
-        if (!moved) break;   // nothing more can be played from here
+        if (!moved) break;  // nothing more can be played from here
         if (k < lastEntry || !wholeSeason) {
             if (m_nShownEntry >= 25) break;
             ++m_nShownEntry;

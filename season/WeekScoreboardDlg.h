@@ -45,18 +45,18 @@ public:
 
     // One listed game: the words of the game table and the texts the row carries.
     struct GameRow {
-        int state = 0;          // 0 not selected, 1 selected, 2 not selectable
-        int kept = 0;           // the state it takes again when the list is refilled
+        int state = 0;  // 0 not selected, 1 selected, 2 not selectable
+        int kept = 0;  // the state it takes again when the list is refilled
         int weather = 0;
-        int site = 0;           // the first team's site code: 1 away, 2+ neutral
-        int second = 0;         // the home team (or the higher-numbered team at a neutral site)
-        int first = 0;          // the visitor (or the lower-numbered team)
-        int preview = 3;        // 2 available, 3 none
-        int box = 3;            // 0 available, 3 none
-        int log = 3;            // 1 available, 3 none
-        int spread = 0;         // -n first team favoured by n, n the second team, 0 even
+        int site = 0;  // the first team's site code: 1 away, 2+ neutral
+        int second = 0;  // the home team (or the higher-numbered team at a neutral site)
+        int first = 0;  // the visitor (or the lower-numbered team)
+        int preview = 3;  // 2 available, 3 none
+        int box = 3;  // 0 available, 3 none
+        int log = 3;  // 1 available, 3 none
+        int spread = 0;  // -n first team favoured by n, n the second team, 0 even
         std::string sortText = "ZZZ";
-        std::string text;       // the Game column
+        std::string text;  // the Game column
         int icon = kIconUnplayed;
         std::string boxNumber, boxTitle, logNumber, logTitle;
     };

@@ -45,12 +45,12 @@ void CCareerTotals::Load(CLeagueLogic& logic, int player, int team) {
 
     const std::string base = logic.m_pSettings ? logic.m_pSettings->Path(UniverseSettings::kCurrentSavePath) : "";
     const int seasons = p.ArchivedSeasons() < PlayerRecord::kMaxArchivedSeasons ? p.ArchivedSeasons()
-                                                                                 : PlayerRecord::kMaxArchivedSeasons;
+                                                                                : PlayerRecord::kMaxArchivedSeasons;
     for (int i = 0; i < seasons; ++i) {
         // Archives are named after the save key and a year: anything else is never opened.
         FILE* fp = SaveKeyOfPath(base).empty() || p.ArchiveYear(i) < 0
-                       ? nullptr
-                       : std::fopen((base + "." + std::to_string(p.ArchiveYear(i))).c_str(), "rb");
+            ? nullptr
+            : std::fopen((base + "." + std::to_string(p.ArchiveYear(i))).c_str(), "rb");
         if (!fp) {
             logic.ShowMessage(kArchiveMissing, "Game Load Error", 0);
             return;

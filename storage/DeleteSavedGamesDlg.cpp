@@ -11,20 +11,27 @@
 
 namespace {
 const DialogTemplate kDeleteSavedGames = {
-    CDeleteSavedGamesDlg::IDD, "Delete Saved Games", {0, 0, 260, 214}, {"Arial", 8},
+    CDeleteSavedGamesDlg::IDD,
+    "Delete Saved Games",
+    {0, 0, 260, 214},
+    {"Arial", 8},
     {
         {IDC_STATIC, Ctl::Static, {7, 7, 246, 10}, "Highlight a saved game and click the Delete Game button"},
-        {SaveIndexList::kListId, Ctl::ReportList, {7, 20, 246, 148}, "",
+        {SaveIndexList::kListId,
+         Ctl::ReportList,
+         {7, 20, 246, 148},
+         "",
          LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED},
-        {CDeleteSavedGamesDlg::kDeleteLogsId, Ctl::CheckBox, {7, 173, 246, 10},
+        {CDeleteSavedGamesDlg::kDeleteLogsId,
+         Ctl::CheckBox,
+         {7, 173, 246, 10},
          "Delete associated box scores and game logs"},
         {IDOK, Ctl::Button, {55, 192, 70, 14}, "Delete Game", BS_OWNERDRAW},
         {IDCANCEL, Ctl::Button, {135, 192, 70, 14}, "Exit", BS_OWNERDRAW},
     },
     DS_CENTER};
 
-const char* const kConfirmPlain =
-    "Are you sure you want to delete this saved game? This choice cannot be reversed.";
+const char* const kConfirmPlain = "Are you sure you want to delete this saved game? This choice cannot be reversed.";
 const char* const kConfirmWithLogs =
     "Are you sure you want to delete this saved game? In addition, deleting associated box scores, "
     "game logs and game profiles will delete them from all saved games that include the game that "
@@ -91,8 +98,7 @@ void CDeleteSavedGamesDlg::OnOK() { DeleteSelectedSave(); }
 void CDeleteSavedGamesDlg::DeleteSelectedSave() {
     const int row = SaveIndexList::SelectedRow(m_list);
     if (row < 0) return;
-    if (m_logic.ShowMessage(m_nDeleteLogs ? kConfirmWithLogs : kConfirmPlain, "Delete Saved Game", 1) != 1)
-        return;
+    if (m_logic.ShowMessage(m_nDeleteLogs ? kConfirmWithLogs : kConfirmPlain, "Delete Saved Game", 1) != 1) return;
     if (!DeleteSave(row)) {
         EndDialog(IDOK);
         return;
@@ -124,9 +130,10 @@ bool CDeleteSavedGamesDlg::DeleteSave(int row) {
     }
     const DeleteReport report = DeleteSaveFiles(m_strUniverseFolder, key, m_nDeleteLogs != 0);
     if (report.skippedNames > 0)
-        m_logic.ShowMessage("Some box score or game log entries of this saved game were damaged. "
-                            "Their files were not deleted.",
-                            "Delete Game Error", 0);
+        m_logic.ShowMessage(
+            "Some box score or game log entries of this saved game were damaged. "
+            "Their files were not deleted.",
+            "Delete Game Error", 0);
     return true;
 }
 

@@ -41,7 +41,8 @@ int CDispersalDraft::PicksUntil(int team) const {
 int CDispersalDraft::MakeComputerPick() {
     const int team = TeamOnTheClock();
     const int player = m_rules.ChooseDraftPick(team, m_prefs[team]);
-    if (player != CDraftRules::kNoPick) m_rules.SignDraftedPlayer(player, team, m_nRound, m_nRound == 1 && m_nPick == 1);
+    if (player != CDraftRules::kNoPick)
+        m_rules.SignDraftedPlayer(player, team, m_nRound, m_nRound == 1 && m_nPick == 1);
     return player;
 }
 
@@ -70,19 +71,36 @@ void RunDispersalDraftByComputer(CLeagueLogic& logic) {
 
 namespace {
 enum {
-    IDC_LIST = 1011, IDC_FIRST_FILTER = 1040, IDC_BEGIN = 1048, IDC_PAUSE = 1049, IDC_SELECT = 1050,
-    IDC_SCOUT = 1051, IDC_SPEED = 1052, IDC_ROSTERS = 1053, IDC_LOG = 1056, IDC_NEXT_CHOICE = 1058,
+    IDC_LIST = 1011,
+    IDC_FIRST_FILTER = 1040,
+    IDC_BEGIN = 1048,
+    IDC_PAUSE = 1049,
+    IDC_SELECT = 1050,
+    IDC_SCOUT = 1051,
+    IDC_SPEED = 1052,
+    IDC_ROSTERS = 1053,
+    IDC_LOG = 1056,
+    IDC_NEXT_CHOICE = 1058,
 };
 constexpr const char* kFilterCaptions[8] = {"QB", "RB/FB", "WR/TE", "OL", "P/K", "DE/DT", "LB", "CB/S"};
 
 DialogTemplate MakeTemplate() {
     DialogTemplate t{CDispersalDraftDlg::IDD, "Player Dispersal Draft", {0, 0, 460, 290}, {"Arial", 8}, {}, DS_CENTER};
     for (int k = 0; k < 8; ++k)
-        t.controls.push_back({IDC_FIRST_FILTER + k, Ctl::Button, {7 + 28 * k, 7, 27, 13}, kFilterCaptions[k], BS_OWNERDRAW});
-    t.controls.push_back({IDC_LIST, Ctl::ReportList, {7, 23, 224, 240}, "",
-                          LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED, WS_EX_CLIENTEDGE});
-    t.controls.push_back({IDC_LOG, Ctl::RichEdit, {238, 7, 215, 180}, "",
-                          ES_MULTILINE | ES_READONLY | WS_VSCROLL | ES_AUTOVSCROLL, WS_EX_CLIENTEDGE});
+        t.controls.push_back(
+            {IDC_FIRST_FILTER + k, Ctl::Button, {7 + 28 * k, 7, 27, 13}, kFilterCaptions[k], BS_OWNERDRAW});
+    t.controls.push_back({IDC_LIST,
+                          Ctl::ReportList,
+                          {7, 23, 224, 240},
+                          "",
+                          LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED,
+                          WS_EX_CLIENTEDGE});
+    t.controls.push_back({IDC_LOG,
+                          Ctl::RichEdit,
+                          {238, 7, 215, 180},
+                          "",
+                          ES_MULTILINE | ES_READONLY | WS_VSCROLL | ES_AUTOVSCROLL,
+                          WS_EX_CLIENTEDGE});
     t.controls.push_back({IDC_NEXT_CHOICE, Ctl::Static, {238, 191, 215, 9}, "", SS_CENTER});
     t.controls.push_back({IDC_STATIC, Ctl::Static, {238, 204, 215, 8}, ">>>   Draft Speed   >>>", SS_CENTER});
     t.controls.push_back({IDC_SPEED, Ctl::Slider, {238, 213, 215, 14}, "", TBS_AUTOTICKS});
@@ -99,7 +117,8 @@ const DialogTemplate kTemplate = MakeTemplate();
 int CompareDispersalRows(LPARAM a, LPARAM b, LPARAM data) {
     const auto* dlg = reinterpret_cast<const CDispersalDraftDlg*>(data);
     const auto& rows = dlg->Rows();
-    return CDispersalDraftDlg::CompareRows(rows[static_cast<size_t>(a)], rows[static_cast<size_t>(b)], dlg->m_nSortColumn);
+    return CDispersalDraftDlg::CompareRows(rows[static_cast<size_t>(a)], rows[static_cast<size_t>(b)],
+                                           dlg->m_nSortColumn);
 }
 
 int AsciiCompareNoCase(const std::string& a, const std::string& b) {
@@ -118,7 +137,8 @@ int Descending(int a, int b) { return a == b ? 0 : a > b ? -1 : 1; }
 
 const DialogTemplate& CDispersalDraftDlg::Template() { return kTemplate; }
 
-CDispersalDraftDlg::CDispersalDraftDlg() : CDialog(kTemplate), m_crComputerPick(RGB(15, 15, 15)), m_crUserPick(RGB(47, 47, 255)) {}
+CDispersalDraftDlg::CDispersalDraftDlg()
+    : CDialog(kTemplate), m_crComputerPick(RGB(15, 15, 15)), m_crUserPick(RGB(47, 47, 255)) {}
 
 CDispersalDraftDlg::~CDispersalDraftDlg() {
     delete m_pBackBrush;
@@ -161,7 +181,8 @@ BOOL CDispersalDraftDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     static const ColorScheme kNone{};
     const ColorScheme& c = m_pColors ? *m_pColors : kNone;
-    for (int k = 0; k < 8; ++k) m_btnFilter[k].SetUp(IDC_FIRST_FILTER + k, this, c.buttonFace, c.buttonText, c.disabledText, 2);
+    for (int k = 0; k < 8; ++k)
+        m_btnFilter[k].SetUp(IDC_FIRST_FILTER + k, this, c.buttonFace, c.buttonText, c.disabledText, 2);
     m_btnBegin.SetUp(IDC_BEGIN, this, c.buttonFace, c.buttonText, c.disabledText, 2);
     m_btnPause.SetUp(IDC_PAUSE, this, c.buttonFace, c.buttonText, c.disabledText, 2);
     m_btnSelect.SetUp(IDC_SELECT, this, c.buttonFace, c.buttonText, c.disabledText, 2);
@@ -289,10 +310,10 @@ void CDispersalDraftDlg::OnListDoubleClick(NMHDR*, LRESULT* result) {
 std::string CDispersalDraftDlg::LogLine(int round, int pick, int team, int player) const {
     const UniverseSettings& s = *m_pBlocks->settings;
     const int city = s.HomeCity(team);
-    const char* cityName = city >= 0 && city < static_cast<int>(m_pBlocks->cityNames.size())
-                               ? m_pBlocks->cityNames[city].c_str() : "";
+    const char* cityName =
+        city >= 0 && city < static_cast<int>(m_pBlocks->cityNames.size()) ? m_pBlocks->cityNames[city].c_str() : "";
     return std::to_string(round) + "-" + std::to_string(pick) + ", " + cityName + " " + s.Nickname(team) + ", " +
-           m_rows[player].name + ", " + CLeagueLogic::GroupAbbrev(m_pBlocks->players[player].PositionGroup()) + "\r\n";
+        m_rows[player].name + ", " + CLeagueLogic::GroupAbbrev(m_pBlocks->players[player].PositionGroup()) + "\r\n";
 }
 
 void CDispersalDraftDlg::AppendLog(const std::string& line, bool bold, COLORREF colour) {
@@ -402,10 +423,12 @@ void CDispersalDraftDlg::OnScoutFinishDraft() {
 void CDispersalDraftDlg::UpdateDraftStatus() {
     const bool over = m_pDraft->Over();
     const int ahead = over ? -1 : m_pDraft->PicksUntil(UserTeam());
-    std::string next = ahead == 0 ? "+++ Now +++" : ahead > 0 ? "In " + std::to_string(ahead) + " Picks" : "No More Picks";
+    std::string next = ahead == 0 ? "+++ Now +++"
+        : ahead > 0               ? "In " + std::to_string(ahead) + " Picks"
+                                  : "No More Picks";
     SetDlgItemText(IDC_NEXT_CHOICE, next);
-    std::string caption = over ? "Dispersal Draft Completed"
-                               : "Dispersal Draft, Round " + std::to_string(m_pDraft->Round()) + " of 53";
+    std::string caption =
+        over ? "Dispersal Draft Completed" : "Dispersal Draft, Round " + std::to_string(m_pDraft->Round()) + " of 53";
     SetDlgItemText(IDC_SCOUT, m_bScoutMode ? "Take Control &From Scout" : "Have Scout &Finish Draft");
     const bool userTurn = !over && m_pDraft->TeamOnTheClock() == UserTeam();
     m_bUserOnClock = userTurn;

@@ -73,14 +73,21 @@ class CDispersalDraftDlg : public CDialog {
 public:
     enum { IDD = 150 };
     // Controls that drivers and tests reach.
-    enum : int { kListId = 1011, kFirstFilterId = 1040, kBeginId = 1048, kSpeedId = 1052, kLogId = 1056, kNextChoiceId = 1058 };
+    enum : int {
+        kListId = 1011,
+        kFirstFilterId = 1040,
+        kBeginId = 1048,
+        kSpeedId = 1052,
+        kLogId = 1056,
+        kNextChoiceId = 1058
+    };
     static constexpr UINT kClockTimer = 1281;
 
     CDispersalDraftDlg();
     ~CDispersalDraftDlg() override;
 
     // ---- Inputs, set before DoModal ----
-    LeagueBlocks* m_pBlocks = nullptr;   // every league and install block of the new league
+    LeagueBlocks* m_pBlocks = nullptr;  // every league and install block of the new league
     ColorScheme* m_pColors = nullptr;
     // The roster screen's remembered settings: in, and read back after the run.
     int m_nRosterSortColumn = 1;
@@ -90,13 +97,13 @@ public:
     std::function<void(CDispersalDraftDlg&, const std::vector<int>& players, int row)> m_playerReport;
 
     // ---- State (read by tests) ----
-    int m_nDraftState = 1;      // 1 under way, 2 complete
+    int m_nDraftState = 1;  // 1 under way, 2 complete
     int m_bRunning = 0;
     int m_bScoutMode = 0;
     int m_bUserOnClock = 0;
-    int m_nFilter = 1;          // 1-8
+    int m_nFilter = 1;  // 1-8
     int m_nSortColumn = 3;
-    int m_nInterval = 1000;     // ms
+    int m_nInterval = 1000;  // ms
     int m_bInTick = 0;
     COLORREF m_crComputerPick;
     COLORREF m_crUserPick;
@@ -105,7 +112,7 @@ public:
 
     // Row tables: one row per player of the league.
     struct Row {
-        std::string name;        // "Last[ Jr], First"
+        std::string name;  // "Last[ Jr], First"
         int position = 0, experience = 0, current = 0, future = 0;
     };
     const std::vector<Row>& Rows() const { return m_rows; }

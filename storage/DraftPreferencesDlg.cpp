@@ -10,10 +10,20 @@ constexpr int kWeights = DraftPreferences::kWeights;
 constexpr int kValues = DraftPreferences::kValues;
 
 const char* const kLabels[kValues] = {
-    ">>> Quarterbacks >>>", ">>> Running Backs >>>", ">>> Receivers >>>", ">>> Offensive Linemen >>>",
-    ">>> Kickers >>>", ">>> Defensive Linemen >>>", ">>> Linebackers >>>", ">>>Secondary >>>",
-    "Reserves <<<>>> Starters", "Potential <<<>>> Experience", ">>> Loyalty >>>",
-    "Run Defense <<<>>> Pass Defense", "Run Blocking <<<>>> Pass Blocking", ">>> Fan Popularity >>>",
+    ">>> Quarterbacks >>>",
+    ">>> Running Backs >>>",
+    ">>> Receivers >>>",
+    ">>> Offensive Linemen >>>",
+    ">>> Kickers >>>",
+    ">>> Defensive Linemen >>>",
+    ">>> Linebackers >>>",
+    ">>>Secondary >>>",
+    "Reserves <<<>>> Starters",
+    "Potential <<<>>> Experience",
+    ">>> Loyalty >>>",
+    "Run Defense <<<>>> Pass Defense",
+    "Run Blocking <<<>>> Pass Blocking",
+    ">>> Fan Popularity >>>",
 };
 
 // Both groups share one grid: labels from x 14, sliders from 148 to 268, the lock boxes from
@@ -21,25 +31,32 @@ const char* const kLabels[kValues] = {
 DialogTemplate MakeTemplate() {
     DialogTemplate t{CDraftPreferencesDlg::IDD, "Set Draft Preferences", {0, 0, 330, 318}, {"Arial", 8}, {}, DS_CENTER};
     t.controls.push_back({IDC_STATIC, Ctl::GroupBox, {7, 7, 316, 158}, "Position Emphasis"});
-    t.controls.push_back({IDC_STATIC, Ctl::Static, {14, 18, 302, 18},
+    t.controls.push_back({IDC_STATIC,
+                          Ctl::Static,
+                          {14, 18, 302, 18},
                           "Use the position sliders to set the relative value you place on drafting talent in each "
                           "position group. Use the Lock buttons to lock a level in place while you change other "
                           "skill levels."});
     for (int k = 0; k < kWeights; ++k) {
         const int y = 40 + 15 * k;
         t.controls.push_back({IDC_STATIC, Ctl::Static, {14, y + 3, 130, 8}, kLabels[k]});
-        t.controls.push_back({CDraftPreferencesDlg::kFirstPositionSlider + k, Ctl::Slider, {148, y, 120, 13}, "",
-                              TBS_AUTOTICKS});
+        t.controls.push_back(
+            {CDraftPreferencesDlg::kFirstPositionSlider + k, Ctl::Slider, {148, y, 120, 13}, "", TBS_AUTOTICKS});
         t.controls.push_back({CDraftPreferencesDlg::kFirstLock + k, Ctl::CheckBox, {274, y + 1, 40, 11}, "Lock"});
     }
     t.controls.push_back({IDC_STATIC, Ctl::GroupBox, {7, 170, 316, 120}, "Additional Traits"});
-    t.controls.push_back({IDC_STATIC, Ctl::Static, {14, 181, 302, 9},
+    t.controls.push_back({IDC_STATIC,
+                          Ctl::Static,
+                          {14, 181, 302, 9},
                           "Use the position sliders to set relative importance of each of the following traits:"});
     for (int k = kWeights; k < kValues; ++k) {
         const int y = 194 + 15 * (k - kWeights);
         t.controls.push_back({IDC_STATIC, Ctl::Static, {14, y + 3, 130, 8}, kLabels[k]});
-        t.controls.push_back({CDraftPreferencesDlg::kFirstTraitSlider + (k - kWeights), Ctl::Slider,
-                              {148, y, 120, 13}, "", TBS_AUTOTICKS});
+        t.controls.push_back({CDraftPreferencesDlg::kFirstTraitSlider + (k - kWeights),
+                              Ctl::Slider,
+                              {148, y, 120, 13},
+                              "",
+                              TBS_AUTOTICKS});
     }
     t.controls.push_back({IDOK, Ctl::Button, {130, 297, 70, 14}, "Continue", BS_OWNERDRAW});
     return t;

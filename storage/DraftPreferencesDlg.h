@@ -20,7 +20,7 @@ public:
     CDraftPreferencesDlg();
     ~CDraftPreferencesDlg() override;
 
-    ColorScheme* m_pColors = nullptr;       // in
+    ColorScheme* m_pColors = nullptr;  // in
     int m_nValues[DraftPreferences::kValues] = {};  // out
     int m_bLocked[8] = {};
     int m_nTarget = DraftPreferences::kWeightTotal;

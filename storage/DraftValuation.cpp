@@ -7,23 +7,22 @@ namespace {
 constexpr int kPreferenceGroupOf[17] = {-1, 0, 1, 1, 2, 2, 3, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7};
 
 constexpr DraftGroupNeed kNeed[17] = {
-    {0, 0, 0, 0, 0, 0},
-    {99, 69, 60, 1, 2, 3},   // QB
-    {90, 71, 61, 1, 2, 4},   // RB
-    {69, 66, 53, 1, 1, 2},   // FB
-    {71, 66, 55, 1, 2, 3},   // TE
-    {80, 72, 63, 2, 3, 5},   // WR
-    {75, 68, 55, 1, 2, 2},   // C
-    {83, 71, 58, 2, 3, 4},   // G
-    {90, 74, 62, 2, 3, 4},   // T
-    {16, 14, 14, 1, 1, 1},   // P
-    {11, 9, 9, 1, 1, 1},     // K
-    {91, 74, 62, 2, 3, 4},   // DE
-    {89, 74, 61, 2, 3, 4},   // DT
-    {80, 73, 60, 1, 2, 3},   // ILB
-    {78, 76, 60, 2, 3, 4},   // OLB
-    {82, 75, 62, 2, 4, 5},   // CB
-    {75, 70, 59, 2, 3, 4},   // S
+    {0, 0, 0, 0, 0, 0},    {99, 69, 60, 1, 2, 3},  // QB
+    {90, 71, 61, 1, 2, 4},  // RB
+    {69, 66, 53, 1, 1, 2},  // FB
+    {71, 66, 55, 1, 2, 3},  // TE
+    {80, 72, 63, 2, 3, 5},  // WR
+    {75, 68, 55, 1, 2, 2},  // C
+    {83, 71, 58, 2, 3, 4},  // G
+    {90, 74, 62, 2, 3, 4},  // T
+    {16, 14, 14, 1, 1, 1},  // P
+    {11, 9, 9, 1, 1, 1},  // K
+    {91, 74, 62, 2, 3, 4},  // DE
+    {89, 74, 61, 2, 3, 4},  // DT
+    {80, 73, 60, 1, 2, 3},  // ILB
+    {78, 76, 60, 2, 3, 4},  // OLB
+    {82, 75, 62, 2, 4, 5},  // CB
+    {75, 70, 59, 2, 3, 4},  // S
 };
 
 enum Group { kQB = 1, kFB = 3, kC = 6, kG = 7, kT = 8, kDE = 11, kDT = 12, kILB = 13, kOLB = 14, kCB = 15, kS = 16 };
@@ -50,8 +49,7 @@ int StyleDeduction(int style, int w1294, int w1295, int w1296) {
         d += w1295 == 0 ? 6 : w1295 == 1 ? 2 : 0;
         d += w1296 == 1 ? 1 : w1296 == 2 ? 2 : 0;
         break;
-    default:
-        break;
+    default: break;
     }
     return d;
 }
@@ -137,14 +135,13 @@ int CDraftRules::PositionFit(int team, int player, const DraftPreferences& prefs
         return fit;
     }
     int pass;
-    if (g == kDE || g == kDT)
-        pass = (p[kAttrPassRushTechnique] + p[kAttrPassRushStrength]) / 2;
+    if (g == kDE || g == kDT) pass = (p[kAttrPassRushTechnique] + p[kAttrPassRushStrength]) / 2;
     else if (g == kILB || g == kOLB)
-        pass = (p[kAttrPassRushTechnique] + p[kAttrZoneDefense] + p[kAttrManToManDefense] + p[kAttrPassRushStrength]) / 4;
+        pass =
+            (p[kAttrPassRushTechnique] + p[kAttrZoneDefense] + p[kAttrManToManDefense] + p[kAttrPassRushStrength]) / 4;
     else if (g == kCB || g == kS)
         pass = (p[kAttrZoneDefense] + p[kAttrManToManDefense] + p[kAttrBumpAndRunDefense]) / 3;
-    else
-        return 100;
+    else return 100;
     const int b = ((20 - defense) * p[kAttrRunDefense] + defense * pass) / 20;
     return std::clamp(b * 100 / f97, 80, 120);
 }

@@ -15,7 +15,11 @@ struct DraftPreferences {
     static constexpr int kWeights = 8;
     static constexpr int kWeightTotal = 400;
     enum Trait {
-        kStarters = 8, kExperience = 9, kLoyalty = 10, kPassDefense = 11, kPassBlocking = 12,
+        kStarters = 8,
+        kExperience = 9,
+        kLoyalty = 10,
+        kPassDefense = 11,
+        kPassBlocking = 12,
         kPopularity = 13,
     };
     int32_t v[kValues] = {50, 50, 50, 50, 50, 50, 50, 50, 10, 10, 10, 10, 10, 10};
@@ -32,7 +36,7 @@ int PreferenceGroup(int positionGroup);
 // What a team wants of each position group, the same in both drafts.
 struct DraftGroupNeed {
     int starterValue, backupValue, depthValue;
-    int starters, backups, rosterLimit;   // thresholds on the players already drafted
+    int starters, backups, rosterLimit;  // thresholds on the players already drafted
 };
 // The row of a position group 1-16 (group 0 and others: a row that takes nobody).
 const DraftGroupNeed& DraftNeedOf(int positionGroup);

@@ -9,15 +9,20 @@
 #include "controls/ReportPrinter.h"
 
 namespace {
-const DialogTemplate kGameText = {
-    CGameTextDlg::IDD, "Game Text", {0, 0, 420, 280}, {"Arial", 8},
-    {
-        {CGameTextDlg::kTextId, Ctl::RichEdit, {7, 7, 406, 244}, "",
-         ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL},
-        {CGameTextDlg::kPrintId, Ctl::Button, {132, 259, 70, 14}, "Print", BS_OWNERDRAW},
-        {IDOK, Ctl::Button, {218, 259, 70, 14}, "Exit", BS_OWNERDRAW},
-    },
-    DS_CENTER};
+const DialogTemplate kGameText = {CGameTextDlg::IDD,
+                                  "Game Text",
+                                  {0, 0, 420, 280},
+                                  {"Arial", 8},
+                                  {
+                                      {CGameTextDlg::kTextId,
+                                       Ctl::RichEdit,
+                                       {7, 7, 406, 244},
+                                       "",
+                                       ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL},
+                                      {CGameTextDlg::kPrintId, Ctl::Button, {132, 259, 70, 14}, "Print", BS_OWNERDRAW},
+                                      {IDOK, Ctl::Button, {218, 259, 70, 14}, "Exit", BS_OWNERDRAW},
+                                  },
+                                  DS_CENTER};
 
 const char* const kMissingText = "Unable to load file. Saved game is missing.";
 const char* const kMissingTitle = "Game Load Error";
@@ -46,8 +51,7 @@ BEGIN_MESSAGE_MAP(CGameTextDlg, CDialog)
 END_MESSAGE_MAP()
 
 bool CGameTextDlg::IsMarker(char c) {
-    return c == kTitleMarker || c == kHeadingMarker || c == kVisitorMarker || c == kHomeMarker ||
-           c == kPlainMarker;
+    return c == kTitleMarker || c == kHeadingMarker || c == kVisitorMarker || c == kHomeMarker || c == kPlainMarker;
 }
 
 bool CGameTextDlg::MarkerColor(char c, COLORREF& color) {
@@ -102,7 +106,8 @@ BOOL CGameTextDlg::OnInitDialog() {
         std::string shown = "   ";
         shown += marker ? piece + 1 : piece;
         // Lines end in "\r\n" on disk; the text keeps one line end.
-        if (shown.size() >= 2 && shown[shown.size() - 2] == '\r' && shown.back() == '\n') shown.erase(shown.size() - 2, 1);
+        if (shown.size() >= 2 && shown[shown.size() - 2] == '\r' && shown.back() == '\n')
+            shown.erase(shown.size() - 2, 1);
         m_text.SetSel(end, end);
         m_text.ReplaceSel(shown.c_str());
         end = m_text.GetTextLength();
@@ -124,10 +129,8 @@ bool CGameTextDlg::PrintGameText() {
         while (std::fgets(line, sizeof line, fp)) {
             const char* text = IsMarker(line[0]) ? line + 1 : line;
             const std::string plain = WithoutLineEnd(text);
-            if (plain.empty())
-                printer.PrintLine("");
-            else
-                printer.PrintParagraph(plain);
+            if (plain.empty()) printer.PrintLine("");
+            else printer.PrintParagraph(plain);
         }
     });
     std::fclose(fp);

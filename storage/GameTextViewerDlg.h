@@ -19,8 +19,8 @@ public:
     enum { IDD = 217 };
     static constexpr int kTextId = 1039;
     static constexpr int kPrintId = 1129;
-    static constexpr int kReadPiece = 119;    // characters a viewer read takes
-    static constexpr int kPrintPiece = 255;   // characters a print read takes
+    static constexpr int kReadPiece = 119;  // characters a viewer read takes
+    static constexpr int kPrintPiece = 255;  // characters a print read takes
 
     static constexpr char kTitleMarker = '#';
     static constexpr char kHeadingMarker = '!';

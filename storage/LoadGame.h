@@ -20,9 +20,9 @@
 SaveFailure LoadSavedGame(LeagueBlocks& blocks, CLeagueLogic& logic, const std::string& key);
 
 enum class LoadCommandResult {
-    kUnchanged,   // no index, declined, cancelled, or the index could not be read
-    kLoaded,      // the view rebuilds its background and refreshes the command windows
-    kFailed,      // the "Game Load Error" was shown; the league in play is as it was
+    kUnchanged,  // no index, declined, cancelled, or the index could not be read
+    kLoaded,  // the view rebuilds its background and refreshes the command windows
+    kFailed,  // the "Game Load Error" was shown; the league in play is as it was
 };
 
 LoadCommandResult LoadGameCommand(LeagueBlocks& blocks, CLeagueLogic& logic, SavedGameFlags& flags);

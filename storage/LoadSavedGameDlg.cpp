@@ -9,10 +9,16 @@
 
 namespace {
 const DialogTemplate kLoadSavedGame = {
-    CLoadSavedGameDlg::IDD, "Load Saved Game", {0, 0, 260, 196}, {"Arial", 8},
+    CLoadSavedGameDlg::IDD,
+    "Load Saved Game",
+    {0, 0, 260, 196},
+    {"Arial", 8},
     {
         {IDC_STATIC, Ctl::Static, {7, 7, 246, 10}, "Double-click an entry to load a saved game."},
-        {SaveIndexList::kListId, Ctl::ReportList, {7, 20, 246, 148}, "",
+        {SaveIndexList::kListId,
+         Ctl::ReportList,
+         {7, 20, 246, 148},
+         "",
          LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED},
         {IDOK, Ctl::Button, {95, 175, 70, 14}, "Exit", BS_OWNERDRAW},
     },

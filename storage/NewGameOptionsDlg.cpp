@@ -9,10 +9,25 @@
 
 namespace {
 enum {
-    IDC_LEGEND = 1007, IDC_MOVE_YES = 1014, IDC_MOVE_NO = 1015, IDC_FIRST_NAME = 1021, IDC_LAST_NAME = 1022,
-    IDC_DIFF_LOW = 1023, IDC_DIFF_NORMAL = 1024, IDC_DIFF_HIGH = 1025, IDC_CHEM_YES = 1026, IDC_CHEM_NO = 1027,
-    IDC_DRAFT_EXPANSION = 1028, IDC_DRAFT_COMPLETE = 1029, IDC_ALT_YES = 1030, IDC_ALT_NO = 1031,
-    IDC_DRAFT_PREFERENCE = 1032, IDC_DRAFT_NONE = 1033, IDC_TEAM = 1034, IDC_XF_YES = 1037, IDC_XF_NO = 1038,
+    IDC_LEGEND = 1007,
+    IDC_MOVE_YES = 1014,
+    IDC_MOVE_NO = 1015,
+    IDC_FIRST_NAME = 1021,
+    IDC_LAST_NAME = 1022,
+    IDC_DIFF_LOW = 1023,
+    IDC_DIFF_NORMAL = 1024,
+    IDC_DIFF_HIGH = 1025,
+    IDC_CHEM_YES = 1026,
+    IDC_CHEM_NO = 1027,
+    IDC_DRAFT_EXPANSION = 1028,
+    IDC_DRAFT_COMPLETE = 1029,
+    IDC_ALT_YES = 1030,
+    IDC_ALT_NO = 1031,
+    IDC_DRAFT_PREFERENCE = 1032,
+    IDC_DRAFT_NONE = 1033,
+    IDC_TEAM = 1034,
+    IDC_XF_YES = 1037,
+    IDC_XF_NO = 1038,
 };
 
 constexpr const char* kOpeningLegend =
@@ -23,7 +38,10 @@ constexpr const char* kDifficultyTail =
     "many off-field concerns.";
 
 const DialogTemplate kTemplate = {
-    CNewGameOptionsDlg::IDD, "New Game Options", {0, 0, 422, 236}, {"Arial", 8},
+    CNewGameOptionsDlg::IDD,
+    "New Game Options",
+    {0, 0, 422, 236},
+    {"Arial", 8},
     {
         // Every row sits on one grid: labels from x 14, the name edit and the team list from 76,
         // and the option buttons in the four columns of the draft row (14, 114, 214, 314), all 13
@@ -34,7 +52,11 @@ const DialogTemplate kTemplate = {
         {IDC_STATIC, Ctl::Static, {214, 17, 40, 8}, "Last Name"},
         {IDC_LAST_NAME, Ctl::Edit, {256, 15, 152, 12}, "", ES_AUTOHSCROLL},
         {IDC_STATIC, Ctl::Static, {14, 33, 60, 8}, "Choose your team"},
-        {IDC_TEAM, Ctl::ComboBox, {76, 31, 132, 120}, "", CBS_DROPDOWNLIST | CBS_SORT | CBS_OWNERDRAWFIXED | WS_VSCROLL},
+        {IDC_TEAM,
+         Ctl::ComboBox,
+         {76, 31, 132, 120},
+         "",
+         CBS_DROPDOWNLIST | CBS_SORT | CBS_OWNERDRAWFIXED | WS_VSCROLL},
         {IDC_STATIC, Ctl::GroupBox, {7, 53, 408, 118}, "New Game Options"},
         {IDC_DRAFT_EXPANSION, Ctl::Button, {14, 65, 96, 13}, "Begin with Expansion Draft", BS_OWNERDRAW},
         {IDC_DRAFT_COMPLETE, Ctl::Button, {114, 65, 96, 13}, "Begin with Complete Draft", BS_OWNERDRAW},
@@ -85,9 +107,12 @@ const OptionButton kOptions[] = {
     {IDC_DRAFT_NONE, &CNewGameOptionsDlg::m_nDraftMode, 3,
      "Set this button to begin a new game of Quorvane Football without a draft. All players will be ready for the "
      "initial season."},
-    {IDC_DIFF_LOW, &CNewGameOptionsDlg::m_nDifficulty, 0, "Set this button to set the difficulty rating to its lowest level."},
-    {IDC_DIFF_NORMAL, &CNewGameOptionsDlg::m_nDifficulty, 1, "Set this button to set the difficulty rating to its normal level."},
-    {IDC_DIFF_HIGH, &CNewGameOptionsDlg::m_nDifficulty, 2, "Set this button to set the difficulty rating to its highest level."},
+    {IDC_DIFF_LOW, &CNewGameOptionsDlg::m_nDifficulty, 0,
+     "Set this button to set the difficulty rating to its lowest level."},
+    {IDC_DIFF_NORMAL, &CNewGameOptionsDlg::m_nDifficulty, 1,
+     "Set this button to set the difficulty rating to its normal level."},
+    {IDC_DIFF_HIGH, &CNewGameOptionsDlg::m_nDifficulty, 2,
+     "Set this button to set the difficulty rating to its highest level."},
     {IDC_CHEM_YES, &CNewGameOptionsDlg::m_nChemistry, 1,
      "Set this button to include personality profiles and team chemistry in the game. To get the most out of your "
      "team, your players must like each other."},
@@ -158,9 +183,10 @@ BOOL CNewGameOptionsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     static const ColorScheme kNone{};
     const ColorScheme& c = m_pColors ? *m_pColors : kNone;
-    const int ids[17] = {IDOK, IDC_DRAFT_EXPANSION, IDC_DRAFT_COMPLETE, IDC_DRAFT_PREFERENCE, IDC_DRAFT_NONE,
-                         IDC_CHEM_YES, IDC_CHEM_NO, IDC_ALT_YES, IDC_ALT_NO, IDC_DIFF_LOW, IDC_DIFF_NORMAL,
-                         IDC_DIFF_HIGH, IDCANCEL, IDC_MOVE_YES, IDC_MOVE_NO, IDC_XF_YES, IDC_XF_NO};
+    const int ids[17] = {
+        IDOK,        IDC_DRAFT_EXPANSION, IDC_DRAFT_COMPLETE, IDC_DRAFT_PREFERENCE, IDC_DRAFT_NONE,  IDC_CHEM_YES,
+        IDC_CHEM_NO, IDC_ALT_YES,         IDC_ALT_NO,         IDC_DIFF_LOW,         IDC_DIFF_NORMAL, IDC_DIFF_HIGH,
+        IDCANCEL,    IDC_MOVE_YES,        IDC_MOVE_NO,        IDC_XF_YES,           IDC_XF_NO};
     for (int k = 0; k < 17; ++k) m_btn[k].SetUp(ids[k], this, c.buttonFace, c.buttonText, c.disabledText, 2);
     delete m_pBackBrush;
     delete m_pFaceBrush;
@@ -224,8 +250,8 @@ void CNewGameOptionsDlg::LimitNames() {
 
 void CNewGameOptionsDlg::OnEditName() {
     LimitNames();
-    const bool any = GetDlgItem(IDC_FIRST_NAME)->GetWindowTextLength() > 0 ||
-                     GetDlgItem(IDC_LAST_NAME)->GetWindowTextLength() > 0;
+    const bool any =
+        GetDlgItem(IDC_FIRST_NAME)->GetWindowTextLength() > 0 || GetDlgItem(IDC_LAST_NAME)->GetWindowTextLength() > 0;
     GetDlgItem(IDOK)->EnableWindow(any);
 }
 

@@ -18,23 +18,23 @@ public:
     enum { IDD = 145 };
     // Controls that drivers and tests reach.
     enum : int { kLegendId = 1007, kFirstNameId = 1021, kLastNameId = 1022, kTeamId = 1034, kDraftPreferenceId = 1032 };
-    static constexpr int kNameChars = 18;        // each name edit
-    static constexpr int kManagerNameChars = 36; // what the saved game keeps of "First Last"
+    static constexpr int kNameChars = 18;  // each name edit
+    static constexpr int kManagerNameChars = 36;  // what the saved game keeps of "First Last"
 
     explicit CNewGameOptionsDlg(CWnd* parent = nullptr);
     ~CNewGameOptionsDlg() override;
 
     // ---- in and out ----
-    std::string m_strFirstName, m_strLastName;   // out
+    std::string m_strFirstName, m_strLastName;  // out
     int m_nDraftMode = 0;
     int m_nDifficulty = 0;
     int m_nChemistry = 0;
     int m_nAltFile = 0;
     int m_nFullXFactor = 1;
     int m_nGmMovement = 1;
-    int m_nChosenTeam = 0;          // out: the team of the selected entry
-    int m_nTeamListPosition = 0;    // in: the entry to select; out: the selected entry
-    int m_bAccepted = 0;            // out
+    int m_nChosenTeam = 0;  // out: the team of the selected entry
+    int m_nTeamListPosition = 0;  // in: the entry to select; out: the selected entry
+    int m_bAccepted = 0;  // out
     // ---- in ----
     char m_szNicknames[32][30] = {};
     int m_nHomeCity[32] = {};

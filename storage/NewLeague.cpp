@@ -15,8 +15,8 @@
 #include "storage/ScheduleTemplate.h"
 #include "storage/TeamPrefs.h"
 
-const int kNewLeagueMinimum[28] = {0,  135, 149, 80, 133, 117, 117, 74, 72, 81, 72, 74, 45, 52,
-                                   86, 84,  5,   84, 86, 86,  5,   96, 5,  86, 106, 106, 85, 85};
+const int kNewLeagueMinimum[28] = {0,  135, 149, 80, 133, 117, 117, 74, 72, 81, 72,  74,  45, 52,
+                                   86, 84,  5,   84, 86,  86,  5,   96, 5,  86, 106, 106, 85, 85};
 const int kNewLeaguePoolMinimum[17] = {0, 60, 60, 36, 48, 85, 36, 60, 61, 24, 25, 61, 60, 44, 52, 73, 61};
 
 namespace {
@@ -26,7 +26,9 @@ constexpr int kHighestSaveKey = 99999999;
 
 struct LibraryCloser {
     HMODULE lib = nullptr;
-    ~LibraryCloser() { if (lib) FreeLibrary(lib); }
+    ~LibraryCloser() {
+        if (lib) FreeLibrary(lib);
+    }
 };
 
 void Progress(const NewLeagueServices& s, int value) {
@@ -221,7 +223,7 @@ NewLeagueOutcome BuildNewLeague(LeagueBlocks& b, const NewLeagueRequest& request
     out.rosterSortColumn = request.rosterSortColumn;
     out.rosterView = request.rosterView;
     if (mode == 1) {
-        state.SetPhase(kPhaseCareerOver);   // while the draft runs; never lasts beyond it
+        state.SetPhase(kPhaseCareerOver);  // while the draft runs; never lasts beyond it
         if (request.draftRun == InitialDraftRun::kScreens) {
             CDispersalDraftDlg dlg;
             dlg.m_pBlocks = &b;
@@ -270,16 +272,16 @@ NewLeagueOutcome BuildNewLeague(LeagueBlocks& b, const NewLeagueRequest& request
 
     if (mode == 3) {
         const int first = CostliestFirstRoundPick(b);
-        if (first >= 0) RecordFirstOverallPick(b.histories[0], b.players[first], b.lastNames[first],
-                                               b.firstNames[first], b.players[first].Team());
+        if (first >= 0)
+            RecordFirstOverallPick(b.histories[0], b.players[first], b.lastNames[first], b.firstNames[first],
+                                   b.players[first].Team());
     }
 
     // Save names: the counter's next key that no saved game uses; the new career takes it as
     // its id, so that it never takes over another career's entry.
     int counter = std::max(settings.SaveCounter(), 1);
     while (counter < kHighestSaveKey && Paths::FileExists(SaveFilePath(settings, counter))) ++counter;
-    const std::string savePath =
-        PathJoin(settings.Path(UniverseSettings::kUniverseFolder), SaveKeyText(counter));
+    const std::string savePath = PathJoin(settings.Path(UniverseSettings::kUniverseFolder), SaveKeyText(counter));
     settings.SetPath(UniverseSettings::kCurrentSavePath, savePath);
     settings.SetPath(UniverseSettings::kNextSavePath, savePath);
     settings.SetCareerId(counter);

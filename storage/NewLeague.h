@@ -17,9 +17,9 @@
 // What the options screen collects.
 struct NewGameChoices {
     std::string firstName, lastName;
-    int userTeam = 0;            // 0-31
-    int teamListPosition = 0;    // the team's place in the screen's sorted list
-    int draftMode = 0;           // 0 expansion, 1 complete, 2 preference, 3 none
+    int userTeam = 0;  // 0-31
+    int teamListPosition = 0;  // the team's place in the screen's sorted list
+    int draftMode = 0;  // 0 expansion, 1 complete, 2 preference, 3 none
     int difficulty = 0;
     int chemistry = 0;
     int alternateFile = 0;
@@ -30,7 +30,7 @@ struct NewGameChoices {
 // Operations of later folders that the build calls (computer coaching and roster management,
 // staff hiring, city markets and ticket sales). The shell fills them; an empty one is skipped.
 struct NewLeagueServices {
-    std::function<void(CLeagueLogic&)> hireStaff;    // every team its coach and scout
+    std::function<void(CLeagueLogic&)> hireStaff;  // every team its coach and scout
     std::function<void(CLeagueLogic&, int team)> autoDepthChart;
     std::function<void(CLeagueLogic&, int team, int mode)> autoGamePlan;
     std::function<void(CLeagueLogic&, int team, int mode)> manageRoster;
@@ -43,8 +43,8 @@ struct NewLeagueServices {
 
 // How the initial drafts of draft modes 1 and 2 are run.
 enum class InitialDraftRun {
-    kScreens,     // the dispersal draft screen / the preferences screen, run modally
-    kComputer,    // no screen: every pick by the computer rule, the user's too (by his scout)
+    kScreens,  // the dispersal draft screen / the preferences screen, run modally
+    kComputer,  // no screen: every pick by the computer rule, the user's too (by his scout)
 };
 
 struct NewLeagueRequest {
@@ -64,8 +64,8 @@ struct NewLeagueRequest {
 
 struct NewLeagueOutcome {
     bool ok = false;
-    NewGameMessage failure;               // when not ok
-    DraftPreferences preferences[32];     // the preference table after a preference draft
+    NewGameMessage failure;  // when not ok
+    DraftPreferences preferences[32];  // the preference table after a preference draft
     int rosterSortColumn = 1;
     int rosterView = 0;
 };
@@ -92,9 +92,9 @@ void AdoptNewLeague(LeagueBlocks& view, LeagueBlocks& aside);
 struct NewGameCommand {
     LeagueBlocks* view = nullptr;
     bool leagueLoaded = false;
-    NewLeagueRequest request;     // choices and the player file are filled by the command
+    NewLeagueRequest request;  // choices and the player file are filled by the command
     NewLeagueServices services;
-    DraftPreferences preferences[32];   // out: the view's preference table
+    DraftPreferences preferences[32];  // out: the view's preference table
     // Chooses the alternate player file (an open-file dialog); returns the path to use.
     std::function<std::string(const std::string& installedPath)> chooseFile;
 };

@@ -6,17 +6,12 @@
 namespace {
 // Rows 0-9 of the group-to-position draw, one string of position codes per group.
 constexpr int kDraw[17][10] = {
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-    {1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
-    {2, 2, 2, 2, 2, 2, 2, 2, 2, 2},
-    {3, 3, 3, 3, 3, 3, 3, 3, 3, 3},
-    {4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
-    {5, 6, 5, 6, 5, 6, 5, 6, 6, 5},            // WR: FL, SE
-    {9, 9, 9, 9, 9, 9, 9, 9, 9, 9},
-    {8, 10, 8, 10, 8, 10, 8, 10, 10, 8},       // G: LG, RG
-    {7, 11, 7, 11, 7, 11, 7, 11, 11, 7},       // T: LT, RT
-    {12, 12, 12, 12, 12, 12, 12, 12, 12, 12},
-    {13, 13, 13, 13, 13, 13, 13, 13, 13, 13},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},           {1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+    {2, 2, 2, 2, 2, 2, 2, 2, 2, 2},           {3, 3, 3, 3, 3, 3, 3, 3, 3, 3},
+    {4, 4, 4, 4, 4, 4, 4, 4, 4, 4},           {5, 6, 5, 6, 5, 6, 5, 6, 6, 5},  // WR: FL, SE
+    {9, 9, 9, 9, 9, 9, 9, 9, 9, 9},           {8, 10, 8, 10, 8, 10, 8, 10, 10, 8},  // G: LG, RG
+    {7, 11, 7, 11, 7, 11, 7, 11, 11, 7},  // T: LT, RT
+    {12, 12, 12, 12, 12, 12, 12, 12, 12, 12}, {13, 13, 13, 13, 13, 13, 13, 13, 13, 13},
     {14, 18, 18, 14, 18, 14, 18, 14, 18, 14},  // DE: LDE, RDE
     {15, 16, 17, 15, 17, 15, 17, 15, 16, 17},  // DT: LDT, NT, RDT
     {21, 21, 21, 20, 22, 21, 21, 21, 20, 22},  // ILB: MLB, SILB, WILB
@@ -32,8 +27,10 @@ int NewLeagueFill::PositionForGroupRow(int group, int row) {
 }
 
 void NewLeagueFill::Plan(const PlayerPoolCounts& c, const int leagueMinimum[28], const int poolMinimum[17]) {
-    for (int p = 1; p <= 27; ++p) m_position[p] = leagueMinimum[p] > c.byPosition[p] ? leagueMinimum[p] - c.byPosition[p] : 0;
-    for (int g = 1; g <= 16; ++g) m_group[g] = poolMinimum[g] > c.poolByGroup[g] ? poolMinimum[g] - c.poolByGroup[g] : 0;
+    for (int p = 1; p <= 27; ++p)
+        m_position[p] = leagueMinimum[p] > c.byPosition[p] ? leagueMinimum[p] - c.byPosition[p] : 0;
+    for (int g = 1; g <= 16; ++g)
+        m_group[g] = poolMinimum[g] > c.poolByGroup[g] ? poolMinimum[g] - c.poolByGroup[g] : 0;
 }
 
 int NewLeagueFill::Total() const {
@@ -57,8 +54,8 @@ void NewLeagueFill::Make(CLeagueLogic& logic, HMODULE firstNames, HMODULE lastNa
 }
 
 // `what` is the position (roster fill) or the group (pool fill, prospect).
-void NewLeagueFill::MakeOne(CLeagueLogic& logic, HMODULE firstNames, HMODULE lastNames, int i, int what,
-                            bool prospect, int& nextQb) const {
+void NewLeagueFill::MakeOne(CLeagueLogic& logic, HMODULE firstNames, HMODULE lastNames, int i, int what, bool prospect,
+                            int& nextQb) const {
     PlayerRecord& p = logic.m_pPlayers[i];
     LeagueState& state = *logic.m_pLeagueState;
     const int year = state.Year();

@@ -26,8 +26,8 @@ public:
     static int PositionForGroupRow(int group, int row);
 
 private:
-    void MakeOne(CLeagueLogic& logic, HMODULE firstNames, HMODULE lastNames, int i, int position,
-                 bool prospect, int& nextQb) const;
+    void MakeOne(CLeagueLogic& logic, HMODULE firstNames, HMODULE lastNames, int i, int position, bool prospect,
+                 int& nextQb) const;
     int m_position[28] = {};
     int m_group[17] = {};
 };

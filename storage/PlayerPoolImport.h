@@ -17,7 +17,7 @@ constexpr const char* kPlayerFileInvalidText =
 struct NewGameMessage {
     std::string title;
     std::string text;
-    std::string detail;   // what exactly was wrong (not shown; for logs and tests)
+    std::string detail;  // what exactly was wrong (not shown; for logs and tests)
 };
 
 // Reads and checks the whole file. A file that does not open gives the missing-file message;
@@ -47,8 +47,7 @@ void ImportPoolHeader(const CPlayerFile& file, LeagueState& state, UniverseSetti
 // Second pass, one record: file record i becomes player i (with his names and, at position 1,
 // quarterback record nextQb, which then goes up by 1), placed by the draft mode, with his
 // personality, signs and ratings derived. Raises the league state's highest player id.
-void ImportPoolPlayer(CLeagueLogic& logic, const CPlayerFile& file, int i, int id, int draftMode,
-                      int& nextQb);
+void ImportPoolPlayer(CLeagueLogic& logic, const CPlayerFile& file, int i, int id, int draftMode, int& nextQb);
 
 // The words a new league derives for player i from his own, in this order: his two signs, his
 // personality, his attribute ratings, his overall and future overall ratings (a future overall

@@ -24,10 +24,8 @@ void ForEachCell(Book& book, Fn cell) {
 void Write(CLeagueLogic& out, const RecordBook& book, FILE* fp) {
     out.PutSignature(kSignature, fp);
     ForEachCell(book, [&](const int32_t& v, bool wide) {
-        if (wide)
-            out.PutConditionalWide(v, fp);
-        else
-            out.PutWord(v, fp);
+        if (wide) out.PutConditionalWide(v, fp);
+        else out.PutWord(v, fp);
     });
 }
 

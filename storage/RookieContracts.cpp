@@ -17,10 +17,10 @@ struct RoundBand {
     int minYears, maxYears;
 };
 constexpr RoundBand kBands[] = {
-    {1, 156, 208, 4, 6},    {2, 208, 313, 3, 5},    {3, 250, 313, 3, 5},   {4, 313, 313, 3, 5},
-    {5, 347, 417, 3, 5},    {6, 391, 446, 3, 5},    {7, 417, 500, 3, 5},   {8, 481, 625, 2, 4},
-    {9, 568, 781, 2, 4},    {10, 625, 833, 2, 4},   {11, 625, 1250, 2, 4}, {12, 694, 1250, 2, 4},
-    {14, 735, 1786, 2, 4},  {16, 781, 3125, 2, 4},  {18, 893, 6250, 2, 3}, {20, 1042, 6250, 2, 3},
+    {1, 156, 208, 4, 6},     {2, 208, 313, 3, 5},   {3, 250, 313, 3, 5},   {4, 313, 313, 3, 5},
+    {5, 347, 417, 3, 5},     {6, 391, 446, 3, 5},   {7, 417, 500, 3, 5},   {8, 481, 625, 2, 4},
+    {9, 568, 781, 2, 4},     {10, 625, 833, 2, 4},  {11, 625, 1250, 2, 4}, {12, 694, 1250, 2, 4},
+    {14, 735, 1786, 2, 4},   {16, 781, 3125, 2, 4}, {18, 893, 6250, 2, 3}, {20, 1042, 6250, 2, 3},
     {22, 1250, 12500, 2, 3}, {24, 1420, 0, 2, 3},   {39, 1420, 0, 1, 2},
 };
 }  // namespace
@@ -40,9 +40,7 @@ void CRookieContractScale::Build(int salaryCap) {
     m_rows[0] = m_rows[1];
 }
 
-const RookieContractRow& CRookieContractScale::Round(int round) const {
-    return m_rows[std::clamp(round, 1, kRounds)];
-}
+const RookieContractRow& CRookieContractScale::Round(int round) const { return m_rows[std::clamp(round, 1, kRounds)]; }
 
 int CRookieContractScale::Salary(int round, int year) const {
     return Round(round).salary * kRookieRaisePercent[std::clamp(year, 0, 6)] / 100;
@@ -82,7 +80,8 @@ void RecordFirstOverallPick(SeasonHistoryRecord& h, const PlayerRecord& p, const
     const int lastLen = std::clamp(p.LastNameLength(), 0, std::min(18, last.Length()));
     const int firstLen = std::clamp(p.FirstNameLength(), 0, std::min(15, first.Length()));
     for (int k = 0; k < 19; ++k) h.SetFirstPickLastNameChar(k, k < lastLen ? static_cast<signed char>(last.c[k]) : 0);
-    for (int k = 0; k < 16; ++k) h.SetFirstPickFirstNameChar(k, k < firstLen ? static_cast<signed char>(first.c[k]) : 0);
+    for (int k = 0; k < 16; ++k)
+        h.SetFirstPickFirstNameChar(k, k < firstLen ? static_cast<signed char>(first.c[k]) : 0);
     h.SetFirstPickCollege(p.College());
     h.SetFirstPickTeam(team);
     h.SetFirstPickGroup(p.PositionGroup());

@@ -9,8 +9,8 @@
 extern const int kRookieRaisePercent[7];
 
 struct RookieContractRow {
-    int salary = 0;     // first-year salary, $10,000
-    int bonus = 0;      // bonus share of every contract year, $10,000
+    int salary = 0;  // first-year salary, $10,000
+    int bonus = 0;  // bonus share of every contract year, $10,000
     int minYears = 1;
     int maxYears = 1;
 };
@@ -33,5 +33,5 @@ private:
 
 // The first overall pick in a season's history: his last name (18 characters at most) and first
 // name (15), one character a word with a 0 word behind each, his college, team and group.
-void RecordFirstOverallPick(SeasonHistoryRecord& history, const PlayerRecord& player,
-                            const LastNameSlot& last, const FirstNameSlot& first, int team);
+void RecordFirstOverallPick(SeasonHistoryRecord& history, const PlayerRecord& player, const LastNameSlot& last,
+                            const FirstNameSlot& first, int team);

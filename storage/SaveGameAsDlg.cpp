@@ -8,7 +8,10 @@
 
 namespace {
 const DialogTemplate kSaveGameAs = {
-    CSaveGameAsDlg::IDD, "Save Game As", {0, 0, 250, 78}, {"Arial", 8},
+    CSaveGameAsDlg::IDD,
+    "Save Game As",
+    {0, 0, 250, 78},
+    {"Arial", 8},
     {
         {IDC_STATIC, Ctl::GroupBox, {7, 7, 236, 38}, "Game Description"},
         {CSaveGameAsDlg::kDescriptionId, Ctl::Edit, {15, 21, 220, 14}, "", ES_AUTOHSCROLL},
@@ -40,8 +43,8 @@ std::string CSaveGameAsDlg::DefaultDescription(const std::string& nickname, std:
     std::tm t{};
     localtime_r(&when, &t);
     char buf[64];
-    std::snprintf(buf, sizeof buf, " on %s %s %2d, %04d", kDays[t.tm_wday % 7], kMonths[t.tm_mon % 12],
-                  t.tm_mday, t.tm_year + 1900);
+    std::snprintf(buf, sizeof buf, " on %s %s %2d, %04d", kDays[t.tm_wday % 7], kMonths[t.tm_mon % 12], t.tm_mday,
+                  t.tm_year + 1900);
     return nickname + buf;
 }
 

@@ -19,7 +19,7 @@ public:
 
     // Set by the opener.
     ColorScheme* m_pColors = nullptr;
-    std::string m_strNickname;      // the user team's nickname
+    std::string m_strNickname;  // the user team's nickname
     std::string m_strNextSavePath;  // its last 8 characters are the new save's key
     std::string m_strIndexPath;
     // Results: 1 after "Save Game" with the description (at most 48 characters).

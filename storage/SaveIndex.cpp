@@ -32,8 +32,7 @@ SaveIndexResult LoadBytes(const std::string& path, std::vector<unsigned char>& b
     return SaveIndexResult::kOk;
 }
 
-SaveIndexResult StoreBytes(CLeagueLogic& logic, const std::string& path,
-                           const std::vector<unsigned char>& bytes) {
+SaveIndexResult StoreBytes(CLeagueLogic& logic, const std::string& path, const std::vector<unsigned char>& bytes) {
     CAtomicFile file;
     FILE* fp = file.Open(path);
     if (!fp) return SaveIndexResult::kWriteFailed;
@@ -69,8 +68,8 @@ SaveIndexResult ReadSaveIndex(const std::string& path, std::vector<SavedGameInde
     return SaveIndexResult::kOk;
 }
 
-SaveIndexResult AppendSaveIndexEntry(CLeagueLogic& logic, const std::string& path,
-                                     const std::string& key, const std::string& description) {
+SaveIndexResult AppendSaveIndexEntry(CLeagueLogic& logic, const std::string& path, const std::string& key,
+                                     const std::string& description) {
     std::vector<unsigned char> bytes;
     int count = 0;
     SaveIndexResult r = LoadBytes(path, bytes, count);
@@ -98,15 +97,14 @@ SaveIndexResult RemoveSaveIndexEntry(CLeagueLogic& logic, const std::string& pat
     const SaveIndexResult r = LoadBytes(path, bytes, count);
     if (r != SaveIndexResult::kOk) return r;
     if (row < 0 || row >= count) return SaveIndexResult::kDamaged;
-    std::copy(bytes.begin() + SlotOffset(row + 1), bytes.begin() + SlotOffset(count),
-              bytes.begin() + SlotOffset(row));
+    std::copy(bytes.begin() + SlotOffset(row + 1), bytes.begin() + SlotOffset(count), bytes.begin() + SlotOffset(row));
     std::fill(bytes.begin() + SlotOffset(count - 1), bytes.begin() + SlotOffset(count), 0);
     SetCount(bytes, count - 1);
     return StoreBytes(logic, path, bytes);
 }
 
-int FirstFreeSaveCounter(const std::string& universe, const std::vector<SavedGameIndexEntry>& index,
-                         int counter, const std::string& ownKey) {
+int FirstFreeSaveCounter(const std::string& universe, const std::vector<SavedGameIndexEntry>& index, int counter,
+                         const std::string& ownKey) {
     std::set<std::string> used;
     for (const SavedGameIndexEntry& e : index) used.insert(e.key);
     const bool ownListed = used.count(ownKey) > 0;

@@ -24,16 +24,16 @@ constexpr int kSaveIndexEntrySize = 56;
 constexpr int kSaveIndexMaxEntries = 32767;
 
 struct SavedGameIndexEntry {
-    std::string key;           // the 8 characters as stored
-    std::string description;   // at most 48 characters
+    std::string key;  // the 8 characters as stored
+    std::string description;  // at most 48 characters
 };
 
 enum class SaveIndexResult {
     kOk,
-    kMissing,        // the file does not open
+    kMissing,  // the file does not open
     kBadSignature,
-    kDamaged,        // negative count, or shorter than its count
-    kFull,           // 32,767 entries: no room for another
+    kDamaged,  // negative count, or shorter than its count
+    kFull,  // 32,767 entries: no room for another
     kWriteFailed,
 };
 
@@ -42,13 +42,13 @@ std::string SaveIndexPath(const UniverseSettings& settings);
 // Reads the whole index; entries may be null to check the file only.
 SaveIndexResult ReadSaveIndex(const std::string& path, std::vector<SavedGameIndexEntry>* entries);
 // Appends an entry (the description cut to 48 characters); a missing index is created.
-SaveIndexResult AppendSaveIndexEntry(CLeagueLogic& logic, const std::string& path,
-                                     const std::string& key, const std::string& description);
+SaveIndexResult AppendSaveIndexEntry(CLeagueLogic& logic, const std::string& path, const std::string& key,
+                                     const std::string& description);
 // Removes entry `row` (0-based): the later entries move up, the freed slot is zeroed.
 SaveIndexResult RemoveSaveIndexEntry(CLeagueLogic& logic, const std::string& path, int row);
 
 // The first key from `counter` on (wrapping above 10,000,000 to 1) that neither the index
 // lists nor any file of the universe folder carries; `ownKey` (the game's own key while it has
 // no index entry) counts as free. Returns the counter of that key.
-int FirstFreeSaveCounter(const std::string& universe, const std::vector<SavedGameIndexEntry>& index,
-                         int counter, const std::string& ownKey);
+int FirstFreeSaveCounter(const std::string& universe, const std::vector<SavedGameIndexEntry>& index, int counter,
+                         const std::string& ownKey);

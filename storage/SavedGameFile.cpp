@@ -89,10 +89,8 @@ const WideWords<6>& HallOfFameWide() {
 template <int N>
 void PutRecord(CLeagueLogic& out, const WordRecord<N>& r, const WideWords<N>* wide, FILE* fp) {
     for (int w = 0; w < N; ++w) {
-        if (wide && wide->wide[w])
-            out.PutWide(r.w[w], fp);
-        else
-            out.PutWord(r.w[w], fp);
+        if (wide && wide->wide[w]) out.PutWide(r.w[w], fp);
+        else out.PutWord(r.w[w], fp);
     }
 }
 
@@ -188,7 +186,8 @@ bool GetGameState(CByteReader& in, LeagueState& s, Extras& extras) {
     GetWords(in, s, 85112, 85120);
     for (int i = 0; i < LeagueState::kMailSlots && in.Ok(); ++i) {
         s.SetMailUsed(i, in.Word());
-        for (const MailText& m : kMailTexts) s[m.lengthWord + i] = in.CountedText(s.Chars(m.textWord) + m.slot * i, m.slot);
+        for (const MailText& m : kMailTexts)
+            s[m.lengthWord + i] = in.CountedText(s.Chars(m.textWord) + m.slot * i, m.slot);
         for (int v = 1; v <= 7; ++v) s.SetMailValue(i, v, in.Word());
     }
     GetWords(in, s, 85121, 85122);
@@ -220,8 +219,8 @@ bool GetPlayers(CByteReader& in, LeagueBlocks& b) {
         b.firstNames.emplace_back();
         b.lastNames.back().Clear();
         b.firstNames.back().Clear();
-        if (!in.Check(p.LastNameLength() >= 0 && p.LastNameLength() < LastNameSlot::kSize &&
-                      p.FirstNameLength() >= 0 && p.FirstNameLength() < FirstNameSlot::kSize))
+        if (!in.Check(p.LastNameLength() >= 0 && p.LastNameLength() < LastNameSlot::kSize && p.FirstNameLength() >= 0 &&
+                      p.FirstNameLength() < FirstNameSlot::kSize))
             break;
         in.Chars(b.lastNames.back().c, p.LastNameLength());
         in.Chars(b.firstNames.back().c, p.FirstNameLength());
@@ -265,8 +264,8 @@ bool BlocksConsistent(const LeagueBlocks& b, int cityCount) {
         !sized(b.hallOfFame.size(), c.HallOfFame()))
         return false;
     // Counts written as one value.
-    for (int n : {c.Offers(), c.Players(), c.Scouts(), c.Coaches(), c.Agents(), c.Quarterbacks(),
-                  c.SeasonHistories(), c.HallOfFame()})
+    for (int n : {c.Offers(), c.Players(), c.Scouts(), c.Coaches(), c.Agents(), c.Quarterbacks(), c.SeasonHistories(),
+                  c.HallOfFame()})
         if (n > 32767) return false;
     if (b.teams.size() != TeamRecord::kTeams ||
         b.schedule.size() != static_cast<size_t>(TeamRecord::kTeams * ScheduleEntry::kWeeks) ||
@@ -288,8 +287,7 @@ bool BlocksConsistent(const LeagueBlocks& b, int cityCount) {
     return true;
 }
 
-void WriteHistories(CLeagueLogic& out, const std::vector<SeasonHistoryRecord>& histories, FILE* fp,
-                    bool oldForm) {
+void WriteHistories(CLeagueLogic& out, const std::vector<SeasonHistoryRecord>& histories, FILE* fp, bool oldForm) {
     out.PutSignature(oldForm ? kSigGenMgrOld : kSigGenMgr, fp);
     out.PutWord(static_cast<int>(histories.size()), fp);
     PutBlock(out, histories, &HistoryWide(oldForm), fp);
@@ -365,8 +363,7 @@ SaveFailure Read(CByteReader& in, int cityCount, LeagueBlocks& into, Extras& ext
         // Every rule reads the current season's record: a league has at least one.
         if (!in.Ok() || !(current || older)) return SaveFailure::kHistories;
         const int n = in.Length(32767);
-        if (!in.Check(n >= 1) || !GetBlock(in, n, into.histories, &HistoryWide(older)))
-            return SaveFailure::kHistories;
+        if (!in.Check(n >= 1) || !GetBlock(in, n, into.histories, &HistoryWide(older))) return SaveFailure::kHistories;
         c.SetSeasonHistories(n);
     }
 

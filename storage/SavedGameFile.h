@@ -28,8 +28,16 @@ class CLeagueLogic;
 enum class SaveFailure {
     kNone,
     kGameFileMissing,
-    kGameState, kOffers, kPlayers, kStaff, kHistories, kTeams, kSchedule, kHallOfFame,
-    kCities, kSeasonLines,
+    kGameState,
+    kOffers,
+    kPlayers,
+    kStaff,
+    kHistories,
+    kTeams,
+    kSchedule,
+    kHallOfFame,
+    kCities,
+    kSeasonLines,
     kRecordBook,
     kGameLogIndex,
     kBoxScoreIndex,
@@ -40,7 +48,7 @@ const char* SaveFailureText(SaveFailure failure);
 
 namespace SavedGameFile {
 
-constexpr int kNewGameOptions = 9;          // universe settings words 7-15
+constexpr int kNewGameOptions = 9;  // universe settings words 7-15
 constexpr int kFirstNewGameOption = 7;
 constexpr int kManagerNameBytes = 36;
 
@@ -58,8 +66,7 @@ bool BlocksConsistent(const LeagueBlocks& b, int cityCount);
 void Write(CLeagueLogic& out, const LeagueBlocks& b, const UniverseSettings& settings, FILE* fp);
 // The season-history section alone; oldForm writes the older "GenMgrDataFile04" layout, which
 // the reader still accepts (the writer of the game file always writes the new one).
-void WriteHistories(CLeagueLogic& out, const std::vector<SeasonHistoryRecord>& histories,
-                    FILE* fp, bool oldForm);
+void WriteHistories(CLeagueLogic& out, const std::vector<SeasonHistoryRecord>& histories, FILE* fp, bool oldForm);
 
 // Reads the ten sections into `into` (its game blocks, cities and counts words 0-7 and 9) and
 // the new-game options into `extras`. Returns the failing part or kNone.

@@ -28,8 +28,8 @@ std::vector<std::string> FolderNames(const std::string& folder) {
 int DeleteIfThere(const std::string& path) { return DeleteFileA(path.c_str()) ? 1 : 0; }
 
 // Deletes the text files an index names, then the index itself.
-void DeleteIndexedTexts(const std::string& universe, const std::string& index,
-                        const char* signature, const char* ext, DeleteReport& report) {
+void DeleteIndexedTexts(const std::string& universe, const std::string& index, const char* signature, const char* ext,
+                        DeleteReport& report) {
     std::vector<GameTextIndexEntry> entries;
     int count = 0;
     const GameTextIndexResult r = ReadGameTextIndex(index, signature, &count, &entries);
@@ -148,12 +148,12 @@ DeleteReport DeleteSaveFiles(const std::string& universe, const std::string& key
     return report;
 }
 
-bool CopySaveFiles(const std::string& universe, const std::string& fromKey,
-                   const std::string& toKey, std::vector<std::string>* created) {
+bool CopySaveFiles(const std::string& universe, const std::string& fromKey, const std::string& toKey,
+                   std::vector<std::string>* created) {
     const std::string from = SavePathOf(universe, fromKey);
     const std::string to = SavePathOf(universe, toKey);
     if (from.empty() || to.empty()) return false;
-    if (from == to) return true;   // a new game saved under its own key: nothing to copy
+    if (from == to) return true;  // a new game saved under its own key: nothing to copy
     std::vector<std::pair<std::string, std::string>> copies = {
         {from + kGameLogIndexExt, to + kGameLogIndexExt},
         {from + kBoxScoreIndexExt, to + kBoxScoreIndexExt},

@@ -10,7 +10,7 @@
 #include <vector>
 
 constexpr int kSaveKeyLength = 8;
-constexpr int kMaxSaveCounter = 10000000;   // Save As starts again at 1 beyond it
+constexpr int kMaxSaveCounter = 10000000;  // Save As starts again at 1 beyond it
 
 constexpr const char* kGameFileExt = ".qga";
 constexpr const char* kRecordBookExt = ".qrc";
@@ -41,8 +41,8 @@ std::vector<std::string> KeysWithFiles(const std::string& universe);
 
 // One entry of a game-log or box-score index: 52 bytes from offset 20 + 52 k.
 struct GameTextIndexEntry {
-    std::string number;    // the 8 characters as stored (checked by the user)
-    std::string title;     // up to 36 characters
+    std::string number;  // the 8 characters as stored (checked by the user)
+    std::string title;  // up to 36 characters
     int stage = 0, year = 0, homeTeam = 0, visitingTeam = 0;
 };
 
@@ -55,7 +55,7 @@ GameTextIndexResult ReadGameTextIndex(const std::string& path, const char* signa
 
 struct DeleteReport {
     int filesDeleted = 0;
-    int skippedNames = 0;   // index entries whose number is not 8 digits: nothing deleted
+    int skippedNames = 0;  // index entries whose number is not 8 digits: nothing deleted
 };
 
 // Deletes K.qga, K.qrc and the archives of K; with deleteLogs also every game text file that
@@ -66,5 +66,5 @@ DeleteReport DeleteSaveFiles(const std::string& universe, const std::string& key
 // Copies the indexes and season archives of `fromKey` to `toKey` (replacing files of those
 // names); a source that does not exist is skipped. False when an existing file could not be
 // copied; `created` receives every target written, so a failed save can remove them again.
-bool CopySaveFiles(const std::string& universe, const std::string& fromKey,
-                   const std::string& toKey, std::vector<std::string>* created);
+bool CopySaveFiles(const std::string& universe, const std::string& fromKey, const std::string& toKey,
+                   std::vector<std::string>* created);

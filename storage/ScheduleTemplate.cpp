@@ -33,8 +33,8 @@ bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 bool IsFixedTeam(int v) { return InRange(v, 1, kTeams); }
 
 bool SitesMatch(int a, int b) {
-    if (a >= 2 || b >= 2) return a == b;   // both at the same neutral site
-    return a + b == 1;                      // one home, one away
+    if (a >= 2 || b >= 2) return a == b;  // both at the same neutral site
+    return a + b == 1;  // one home, one away
 }
 
 std::string EntryText(size_t index, const ScheduleTemplateEntry& e) {
@@ -89,8 +89,7 @@ std::string CheckScheduleTemplate(const ScheduleTemplate& t, ScheduleTemplateKin
     return "";
 }
 
-TemplateFileResult ReadScheduleTemplate(const std::string& path, ScheduleTemplateKind kind,
-                                        ScheduleTemplate& out) {
+TemplateFileResult ReadScheduleTemplate(const std::string& path, ScheduleTemplateKind kind, ScheduleTemplate& out) {
     const Messages msg = MessagesOf(kind);
     TemplateFileResult result;
     auto fail = [&](TemplateFileStatus status, const char* text, std::string detail) {
@@ -102,7 +101,8 @@ TemplateFileResult ReadScheduleTemplate(const std::string& path, ScheduleTemplat
     File f(std::fopen(path.c_str(), "rb"));
     if (!f) return fail(TemplateFileStatus::kMissing, msg.missing, "the file cannot be opened");
     CByteReader r(f.get());
-    if (!r.Signature(kScheduleTemplateSignature)) return fail(TemplateFileStatus::kDamaged, msg.damaged, "wrong signature");
+    if (!r.Signature(kScheduleTemplateSignature))
+        return fail(TemplateFileStatus::kDamaged, msg.damaged, "wrong signature");
     const int count = r.Word();
     if (!r.Ok() || count < 0) return fail(TemplateFileStatus::kDamaged, msg.damaged, "no entry count");
     ScheduleTemplate read;
@@ -123,8 +123,7 @@ TemplateFileResult ReadScheduleTemplate(const std::string& path, ScheduleTemplat
     return result;
 }
 
-std::string WriteScheduleTemplate(const std::string& path, const ScheduleTemplate& t,
-                                  ScheduleTemplateKind kind) {
+std::string WriteScheduleTemplate(const std::string& path, const ScheduleTemplate& t, ScheduleTemplateKind kind) {
     if (t.entries.size() > 32767) return "too many entries";
     const std::string problem = CheckScheduleTemplate(t, kind);
     if (!problem.empty()) return problem;
@@ -168,8 +167,8 @@ std::vector<ScheduleEntry> ScheduleFromTemplate(const ScheduleTemplate& t) {
 
 TemplateFileResult LoadBaseSchedule(const std::string& installFolder, std::vector<ScheduleEntry>& schedule) {
     const std::string path = installFolder.empty() || installFolder.back() == '/'
-                                 ? installFolder + kBaseScheduleFileName
-                                 : installFolder + "/" + kBaseScheduleFileName;
+        ? installFolder + kBaseScheduleFileName
+        : installFolder + "/" + kBaseScheduleFileName;
     ScheduleTemplate t;
     TemplateFileResult r = ReadScheduleTemplate(path, ScheduleTemplateKind::kBase, t);
     if (r.Ok()) schedule = ScheduleFromTemplate(t);

@@ -20,26 +20,26 @@ constexpr int kYearlyTemplates = 12;
 constexpr const char* kTemplateMessageTitle = "Please Reinstall Game";
 
 enum class ScheduleTemplateKind {
-    kBase,     // teams and opponents 1-32
-    kYearly,   // also standings placeholders 100 + (division + 1) x 10 + place, place 1-4
+    kBase,  // teams and opponents 1-32
+    kYearly,  // also standings placeholders 100 + (division + 1) x 10 + place, place 1-4
 };
 
 enum class TemplateFileStatus { kOk, kMissing, kDamaged };
 
 struct TemplateFileResult {
     TemplateFileStatus status = TemplateFileStatus::kOk;
-    const char* text = "";      // the message for the user when not ok
-    std::string detail;         // what exactly was wrong, for the data tool's report
+    const char* text = "";  // the message for the user when not ok
+    std::string detail;  // what exactly was wrong, for the data tool's report
     bool Ok() const { return status == TemplateFileStatus::kOk; }
 };
 
 struct ScheduleTemplateEntry {
-    int team = 0;          // 1-32, or a placeholder in a yearly template
-    int week = 0;          // 1-26
-    int site = 0;          // 0 home, 1 away, 2 and above a neutral site
-    int division = 0;      // division-game flag
-    int conference = 0;    // conference-game flag
-    int opponent = 0;      // 1-32, or a placeholder like the team
+    int team = 0;  // 1-32, or a placeholder in a yearly template
+    int week = 0;  // 1-26
+    int site = 0;  // 0 home, 1 away, 2 and above a neutral site
+    int division = 0;  // division-game flag
+    int conference = 0;  // conference-game flag
+    int opponent = 0;  // 1-32, or a placeholder like the team
 };
 
 struct ScheduleTemplate {
@@ -56,11 +56,9 @@ std::string CheckScheduleTemplate(const ScheduleTemplate& t, ScheduleTemplateKin
 
 // Reads and checks a template. The messages are those of the kind: the base schedule's or the
 // yearly schedule's.
-TemplateFileResult ReadScheduleTemplate(const std::string& path, ScheduleTemplateKind kind,
-                                        ScheduleTemplate& out);
+TemplateFileResult ReadScheduleTemplate(const std::string& path, ScheduleTemplateKind kind, ScheduleTemplate& out);
 // Checks, then writes beside the old file and renames over it; "" on success.
-std::string WriteScheduleTemplate(const std::string& path, const ScheduleTemplate& t,
-                                  ScheduleTemplateKind kind);
+std::string WriteScheduleTemplate(const std::string& path, const ScheduleTemplate& t, ScheduleTemplateKind kind);
 
 // The new league's first schedule: the base template of the install folder laid into a fresh
 // block of 32 teams x 26 weeks (weeks without a game hold 999 in words 0-4). The block is

@@ -19,10 +19,9 @@ struct Run {
     int fileWord, count, teamWord;
 };
 constexpr Run kRuns[] = {
-    {0, 16, 0},       {16, 1, 32},      {17, 16, 38},    {33, 1, 70},     {34, 16, 152},
-    {50, 1, 184},     {51, 16, 524},    {67, 16, 558},   {83, 16, 660},   {99, 1, 865},
-    {100, 6, 1235},   {106, 1, 1242},   {107, 1, 1243},  {108, 3, 1255},  {111, 5, 1259},
-    {116, 4, 1293},
+    {0, 16, 0},     {16, 1, 32},    {17, 16, 38},   {33, 1, 70},    {34, 16, 152},  {50, 1, 184},
+    {51, 16, 524},  {67, 16, 558},  {83, 16, 660},  {99, 1, 865},   {100, 6, 1235}, {106, 1, 1242},
+    {107, 1, 1243}, {108, 3, 1255}, {111, 5, 1259}, {116, 4, 1293},
 };
 
 // Words that select something, with their choices.
@@ -40,8 +39,7 @@ constexpr Limit kLimits[] = {
 constexpr int kCampMinutes[7] = {150, 140, 190, 180, 60, 110, 160};
 
 std::string PrefsPath(const std::string& folder) {
-    return folder.empty() || folder.back() == '/' ? folder + kTeamPrefsFileName
-                                                   : folder + "/" + kTeamPrefsFileName;
+    return folder.empty() || folder.back() == '/' ? folder + kTeamPrefsFileName : folder + "/" + kTeamPrefsFileName;
 }
 
 TemplateFileResult Fail(TemplateFileStatus status, const char* text, std::string detail) {
@@ -68,7 +66,7 @@ std::string CheckTeamPrefs(const TeamPrefsTemplate& prefs) {
             for (int k = lim.first; k <= lim.last; ++k)
                 if (prefs.words[t][k] < lim.lo || prefs.words[t][k] > lim.hi)
                     return "team " + std::to_string(t) + ": " + lim.what + " (word " + std::to_string(k) +
-                           ") outside " + std::to_string(lim.lo) + "-" + std::to_string(lim.hi);
+                        ") outside " + std::to_string(lim.lo) + "-" + std::to_string(lim.hi);
     }
     return "";
 }
@@ -116,12 +114,9 @@ std::vector<TeamRecord> TeamsFromPrefs(const TeamPrefsTemplate& prefs, int leagu
         team.SetTurfCondition(team.TurfCondition() / 2);
         team.SetParkingCondition(CLeagueLogic::RandomRange(0, 5));
         const int opened = team.StadiumOpened();
-        if (opened > 1995)
-            team.SetStadiumCondition(CLeagueLogic::RandomRange(3, 5));
-        else if (opened >= 1961)
-            team.SetStadiumCondition(CLeagueLogic::RandomRange(1, 5));
-        else
-            team.SetStadiumCondition(CLeagueLogic::RandomRange(0, 4));
+        if (opened > 1995) team.SetStadiumCondition(CLeagueLogic::RandomRange(3, 5));
+        else if (opened >= 1961) team.SetStadiumCondition(CLeagueLogic::RandomRange(1, 5));
+        else team.SetStadiumCondition(CLeagueLogic::RandomRange(0, 4));
         for (int i = 0; i < 7; ++i) team.SetCampMinutes(i, kCampMinutes[i]);
         if (opened > leagueYear) team.SetStadiumOpened(leagueYear);
         if (team.PlannedStadiumYear() <= leagueYear) team.SetPlannedStadiumYear(leagueYear + 1);
@@ -130,8 +125,8 @@ std::vector<TeamRecord> TeamsFromPrefs(const TeamPrefsTemplate& prefs, int leagu
     return teams;
 }
 
-TemplateFileResult LoadTeamPrefs(const std::string& installFolder, int leagueYear,
-                                 const UniverseSettings& settings, std::vector<TeamRecord>& teams) {
+TemplateFileResult LoadTeamPrefs(const std::string& installFolder, int leagueYear, const UniverseSettings& settings,
+                                 std::vector<TeamRecord>& teams) {
     auto prefs = std::make_unique<TeamPrefsTemplate>();
     TemplateFileResult r = ReadTeamPrefsFile(PrefsPath(installFolder), *prefs);
     if (r.Ok()) teams = TeamsFromPrefs(*prefs, leagueYear, settings);

@@ -35,5 +35,5 @@ std::string WriteTeamPrefsFile(const std::string& path, const TeamPrefsTemplate&
 std::vector<TeamRecord> TeamsFromPrefs(const TeamPrefsTemplate& prefs, int leagueYear,
                                        const UniverseSettings& settings);
 // Reads the install folder's template and, when it is sound, replaces the team block.
-TemplateFileResult LoadTeamPrefs(const std::string& installFolder, int leagueYear,
-                                 const UniverseSettings& settings, std::vector<TeamRecord>& teams);
+TemplateFileResult LoadTeamPrefs(const std::string& installFolder, int leagueYear, const UniverseSettings& settings,
+                                 std::vector<TeamRecord>& teams);

@@ -9,8 +9,7 @@ namespace {
 
 struct PreparedLeague {
     AiLeague league{21};
-    PreparedLeague()
-    {
+    PreparedLeague() {
         league.NewGameSetUp();
         league.State().SetStage(10);
         league.State().SetPhase(kPhaseRegularSeason);
@@ -27,21 +26,18 @@ struct PreparedLeague {
     }
 };
 
-void BM_WeekPreparation32Teams(benchmark::State& state)
-{
+void BM_WeekPreparation32Teams(benchmark::State& state) {
     PreparedLeague prepared;
     CGameDayRoster gameDay(prepared.league.logic);
     for (auto _ : state) {
-        for (int t = 0; t < 32; ++t)
-            gameDay.PrepareComputerSide(t);
+        for (int t = 0; t < 32; ++t) gameDay.PrepareComputerSide(t);
         benchmark::DoNotOptimize(prepared.league.Team(0)[877]);
     }
 }
 BENCHMARK(BM_WeekPreparation32Teams)->Unit(benchmark::kMillisecond);
 
 // The parts of one team's preparation, to see where the time goes.
-void BM_AutoDepthChart(benchmark::State& state)
-{
+void BM_AutoDepthChart(benchmark::State& state) {
     PreparedLeague prepared;
     CComputerCoach coach(prepared.league.logic);
     int t = 0;
@@ -52,8 +48,7 @@ void BM_AutoDepthChart(benchmark::State& state)
 }
 BENCHMARK(BM_AutoDepthChart)->Unit(benchmark::kMicrosecond);
 
-void BM_AutoGamePlan(benchmark::State& state)
-{
+void BM_AutoGamePlan(benchmark::State& state) {
     PreparedLeague prepared;
     CComputerCoach coach(prepared.league.logic);
     int t = 0;
@@ -64,8 +59,7 @@ void BM_AutoGamePlan(benchmark::State& state)
 }
 BENCHMARK(BM_AutoGamePlan)->Unit(benchmark::kMicrosecond);
 
-void BM_AiManageRoster(benchmark::State& state)
-{
+void BM_AiManageRoster(benchmark::State& state) {
     PreparedLeague prepared;
     CComputerManager manager(prepared.league.logic);
     int t = 0;
@@ -76,8 +70,7 @@ void BM_AiManageRoster(benchmark::State& state)
 }
 BENCHMARK(BM_AiManageRoster)->Unit(benchmark::kMicrosecond);
 
-void BM_AiPrepareGameRoster(benchmark::State& state)
-{
+void BM_AiPrepareGameRoster(benchmark::State& state) {
     PreparedLeague prepared;
     CGameDayRoster gameDay(prepared.league.logic);
     int t = 0;

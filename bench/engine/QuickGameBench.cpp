@@ -33,11 +33,12 @@ void BM_QuickGame(benchmark::State& state) {
     for (auto _ : state) {
         CGameWindowDlg& g = games.Next();
         g.DoModal();
-        plays += g.m_totals[0][kTotRushAttempts] + g.m_totals[1][kTotRushAttempts] +
-                 g.m_totals[0][kTotPassAttempts] + g.m_totals[1][kTotPassAttempts];
+        plays += g.m_totals[0][kTotRushAttempts] + g.m_totals[1][kTotRushAttempts] + g.m_totals[0][kTotPassAttempts] +
+            g.m_totals[1][kTotPassAttempts];
         benchmark::DoNotOptimize(g.m_score);
     }
-    state.counters["games/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["games/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["scrimmage plays/game"] = static_cast<double>(plays) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_QuickGame)->Unit(benchmark::kMicrosecond);
@@ -57,7 +58,8 @@ void BM_QuickGameWithFiles(benchmark::State& state) {
     }
     std::fclose(log);
     std::fclose(box);
-    state.counters["games/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["games/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_QuickGameWithFiles)->Unit(benchmark::kMicrosecond);
 

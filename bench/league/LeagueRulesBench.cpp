@@ -8,8 +8,7 @@ namespace {
 // A full league: 32 teams of 60 players under contract plus 600 free agents.
 struct FullLeague {
     RulesFixture f{32 * 60 + 600};
-    FullLeague()
-    {
+    FullLeague() {
         SeedRandom(42);
         for (int i = 0; i < 32 * 60 + 600; ++i) {
             PlayerRecord& p = f.P(i);
@@ -24,26 +23,22 @@ struct FullLeague {
     }
 };
 
-void BM_CapRoomAllTeams(benchmark::State& state)
-{
+void BM_CapRoomAllTeams(benchmark::State& state) {
     FullLeague league;
     for (auto _ : state) {
         long long sum = 0;
-        for (int t = 0; t < 32; ++t)
-            sum += league.f.logic.CapRoom(t);
+        for (int t = 0; t < 32; ++t) sum += league.f.logic.CapRoom(t);
         benchmark::DoNotOptimize(sum);
     }
 }
 BENCHMARK(BM_CapRoomAllTeams);
 
-void BM_UnitLeadersAllTeams(benchmark::State& state)
-{
+void BM_UnitLeadersAllTeams(benchmark::State& state) {
     FullLeague league;
     for (auto _ : state) {
         int sum = 0;
         for (int t = 0; t < 32; ++t)
-            for (int g : {2, 4, 6, 11, 15})
-                sum += league.f.logic.FindUnitLeader(t, g);
+            for (int g : {2, 4, 6, 11, 15}) sum += league.f.logic.FindUnitLeader(t, g);
         benchmark::DoNotOptimize(sum);
     }
 }

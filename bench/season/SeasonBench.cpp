@@ -9,8 +9,7 @@
 
 namespace {
 
-void PlaySeason(benchmark::State& state, bool files)
-{
+void PlaySeason(benchmark::State& state, bool files) {
     unsigned seed = 1;
     for (auto _ : state) {
         state.PauseTiming();
@@ -29,8 +28,7 @@ void PlaySeason(benchmark::State& state, bool files)
 void BM_SeasonWithoutFiles(benchmark::State& state) { PlaySeason(state, false); }
 void BM_SeasonWithFiles(benchmark::State& state) { PlaySeason(state, true); }
 
-void PlayNewLeagueSeason(benchmark::State& state, bool files)
-{
+void PlayNewLeagueSeason(benchmark::State& state, bool files) {
     unsigned seed = 1;
     for (auto _ : state) {
         state.PauseTiming();

@@ -17,7 +17,6 @@ std::string Install() {
     return env && env[0] ? env : QRV_BUILD_INSTALL_DIR;
 }
 
-
 void BM_BuildNewLeague(benchmark::State& st) {
     char pattern[] = "/tmp/qrv_bench_XXXXXX";
     const std::string universe = mkdtemp(pattern);

@@ -36,8 +36,8 @@ void BM_SaveFullLeague(benchmark::State& state) {
     const std::string base = u.dir.File("00000001");
     for (auto _ : state)
         if (!WriteSavedGame(u.blocks, u.logic, base)) state.SkipWithError("save failed");
-    state.counters["bytes"] = static_cast<double>(fixture::ReadBytes(base + ".qga").size() +
-                                                  fixture::ReadBytes(base + ".qrc").size());
+    state.counters["bytes"] =
+        static_cast<double>(fixture::ReadBytes(base + ".qga").size() + fixture::ReadBytes(base + ".qrc").size());
 }
 BENCHMARK(BM_SaveFullLeague)->Unit(benchmark::kMillisecond);
 

@@ -359,8 +359,7 @@ void WxBackend::RunModal(CDialog& dlg) {
 
 void WxBackend::EndModal(CDialog& dlg) {
     for (ModalRun* run : m_modal)
-        if (run->dlg == &dlg && run->loop && run->loop->IsRunning() &&
-            wxEventLoopBase::GetActive() == run->loop)
+        if (run->dlg == &dlg && run->loop && run->loop->IsRunning() && wxEventLoopBase::GetActive() == run->loop)
             run->loop->Exit();
 }
 
@@ -427,12 +426,12 @@ bool Start(int& argc, char** argv) {
     // Scroll bars that are always there, so a list shows that it scrolls.
     setenv("GTK_OVERLAY_SCROLLING", "0", 0);
     // A failed toolkit check is reported, never shown as a dialog that waits for a user.
-    wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
-                          const wxString& msg) {
-        std::fprintf(stderr, "wx check failed: %s:%d %s: %s %s\n", static_cast<const char*>(file.utf8_str()), line,
-                     static_cast<const char*>(func.utf8_str()), static_cast<const char*>(cond.utf8_str()),
-                     static_cast<const char*>(msg.utf8_str()));
-    });
+    wxSetAssertHandler(
+        [](const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {
+            std::fprintf(stderr, "wx check failed: %s:%d %s: %s %s\n", static_cast<const char*>(file.utf8_str()), line,
+                         static_cast<const char*>(func.utf8_str()), static_cast<const char*>(cond.utf8_str()),
+                         static_cast<const char*>(msg.utf8_str()));
+        });
     wxApp::SetInstance(new QrvApp);
     if (!wxEntryStart(argc, argv)) return false;
     if (!wxTheApp->CallOnInit()) {
@@ -502,9 +501,7 @@ wxWindow* WindowOf(const CWnd* wnd) {
     return h ? h->win : nullptr;
 }
 
-CWnd* ModelOf(const wxWindow* window) {
-    return g_wx && window ? g_wx->ModelOf(window) : nullptr;
-}
+CWnd* ModelOf(const wxWindow* window) { return g_wx && window ? g_wx->ModelOf(window) : nullptr; }
 
 wxImage CaptureScreen() {
 #ifdef QRV_HAVE_XLIB

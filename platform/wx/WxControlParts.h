@@ -40,7 +40,7 @@ public:
     }
     bool AcceptsFocus() const override {
         return Alive(*m_host) && m_host->model->IsWindowVisible() && m_host->model->IsWindowEnabled() &&
-               m_host->kind != WndKind::Header;
+            m_host->kind != WndKind::Header;
     }
     bool AcceptsFocusFromKeyboard() const override {
         return AcceptsFocus() && (m_host->model->GetStyle() & WS_TABSTOP);

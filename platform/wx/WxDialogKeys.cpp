@@ -125,8 +125,9 @@ bool HandleDialogKey(CWnd& top, int code, bool shift, bool alt, bool ctrl, int u
     // Mnemonics: Alt+letter anywhere, the bare letter where the focus does not take text.
     int ch = unicode > 0 && unicode < 128 ? unicode : (code > 0 && code < 128 ? code : 0);
     if (!ch || ctrl || !std::isalnum(ch)) return false;
-    bool takesText = focus && (focus->GetKind() == WndKind::Edit || focus->GetKind() == WndKind::RichEdit ||
-                               focus->GetKind() == WndKind::ListView || focus->GetKind() == WndKind::ComboBox);
+    bool takesText = focus &&
+        (focus->GetKind() == WndKind::Edit || focus->GetKind() == WndKind::RichEdit ||
+         focus->GetKind() == WndKind::ListView || focus->GetKind() == WndKind::ComboBox);
     if (!alt && takesText) return false;
     char key = static_cast<char>(std::toupper(ch));
     std::vector<CWnd*> kids = top.GetChildren();

@@ -69,7 +69,8 @@ int WxBackend::FileDialog(CWnd* owner, FileDialogRequest& request) {
         if (dir.empty()) dir = name.substr(0, slash);
         name = name.substr(slash + 1);
     }
-    wxFileDialog dlg(TopWindowFor(owner), request.title.empty() ? wxString(request.open ? "Open" : "Save As") : ToWx(request.title),
+    wxFileDialog dlg(TopWindowFor(owner),
+                     request.title.empty() ? wxString(request.open ? "Open" : "Save As") : ToWx(request.title),
                      PathToWx(dir), PathToWx(name), PathToWx(filter), style);
     if (dlg.ShowModal() != wxID_OK) return IDCANCEL;
     std::string path = PathFromWx(dlg.GetPath());

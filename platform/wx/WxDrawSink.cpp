@@ -35,11 +35,10 @@ COLORREF FromWxColour(const wxColour& c) { return RGB(c.Red(), c.Green(), c.Blue
 wxString FaceFor(const std::string& face) {
     std::string f;
     for (char c : face) f += static_cast<char>((c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c);
-    if (f.find("courier") != std::string::npos || f.find("mono") != std::string::npos ||
-        f == "fixedsys" || f == "terminal")
+    if (f.find("courier") != std::string::npos || f.find("mono") != std::string::npos || f == "fixedsys" ||
+        f == "terminal")
         return "Liberation Mono";
-    if (f.find("times") != std::string::npos || f.find("serif") == 0 || f == "georgia")
-        return "Liberation Serif";
+    if (f.find("times") != std::string::npos || f.find("serif") == 0 || f == "georgia") return "Liberation Serif";
     // Arial, MS Sans Serif, Tahoma and any face we do not ship: the sans face with Arial's metrics.
     return "Liberation Sans";
 }
@@ -51,7 +50,7 @@ struct FontKey {
     bool italic, underline, strike;
     bool operator<(const FontKey& o) const {
         return std::tie(face, em, weight, italic, underline, strike) <
-               std::tie(o.face, o.em, o.weight, o.italic, o.underline, o.strike);
+            std::tie(o.face, o.em, o.weight, o.italic, o.underline, o.strike);
     }
 };
 }  // namespace

@@ -6,7 +6,8 @@ namespace {
 
 class DrawnButton : public DrawnControl {
 public:
-    DrawnButton(HostPtr host, wxWindow* parent, const wxRect& r) : DrawnControl(std::move(host), parent, r, wxBORDER_NONE) {
+    DrawnButton(HostPtr host, wxWindow* parent, const wxRect& r)
+        : DrawnControl(std::move(host), parent, r, wxBORDER_NONE) {
         Bind(wxEVT_LEFT_DOWN, &DrawnButton::OnDown, this);
         Bind(wxEVT_LEFT_DCLICK, &DrawnButton::OnDown, this);
         Bind(wxEVT_LEFT_UP, &DrawnButton::OnUp, this);

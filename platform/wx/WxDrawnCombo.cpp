@@ -30,7 +30,8 @@ public:
         Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) { Pick(m_top + e.GetY() / m_itemH); });
         Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& e) {
             int n = Box() ? Box()->GetCount() : 0;
-            m_top = std::max(0, std::min(m_top - e.GetWheelRotation() / std::max(1, e.GetWheelDelta()) * 3, n - m_rows));
+            m_top =
+                std::max(0, std::min(m_top - e.GetWheelRotation() / std::max(1, e.GetWheelDelta()) * 3, n - m_rows));
             Refresh(false);
         });
     }
@@ -122,7 +123,8 @@ private:
 
 class DrawnCombo : public DrawnControl {
 public:
-    DrawnCombo(HostPtr host, wxWindow* parent, const wxRect& r) : DrawnControl(std::move(host), parent, r, wxBORDER_NONE) {
+    DrawnCombo(HostPtr host, wxWindow* parent, const wxRect& r)
+        : DrawnControl(std::move(host), parent, r, wxBORDER_NONE) {
         Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { Toggle(); });
         Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { Toggle(); });
         Bind(wxEVT_KEY_DOWN, &DrawnCombo::OnKey, this);
@@ -142,7 +144,10 @@ private:
         FocusToModel(*m_host);
         if (!Box() || box->GetCount() == 0) return;
         box->ShowDropDown(TRUE);
-        m_popup = new ComboPopup(this, m_host, [this] { m_popup = nullptr; Refresh(false); });
+        m_popup = new ComboPopup(this, m_host, [this] {
+            m_popup = nullptr;
+            Refresh(false);
+        });
         m_popup->Position(ClientToScreen(wxPoint(0, 0)), wxSize(0, GetSize().y));
         m_popup->Popup();
     }
@@ -189,7 +194,8 @@ void PaintComboBox(CComboBox& box, CDC& dc, CSize size, bool open) {
         dis.itemID = static_cast<UINT>(cur);
         dis.itemAction = ODA_DRAWENTIRE;
         bool focused = CWnd::GetFocus() == &box && !open;
-        dis.itemState = ODS_COMBOBOXEDIT | (focused ? ODS_FOCUS | ODS_SELECTED : 0) | (box.IsWindowEnabled() ? 0 : ODS_DISABLED);
+        dis.itemState =
+            ODS_COMBOBOXEDIT | (focused ? ODS_FOCUS | ODS_SELECTED : 0) | (box.IsWindowEnabled() ? 0 : ODS_DISABLED);
         dis.hwndItem = &box;
         dis.hDC = &dc;
         dis.rcItem = item;

@@ -94,7 +94,8 @@ private:
 
 class DrawnHeader : public DrawnControl {
 public:
-    DrawnHeader(HostPtr host, wxWindow* parent, const wxRect& r) : DrawnControl(std::move(host), parent, r, wxBORDER_NONE) {
+    DrawnHeader(HostPtr host, wxWindow* parent, const wxRect& r)
+        : DrawnControl(std::move(host), parent, r, wxBORDER_NONE) {
         Bind(wxEVT_LEFT_DOWN, &DrawnHeader::OnClick, this);
     }
 
@@ -146,7 +147,8 @@ void PaintPlainList(CListCtrl& list, CDC& dc) {
             list.GetSubItemRect(i, col, LVIR_BOUNDS, cell);
             if (col == 0) cell.right = cell.left + list.GetColumnWidth(0);
             cell.DeflateRect(4, 0);
-            dc.DrawText(list.GetItemText(i, col), &cell, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+            dc.DrawText(list.GetItemText(i, col), &cell,
+                        DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
         }
     }
 }

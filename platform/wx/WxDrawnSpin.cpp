@@ -7,7 +7,8 @@ namespace {
 
 class DrawnSpin : public DrawnControl {
 public:
-    DrawnSpin(HostPtr host, wxWindow* parent, const wxRect& r) : DrawnControl(std::move(host), parent, r, wxBORDER_NONE) {
+    DrawnSpin(HostPtr host, wxWindow* parent, const wxRect& r)
+        : DrawnControl(std::move(host), parent, r, wxBORDER_NONE) {
         Bind(wxEVT_LEFT_DOWN, &DrawnSpin::OnDown, this);
         Bind(wxEVT_LEFT_DCLICK, &DrawnSpin::OnDown, this);
     }

@@ -150,8 +150,8 @@ public:
             if (pressed) Edge(dc, cell, Sys(COLOR_BTNSHADOW), Sys(COLOR_BTNHIGHLIGHT));
             else if (enabled && m_hot == i) Edge(dc, cell, Sys(COLOR_BTNHIGHLIGHT), Sys(COLOR_BTNSHADOW));
             if (b.image >= 0 && b.image < static_cast<int>(m_images.size())) {
-                const wxBitmap& pic = enabled ? m_images[static_cast<size_t>(b.image)]
-                                              : m_disabled[static_cast<size_t>(b.image)];
+                const wxBitmap& pic =
+                    enabled ? m_images[static_cast<size_t>(b.image)] : m_disabled[static_cast<size_t>(b.image)];
                 int off = pressed ? 1 : 0;
                 dc.DrawBitmap(pic, x + (bw - button.cx) / 2 + off, top + (bh - button.cy) / 2 + off, true);
             }
@@ -215,8 +215,8 @@ private:
         for (int x = 0; x + button.cx <= all.GetWidth(); x += button.cx) {
             wxImage cell = all.GetSubImage(wxRect(x, 0, button.cx, std::min(button.cy, all.GetHeight())));
             m_images.emplace_back(cell);
-            wxImage grey = cell.ConvertToDisabled(static_cast<unsigned char>(
-                std::min(255, (face.Red() + face.Green() + face.Blue()) / 3)));
+            wxImage grey = cell.ConvertToDisabled(
+                static_cast<unsigned char>(std::min(255, (face.Red() + face.Green() + face.Blue()) / 3)));
             m_disabled.emplace_back(grey);
         }
         m_generation = data.generation + 1;
@@ -256,7 +256,8 @@ public:
                 dc.DrawLine(gx - 1, 1, gx - 1, size.y - 1);
             }
             first = false;
-            if (band.style & RBBS_GRIPPERALWAYS) Edge(dc, wxRect(gx + 2, 3, 3, size.y - 6), Sys(COLOR_BTNHIGHLIGHT), Sys(COLOR_BTNSHADOW));
+            if (band.style & RBBS_GRIPPERALWAYS)
+                Edge(dc, wxRect(gx + 2, 3, 3, size.y - 6), Sys(COLOR_BTNHIGHLIGHT), Sys(COLOR_BTNSHADOW));
         }
         // The bar's lower edge against the view.
         dc.SetPen(wxPen(Sys(COLOR_BTNSHADOW)));
@@ -457,7 +458,8 @@ private:
                     Edge(dc, close.Deflate(1), Sys(COLOR_BTNFACE), Sys(COLOR_BTNSHADOW));
                 }
                 // The cross: two strokes two pixels wide.
-                const int k = std::min(close.width, close.height) / 2 - 2, cx = close.x + close.width / 2 - 1 + (down ? 1 : 0),
+                const int k = std::min(close.width, close.height) / 2 - 2,
+                          cx = close.x + close.width / 2 - 1 + (down ? 1 : 0),
                           cy = close.y + close.height / 2 - 1 + (down ? 1 : 0);
                 dc.SetPen(wxPen(*wxBLACK));
                 for (int d = -k + 1; d < k; ++d) {
@@ -592,7 +594,7 @@ struct MenuApi {
     int (*origin)(void* gdkWindow, int* x, int* y) = nullptr;
     bool Ok() const {
         return itemNew && shellAppend && show && setSensitive && getSensitive && getLabel && activate &&
-               activateInShell && submenu && connect;
+            activateInShell && submenu && connect;
     }
 };
 
@@ -661,7 +663,8 @@ public:
             e->index = i;
             e->widget = gtk.itemNew(ToWx(ToolkitMnemonic(item.text)).utf8_str());
             if (!e->widget) return false;
-            gtk.connect(e->widget, "activate", reinterpret_cast<void (*)()>(&ModelMenuBar::OnActivate), e.get(), nullptr, 0);
+            gtk.connect(e->widget, "activate", reinterpret_cast<void (*)()>(&ModelMenuBar::OnActivate), e.get(),
+                        nullptr, 0);
             gtk.connect(e->widget, "button-release-event", reinterpret_cast<void (*)()>(&ModelMenuBar::OnRelease),
                         e.get(), nullptr, 0);
             gtk.show(e->widget);

@@ -43,13 +43,16 @@ const GtkApi& Gtk() {
         a.cssLoad = reinterpret_cast<int (*)(Gobj, const char*, long, Gobj*)>(find("gtk_css_provider_load_from_data"));
         a.addProvider = reinterpret_cast<void (*)(Gobj, Gobj, unsigned)>(find("gtk_style_context_add_provider"));
         a.getData = reinterpret_cast<Gobj (*)(Gobj, const char*)>(find("g_object_get_data"));
-        a.setDataFull = reinterpret_cast<void (*)(Gobj, const char*, Gobj, void (*)(Gobj))>(find("g_object_set_data_full"));
+        a.setDataFull =
+            reinterpret_cast<void (*)(Gobj, const char*, Gobj, void (*)(Gobj))>(find("g_object_set_data_full"));
         a.unref = reinterpret_cast<void (*)(Gobj)>(find("g_object_unref"));
         a.textBuffer = reinterpret_cast<Gobj (*)(Gobj)>(find("gtk_text_view_get_buffer"));
         a.iterAtLine = reinterpret_cast<void (*)(Gobj, void*, int)>(find("gtk_text_buffer_get_iter_at_line"));
-        a.createMark = reinterpret_cast<Gobj (*)(Gobj, const char*, const void*, int)>(find("gtk_text_buffer_create_mark"));
+        a.createMark =
+            reinterpret_cast<Gobj (*)(Gobj, const char*, const void*, int)>(find("gtk_text_buffer_create_mark"));
         a.deleteMark = reinterpret_cast<void (*)(Gobj, Gobj)>(find("gtk_text_buffer_delete_mark"));
-        a.scrollToMark = reinterpret_cast<void (*)(Gobj, Gobj, double, int, double, double)>(find("gtk_text_view_scroll_to_mark"));
+        a.scrollToMark =
+            reinterpret_cast<void (*)(Gobj, Gobj, double, int, double, double)>(find("gtk_text_view_scroll_to_mark"));
         return a;
     }();
     return api;
@@ -82,7 +85,7 @@ void SetTextBoxColours(wxWindow* w, const wxColour& text, const wxColour& back) 
     // Every state but a disabled box (greyed by the theme) and the selection, and at once: the
     // theme fades a box's colours in, and the screen showed them half-way for a long time.
     const std::string css = "entry:not(:disabled),textview text:not(:disabled){color:" + Css(text) +
-                            ";background-color:" + Css(back) + ";background-image:none;transition:none;}";
+        ";background-color:" + Css(back) + ";background-image:none;transition:none;}";
     gtk.cssLoad(provider, css.c_str(), static_cast<long>(css.size()), nullptr);
 }
 

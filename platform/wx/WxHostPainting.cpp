@@ -93,7 +93,8 @@ void PaintHost(Host& h, wxDC& dc, wxSize size) {
         CRect all(0, 0, sz.cx, sz.cy);
         if (auto* list = dynamic_cast<CListCtrl*>(&m)) {
             cdc.FillSolidRect(&all, list->GetBkColor());
-            if ((m.GetStyle() & LVS_OWNERDRAWFIXED) && (m.GetStyle() & LVS_TYPEMASK) == LVS_REPORT) m.SendMessage(WM_PAINT);
+            if ((m.GetStyle() & LVS_OWNERDRAWFIXED) && (m.GetStyle() & LVS_TYPEMASK) == LVS_REPORT)
+                m.SendMessage(WM_PAINT);
             else PaintPlainList(*list, cdc);
         } else if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(&m)) {
             PaintSpin(*spin, cdc, sz);
@@ -107,7 +108,8 @@ void PaintHost(Host& h, wxDC& dc, wxSize size) {
             // screen that paints a picture over its background relies on it).
             if (m.GetKind() == WndKind::Dialog)
                 if (HBRUSH brush = RequestCtlColor(m, cdc); brush && CWnd::IsLive(&m)) cdc.FillRect(&all, brush);
-            if (m.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&cdc)) && CWnd::IsLive(&m)) m.SendMessage(WM_PAINT);
+            if (m.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&cdc)) && CWnd::IsLive(&m))
+                m.SendMessage(WM_PAINT);
             else if (CWnd::IsLive(&m)) m.SendMessage(WM_PAINT);
         }
         Wx().PopSink(&m);

@@ -139,8 +139,8 @@ wxWindow* MakeHostWindow(const HostPtr& host, wxWindow* parent) {
     wxWindow* w = nullptr;
     wxRect r = host->role == Host::Role::Top ? wxRect() : PlacementOf(m);
     long border = (m.GetStyle() & WS_BORDER) || (m.GetExStyle() & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE))
-                      ? wxBORDER_SIMPLE
-                      : wxBORDER_NONE;
+        ? wxBORDER_SIMPLE
+        : wxBORDER_NONE;
     switch (host->role) {
     case Host::Role::Windowless:
         if (CWnd* p = m.GetParent())

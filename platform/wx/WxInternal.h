@@ -18,10 +18,10 @@ class wxDC;
 
 struct Host {
     enum class Role {
-        Top,         // a top-level window: a dialog or a frame
-        Panel,       // a child window that paints its background and its windowless children
-        Drawn,       // an owner-drawn control: our own widget painting through a CDC
-        Native,      // a native toolkit control kept in step with the model
+        Top,  // a top-level window: a dialog or a frame
+        Panel,  // a child window that paints its background and its windowless children
+        Drawn,  // an owner-drawn control: our own widget painting through a CDC
+        Native,  // a native toolkit control kept in step with the model
         Windowless,  // painted by its parent
     };
     CWnd* model = nullptr;  // null once the model window is gone

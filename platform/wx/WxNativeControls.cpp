@@ -175,7 +175,8 @@ wxWindow* MakeNative(const HostPtr& host, wxWindow* parent, const wxRect& r) {
         DWORD type = style & BS_TYPEMASK;
         wxString label = ToWx(m.GetWindowText());
         if (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE) {
-            long s = (type == BS_3STATE || type == BS_AUTO3STATE) ? wxCHK_3STATE | wxCHK_ALLOW_3RD_STATE_FOR_USER : wxCHK_2STATE;
+            long s = (type == BS_3STATE || type == BS_AUTO3STATE) ? wxCHK_3STATE | wxCHK_ALLOW_3RD_STATE_FOR_USER
+                                                                  : wxCHK_2STATE;
             auto* c = new wxCheckBox(parent, wxID_ANY, label, r.GetPosition(), r.GetSize(), s);
             c->Bind(wxEVT_CHECKBOX, [h](wxCommandEvent&) {
                 if (!Alive(*h)) return;
@@ -272,9 +273,10 @@ void SyncNative(Host& h, WindowChange what) {
         if (h.win->GetLabel() != label) h.win->SetLabel(label);
         int check = static_cast<int>(m.SendMessage(BM_GETCHECK));
         if (auto* c = dynamic_cast<wxCheckBox*>(h.win))
-            c->Set3StateValue(check == BST_CHECKED ? wxCHK_CHECKED : check == BST_INDETERMINATE ? wxCHK_UNDETERMINED : wxCHK_UNCHECKED);
-        else if (auto* rb = dynamic_cast<wxRadioButton*>(h.win))
-            rb->SetValue(check == BST_CHECKED);
+            c->Set3StateValue(check == BST_CHECKED             ? wxCHK_CHECKED
+                                  : check == BST_INDETERMINATE ? wxCHK_UNDETERMINED
+                                                               : wxCHK_UNCHECKED);
+        else if (auto* rb = dynamic_cast<wxRadioButton*>(h.win)) rb->SetValue(check == BST_CHECKED);
         break;
     }
     case WndKind::Progress:

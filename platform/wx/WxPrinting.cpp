@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kDpi = 300;     // device units of a printer DC per inch
+constexpr int kDpi = 300;  // device units of a printer DC per inch
 constexpr int kMargin = 150;  // half an inch on every side
 
 std::string g_nextPdf;

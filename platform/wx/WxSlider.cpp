@@ -11,7 +11,7 @@ namespace {
 
 constexpr DWORD kTicksOnTop = 0x4;  // ticks above (left of a vertical slider) instead of below
 constexpr int kTickLength = 3;
-constexpr int kThumbLength = 11;    // along the channel
+constexpr int kThumbLength = 11;  // along the channel
 constexpr int kMinTickSpacing = 3;  // pixels between ticks, so that they read as marks
 
 // Where the parts of a slider lie, measured along the channel and across it; `Place` turns
@@ -19,14 +19,15 @@ constexpr int kMinTickSpacing = 3;  // pixels between ticks, so that they read a
 struct Layout {
     bool vertical = false;
     bool ticksBefore = false, ticksAfter = false;
-    int length = 0;           // client size along the channel
-    int thickness = 0;        // client size across it
+    int length = 0;  // client size along the channel
+    int thickness = 0;  // client size across it
     int first = 0, last = 0;  // where the lowest and the highest positions put the thumb's centre
     int thumbFrom = 0, thumbTo = 0;  // across
     int lo = 0, hi = 0;
 
     CRect Place(int alongFrom, int alongTo, int acrossFrom, int acrossTo) const {
-        return vertical ? CRect(acrossFrom, alongFrom, acrossTo, alongTo) : CRect(alongFrom, acrossFrom, alongTo, acrossTo);
+        return vertical ? CRect(acrossFrom, alongFrom, acrossTo, alongTo)
+                        : CRect(alongFrom, acrossFrom, alongTo, acrossTo);
     }
     int Along(int pos) const {
         if (hi <= lo) return first;
@@ -34,8 +35,9 @@ struct Layout {
     }
     int PosAt(int along) const {
         if (hi <= lo || last <= first) return lo;
-        int p = lo + static_cast<int>((static_cast<long long>(along - first) * (hi - lo) * 2 + (last - first)) /
-                                      (2LL * (last - first)));
+        int p = lo +
+            static_cast<int>((static_cast<long long>(along - first) * (hi - lo) * 2 + (last - first)) /
+                             (2LL * (last - first)));
         return std::max(lo, std::min(hi, p));
     }
 };
@@ -139,15 +141,22 @@ namespace {
 // page, Home and End keys move it as well.
 class DrawnSlider : public DrawnControl {
 public:
-    DrawnSlider(HostPtr host, wxWindow* parent, const wxRect& r) : DrawnControl(std::move(host), parent, r, wxBORDER_NONE) {
+    DrawnSlider(HostPtr host, wxWindow* parent, const wxRect& r)
+        : DrawnControl(std::move(host), parent, r, wxBORDER_NONE) {
         Bind(wxEVT_LEFT_DOWN, &DrawnSlider::OnDown, this);
         Bind(wxEVT_LEFT_DCLICK, &DrawnSlider::OnDown, this);
         Bind(wxEVT_MOTION, &DrawnSlider::OnMove, this);
         Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { EndDrag(); });
         Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { EndDrag(); });
         Bind(wxEVT_KEY_DOWN, &DrawnSlider::OnKey, this);
-        Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) { e.Skip(); Refresh(false); });
-        Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) { e.Skip(); Refresh(false); });
+        Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
+            e.Skip();
+            Refresh(false);
+        });
+        Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
+            e.Skip();
+            Refresh(false);
+        });
     }
 
 private:

@@ -63,8 +63,8 @@ private:
         // A frame's keys are its accelerators and the keys of the command window in focus;
         // everything else (the menu bar's mnemonics among them) is the toolkit's.
         bool used = m.GetKind() == WndKind::Dialog
-                        ? HandleDialogKey(m, code, e.ShiftDown(), e.AltDown(), e.ControlDown(), unicode)
-                        : HandleFrameKey(m, code, e.ShiftDown(), e.AltDown(), e.ControlDown(), unicode);
+            ? HandleDialogKey(m, code, e.ShiftDown(), e.AltDown(), e.ControlDown(), unicode)
+            : HandleFrameKey(m, code, e.ShiftDown(), e.AltDown(), e.ControlDown(), unicode);
         if (!used) e.Skip();
     }
     HostPtr m_host;

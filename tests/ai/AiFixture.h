@@ -26,8 +26,7 @@ struct AiLeague {
     CLeagueLogic logic;
     std::string folder;
 
-    explicit AiLeague(unsigned seed = 7, int freeAgentsPerGroup = kFreeAgentsPerGroup)
-    {
+    explicit AiLeague(unsigned seed = 7, int freeAgentsPerGroup = kFreeAgentsPerGroup) {
         SeedRandom(seed);
         char tmpl[] = "/tmp/qrv_ai_XXXXXX";
         folder = mkdtemp(tmpl) ? tmpl : "/tmp";
@@ -59,8 +58,7 @@ struct AiLeague {
             TeamRecord& team = blocks.teams[t];
             team.Clear();
             team.SetFourThreeFront(CLeagueLogic::RandomRange(0, 1));
-            for (int k = 0; k < 4; ++k)
-                team.SetQbStylePreference(k, CLeagueLogic::RandomRange(0, 2));
+            for (int k = 0; k < 4; ++k) team.SetQbStylePreference(k, CLeagueLogic::RandomRange(0, 2));
             team.SetInjuredPlayerUse(50);
         }
         BuildSchedule();
@@ -79,20 +77,17 @@ struct AiLeague {
             p.SetOverall(CLeagueLogic::RandomRange(0, 9));  // rating tier, replaced below
             p.SetExperience(CLeagueLogic::RandomRange(team == kTeamFreeAgent ? 0 : 1, 12));
             p.SetCurrentPositionExperience(CLeagueLogic::RandomRange(40, 100));
-            for (int w = 95; w <= 131; ++w)
-                p[w] = CLeagueLogic::RandomRange(0, 9);
+            for (int w = 95; w <= 131; ++w) p[w] = CLeagueLogic::RandomRange(0, 9);
             p.SetQuarterbackIndex(-1);
             if (group == 1) {
                 QuarterbackRecord q{};
                 q.Clear();
-                for (int w = 0; w <= 12; ++w)
-                    q[w] = CLeagueLogic::RandomRange(0, 9);
+                for (int w = 0; w <= 12; ++w) q[w] = CLeagueLogic::RandomRange(0, 9);
                 q.SetStyle(CLeagueLogic::RandomRange(1, 3));
                 p.SetQuarterbackIndex(static_cast<int>(qbs.size()));
                 qbs.push_back(q);
             }
-            for (int h = 0; h < 3; ++h)
-                p.SetHidden(h, CLeagueLogic::RandomRange(0, 200));
+            for (int h = 0; h < 3; ++h) p.SetHidden(h, CLeagueLogic::RandomRange(0, 200));
             players.push_back(p);
             LastNameSlot l{};
             l.Set(("Player" + std::to_string(players.size())).c_str());
@@ -103,11 +98,9 @@ struct AiLeague {
         };
         for (int t = 0; t < 32; ++t)
             for (int g = 1; g <= 16; ++g)
-                for (int k = 0; k < kRoster[g]; ++k)
-                    add(t, g, k);
+                for (int k = 0; k < kRoster[g]; ++k) add(t, g, k);
         for (int g = 1; g <= 16; ++g)
-            for (int k = 0; k < freeAgentsPerGroup; ++k)
-                add(kTeamFreeAgent, g, k);
+            for (int k = 0; k < freeAgentsPerGroup; ++k) add(kTeamFreeAgent, g, k);
         blocks.AppendPlayers(players, last, first, qbs);
         logic.Attach(blocks);
 
@@ -123,8 +116,7 @@ struct AiLeague {
             p.SetOverall(logic.OverallRating(i, 0));
             p.SetFutureOverall(logic.OverallRating(i, 1));
             p.SetOfferIndex(-1);
-            if (p.Team() == kTeamFreeAgent)
-                continue;
+            if (p.Team() == kTeamFreeAgent) continue;
             p.SetUniformNumber(1 + i % 99);
             p.SetYearJoined(year - 1);
             p.SetContractYears(CLeagueLogic::RandomRange(1, 4));
@@ -138,48 +130,43 @@ struct AiLeague {
         blocks.AppendScouts(scouts);
         logic.Attach(blocks);
         logic.GenerateScouts(0, 40);
-        for (int t = 0; t < 32; ++t)
-            blocks.scouts[t].SetTeam(t);
+        for (int t = 0; t < 32; ++t) blocks.scouts[t].SetTeam(t);
     }
 
-    ~AiLeague()
-    {
+    ~AiLeague() {
         const std::string log = folder + "/change.log";
         std::remove(log.c_str());
         rmdir(folder.c_str());
     }
 
-    static int PositionOf(int group, int k)
-    {
+    static int PositionOf(int group, int k) {
         switch (group) {
-        case 5: return k % 2 ? 6 : 5;        // FL, SE
-        case 6: return 9;                    // C
-        case 7: return k % 2 ? 10 : 8;       // LG, RG
-        case 8: return k % 2 ? 11 : 7;       // LT, RT
+        case 5: return k % 2 ? 6 : 5;  // FL, SE
+        case 6: return 9;  // C
+        case 7: return k % 2 ? 10 : 8;  // LG, RG
+        case 8: return k % 2 ? 11 : 7;  // LT, RT
         case 9: return 12;
         case 10: return 13;
-        case 11: return k % 2 ? 18 : 14;     // LDE, RDE
-        case 12: return 15 + k % 3;          // LDT, NT, RDT
-        case 13: return 20 + k % 3;          // SILB, MLB, WILB
-        case 14: return k % 2 ? 23 : 19;     // SLB, WLB
-        case 15: return k % 2 ? 25 : 24;     // LCB, RCB
-        case 16: return k % 2 ? 27 : 26;     // SS, FS
-        default: return group;               // QB, RB, FB, TE
+        case 11: return k % 2 ? 18 : 14;  // LDE, RDE
+        case 12: return 15 + k % 3;  // LDT, NT, RDT
+        case 13: return 20 + k % 3;  // SILB, MLB, WILB
+        case 14: return k % 2 ? 23 : 19;  // SLB, WLB
+        case 15: return k % 2 ? 25 : 24;  // LCB, RCB
+        case 16: return k % 2 ? 27 : 26;  // SS, FS
+        default: return group;  // QB, RB, FB, TE
         }
     }
 
     // Exhibition and regular-season weeks pair the teams by the circle method; playoff weeks
     // wait for their pairings (999).
-    void BuildSchedule()
-    {
+    void BuildSchedule() {
         for (int t = 0; t < 32; ++t)
             for (int w = 0; w < ScheduleEntry::kWeeks; ++w) {
                 ScheduleEntry& e = Week(t, w);
                 e.Clear();
                 e.SetStage(w + 1);
                 if (w >= ScheduleEntry::kFirstPlayoffWeek) {
-                    for (int k = 0; k <= 4; ++k)
-                        e[k] = ScheduleEntry::kNoGame;
+                    for (int k = 0; k <= 4; ++k) e[k] = ScheduleEntry::kNoGame;
                 }
             }
         for (int w = 0; w < ScheduleEntry::kFirstPlayoffWeek; ++w) {
@@ -192,8 +179,7 @@ struct AiLeague {
         }
     }
 
-    void SetGame(int a, int b, int week, int aAway)
-    {
+    void SetGame(int a, int b, int week, int aAway) {
         Week(a, week).SetOpponent(b);
         Week(a, week).SetSite(aAway);
         Week(b, week).SetOpponent(a);
@@ -207,8 +193,7 @@ struct AiLeague {
     int Players() const { return blocks.counts->Players(); }
 
     // Puts a player out: kMinor lets him play on, kSerious keeps him out.
-    void Injure(int i, int kind, int weeks)
-    {
+    void Injure(int i, int kind, int weeks) {
         P(i).SetInjuryTypeId(kind);
         P(i).SetInjuryWeeksAtStart(weeks);
         P(i).SetWeeksOut(weeks);
@@ -216,24 +201,21 @@ struct AiLeague {
 
     // The new-league set-up of the coaches: depth chart and game plan for every team, then the
     // roster work in the preseason mode, a fresh depth chart and the sides aligned.
-    void NewGameSetUp()
-    {
+    void NewGameSetUp() {
         CComputerCoach coach(logic);
         CComputerManager manager(logic);
         for (int t = 0; t < 32; ++t) {
             coach.AutoDepthChart(t);
             coach.AutoGamePlan(t, 0);
         }
-        for (int t = 0; t < 32; ++t)
-            manager.AiManageRoster(t, CComputerManager::kModePreseason);
+        for (int t = 0; t < 32; ++t) manager.AiManageRoster(t, CComputerManager::kModePreseason);
         for (int t = 0; t < 32; ++t) {
             coach.AutoDepthChart(t);
             coach.AlignDepthChartSides(t);
         }
     }
 
-    int CountOnTeam(int t, int status) const
-    {
+    int CountOnTeam(int t, int status) const {
         int n = 0;
         for (int i = 0; i < blocks.counts->Players(); ++i)
             n += blocks.players[i].Team() == t && blocks.players[i].RosterStatus() == status;
@@ -241,8 +223,7 @@ struct AiLeague {
     }
 
     // Team t's players of a group (0: every group), in player order.
-    std::vector<int> OnTeam(int t, int group = 0) const
-    {
+    std::vector<int> OnTeam(int t, int group = 0) const {
         std::vector<int> out;
         for (int i = 0; i < blocks.counts->Players(); ++i)
             if (blocks.players[i].Team() == t && (group == 0 || blocks.players[i].PositionGroup() == group))
@@ -250,11 +231,9 @@ struct AiLeague {
         return out;
     }
 
-    int PlayerById(int id) const
-    {
+    int PlayerById(int id) const {
         for (int i = 0; i < blocks.counts->Players(); ++i)
-            if (blocks.players[i].Id() == id)
-                return i;
+            if (blocks.players[i].Id() == id) return i;
         return -1;
     }
 };

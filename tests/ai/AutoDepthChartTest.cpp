@@ -7,24 +7,21 @@ using namespace DepthWord;
 
 namespace {
 
-bool InChart(const TeamRecord& team, int id)
-{
+bool InChart(const TeamRecord& team, int id) {
     for (int w = kFirst; w <= kLast; ++w)
-        if (team[w] == id)
-            return true;
+        if (team[w] == id) return true;
     return false;
 }
 
 }  // namespace
 
-TEST(AutoDepthChart, OnlyTheTeamsHealthyActivePlayersStand)
-{
+TEST(AutoDepthChart, OnlyTheTeamsHealthyActivePlayersStand) {
     AiLeague L(3);
     CComputerCoach coach(L.logic);
     const std::vector<int> qbs = L.OnTeam(0, 1);
     const std::vector<int> corners = L.OnTeam(0, 15);
-    L.Injure(qbs[0], AiLeague::kSerious, 5);   // cannot play
-    L.Injure(qbs[1], AiLeague::kMinor, 2);     // plays on
+    L.Injure(qbs[0], AiLeague::kSerious, 5);  // cannot play
+    L.Injure(qbs[1], AiLeague::kMinor, 2);  // plays on
     L.P(corners[0]).SetRosterStatus(2);
     L.P(corners[1]).SetRosterStatus(1);
     coach.AutoDepthChart(0);
@@ -38,16 +35,14 @@ TEST(AutoDepthChart, OnlyTheTeamsHealthyActivePlayersStand)
     // fill it).
     EXPECT_EQ(team[kQB3], 0);
     for (int w = kFirst; w <= kLast; ++w) {
-        if (w == kQB3)
-            continue;
+        if (w == kQB3) continue;
         const int p = L.PlayerById(team[w]);
         ASSERT_GE(p, 0) << "word " << w;
         EXPECT_EQ(L.P(p).Team(), 0) << "word " << w;
     }
 }
 
-TEST(AutoDepthChart, OneQuarterbackLeavesTheOtherQuarterbackSlotsEmpty)
-{
+TEST(AutoDepthChart, OneQuarterbackLeavesTheOtherQuarterbackSlotsEmpty) {
     AiLeague L(3);
     const std::vector<int> qbs = L.OnTeam(0, 1);
     L.P(qbs[1]).SetTeam(5);
@@ -58,8 +53,7 @@ TEST(AutoDepthChart, OneQuarterbackLeavesTheOtherQuarterbackSlotsEmpty)
     EXPECT_EQ(L.Team(0)[kQB3], 0);
 }
 
-TEST(AutoDepthChart, EqualStarterAndBackupGiveTheLeastPlayingTime)
-{
+TEST(AutoDepthChart, EqualStarterAndBackupGiveTheLeastPlayingTime) {
     AiLeague L(3);
     // Twin quarterbacks and twin running backs: the same record but for the id.
     for (int group : {1, 2}) {
@@ -75,8 +69,7 @@ TEST(AutoDepthChart, EqualStarterAndBackupGiveTheLeastPlayingTime)
     EXPECT_EQ(L.Team(0).PlayingTime(1), 1);
 }
 
-TEST(AutoDepthChart, FrontDecidesTheTackleAndInsideLinebackerSlots)
-{
+TEST(AutoDepthChart, FrontDecidesTheTackleAndInsideLinebackerSlots) {
     AiLeague L(3);
     CComputerCoach coach(L.logic);
     auto group = [&](int word) { return L.P(L.PlayerById(L.Team(0)[word])).PositionGroup(); };
@@ -98,15 +91,12 @@ TEST(AutoDepthChart, FrontDecidesTheTackleAndInsideLinebackerSlots)
     EXPECT_EQ(group(kSILB2), 13);
 }
 
-TEST(AutoDepthChart, SituationalBacksAndKickersMayDoubleUp)
-{
+TEST(AutoDepthChart, SituationalBacksAndKickersMayDoubleUp) {
     AiLeague L(3);
     // A team with one running back and one fullback: the same back serves every situation.
     const std::vector<int> rbs = L.OnTeam(0, 2), fbs = L.OnTeam(0, 3);
-    for (size_t k = 1; k < rbs.size(); ++k)
-        L.P(rbs[k]).SetTeam(5);
-    for (size_t k = 1; k < fbs.size(); ++k)
-        L.P(fbs[k]).SetTeam(5);
+    for (size_t k = 1; k < rbs.size(); ++k) L.P(rbs[k]).SetTeam(5);
+    for (size_t k = 1; k < fbs.size(); ++k) L.P(fbs[k]).SetTeam(5);
     CComputerCoach(L.logic).AutoDepthChart(0);
     const TeamRecord& team = L.Team(0);
     EXPECT_NE(team[kShortYardageBack], 0);

@@ -13,8 +13,7 @@ namespace {
 
 enum Pos { LT = 7, LG, C, RG, RT, LDE = 14, LDT, NT, RDT, RDE, SILB = 20, MLB, WILB, FL = 5, SE = 6 };
 
-std::string ReadFile(const std::string& path)
-{
+std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
@@ -23,26 +22,22 @@ std::string ReadFile(const std::string& path)
 
 }  // namespace
 
-TEST(DefensiveFront, NoInsideLinebackersNorTacklesPlaysFourThree)
-{
+TEST(DefensiveFront, NoInsideLinebackersNorTacklesPlaysFourThree) {
     AiLeague L(5);
     for (int g : {12, 13})
-        for (int i : L.OnTeam(0, g))
-            L.P(i).SetTeam(5);
+        for (int i : L.OnTeam(0, g)) L.P(i).SetTeam(5);
     L.Team(0).SetFourThreeFront(0);
     CComputerCoach coach(L.logic);
     coach.ChooseDefensiveFront(0);
     EXPECT_EQ(L.Team(0).FourThreeFront(), 1);  // 0 is not greater than 0 + 12
 
     // Tackles and no inside linebackers: two rated tackles outweigh twelve points.
-    for (int i : L.OnTeam(5, 12))
-        L.P(i).SetTeam(0);
+    for (int i : L.OnTeam(5, 12)) L.P(i).SetTeam(0);
     coach.ChooseDefensiveFront(0);
     EXPECT_EQ(L.Team(0).FourThreeFront(), 0);
 }
 
-TEST(DefensiveFront, PositionsFollowTheFront)
-{
+TEST(DefensiveFront, PositionsFollowTheFront) {
     AiLeague L(5);
     CComputerCoach coach(L.logic);
     const std::vector<int> dts = L.OnTeam(0, 12), ilbs = L.OnTeam(0, 13);
@@ -69,8 +64,7 @@ TEST(DefensiveFront, PositionsFollowTheFront)
     };
     for (const Case& c : cases) {
         const std::vector<int>& players = c.group == 12 ? dts : ilbs;
-        for (size_t k = 3; k < players.size(); ++k)
-            L.P(players[k]).SetTeam(5);
+        for (size_t k = 3; k < players.size(); ++k) L.P(players[k]).SetTeam(5);
         for (int k = 0; k < 3; ++k) {
             L.P(players[k]).SetPosition(c.positions[k]);
             L.P(players[k]).SetOverall(c.overall[k]);
@@ -82,8 +76,7 @@ TEST(DefensiveFront, PositionsFollowTheFront)
     }
 }
 
-TEST(DefensiveFront, SidesAreSwappedOnlyWhenBothStartersAreOnTheWrongSide)
-{
+TEST(DefensiveFront, SidesAreSwappedOnlyWhenBothStartersAreOnTheWrongSide) {
     AiLeague L(5);
     CComputerCoach coach(L.logic);
     TeamRecord& team = L.Team(0);
@@ -122,8 +115,7 @@ TEST(DefensiveFront, SidesAreSwappedOnlyWhenBothStartersAreOnTheWrongSide)
     }
 }
 
-TEST(PositionChange, KeepsEverythingBetweenTwinPositionsAndWritesTheChangeLog)
-{
+TEST(PositionChange, KeepsEverythingBetweenTwinPositionsAndWritesTheChangeLog) {
     AiLeague L(5);
     CComputerCoach coach(L.logic);
     const int wr = L.OnTeam(0, 5)[0];
@@ -132,8 +124,7 @@ TEST(PositionChange, KeepsEverythingBetweenTwinPositionsAndWritesTheChangeLog)
     const PlayerRecord before = L.P(wr);
     coach.ChangePlayerPosition(wr, SE);
     for (int w = 0; w < PlayerRecord::kWords; ++w) {
-        if (w == 5 || w == 21)
-            continue;
+        if (w == 5 || w == 21) continue;
         EXPECT_EQ(L.P(wr)[w], before[w]) << "word " << w;
     }
     EXPECT_EQ(L.P(wr).Position(), SE);
@@ -151,8 +142,7 @@ TEST(PositionChange, KeepsEverythingBetweenTwinPositionsAndWritesTheChangeLog)
     EXPECT_EQ(log, "CHANGE: " + first + " FL (SE)\r\n\r\nCHANGE: " + second + " RG (C)\r\n\r\n");
 }
 
-TEST(PositionChange, AMoveToAnotherUnitReRatesThePlayer)
-{
+TEST(PositionChange, AMoveToAnotherUnitReRatesThePlayer) {
     AiLeague L(5);
     const int cb = L.OnTeam(0, 15)[0];
     const PlayerRecord before = L.P(cb);
@@ -171,8 +161,7 @@ TEST(PositionChange, AMoveToAnotherUnitReRatesThePlayer)
     EXPECT_EQ(L.P(cb)[123], before[123]);
 }
 
-TEST(PositionChange, StartersAreMovedToTheirSlotsPositions)
-{
+TEST(PositionChange, StartersAreMovedToTheirSlotsPositions) {
     AiLeague L(5);
     CComputerCoach coach(L.logic);
     coach.AutoDepthChart(0);

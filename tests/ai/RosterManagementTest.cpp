@@ -8,8 +8,7 @@
 
 namespace {
 
-int LoggedKinds(const LeagueState& ls, int kind, int team, int group = 0)
-{
+int LoggedKinds(const LeagueState& ls, int kind, int team, int group = 0) {
     int n = 0;
     for (int i = 0; i < LeagueState::kTransactions; ++i) {
         const TransactionEntry& e = ls.Transaction(i);
@@ -20,8 +19,7 @@ int LoggedKinds(const LeagueState& ls, int kind, int team, int group = 0)
 
 // Gives team t a roster worth `room` below the cap: every salary but the first player's is set
 // to the minimum, the first player's takes up the rest.
-void SetCapRoom(AiLeague& L, int t, int room)
-{
+void SetCapRoom(AiLeague& L, int t, int room) {
     const std::vector<int> players = L.OnTeam(t);
     int total = 0;
     for (size_t k = 1; k < players.size(); ++k) {
@@ -39,8 +37,7 @@ void SetCapRoom(AiLeague& L, int t, int room)
 
 }  // namespace
 
-TEST(ActiveRoster, TheWeakestAboveTheQuotasGoInactiveUntil46Remain)
-{
+TEST(ActiveRoster, TheWeakestAboveTheQuotasGoInactiveUntil46Remain) {
     AiLeague L(6);
     CComputerManager manager(L.logic);
     const std::vector<int> roster = L.OnTeam(0);
@@ -48,7 +45,7 @@ TEST(ActiveRoster, TheWeakestAboveTheQuotasGoInactiveUntil46Remain)
     const int hurt = L.OnTeam(0, 2)[0];
     L.Injure(hurt, AiLeague::kSerious, 3);  // cannot play: value 0, first to sit
     const int reserve = L.OnTeam(0, 15)[0];
-    L.P(reserve).SetRosterStatus(1);        // injured reserve keeps its status
+    L.P(reserve).SetRosterStatus(1);  // injured reserve keeps its status
     const int suspended = L.OnTeam(0, 16)[0];
     L.P(suspended).SetRosterStatus(3);
     manager.ChooseActiveRoster(0);
@@ -59,14 +56,12 @@ TEST(ActiveRoster, TheWeakestAboveTheQuotasGoInactiveUntil46Remain)
     EXPECT_EQ(L.P(suspended).RosterStatus(), 3);
 
     // Fewer than 46 eligible players all dress.
-    for (size_t k = 0; k < 10; ++k)
-        L.P(roster[k]).SetRosterStatus(1);
+    for (size_t k = 0; k < 10; ++k) L.P(roster[k]).SetRosterStatus(1);
     manager.ChooseActiveRoster(0);
     EXPECT_EQ(L.CountOnTeam(0, 2), 0);
 }
 
-TEST(ReleaseToFitCap, UnderOrAtTheCapReleasesNobody)
-{
+TEST(ReleaseToFitCap, UnderOrAtTheCapReleasesNobody) {
     AiLeague L(6);
     CComputerManager manager(L.logic);
     for (int room : {0, 100}) {
@@ -78,8 +73,7 @@ TEST(ReleaseToFitCap, UnderOrAtTheCapReleasesNobody)
     }
 }
 
-TEST(ReleaseToFitCap, ReleasesTheWeakestOfAnInactivePlayersGroupAndBooksDeadMoney)
-{
+TEST(ReleaseToFitCap, ReleasesTheWeakestOfAnInactivePlayersGroupAndBooksDeadMoney) {
     AiLeague L(6);
     CComputerManager manager(L.logic);
     SetCapRoom(L, 0, -10);
@@ -96,8 +90,7 @@ TEST(ReleaseToFitCap, ReleasesTheWeakestOfAnInactivePlayersGroupAndBooksDeadMone
     L.P(strongest).SetRosterStatus(2);
     PlayerRecord& w = L.P(weakest);
     w.SetContractYears(3);
-    for (int y = 0; y < 3; ++y)
-        w.SetBonus(y, 10);
+    for (int y = 0; y < 3; ++y) w.SetBonus(y, 10);
     const int deadNow = L.State().DeadMoney(0, 0), deadNext = L.State().DeadMoney(0, 1);
     manager.ReleaseToFitCap(0);
     EXPECT_EQ(w.Team(), kTeamFreeAgent);
@@ -108,8 +101,7 @@ TEST(ReleaseToFitCap, ReleasesTheWeakestOfAnInactivePlayersGroupAndBooksDeadMone
     EXPECT_EQ(LoggedKinds(L.State(), kTxnReleased, 0), 1);
 }
 
-TEST(ReleaseToFitCap, AYoungHighPickCountsFiftyMore)
-{
+TEST(ReleaseToFitCap, AYoungHighPickCountsFiftyMore) {
     AiLeague L(6);
     CComputerManager manager(L.logic);
     SetCapRoom(L, 0, -10);
@@ -127,8 +119,7 @@ TEST(ReleaseToFitCap, AYoungHighPickCountsFiftyMore)
     EXPECT_EQ(L.P(weakest).Team(), 0);
 }
 
-TEST(RosterManagement, InjuredReserveOnlyInSeasonOneAGroupNeverOpenEnded)
-{
+TEST(RosterManagement, InjuredReserveOnlyInSeasonOneAGroupNeverOpenEnded) {
     for (int mode : {CComputerManager::kModePreseason, CComputerManager::kModeSeason}) {
         AiLeague L(6);
         CComputerManager manager(L.logic);
@@ -154,8 +145,7 @@ TEST(RosterManagement, InjuredReserveOnlyInSeasonOneAGroupNeverOpenEnded)
     }
 }
 
-TEST(RosterManagement, AGroupBelowItsEssentialMinimumSignsWithoutCapRoom)
-{
+TEST(RosterManagement, AGroupBelowItsEssentialMinimumSignsWithoutCapRoom) {
     AiLeague L(6);
     CComputerManager manager(L.logic);
     L.State().SetStage(10);
@@ -163,8 +153,7 @@ TEST(RosterManagement, AGroupBelowItsEssentialMinimumSignsWithoutCapRoom)
     SetCapRoom(L, 0, -500);
     // Two of four cornerbacks gone: below the essential five, so two are signed anyway.
     const std::vector<int> corners = L.OnTeam(0, 15);
-    for (size_t k = 0; k < 2; ++k)
-        L.P(corners[k]).SetTeam(120);
+    for (size_t k = 0; k < 2; ++k) L.P(corners[k]).SetTeam(120);
     const std::vector<int> ends = L.OnTeam(0, 11);
     L.P(ends[0]).SetTeam(120);  // three ends left of essential four: signed too
     manager.AiManageRoster(0, CComputerManager::kModeSeason);
@@ -177,16 +166,14 @@ TEST(RosterManagement, AGroupBelowItsEssentialMinimumSignsWithoutCapRoom)
     }
 }
 
-TEST(RosterManagement, GroupsAboveTheirMaximumReleaseTheLowestKeepScore)
-{
+TEST(RosterManagement, GroupsAboveTheirMaximumReleaseTheLowestKeepScore) {
     AiLeague L(6);
     CComputerManager manager(L.logic);
     L.State().SetStage(10);
     // Two extra quarterbacks from the free agents: five, above the in-season maximum of three.
     int added = 0;
     for (int i : L.OnTeam(kTeamFreeAgent, 1)) {
-        if (added == 2)
-            break;
+        if (added == 2) break;
         L.P(i).SetTeam(0);
         L.P(i).SetContractYears(1);
         L.P(i).SetSalary(0, 25);
@@ -197,8 +184,7 @@ TEST(RosterManagement, GroupsAboveTheirMaximumReleaseTheLowestKeepScore)
     EXPECT_EQ(LoggedKinds(L.State(), kTxnReleased, 0, 1), 2);
 }
 
-TEST(FreeAgentSearch, GrudgesBudgetAndYouth)
-{
+TEST(FreeAgentSearch, GrudgesBudgetAndYouth) {
     AiLeague L(6);
     CComputerManager manager(L.logic);
     const int best = manager.FindBestFreeAgent(4, 0, 0);
@@ -217,17 +203,14 @@ TEST(FreeAgentSearch, GrudgesBudgetAndYouth)
     EXPECT_LT(L.P(young).Experience(), 2);
     EXPECT_EQ(L.P(young).WeeksOut(), 0);
     for (int i : L.OnTeam(kTeamFreeAgent, 4))
-        if (L.P(i).Experience() < 2)
-            L.P(i).SetExperience(5);
+        if (L.P(i).Experience() < 2) L.P(i).SetExperience(5);
     const int any = manager.FindBestFreeAgent(4, 0, 0);
     EXPECT_GE(any, 0);
-    for (int i : L.OnTeam(kTeamFreeAgent, 4))
-        L.P(i).SetGrudge(0, 5);
+    for (int i : L.OnTeam(kTeamFreeAgent, 4)) L.P(i).SetGrudge(0, 5);
     EXPECT_EQ(manager.FindBestFreeAgent(4, 0, 0), -1);
 }
 
-TEST(TransactionLog, FirstFreeEntryNamesCutKindLastFullLogCounted)
-{
+TEST(TransactionLog, FirstFreeEntryNamesCutKindLastFullLogCounted) {
     auto ls = LeagueState::Create();
     ls->Transaction(0).SetKind(kTxnReleased);
     TransactionFields f;
@@ -247,8 +230,7 @@ TEST(TransactionLog, FirstFreeEntryNamesCutKindLastFullLogCounted)
     EXPECT_EQ(e.Years(), 1);
     EXPECT_EQ(e.Salary(), 45);
 
-    for (int i = 0; i < LeagueState::kTransactions; ++i)
-        ls->Transaction(i).SetKind(kTxnReleased);
+    for (int i = 0; i < LeagueState::kTransactions; ++i) ls->Transaction(i).SetKind(kTxnReleased);
     const int skipped = SkippedTransactions();
     EXPECT_FALSE(RecordTransaction(*ls, "Late", "Move", f));
     EXPECT_EQ(SkippedTransactions(), skipped + 1);

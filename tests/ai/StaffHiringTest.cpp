@@ -44,7 +44,7 @@ TEST(StaffHiring, BestFreeCoachEarliestOnTieNeverRetired) {
 
 TEST(StaffHiring, EmployedCoachOnlyFromALessPrestigiousTeamAndNeverTheUsersAtLowestDifficulty) {
     for (int difficulty : {0, 1}) {
-        for (int from : {3, 4}) {   // 3 is the user's team
+        for (int from : {3, 4}) {  // 3 is the user's team
             Staff s;
             s.b.state->SetDifficulty(difficulty);
             s.Ratings(0, 9);

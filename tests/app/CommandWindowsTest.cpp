@@ -139,8 +139,11 @@ TEST(RosterCommandRules, DepthChartShortageText) {
 }
 
 TEST(RosterCommandRules, AvailabilityByPhase) {
-    struct Case { int command, phase; bool available; };
-    const Case cases[] = {{5, 0, true}, {5, 1, true}, {5, 2, false}, {5, 5, true}, {5, 7, true}, {5, 3, false},
+    struct Case {
+        int command, phase;
+        bool available;
+    };
+    const Case cases[] = {{5, 0, true}, {5, 1, true},  {5, 2, false}, {5, 5, true},    {5, 7, true},  {5, 3, false},
                           {8, 2, true}, {8, 3, false}, {44, 0, true}, {44, 11, false}, {0, 11, true}, {7, 4, true}};
     for (const Case& c : cases)
         EXPECT_EQ(CRosterCommandsDlg::IsAvailable(c.command, c.phase), c.available) << c.command << "/" << c.phase;

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kYes = 1036;   // the message dialog's Yes
+constexpr int kYes = 1036;  // the message dialog's Yes
 
 using Bytes = std::vector<char>;
 Bytes ReadAll(const std::string& path) {
@@ -106,12 +106,13 @@ TEST_F(GameFlowTest, NewGameOneStageSaveLoadAndDelete) {
     int gamesListed = 0;
     std::string shownCaption;
     headless::Driver board;
-    board.Do([&](CWnd& w) {
-             auto& dlg = static_cast<CWeekScoreboardDlg&>(w);
-             gamesListed = dlg.m_list.GetItemCount();
-             shownCaption = dlg.GetWindowText();
-             EXPECT_FALSE(dlg.GetDlgItem(CWeekScoreboardDlg::IDC_SIM_SELECTED)->IsWindowEnabled());
-         })
+    board
+        .Do([&](CWnd& w) {
+            auto& dlg = static_cast<CWeekScoreboardDlg&>(w);
+            gamesListed = dlg.m_list.GetItemCount();
+            shownCaption = dlg.GetWindowText();
+            EXPECT_FALSE(dlg.GetDlgItem(CWeekScoreboardDlg::IDC_SIM_SELECTED)->IsWindowEnabled());
+        })
         .Click(CWeekScoreboardDlg::IDC_SIM_WEEK)
         .Do([&](CWnd& w) {
             auto& dlg = static_cast<CWeekScoreboardDlg&>(w);
@@ -222,7 +223,7 @@ TEST_F(GameFlowTest, AFailedNewGameLeavesTheLeagueInPlay) {
     options.Type(1021, "Kim").End(IDOK);
     headless::Driver confirm;
     confirm.End(kYes);
-    EXPECT_TRUE(Frame()->TranslateKey('N', true, false, false));   // no exit
+    EXPECT_TRUE(Frame()->TranslateKey('N', true, false, false));  // no exit
     ASSERT_FALSE(headless::Messages().empty());
     EXPECT_EQ(headless::Messages().back().title, "Please Reinstall Game");
     EXPECT_EQ(headless::Messages().back().text, "The data file containing player records is missing");

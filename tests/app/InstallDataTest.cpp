@@ -89,7 +89,7 @@ TEST(InstallData, CityMarketRoundTripKeepsTheGameWords) {
     ASSERT_EQ(WriteCityMarketFile(path, {City(8004, 3, 14), City(8005, 8, 51), City(12, 0, 1)}), "");
 
     std::vector<CityRecord> cities;
-    ASSERT_TRUE(ReadCityMarketFile(path, 2, cities).Ok());   // a longer file: only the count is read
+    ASSERT_TRUE(ReadCityMarketFile(path, 2, cities).Ok());  // a longer file: only the count is read
     ASSERT_EQ(cities.size(), 2u);
     EXPECT_EQ(cities[0].Population(), 800);
     EXPECT_EQ(cities[1].Population(), 801);
@@ -162,7 +162,7 @@ TEST(InstallData, ScramblingHidesTheCoordinatesAndIsUndoneExactly) {
             EXPECT_EQ(UnscrambleLongitude(ScrambleLongitude(c, i), i), c);
         }
     EXPECT_NE(ScrambleLatitude(3352, 0), 3352);
-    EXPECT_NE(ScrambleLatitude(3352, 5), ScrambleLatitude(3352, 6) + 1);   // not a plain offset
+    EXPECT_NE(ScrambleLatitude(3352, 5), ScrambleLatitude(3352, 6) + 1);  // not a plain offset
 }
 
 TEST(InstallData, MissingFilesAreReportedAsMissing) {
@@ -268,7 +268,7 @@ TEST(InstallData, DamagedStateFiles) {
     }
     {
         ByteFile b;
-        b.Signature(kStateSignature).Text(std::string(20, 'N'));   // a name beyond 19 characters
+        b.Signature(kStateSignature).Text(std::string(20, 'N'));  // a name beyond 19 characters
         cases.push_back({"name too long", b});
     }
     {
@@ -295,7 +295,7 @@ TEST(InstallData, DamagedStateFiles) {
 TEST(InstallData, DamagedHomeTownFiles) {
     ScratchDir dir;
     const std::string path = dir.File(kHomeTownFileName);
-    const StateFixture st;   // names towns 1-102
+    const StateFixture st;  // names towns 1-102
     auto towns = [](int count, int lastLatitude) {
         ByteFile b;
         b.Signature(kHomeTownSignature).Word(count);
@@ -344,8 +344,11 @@ TEST(InstallData, DamagedPlayCallAndInjuryFiles) {
         int formation, pass, type, count, extra;
     };
     const PlayCase playCases[] = {
-        {"formation 36", 36, 0, 0, 1, 0}, {"pass flag 2", 0, 2, 0, 1, 0}, {"play type 8", 0, 1, 8, 1, 0},
-        {"count above the plays", 0, 0, 0, 2, 0}, {"data after the last play", 0, 0, 0, 1, 1},
+        {"formation 36", 36, 0, 0, 1, 0},
+        {"pass flag 2", 0, 2, 0, 1, 0},
+        {"play type 8", 0, 1, 8, 1, 0},
+        {"count above the plays", 0, 0, 0, 2, 0},
+        {"data after the last play", 0, 0, 0, 1, 1},
     };
     for (const PlayCase& c : playCases) {
         ByteFile b;
@@ -365,13 +368,23 @@ TEST(InstallData, DamagedPlayCallAndInjuryFiles) {
         int nameLength, occasion, minWeeks, maxWeeks, aggravatesTo;
     };
     const InjuryCase injuryCases[] = {
-        {"name of 40 characters", 40, 0, 1, 2, 0}, {"occasion 4", 5, 4, 1, 2, 0},
-        {"most weeks below least", 5, 0, 3, 2, 0},  {"aggravates to type 2 of 1", 5, 0, 1, 2, 2},
+        {"name of 40 characters", 40, 0, 1, 2, 0},
+        {"occasion 4", 5, 4, 1, 2, 0},
+        {"most weeks below least", 5, 0, 3, 2, 0},
+        {"aggravates to type 2 of 1", 5, 0, 1, 2, 2},
     };
     for (const InjuryCase& c : injuryCases) {
         ByteFile b;
         b.Signature(kInjurySignature).Word(1).Text(std::string(c.nameLength, 'x'));
-        b.Word(c.occasion).Word(c.minWeeks).Word(c.maxWeeks).Word(5).Word(80).Word(50).Word(0).Word(1).Word(c.aggravatesTo);
+        b.Word(c.occasion)
+            .Word(c.minWeeks)
+            .Word(c.maxWeeks)
+            .Word(5)
+            .Word(80)
+            .Word(50)
+            .Word(0)
+            .Word(1)
+            .Word(c.aggravatesTo);
         ASSERT_TRUE(b.Save(dir.File(kInjuryFileName)));
         std::vector<InjuryType> types;
         std::vector<InjuryNameSlot> names;

@@ -24,8 +24,8 @@ public:
         if (!Paths::FileExists(PathJoin(BuiltInstall(), "states.qdt")))
             GTEST_SKIP() << "no install folder at " << BuiltInstall();
         root = std::filesystem::temp_directory_path() /
-               ("qrv_shell_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            ("qrv_shell_" + std::to_string(::getpid()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
         install = (root / "install").string();

@@ -38,9 +38,7 @@ TEST_F(ShellTest, MissingOrDamagedInstallFilesEndTheProgram) {
     auto remove = [](const char* name) {
         return [name](ShellTest& t) { std::filesystem::remove(t.InstallFile(name)); };
     };
-    auto spoil = [](const char* name) {
-        return [name](ShellTest& t) { Overwrite(t.InstallFile(name), "X", 1, 15); };
-    };
+    auto spoil = [](const char* name) { return [name](ShellTest& t) { Overwrite(t.InstallFile(name), "X", 1, 15); }; };
     auto universe = [](const char* name, const char* signature) {
         return [name, signature](ShellTest& t) {
             Paths::EnsureFolder(PathJoin(t.install, "universe"));

@@ -21,8 +21,7 @@ protected:
         headless::Reset();
         parent.Create("Window", "", WS_OVERLAPPED, CRect(0, 0, 200, 100), nullptr, 0);
         auto* placeholder = new CButton;
-        placeholder->Create("&Continue", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(0, 0, 80, 24),
-                            &parent, kId);
+        placeholder->Create("&Continue", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(0, 0, 80, 24), &parent, kId);
         parent.AdoptChildObject(std::unique_ptr<CWnd>(placeholder));
         ASSERT_TRUE(btn.SetUp(kId, &parent, kFace, kText, kDisabled, 2));
     }
@@ -77,8 +76,8 @@ TEST_F(MarrBtnDrawTest, FocusedModeZeroShowsExactlyOneFocusFrameAlsoWhilePressed
     for (UINT state : {ODS_FOCUS, ODS_FOCUS | ODS_SELECTED}) {
         SCOPED_TRACE(state);
         BitmapData px = Paint(state);
-        EXPECT_EQ(px.At(4, 4), kFace ^ 0xFFFFFFu);    // on the frame, 4 pixels inside
-        EXPECT_EQ(px.At(40, 12), kFace);              // face inside the frame
+        EXPECT_EQ(px.At(4, 4), kFace ^ 0xFFFFFFu);  // on the frame, 4 pixels inside
+        EXPECT_EQ(px.At(40, 12), kFace);  // face inside the frame
     }
     btn.m_nMode = 1;
     EXPECT_EQ(Paint(ODS_FOCUS | ODS_SELECTED).At(4, 4), kFace);
@@ -103,8 +102,8 @@ TEST_F(MarrBtnDrawTest, LatchedButtonIsDrawnPressedWithItsCaptionInTheTextColour
         // Raised frame (2 rings), then the pressed frame (1 ring) over a fresh face.
         std::vector<COLORREF> lines = LineColors(s);
         ASSERT_EQ(lines.size(), 12u);
-        EXPECT_EQ(lines[8], RGB(128, 128, 128));   // pressed top
-        EXPECT_EQ(lines[9], RGB(128, 128, 128));   // pressed left
+        EXPECT_EQ(lines[8], RGB(128, 128, 128));  // pressed top
+        EXPECT_EQ(lines[9], RGB(128, 128, 128));  // pressed left
         EXPECT_EQ(lines[10], RGB(255, 255, 255));  // pressed bottom
         EXPECT_EQ(lines[11], RGB(255, 255, 255));  // pressed right
         EXPECT_EQ(s.Last(DrawOp::DrawText).color, kText);
@@ -119,8 +118,8 @@ TEST_F(MarrBtnDrawTest, BevelDepthOneIsWhiteAndMidGreyDepthTwoHasTwoRings) {
     RecordingSink s(80, 24);
     CDC dc(&s);
     btn.DrawBevel(&dc, CRect(0, 0, 80, 24), 1);
-    EXPECT_EQ(LineColors(s), (std::vector<COLORREF>{RGB(255, 255, 255), RGB(255, 255, 255),
-                                                     RGB(128, 128, 128), RGB(128, 128, 128)}));
+    EXPECT_EQ(LineColors(s),
+              (std::vector<COLORREF>{RGB(255, 255, 255), RGB(255, 255, 255), RGB(128, 128, 128), RGB(128, 128, 128)}));
     const DrawCall& bottom = s.Nth(DrawOp::Line, 2);
     EXPECT_EQ(bottom.from, CPoint(1, 23));
     EXPECT_EQ(bottom.to, CPoint(80, 23));
@@ -132,10 +131,8 @@ TEST_F(MarrBtnDrawTest, BevelDepthOneIsWhiteAndMidGreyDepthTwoHasTwoRings) {
     s.Clear();
     btn.DrawBevel(&dc, CRect(0, 0, 80, 24), 2);
     EXPECT_EQ(LineColors(s),
-              (std::vector<COLORREF>{RGB(255, 255, 255), RGB(255, 255, 255),
-                                     RGB(127, 127, 127), RGB(127, 127, 127),
-                                     RGB(223, 223, 223), RGB(223, 223, 223),
-                                     RGB(85, 85, 85), RGB(85, 85, 85)}));
+              (std::vector<COLORREF>{RGB(255, 255, 255), RGB(255, 255, 255), RGB(127, 127, 127), RGB(127, 127, 127),
+                                     RGB(223, 223, 223), RGB(223, 223, 223), RGB(85, 85, 85), RGB(85, 85, 85)}));
     EXPECT_EQ(s.Nth(DrawOp::Line, 4).from, CPoint(1, 1));  // the inner ring is one pixel in
 
     s.Clear();
@@ -154,9 +151,9 @@ TEST_F(MarrBtnDrawTest, LampShowsNoCaptionAndItsColourFollowsStyleAndMode) {
         COLORREF lamp;
     };
     const Case cases[] = {
-        {1, 1, RGB(63, 63, 63)},   {1, 0, RGB(15, 15, 15)},    {2, 1, RGB(191, 0, 0)},
-        {2, 2, RGB(143, 0, 0)},    {3, 1, RGB(47, 47, 255)},   {3, 0, RGB(47, 47, 127)},
-        {4, 1, RGB(15, 175, 15)},  {4, 2, RGB(15, 143, 15)},   {7, 1, RGB(0, 0, 0)},
+        {1, 1, RGB(63, 63, 63)},  {1, 0, RGB(15, 15, 15)},  {2, 1, RGB(191, 0, 0)},
+        {2, 2, RGB(143, 0, 0)},   {3, 1, RGB(47, 47, 255)}, {3, 0, RGB(47, 47, 127)},
+        {4, 1, RGB(15, 175, 15)}, {4, 2, RGB(15, 143, 15)}, {7, 1, RGB(0, 0, 0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "style " << c.style << " mode " << c.mode);

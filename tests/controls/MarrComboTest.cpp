@@ -64,10 +64,8 @@ TEST_F(MarrComboTest, StatusPicturesAndTextStartByMarker) {
         int textLeft;
     };
     const Case cases[] = {
-        {"Plain", {2, 2, 9, 9}, {1, 2, 8, 9}, 11},
-        {"**Hurt", {14, 2, 21, 9}, {1, 2, 8, 9}, 11},
-        {"$$Out", {24, 0, 35, 11}, {1, 0, 12, 11}, 15},
-        {"##Out", {36, 0, 47, 11}, {1, 0, 12, 11}, 15},
+        {"Plain", {2, 2, 9, 9}, {1, 2, 8, 9}, 11},      {"**Hurt", {14, 2, 21, 9}, {1, 2, 8, 9}, 11},
+        {"$$Out", {24, 0, 35, 11}, {1, 0, 12, 11}, 15}, {"##Out", {36, 0, 47, 11}, {1, 0, 12, 11}, 15},
         {"%%Out", {60, 0, 71, 11}, {1, 0, 12, 11}, 15},
     };
     for (const Case& c : cases) {
@@ -89,12 +87,15 @@ TEST_F(MarrComboTest, SortingIgnoresMarkersAndCase) {
     };
     EXPECT_EQ(cmp("**Smith", "$$Smith"), 0);
     EXPECT_EQ(cmp("##Adams", "Baker"), -1);
-    EXPECT_EQ(cmp("baker", "Baker"), 1);   // case-sensitive: capitals first
-    EXPECT_EQ(cmp(" Zed", "Adams"), -1);   // a leading blank sorts first
+    EXPECT_EQ(cmp("baker", "Baker"), 1);  // case-sensitive: capitals first
+    EXPECT_EQ(cmp(" Zed", "Adams"), -1);  // a leading blank sorts first
 }
 
 const DialogTemplate kSorted = {
-    700, "Sorted", {0, 0, 200, 100}, {"Arial", 8},
+    700,
+    "Sorted",
+    {0, 0, 200, 100},
+    {"Arial", 8},
     {{1565, Ctl::ComboBox, {5, 5, 120, 80}, "", CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | CBS_SORT}}};
 
 class CSortedDlg : public CDialog {

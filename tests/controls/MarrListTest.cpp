@@ -22,11 +22,16 @@ protected:
     void SetUp() override {
         ClearRegisteredPictures();
         const std::pair<UINT, CSize> pictures[] = {
-            {MarrPictures::kPositionBadges, {259, 132}}, {MarrPictures::kRatingBadges, {240, 132}},
-            {MarrPictures::kBars, {101, 35}},            {MarrPictures::kUniformBadges, {150, 130}},
-            {MarrPictures::kGradeBadges, {149, 12}},     {MarrPictures::kThreePictures, {58, 12}},
-            {MarrPictures::kWeather, {47, 11}},          {MarrPictures::kPills, {74, 12}},
-            {MarrPictures::kCheckBoxes, {35, 9}},        {MarrPictures::kCallView, {72, 12}},
+            {MarrPictures::kPositionBadges, {259, 132}},
+            {MarrPictures::kRatingBadges, {240, 132}},
+            {MarrPictures::kBars, {101, 35}},
+            {MarrPictures::kUniformBadges, {150, 130}},
+            {MarrPictures::kGradeBadges, {149, 12}},
+            {MarrPictures::kThreePictures, {58, 12}},
+            {MarrPictures::kWeather, {47, 11}},
+            {MarrPictures::kPills, {74, 12}},
+            {MarrPictures::kCheckBoxes, {35, 9}},
+            {MarrPictures::kCallView, {72, 12}},
             {MarrPictures::kRowPictures, {230, 44}},
         };
         for (const auto& p : pictures) RegisterPicture(p.first, BitmapData(p.second.cx, p.second.cy));
@@ -79,11 +84,8 @@ TEST_F(MarrListTest, MarkersAreRemovedAndColourTheWholeRow) {
         COLORREF color;
     };
     const Case cases[] = {
-        {"**Smith", 0, kRed},
-        {"$$Smith", 0, RGB(47, 47, 255)},
-        {"##Smith", 0, RGB(15, 175, 15)},
-        {"**Smith", 1, kDefaultText},
-        {"Smith", 0, kDefaultText},
+        {"**Smith", 0, kRed},         {"$$Smith", 0, RGB(47, 47, 255)}, {"##Smith", 0, RGB(15, 175, 15)},
+        {"**Smith", 1, kDefaultText}, {"Smith", 0, kDefaultText},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -164,9 +166,9 @@ TEST_F(MarrListTest, GradeSquareWordsAndPlainValues) {
         COLORREF square;
         const char* word;
     };
-    for (const Case& c : {Case{585, CMarrList::GradeColor(17), "Terrific"},
-                          Case{600, CMarrList::GradeColor(19), "Excellent"},
-                          Case{503, CMarrList::GradeColor(1), "Terrible"}}) {
+    for (const Case& c :
+         {Case{585, CMarrList::GradeColor(17), "Terrific"}, Case{600, CMarrList::GradeColor(19), "Excellent"},
+          Case{503, CMarrList::GradeColor(1), "Terrible"}}) {
         SCOPED_TRACE(c.value);
         const RecordingSink& s = Draw(Row(0, {"X", std::to_string(c.value)}));
         EXPECT_EQ(s.Nth(DrawOp::FillRect, 1).color, c.square);
@@ -300,8 +302,7 @@ TEST_F(MarrListTest, SplitFirstColumnDrawsThreePieces) {
 }
 
 TEST_F(MarrListTest, ClickedColumnIgnoresColumnZeroAndPlacesPastTheLast) {
-    const std::vector<CRect> cells = {{0, 0, 100, 16}, {100, 0, 150, 16}, {150, 0, 200, 16},
-                                      {200, 0, 260, 16}};
+    const std::vector<CRect> cells = {{0, 0, 100, 16}, {100, 0, 150, 16}, {150, 0, 200, 16}, {200, 0, 260, 16}};
     list.TrackClickedColumn(210, cells);
     EXPECT_EQ(list.m_nClickedColumn, 3);
     list.TrackClickedColumn(20, cells);
@@ -337,7 +338,10 @@ TEST_F(MarrListTest, RowImageIsDrawnOnTheStripe) {
 namespace {
 
 const DialogTemplate kListScreen = {
-    701, "List", {0, 0, 300, 150}, {"Arial", 8},
+    701,
+    "List",
+    {0, 0, 300, 150},
+    {"Arial", 8},
     {{1011, Ctl::ReportList, {5, 5, 280, 120}, "", LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED}}};
 
 // A list screen as the screens build one: columns, styled headers, rows, stripes.
@@ -358,8 +362,8 @@ protected:
         const char* heads[] = {"Name", "Pos", "Age", "Rating"};
         for (int c = 0; c < 4; ++c) m_list.InsertColumn(c, heads[c], LVCFMT_LEFT, c == 0 ? 120 : 60);
         for (int c = 0; c < 4; ++c) m_list.StyleColumnHeader(c);
-        const char* rows[][4] = {{"**Moss", "QB", "31", "77"}, {"Avery", "RB", "24", "61"},
-                                 {"Quinn", "TE", "27", "58"}};
+        const char* rows[][4] = {
+            {"**Moss", "QB", "31", "77"}, {"Avery", "RB", "24", "61"}, {"Quinn", "TE", "27", "58"}};
         for (int r = 0; r < 3; ++r) {
             m_list.InsertItem(r, rows[r][0]);
             m_list.SetItemData(r, static_cast<DWORD_PTR>(r));
@@ -383,24 +387,28 @@ TEST(MarrListScreenTest, PaintsStripedRowsAndStyledTitlesAndTracksTheClickedColu
     std::vector<std::string> rowTexts, titleTexts;
     std::vector<COLORREF> fills;
     COLORREF titleBack = 0, listBack = 0;
-    d.ClickRow(1011, 1, 3).ClickRow(1011, 0, 0).Do([&](CWnd&) {
-         listBack = dlg.m_list.GetBkColor();
-         headless::Paint(dlg.m_list);
-         if (RecordingSink* s = headless::SinkOf(&dlg.m_list)) {
-             rowTexts = s->Texts();
-             for (const DrawCall& c : s->All(DrawOp::FillRect)) fills.push_back(c.color);
-         }
-         headless::Paint(dlg.m_list.m_wndHeader);
-         if (RecordingSink* s = headless::SinkOf(&dlg.m_list.m_wndHeader)) {
-             titleTexts = s->Texts();
-             if (s->Has(DrawOp::FillRect)) titleBack = s->First(DrawOp::FillRect).color;
-         }
-     }).End(IDOK);
+    d.ClickRow(1011, 1, 3)
+        .ClickRow(1011, 0, 0)
+        .Do([&](CWnd&) {
+            listBack = dlg.m_list.GetBkColor();
+            headless::Paint(dlg.m_list);
+            if (RecordingSink* s = headless::SinkOf(&dlg.m_list)) {
+                rowTexts = s->Texts();
+                for (const DrawCall& c : s->All(DrawOp::FillRect)) fills.push_back(c.color);
+            }
+            headless::Paint(dlg.m_list.m_wndHeader);
+            if (RecordingSink* s = headless::SinkOf(&dlg.m_list.m_wndHeader)) {
+                titleTexts = s->Texts();
+                if (s->Has(DrawOp::FillRect)) titleBack = s->First(DrawOp::FillRect).color;
+            }
+        })
+        .End(IDOK);
     dlg.DoModal();
     EXPECT_EQ(dlg.clicks, (std::vector<int>{3, 3}));
     EXPECT_EQ(listBack, RGB(255, 255, 191));  // three rows: the area below continues with entry 0
-    EXPECT_EQ(rowTexts, (std::vector<std::string>{"Moss", "QB", "31", "77", "Avery", "RB", "24", "61",
-                                                  "Quinn", "TE", "27", "58"}));
+    EXPECT_EQ(
+        rowTexts,
+        (std::vector<std::string>{"Moss", "QB", "31", "77", "Avery", "RB", "24", "61", "Quinn", "TE", "27", "58"}));
     ASSERT_EQ(fills.size(), 3u);
     EXPECT_EQ(fills[0], GetSysColor(COLOR_HIGHLIGHT));  // row 0 was clicked last: selected
     EXPECT_EQ(fills[1], RGB(255, 255, 191));

@@ -87,8 +87,7 @@ TEST_F(ReportPrinterTest, ParagraphsWrapAtSpacesAndBreakOverlongWords) {
     EXPECT_EQ(printed(exact), std::vector<std::string>{exact});
     EXPECT_EQ(printed(exact + "e"), (std::vector<std::string>{std::string(n - 4, 'a'), "bcde"}));
     const std::string word(n + 5, 'w');
-    EXPECT_EQ(printed(word + " end"),
-              (std::vector<std::string>{std::string(n, 'w'), std::string(5, 'w') + " end"}));
+    EXPECT_EQ(printed(word + " end"), (std::vector<std::string>{std::string(n, 'w'), std::string(5, 'w') + " end"}));
     EXPECT_EQ(printed(""), std::vector<std::string>{});
     dc.EndPage();
     dc.EndDoc();

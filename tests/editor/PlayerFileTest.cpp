@@ -64,7 +64,7 @@ void PutPlayer(CPlayerFile& f, int slot, int id, int position, const char* last,
     r.SetCollege(17);
     r.SetTeamBeforeDraft(12);
     r.SetTeamBeforeSeason(12);
-    r.SetUnused16(-7);          // not used, yet kept exactly
+    r.SetUnused16(-7);  // not used, yet kept exactly
     r.SetYearDrafted(1997);
     r.SetDraftRound(3);
     r.SetDraftingTeam(4);
@@ -90,14 +90,17 @@ CPlayerFile Fixture() {
     f.m_nStartYear = 1999;
     f.m_nSalaryCap = 850;
     for (int s = 0; s < 32; ++s) f.m_nDraftOrder[s] = 32 - s;
-    f.m_nDraftOrder[5] = 7;   // repeated teams are written as they stand
+    f.m_nDraftOrder[5] = 7;  // repeated teams are written as they stand
     PutPlayer(f, 0, 10, 1, "Abernathy", "Jo");
     PutPlayer(f, 3, 11, 27, "Abcdefghijklmnopqr", "Abcdefghijklmno");
-    PutPlayer(f, 7, 3, 16, "Nu\xF1" "ez", "Jos\xE9");
-    f.m_players[5][7] = 300;      // word 0 is 0: slot not in use
-    f.m_players[6].SetId(-4);     // negative: not in use either
+    PutPlayer(f, 7, 3, 16,
+              "Nu\xF1"
+              "ez",
+              "Jos\xE9");
+    f.m_players[5][7] = 300;  // word 0 is 0: slot not in use
+    f.m_players[6].SetId(-4);  // negative: not in use either
     f.m_players[6].SetPosition(1);
-    f.m_nPlayers = 99;            // the header count follows the slots in use
+    f.m_nPlayers = 99;  // the header count follows the slots in use
     return f;
 }
 
@@ -144,22 +147,25 @@ TEST(PlayerFile, EmptyFileIsHeaderOnly) {
 TEST(PlayerFile, RecordLayoutIsExact) {
     CPlayerFile f;
     PutPlayer(f, 0, 300, 9, "Smith", "Al");
-    f.m_players[0].SetBirthYear(-2);   // a negative value: two's complement, low byte first
+    f.m_players[0].SetBirthYear(-2);  // a negative value: two's complement, low byte first
     const Bytes b = f.Encode();
     ASSERT_EQ(b.size(), 86u + 182u + 5u + 2u);
     EXPECT_EQ(WordAt(b, 16), 1);
-    EXPECT_EQ(Hex(Bytes(b.begin() + 86, b.begin() + 92)), "2c01" "0000" "0500");  // 300, 0, 5
+    EXPECT_EQ(Hex(Bytes(b.begin() + 86, b.begin() + 92)),
+              "2c01"
+              "0000"
+              "0500");  // 300, 0, 5
     EXPECT_EQ(std::string(b.begin() + 92, b.begin() + 97), "Smith");
     EXPECT_EQ(WordAt(b, 97), 2);
     EXPECT_EQ(std::string(b.begin() + 99, b.begin() + 101), "Al");
-    const size_t words4 = 101;   // words 4-90 follow the first name
+    const size_t words4 = 101;  // words 4-90 follow the first name
     EXPECT_EQ(WordAt(b, words4), 9);
     EXPECT_EQ(WordAt(b, words4 + 2), 6);
     EXPECT_EQ(Hex(Bytes(b.begin() + words4 + 10, b.begin() + words4 + 12)), "feff");
     EXPECT_EQ(WordAt(b, words4 + 2 * (16 - 4)), -7);
     EXPECT_EQ(WordAt(b, words4 + 2 * (76 - 4)), 3);
     EXPECT_EQ(WordAt(b, words4 + 2 * (90 - 4)), 0);
-    EXPECT_EQ(WordAt(b, words4 + 2 * (81 - 4)), 102);   // salary of year 3
+    EXPECT_EQ(WordAt(b, words4 + 2 * (81 - 4)), 102);  // salary of year 3
 }
 
 TEST(PlayerFile, RoundTripIsByteIdenticalAndPacksSlots) {
@@ -168,7 +174,7 @@ TEST(PlayerFile, RoundTripIsByteIdenticalAndPacksSlots) {
     ASSERT_TRUE(f.Write(dir.File("a.qdt")));
     const Bytes written = ReadBytes(dir.File("a.qdt"));
     EXPECT_EQ(written, f.Encode());
-    EXPECT_EQ(WordAt(written, 16), 3);   // only the slots in use, whatever m_nPlayers said
+    EXPECT_EQ(WordAt(written, 16), 3);  // only the slots in use, whatever m_nPlayers said
 
     CPlayerFile g;
     ASSERT_TRUE(g.Read(dir.File("a.qdt")));
@@ -180,7 +186,9 @@ TEST(PlayerFile, RoundTripIsByteIdenticalAndPacksSlots) {
     EXPECT_EQ(g.m_players[3].Id(), 0);
     EXPECT_EQ(g.LastName(1), "Abcdefghijklmnopqr");
     EXPECT_EQ(g.FirstName(1), "Abcdefghijklmno");
-    EXPECT_EQ(g.LastName(2), "Nu\xF1" "ez");
+    EXPECT_EQ(g.LastName(2),
+              "Nu\xF1"
+              "ez");
     EXPECT_EQ(g.m_players[2].Unused16(), -7);
     for (int w = 0; w < 100; ++w) EXPECT_EQ(g.m_players[1][w], f.m_players[3][w]) << "word " << w;
     EXPECT_EQ(g.m_nStartYear, 1999);
@@ -197,7 +205,7 @@ TEST(PlayerFile, DamagedFilesAreRefusedWhole) {
     Scratch dir;
     const Bytes good = Fixture().Encode();
     const size_t rec0 = 86;
-    const size_t rec0Words4 = rec0 + 6 + 9 + 2 + 2;   // "Abernathy", "Jo"
+    const size_t rec0Words4 = rec0 + 6 + 9 + 2 + 2;  // "Abernathy", "Jo"
     const size_t rec1 = rec0Words4 + 2 * 87;
     struct Case {
         const char* name;

@@ -49,7 +49,7 @@ TEST(PlayerPool, GeneratedPoolMakesAWholeLeague) {
     const std::vector<std::string> faults = PlayerPoolCheck::Check(pool, DataWorld().states.data(), 688, &sum);
     EXPECT_TRUE(faults.empty()) << Join(faults);
     EXPECT_LE(sum.players, CPlayerFile::kMaxPlayers);
-    EXPECT_EQ(sum.players - sum.prospects, 2206);   // the minimum at every position, no more
+    EXPECT_EQ(sum.players - sum.prospects, 2206);  // the minimum at every position, no more
     EXPECT_EQ(sum.rostered, 32 * 53);
     EXPECT_EQ(sum.prospects, 290);
     EXPECT_EQ(pool.m_nStartYear, 2002);
@@ -101,53 +101,69 @@ TEST(PlayerPool, CheckFindsEveryKindOfFault) {
     struct Case {
         const char* name;
         std::function<void(CPlayerFile&)> damage;
-        const char* expected;   // part of the fault text
+        const char* expected;  // part of the fault text
     };
     auto rostered = [](const PlayerFileRecord& r) { return r.TeamBeforeSeason() >= 1 && r.TeamBeforeSeason() <= 32; };
     const Case cases[] = {
         {"draft order repeats a team", [](CPlayerFile& p) { p.m_nDraftOrder[3] = p.m_nDraftOrder[4]; }, "permutation"},
-        {"a quarterback short", [&](CPlayerFile& p) {
-             const int s = FindSlot(p, [](const PlayerFileRecord& r) { return r.Position() == 1 && r.TeamBeforeSeason() == 99; });
+        {"a quarterback short",
+         [&](CPlayerFile& p) {
+             const int s =
+                 FindSlot(p, [](const PlayerFileRecord& r) { return r.Position() == 1 && r.TeamBeforeSeason() == 99; });
              p.m_players[s].SetId(0);
-         }, "Quarterbacks outside the draft pool"},
-        {"a roster without its kicker", [&](CPlayerFile& p) {
+         },
+         "Quarterbacks outside the draft pool"},
+        {"a roster without its kicker",
+         [&](CPlayerFile& p) {
              const int s = FindSlot(p, [&](const PlayerFileRecord& r) { return r.Position() == 13 && rostered(r); });
              p.m_players[s].SetTeamBeforeDraft(99);
              p.m_players[s].SetTeamBeforeSeason(99);
-         }, "Kickers, a roster has 1"},
-        {"a number worn twice", [&](CPlayerFile& p) {
+         },
+         "Kickers, a roster has 1"},
+        {"a number worn twice",
+         [&](CPlayerFile& p) {
              const int a = FindSlot(p, [](const PlayerFileRecord& r) { return r.TeamBeforeSeason() == 5; });
-             const int b = FindSlot(p, [&](const PlayerFileRecord& r) { return r.TeamBeforeSeason() == 5 && r.Id() != p.m_players[a].Id(); });
+             const int b = FindSlot(p, [&](const PlayerFileRecord& r) {
+                 return r.TeamBeforeSeason() == 5 && r.Id() != p.m_players[a].Id();
+             });
              p.m_players[b].SetUniformNumber(p.m_players[a].UniformNumber());
-         }, "uniform number"},
-        {"a salary under the minimum", [&](CPlayerFile& p) {
-             p.m_players[FindSlot(p, rostered)].SetSalary(0, 20);
-         }, "below the minimum"},
-        {"a team over the cap", [&](CPlayerFile& p) {
-             p.m_players[FindSlot(p, rostered)].SetBonus(0, 5000);
-         }, "over the cap"},
-        {"signed after the start year", [&](CPlayerFile& p) {
-             p.m_players[FindSlot(p, rostered)].SetYearSigned(2003);
-         }, "signed in 2003"},
-        {"more experience than age allows", [&](CPlayerFile& p) {
+         },
+         "uniform number"},
+        {"a salary under the minimum", [&](CPlayerFile& p) { p.m_players[FindSlot(p, rostered)].SetSalary(0, 20); },
+         "below the minimum"},
+        {"a team over the cap", [&](CPlayerFile& p) { p.m_players[FindSlot(p, rostered)].SetBonus(0, 5000); },
+         "over the cap"},
+        {"signed after the start year", [&](CPlayerFile& p) { p.m_players[FindSlot(p, rostered)].SetYearSigned(2003); },
+         "signed in 2003"},
+        {"more experience than age allows",
+         [&](CPlayerFile& p) {
              const int s = FindSlot(p, rostered);
              p.m_players[s].SetExperience(2002 - p.m_players[s].BirthYear());
-         }, "experience"},
-        {"a free agent under contract", [&](CPlayerFile& p) {
+         },
+         "experience"},
+        {"a free agent under contract",
+         [&](CPlayerFile& p) {
              const int s = FindSlot(p, [](const PlayerFileRecord& r) { return r.TeamBeforeSeason() == 99; });
              p.m_players[s].SetContractYears(2);
-         }, "free agent with a contract"},
-        {"a prospect who was drafted", [&](CPlayerFile& p) {
+         },
+         "free agent with a contract"},
+        {"a prospect who was drafted",
+         [&](CPlayerFile& p) {
              p.m_players[FindSlot(p, [](const PlayerFileRecord& r) { return r.InDraftPool(); })].SetYearDrafted(2001);
-         }, "prospect with a career"},
-        {"a home town of another state", [&](CPlayerFile& p) {
+         },
+         "prospect with a career"},
+        {"a home town of another state",
+         [&](CPlayerFile& p) {
              const int s = FindSlot(p, [](const PlayerFileRecord& r) { return r.State() == 5; });
              p.m_players[s].SetState(6);
-         }, "is not in state 6"},
-        {"teams before draft and season differ", [&](CPlayerFile& p) {
+         },
+         "is not in state 6"},
+        {"teams before draft and season differ",
+         [&](CPlayerFile& p) {
              const int s = FindSlot(p, rostered);
              p.m_players[s].SetTeamBeforeDraft(p.m_players[s].TeamBeforeSeason() % 32 + 1);
-         }, "differs"},
+         },
+         "differs"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

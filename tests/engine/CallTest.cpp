@@ -3,18 +3,16 @@
 #include "GameFixture.h"
 
 TEST(Situations, Classifiers) {
-    struct Case { int spot, period, minutes, score0, score1; int offense; };
+    struct Case {
+        int spot, period, minutes, score0, score1;
+        int offense;
+    };
     const Case cases[] = {
-        {50, 1, 10, 0, 0, kSituationNormal},
-        {50, 1, 10, 0, 10, kSituationDeficit},
-        {50, 1, 10, 0, 20, kSituationLargeDeficit},
-        {21, 1, 10, 0, 0, kSituationNormal},
-        {20, 1, 10, 0, 0, kSituationRedZone},
-        {2, 3, 10, 0, 30, kSituationInsideThree},
-        {2, 4, 3, 10, 0, kSituationFourthQuarterLead},
-        {93, 1, 10, 0, 0, kSituationNormal},
-        {94, 1, 10, 0, 0, kSituationOwnSix},
-        {50, 5, 14, 0, 0, kSituationFourthQuarter},
+        {50, 1, 10, 0, 0, kSituationNormal},           {50, 1, 10, 0, 10, kSituationDeficit},
+        {50, 1, 10, 0, 20, kSituationLargeDeficit},    {21, 1, 10, 0, 0, kSituationNormal},
+        {20, 1, 10, 0, 0, kSituationRedZone},          {2, 3, 10, 0, 30, kSituationInsideThree},
+        {2, 4, 3, 10, 0, kSituationFourthQuarterLead}, {93, 1, 10, 0, 0, kSituationNormal},
+        {94, 1, 10, 0, 0, kSituationOwnSix},           {50, 5, 14, 0, 0, kSituationFourthQuarter},
     };
     for (const Case& c : cases) {
         GameFixture f;
@@ -39,7 +37,8 @@ TEST(OffensiveCall, ClockAndFourthDownDecisions) {
         GameFixture f;
         auto& g = f.g();
         f.Situation(0, 60, 2, 10, 4, 0, 40);
-        g.m_score[0] = 21; g.m_score[1] = 20;
+        g.m_score[0] = 21;
+        g.m_score[1] = 20;
         g.m_timeOuts[1] = 0;
         g.CallOffensivePlay();
         EXPECT_EQ(g.m_playType, 8);

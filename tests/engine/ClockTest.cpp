@@ -16,7 +16,9 @@ TEST(Clock, PlayCannotRunPastZeroAndOnlyChargesWhatWasLeft) {
 }
 
 TEST(Clock, TwoMinuteWarning) {
-    struct Case { int seconds, runoff, play, lo, hi; };
+    struct Case {
+        int seconds, runoff, play, lo, hi;
+    };
     // 2:05 with a 4-second play plus run-off: the play crosses 2:00 and the warning follows it.
     // 2:40 with 50 seconds in all: the clock stops at exactly 2:00.
     const Case cases[] = {{5, 30, 4, 116, 119}, {40, 46, 4, 120, 120}};

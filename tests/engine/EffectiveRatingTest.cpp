@@ -8,7 +8,7 @@ TEST(EffectiveRatings, SideTermsFitAndComeback) {
     f.Situation(0, 50, 1, 10, 4, 5, 0);
     g.m_offenseLineup[0] = f.EntryAt(0, 1);  // quarterback
     g.m_offenseLineup[1] = f.EntryAt(0, 2);  // running back
-    g.m_offenseLineup[2] = -1;               // empty
+    g.m_offenseLineup[2] = -1;  // empty
     g.m_defenseLineup[0] = f.EntryAt(1, 14);
     // Rating 500: base 125, full fit 80 -> 100, plus the home edge 7.
     EXPECT_EQ(g.GetEffectiveRating(0, 1, 111), 107);

@@ -24,8 +24,7 @@ struct GameFixture {
     // Roster entry of the side's player with this position code (nth of them, from 0).
     int EntryAt(int side, int position, int nth = 0) const;
     // The situation before a snap.
-    void Situation(int possession, int spot, int down, int toGo, int period = 1, int minutes = 10,
-                   int seconds = 0);
+    void Situation(int possession, int spot, int down, int toGo, int period = 1, int minutes = 10, int seconds = 0);
     // One scrimmage run the way the one-play step runs it, with the computer's calls; a pass or
     // kick call is turned into a run of the given type. A pending kickoff is settled as a
     // touchback first (kicks are not part of this library's tests).

@@ -96,14 +96,13 @@ TEST(Pickers, LinemanPickerFallsBackToTheSecondCentre) {
 }
 
 TEST(PlayingTime, RegimesByGameAndScore) {
-    struct Case { int stage, period, minutes, score0, score1; int starter, backup, limit; };
+    struct Case {
+        int stage, period, minutes, score0, score1;
+        int starter, backup, limit;
+    };
     const Case cases[] = {
-        {10, 3, 8, 14, 14, 82, 35, 1},
-        {2, 3, 8, 0, 0, 44, 20, 83},
-        {10, 2, 8, 35, 0, 0, 80, 90},
-        {24, 2, 8, 35, 0, 0, 80, 90},
-        {10, 4, 2, 20, 3, 15, 65, 90},
-        {10, 4, 3, 20, 3, 82, 35, 1},
+        {10, 3, 8, 14, 14, 82, 35, 1}, {2, 3, 8, 0, 0, 44, 20, 83},   {10, 2, 8, 35, 0, 0, 80, 90},
+        {24, 2, 8, 35, 0, 0, 80, 90},  {10, 4, 2, 20, 3, 15, 65, 90}, {10, 4, 3, 20, 3, 82, 35, 1},
     };
     for (const Case& c : cases) {
         GameFixture f;

@@ -130,8 +130,9 @@ TEST(PassNarrative, TextsAreBounded) {
         // The play's own down: a play short of the line to gain adds a down.
         if (!(pr.fumble && pr.fumbleLost) && !pr.intercepted && pr.penaltyCode == 0) {
             int net = pr.sack ? pr.fumbleReturnYards - pr.sackYards
-                    : pr.scramble ? pr.scrambleYards + pr.fumbleReturnYards
-                    : pr.complete ? (pr.fumble ? pr.gain + pr.fumbleReturnYards : pr.gain) : 0;
+                : pr.scramble ? pr.scrambleYards + pr.fumbleReturnYards
+                : pr.complete ? (pr.fumble ? pr.gain + pr.fumbleReturnYards : pr.gain)
+                              : 0;
             if (net < pr.toGoBefore) EXPECT_EQ(pr.downAfter, pr.downBefore + 1);
             else EXPECT_EQ(pr.downAfter, 1);
         }

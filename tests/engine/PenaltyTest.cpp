@@ -10,8 +10,7 @@ bool PenaltyCodeExists(int code);
 
 namespace {
 // A run snapped from the situation, flagged with the given foul, as the narrative would see it.
-void Flag(GameFixture& f, int possession, int spot, int down, int toGo, int side, int code,
-          int endSpot = -1) {
+void Flag(GameFixture& f, int possession, int spot, int down, int toGo, int side, int code, int endSpot = -1) {
     auto& g = f.g();
     f.Situation(possession, spot, down, toGo, 1, 10, 0);
     g.m_playKind = 0;
@@ -47,7 +46,10 @@ TEST(Penalties, FiftySevenCodesEachEnforceWithinTheField) {
 }
 
 TEST(Penalties, AcceptedOutcomes) {
-    struct Case { int possession, spot, down, toGo, side, code, endSpot; int spot2, down2, toGo2, firstDown; };
+    struct Case {
+        int possession, spot, down, toGo, side, code, endSpot;
+        int spot2, down2, toGo2, firstDown;
+    };
     const Case cases[] = {
         // Offside on first and 10 at side 1's own 30: first and 5 five yards on.
         {1, 30, 1, 10, 0, 10, -1, 35, 1, 5, 0},
@@ -74,9 +76,12 @@ TEST(Penalties, AcceptedOutcomes) {
 }
 
 TEST(Penalties, UntimedDownOnlyAfterAnAcceptedDefensiveFoulAtTheEndOfAHalf) {
-    struct Case { int period, side, code; bool untimed; };
-    const Case cases[] = {{2, 1, 10, true}, {4, 1, 10, true}, {5, 1, 10, true}, {1, 1, 10, false},
-                          {3, 1, 10, false}, {4, 0, 2, false}};
+    struct Case {
+        int period, side, code;
+        bool untimed;
+    };
+    const Case cases[] = {{2, 1, 10, true},  {4, 1, 10, true},  {5, 1, 10, true},
+                          {1, 1, 10, false}, {3, 1, 10, false}, {4, 0, 2, false}};
     for (const Case& c : cases) {
         GameFixture f;
         auto& g = f.g();
@@ -122,7 +127,9 @@ TEST(Penalties, ComputerDecisions) {
         Flag(f, 1, 30, 1, 10, 0, 10);
         auto& r = f.g().m_runResult;
         r.penaltyCode = 10;
-        r.spotAfter = 50; r.downAfter = 1; r.toGoAfter = 10;
+        r.spotAfter = 50;
+        r.downAfter = 1;
+        r.toGoAfter = 10;
         f.g().StagePendingPenalty(5);
         f.g().DecidePenalty(5);
         EXPECT_EQ(r.penaltyCode, 0);
@@ -133,8 +140,12 @@ TEST(Penalties, ComputerDecisions) {
         auto& r = f.g().m_runResult;
         f.Situation(1, 40, 3, 5, 1, 10, 0);
         ClearBlock(r);
-        r.spotBefore = 40; r.possessionBefore = 1; r.possessionAfter = 1;
-        r.downAfter = 1; r.toGoAfter = 10; r.spotAfter = 52;
+        r.spotBefore = 40;
+        r.possessionBefore = 1;
+        r.possessionAfter = 1;
+        r.downAfter = 1;
+        r.toGoAfter = 10;
+        r.spotAfter = 52;
         f.g().m_ballSpot = 52;
         f.g().AssessPenalty(0, 16);
         EXPECT_EQ(f.g().m_pendingPenalty.acceptedSpot, 67);

@@ -137,8 +137,12 @@ TEST(RunPlay, TouchdownScoresAndSetsUpTheKickoff) {
 }
 
 TEST(Tries, ComputerTwoPointDecision) {
-    struct Case { int margin, period; bool alwaysGo; bool neverGo; };
-    const Case cases[] = {{1, 4, true, false}, {-2, 4, true, false}, {7, 4, false, true}, {-5, 4, true, false},
+    struct Case {
+        int margin, period;
+        bool alwaysGo;
+        bool neverGo;
+    };
+    const Case cases[] = {{1, 4, true, false},  {-2, 4, true, false},  {7, 4, false, true},  {-5, 4, true, false},
                           {-5, 3, false, true}, {-12, 4, true, false}, {-10, 3, false, true}};
     for (const Case& c : cases) {
         int go = 0;
@@ -200,7 +204,10 @@ TEST(Injuries, UnknownInjuryTypesAreNotReadPastTheCatalogue) {
     for (unsigned seed = 1; seed <= 3000 && injuries < 5; ++seed) {
         GameFixture f(seed);
         auto& g = f.g();
-        for (auto& p : f.players) { p.w[16] = 99; p.w[15] = 40; }
+        for (auto& p : f.players) {
+            p.w[16] = 99;
+            p.w[15] = 40;
+        }
         f.Situation(0, 50, 1, 10);
         Prepare(f, 3);
         g.m_playText[0] = 0;

@@ -114,8 +114,8 @@ WholeGameReport PlayCheckedGame(GameFixture& f, bool boxScore) {
     // Time of possession = the time run off the clock (untimed downs included).
     if (g.m_totals[0][kTotTimeOfPossession] + g.m_totals[1][kTotTimeOfPossession] != clockRun)
         fail("time of possession " +
-             std::to_string(g.m_totals[0][kTotTimeOfPossession] + g.m_totals[1][kTotTimeOfPossession]) +
-             " vs clock " + std::to_string(clockRun));
+             std::to_string(g.m_totals[0][kTotTimeOfPossession] + g.m_totals[1][kTotTimeOfPossession]) + " vs clock " +
+             std::to_string(clockRun));
 
     // Team totals = sums over the side's players.
     int sum[2][16] = {};
@@ -171,8 +171,8 @@ WholeGameReport PlayCheckedGame(GameFixture& f, bool boxScore) {
         }
         for (int s = 0; s < 2; ++s)
             if (points[s] != g.m_score[s])
-                fail("scoring lines of side " + std::to_string(s) + " give " + std::to_string(points[s]) +
-                     ", score " + std::to_string(g.m_score[s]));
+                fail("scoring lines of side " + std::to_string(s) + " give " + std::to_string(points[s]) + ", score " +
+                     std::to_string(g.m_score[s]));
         std::fclose(g.m_boxFile);
         g.m_boxFile = nullptr;
         g.m_writeBox = 0;

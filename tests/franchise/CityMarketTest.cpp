@@ -21,7 +21,7 @@ struct Market {
             b.cities[c].SetPopulation(100 + c);
             b.cities[c].SetIncome(300 + c);
             b.cities[c].SetLatitude(3000);
-            b.cities[c].SetLongitude(9000 + 2000 * c);   // far apart
+            b.cities[c].SetLongitude(9000 + 2000 * c);  // far apart
             b.cityNames[c].Set("Tolland");
         }
         b.settings->SetCityCount(cities);

@@ -140,9 +140,12 @@ TEST(GameFiles, FilesThatCannotBeWrittenAreNotIndexed) {
 }
 
 TEST(GameFiles, AveragesAndFigures) {
-    struct Case { int total, count; const char* text; };
-    const Case cases[] = {{-5, 10, "-0.5"}, {-15, 10, "-1.5"}, {0, 0, "0.0"}, {7, 0, "0.0"},
-                          {45, 10, "4.5"}, {100, 3, "33.3"}, {-1, 3, "-0.3"}, {25, 10, "2.5"}};
+    struct Case {
+        int total, count;
+        const char* text;
+    };
+    const Case cases[] = {{-5, 10, "-0.5"}, {-15, 10, "-1.5"}, {0, 0, "0.0"},   {7, 0, "0.0"},
+                          {45, 10, "4.5"},  {100, 3, "33.3"},  {-1, 3, "-0.3"}, {25, 10, "2.5"}};
     for (const Case& c : cases) {
         char buf[32] = {};
         PostGame::AppendAverage(buf, sizeof buf, c.total, c.count);
@@ -169,8 +172,8 @@ TEST(GameFiles, BoxScoreTablesOfAHandMadeGame) {
     g.m_roster[rb][kRushYards] = -5;
     g.m_roster[rb2][kRushAttempts] = 10;  // equal key: roster order
     g.m_roster[rb2][kRushYards] = 30;
-    g.m_roster[qb][kAppearedFlag] = 1;    // took part without a pass
-    g.m_roster[qb2][kAppearedFlag] = 0;   // never on the field
+    g.m_roster[qb][kAppearedFlag] = 1;  // took part without a pass
+    g.m_roster[qb2][kAppearedFlag] = 0;  // never on the field
     g.m_totals[1][kTotRushAttempts] = 20;
     g.m_totals[1][kTotRushYards] = 25;
     g.m_totals[0][kTotRushAttempts] = 10;

@@ -15,10 +15,21 @@ TEST(GameMvp, PerformanceScores) {
         {"running back", {{kRushYards, 100}, {kRushAttempts, 20}, {kRushTouchdowns, 1}}, 215},
         {"kicker", {{kFieldGoalsMade, 2}, {kFieldGoalsAttempted, 3}}, 120},
         {"negative rushing", {{kRushYards, -5}, {kRushAttempts, 1}}, -7 + 1},
-        {"passer", {{kPassYards, 250}, {kPassAttempts, 30}, {kPassCompletions, 20}, {kPassTouchdowns, 2},
-                    {kPassInterceptions, 1}}, 156 + 180 - 90 + 90 - 55},
-        {"defender", {{kTackles, 5}, {kAssists, 2}, {kSacksTenths, 15}, {kInterceptionReturnYards, 12},
-                      {kPassesDefensed, 1}, {kHurries, 2}}, 90 + 14 + 150 + 4 + 25 + 24},
+        {"passer",
+         {{kPassYards, 250},
+          {kPassAttempts, 30},
+          {kPassCompletions, 20},
+          {kPassTouchdowns, 2},
+          {kPassInterceptions, 1}},
+         156 + 180 - 90 + 90 - 55},
+        {"defender",
+         {{kTackles, 5},
+          {kAssists, 2},
+          {kSacksTenths, 15},
+          {kInterceptionReturnYards, 12},
+          {kPassesDefensed, 1},
+          {kHurries, 2}},
+         90 + 14 + 150 + 4 + 25 + 24},
         {"lineman", {{kKeyRunBlocks, 2}, {kRunBlockOpportunities, 7}, {kSacksAllowed, 1}}, 90 + 50 - 40},
         {"punter", {{kPuntYards, 224}, {kPuntsInside20, 2}}, 44 + 50},
         {"fumbler", {{kFumbles, 1}, {kDrops, 2}, {kCompletionsAllowed, 3}}, -35 - 10 - 6},
@@ -50,9 +61,9 @@ TEST(GameMvp, WinnerBonusPicksTheMvpAndQuarterbacksAndBacksKeepTheirs) {
     g.ChooseGameMvp();
     // 215 + 150 beats 300: the home back is the MVP.
     EXPECT_EQ(g.m_gameMvp, g.m_roster[rb][kPlayer]);
-    EXPECT_EQ(f.Player(rb).w[34], 100);           // popularity rises, at most 100
-    EXPECT_EQ(f.Player(rb).w[40], 32767);         // hall-of-fame points capped
-    EXPECT_EQ(f.Player(qb).w[40], 10 - 3);        // -36 takes 3 off, without the bonus
+    EXPECT_EQ(f.Player(rb).w[34], 100);  // popularity rises, at most 100
+    EXPECT_EQ(f.Player(rb).w[40], 32767);  // hall-of-fame points capped
+    EXPECT_EQ(f.Player(qb).w[40], 10 - 3);  // -36 takes 3 off, without the bonus
     // The week table's scores: the winning bonus is gone, quarterbacks and backs get 150.
     EXPECT_EQ(g.m_roster[rb][kGameScore], 365);
     EXPECT_EQ(g.m_roster[qb][kGameScore], 114);

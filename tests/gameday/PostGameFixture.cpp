@@ -28,7 +28,7 @@ PostGameFixture::PostGameFixture(unsigned seed, int stage) : GameFixture(seed) {
     settings = std::make_unique<UniverseSettings>();
     static int serial = 0;
     folder = std::filesystem::temp_directory_path() /
-             ("qrv_gameday_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
+        ("qrv_gameday_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
     std::filesystem::create_directories(folder);
     settings->SetPath(UniverseSettings::kUniverseFolder, folder.string());
 

@@ -123,8 +123,8 @@ TEST(PostGameStats, SeasonTotalsAndGameLine) {
     FillGame(f);
     const int qb = f.EntryAt(0, 1), rb = f.EntryAt(0, 2), k = f.EntryAt(1, 13);
     PlayerRecord& Q = f.Player(qb);
-    Q.w[132 + 7] = 55;   // season longest completion stays above this game's
-    Q.w[132 + 20] = 4;   // a quarterback's targets word is left alone
+    Q.w[132 + 7] = 55;  // season longest completion stays above this game's
+    Q.w[132 + 20] = 4;  // a quarterback's targets word is left alone
     PlayerRecord& R = f.Player(rb);
     R.w[132 + 14] = 9;
     R.w[132 + 2] = 3;
@@ -154,8 +154,8 @@ TEST(PostGameStats, SeasonTotalsAndGameLine) {
     EXPECT_EQ(QL.w[1], 0);
     EXPECT_EQ(QL.w[58], 1);
     EXPECT_EQ(QL.w[6], 240);
-    EXPECT_EQ(QL.w[7], 41);   // the line keeps the game's own longest
-    EXPECT_EQ(QL.w[20], 0);   // not a quarterback's word
+    EXPECT_EQ(QL.w[7], 41);  // the line keeps the game's own longest
+    EXPECT_EQ(QL.w[20], 0);  // not a quarterback's word
     EXPECT_EQ(f.lines[Q.w[235] + 1].w[1], 99);  // other lines untouched
     const PlayerSeasonLine& KL = f.lines[f.Player(k).w[235] + 1];  // the visitor has one game played
     EXPECT_EQ(KL.w[1], 1);
@@ -176,8 +176,7 @@ TEST(PostGameStats, GameLinesNeverLeaveThePlayersSixteen) {
         const int p = g.m_roster[e][kPlayer];
         // Nothing written on his sixteen lines (the next player's lines are his neighbour's).
         for (int l = 0; l < 16; ++l)
-            for (int w = 0; w < 59; ++w)
-                ASSERT_EQ(f.lines[16 * p + l].w[w], before[16 * p + l].w[w]) << p << " " << l;
+            for (int w = 0; w < 59; ++w) ASSERT_EQ(f.lines[16 * p + l].w[w], before[16 * p + l].w[w]) << p << " " << l;
     }
     // The season totals still count the game.
     EXPECT_EQ(f.Player(f.EntryAt(0, 1)).w[134], 1);
@@ -361,14 +360,14 @@ TEST(PostGameStats, PlayingTimeAttitudeWithoutDraws) {
 TEST(PostGameStats, PositionExperience) {
     PostGameFixture f(3, 2);  // an exhibition game: experience only
     auto& g = f.g();
-    f.coaches[0].w[7] = 100;   // offensive line coach
-    f.coaches[0].w[4] = 0;     // quarterbacks coach
+    f.coaches[0].w[7] = 100;  // offensive line coach
+    f.coaches[0].w[4] = 0;  // quarterbacks coach
     const int lg = f.EntryAt(0, 8), qb = f.EntryAt(0, 1), wr = f.EntryAt(0, 5);
     g.m_roster[lg][kRunPlays] = 30;
-    g.m_roster[lg][kPassPlays] = 30;   // 60 snaps: well above every band
-    g.m_roster[qb][kRunPlays] = 10;    // 10 - 15 snaps: the lowest band, no gain
+    g.m_roster[lg][kPassPlays] = 30;  // 60 snaps: well above every band
+    g.m_roster[qb][kRunPlays] = 10;  // 10 - 15 snaps: the lowest band, no gain
     g.m_roster[wr][kPassPlays] = 60;
-    f.Player(wr).w[67 + 5] = 100;      // capped at 100
+    f.Player(wr).w[67 + 5] = 100;  // capped at 100
     const PlayerRecord before = f.Player(lg);
     const PlayerRecord qbBefore = f.Player(qb);
     g.UpdateLeagueAfterGame();

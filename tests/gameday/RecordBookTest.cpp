@@ -15,7 +15,9 @@ struct Book {
         c.lastName = last;
         c.firstName = first;
         c.value = value;
-        c.rows[0] = r0; c.rows[1] = r1; c.rows[2] = r2;
+        c.rows[0] = r0;
+        c.rows[1] = r1;
+        c.rows[2] = r2;
         return RecordBookRules::Add(*b, plane, scope, cat, c);
     }
     int Value(int plane, int scope, int cat, int rank) { return Cell(*b, plane, scope, cat, ValueRow(plane), rank); }
@@ -76,7 +78,7 @@ TEST(RecordBook, NamesAreCutToTheirRows) {
     Book k;
     k.Add(3, 32, 0, 10, "Abcdefghijklmnopqrstuvwxyz", "Abcdefghijklmnopqrst");
     EXPECT_EQ(k.Last(3, 32, 0, 0), "Abcdefghijklmnopqr");  // 18 characters
-    EXPECT_EQ(k.First(3, 32, 0, 0), "Abcdefghijklmno");    // 15 characters
+    EXPECT_EQ(k.First(3, 32, 0, 0), "Abcdefghijklmno");  // 15 characters
     EXPECT_EQ(Cell(*k.b, 3, 32, 0, 18, 0), 0);
     EXPECT_EQ(Cell(*k.b, 3, 32, 0, 34, 0), 0);
     EXPECT_EQ(Cell(*k.b, 3, 32, 0, 35, 0), 10);  // the value row is not overwritten
@@ -121,7 +123,11 @@ TEST(RecordBook, UpdateOrAddMovesTheSamePlayerUp) {
 }
 
 TEST(RecordBook, IndividualScopes) {
-    struct Case { int team; int n; int second; };
+    struct Case {
+        int team;
+        int n;
+        int second;
+    };
     const Case cases[] = {{0, 2, 0}, {31, 2, 31}, {32, 1, -1}, {33, 1, -1}, {99, 1, -1}, {-1, 1, -1}};
     for (const Case& c : cases) {
         int scopes[2] = {-1, -1};

@@ -59,7 +59,6 @@ protected:
             8000);
         return shot;
     }
-
 };
 
 // A shown top-level window with the caption, or null.
@@ -146,28 +145,34 @@ TEST_F(MainWindowGui, KeysReachTheAcceleratorsAndClosingAsksFirst) {
     GuiScript script;
     script.onFailure = [] { EscapeEveryDialog(); };
     script
-        .Then("F7 opens the debug-word dialog", [&] { SendKey(fw, WXK_F7, wxEVT_CHAR_HOOK); },
-              [&] { return ShownTop("Enter Debug Word") != nullptr; })
-        .Then("Escape closes it", [&] { SendKey(ShownTop("Enter Debug Word"), WXK_ESCAPE, wxEVT_CHAR_HOOK); },
-              [&] { return ShownTop("Enter Debug Word") == nullptr; })
-        .Then("closing the frame shows the Exit dialog", [&] { fw->Close(); },
-              [&] {
-                  wxTopLevelWindow* t = ShownTop(exitTitle);
-                  CWnd* dlg = t ? wxui::ModelOf(t) : nullptr;
-                  if (!dlg) return false;
-                  wxImage shot = wxui::CaptureScreen();
-                  exitMatch = MatchWithModel(shot, dlg);
-                  if (exitMatch < 0.99) return false;
-                  shot.SaveFile(ShotPath("exit-dialog.png"), wxBITMAP_TYPE_PNG);
-                  return true;
-              })
-        .Then("Return to Game (Escape) keeps the program",
-              [&] { SendKey(ShownTop(exitTitle), WXK_ESCAPE, wxEVT_CHAR_HOOK); },
-              [&] { return ShownTop(exitTitle) == nullptr; })
+        .Then(
+            "F7 opens the debug-word dialog", [&] { SendKey(fw, WXK_F7, wxEVT_CHAR_HOOK); },
+            [&] { return ShownTop("Enter Debug Word") != nullptr; })
+        .Then(
+            "Escape closes it", [&] { SendKey(ShownTop("Enter Debug Word"), WXK_ESCAPE, wxEVT_CHAR_HOOK); },
+            [&] { return ShownTop("Enter Debug Word") == nullptr; })
+        .Then(
+            "closing the frame shows the Exit dialog", [&] { fw->Close(); },
+            [&] {
+                wxTopLevelWindow* t = ShownTop(exitTitle);
+                CWnd* dlg = t ? wxui::ModelOf(t) : nullptr;
+                if (!dlg) return false;
+                wxImage shot = wxui::CaptureScreen();
+                exitMatch = MatchWithModel(shot, dlg);
+                if (exitMatch < 0.99) return false;
+                shot.SaveFile(ShotPath("exit-dialog.png"), wxBITMAP_TYPE_PNG);
+                return true;
+            })
+        .Then(
+            "Return to Game (Escape) keeps the program",
+            [&] { SendKey(ShownTop(exitTitle), WXK_ESCAPE, wxEVT_CHAR_HOOK); },
+            [&] { return ShownTop(exitTitle) == nullptr; })
         .Then("the frame is still there", [&] { stayed = app->m_pMainWnd == Frame() && fw->IsShown(); })
-        .Then("closing again", [&] { fw->Close(); }, [&] { return ShownTop(exitTitle) != nullptr; })
-        .Then("Exit Game (Return) ends the program", [&] { SendKey(ShownTop(exitTitle), WXK_RETURN, wxEVT_CHAR_HOOK); },
-              [&] { return app->m_pMainWnd == nullptr; });
+        .Then(
+            "closing again", [&] { fw->Close(); }, [&] { return ShownTop(exitTitle) != nullptr; })
+        .Then(
+            "Exit Game (Return) ends the program", [&] { SendKey(ShownTop(exitTitle), WXK_RETURN, wxEVT_CHAR_HOOK); },
+            [&] { return app->m_pMainWnd == nullptr; });
     script.Begin();
     wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 15000);
     EXPECT_EQ(script.Failure(), "");
@@ -201,32 +206,38 @@ TEST_F(MainWindowGui, OneClickOnAMenuBarCommandRunsItOnce) {
     GuiScript script;
     script.onFailure = [] { EscapeEveryDialog(); };
     script
-        .Then("one click on New Game opens the options screen", [&] { Click(at); }, openOnce)
-        .Then("Escape cancels it", [&] { SendKey(ShownTop(options), WXK_ESCAPE, wxEVT_CHAR_HOOK); },
-              [&] { return shownOptions() == 0; })
-        .Then("a click on the tool bar reaches it", [&] { Click(ToolButtonPoint(ID_GAME_COMMANDS)); },
-              [&] { return shownOptions() == 0 && commands->IsWindowVisible(); })
-        .Then("Alt+N opens the options screen",
-              [&] {
-                  // The keys go to the window under the pointer, once it has the focus.
-                  wxUIActionSimulator sim;
-                  const wxPoint centre = CentreOf(View());
-                  sim.MouseMove(centre);
-                  wxui::PumpUntil([&] { return wxGetMousePosition() == centre; }, 2000);
-                  FrameWindow()->SetFocus();
-                  wxui::PumpUntil([&] { return wxWindow::FindFocus() != nullptr; }, 2000);
-                  sim.Char('n', wxMOD_ALT);
-              },
-              openOnce)
-        .Then("Escape cancels it again",
-              [&] {
-                  commands->ShowWindow(SW_HIDE);
-                  SendKey(ShownTop(options), WXK_ESCAPE, wxEVT_CHAR_HOOK);
-              },
-              [&] { return shownOptions() == 0 && !commands->IsWindowVisible(); })
+        .Then(
+            "one click on New Game opens the options screen", [&] { Click(at); }, openOnce)
+        .Then(
+            "Escape cancels it", [&] { SendKey(ShownTop(options), WXK_ESCAPE, wxEVT_CHAR_HOOK); },
+            [&] { return shownOptions() == 0; })
+        .Then(
+            "a click on the tool bar reaches it", [&] { Click(ToolButtonPoint(ID_GAME_COMMANDS)); },
+            [&] { return shownOptions() == 0 && commands->IsWindowVisible(); })
+        .Then(
+            "Alt+N opens the options screen",
+            [&] {
+                // The keys go to the window under the pointer, once it has the focus.
+                wxUIActionSimulator sim;
+                const wxPoint centre = CentreOf(View());
+                sim.MouseMove(centre);
+                wxui::PumpUntil([&] { return wxGetMousePosition() == centre; }, 2000);
+                FrameWindow()->SetFocus();
+                wxui::PumpUntil([&] { return wxWindow::FindFocus() != nullptr; }, 2000);
+                sim.Char('n', wxMOD_ALT);
+            },
+            openOnce)
+        .Then(
+            "Escape cancels it again",
+            [&] {
+                commands->ShowWindow(SW_HIDE);
+                SendKey(ShownTop(options), WXK_ESCAPE, wxEVT_CHAR_HOOK);
+            },
+            [&] { return shownOptions() == 0 && !commands->IsWindowVisible(); })
         // The keyboard left the menu bar as it found it: the next click is not lost to it.
-        .Then("a click on the tool bar after Alt+N reaches it", [&] { Click(ToolButtonPoint(ID_GAME_COMMANDS)); },
-              [&] { return shownOptions() == 0 && commands->IsWindowVisible(); });
+        .Then(
+            "a click on the tool bar after Alt+N reaches it", [&] { Click(ToolButtonPoint(ID_GAME_COMMANDS)); },
+            [&] { return shownOptions() == 0 && commands->IsWindowVisible(); });
     script.Begin();
     wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 20000);
     EXPECT_EQ(script.Failure(), "");
@@ -271,16 +282,18 @@ TEST_F(LeagueWindowsGui, TheFiveCommandWindowsShowInsideTheViewWithTheirLists) {
     ASSERT_TRUE(wxui::PumpUntil([&] { return bar.IsButtonEnabled(ID_ROSTER_COMMANDS); }, 4000));
 
     // The five window commands, clicked on the tool bar; the record book comes last and on top.
-    const std::vector<std::pair<UINT, CCommandWindow*>> order = {
-        {ID_GAME_COMMANDS, view.m_pGameOptionsList}, {ID_ROSTER_COMMANDS, view.m_pRosterCommands},
-        {ID_SIMULATION_COMMANDS, view.m_pSimulation}, {ID_EMAIL_WINDOW, view.m_pEmail},
-        {ID_RECORD_BOOK, view.m_pAlmanac}};
+    const std::vector<std::pair<UINT, CCommandWindow*>> order = {{ID_GAME_COMMANDS, view.m_pGameOptionsList},
+                                                                 {ID_ROSTER_COMMANDS, view.m_pRosterCommands},
+                                                                 {ID_SIMULATION_COMMANDS, view.m_pSimulation},
+                                                                 {ID_EMAIL_WINDOW, view.m_pEmail},
+                                                                 {ID_RECORD_BOOK, view.m_pAlmanac}};
     GuiScript script;
     for (const auto& [id, window] : order) {
         CCommandWindow* w = window;
         UINT command = id;
-        script.Then("click " + std::to_string(command), [this, command] { Click(ToolButtonPoint(command)); },
-                    [w] { return w->IsWindowVisible() && wxui::OuterWindowOf(w)->IsShownOnScreen(); });
+        script.Then(
+            "click " + std::to_string(command), [this, command] { Click(ToolButtonPoint(command)); },
+            [w] { return w->IsWindowVisible() && wxui::OuterWindowOf(w)->IsShownOnScreen(); });
     }
     script.Begin();
     wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 12000);
@@ -298,7 +311,9 @@ TEST_F(LeagueWindowsGui, TheFiveCommandWindowsShowInsideTheViewWithTheirLists) {
         EXPECT_TRUE(viewRect.Contains(o->GetScreenRect().GetTopLeft()));
         outer.push_back(o->GetScreenRect());
     }
-    auto coveredBy = [&](size_t i) { return std::vector<wxRect>(outer.begin() + static_cast<long>(i) + 1, outer.end()); };
+    auto coveredBy = [&](size_t i) {
+        return std::vector<wxRect>(outer.begin() + static_cast<long>(i) + 1, outer.end());
+    };
     const std::vector<std::vector<const CWnd*>> lists = {
         {&view.m_pGameOptionsList->m_list},
         {&view.m_pRosterCommands->m_list},
@@ -354,17 +369,24 @@ TEST_F(LeagueWindowsGui, TheFiveCommandWindowsShowInsideTheViewWithTheirLists) {
     };
     const wxPoint grab = border->ClientToScreen(wxPoint(40, 9));
     drag(grab, wxPoint(40, 25));
-    EXPECT_TRUE(wxui::PumpUntil([&] {
-        roster.GetWindowRect(&after);
-        return after.left == before.left + 40 && after.top == before.top + 25;
-    }, 4000)) << after.left - before.left << "," << after.top - before.top;
+    EXPECT_TRUE(wxui::PumpUntil(
+        [&] {
+            roster.GetWindowRect(&after);
+            return after.left == before.left + 40 && after.top == before.top + 25;
+        },
+        4000))
+        << after.left - before.left << "," << after.top - before.top;
     EXPECT_EQ(after.Size(), before.Size());
-    const wxPoint corner = border->ClientToScreen(wxPoint(border->GetClientSize().x - 2, border->GetClientSize().y - 2));
+    const wxPoint corner =
+        border->ClientToScreen(wxPoint(border->GetClientSize().x - 2, border->GetClientSize().y - 2));
     drag(corner, wxPoint(30, 40));
-    EXPECT_TRUE(wxui::PumpUntil([&] {
-        roster.GetClientRect(&client);
-        return client.Width() == before.Width() + 30 && client.Height() == before.Height() + 40;
-    }, 4000)) << client.Width() - before.Width() << "," << client.Height() - before.Height();
+    EXPECT_TRUE(wxui::PumpUntil(
+        [&] {
+            roster.GetClientRect(&client);
+            return client.Width() == before.Width() + 30 && client.Height() == before.Height() + 40;
+        },
+        4000))
+        << client.Width() - before.Width() << "," << client.Height() - before.Height();
     roster.m_list.GetClientRect(&list);
     EXPECT_EQ(list.Size(), client.Size());
     EXPECT_EQ(border->GetSize().x, client.Width() + 12);

@@ -27,8 +27,9 @@ TEST(GuiPrinting, ReportPrinterWritesAMultiPagePdf) {
         for (int i = 1; i <= 150; ++i)
             printer.PrintLine("Player " + std::to_string(i) + "\tQB\t" + std::to_string(20 + i % 15) + "\t" +
                               std::to_string(40 + i % 60));
-        printer.PrintParagraph("A closing paragraph long enough to be wrapped over more than one line of the "
-                               "page, so that the word wrap runs on the toolkit's printer too.");
+        printer.PrintParagraph(
+            "A closing paragraph long enough to be wrapped over more than one line of the "
+            "page, so that the word wrap runs on the toolkit's printer too.");
     });
     wxui::Stop();
 

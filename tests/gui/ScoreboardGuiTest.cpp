@@ -55,7 +55,6 @@ protected:
         view.RebuildBackground();
         view.RefreshCommandWindows();
     }
-
 };
 
 // The shown top-level dialog whose model is of type T, or null.
@@ -94,7 +93,7 @@ TEST_F(ScoreboardGui, OneStagePlayedShowsTheScoresAndOpensABoxScore) {
     double beforeMatch = 0, afterMatch = 0;
     bool focusOnDisabled = false;
     std::string caption, viewerTitle, boxTitle;
-    std::vector<CWeekScoreboardDlg::GameRow> rows;   // the table once the stage was played
+    std::vector<CWeekScoreboardDlg::GameRow> rows;  // the table once the stage was played
     long viewerText = 0;
     GuiScript script;
     script.onFailure = [] {
@@ -104,62 +103,68 @@ TEST_F(ScoreboardGui, OneStagePlayedShowsTheScoresAndOpensABoxScore) {
     script
         .Then("the stage bar offers the Simulation window", nullptr,
               [&] { return stageButton->IsWindowVisible() && stageButton->GetWindowText() == "Simulation Window"; })
-        .Then("its button opens the Simulation window", [&] { Click(CentreOf(stageButton)); },
-              [&] {
-                  CSimulationDlg* sim = view.m_pSimulation;
-                  return sim && sim->IsWindowVisible() && wxui::OuterWindowOf(sim)->IsShownOnScreen() &&
-                         sim->m_lstCommands.GetItemCount() > 0;
-              })
-        .Then("Simulate Games opens the scoreboard", [&] { Click(CellPoint(view.m_pSimulation->m_lstCommands, 0, 0)); },
-              [&] {
-                  board = ShownDialog<CWeekScoreboardDlg>();
-                  return board && wxui::WindowOf(&board->m_list) && wxui::WindowOf(&board->m_list)->IsShownOnScreen();
-              })
+        .Then(
+            "its button opens the Simulation window", [&] { Click(CentreOf(stageButton)); },
+            [&] {
+                CSimulationDlg* sim = view.m_pSimulation;
+                return sim && sim->IsWindowVisible() && wxui::OuterWindowOf(sim)->IsShownOnScreen() &&
+                    sim->m_lstCommands.GetItemCount() > 0;
+            })
+        .Then(
+            "Simulate Games opens the scoreboard", [&] { Click(CellPoint(view.m_pSimulation->m_lstCommands, 0, 0)); },
+            [&] {
+                board = ShownDialog<CWeekScoreboardDlg>();
+                return board && wxui::WindowOf(&board->m_list) && wxui::WindowOf(&board->m_list)->IsShownOnScreen();
+            })
         .Then("the stage's games show as the model draws them", nullptr,
               [&] {
                   before = wxui::CaptureScreen();
                   beforeMatch = MatchWithModel(before, &board->m_list);
                   return beforeMatch > 0.99;
               })
-        .Then("Simulate Entire Week plays the stage",
-              [&] {
-                  caption = board->GetWindowText();
-                  before.SaveFile(ShotPath("scoreboard-before.png"), wxBITMAP_TYPE_PNG);
-                  Click(CentreOf(board->GetDlgItem(CWeekScoreboardDlg::IDC_SIM_WEEK)));
-              },
-              [&] { return state.Stage() == 2; })
+        .Then(
+            "Simulate Entire Week plays the stage",
+            [&] {
+                caption = board->GetWindowText();
+                before.SaveFile(ShotPath("scoreboard-before.png"), wxBITMAP_TYPE_PNG);
+                Click(CentreOf(board->GetDlgItem(CWeekScoreboardDlg::IDC_SIM_WEEK)));
+            },
+            [&] { return state.Stage() == 2; })
         .Then("the final scores show as the model draws them", nullptr,
               [&] {
                   after = wxui::CaptureScreen();
                   afterMatch = MatchWithModel(after, &board->m_list);
                   return afterMatch > 0.99;
               })
-        .Then("the first game's box score opens in the viewer",
-              [&] {
-                  after.SaveFile(ShotPath("scoreboard-played.png"), wxBITMAP_TYPE_PNG);
-                  CWnd* focus = CWnd::GetFocus();
-                  focusOnDisabled = focus && focus->GetParent() == board && !focus->IsWindowEnabled();
-                  rows = board->Rows();
-                  const size_t row = static_cast<size_t>(board->m_list.GetItemData(0));
-                  boxTitle = rows.at(row).boxTitle;
-                  Click(CellPoint(board->m_list, 0, CWeekScoreboardDlg::kColBox));
-              },
-              [&] {
-                  viewer = ShownDialog<CGameTextDlg>();
-                  if (!viewer) return false;
-                  auto* text = static_cast<CRichEditCtrl*>(viewer->GetDlgItem(CGameTextDlg::kTextId));
-                  viewerText = text ? text->GetTextLength() : 0;
-                  return viewerText > 0 && wxui::WindowOf(viewer)->IsShownOnScreen();
-              })
-        .Then("Exit closes the viewer",
-              [&] {
-                  viewerTitle = viewer->GetWindowText();
-                  wxui::CaptureScreen().SaveFile(ShotPath("scoreboard-box-score.png"), wxBITMAP_TYPE_PNG);
-                  Click(CentreOf(viewer->GetDlgItem(IDOK)));
-              },
-              [&] { return ShownDialog<CGameTextDlg>() == nullptr; })
-        .Then("Exit closes the scoreboard", [&] { Click(CentreOf(board->GetDlgItem(IDOK))); },
-              [&] { return ShownDialog<CWeekScoreboardDlg>() == nullptr; });
+        .Then(
+            "the first game's box score opens in the viewer",
+            [&] {
+                after.SaveFile(ShotPath("scoreboard-played.png"), wxBITMAP_TYPE_PNG);
+                CWnd* focus = CWnd::GetFocus();
+                focusOnDisabled = focus && focus->GetParent() == board && !focus->IsWindowEnabled();
+                rows = board->Rows();
+                const size_t row = static_cast<size_t>(board->m_list.GetItemData(0));
+                boxTitle = rows.at(row).boxTitle;
+                Click(CellPoint(board->m_list, 0, CWeekScoreboardDlg::kColBox));
+            },
+            [&] {
+                viewer = ShownDialog<CGameTextDlg>();
+                if (!viewer) return false;
+                auto* text = static_cast<CRichEditCtrl*>(viewer->GetDlgItem(CGameTextDlg::kTextId));
+                viewerText = text ? text->GetTextLength() : 0;
+                return viewerText > 0 && wxui::WindowOf(viewer)->IsShownOnScreen();
+            })
+        .Then(
+            "Exit closes the viewer",
+            [&] {
+                viewerTitle = viewer->GetWindowText();
+                wxui::CaptureScreen().SaveFile(ShotPath("scoreboard-box-score.png"), wxBITMAP_TYPE_PNG);
+                Click(CentreOf(viewer->GetDlgItem(IDOK)));
+            },
+            [&] { return ShownDialog<CGameTextDlg>() == nullptr; })
+        .Then(
+            "Exit closes the scoreboard", [&] { Click(CentreOf(board->GetDlgItem(IDOK))); },
+            [&] { return ShownDialog<CWeekScoreboardDlg>() == nullptr; });
     script.Begin();
     wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 25000);
     ASSERT_EQ(script.Failure(), "");

@@ -49,7 +49,7 @@ inline void SendKey(const CWnd* wnd, int code, wxEventType type = wxEVT_KEY_DOWN
 
 inline bool Near(const unsigned char* p, COLORREF c, int tolerance = 0) {
     return std::abs(p[0] - GetRValue(c)) <= tolerance && std::abs(p[1] - GetGValue(c)) <= tolerance &&
-           std::abs(p[2] - GetBValue(c)) <= tolerance;
+        std::abs(p[2] - GetBValue(c)) <= tolerance;
 }
 
 // Share of the pixels of a screen rectangle that have the colour.
@@ -71,7 +71,7 @@ inline int InkPixels(const wxImage& img, wxRect r, COLORREF background) {
         for (int x = r.x; x <= r.GetRight(); ++x) {
             const unsigned char* p = img.GetData() + 3 * (static_cast<size_t>(y) * img.GetWidth() + x);
             int d = std::abs(p[0] - GetRValue(background)) + std::abs(p[1] - GetGValue(background)) +
-                    std::abs(p[2] - GetBValue(background));
+                std::abs(p[2] - GetBValue(background));
             if (d > 240) ++n;
         }
     return n;

@@ -72,17 +72,18 @@ std::vector<std::string> PlacementFaults(const CDialog& dlg) {
     for (CWnd* c : dlg.GetChildren()) {
         wxWindow* w = wxui::WindowOf(c);
         const WndKind kind = c->GetKind();
-        if (!w || (kind != WndKind::Slider && kind != WndKind::Edit && kind != WndKind::RichEdit &&
-                   kind != WndKind::Button && kind != WndKind::Progress))
+        if (!w ||
+            (kind != WndKind::Slider && kind != WndKind::Edit && kind != WndKind::RichEdit && kind != WndKind::Button &&
+             kind != WndKind::Progress))
             continue;
         CRect m;
         c->GetWindowRect(&m);
         const wxRect shown = w->GetScreenRect();
         const wxRect model(m.left, m.top, m.Width(), m.Height());
         const bool mayGrow = kind == WndKind::Button && (c->GetStyle() & 0xF) != BS_OWNERDRAW;
-        const bool fits = shown == model || (mayGrow && shown.x == model.x && shown.width == model.width &&
-                                             shown.y <= model.y && shown.GetBottom() >= model.GetBottom() &&
-                                             shown.height <= model.height + 6);
+        const bool fits = shown == model ||
+            (mayGrow && shown.x == model.x && shown.width == model.width && shown.y <= model.y &&
+             shown.GetBottom() >= model.GetBottom() && shown.height <= model.height + 6);
         if (!fits)
             faults.push_back(std::to_string(c->GetDlgCtrlID()) + " shown at " + std::to_string(shown.x) + "," +
                              std::to_string(shown.y) + " " + std::to_string(shown.width) + "x" +
@@ -101,7 +102,8 @@ int PixelsNear(const wxImage& img, wxRect r, COLORREF c, int tolerance) {
         for (int x = r.x; x <= r.GetRight(); ++x) {
             const unsigned char* p = img.GetData() + 3 * (static_cast<size_t>(y) * img.GetWidth() + x);
             if (std::abs(p[0] - static_cast<int>(GetRValue(c))) + std::abs(p[1] - static_cast<int>(GetGValue(c))) +
-                    std::abs(p[2] - static_cast<int>(GetBValue(c))) <= tolerance)
+                    std::abs(p[2] - static_cast<int>(GetBValue(c))) <=
+                tolerance)
                 ++n;
         }
     return n;
@@ -273,18 +275,21 @@ TEST_F(ScreensGui, NewGameOptionsAndDispersalDraftShowWhatTheyHold) {
             CRect icon;
             list->GetItemRect(row, &icon, LVIR_ICON);
             const wxPoint iconAt = wxui::WindowOf(list)->ClientToScreen(wxPoint(icon.left, icon.top));
-            EXPECT_LT(ShareOf(shot, wxRect(iconAt.x, iconAt.y, 12, 12), stripe), 0.9) << "row " << row << " has no picture";
+            EXPECT_LT(ShareOf(shot, wxRect(iconAt.x, iconAt.y, 12, 12), stripe), 0.9)
+                << "row " << row << " has no picture";
             const int position = std::atoi(list->GetItemText(row, 1).c_str());
             const wxRect badgeCell = CellOnScreen(*list, row, 1);
             EXPECT_GT(SameShare(shot, wxPoint(badgeCell.x + 6, badgeCell.y + 1), badges,
-                                wxRect(position % 7 * 37, 48 + position / 7 * 12, 37, 12)), 0.95)
+                                wxRect(position % 7 * 37, 48 + position / 7 * 12, 37, 12)),
+                      0.95)
                 << "row " << row << " does not show the badge of position " << position + 1;
             for (int col = 2; col <= 4; ++col)
                 EXPECT_GT(InkPixels(shot, CellOnScreen(*list, row, col), stripe), 5) << "row " << row << " col " << col;
         }
         // Captions of the enabled buttons, and the next-choice text.
         for (CWnd* child : dlg.GetChildren()) {
-            if (child->GetKind() == WndKind::Button && (child->GetStyle() & 0xF) == BS_OWNERDRAW && child->IsWindowEnabled()) {
+            if (child->GetKind() == WndKind::Button && (child->GetStyle() & 0xF) == BS_OWNERDRAW &&
+                child->IsWindowEnabled()) {
                 EXPECT_GT(InkPixels(shot, ScreenRectOf(child), c.buttonFace), 15)
                     << "no caption drawn on \"" << child->GetWindowText() << "\"";
             }

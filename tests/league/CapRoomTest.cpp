@@ -4,8 +4,7 @@
 
 namespace {
 
-void Contract(PlayerRecord& p, int team, int years, int salary, int bonus, int nextSalary = 0, int nextBonus = 0)
-{
+void Contract(PlayerRecord& p, int team, int years, int salary, int bonus, int nextSalary = 0, int nextBonus = 0) {
     p[9] = team;
     p[42] = years;
     p[43] = salary;
@@ -16,43 +15,35 @@ void Contract(PlayerRecord& p, int team, int years, int salary, int bonus, int n
 
 }  // namespace
 
-TEST(CapRoom, MinSalaryByExperience)
-{
+TEST(CapRoom, MinSalaryByExperience) {
     RulesFixture f;  // cap 750 -> C = 7500
-    const int expected[][2] = {{0, 25}, {1, 25}, {2, 32}, {3, 40}, {4, 48}, {5, 56}, {7, 56},
+    const int expected[][2] = {{0, 25}, {1, 25},  {2, 32},  {3, 40},  {4, 48},  {5, 56}, {7, 56},
                                {8, 69}, {10, 69}, {11, 79}, {24, 79}, {30, 79}, {-1, 25}};
-    for (const auto& e : expected)
-        EXPECT_EQ(e[1], f.logic.MinSalary(e[0])) << "experience " << e[0];
+    for (const auto& e : expected) EXPECT_EQ(e[1], f.logic.MinSalary(e[0])) << "experience " << e[0];
 }
 
-TEST(CapRoom, OnlyTheLargest53FiguresCount)
-{
+TEST(CapRoom, OnlyTheLargest53FiguresCount) {
     RulesFixture f(62);
-    for (int i = 0; i < 60; ++i)
-        Contract(f.P(i), 2, 2, 100 + i, 0);
+    for (int i = 0; i < 60; ++i) Contract(f.P(i), 2, 2, 100 + i, 0);
     Contract(f.P(60), 2, 0, 5000, 0);  // no contract years: costs nothing
-    Contract(f.P(61), 2, 3, 0, 0);     // figure 0 never takes a place
-    (*f.state)[120 + 2 * 2] = 40;    // dead money this season
+    Contract(f.P(61), 2, 3, 0, 0);  // figure 0 never takes a place
+    (*f.state)[120 + 2 * 2] = 40;  // dead money this season
     long long top = 0;
-    for (int i = 7; i < 60; ++i)
-        top += 100 + i;
+    for (int i = 7; i < 60; ++i) top += 100 + i;
     EXPECT_EQ(7500 - (top + 40), f.logic.CapRoom(2));
     // Full places: a signing replaces the 53rd (figure 107).
     const int room = 7500 - static_cast<int>(top + 40);
     EXPECT_EQ(room >= 1 ? room + 107 : 107, f.logic.RoomForSigning);
 }
 
-TEST(CapRoom, RoomForSigningWhenOverTheCapWithFullPlaces)
-{
+TEST(CapRoom, RoomForSigningWhenOverTheCapWithFullPlaces) {
     RulesFixture f(53);
-    for (int i = 0; i < 53; ++i)
-        Contract(f.P(i), 0, 1, 200, 0);
+    for (int i = 0; i < 53; ++i) Contract(f.P(i), 0, 1, 200, 0);
     EXPECT_EQ(7500 - 53 * 200, f.logic.CapRoom(0));
     EXPECT_EQ(200, f.logic.RoomForSigning);
 }
 
-TEST(CapRoom, FewerThan53PlacesGiveRoomAsIs)
-{
+TEST(CapRoom, FewerThan53PlacesGiveRoomAsIs) {
     RulesFixture f(2);
     Contract(f.P(0), 0, 2, 300, 50);
     Contract(f.P(1), 1, 2, 300, 50);
@@ -60,8 +51,7 @@ TEST(CapRoom, FewerThan53PlacesGiveRoomAsIs)
     EXPECT_EQ(7500 - 350, f.logic.RoomForSigning);
 }
 
-TEST(CapRoom, NextYearIgnoresLastContractYear)
-{
+TEST(CapRoom, NextYearIgnoresLastContractYear) {
     RulesFixture f(3);
     Contract(f.P(0), 0, 1, 300, 50, 999, 9);
     Contract(f.P(1), 0, 2, 300, 50, 320, 50);
@@ -70,8 +60,7 @@ TEST(CapRoom, NextYearIgnoresLastContractYear)
     EXPECT_EQ(320 + 50 + 110 + 10 + 15, f.logic.NextYearCapTotal(0));
 }
 
-TEST(CapRoom, ReleaseLeavesBonusShareAsDeadMoney)
-{
+TEST(CapRoom, ReleaseLeavesBonusShareAsDeadMoney) {
     RulesFixture f(2);
     Contract(f.P(0), 0, 3, 400, 100);
     Contract(f.P(1), 0, 3, 200, 0);
@@ -79,8 +68,7 @@ TEST(CapRoom, ReleaseLeavesBonusShareAsDeadMoney)
     EXPECT_EQ(7500 - 200 - 100, f.logic.CapRoomAfterTrade(0, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1));
 }
 
-TEST(CapRoom, IncomingSalaryCountsForTheRestOfTheSeason)
-{
+TEST(CapRoom, IncomingSalaryCountsForTheRestOfTheSeason) {
     RulesFixture f(2);
     Contract(f.P(0), 5, 3, 170, 30);  // another team's player
     struct Case {
@@ -93,8 +81,7 @@ TEST(CapRoom, IncomingSalaryCountsForTheRestOfTheSeason)
     }
 }
 
-TEST(CapRoom, WithContractCountsThePlayerAtTheGivenFigure)
-{
+TEST(CapRoom, WithContractCountsThePlayerAtTheGivenFigure) {
     RulesFixture f(3);
     Contract(f.P(0), 0, 2, 300, 0);
     Contract(f.P(1), 99, 0, 0, 0);

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(CityDistance, Miles)
-{
+TEST(CityDistance, Miles) {
     RulesFixture f;
     f.cities.assign(1, CityRecord{});
     f.cities[0].Clear();
@@ -16,8 +15,7 @@ TEST(CityDistance, Miles)
     EXPECT_EQ(100 * 266 / 500, f.logic.CityDistance(0, 4000, -7900));
 }
 
-TEST(CityDistance, PreferenceFavoursNearTeams)
-{
+TEST(CityDistance, PreferenceFavoursNearTeams) {
     RulesFixture f;
     f.cities.assign(32, CityRecord{});
     for (int t = 0; t < 32; ++t) {
@@ -34,7 +32,6 @@ TEST(CityDistance, PreferenceFavoursNearTeams)
         EXPECT_TRUE(v == 120 || (v >= 90 && v <= 112)) << t << ": " << v;
     }
     // Every team in one city: the average share, 100.
-    for (int t = 0; t < 32; ++t)
-        f.teams[t].SetCity(0);
+    for (int t = 0; t < 32; ++t) f.teams[t].SetCity(0);
     EXPECT_EQ(100, f.logic.DistancePreference(5, 3000, -9000));
 }

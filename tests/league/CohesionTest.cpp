@@ -2,18 +2,16 @@
 
 #include <gtest/gtest.h>
 
-TEST(Cohesion, CreditByYearsTogetherAndCamp)
-{
+TEST(Cohesion, CreditByYearsTogetherAndCamp) {
     RulesFixture f(2);
     f.P(0).SetId(10);
     f.P(0).SetYearJoined(2004);  // joined this year
     f.P(1).SetId(11);
-    f.P(1).SetYearJoined(0);     // unknown
-    for (int t = 0; t < 3; ++t)
-        f.teams[t].SetCampMinutes(6, 160);
-    f.teams[0].SetDepthSlot(0, 10);   // passing, offset 7 x 4 = 28
-    f.teams[1].SetDepthSlot(1, 10);   // passing, offset 5 x 1 = 5
-    f.teams[2].SetDepthSlot(0, 11);   // nothing
+    f.P(1).SetYearJoined(0);  // unknown
+    for (int t = 0; t < 3; ++t) f.teams[t].SetCampMinutes(6, 160);
+    f.teams[0].SetDepthSlot(0, 10);  // passing, offset 7 x 4 = 28
+    f.teams[1].SetDepthSlot(1, 10);  // passing, offset 5 x 1 = 5
+    f.teams[2].SetDepthSlot(0, 11);  // nothing
     f.teams[1].SetDepthSlot(59, 10);  // secondary, 7 x 6
     f.logic.UpdateTeamCohesion();
     EXPECT_EQ(100, f.teams[0].Cohesion(0));

@@ -15,9 +15,8 @@ TEST(ColorSchemes, BuiltInCustomAndOutOfRange) {
     // The custom scheme with the settings' defaults.
     b.settings->SetSchemeIndex(14);
     l.ApplyColorScheme();
-    const COLORREF expected[7] = {RGB(255, 255, 191), RGB(255, 255, 223), RGB(255, 255, 223),
-                                  RGB(255, 255, 207), RGB(0, 0, 159),     RGB(159, 223, 223),
-                                  RGB(207, 0, 0)};
+    const COLORREF expected[7] = {RGB(255, 255, 191), RGB(255, 255, 223), RGB(255, 255, 223), RGB(255, 255, 207),
+                                  RGB(0, 0, 159),     RGB(159, 223, 223), RGB(207, 0, 0)};
     for (int c = 0; c < 7; ++c) EXPECT_EQ(b.colours->Entry(c), expected[c]) << c;
 
     // Custom components keep their low byte.

@@ -5,8 +5,7 @@
 namespace {
 
 // Cap 750: unit U = MinSalary(0) = 25.
-int AddPlayer(RulesFixture& f, int i, int pos, int group, int exp, int overall)
-{
+int AddPlayer(RulesFixture& f, int i, int pos, int group, int exp, int overall) {
     PlayerRecord& p = f.P(i);
     p.SetPosition(pos);
     p.SetPositionGroup(group);
@@ -19,8 +18,7 @@ int AddPlayer(RulesFixture& f, int i, int pos, int group, int exp, int overall)
 
 }  // namespace
 
-TEST(ContractDemand, RoundSevenRookieAsksTheMinimum)
-{
+TEST(ContractDemand, RoundSevenRookieAsksTheMinimum) {
     RulesFixture f(1);
     AddPlayer(f, 0, 2, 2, 1, 450);
     f.P(0).SetDraftRound(7);
@@ -31,8 +29,7 @@ TEST(ContractDemand, RoundSevenRookieAsksTheMinimum)
     EXPECT_EQ(2, f.logic.DemandYears());  // (20 + 0) / 10
 }
 
-TEST(ContractDemand, LengthCapsByAgeExperienceAndSeason)
-{
+TEST(ContractDemand, LengthCapsByAgeExperienceAndSeason) {
     RulesFixture f(1);
     AddPlayer(f, 0, 1, 1, 6, 560);
     f.P(0).SetGamesStartedLastSeason(16);
@@ -55,14 +52,14 @@ TEST(ContractDemand, LengthCapsByAgeExperienceAndSeason)
     EXPECT_EQ(1, f.logic.DemandYears());
 }
 
-TEST(ContractDemand, DeterministicAndNeverBelowMinimum)
-{
+TEST(ContractDemand, DeterministicAndNeverBelowMinimum) {
     RulesFixture f(40);
     SeedRandom(3);
     for (int i = 0; i < 40; ++i) {
         AddPlayer(f, i, 1 + i % 27, 0, i % 14, 400 + 5 * i);
         const int pos = 1 + i % 27;
-        const int groups[28] = {0, 1, 2, 3, 4, 5, 5, 8, 7, 6, 7, 8, 9, 10, 11, 12, 12, 12, 11, 14, 13, 13, 13, 14, 15, 15, 16, 16};
+        const int groups[28] = {0,  1,  2,  3,  4,  5,  5,  8,  7,  6,  7,  8,  9,  10,
+                                11, 12, 12, 12, 11, 14, 13, 13, 13, 14, 15, 15, 16, 16};
         f.P(i).SetPositionGroup(groups[pos]);
         f.P(i).SetDraftRound(1 + i % 7);
         f.P(i).SetGamesStartedLastSeason(i % 17);
@@ -96,8 +93,7 @@ TEST(ContractDemand, DeterministicAndNeverBelowMinimum)
     }
 }
 
-TEST(ContractDemand, DifficultyPricesOnlyTheUsersPlayers)
-{
+TEST(ContractDemand, DifficultyPricesOnlyTheUsersPlayers) {
     RulesFixture f(1);
     AddPlayer(f, 0, 1, 1, 6, 540);
     f.P(0).SetGamesStartedLastSeason(16);
@@ -114,8 +110,7 @@ TEST(ContractDemand, DifficultyPricesOnlyTheUsersPlayers)
     EXPECT_LT(f.logic.DemandSalary[0], other);
 }
 
-TEST(ContractDemand, FranchisePlayerPricedAsStar)
-{
+TEST(ContractDemand, FranchisePlayerPricedAsStar) {
     RulesFixture f(1);
     AddPlayer(f, 0, 2, 2, 5, 470);
     f.state->SetPhase(4);
@@ -126,11 +121,9 @@ TEST(ContractDemand, FranchisePlayerPricedAsStar)
     EXPECT_GT(f.logic.DemandSalary[0], plain);
 }
 
-TEST(ContractDemand, RivalsCounted)
-{
+TEST(ContractDemand, RivalsCounted) {
     RulesFixture f(4);
-    for (int i = 0; i < 4; ++i)
-        AddPlayer(f, i, 5, 5, 4, 450);
+    for (int i = 0; i < 4; ++i) AddPlayer(f, i, 5, 5, 4, 450);
     f.P(1).SetOverall(600);
     f.P(1).SetTeam(kTeamFreeAgent);
     f.P(2).SetOverall(600);

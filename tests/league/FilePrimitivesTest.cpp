@@ -40,7 +40,11 @@ TEST(FilePrimitives, BytesToShortAndBack) {
 }
 
 TEST(FilePrimitives, GoldenEncodings) {
-    struct Case { const char* what; Bytes bytes; Bytes expected; };
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        Bytes expected;
+    };
     const Case cases[] = {
         {"word 2002", Encode([](CLeagueLogic& l, FILE* f) { l.PutWord(2002, f); }), {0xD2, 0x07}},
         {"word -1", Encode([](CLeagueLogic& l, FILE* f) { l.PutWord(-1, f); }), {255, 255}},
@@ -54,7 +58,9 @@ TEST(FilePrimitives, GoldenEncodings) {
         // 70000 = 1 x 65536 + 4464; 40000 = 0 x 65536 + 40000 (bytes 64, 156)
         {"high-first 70000", Encode([](CLeagueLogic& l, FILE* f) { l.PutHighFirst(70000, f); }), {1, 0, 0x70, 0x11}},
         {"high-first 40000", Encode([](CLeagueLogic& l, FILE* f) { l.PutHighFirst(40000, f); }), {0, 0, 64, 156}},
-        {"counted text", Encode([](CLeagueLogic& l, FILE* f) { l.PutCountedText("Abc", 3, f); }), {3, 0, 'A', 'b', 'c'}},
+        {"counted text",
+         Encode([](CLeagueLogic& l, FILE* f) { l.PutCountedText("Abc", 3, f); }),
+         {3, 0, 'A', 'b', 'c'}},
         {"character", Encode([](CLeagueLogic& l, FILE* f) { l.PutByte(static_cast<signed char>('\xE9'), f); }), {0xE9}},
     };
     for (const Case& c : cases) EXPECT_EQ(c.bytes, c.expected) << c.what;
@@ -69,7 +75,8 @@ TEST(FilePrimitives, ValuesReadBackThroughTheReader) {
     l.PutSignature("GMRecsDataFile04", f);
     for (int32_t v : words) l.PutWord(v, f);
     for (int32_t v : wides) l.PutWide(v, f);
-    for (int32_t v : wides) if (v >= -32767) l.PutConditionalWide(v, f);
+    for (int32_t v : wides)
+        if (v >= -32767) l.PutConditionalWide(v, f);
     for (int32_t v : counters) l.PutHighFirst(v, f);
     l.PutCountedText("Name", 4, f);
     std::rewind(f);

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Injuries, StatusAndConditionByWeeksOut)
-{
+TEST(Injuries, StatusAndConditionByWeeksOut) {
     RulesFixture f(1);
     // Leaves 60 % condition at the start; out below 40 %.
     const int sprain = f.AddInjuryType("Sprained Ankle", 60, 40);
@@ -11,14 +10,14 @@ TEST(Injuries, StatusAndConditionByWeeksOut)
     struct Case {
         int type, began, left, status, condition;
     } cases[] = {
-        {sprain, 0, 0, 0, 100},      // healthy
-        {sprain, 4, 4, 3, 60},       // full loss 40 leaves 60, above the threshold
-        {sprain, 10, 2, 1, 92},      // share 20 % of 40 = 8
-        {sprain, 10, 3, 2, 88},      // 12
-        {sprain, 10, 5, 3, 80},      // 20
-        {sprain, 10, 1002, 1, 92},   // lasting mark is ignored
-        {sprain, 10, 666, 1, 100},   // open length: no loss
-        {flu, 3, 666, 4, 0},         // open length but the threshold is 100
+        {sprain, 0, 0, 0, 100},  // healthy
+        {sprain, 4, 4, 3, 60},  // full loss 40 leaves 60, above the threshold
+        {sprain, 10, 2, 1, 92},  // share 20 % of 40 = 8
+        {sprain, 10, 3, 2, 88},  // 12
+        {sprain, 10, 5, 3, 80},  // 20
+        {sprain, 10, 1002, 1, 92},  // lasting mark is ignored
+        {sprain, 10, 666, 1, 100},  // open length: no loss
+        {flu, 3, 666, 4, 0},  // open length but the threshold is 100
     };
     for (const Case& c : cases) {
         f.P(0)[16] = c.type;
@@ -29,8 +28,7 @@ TEST(Injuries, StatusAndConditionByWeeksOut)
     }
 }
 
-TEST(Injuries, DoubtfulBandWhateverTheType)
-{
+TEST(Injuries, DoubtfulBandWhateverTheType) {
     RulesFixture f(1);
     const int cut = f.AddInjuryType("Cut", 99, 0);
     for (int left : {901, 950, 1001}) {
@@ -41,8 +39,7 @@ TEST(Injuries, DoubtfulBandWhateverTheType)
     }
 }
 
-TEST(Injuries, ConditionAtThresholdIsOut)
-{
+TEST(Injuries, ConditionAtThresholdIsOut) {
     RulesFixture f(1);
     const int knee = f.AddInjuryType("Torn Knee", 20, 60);  // loss up to 80
     f.P(0)[16] = knee;
@@ -52,8 +49,7 @@ TEST(Injuries, ConditionAtThresholdIsOut)
     EXPECT_EQ(0, f.logic.PlayingCondition(0));
 }
 
-TEST(Injuries, UnknownInjuryTypeIsNotAnIndexFault)
-{
+TEST(Injuries, UnknownInjuryTypeIsNotAnIndexFault) {
     RulesFixture f(1);
     f.P(0)[16] = 0;  // no type recorded, yet weeks out
     f.P(0)[18] = 4;
@@ -62,8 +58,7 @@ TEST(Injuries, UnknownInjuryTypeIsNotAnIndexFault)
     EXPECT_EQ(100, f.logic.PlayingCondition(0));
 }
 
-TEST(DepthSlots, WideAndNarrowRules)
-{
+TEST(DepthSlots, WideAndNarrowRules) {
     RulesFixture f;
     struct Case {
         int kind, group, can, natural;
@@ -78,8 +73,7 @@ TEST(DepthSlots, WideAndNarrowRules)
     }
 }
 
-TEST(DepthSlots, LetterIndex)
-{
+TEST(DepthSlots, LetterIndex) {
     RulesFixture f;
     EXPECT_EQ(0, f.logic.LetterIndex('a'));
     EXPECT_EQ(0, f.logic.LetterIndex('A'));

@@ -29,11 +29,21 @@ TEST(ColumnWidthTest, SharesOfTheClientWidth) {
 
 TEST(FormatMoneyTest, Examples) {
     CLeagueLogic l;
-    const struct { int amount; const char* text; } cases[] = {
-        {5, "$50,000"}, {150, "$1,500,000"}, {105, "$1,050,000"}, {123456, "$1,234,560,000"},
-        {-150, "($1,500,000)"}, {0, "$0"}, {100000, "$1,000,000,000"}, {200003, "$2,000,030,000"},
-        {1, "$10,000"}, {-1, "($10,000)"}, {2147483647, "$21,474,836,470,000"},
-        {-2147483647 - 1, "($21,474,836,480,000)"}};
+    const struct {
+        int amount;
+        const char* text;
+    } cases[] = {{5, "$50,000"},
+                 {150, "$1,500,000"},
+                 {105, "$1,050,000"},
+                 {123456, "$1,234,560,000"},
+                 {-150, "($1,500,000)"},
+                 {0, "$0"},
+                 {100000, "$1,000,000,000"},
+                 {200003, "$2,000,030,000"},
+                 {1, "$10,000"},
+                 {-1, "($10,000)"},
+                 {2147483647, "$21,474,836,470,000"},
+                 {-2147483647 - 1, "($21,474,836,480,000)"}};
     for (const auto& c : cases) EXPECT_STREQ(l.FormatMoney(c.amount), c.text) << c.amount;
 }
 
@@ -76,11 +86,10 @@ TEST_F(UniformTest, QuarterbackOnAnEmptyTeamGetsOneToNineteen) {
 TEST_F(UniformTest, ReceiverTakesAFreeLaterDecadeBeforeANumberWornOnce) {
     Wear(80, 89, 1);
     Wear(0, 19, 2);
-    const std::set<int> allowed = {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 30, 31, 32, 33, 34, 35,
-                                   36, 37, 38, 39, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 90, 91,
-                                   92, 93, 94, 95, 96, 97, 98, 99, 70, 71, 72, 73, 74, 75, 76, 77,
-                                   78, 79, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63,
-                                   64, 65, 66, 67, 68, 69};
+    const std::set<int> allowed = {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 30, 31, 32, 33, 34, 35, 36, 37,
+                                   38, 39, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 90, 91, 92, 93, 94, 95,
+                                   96, 97, 98, 99, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 50, 51, 52, 53,
+                                   54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69};
     for (int i = 0; i < 300; ++i) ASSERT_EQ(allowed.count(logic.PickUniformNumber(5, 3)), 1u);
     // Other teams' numbers do not count.
     for (int i = 0; i < 100; ++i) ASSERT_GE(logic.PickUniformNumber(5, 4), 80);

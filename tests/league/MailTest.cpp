@@ -56,8 +56,8 @@ TEST_F(MailTest, TradeOfferActionValuesAndLongBody) {
     const MailSlot m = b.state->Mail(0);
     EXPECT_EQ(m.body.size(), 1999u);
     EXPECT_EQ(b.state->MailBodyLength(0), 1999);
-    EXPECT_EQ(b.state->MailValue(0, 3), 1);    // kind: trade offer
-    EXPECT_EQ(b.state->MailValue(0, 4), 12);   // offering team
+    EXPECT_EQ(b.state->MailValue(0, 3), 1);  // kind: trade offer
+    EXPECT_EQ(b.state->MailValue(0, 4), 12);  // offering team
     EXPECT_EQ(b.state->MailValue(0, 5), 345);  // its offered item
     EXPECT_EQ(b.state->MailValue(0, 7), -1);
     EXPECT_EQ(m.caption, "View Trade");

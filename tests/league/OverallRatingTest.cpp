@@ -3,28 +3,24 @@
 
 #include <gtest/gtest.h>
 
-TEST(OverallRating, EveryRowSumsTo100)
-{
+TEST(OverallRating, EveryRowSumsTo100) {
     for (int g = 1; g <= 16; ++g) {
         for (int style = 1; style <= (g == 1 ? 3 : 1); ++style) {
             const int* w = OverallTable::Weights(g, style);
             ASSERT_NE(nullptr, w);
             int sum = 0;
-            for (int i = 0; i < OverallTable::kValues; ++i)
-                sum += w[i];
+            for (int i = 0; i < OverallTable::kValues; ++i) sum += w[i];
             EXPECT_EQ(100, sum) << "group " << g << " style " << style;
         }
     }
     EXPECT_EQ(nullptr, OverallTable::Weights(1, 0));
 }
 
-TEST(OverallRating, CurrentHeldBackByPositionExperience)
-{
+TEST(OverallRating, CurrentHeldBackByPositionExperience) {
     RulesFixture f(1);
     PlayerRecord& p = f.P(0);
     p.SetPositionGroup(6);  // center: 111 x38, 112 x36 (class 1), 113 x17 (class 2), 130 x9 (class 0)
-    for (int w = 95; w <= 131; ++w)
-        p[w] = 625;
+    for (int w = 95; w <= 131; ++w) p[w] = 625;
     p.SetCurrentPositionExperience(100);
     EXPECT_EQ(625, f.logic.OverallRating(0, 0));
     EXPECT_EQ(625, f.logic.OverallRating(0, 1));
@@ -35,8 +31,7 @@ TEST(OverallRating, CurrentHeldBackByPositionExperience)
     EXPECT_EQ(625, f.logic.OverallRating(0, 1));
 }
 
-TEST(OverallRating, QuarterbackByStyle)
-{
+TEST(OverallRating, QuarterbackByStyle) {
     RulesFixture f(1);
     f.quarterbacks.assign(1, QuarterbackRecord{});
     f.quarterbacks[0].Clear();
@@ -45,8 +40,7 @@ TEST(OverallRating, QuarterbackByStyle)
     p.SetPositionGroup(1);
     p.SetQuarterbackIndex(0);
     p.SetCurrentPositionExperience(100);
-    for (int w = 95; w <= 131; ++w)
-        p[w] = 375;
+    for (int w = 95; w <= 131; ++w) p[w] = 375;
     f.quarterbacks[0][8] = 475;  // accuracy: 17, 18, 20 per cent by style
     EXPECT_EQ(375, f.logic.OverallRating(0, 0)) << "no style, no weights";
     const int expected[4] = {375, 375 + 17, 375 + 18, 375 + 20};
@@ -56,17 +50,14 @@ TEST(OverallRating, QuarterbackByStyle)
     }
 }
 
-TEST(Signs, ZodiacCusps)
-{
+TEST(Signs, ZodiacCusps) {
     RulesFixture f;
     const int cases[][2] = {{320, 12}, {321, 1},  {1222, 9}, {1223, 10}, {101, 10}, {121, 11},
                             {218, 11}, {219, 12}, {723, 4},  {724, 5},   {1300, 0}, {0, 0}};
-    for (const auto& c : cases)
-        EXPECT_EQ(c[1], f.logic.ZodiacSign(c[0])) << c[0];
+    for (const auto& c : cases) EXPECT_EQ(c[1], f.logic.ZodiacSign(c[0])) << c[0];
 }
 
-TEST(Signs, CalendarAndSecondSign)
-{
+TEST(Signs, CalendarAndSecondSign) {
     RulesFixture f;
     EXPECT_EQ(1, f.logic.NextDayOfMonth(2, 28, 1900));
     EXPECT_EQ(29, f.logic.NextDayOfMonth(2, 28, 2000));
@@ -76,20 +67,20 @@ TEST(Signs, CalendarAndSecondSign)
     EXPECT_EQ(0, f.logic.IsLeapYear(1900));
     EXPECT_EQ(0, f.logic.IsLeapYear(2100));
     EXPECT_EQ(1, f.logic.IsLeapYear(2004));
-    for (int z = 1; z <= 12; ++z)
-        EXPECT_EQ(z, f.logic.MoonSign(101, 1900, z)) << "born 1 January 1900";
+    for (int z = 1; z <= 12; ++z) EXPECT_EQ(z, f.logic.MoonSign(101, 1900, z)) << "born 1 January 1900";
     // 3 January 1900 is 2 days on: trunc(2 / 2.46) = 0. 10 January: 9 days, 3.
     EXPECT_EQ(5, f.logic.MoonSign(103, 1900, 5));
     EXPECT_EQ(8, f.logic.MoonSign(110, 1900, 5));
     // 31 December 1899 is 1 day before: s = 12 - 0.
     EXPECT_EQ(5, f.logic.MoonSign(1231, 1899, 5));
     // A whole leap-year span: 1 January 1980 is 29219 days after 1900.
-    EXPECT_EQ((static_cast<int>(29219 / 2.460883) % 12 + 3) % 12 == 0 ? 12 : (static_cast<int>(29219 / 2.460883) % 12 + 3) % 12,
+    EXPECT_EQ((static_cast<int>(29219 / 2.460883) % 12 + 3) % 12 == 0
+                  ? 12
+                  : (static_cast<int>(29219 / 2.460883) % 12 + 3) % 12,
               f.logic.MoonSign(101, 1980, 3));
 }
 
-TEST(Personality, DrawsWithinTheSignRanges)
-{
+TEST(Personality, DrawsWithinTheSignRanges) {
     RulesFixture f(1);
     SeedRandom(11);
     PlayerRecord& p = f.P(0);
@@ -99,8 +90,8 @@ TEST(Personality, DrawsWithinTheSignRanges)
             p.SetSecondSign(13 - sign);
             p.SetOverall(tier);
             f.logic.GeneratePersonality(0);
-            for (int v : {p.Leadership(), p.Loyalty(), p.Intelligence(), p.WantsWinner(),
-                          p.PersonalityStrength(), p.Popularity()}) {
+            for (int v : {p.Leadership(), p.Loyalty(), p.Intelligence(), p.WantsWinner(), p.PersonalityStrength(),
+                          p.Popularity()}) {
                 EXPECT_GE(v, 0);
                 EXPECT_LE(v, 100);
             }
@@ -121,8 +112,7 @@ TEST(Personality, DrawsWithinTheSignRanges)
     }
 }
 
-TEST(ExperienceScaledValue, Bands)
-{
+TEST(ExperienceScaledValue, Bands) {
     RulesFixture f(1);
     PlayerRecord& p = f.P(0);
     p.SetPositionGroup(11);

@@ -4,18 +4,15 @@
 
 namespace {
 
-bool RealDate(int md, int year)
-{
+bool RealDate(int md, int year) {
     const int m = md / 100, d = md % 100;
     static const int days[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (m < 1 || m > 12 || d < 1)
-        return false;
+    if (m < 1 || m > 12 || d < 1) return false;
     const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
     return d <= days[m] + (m == 2 && leap ? 1 : 0);
 }
 
-void NameCounts(CLeagueLogic& logic)
-{
+void NameCounts(CLeagueLogic& logic) {
     logic.m_nFirstNameCount[0] = 900;
     logic.m_nFirstNameCount[1] = 40;
     logic.m_nFirstNameCount[2] = 30;
@@ -26,8 +23,7 @@ void NameCounts(CLeagueLogic& logic)
 
 }  // namespace
 
-TEST(PlayerIdentity, GeneratedPlayerOfEveryGroupIsValid)
-{
+TEST(PlayerIdentity, GeneratedPlayerOfEveryGroupIsValid) {
     RulesFixture f(16 * 20);
     NameCounts(f.logic);
     f.states.assign(51, StateRecord{});
@@ -56,14 +52,12 @@ TEST(PlayerIdentity, GeneratedPlayerOfEveryGroupIsValid)
             p.SetOverall(k % 10);  // tier
             p.SetExperience(k % 3);
             p.SetCurrentPositionExperience(20 + 4 * k);
-            for (int w = 95; w <= 131; ++w)
-                p[w] = (w + k) % 10;
+            for (int w = 95; w <= 131; ++w) p[w] = (w + k) % 10;
             if (g == 1) {
                 p.SetQuarterbackIndex(qb);
                 f.quarterbacks[qb].Clear();
                 f.quarterbacks[qb].SetStyle(k % 4);
-                for (int w = 0; w <= 12; ++w)
-                    f.quarterbacks[qb][w] = (w + k) % 10;
+                for (int w = 0; w <= 12; ++w) f.quarterbacks[qb][w] = (w + k) % 10;
                 ++qb;
             }
             p.SetHeight(f.logic.RandomHeight(p.Position(), 1));
@@ -78,8 +72,9 @@ TEST(PlayerIdentity, GeneratedPlayerOfEveryGroupIsValid)
             f.logic.RatePlayerAttributes(i, 0);
 
             EXPECT_TRUE((lastId >= 1 && lastId <= 800) || (lastId >= 1001 && lastId <= 10000 && lastId != 9999));
-            EXPECT_TRUE(firstId >= 1 && (firstId <= 900 || (firstId >= 1001 && firstId <= 1040) ||
-                                         (firstId >= 2001 && firstId <= 2030)));
+            EXPECT_TRUE(
+                firstId >= 1 &&
+                (firstId <= 900 || (firstId >= 1001 && firstId <= 1040) || (firstId >= 2001 && firstId <= 2030)));
             EXPECT_GE(p.College(), 1);
             EXPECT_LE(p.College(), 688);
             EXPECT_FALSE(p.College() >= 237 && p.College() <= 251);
@@ -88,8 +83,8 @@ TEST(PlayerIdentity, GeneratedPlayerOfEveryGroupIsValid)
             ASSERT_GE(s, 0);
             const bool inRange = (p.HomeTown() >= f.states[s].TownRange(0, 0) &&
                                   p.HomeTown() < f.states[s].TownRange(0, 0) + f.states[s].TownRange(0, 1)) ||
-                                 (p.HomeTown() >= f.states[s].TownRange(1, 0) &&
-                                  p.HomeTown() < f.states[s].TownRange(1, 0) + f.states[s].TownRange(1, 1));
+                (p.HomeTown() >= f.states[s].TownRange(1, 0) &&
+                 p.HomeTown() < f.states[s].TownRange(1, 0) + f.states[s].TownRange(1, 1));
             EXPECT_TRUE(inRange) << "town " << p.HomeTown() << " of state " << s + 1;
             for (int w = 95; w <= 131; ++w) {
                 EXPECT_GE(p[w], 375) << "group " << g << " word " << w;
@@ -102,8 +97,7 @@ TEST(PlayerIdentity, GeneratedPlayerOfEveryGroupIsValid)
                     EXPECT_LE(q[w], 625);
                 }
                 int known = 0;
-                for (int fm = 0; fm < 17; ++fm)
-                    known += q.KnowsFormation(fm);
+                for (int fm = 0; fm < 17; ++fm) known += q.KnowsFormation(fm);
                 EXPECT_EQ(q.FormationsKnown(), known);
             }
             const int hMean = p.Height();
@@ -113,8 +107,7 @@ TEST(PlayerIdentity, GeneratedPlayerOfEveryGroupIsValid)
     }
 }
 
-TEST(PlayerIdentity, BodyBands)
-{
+TEST(PlayerIdentity, BodyBands) {
     RulesFixture f;
     SeedRandom(5);
     for (int i = 0; i < 500; ++i) {
@@ -130,8 +123,7 @@ TEST(PlayerIdentity, BodyBands)
     }
 }
 
-TEST(PlayerIdentity, LeapDaysAndAgentNames)
-{
+TEST(PlayerIdentity, LeapDaysAndAgentNames) {
     RulesFixture f;
     NameCounts(f.logic);
     SeedRandom(9);
@@ -150,8 +142,7 @@ TEST(PlayerIdentity, LeapDaysAndAgentNames)
     EXPECT_LT(fourthList, 600);
 }
 
-TEST(RatingDevelopment, BandsAndExperience)
-{
+TEST(RatingDevelopment, BandsAndExperience) {
     RulesFixture f(2);
     SeedRandom(77);
     f.settings->SetFullXFactor(0);
@@ -161,8 +152,7 @@ TEST(RatingDevelopment, BandsAndExperience)
         EXPECT_LE(v, 625);
     }
     f.settings->SetFullXFactor(1);
-    for (int i = 0; i < 200; ++i)
-        EXPECT_GE(f.logic.RatingFromBand(0, 1, 9), 530);
+    for (int i = 0; i < 200; ++i) EXPECT_GE(f.logic.RatingFromBand(0, 1, 9), 530);
     EXPECT_EQ(375 + 125 * 80 / 100, f.logic.ScaleRating(500, 80));
     EXPECT_EQ(625 - 125 * 80 / 100, f.logic.ScaleRating(500, 120));
 
@@ -185,8 +175,7 @@ TEST(RatingDevelopment, BandsAndExperience)
     EXPECT_EQ(444, p[101]);
 }
 
-TEST(RatingDevelopment, QuarterbackFormations)
-{
+TEST(RatingDevelopment, QuarterbackFormations) {
     RulesFixture f(1);
     f.quarterbacks.assign(1, QuarterbackRecord{});
     f.quarterbacks[0].Clear();

@@ -103,7 +103,7 @@ TEST(LeagueStateTest, MailSlotsRoundTripAndCutTexts) {
     EXPECT_EQ(back.subject, "Trade Offer");
     EXPECT_EQ(back.caption, "View Trade");
     EXPECT_EQ(s->MailValue(19, 3), 3);
-    EXPECT_EQ((*s)[96162], 7);      // value 7 of slot 19 is the block's last word
+    EXPECT_EQ((*s)[96162], 7);  // value 7 of slot 19 is the block's last word
     EXPECT_EQ((*s)[85123 + 19], 1);
 }
 
@@ -224,8 +224,7 @@ TEST(SeasonHistoryTest, NeutralGamesAndFullTable) {
     h->Clear();
     EXPECT_TRUE(h->AddGame(26, 17, 3, 24, 9, 700, true, 1070));
     EXPECT_EQ(h->GameRow(0, 5), 10700);
-    for (int k = 1; k < SeasonHistoryRecord::kGameRows; ++k)
-        ASSERT_TRUE(h->AddGame(6, 0, 0, 0, 1, 0, false, 0));
+    for (int k = 1; k < SeasonHistoryRecord::kGameRows; ++k) ASSERT_TRUE(h->AddGame(6, 0, 0, 0, 1, 0, false, 0));
     EXPECT_FALSE(h->AddGame(6, 0, 0, 0, 1, 0, false, 0));
     EXPECT_EQ((*h)[5845], 0);
 }

@@ -5,8 +5,7 @@
 namespace {
 
 // Gives team t one player of every starting place rated r.
-void FillStarters(RulesFixture& f, int& next, int team, int rating)
-{
+void FillStarters(RulesFixture& f, int& next, int team, int rating) {
     const int starters[17] = {0, 1, 1, 1, 1, 2, 1, 2, 2, 0, 0, 2, 2, 1, 2, 2, 2};
     for (int g = 1; g <= 16; ++g) {
         for (int k = 0; k < starters[g]; ++k) {
@@ -20,14 +19,12 @@ void FillStarters(RulesFixture& f, int& next, int team, int rating)
 
 }  // namespace
 
-TEST(RosterStrength, EmptyTeamIsZero)
-{
+TEST(RosterStrength, EmptyTeamIsZero) {
     RulesFixture f(3);
     EXPECT_EQ(0, f.logic.RosterStrength(5));
 }
 
-TEST(RosterStrength, StartersWithQuarterbackCountedThrice)
-{
+TEST(RosterStrength, StartersWithQuarterbackCountedThrice) {
     RulesFixture f(40);
     int next = 0;
     FillStarters(f, next, 0, 500);
@@ -42,8 +39,7 @@ TEST(RosterStrength, StartersWithQuarterbackCountedThrice)
     EXPECT_EQ(100, f.logic.RosterStrength(0));
 }
 
-TEST(RosterStrength, CapsAndFloors)
-{
+TEST(RosterStrength, CapsAndFloors) {
     RulesFixture f(40);
     int next = 0;
     FillStarters(f, next, 0, 625);
@@ -54,22 +50,17 @@ TEST(RosterStrength, CapsAndFloors)
     EXPECT_EQ(0, g.logic.RosterStrength(1));
 }
 
-TEST(RosterStrength, ScaledAcrossTheLeague)
-{
+TEST(RosterStrength, ScaledAcrossTheLeague) {
     RulesFixture f(32 * 22);
     int next = 0;
-    for (int t = 0; t < 32; ++t)
-        FillStarters(f, next, t, 500);
+    for (int t = 0; t < 32; ++t) FillStarters(f, next, t, 500);
     f.logic.ComputeRosterStrengths();
-    for (int t = 0; t < 32; ++t)
-        EXPECT_EQ(100, f.logic.m_nRosterStrength[t]) << "equal teams all get 100";
+    for (int t = 0; t < 32; ++t) EXPECT_EQ(100, f.logic.m_nRosterStrength[t]) << "equal teams all get 100";
 
     // Team 3 best, team 4 worst; the rest in between.
     for (auto& p : f.players) {
-        if (p[9] == 3)
-            p[38] = 600;
-        if (p[9] == 4)
-            p[38] = 400;
+        if (p[9] == 3) p[38] = 600;
+        if (p[9] == 4) p[38] = 400;
     }
     f.logic.ComputeRosterStrengths();
     EXPECT_EQ(100, f.logic.m_nRosterStrength[3]);

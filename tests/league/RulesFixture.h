@@ -9,8 +9,7 @@
 #include <vector>
 
 struct RulesFixture {
-    explicit RulesFixture(int players = 0, int scouts = 0)
-    {
+    explicit RulesFixture(int players = 0, int scouts = 0) {
         settings = std::make_unique<UniverseSettings>();
         state = LeagueState::Create();
         counts = std::make_unique<LeagueCounts>();
@@ -23,11 +22,9 @@ struct RulesFixture {
         Resize(players, scouts);
     }
 
-    void Resize(int players, int scoutCount)
-    {
+    void Resize(int players, int scoutCount) {
         this->players.assign(players, PlayerRecord{});
-        for (auto& p : this->players)
-            p.Clear();
+        for (auto& p : this->players) p.Clear();
         lastNames.assign(players, {});
         firstNames.assign(players, {});
         for (auto& p : this->players) {
@@ -35,15 +32,13 @@ struct RulesFixture {
             p[237] = -1;
         }
         scouts.assign(scoutCount, ScoutRecord{});
-        for (auto& s : scouts)
-            s[2] = 99;
+        for (auto& s : scouts) s[2] = 99;
         (*counts)[1] = players;
         (*counts)[3] = scoutCount;
         Bind();
     }
 
-    void Bind()
-    {
+    void Bind() {
         logic.m_pSettings = settings.get();
         logic.m_pLeagueState = state.get();
         logic.m_pCounts = counts.get();
@@ -71,14 +66,12 @@ struct RulesFixture {
 
     PlayerRecord& P(int i) { return players[i]; }
 
-    void Name(int i, const char* first, const char* last)
-    {
+    void Name(int i, const char* first, const char* last) {
         players[i].SetFirstNameLength(firstNames[i].Set(first));
         players[i].SetLastNameLength(lastNames[i].Set(last));
     }
 
-    int AddInjuryType(const char* name, int conditionLeft, int threshold)
-    {
+    int AddInjuryType(const char* name, int conditionLeft, int threshold) {
         InjuryType t{};
         t[0] = static_cast<int>(std::strlen(name));
         t[5] = conditionLeft;

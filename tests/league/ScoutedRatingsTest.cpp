@@ -5,8 +5,7 @@
 namespace {
 
 // A center of team 0 with every attribute at 525 (60 on the shown scale).
-RulesFixture CenterFixture()
-{
+RulesFixture CenterFixture() {
     RulesFixture f(1, 1);
     PlayerRecord& p = f.P(0);
     p.SetId(77);
@@ -16,15 +15,13 @@ RulesFixture CenterFixture()
     p.SetExperience(5);
     p.SetCurrentPositionExperience(100);
     p.SetHidden(2, 100);
-    for (int w = 95; w <= 131; ++w)
-        p[w] = 525;
+    for (int w = 95; w <= 131; ++w) p[w] = 525;
     return f;
 }
 
 }  // namespace
 
-TEST(ScoutedRatings, ClassTwoIsSeenExactly)
-{
+TEST(ScoutedRatings, ClassTwoIsSeenExactly) {
     RulesFixture f = CenterFixture();
     f.P(0)[113] = 500;  // blocking strength: class 2
     for (int team : {0, 5}) {
@@ -33,8 +30,7 @@ TEST(ScoutedRatings, ClassTwoIsSeenExactly)
     }
 }
 
-TEST(ScoutedRatings, WithoutScoutRangesAroundTheCentre)
-{
+TEST(ScoutedRatings, WithoutScoutRangesAroundTheCentre) {
     RulesFixture f = CenterFixture();
     // Word 37 at 100, no scout: class 0 scaled by 98-107 %, class 1 by 99-107 %.
     for (int hidden = 0; hidden <= 200; hidden += 7) {
@@ -48,12 +44,10 @@ TEST(ScoutedRatings, WithoutScoutRangesAroundTheCentre)
     }
 }
 
-TEST(ScoutedRatings, DeterministicAndByIdLooksUp)
-{
+TEST(ScoutedRatings, DeterministicAndByIdLooksUp) {
     RulesFixture f = CenterFixture();
     f.scouts[0].SetTeam(0);
-    for (int w = 4; w <= 12; ++w)
-        f.scouts[0][w] = 60;
+    for (int w = 4; w <= 12; ++w) f.scouts[0][w] = 60;
     f.P(0).SetHidden(1, 123);
     const int first = f.logic.ScoutedRating(0, 0);
     EXPECT_EQ(first, f.logic.ScoutedRating(0, 0));
@@ -63,8 +57,7 @@ TEST(ScoutedRatings, DeterministicAndByIdLooksUp)
     EXPECT_LT(first, 80);
 }
 
-TEST(ScoutedRatings, LowFutureValueSeenExactly)
-{
+TEST(ScoutedRatings, LowFutureValueSeenExactly) {
     RulesFixture f = CenterFixture();
     f.P(0)[111] = 385;  // below 391
     f.P(0).SetHidden(2, 60);
@@ -74,15 +67,13 @@ TEST(ScoutedRatings, LowFutureValueSeenExactly)
     }
 }
 
-TEST(ScoutedRatings, GoodScoutNarrowsTheError)
-{
+TEST(ScoutedRatings, GoodScoutNarrowsTheError) {
     // A player who looks worse than he is (word 37 at 80): with a perfect scout
     // on his own team the class-1 range reaches the truth.
     RulesFixture f = CenterFixture();
     f.P(0).SetHidden(2, 80);
     f.scouts[0].SetTeam(0);
-    for (int w = 4; w <= 12; ++w)
-        f.scouts[0][w] = 100;
+    for (int w = 4; w <= 12; ++w) f.scouts[0][w] = 100;
     int best = 0;
     int worst = 100;
     for (int hidden = 0; hidden <= 200; ++hidden) {
@@ -92,5 +83,5 @@ TEST(ScoutedRatings, GoodScoutNarrowsTheError)
         worst = std::min(worst, v);
     }
     EXPECT_EQ(static_cast<int>((73 * 150 / 100) / 2.5), worst);  // 80 - 7
-    EXPECT_GE(best, static_cast<int>((95 * 150 / 100) / 2.5));   // up to 97
+    EXPECT_GE(best, static_cast<int>((95 * 150 / 100) / 2.5));  // up to 97
 }

@@ -8,8 +8,7 @@ TEST(ShowMessageTest, ResultsOfTheOkAndYesNoForms) {
     LeagueBlocks b;
     CLeagueLogic l;
     l.Attach(b);
-    const struct { int yesNo, press, result; } cases[] = {
-        {0, IDOK, 0}, {1, 1036, 1}, {1, 1037, 2}, {1, IDCANCEL, 0}};
+    const struct { int yesNo, press, result; } cases[] = {{0, IDOK, 0}, {1, 1036, 1}, {1, 1037, 2}, {1, IDCANCEL, 0}};
     for (const auto& c : cases) {
         headless::Driver drive;
         drive.End(c.press);

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(StaffGeneration, RangesAndSalaries)
-{
+TEST(StaffGeneration, RangesAndSalaries) {
     RulesFixture f;
     f.logic.m_nFirstNameCount[0] = 100;
     f.logic.m_nLastNameCount[0] = 100;
@@ -37,19 +36,16 @@ TEST(StaffGeneration, RangesAndSalaries)
     }
 }
 
-TEST(StaffGeneration, AgentsWeightsRanksAndPull)
-{
+TEST(StaffGeneration, AgentsWeightsRanksAndPull) {
     RulesFixture f(64 + 5);
     f.agents.assign(3, AgentRecord{});
-    for (auto& a : f.agents)
-        a.Clear();
+    for (auto& a : f.agents) a.Clear();
     f.agents[0].SetWeight(1);
     f.agents[1].SetWeight(8);
     f.Bind();
     SeedRandom(8);
     int drawn[3] = {};
-    for (int i = 0; i < 9000; ++i)
-        ++drawn[f.logic.RandomAgent()];
+    for (int i = 0; i < 9000; ++i) ++drawn[f.logic.RandomAgent()];
     EXPECT_EQ(0, drawn[2]);
     EXPECT_NEAR(8.0, static_cast<double>(drawn[1]) / drawn[0], 1.0);
 
@@ -58,8 +54,7 @@ TEST(StaffGeneration, AgentsWeightsRanksAndPull)
         f.P(i).SetAgent(0);
         f.P(i).SetTeam(i / 2 == 0 ? 1 : i / 2);
     }
-    for (int i = 64; i < 69; ++i)
-        f.P(i).SetAgent(2);
+    for (int i = 64; i < 69; ++i) f.P(i).SetAgent(2);
     f.logic.CountAgentClients();
     EXPECT_EQ(64, f.agents[0].Clients());
     EXPECT_EQ(1, f.agents[0].Rank());

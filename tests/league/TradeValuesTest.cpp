@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-TEST(TradeValues, PicksInAndOutOfTheDraft)
-{
+TEST(TradeValues, PicksInAndOutOfTheDraft) {
     RulesFixture f;
     f.histories.assign(1, SeasonHistoryRecord{});
     f.Bind();
-    for (int s = 0; s < 32; ++s)
-        f.state->SetDraftOrder(0, s, s);
+    for (int s = 0; s < 32; ++s) f.state->SetDraftOrder(0, s, s);
     f.state->SetPhase(6);
     EXPECT_EQ(350000, f.logic.PickTradeValue(0));
     EXPECT_EQ(48000 - 600 * 6, f.logic.PickTradeValue(105));
@@ -19,8 +17,7 @@ TEST(TradeValues, PicksInAndOutOfTheDraft)
 
     // With a finished season the order is projected from its losses.
     f.histories.assign(2, SeasonHistoryRecord{});
-    for (auto& h : f.histories)
-        h.Clear();
+    for (auto& h : f.histories) h.Clear();
     for (int r = 0; r < 32; ++r) {
         f.histories[1].SetStandings(r, 0, r);
         f.histories[1].SetStandings(r, 2, r == 7 ? 16 : 3);
@@ -30,8 +27,7 @@ TEST(TradeValues, PicksInAndOutOfTheDraft)
     EXPECT_EQ(100000 - 1000 * 32, f.logic.PickTradeValue(0)) << "the other 31 share slot 32";
 }
 
-TEST(TradeValues, PlayerValueFromTheScoutedView)
-{
+TEST(TradeValues, PlayerValueFromTheScoutedView) {
     RulesFixture f(1);
     PlayerRecord& p = f.P(0);
     p.SetTeam(2);
@@ -40,11 +36,9 @@ TEST(TradeValues, PlayerValueFromTheScoutedView)
     p.SetExperience(5);
     p.SetCurrentPositionExperience(100);
     p.SetHidden(2, 100);
-    for (int w = 95; w <= 131; ++w)
-        p[w] = 375;
+    for (int w = 95; w <= 131; ++w) p[w] = 375;
     EXPECT_EQ(0, f.logic.PlayerTradeValue(2, 0)) << "a player rated 0 is worth nothing";
-    for (int w = 95; w <= 131; ++w)
-        p[w] = 600;
+    for (int w = 95; w <= 131; ++w) p[w] = 600;
     const int good = f.logic.PlayerTradeValue(2, 0);
     EXPECT_GT(good, 0);
     f.state->SetMinimumSalaryUnit(0);
@@ -52,8 +46,7 @@ TEST(TradeValues, PlayerValueFromTheScoutedView)
     EXPECT_EQ(good, f.logic.PlayerTradeValue(2, 0)) << "no salary unit: salary counts as nothing";
 }
 
-TEST(TradeValues, RestructureComputerContracts)
-{
+TEST(TradeValues, RestructureComputerContracts) {
     RulesFixture f(2, 1);
     f.histories.assign(1, SeasonHistoryRecord{});
     f.histories[0].Clear();
@@ -61,8 +54,7 @@ TEST(TradeValues, RestructureComputerContracts)
     f.state->SetUserTeam(0);
     f.state->SetPhase(5);
     f.scouts[0].SetTeam(1);
-    for (int w = 4; w <= 12; ++w)
-        f.scouts[0][w] = 99;
+    for (int w = 4; w <= 12; ++w) f.scouts[0][w] = 99;
     for (int i = 0; i < 2; ++i) {
         PlayerRecord& p = f.P(i);
         p.SetTeam(i);  // player 0 on the user's team
@@ -77,15 +69,13 @@ TEST(TradeValues, RestructureComputerContracts)
         p.SetContractYears(2);
         p.SetPopularity(80);
         p.SetSalary(0, 600);
-        for (int w = 95; w <= 131; ++w)
-            p[w] = 610;
+        for (int w = 95; w <= 131; ++w) p[w] = 610;
     }
     f.quarterbacks.assign(2, QuarterbackRecord{});
     for (int q = 0; q < 2; ++q) {
         f.quarterbacks[q].Clear();
         f.quarterbacks[q].SetStyle(2);
-        for (int w = 0; w <= 12; ++w)
-            f.quarterbacks[q][w] = 610;
+        for (int w = 0; w <= 12; ++w) f.quarterbacks[q][w] = 610;
         f.P(q).SetQuarterbackIndex(q);
     }
     f.Bind();

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(UnitLeaders, SharedUnit)
-{
+TEST(UnitLeaders, SharedUnit) {
     RulesFixture f;
     EXPECT_EQ(0, f.logic.SharedUnit(1, 1));
     EXPECT_EQ(0, f.logic.SharedUnit(9, 10));
@@ -16,8 +15,7 @@ TEST(UnitLeaders, SharedUnit)
     EXPECT_EQ(0, f.logic.SharedUnit(0, 0));
 }
 
-TEST(UnitLeaders, ExperienceWeightedLeadership)
-{
+TEST(UnitLeaders, ExperienceWeightedLeadership) {
     RulesFixture f(5);
     auto set = [&](int i, int team, int group, int exp, int lead) {
         f.P(i)[9] = team;
@@ -25,10 +23,10 @@ TEST(UnitLeaders, ExperienceWeightedLeadership)
         f.P(i)[12] = exp;
         f.P(i)[27] = lead;
     };
-    set(0, 3, 6, 0, 90);   // 90 x 28 / 10 = 252
-    set(1, 3, 7, 4, 30);   // 30 x 100 / 10 = 300
+    set(0, 3, 6, 0, 90);  // 90 x 28 / 10 = 252
+    set(1, 3, 7, 4, 30);  // 30 x 100 / 10 = 300
     set(2, 3, 8, 12, 22);  // capped at 8: 22 x 136 / 10 = 299
-    set(3, 4, 7, 8, 99);   // other team
+    set(3, 4, 7, 8, 99);  // other team
     set(4, 3, 11, 8, 99);  // other unit
     EXPECT_EQ(1, f.logic.FindUnitLeader(3, 8));
     f.P(2)[27] = 23;  // 312.8 -> 312
@@ -41,8 +39,7 @@ TEST(UnitLeaders, ExperienceWeightedLeadership)
     EXPECT_EQ(-1, f.logic.FindUnitLeader(3, 1)) << "quarterbacks have no unit";
 }
 
-TEST(UnitLeaders, EqualScoresKeepTheFirst)
-{
+TEST(UnitLeaders, EqualScoresKeepTheFirst) {
     RulesFixture f(2);
     for (int i = 0; i < 2; ++i) {
         f.P(i)[9] = 0;
@@ -53,15 +50,13 @@ TEST(UnitLeaders, EqualScoresKeepTheFirst)
     EXPECT_EQ(0, f.logic.FindUnitLeader(0, 16));
 }
 
-TEST(Compatibility, SignsTimesPersonality)
-{
+TEST(Compatibility, SignsTimesPersonality) {
     RulesFixture f(2);
     struct Case {
         int signA, signB, persA, persB, result;
     } cases[] = {
-        {1, 3, 50, 40, 2},   {1, 11, 50, 40, -2}, {1, 2, 100, 100, 0}, {5, 9, 15, 15, 0},
-        {5, 9, 16, 15, 1},   {2, 7, 65, 65, -2},  {12, 4, 80, 51, 3},  {12, 4, 81, 80, 4},
-        {0, 3, 100, 100, 0},
+        {1, 3, 50, 40, 2},  {1, 11, 50, 40, -2}, {1, 2, 100, 100, 0}, {5, 9, 15, 15, 0},   {5, 9, 16, 15, 1},
+        {2, 7, 65, 65, -2}, {12, 4, 80, 51, 3},  {12, 4, 81, 80, 4},  {0, 3, 100, 100, 0},
     };
     for (const Case& c : cases) {
         f.P(0)[242] = c.signA;
@@ -73,14 +68,11 @@ TEST(Compatibility, SignsTimesPersonality)
     }
 }
 
-TEST(DraftPickPoints, OwnedPicksAndTradedPicks)
-{
+TEST(DraftPickPoints, OwnedPicksAndTradedPicks) {
     RulesFixture f;
-    for (int s = 0; s < 32; ++s)
-        (*f.state)[440 + s] = s;  // team s picks s-th
+    for (int s = 0; s < 32; ++s) (*f.state)[440 + s] = s;  // team s picks s-th
     for (int r = 0; r < 7; ++r)
-        for (int t = 0; t < 32; ++t)
-            (*f.state)[216 + 32 * r + t] = t;
+        for (int t = 0; t < 32; ++t) (*f.state)[216 + 32 * r + t] = t;
     EXPECT_EQ(14 + 4 + 2 + 1 + 1 + 1 + 1, f.logic.DraftPickPoints(0, -1, -1));
     EXPECT_EQ(5 + 3 + 2 + 4, f.logic.DraftPickPoints(31, -1, -1));
     EXPECT_EQ(24 + 4, f.logic.DraftPickPoints(0, -1, 105)) << "sixth pick of round 2 added";

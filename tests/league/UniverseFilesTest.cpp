@@ -153,7 +153,8 @@ TEST_F(UniverseFilesTest, DamagedFilesAreRefusedWhole) {
     EXPECT_EQ(s.SaveCounter(), 5) << "a refused file changes nothing";
 
     // A city file with more than 200 cities.
-    std::vector<unsigned char> cities = {'C', 'i', 't', 'y', 'n', 'a', 'D', 'a', 't', 'a', 'F', 'i', 'l', 'e', '0', '4', 201, 0};
+    std::vector<unsigned char> cities = {'C', 'i', 't', 'y', 'n', 'a', 'D', 'a', 't',
+                                         'a', 'F', 'i', 'l', 'e', '0', '4', 201, 0};
     WriteBytes(dir.File("many.qcy"), cities);
     std::vector<CityNameSlot> names;
     std::vector<CityAbbrevSlot> abbrevs;

@@ -4,8 +4,7 @@
 
 #include <string>
 
-TEST(WeeklyReports, ThreeReportsAfterTheUsersGame)
-{
+TEST(WeeklyReports, ThreeReportsAfterTheUsersGame) {
     RulesFixture f(3);
     f.state->SetUserTeam(2);
     f.state->SetStage(20);
@@ -48,8 +47,7 @@ TEST(WeeklyReports, ThreeReportsAfterTheUsersGame)
     EXPECT_NE(std::string::npos, depth.body.find("Extremely concerned about starting defensive right tackle"));
 }
 
-TEST(WeeklyReports, ReturnTextsByStage)
-{
+TEST(WeeklyReports, ReturnTextsByStage) {
     RulesFixture f(1);
     f.state->SetUserTeam(0);
     f.state->SetStage(5);
@@ -64,9 +62,8 @@ TEST(WeeklyReports, ReturnTextsByStage)
     struct Case {
         int weeks;
         const char* text;
-    } cases[] = {{1, "in about 1 week."}, {3, "in about 3 weeks."}, {30, "in 2005."},
-                 {50, "in late 2005."},   {60, "in 2006."},         {666, ", return unknown."},
-                 {1002, "in about 2 weeks."}};
+    } cases[] = {{1, "in about 1 week."}, {3, "in about 3 weeks."},   {30, "in 2005."},           {50, "in late 2005."},
+                 {60, "in 2006."},        {666, ", return unknown."}, {1002, "in about 2 weeks."}};
     for (const Case& c : cases) {
         f.logic.ClearMail();
         f.P(0).SetWeeksOut(c.weeks);

@@ -20,13 +20,27 @@
 namespace {
 
 enum {
-    IDC_LIST = 1011, IDC_COMBO = 1020, IDC_SORTED = 1021, IDC_SLIDER = 1030, IDC_SPIN = 1031,
-    IDC_PROGRESS = 1032, IDC_LOG = 1040, IDC_NAME = 1050, IDC_GO = 1060, IDC_ASK = 1061,
-    IDC_LOCK = 1062, IDC_PICTURE = 1070, IDC_GROUP = 1071, IDC_LABEL = 1072,
+    IDC_LIST = 1011,
+    IDC_COMBO = 1020,
+    IDC_SORTED = 1021,
+    IDC_SLIDER = 1030,
+    IDC_SPIN = 1031,
+    IDC_PROGRESS = 1032,
+    IDC_LOG = 1040,
+    IDC_NAME = 1050,
+    IDC_GO = 1060,
+    IDC_ASK = 1061,
+    IDC_LOCK = 1062,
+    IDC_PICTURE = 1070,
+    IDC_GROUP = 1071,
+    IDC_LABEL = 1072,
 };
 
 const DialogTemplate kAll = {
-    600, "Everything", {0, 0, 400, 260}, {"Arial", 8},
+    600,
+    "Everything",
+    {0, 0, 400, 260},
+    {"Arial", 8},
     {
         {IDC_PICTURE, Ctl::Picture, {5, 5, 20, 20}, "147"},
         {IDC_GROUP, Ctl::GroupBox, {30, 5, 200, 40}, "Group"},
@@ -235,9 +249,9 @@ TEST_F(ControlsTest, EveryControlKindAnswersTheDriver) {
     ask.Answer(IDYES);
     EXPECT_EQ(dlg.DoModal(), IDOK);
     std::vector<std::string> want = {
-        "list focus", "click 2/1 data 2", "click 0/0 data 0", "double", "key 40",
-        "combo focus", "combo Mid", "slider 8", "spin 1+1", "spin 2+1", "spin 3+1",
-        "name Lee", "go", "yes", "tick 1281", "tick 1281", "tick 1281",
+        "list focus", "click 2/1 data 2", "click 0/0 data 0", "double",   "key 40",   "combo focus", "combo Mid",
+        "slider 8",   "spin 1+1",         "spin 2+1",         "spin 3+1", "name Lee", "go",          "yes",
+        "tick 1281",  "tick 1281",        "tick 1281",
     };
     EXPECT_EQ(dlg.log, want);
     EXPECT_EQ(headless::Messages().at(0).text, "Trade him?");
@@ -288,23 +302,26 @@ TEST_F(ControlsTest, SortedOwnerDrawnCombosCompareWithoutMarkers) {
 TEST_F(ControlsTest, PaintingRecordsOwnerDrawnRowsAndButtons) {
     CAllDlg dlg;
     headless::Driver d;
-    d.ClickRow(IDC_LIST, 1).Focus(IDC_GO).Do([&dlg](CWnd& w) {
-         headless::Paint(w);
-         RecordingSink* rows = headless::SinkOf(&dlg.m_list);
-         ASSERT_NE(rows, nullptr);
-         EXPECT_EQ(rows->Texts(), (std::vector<std::string>{"Moss", "Avery", "Quinn", "Baker"}));
-         EXPECT_EQ(rows->First(DrawOp::FillRect).color, RGB(255, 255, 255));
-         // Row 1 is selected: drawn blue.
-         int blue = 0;
-         for (const DrawCall& c : rows->Calls()) blue += c.op == DrawOp::FillRect && c.color == RGB(0, 0, 255);
-         EXPECT_EQ(blue, 1);
-         ASSERT_FALSE(dlg.m_go.states.empty());
-         EXPECT_EQ(dlg.m_go.states.back(), ODS_FOCUS);
-         EXPECT_FALSE(dlg.m_combo.drawn.empty());
-         w.GetDlgItem(IDC_GO)->EnableWindow(FALSE);
-         headless::Paint(*w.GetDlgItem(IDC_GO));
-         EXPECT_EQ(dlg.m_go.states.back() & ODS_DISABLED, ODS_DISABLED);
-     }).End(IDOK);
+    d.ClickRow(IDC_LIST, 1)
+        .Focus(IDC_GO)
+        .Do([&dlg](CWnd& w) {
+            headless::Paint(w);
+            RecordingSink* rows = headless::SinkOf(&dlg.m_list);
+            ASSERT_NE(rows, nullptr);
+            EXPECT_EQ(rows->Texts(), (std::vector<std::string>{"Moss", "Avery", "Quinn", "Baker"}));
+            EXPECT_EQ(rows->First(DrawOp::FillRect).color, RGB(255, 255, 255));
+            // Row 1 is selected: drawn blue.
+            int blue = 0;
+            for (const DrawCall& c : rows->Calls()) blue += c.op == DrawOp::FillRect && c.color == RGB(0, 0, 255);
+            EXPECT_EQ(blue, 1);
+            ASSERT_FALSE(dlg.m_go.states.empty());
+            EXPECT_EQ(dlg.m_go.states.back(), ODS_FOCUS);
+            EXPECT_FALSE(dlg.m_combo.drawn.empty());
+            w.GetDlgItem(IDC_GO)->EnableWindow(FALSE);
+            headless::Paint(*w.GetDlgItem(IDC_GO));
+            EXPECT_EQ(dlg.m_go.states.back() & ODS_DISABLED, ODS_DISABLED);
+        })
+        .End(IDOK);
     dlg.DoModal();
 }
 
@@ -360,9 +377,11 @@ TEST_F(ControlsTest, CommonDialogsAreAnsweredByTheDriver) {
     DeleteDC(p.GetPrinterDC());
 }
 
-const DialogTemplate kBar = {128, "", {0, 0, 267, 16}, {"Arial", 8},
-                             {{1035, Ctl::Button, {0, 1, 85, 14}, "One"},
-                              {1036, Ctl::Button, {90, 1, 85, 14}, "Two"}}};
+const DialogTemplate kBar = {128,
+                             "",
+                             {0, 0, 267, 16},
+                             {"Arial", 8},
+                             {{1035, Ctl::Button, {0, 1, 85, 14}, "One"}, {1036, Ctl::Button, {90, 1, 85, 14}, "Two"}}};
 
 class CFrameProbe : public CDialog {
 public:

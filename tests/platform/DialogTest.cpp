@@ -12,18 +12,20 @@
 
 namespace {
 
-const DialogTemplate kProbe = {
-    500, "Probe", {0, 0, 200, 120}, {"Arial", 8},
-    {
-        {10, Ctl::Button, {5, 5, 50, 14}, "Ten", BS_OWNERDRAW},
-        {11, Ctl::Button, {60, 5, 50, 14}, "Eleven"},
-        {12, Ctl::Edit, {5, 25, 80, 12}},
-        {13, Ctl::Edit, {5, 40, 80, 12}, "", ES_NUMBER},
-        {14, Ctl::CheckBox, {5, 55, 80, 10}, "Lock"},
-        {15, Ctl::Button, {5, 70, 50, 14}, "Off", 0, 0, true},
-        {IDOK, Ctl::DefButton, {100, 100, 40, 14}, "OK"},
-        {IDCANCEL, Ctl::Button, {150, 100, 40, 14}, "Cancel"},
-    }};
+const DialogTemplate kProbe = {500,
+                               "Probe",
+                               {0, 0, 200, 120},
+                               {"Arial", 8},
+                               {
+                                   {10, Ctl::Button, {5, 5, 50, 14}, "Ten", BS_OWNERDRAW},
+                                   {11, Ctl::Button, {60, 5, 50, 14}, "Eleven"},
+                                   {12, Ctl::Edit, {5, 25, 80, 12}},
+                                   {13, Ctl::Edit, {5, 40, 80, 12}, "", ES_NUMBER},
+                                   {14, Ctl::CheckBox, {5, 55, 80, 10}, "Lock"},
+                                   {15, Ctl::Button, {5, 70, 50, 14}, "Off", 0, 0, true},
+                                   {IDOK, Ctl::DefButton, {100, 100, 40, 14}, "OK"},
+                                   {IDCANCEL, Ctl::Button, {150, 100, 40, 14}, "Cancel"},
+                               }};
 
 // A screen that writes down every handler call.
 class CProbeDlg : public CDialog {
@@ -88,9 +90,8 @@ TEST_F(DialogTest, HandlersAreFoundByIdAndNotification) {
     EXPECT_EQ(dlg.DoModal(), IDOK);
     // The template's text reaches the edit through data exchange before the handlers are
     // connected to anything the user did: setting it already notifies EN_CHANGE.
-    std::vector<std::string> want = {"change ",  "init",     "ten",      "range 11",
-                                     "range 14", "focus 12", "change Al", "leave 12",
-                                     "range 11", "destroy"};
+    std::vector<std::string> want = {"change ",  "init",      "ten",      "range 11", "range 14",
+                                     "focus 12", "change Al", "leave 12", "range 11", "destroy"};
     EXPECT_EQ(dlg.log, want);
     EXPECT_EQ(dlg.name, "Al");
     EXPECT_EQ(d.StepsRun(), 6);
@@ -102,7 +103,7 @@ TEST_F(DialogTest, TypingFollowsTheEditsRules) {
     headless::Driver d;
     d.Type(12, "Washington").Type(13, "4a2-7").Do([](CWnd& w) {
         EXPECT_EQ(w.GetDlgItemText(12), "Washi");  // the limit set by DDV_MaxChars
-        EXPECT_EQ(w.GetDlgItemText(13), "427");    // number-only keeps digits
+        EXPECT_EQ(w.GetDlgItemText(13), "427");  // number-only keeps digits
         static_cast<CEdit*>(w.GetDlgItem(12))->SetReadOnly();
     });
     d.Type(12, "x");  // a user cannot type into a read-only box
@@ -180,8 +181,11 @@ TEST_F(DialogTest, WithoutADriverDialogsCancelAndBoxesCloseSafely) {
     struct Case {
         UINT type;
         int answer;
-    } cases[] = {{MB_OK, IDOK}, {MB_OKCANCEL, IDCANCEL}, {MB_YESNO, IDNO},
-                 {MB_YESNOCANCEL, IDCANCEL}, {MB_ABORTRETRYIGNORE, IDABORT}};
+    } cases[] = {{MB_OK, IDOK},
+                 {MB_OKCANCEL, IDCANCEL},
+                 {MB_YESNO, IDNO},
+                 {MB_YESNOCANCEL, IDCANCEL},
+                 {MB_ABORTRETRYIGNORE, IDABORT}};
     for (const Case& c : cases) EXPECT_EQ(AfxMessageBox("m", c.type), c.answer) << c.type;
     headless::Driver wrong;
     wrong.Answer(IDCANCEL);

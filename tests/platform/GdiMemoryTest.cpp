@@ -37,10 +37,10 @@ TEST(GdiMemory, MemoryDCPaintsIntoTheSelectedBitmap) {
     mem.LineTo(10, 5);
 
     EXPECT_EQ(Pixel(bmp, 0, 0), RGB(10, 20, 30));
-    EXPECT_EQ(Pixel(bmp, 2, 2), RGB(255, 0, 0));   // outline
-    EXPECT_EQ(Pixel(bmp, 7, 7), RGB(255, 0, 0));   // outline, inside the right/bottom edge
+    EXPECT_EQ(Pixel(bmp, 2, 2), RGB(255, 0, 0));  // outline
+    EXPECT_EQ(Pixel(bmp, 7, 7), RGB(255, 0, 0));  // outline, inside the right/bottom edge
     EXPECT_EQ(Pixel(bmp, 8, 8), RGB(10, 20, 30));  // right/bottom edge excluded
-    EXPECT_EQ(Pixel(bmp, 4, 4), RGB(0, 255, 0));   // interior
+    EXPECT_EQ(Pixel(bmp, 4, 4), RGB(0, 255, 0));  // interior
     EXPECT_EQ(Pixel(bmp, 10, 4), RGB(255, 0, 0));
     EXPECT_EQ(Pixel(bmp, 10, 5), RGB(10, 20, 30)) << "a line stops before its end point";
     // The memory DC records as well.
@@ -188,7 +188,7 @@ class BmpFileTest : public ::testing::Test {
 protected:
     // One folder per test: CTest runs the tests of this file in parallel processes.
     std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                (std::string("qrv-gdi-bmp-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        (std::string("qrv-gdi-bmp-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override {
         std::filesystem::remove_all(dir);
@@ -218,12 +218,14 @@ protected:
                 b[at + 1] = static_cast<unsigned char>(GetGValue(c));
                 b[at + 2] = static_cast<unsigned char>(GetRValue(c));
             }
-        std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+        std::ofstream(dir / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
     }
 };
 
 TEST_F(BmpFileTest, NumberedPicturesLoadFromThePictureFolder) {
-    Write("bmp169.bmp", 3, 2, {RGB(1, 2, 3), RGB(4, 5, 6), RGB(7, 8, 9), RGB(10, 11, 12), RGB(13, 14, 15), RGB(16, 17, 18)});
+    Write("bmp169.bmp", 3, 2,
+          {RGB(1, 2, 3), RGB(4, 5, 6), RGB(7, 8, 9), RGB(10, 11, 12), RGB(13, 14, 15), RGB(16, 17, 18)});
     SetPictureFolder(dir.string());
     CBitmap bmp;
     ASSERT_TRUE(bmp.LoadBitmap(169));

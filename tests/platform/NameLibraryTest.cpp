@@ -12,7 +12,7 @@ namespace {
 class NameLibraryTest : public ::testing::Test {
 protected:
     std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                (std::string("qrv-names-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        (std::string("qrv-names-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
@@ -71,12 +71,7 @@ TEST_F(NameLibraryTest, NamesOutsideTheInstallFolderAreRefused) {
     std::filesystem::create_directories(dir / "sub");
     std::ofstream(dir / "sub" / "Givenset.txt") << "1\tX\n";
     const std::string refused[] = {
-        "",
-        "../Givenset",
-        "sub/Givenset",
-        (dir / "sub" / "Givenset.dll").string(),
-        "/etc/passwd",
-        "Given set",
+        "",          "../Givenset", "sub/Givenset", (dir / "sub" / "Givenset.dll").string(), "/etc/passwd", "Given set",
         "Schoolset",  // not installed
     };
     for (const auto& name : refused) EXPECT_EQ(LoadLibraryA(name.c_str()), nullptr) << name;

@@ -13,7 +13,7 @@ namespace {
 class PathsTest : public ::testing::Test {
 protected:
     std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                (std::string("qrv-paths-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        (std::string("qrv-paths-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
@@ -21,7 +21,8 @@ protected:
     void TearDown() override {
         std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
         for (auto& e : std::filesystem::recursive_directory_iterator(dir))
-            std::filesystem::permissions(e.path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+            std::filesystem::permissions(e.path(), std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add);
         std::filesystem::remove_all(dir);
     }
     std::string P(const std::string& name) { return (dir / name).string(); }

@@ -14,7 +14,7 @@ const char* kKey = "Software\\Marrowick Software\\The Vennick Edition";
 class RegistryTest : public ::testing::Test {
 protected:
     std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                 (std::string("qrv-registry-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        (std::string("qrv-registry-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override {
         std::filesystem::remove_all(root);
         ::setenv("QRV_REGISTRY_ROOT", root.c_str(), 1);
@@ -72,10 +72,12 @@ TEST_F(RegistryTest, MissingKeyValueOrTooLongValueIsReported) {
     ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, kKey, 0, KEY_READ, &key), ERROR_SUCCESS);
     char buf[256];
     DWORD size = sizeof buf;
-    EXPECT_EQ(RegQueryValueEx(key, "Full Path", nullptr, nullptr, reinterpret_cast<BYTE*>(buf), &size), ERROR_MORE_DATA);
+    EXPECT_EQ(RegQueryValueEx(key, "Full Path", nullptr, nullptr, reinterpret_cast<BYTE*>(buf), &size),
+              ERROR_MORE_DATA);
     EXPECT_EQ(size, 301u);
     size = sizeof buf;
-    EXPECT_EQ(RegQueryValueEx(key, "Other", nullptr, nullptr, reinterpret_cast<BYTE*>(buf), &size), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegQueryValueEx(key, "Other", nullptr, nullptr, reinterpret_cast<BYTE*>(buf), &size),
+              ERROR_FILE_NOT_FOUND);
     RegCloseKey(key);
     std::string value;
     EXPECT_FALSE(Registry::ReadString(HKEY_LOCAL_MACHINE, kKey, "Full Path", value));
@@ -111,12 +113,7 @@ TEST_F(RegistryTest, ReadOnlyKeysRefuseWrites) {
 
 TEST_F(RegistryTest, KeyPathsNeverLeaveTheRoot) {
     const char* hostile[] = {
-        "..\\..\\..\\tmp\\escape",
-        "Software\\..\\..\\x",
-        "Software\\.\\x",
-        "Software\\\\x",
-        "\\Software",
-        "Software\\",
+        "..\\..\\..\\tmp\\escape", "Software\\..\\..\\x", "Software\\.\\x", "Software\\\\x", "\\Software", "Software\\",
     };
     for (const char* path : hostile) {
         HKEY key = nullptr;
@@ -139,7 +136,8 @@ TEST_F(RegistryTest, KeyPathsNeverLeaveTheRoot) {
 
 TEST_F(RegistryTest, WritesLeaveNoTemporaryFilesAndHandEditedLinesAreTolerated) {
     ASSERT_TRUE(Registry::WriteString(HKEY_LOCAL_MACHINE, kKey, "Full Path", "/games/q"));
-    std::filesystem::path folder = root / "HKEY_LOCAL_MACHINE" / "software" / "marrowick software" / "the vennick edition";
+    std::filesystem::path folder =
+        root / "HKEY_LOCAL_MACHINE" / "software" / "marrowick software" / "the vennick edition";
     ASSERT_TRUE(std::filesystem::exists(folder / "values.txt"));
     size_t files = 0;
     for (const auto& e : std::filesystem::directory_iterator(folder)) {
@@ -149,7 +147,8 @@ TEST_F(RegistryTest, WritesLeaveNoTemporaryFilesAndHandEditedLinesAreTolerated) 
     EXPECT_EQ(files, 1u);
 
     // A set-up script may write the file by hand, with Windows line ends and junk lines.
-    std::ofstream(folder / "values.txt", std::ios::binary) << "garbage line\r\nsz\tFull Path\t/hand/made\r\ndword\tBad\tx\r\n";
+    std::ofstream(folder / "values.txt", std::ios::binary)
+        << "garbage line\r\nsz\tFull Path\t/hand/made\r\ndword\tBad\tx\r\n";
     std::string value;
     EXPECT_TRUE(Registry::ReadString(HKEY_LOCAL_MACHINE, kKey, "Full Path", value));
     EXPECT_EQ(value, "/hand/made");

@@ -17,16 +17,14 @@ namespace {
 struct UserTeam {
     AiLeague L{8};
     CGameDayRoster gameDay{L.logic};
-    UserTeam()
-    {
+    UserTeam() {
         headless::Reset();
         L.State().SetStage(8);
         CComputerCoach(L.logic).AutoDepthChart(0);
         CComputerManager(L.logic).ChooseActiveRoster(0);
         CComputerCoach(L.logic).AutoDepthChart(0);
     }
-    std::string Check()
-    {
+    std::string Check() {
         headless::Reset();
         gameDay.m_bStopRequest = false;
         gameDay.CheckUserRoster(0);
@@ -40,19 +38,16 @@ const char* const kClosing = " on your roster. Please sign players and adjust yo
 
 }  // namespace
 
-TEST(CheckUserRoster, AReadyTeamPlays)
-{
+TEST(CheckUserRoster, AReadyTeamPlays) {
     UserTeam u;
     ASSERT_EQ(u.L.CountOnTeam(0, 0), 46);
     // A complete chart of a 3-4 or 4-3 still fills the slots of the other front.
     for (int w = kFirst; w <= kLast; ++w)
-        if (u.L.Team(0)[w] == 0)
-            u.L.Team(0)[w] = u.L.Team(0)[kLCB];
+        if (u.L.Team(0)[w] == 0) u.L.Team(0)[w] = u.L.Team(0)[kLCB];
     EXPECT_EQ(u.Check(), "");
 }
 
-TEST(CheckUserRoster, ShortGroupsAreNamedInOneMessage)
-{
+TEST(CheckUserRoster, ShortGroupsAreNamedInOneMessage) {
     UserTeam u;
     // One active quarterback and no kicker.
     const std::vector<int> qbs = u.L.OnTeam(0, 1);
@@ -62,30 +57,25 @@ TEST(CheckUserRoster, ShortGroupsAreNamedInOneMessage)
     EXPECT_EQ(u.Check(), std::string("Roster Error: You need at least 3 quarterbacks, 1 kickers") + kClosing);
 }
 
-TEST(CheckUserRoster, TheFrontSetsTheTackleAndLinebackerMinimums)
-{
+TEST(CheckUserRoster, TheFrontSetsTheTackleAndLinebackerMinimums) {
     for (int front : {0, 1}) {
         UserTeam u;
         u.L.Team(0).SetFourThreeFront(front);
         // Two active tackles and two active inside linebackers.
         const std::vector<int> dts = u.L.OnTeam(0, 12), ilbs = u.L.OnTeam(0, 13);
-        for (size_t k = 2; k < dts.size(); ++k)
-            u.L.P(dts[k]).SetRosterStatus(2);
-        for (size_t k = 2; k < ilbs.size(); ++k)
-            u.L.P(ilbs[k]).SetRosterStatus(2);
+        for (size_t k = 2; k < dts.size(); ++k) u.L.P(dts[k]).SetRosterStatus(2);
+        for (size_t k = 2; k < ilbs.size(); ++k) u.L.P(ilbs[k]).SetRosterStatus(2);
         const std::string shortGroup = front == 0 ? "3 inside linebackers" : "3 defensive tackles";
         EXPECT_EQ(u.Check(), "Roster Error: You need at least " + shortGroup + kClosing) << front;
     }
 }
 
-TEST(CheckUserRoster, ActiveAndInactiveLimits)
-{
+TEST(CheckUserRoster, ActiveAndInactiveLimits) {
     UserTeam u;
     const std::vector<int> inactive = [&] {
         std::vector<int> v;
         for (int i : u.L.OnTeam(0))
-            if (u.L.P(i).RosterStatus() == 2)
-                v.push_back(i);
+            if (u.L.P(i).RosterStatus() == 2) v.push_back(i);
         return v;
     }();
     ASSERT_EQ(inactive.size(), 7u);
@@ -104,33 +94,35 @@ TEST(CheckUserRoster, ActiveAndInactiveLimits)
         }
     };
     addInactive(1);
-    const std::string eight = "Roster Error: You can't have more than 7 players inactive during the regular season. "
-                              "Please release players to reduce your roster.";
+    const std::string eight =
+        "Roster Error: You can't have more than 7 players inactive during the regular season. "
+        "Please release players to reduce your roster.";
     EXPECT_EQ(u.Check(), eight);
     u.L.State().SetStage(5);
     EXPECT_EQ(u.Check(), "");
     addInactive(8);
-    const std::string fifteen = "Roster Error: You can't have more than 14 players inactive during the pre-season. "
-                                "Please release players to reduce your roster.";
+    const std::string fifteen =
+        "Roster Error: You can't have more than 14 players inactive during the pre-season. "
+        "Please release players to reduce your roster.";
     EXPECT_EQ(u.Check(), fifteen);
     u.L.State().SetStage(8);
     EXPECT_EQ(u.Check(), fifteen);
 }
 
-TEST(CheckUserRoster, DepthChartFaultsAndTheCleanUp)
-{
-    const std::string hurt = "Depth Chart Warning: Your depth chart contains a player too seriously injured to "
-                             "compete. Please adjust your depth chart before continuing.";
-    const std::string gone = "Depth Chart Error: Your depth chart contains a player no longer active on your "
-                             "roster. Please adjust your depth chart before continuing.";
+TEST(CheckUserRoster, DepthChartFaultsAndTheCleanUp) {
+    const std::string hurt =
+        "Depth Chart Warning: Your depth chart contains a player too seriously injured to "
+        "compete. Please adjust your depth chart before continuing.";
+    const std::string gone =
+        "Depth Chart Error: Your depth chart contains a player no longer active on your "
+        "roster. Please adjust your depth chart before continuing.";
     const std::string empty =
         "Depth Chart Error: Your depth chart is not filled at every position. Please adjust your depth chart "
         "before continuing.";
     UserTeam u;
     TeamRecord& team = u.L.Team(0);
     for (int w = kFirst; w <= kLast; ++w)
-        if (team[w] == 0)
-            team[w] = team[kLCB];
+        if (team[w] == 0) team[w] = team[kLCB];
     // A free agent of the group joins as active, so the roster itself stays valid.
     auto replaceOnRoster = [&](int group) {
         for (int i : u.L.OnTeam(kTeamFreeAgent, group)) {
@@ -165,8 +157,7 @@ TEST(CheckUserRoster, DepthChartFaultsAndTheCleanUp)
     EXPECT_EQ(team[kSS1], 0);
 }
 
-TEST(AiPrepareGameRoster, ReplacesOnlyLongInjuriesWithoutCover)
-{
+TEST(AiPrepareGameRoster, ReplacesOnlyLongInjuriesWithoutCover) {
     AiLeague L(9);
     L.State().SetStage(15);
     CComputerManager(L.logic).ChooseActiveRoster(0);
@@ -174,8 +165,7 @@ TEST(AiPrepareGameRoster, ReplacesOnlyLongInjuriesWithoutCover)
     auto activeOf = [&](int group) {
         std::vector<int> v;
         for (int i : L.OnTeam(0, group))
-            if (L.P(i).RosterStatus() == 0)
-                v.push_back(i);
+            if (L.P(i).RosterStatus() == 0) v.push_back(i);
         return v;
     };
     auto inactiveOf = [&](int family0, int family1) {
@@ -218,16 +208,14 @@ TEST(AiPrepareGameRoster, ReplacesOnlyLongInjuriesWithoutCover)
     EXPECT_EQ(L.P(corner).RosterStatus(), 0);
 }
 
-TEST(AiPrepareGameRoster, NoSigningWithoutCapRoomOrWithSixtyPlayers)
-{
+TEST(AiPrepareGameRoster, NoSigningWithoutCapRoomOrWithSixtyPlayers) {
     for (int limit : {0, 1}) {
         AiLeague L(9);
         L.State().SetStage(15);
         CComputerManager(L.logic).ChooseActiveRoster(0);
         if (limit == 0) {
             const std::vector<int> fa = L.OnTeam(kTeamFreeAgent, 2);
-            for (int k = 0; k < 7; ++k)
-                L.P(fa[k]).SetTeam(0);  // 60 players
+            for (int k = 0; k < 7; ++k) L.P(fa[k]).SetTeam(0);  // 60 players
         } else {
             L.P(L.OnTeam(0)[0]).SetSalary(0, 7500);  // far over the cap
         }
@@ -241,8 +229,7 @@ TEST(AiPrepareGameRoster, NoSigningWithoutCapRoomOrWithSixtyPlayers)
 }
 
 // A team without a scout is judged with neutral defaults and prepared like any other.
-TEST(GameDayPreparation, ATeamWithoutScoutIsPrepared)
-{
+TEST(GameDayPreparation, ATeamWithoutScoutIsPrepared) {
     AiLeague L(10);
     L.blocks.scouts[5].SetTeam(kNoTeam);
     L.NewGameSetUp();

@@ -5,17 +5,14 @@
 
 #include <gtest/gtest.h>
 
-TEST(PowerRatings, WithoutGamesEveryResultsRatingIsFifty)
-{
+TEST(PowerRatings, WithoutGamesEveryResultsRatingIsFifty) {
     SeasonFixture f;
     CPowerRatings p(f.logic);
     p.ComputePowerRatings();
-    for (int t = 0; t < 32; ++t)
-        EXPECT_EQ(p.ResultsRating(t), 50);
+    for (int t = 0; t < 32; ++t) EXPECT_EQ(p.ResultsRating(t), 50);
 }
 
-TEST(PowerRatings, SecondMeetingAndAgeing)
-{
+TEST(PowerRatings, SecondMeetingAndAgeing) {
     struct Case {
         int first, second, expected;
     } cases[] = {{200, 105, 153}, {150, 153, 151}};
@@ -41,15 +38,13 @@ TEST(PowerRatings, SecondMeetingAndAgeing)
     EXPECT_EQ(p.m_table[0][16], 252);
 }
 
-TEST(PowerRatings, RatingsAndDerivedStandingsStayInRange)
-{
+TEST(PowerRatings, RatingsAndDerivedStandingsStayInRange) {
     for (uint32_t seed : {7u, 8u, 9u}) {
         SeedRandom(seed);
         SeasonFixture f;
         f.RandomSeason();
         for (int t = 0; t < 32; ++t)
-            for (int w = 5; w < 21; ++w)
-                f.Cell(t, w).SetGrade(CLeagueLogic::RandomRange(3, 301));
+            for (int w = 5; w < 21; ++w) f.Cell(t, w).SetGrade(CLeagueLogic::RandomRange(3, 301));
         CPowerRatings p(f.logic);
         p.ComputePowerRatings();
         for (int a = 0; a < 32; ++a) {
@@ -57,8 +52,7 @@ TEST(PowerRatings, RatingsAndDerivedStandingsStayInRange)
             EXPECT_LE(p.ResultsRating(a), 98);
             for (int b = 0; b < 32; ++b) {
                 const int v = p.m_table[a][b];
-                if (v == 0)
-                    continue;
+                if (v == 0) continue;
                 EXPECT_GE(CPowerRatings::Standing(v), 1);
                 EXPECT_LE(CPowerRatings::Standing(v), 303);
             }
@@ -71,32 +65,27 @@ TEST(PowerRatings, RatingsAndDerivedStandingsStayInRange)
         f.Cell(0, w).SetOpponent(o);
     }
     CPowerRatings p(f.logic);
-    for (int o = 1; o < 32; ++o)
-        p.m_table[0][o] = 200;
+    for (int o = 1; o < 32; ++o) p.m_table[0][o] = 200;
     int score = 0;
-    for (int o = 1; o < 32; ++o)
-        score += CPowerRatings::Standing(p.m_table[0][o]) > 152;
+    for (int o = 1; o < 32; ++o) score += CPowerRatings::Standing(p.m_table[0][o]) > 152;
     EXPECT_EQ((score + 32) * 100 / 64, 98);
 }
 
-TEST(PowerRatings, StarterStrengthAndBlend)
-{
+TEST(PowerRatings, StarterStrengthAndBlend) {
     SeasonFixture f(30);
     for (int i = 0; i < 30; ++i) {
         f.P(i)[0] = i + 1;
         f.P(i).SetOverall(540);
     }
-    const int slots[] = {0, 3, 6, 8, 11, 12, 13, 15, 17, 19, 21, 23, 28, 29, 35, 37, 39, 41, 47, 49, 51, 53, 55, 56, 59, 61};
-    for (int k = 0; k < 26; ++k)
-        f.teams[0].SetDepthSlot(slots[k], k + 1);
+    const int slots[] = {0,  3,  6,  8,  11, 12, 13, 15, 17, 19, 21, 23, 28,
+                         29, 35, 37, 39, 41, 47, 49, 51, 53, 55, 56, 59, 61};
+    for (int k = 0; k < 26; ++k) f.teams[0].SetDepthSlot(slots[k], k + 1);
     CPowerRatings p(f.logic);
     EXPECT_EQ(p.StarterStrength(0), 99);
-    for (int i = 0; i < 30; ++i)
-        f.P(i).SetOverall(430);
+    for (int i = 0; i < 30; ++i) f.P(i).SetOverall(430);
     EXPECT_EQ(p.StarterStrength(0), 1);
-    EXPECT_EQ(p.StarterStrength(1), 1);   // nobody in the depth chart
-    for (int i = 0; i < 30; ++i)
-        f.P(i).SetOverall(490);
+    EXPECT_EQ(p.StarterStrength(1), 1);  // nobody in the depth chart
+    for (int i = 0; i < 30; ++i) f.P(i).SetOverall(490);
     EXPECT_EQ(p.StarterStrength(0), 50);
 
     struct Case {
@@ -109,16 +98,14 @@ TEST(PowerRatings, StarterStrengthAndBlend)
 }
 
 namespace {
-void Climate(CityRecord& c, int sepHigh, int sepLow, int decHigh, int decLow, int humidity, int snow, int storms)
-{
+void Climate(CityRecord& c, int sepHigh, int sepLow, int decHigh, int decLow, int humidity, int snow, int storms) {
     c[5] = sepHigh, c[6] = sepLow, c[7] = humidity;
     c[8] = decHigh, c[9] = decLow, c[10] = humidity;
     c[12] = snow, c[13] = storms;
 }
 }  // namespace
 
-TEST(Weather, DomesAreFairAndTemperaturesFollowTheSeason)
-{
+TEST(Weather, DomesAreFairAndTemperaturesFollowTheSeason) {
     SeedRandom(3);
     SeasonFixture f;
     Climate(f.cities[0], 80, 60, 40, 20, 90, 30, 150);
@@ -157,19 +144,16 @@ TEST(Weather, DomesAreFairAndTemperaturesFollowTheSeason)
     EXPECT_GT(notDome, 0);
 }
 
-TEST(Gate, TiersAddUpAndTheHomeTeamTakesEightyFivePerCent)
-{
+TEST(Gate, TiersAddUpAndTheHomeTeamTakesEightyFivePerCent) {
     SeasonFixture f;
     for (int seats : {600, 650, 733, 801}) {
         f.teams[0].SetSeats(seats);
         f.teams[0].SetLuxuryBoxes(150);
         f.teams[0].SetClubSeats(70);
-        for (int k = 0; k < 6; ++k)
-            f.teams[0].SetTicketPrice(k, 50 + 10 * k);
+        for (int k = 0; k < 6; ++k) f.teams[0].SetTicketPrice(k, 50 + 10 * k);
         // Sold out: every season ticket sold.
         f.Cell(0, 1).SetTicketDemand(100);
-        for (int k = 2; k <= 7; ++k)
-            f.Cell(0, k).SetTicketDemand(100);
+        for (int k = 2; k <= 7; ++k) f.Cell(0, k).SetTicketDemand(100);
         f.Schedule(5, 1, 0);
         CWeatherAndGate g(f.logic);
         g.ComputeHomeGate(0, 1, 5);
@@ -190,19 +174,18 @@ TEST(Gate, TiersAddUpAndTheHomeTeamTakesEightyFivePerCent)
     }
 }
 
-TEST(Gate, MoneyIsBookedOnceAndANeutralSiteSharesIt)
-{
+TEST(Gate, MoneyIsBookedOnceAndANeutralSiteSharesIt) {
     SeasonFixture f;
     for (int t = 0; t < 32; ++t) {
         f.teams[t].SetFanLoyalty(80);
         f.teams[t].SetTicketPrice(3, 60);
         f.teams[t].SetTicketPrice(5, 900);
     }
-    f.Schedule(25, 1, 0, 2 + 35);   // city 35 has no team
+    f.Schedule(25, 1, 0, 2 + 35);  // city 35 has no team
     f.Cell(1, 25).SetWeather(ScheduleEntry::WeatherCode(-40, 3));
     CWeatherAndGate g(f.logic);
     g.ComputeNeutralGate(0, 1, 25);
-    EXPECT_EQ(g.m_conditions.Attendance(), 0);   // too cold for anybody, but never below 0
+    EXPECT_EQ(g.m_conditions.Attendance(), 0);  // too cold for anybody, but never below 0
     f.Cell(1, 25).SetWeather(ScheduleEntry::WeatherCode(60, 0));
     g.ComputeNeutralGate(0, 1, 25);
     EXPECT_GT(g.m_conditions.Attendance(), 0);
@@ -216,10 +199,9 @@ TEST(Gate, MoneyIsBookedOnceAndANeutralSiteSharesIt)
     EXPECT_EQ(f.histories[0][717 + 0], once);
 }
 
-TEST(Gate, NeutralCitiesAreTeamlessCitiesOfTheRegionWithinTheRealCities)
-{
+TEST(Gate, NeutralCitiesAreTeamlessCitiesOfTheRegionWithinTheRealCities) {
     SeedRandom(5);
-    SeasonFixture f(0, 40);   // fewer cities than the 169 the draw may look at
+    SeasonFixture f(0, 40);  // fewer cities than the 169 the draw may look at
     CWeatherAndGate g(f.logic);
     for (int k = 0; k < 300; ++k) {
         const int c = g.PickNeutralCity(1);
@@ -230,7 +212,6 @@ TEST(Gate, NeutralCitiesAreTeamlessCitiesOfTheRegionWithinTheRealCities)
     // A region without a teamless city falls back on any teamless city.
     const int c = g.PickNeutralCity(7);
     EXPECT_GE(c, 32);
-    for (auto& city : f.cities)
-        city[17] = 1;
+    for (auto& city : f.cities) city[17] = 1;
     EXPECT_EQ(g.PickNeutralCity(1), -1);
 }

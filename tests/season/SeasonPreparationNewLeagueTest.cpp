@@ -18,8 +18,7 @@ struct NewLeagueAi : AiLeague {
     std::string error;
     bool ok = false;
 
-    NewLeagueAi(int draftMode, unsigned seed) : AiLeague(seed, 0)
-    {
+    NewLeagueAi(int draftMode, unsigned seed) : AiLeague(seed, 0) {
         AutoplayLeagueChoices choices;
         choices.seed = seed;
         choices.draftMode = draftMode;
@@ -33,17 +32,14 @@ struct NewLeagueAi : AiLeague {
 };
 
 // Prepares both sides of team A's game as the week driver does before it, then checks them.
-void PrepareAndCheck(NewLeagueAi& L, int A, int week)
-{
+void PrepareAndCheck(NewLeagueAi& L, int A, int week) {
     const int B = L.Week(A, week).Opponent();
     const int user = L.State().UserTeam();
     L.logic.UpdateTeamCohesion();
     CGameDayRoster roster(L.logic);
     for (int t : {B, A}) {
-        if (t == user)
-            roster.PrepareUserSide(t);
-        else
-            roster.PrepareComputerSide(t);
+        if (t == user) roster.PrepareUserSide(t);
+        else roster.PrepareComputerSide(t);
     }
     for (int t : {B, A}) {
         SCOPED_TRACE("stage " + std::to_string(week + 1) + ", team " + std::to_string(t));
@@ -57,11 +53,9 @@ void PrepareAndCheck(NewLeagueAi& L, int A, int week)
 
 class SeasonPreparationNewLeague : public ::testing::TestWithParam<int> {};
 
-TEST_P(SeasonPreparationNewLeague, EveryTeamIsReadyBeforeEveryGame)
-{
+TEST_P(SeasonPreparationNewLeague, EveryTeamIsReadyBeforeEveryGame) {
     NewLeagueAi L(GetParam(), 31);
-    if (!L.ok && L.error.rfind("no install folder", 0) == 0)
-        GTEST_SKIP() << L.error;
+    if (!L.ok && L.error.rfind("no install folder", 0) == 0) GTEST_SKIP() << L.error;
     ASSERT_TRUE(L.ok) << L.error;
     // The league as built: every team's rosters and plans before any preparation.
     for (int t = 0; t < 32; ++t) {
@@ -72,8 +66,7 @@ TEST_P(SeasonPreparationNewLeague, EveryTeamIsReadyBeforeEveryGame)
         }
     }
     // The expansion draft and the roster work behind it are still to come in that mode.
-    if (GetParam() == 0)
-        return;
+    if (GetParam() == 0) return;
 
     CWeekDriver driver(L.logic);
     driver.m_pRecordBook = L.blocks.recordBook.get();
@@ -84,22 +77,19 @@ TEST_P(SeasonPreparationNewLeague, EveryTeamIsReadyBeforeEveryGame)
     for (int guard = 0; guard < 30 && L.State().Stage() < kStageSeasonComplete; ++guard) {
         const int stage = L.State().Stage(), week = stage - 1;
         for (int t = 0; t < 32; ++t) {
-            if (!driver.ListedSide(t, week) || L.Week(t, week).Played())
-                continue;
+            if (!driver.ListedSide(t, week) || L.Week(t, week).Played()) continue;
             PrepareAndCheck(L, t, week);
             ASSERT_TRUE(driver.PlayGame(t)) << "stage " << stage << ", team " << t;
         }
         ASSERT_TRUE(driver.StageFinished()) << "stage " << stage;
         driver.FinishStage();
-        if (HasFailure())
-            break;   // one stage's faults are enough to read
+        if (HasFailure()) break;  // one stage's faults are enough to read
     }
     EXPECT_EQ(L.State().Stage(), kStageSeasonComplete);
 }
 
 namespace {
-std::string DraftModeName(const ::testing::TestParamInfo<int>& info)
-{
+std::string DraftModeName(const ::testing::TestParamInfo<int>& info) {
     static const char* const names[] = {"Expansion", "Complete", "Preference", "None"};
     return names[info.param];
 }

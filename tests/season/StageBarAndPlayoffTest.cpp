@@ -7,8 +7,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(StageBar, StatusTextAndButtonsFollowThePhase)
-{
+TEST(StageBar, StatusTextAndButtonsFollowThePhase) {
     EXPECT_EQ(StageBar(nullptr, false, false).status, "Select New Game to Begin");
     EXPECT_EQ(StageBar(nullptr, false, true).status, "Select New Game or Load Game to Begin");
     EXPECT_EQ(StageBar(nullptr, false, true).button[0], "");
@@ -26,7 +25,8 @@ TEST(StageBar, StatusTextAndButtonsFollowThePhase)
         {2, 27, 0, 0, "Year: 2003, Week: 22", "Simulation Window", "", ""},
         {3, 27, 0, 0, "Year: 2003, End Season", "End Season", "", ""},
         {4, 1, 1, 0, "Year: 2003, Before Free Agency", "Set Ticket Prices", "Import Draft", "Begin Free Agency"},
-        {10, 1, 1, 0, "Year: 2003, Staff Hiring Stage: 1", "Begin Staff Hiring", "Make Stadium Proposal", "Choose New Team"},
+        {10, 1, 1, 0, "Year: 2003, Staff Hiring Stage: 1", "Begin Staff Hiring", "Make Stadium Proposal",
+         "Choose New Team"},
         {10, 1, 2, 0, "Year: 2003, Staff Hiring Stage: 2", "Continue Staff Hiring", "", ""},
         {11, 1, 0, 0, "Year: 2003, Retired", "", "", ""},
     };
@@ -47,11 +47,9 @@ TEST(StageBar, StatusTextAndButtonsFollowThePhase)
 
 namespace {
 // Conference 1's seeds 1-6 are teams 0, 4, 8, 12, 1, 5 (ranks stored as 1..6).
-void SeedConferenceOne(SeasonFixture& f)
-{
+void SeedConferenceOne(SeasonFixture& f) {
     const int seeds[7] = {-1, 0, 4, 8, 12, 1, 5};
-    for (int t = 0; t < 32; ++t)
-        (*f.state)[CPlayoffSchedule::kSeedWord + t] = 0;
+    for (int t = 0; t < 32; ++t) (*f.state)[CPlayoffSchedule::kSeedWord + t] = 0;
     for (int k = 1; k <= 6; ++k) {
         (*f.state)[CPlayoffSchedule::kSeedWord + seeds[k]] = k;
         (*f.state)[CPlayoffSchedule::kRankWord + seeds[k]] = k;
@@ -61,8 +59,7 @@ void SeedConferenceOne(SeasonFixture& f)
 }
 }  // namespace
 
-TEST(Playoffs, TheFirstSeedMeetsTheLowestSeedLeft)
-{
+TEST(Playoffs, TheFirstSeedMeetsTheLowestSeedLeft) {
     // S3 = 8, S4 = 12, S5 = 1, S6 = 5. Which wild-card winners, whom seeds 1 and 2 meet.
     struct Case {
         bool s3Wins, s4Wins;
@@ -83,8 +80,7 @@ TEST(Playoffs, TheFirstSeedMeetsTheLowestSeedLeft)
     }
 }
 
-TEST(Playoffs, StoredSeedsAreNeverDrawnAgain)
-{
+TEST(Playoffs, StoredSeedsAreNeverDrawnAgain) {
     SeasonFixture f;
     SeedConferenceOne(f);
     f.Result(22, 8, 5, 20, 10);
@@ -100,8 +96,7 @@ TEST(Playoffs, StoredSeedsAreNeverDrawnAgain)
     EXPECT_EQ(S[6], 5);
 }
 
-TEST(Playoffs, WildCardRoundAndChampionshipSite)
-{
+TEST(Playoffs, WildCardRoundAndChampionshipSite) {
     SeedRandom(4);
     SeasonFixture f;
     f.RandomSeason();
@@ -134,23 +129,22 @@ TEST(Playoffs, WildCardRoundAndChampionshipSite)
     EXPECT_EQ(f.cities[site - 2].Region(), f.cities[f.teams[3].City()].Region());
 }
 
-TEST(Awards, NoCandidateLeavesTheAwardEmpty)
-{
+TEST(Awards, NoCandidateLeavesTheAwardEmpty) {
     SeasonFixture f(3);
     for (int i = 0; i < 3; ++i) {
         f.P(i)[0] = 100 + i;
-        f.P(i).SetPositionGroup(i == 0 ? 13 : 10);   // a linebacker and two kickers
+        f.P(i).SetPositionGroup(i == 0 ? 13 : 10);  // a linebacker and two kickers
         f.P(i).SetTeam(i);
         f.Name(i, "Ann", "Lee");
     }
-    f.P(0)[168] = 10;            // the linebacker made tackles
-    f.P(1)[180] = 5;             // a kicker made all the field goals he tried
+    f.P(0)[168] = 10;  // the linebacker made tackles
+    f.P(1)[180] = 5;  // a kicker made all the field goals he tried
     f.P(1)[181] = 5;
     CSeasonAwards a(f.logic);
     a.FinishSeason(7, -1);
     const SeasonHistoryRecord& h = f.histories[0];
     EXPECT_EQ(h[CSeasonAwards::kDefensivePlayerBlock], 100);
-    EXPECT_EQ(h[CSeasonAwards::kOffensivePlayerBlock], 0);     // kickers are never players of the year
+    EXPECT_EQ(h[CSeasonAwards::kOffensivePlayerBlock], 0);  // kickers are never players of the year
     EXPECT_EQ(h[CSeasonAwards::kChampionshipMvpBlock], 0);
     // The defensive award comes first and its popularity carries the linebacker past the
     // kicker (10 x 24 + 80 x 3 or more against 5 x 80).

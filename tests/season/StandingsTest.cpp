@@ -6,16 +6,14 @@
 
 #include <set>
 
-TEST(Standings, PercentagesCountATieAsHalfAWin)
-{
+TEST(Standings, PercentagesCountATieAsHalfAWin) {
     EXPECT_EQ(CStandings::Percentage(1, 1, 1), 500);
     EXPECT_EQ(CStandings::Percentage(2, 1, 0), 667);
     EXPECT_EQ(CStandings::Percentage(1, 2, 0), 333);
     EXPECT_EQ(CStandings::Percentage(0, 0, 0), 0);
 }
 
-TEST(Standings, WholeSeasonIsConsistentWithTheResults)
-{
+TEST(Standings, WholeSeasonIsConsistentWithTheResults) {
     for (uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
         SeedRandom(seed);
         SeasonFixture f;
@@ -63,8 +61,7 @@ TEST(Standings, WholeSeasonIsConsistentWithTheResults)
     }
 }
 
-TEST(Standings, HeadToHeadSettlesATwoTeamDivisionTie)
-{
+TEST(Standings, HeadToHeadSettlesATwoTeamDivisionTie) {
     SeasonFixture f;
     // Teams 0 and 1 both 2-1; team 1 beat team 0.
     f.Result(5, 0, 1, 10, 20);
@@ -79,8 +76,7 @@ TEST(Standings, HeadToHeadSettlesATwoTeamDivisionTie)
     EXPECT_EQ(s.DivisionTieBreak2(1, 0), 1);
 }
 
-TEST(Standings, TeamsOfDifferentConferencesGoByStrengthOfScheduleNotHeadToHead)
-{
+TEST(Standings, TeamsOfDifferentConferencesGoByStrengthOfScheduleNotHeadToHead) {
     SeasonFixture f;
     // Team 0 (conference 1) beat team 16 (conference 2); both end 1-1. Team 16 beat a 3-1
     // team, team 0 lost to a 1-1 team, so team 16's schedule was the stronger.
@@ -98,8 +94,7 @@ TEST(Standings, TeamsOfDifferentConferencesGoByStrengthOfScheduleNotHeadToHead)
     EXPECT_EQ(s.RankingTieBreak2(0, 16), 16);
 }
 
-TEST(Standings, EqualPointsShareTheBestRank)
-{
+TEST(Standings, EqualPointsShareTheBestRank) {
     SeasonFixture f;
     f.Result(5, 0, 1, 30, 0);
     f.Result(5, 2, 3, 30, 0);
@@ -111,8 +106,7 @@ TEST(Standings, EqualPointsShareTheBestRank)
     EXPECT_EQ(s.m_table[4].PointsScoredRank(), 3);
 }
 
-TEST(Standings, ExhibitionStandingsCountOnlyExhibitionWeeksAndHaveNoStatus)
-{
+TEST(Standings, ExhibitionStandingsCountOnlyExhibitionWeeksAndHaveNoStatus) {
     SeasonFixture f;
     f.Result(2, 0, 1, 30, 0);
     f.Result(5, 1, 0, 30, 0);
@@ -132,8 +126,7 @@ TEST(Standings, ExhibitionStandingsCountOnlyExhibitionWeeksAndHaveNoStatus)
     EXPECT_EQ(s.m_table[0].Losses(), 2);
 }
 
-TEST(Standings, BeforeAnyGameEveryTeamIsRankedAndHasNoStatus)
-{
+TEST(Standings, BeforeAnyGameEveryTeamIsRankedAndHasNoStatus) {
     SeasonFixture f;
     f.state->SetStage(6);
     CStandings s(f.logic);
@@ -147,8 +140,7 @@ TEST(Standings, BeforeAnyGameEveryTeamIsRankedAndHasNoStatus)
     EXPECT_EQ(ranks.size(), 32u);
 }
 
-TEST(Standings, BestReachableEqualToTheCutOffIsNotEliminated)
-{
+TEST(Standings, BestReachableEqualToTheCutOffIsNotEliminated) {
     SeasonFixture f;
     // Mid-season in conference 1: each division's first team 8-0; wild cards 6-2 (teams 1, 5);
     // team 9 is 4-4 with 8 to play: best reachable 120 > cut-off 60... make it exactly equal:

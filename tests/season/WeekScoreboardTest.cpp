@@ -15,10 +15,14 @@ TEST(WeekScoreboardRules, CaptionsAndSpreads) {
         int entry;
         const char* caption;
     } captions[] = {
-        {0, "2004 Season, Exhibition Week 1"}, {4, "2004 Season, Exhibition Week 5"}, {5, "2004 Season, Week 1"},
-        {21, "2004 Season, Week 17"},          {22, "2004 Season, Wild Card Round"},
+        {0, "2004 Season, Exhibition Week 1"},
+        {4, "2004 Season, Exhibition Week 5"},
+        {5, "2004 Season, Week 1"},
+        {21, "2004 Season, Week 17"},
+        {22, "2004 Season, Wild Card Round"},
         {23, "2004 Season, Conference Semifinal Round"},
-        {24, "2004 Season, Conference Final Round"},   {25, "2004 Season, Quorvane Championship"},
+        {24, "2004 Season, Conference Final Round"},
+        {25, "2004 Season, Quorvane Championship"},
     };
     for (const auto& c : captions) EXPECT_EQ(CWeekScoreboardDlg::Caption(2004, c.entry), c.caption) << c.entry;
     // The spread of a favourite by its edge: floor(edge / 4.8) + 1.
@@ -80,14 +84,14 @@ TEST_F(WeekScoreboardTest, FavouritesSpreadsAndResults) {
 
     struct Case {
         int powerA, powerB;
-        std::string tail;   // what follows " at "
+        std::string tail;  // what follows " at "
         int spread;
     };
     const Case cases[] = {
-        {50, 50, "#" + b + "% (0-0) (-2)", 2},   // the home edge of 6 makes the home team favourite
-        {56, 50, b + " (0-0) (E)", 0},           // exactly the home edge: even
-        {60, 50, b + " (0-0)", -2},              // the visitor by 4: floor(5 / 4.8) + 1
-        {50, 48, "#" + b + "% (0-0) (-1)", 1},   // the home team by 4: floor(4 / 4.8) + 1
+        {50, 50, "#" + b + "% (0-0) (-2)", 2},  // the home edge of 6 makes the home team favourite
+        {56, 50, b + " (0-0) (E)", 0},  // exactly the home edge: even
+        {60, 50, b + " (0-0)", -2},  // the visitor by 4: floor(5 / 4.8) + 1
+        {50, 48, "#" + b + "% (0-0) (-1)", 1},  // the home team by 4: floor(4 / 4.8) + 1
     };
     for (const Case& c : cases) {
         Power(A, c.powerA);

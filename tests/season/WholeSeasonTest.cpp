@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(WholeSeason, PlaysFromTheFirstExhibitionWeekToTheChampionship)
-{
+TEST(WholeSeason, PlaysFromTheFirstExhibitionWeekToTheChampionship) {
     SeasonLeague L(11, true);
     CWeekDriver driver(L.logic);
     driver.m_pRecordBook = L.blocks.recordBook.get();
@@ -17,10 +16,8 @@ TEST(WholeSeason, PlaysFromTheFirstExhibitionWeekToTheChampionship)
         ASSERT_TRUE(driver.PlayStage());
         ASSERT_EQ(L.State().Stage(), stage + 1);
         const auto faults = SeasonInvariants::Check(L.logic);
-        for (const auto& f : faults)
-            ADD_FAILURE() << "after stage " << stage << ": " << f;
-        if (!faults.empty())
-            break;
+        for (const auto& f : faults) ADD_FAILURE() << "after stage " << stage << ": " << f;
+        if (!faults.empty()) break;
     }
     EXPECT_EQ(L.State().Stage(), kStageSeasonComplete);
     EXPECT_TRUE(driver.m_bSeasonComplete);
@@ -29,7 +26,7 @@ TEST(WholeSeason, PlaysFromTheFirstExhibitionWeekToTheChampionship)
     ASSERT_GE(champion, 0);
     EXPECT_EQ(h.PlayoffResult(champion), 5);
     EXPECT_EQ(L.blocks.teams[champion].Championships(), 1);
-    EXPECT_NE(h.Award(0, 0), 0);   // a most valuable player was named
+    EXPECT_NE(h.Award(0, 0), 0);  // a most valuable player was named
     // 5 x 16 exhibition + 16 x 16 regular + 4 + 4 + 2 + 1 playoff games, each indexed twice.
     EXPECT_EQ(L.blocks.counts->GameLogEntries(), 80 + 256 + 11);
     EXPECT_EQ(L.blocks.counts->BoxScoreEntries(), 80 + 256 + 11);

@@ -63,8 +63,8 @@ protected:
 TEST_F(CareerTotalsTest, RookieAddsHisCurrentLinesAndKeepsHisLongest) {
     Current(0) = Line(4, 1, 30, 12);
     Current(1) = Line(4, 1, 50, 41);
-    Current(2) = Line(6, 1, 5, 5);    // traded in mid-season
-    Current(3) = Line(99, 0, 0, 0);   // a week without a game
+    Current(2) = Line(6, 1, 5, 5);  // traded in mid-season
+    Current(3) = Line(99, 0, 0, 0);  // a week without a game
     totals.Load(logic, 1, 99);
     EXPECT_EQ(totals.m_total[kStatRushYards], 85);
     EXPECT_EQ(totals.m_total[kStatRushLong], 41);
@@ -102,7 +102,8 @@ TEST_F(CareerTotalsTest, ArchiveWithAWrongSignatureOrTooShortIsCorrupted) {
     auto f = fixture::ReadBytes(dir.File("00000012.2001"));
     for (int damage = 0; damage < 2; ++damage) {
         auto g = f;
-        if (damage == 0) g[0] = 'X'; else g.resize(g.size() - 1);
+        if (damage == 0) g[0] = 'X';
+        else g.resize(g.size() - 1);
         fixture::WriteBytes(dir.File("00000012.2001"), g);
         headless::Reset();
         totals.Load(logic, 1, 99);

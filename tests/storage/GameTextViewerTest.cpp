@@ -21,8 +21,9 @@ protected:
         dlg.m_strTitle = "Week 03, 2004 -- ABC 07, at XYZ 21";
         std::vector<CRichEditCtrl::Run> runs;
         headless::Driver d;
-        d.Do([&](CWnd& w) { runs = static_cast<CRichEditCtrl*>(w.GetDlgItem(CGameTextDlg::kTextId))->GetRuns(); })
-            .End(IDOK);
+        d.Do([&](CWnd& w) {
+             runs = static_cast<CRichEditCtrl*>(w.GetDlgItem(CGameTextDlg::kTextId))->GetRuns();
+         }).End(IDOK);
         dlg.DoModal();
         return runs;
     }

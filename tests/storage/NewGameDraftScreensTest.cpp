@@ -76,11 +76,25 @@ TEST(DraftPreferencesScreen, RebalanceKeepsTheTotalAndHonoursLocks) {
         std::vector<int> start;
         std::vector<int> expect;
     } cases[] = {
-        {"quarterbacks up, running backs absorb", 0, 80, {}, {50, 50, 50, 50, 50, 50, 50, 50}, {80, 20, 50, 50, 50, 50, 50, 50}},
+        {"quarterbacks up, running backs absorb",
+         0,
+         80,
+         {},
+         {50, 50, 50, 50, 50, 50, 50, 50},
+         {80, 20, 50, 50, 50, 50, 50, 50}},
         {"kickers to 100", 4, 100, {}, {50, 50, 50, 50, 50, 50, 50, 50}, {50, 50, 50, 50, 100, 0, 50, 50}},
         {"kickers to 0", 4, 0, {}, {50, 50, 50, 50, 50, 50, 50, 50}, {50, 50, 50, 50, 0, 100, 50, 50}},
-        {"all others locked", 0, 90, {1, 2, 3, 4, 5, 6, 7}, {50, 50, 50, 50, 50, 50, 50, 50}, {50, 50, 50, 50, 50, 50, 50, 50}},
-        {"one free slider, moved one above 100", 0, 0, {2, 3, 4, 5, 6, 7}, {50, 50, 25, 25, 25, 25, 25, 25},
+        {"all others locked",
+         0,
+         90,
+         {1, 2, 3, 4, 5, 6, 7},
+         {50, 50, 50, 50, 50, 50, 50, 50},
+         {50, 50, 50, 50, 50, 50, 50, 50}},
+        {"one free slider, moved one above 100",
+         0,
+         0,
+         {2, 3, 4, 5, 6, 7},
+         {50, 50, 25, 25, 25, 25, 25, 25},
          {150, 100, 25, 25, 25, 25, 25, 25}},
     };
     for (const Case& c : cases) {

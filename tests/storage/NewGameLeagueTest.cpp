@@ -9,7 +9,9 @@ namespace {
 // Every fault of a fresh league, one line each.
 std::vector<std::string> LeagueFaults(const LeagueBlocks& b, int mode) {
     std::vector<std::string> faults;
-    auto fault = [&](const std::string& f) { if (faults.size() < 20) faults.push_back(f); };
+    auto fault = [&](const std::string& f) {
+        if (faults.size() < 20) faults.push_back(f);
+    };
     const LeagueState& s = *b.state;
     const int n = b.counts->Players();
     if (n != static_cast<int>(b.players.size())) fault("player count word");
@@ -45,7 +47,8 @@ std::vector<std::string> LeagueFaults(const LeagueBlocks& b, int mode) {
     for (int pos = 1; pos <= 27; ++pos)
         if (outsidePool[pos] < kNewLeagueMinimum[pos]) fault("below the minimum at position " + std::to_string(pos));
     for (int t = 0; t < 32; ++t) {
-        if (roster[t] > 53 || roster[t] < 45) fault("team " + std::to_string(t) + " roster " + std::to_string(roster[t]));
+        if (roster[t] > 53 || roster[t] < 45)
+            fault("team " + std::to_string(t) + " roster " + std::to_string(roster[t]));
         if (mode != 0 && cost[t] > 10LL * s.SalaryCap()) fault("team " + std::to_string(t) + " over the cap");
         int coaches = 0, scouts = 0;
         for (const CoachRecord& c : b.coaches) coaches += c.Team() == t;
@@ -156,7 +159,7 @@ protected:
         headless::Driver options;
         options.Type(1021, "Lee").Click(1030).End(IDOK);
         headless::Driver confirm;
-        confirm.Click(1036);   // Yes
+        confirm.Click(1036);  // Yes
         NewGameCommand cmd;
         cmd.view = &view;
         cmd.leagueLoaded = true;
@@ -189,7 +192,7 @@ TEST_F(NewLeagueRefused, MissingOrDamagedPlayerFile) {
     };
     std::vector<unsigned char> signature = good, cut(good.begin(), good.begin() + good.size() / 2), badCode = good;
     signature[0] = 'X';
-    badCode[86 + 2 * 2] = 40;   // first record's last-name length far beyond the slot
+    badCode[86 + 2 * 2] = 40;  // first record's last-name length far beyond the slot
     struct Case {
         std::string path;
         const char* title;
@@ -224,7 +227,7 @@ TEST_F(NewLeagueRefused, CancelOrNoLeavesTheLeague) {
         headless::Driver options;
         options.Type(1021, "Lee").End(IDOK);
         headless::Driver confirm;
-        confirm.Click(1037);   // No
+        confirm.Click(1037);  // No
         NewGameCommand cmd;
         cmd.view = &view;
         cmd.leagueLoaded = true;

@@ -77,7 +77,7 @@ TEST(DraftValuation, EqualScoresGoToTheLowerIndex) {
     CDraftRules rules(f.logic);
     rules.Start();
     DraftPreferences p;
-    f.b.players[0].SetTeam(3);   // not free
+    f.b.players[0].SetTeam(3);  // not free
     EXPECT_EQ(rules.ChooseDraftPick(0, p), 1);
     f.b.players[3].SetFutureOverall(520);
     EXPECT_EQ(rules.ChooseDraftPick(0, p), 3);
@@ -143,7 +143,7 @@ TEST(NewGameOptions, NameEnablesOkAndTheChosenTeamIsTheEntrysTeam) {
     headless::Reset();
     CNewGameOptionsDlg dlg;
     for (int t = 0; t < 32; ++t) {
-        std::snprintf(dlg.m_szNicknames[t], 30, "Nick%02d", 31 - t);   // sorted order differs from team order
+        std::snprintf(dlg.m_szNicknames[t], 30, "Nick%02d", 31 - t);  // sorted order differs from team order
         dlg.m_nHomeCity[t] = -1;
     }
     OptionsRun run;

@@ -47,7 +47,7 @@ class SaveCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         headless::Reset();
-        fixture::SetUpUniverse(b, dir.path, sizes.cities);   // a new game: key 00000001, counter 2
+        fixture::SetUpUniverse(b, dir.path, sizes.cities);  // a new game: key 00000001, counter 2
         fixture::FillLeague(b, 3, sizes);
         logic.Attach(b);
         flags.gameLoaded = true;
@@ -56,10 +56,8 @@ protected:
     // Runs Save As with the description typed (or cancelled when empty).
     bool SaveAs(const std::string& description, bool viaSave = false) {
         headless::Driver d;
-        if (description.empty())
-            d.End(IDCANCEL);
-        else
-            d.Type(CSaveGameAsDlg::kDescriptionId, description).End(IDOK);
+        if (description.empty()) d.End(IDCANCEL);
+        else d.Type(CSaveGameAsDlg::kDescriptionId, description).End(IDOK);
         return viaSave ? SaveGameCommand(b, logic, flags) : SaveGameAsCommand(b, logic, flags);
     }
 
@@ -84,8 +82,7 @@ TEST_F(SaveCommandsTest, FirstSaveOfANewGameAsksForADescriptionAndTakesTheGamesK
     ASSERT_EQ(Index().size(), 1u);
     EXPECT_EQ(Index()[0].key, "00000001");
     EXPECT_EQ(Index()[0].description, "My league");
-    EXPECT_EQ(FolderNames(dir.path),
-              (Names{"00000001.qga", "00000001.qlo", "00000001.qrc", "quorv.qff", "quorv.qgr"}));
+    EXPECT_EQ(FolderNames(dir.path), (Names{"00000001.qga", "00000001.qlo", "00000001.qrc", "quorv.qff", "quorv.qgr"}));
     EXPECT_EQ(Setting(UniverseSettings::kCurrentSavePath), dir.File("00000001"));
     EXPECT_EQ(Setting(UniverseSettings::kNextSavePath), dir.File("00000002"));
     EXPECT_EQ(b.settings->SaveCounter(), 2);
@@ -120,11 +117,12 @@ TEST_F(SaveCommandsTest, SaveAsCopiesTheIndexesAndEveryArchiveOfTheSave) {
     ASSERT_TRUE(SaveAs("First"));
     for (const char* name : {"00000001.qlo", "00000001.qbo", "00000001.2000", "00000001.2001", "00000001.1999"})
         WriteBytes(dir.File(name), std::vector<unsigned char>(std::strlen(name), 7));
-    WriteBytes(dir.File("00000012.2001"), {1});   // another save's archive
+    WriteBytes(dir.File("00000012.2001"), {1});  // another save's archive
     ASSERT_TRUE(SaveAs("Second"));
     EXPECT_EQ(Setting(UniverseSettings::kCurrentSavePath), dir.File("00000002"));
     for (const char* ext : {".qlo", ".qbo", ".2000", ".2001", ".1999"})
-        EXPECT_EQ(ReadBytes(dir.File(std::string("00000002") + ext)), ReadBytes(dir.File(std::string("00000001") + ext)))
+        EXPECT_EQ(ReadBytes(dir.File(std::string("00000002") + ext)),
+                  ReadBytes(dir.File(std::string("00000001") + ext)))
             << ext;
     EXPECT_EQ(ReadBytes(dir.File("00000002.qga")), ReadBytes(dir.File("00000001.qga")));
     EXPECT_EQ(ListSeasonArchives(dir.path, "00000002"), (Names{"00000002.1999", "00000002.2000", "00000002.2001"}));
@@ -132,8 +130,8 @@ TEST_F(SaveCommandsTest, SaveAsCopiesTheIndexesAndEveryArchiveOfTheSave) {
 }
 
 TEST_F(SaveCommandsTest, SaveAsNeverTakesAKeyInUseAndWrapsTheCounter) {
-    ASSERT_TRUE(SaveAs("First"));                       // key 1
-    WriteBytes(dir.File("00000002.qbo"), {1});          // left by some other game
+    ASSERT_TRUE(SaveAs("First"));  // key 1
+    WriteBytes(dir.File("00000002.qbo"), {1});  // left by some other game
     ASSERT_TRUE(AppendSaveIndexEntry(logic, dir.File("quorv.qff"), "00000003", "listed") == SaveIndexResult::kOk);
     ASSERT_TRUE(SaveAs("Second"));
     EXPECT_EQ(Setting(UniverseSettings::kCurrentSavePath), dir.File("00000004"));
@@ -156,7 +154,7 @@ TEST_F(SaveCommandsTest, FailedSaveAsLeavesNoEntryNoFilesAndNoNewKey) {
     rlimit old{};
     getrlimit(RLIMIT_FSIZE, &old);
     rlimit small = old;
-    small.rlim_cur = 2000000;   // the game file fits, the record book does not
+    small.rlim_cur = 2000000;  // the game file fits, the record book does not
     setrlimit(RLIMIT_FSIZE, &small);
     flags.hasSave = false;
     const bool saved = SaveAs("Second");
@@ -172,10 +170,10 @@ TEST_F(SaveCommandsTest, FailedSaveAsLeavesNoEntryNoFilesAndNoNewKey) {
 
 // Three saves; the second, with its game logs and box scores, is deleted.
 TEST_F(SaveCommandsTest, DeleteRemovesExactlyTheFilesOfItsSave) {
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(SaveAs("Save " + std::to_string(i + 1)));   // keys 1, 2, 3
-    for (const char* name : {"00000002.2004", "00000002.2005", "00000001.2004", "00000003.2004", "00000101.qlg",
-                             "00000102.qlg", "00000103.qlg", "00000201.qbx", "12AB5678.qlg", "00000002.notes",
-                             "000000021.2004"})
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(SaveAs("Save " + std::to_string(i + 1)));  // keys 1, 2, 3
+    for (const char* name :
+         {"00000002.2004", "00000002.2005", "00000001.2004", "00000003.2004", "00000101.qlg", "00000102.qlg",
+          "00000103.qlg", "00000201.qbx", "12AB5678.qlg", "00000002.notes", "000000021.2004"})
         WriteBytes(dir.File(name), {1});
     WriteBytes(dir.File("00000002.qlo"), TextIndex("GLogMaDataFile04", {"00000101", "12AB5678", "00000102"}));
     WriteBytes(dir.File("00000002.qbo"), TextIndex("GBoxMaDataFile04", {"00000201"}));
@@ -192,15 +190,16 @@ TEST_F(SaveCommandsTest, DeleteRemovesExactlyTheFilesOfItsSave) {
     for (const std::string& n : before)
         if (n.rfind("00000002.", 0) != 0 && n != "00000101.qlg" && n != "00000102.qlg" && n != "00000201.qbx")
             expected.push_back(n);
-    expected.push_back("00000002.notes");   // named after the key, but no file of a save
+    expected.push_back("00000002.notes");  // named after the key, but no file of a save
     std::sort(expected.begin(), expected.end());
     Names after = FolderNames(dir.path);
     EXPECT_EQ(after, expected);
     ASSERT_EQ(Index().size(), 2u);
     EXPECT_EQ(Index()[0].key, "00000001");
     EXPECT_EQ(Index()[1].key, "00000003");
-    EXPECT_TRUE(Shown("Delete Game Error",
-                      "Some box score or game log entries of this saved game were damaged. Their files were not deleted."));
+    EXPECT_TRUE(
+        Shown("Delete Game Error",
+              "Some box score or game log entries of this saved game were damaged. Their files were not deleted."));
     EXPECT_TRUE(flags.hasSave) << "the game in play is save 3";
     EXPECT_TRUE(flags.savesExist);
 }
@@ -233,7 +232,7 @@ TEST_F(SaveCommandsTest, DeclinedDeleteChangesNothing) {
     headless::Driver d;
     d.SelectRow(1011, 0).Click(IDOK).End(IDCANCEL);
     headless::Driver confirm;
-    confirm.End(1037);   // No
+    confirm.End(1037);  // No
     DeleteGameCommand(b, logic, flags);
     EXPECT_EQ(FolderNames(dir.path), before);
     EXPECT_TRUE(flags.hasSave && flags.savesExist);
@@ -242,10 +241,10 @@ TEST_F(SaveCommandsTest, DeclinedDeleteChangesNothing) {
 // One career keeps one id: the career record follows Save As to the new key, and a load of
 // that save takes its id from the key.
 TEST_F(SaveCommandsTest, CareerRecordFollowsSaveAsToTheNewKey) {
-    ASSERT_TRUE(SaveAs("First"));   // key 1: the career id stays 1
+    ASSERT_TRUE(SaveAs("First"));  // key 1: the career id stays 1
     b.settings->SetGMSaveNumber(12, 1);
     b.settings->SetGMSaveNumber(13, 7);
-    b.settings->SetGMSaveNumber(2, 1);   // a single-season entry keeps its number
+    b.settings->SetGMSaveNumber(2, 1);  // a single-season entry keeps its number
     ASSERT_TRUE(SaveAs("Second"));  // key 2
     EXPECT_EQ(b.settings->CareerId(), 2);
     EXPECT_EQ(b.settings->GMSaveNumber(12), 2);
@@ -277,7 +276,7 @@ class LoadCommandTest : public SaveCommandsTest {
 protected:
     void SetUp() override {
         SaveCommandsTest::SetUp();
-        ASSERT_TRUE(SaveAs("Saved"));   // key 1, counter 2
+        ASSERT_TRUE(SaveAs("Saved"));  // key 1, counter 2
         fixture::FillLeague(b, 4, sizes);
         logic.Attach(b);
     }
@@ -296,7 +295,8 @@ TEST_F(LoadCommandTest, LoadReplacesTheLeagueAndMovesTheCounter) {
     LeagueBlocks original;
     fixture::SetUpUniverse(original, dir.path, sizes.cities);
     fixture::FillLeague(original, 3, sizes);
-    EXPECT_EQ(0, std::memcmp(b.players.data(), original.players.data(), original.players.size() * sizeof(PlayerRecord)));
+    EXPECT_EQ(0,
+              std::memcmp(b.players.data(), original.players.data(), original.players.size() * sizeof(PlayerRecord)));
     EXPECT_EQ(Setting(UniverseSettings::kCurrentSavePath), dir.File("00000001"));
     EXPECT_EQ(b.settings->SaveCounter(), 3);
     EXPECT_EQ(Setting(UniverseSettings::kNextSavePath), dir.File("00000003"));
@@ -341,7 +341,9 @@ TEST(SaveGameAsDlgTest, SaveGameIsEnabledOnlyWithADescription) {
     dlg.m_strNickname = "Wolves";
     bool enabledEmpty = true;
     headless::Driver d;
-    d.Type(CSaveGameAsDlg::kDescriptionId, "").Do([&](CWnd& w) { enabledEmpty = w.GetDlgItem(IDOK)->IsWindowEnabled(); });
+    d.Type(CSaveGameAsDlg::kDescriptionId, "").Do([&](CWnd& w) {
+        enabledEmpty = w.GetDlgItem(IDOK)->IsWindowEnabled();
+    });
     d.Type(CSaveGameAsDlg::kDescriptionId, std::string(60, 'd')).End(IDOK);
     dlg.DoModal();
     EXPECT_FALSE(enabledEmpty);

@@ -40,7 +40,8 @@ TEST_F(SaveIndexTest, AppendingToAMissingIndexCreatesIt) {
 }
 
 TEST_F(SaveIndexTest, DeletingClosesTheGapAndTheFileNeverShrinks) {
-    for (const char* k : {"00000001", "00000002", "00000003"}) AppendSaveIndexEntry(logic, path, k, std::string("Save ") + k);
+    for (const char* k : {"00000001", "00000002", "00000003"})
+        AppendSaveIndexEntry(logic, path, k, std::string("Save ") + k);
     ASSERT_EQ(RemoveSaveIndexEntry(logic, path, 1), SaveIndexResult::kOk);
     auto f = ReadBytes(path);
     ASSERT_EQ(f.size(), 18u + 3 * 56);

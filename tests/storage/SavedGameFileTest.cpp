@@ -84,13 +84,13 @@ TEST_F(SavedGameFileTest, FileLengthsFollowTheCountsAndTexts) {
     long mailText = 0;
     for (int i = 0; i < LeagueState::kMailSlots; ++i)
         mailText += a.state->MailSenderLength(i) + a.state->MailSubjectLength(i) + a.state->MailBodyLength(i) +
-                    a.state->MailCaptionLength(i);
+            a.state->MailCaptionLength(i);
     long names = 0;
     for (const PlayerRecord& p : a.players) names += 624 + p.LastNameLength() + p.FirstNameLength();
     const long expected = (174882 + mailText) + (18 + 1428L * sizes.offers) + (18 + names) +
-                          (24 + 302L * sizes.scouts + 312L * sizes.coaches + 14 * 25 + 72L * a.quarterbacks.size()) +
-                          (18 + 13144L * sizes.histories) + 87056 + 19984 + (18 + 14L * sizes.hallOfFame) +
-                          (1782 + 46L * sizes.cities) + (20 + 118L * a.seasonLines.size());
+        (24 + 302L * sizes.scouts + 312L * sizes.coaches + 14 * 25 + 72L * a.quarterbacks.size()) +
+        (18 + 13144L * sizes.histories) + 87056 + 19984 + (18 + 14L * sizes.hallOfFame) + (1782 + 46L * sizes.cities) +
+        (20 + 118L * a.seasonLines.size());
     EXPECT_EQ(static_cast<long>(game.size()), expected);
     EXPECT_EQ(static_cast<long>(book.size()), RecordBookFile::kFileSize);
     EXPECT_EQ(Section("OffersDataFile04"), static_cast<size_t>(174882 + mailText));
@@ -148,14 +148,14 @@ TEST_F(SavedGameFileTest, OlderSeasonHistoryFormLoads) {
 // A damaged save of any kind is refused with its section's message and the league in play
 // stays as it was.
 TEST_F(SavedGameFileTest, DamagedSavesAreRefusedAndTheLeagueInPlayStays) {
-    const size_t sections[10] = {
-        Section("GameInDataFile04"), Section("OffersDataFile04"), Section("PlayerDataFile04"),
-        Section("ScoutsDataFile04"), Section("GenMgrDataFile0$"), Section("TPrefsDataFile04"),
-        Section("ScheduDataFile04"), Section("HallFameDaFile04"), Section("CitiesDataFile04"),
-        Section("PSeasoDataFile04", Section("CitiesDataFile04"))};
-    const SaveFailure of[10] = {SaveFailure::kGameState, SaveFailure::kOffers, SaveFailure::kPlayers,
-                                SaveFailure::kStaff, SaveFailure::kHistories, SaveFailure::kTeams,
-                                SaveFailure::kSchedule, SaveFailure::kHallOfFame, SaveFailure::kCities,
+    const size_t sections[10] = {Section("GameInDataFile04"), Section("OffersDataFile04"),
+                                 Section("PlayerDataFile04"), Section("ScoutsDataFile04"),
+                                 Section("GenMgrDataFile0$"), Section("TPrefsDataFile04"),
+                                 Section("ScheduDataFile04"), Section("HallFameDaFile04"),
+                                 Section("CitiesDataFile04"), Section("PSeasoDataFile04", Section("CitiesDataFile04"))};
+    const SaveFailure of[10] = {SaveFailure::kGameState,  SaveFailure::kOffers,     SaveFailure::kPlayers,
+                                SaveFailure::kStaff,      SaveFailure::kHistories,  SaveFailure::kTeams,
+                                SaveFailure::kSchedule,   SaveFailure::kHallOfFame, SaveFailure::kCities,
                                 SaveFailure::kSeasonLines};
     struct Case {
         std::string what;
@@ -170,28 +170,36 @@ TEST_F(SavedGameFileTest, DamagedSavesAreRefusedAndTheLeagueInPlayStays) {
                          [&, s](Bytes& g, Bytes&) { g.resize(sections[s] + 21); }, of[s]});
     }
     const size_t players = sections[2] + 16, lines = sections[9] + 16;
-    cases.push_back({"negative player count", [=](Bytes& g, Bytes&) { g[players] = 0xFF; g[players + 1] = 0xFF; },
+    cases.push_back({"negative player count",
+                     [=](Bytes& g, Bytes&) {
+                         g[players] = 0xFF;
+                         g[players + 1] = 0xFF;
+                     },
                      SaveFailure::kPlayers});
-    cases.push_back({"one season line more than the file holds", [=](Bytes& g, Bytes&) { ++g[lines]; },
-                     SaveFailure::kSeasonLines});
-    cases.push_back({"a byte after the last section", [](Bytes& g, Bytes&) { g.push_back(0); },
-                     SaveFailure::kSeasonLines});
+    cases.push_back(
+        {"one season line more than the file holds", [=](Bytes& g, Bytes&) { ++g[lines]; }, SaveFailure::kSeasonLines});
+    cases.push_back(
+        {"a byte after the last section", [](Bytes& g, Bytes&) { g.push_back(0); }, SaveFailure::kSeasonLines});
     cases.push_back({"a last name of 25 characters",
                      // count, id (wide), uniform number, then the last-name length
-                     [=](Bytes& g, Bytes&) { g[players + 8] = 25; g[players + 9] = 0; },
+                     [=](Bytes& g, Bytes&) {
+                         g[players + 8] = 25;
+                         g[players + 9] = 0;
+                     },
                      SaveFailure::kPlayers});
-    cases.push_back({"a manager name of 37 characters",
-                     [&](Bytes& g, Bytes&) { g[sections[9] - 38] = 37; }, SaveFailure::kCities});
+    cases.push_back(
+        {"a manager name of 37 characters", [&](Bytes& g, Bytes&) { g[sections[9] - 38] = 37; }, SaveFailure::kCities});
     cases.push_back({"a mail body longer than its slot",
                      [](Bytes& g, Bytes&) {
                          // slot 0: used, sender length 39 + 39 bytes, subject length 79 + 79 bytes, body length
                          const size_t body = 174380 + 2 + 2 + 39 + 2 + 79;
-                         g[body] = 0xD0; g[body + 1] = 0x07;   // 2000
+                         g[body] = 0xD0;
+                         g[body + 1] = 0x07;  // 2000
                      },
                      SaveFailure::kGameState});
     cases.push_back({"record book signature", [](Bytes&, Bytes& r) { r[0] = 'X'; }, SaveFailure::kRecordBook});
-    cases.push_back({"record book cut short", [](Bytes&, Bytes& r) { r.resize(r.size() - 1); },
-                     SaveFailure::kRecordBook});
+    cases.push_back(
+        {"record book cut short", [](Bytes&, Bytes& r) { r.resize(r.size() - 1); }, SaveFailure::kRecordBook});
     cases.push_back({"record book longer", [](Bytes&, Bytes& r) { r.push_back(0); }, SaveFailure::kRecordBook});
 
     for (const Case& c : cases) {
@@ -217,8 +225,7 @@ TEST_F(SavedGameFileTest, MissingOrDamagedFilesBesideTheGameFile) {
         {"game-log index signature", [&] { WriteBytes(base + ".qlo", badLog); }, SaveFailure::kGameLogIndex},
         {"box-score index shorter than its count", [&] { WriteBytes(base + ".qbo", shortBox); },
          SaveFailure::kBoxScoreIndex},
-        {"universe with another city count", [&] { b.settings->SetCityCount(sizes.cities + 1); },
-         SaveFailure::kCities},
+        {"universe with another city count", [&] { b.settings->SetCityCount(sizes.cities + 1); }, SaveFailure::kCities},
     };
     for (const Case& c : cases) {
         WriteBytes(base + ".qga", game);
@@ -231,8 +238,7 @@ TEST_F(SavedGameFileTest, MissingOrDamagedFilesBesideTheGameFile) {
         // Another city count puts the reader out of step from the city section on.
         if (c.expected == SaveFailure::kCities)
             EXPECT_TRUE(f == SaveFailure::kCities || f == SaveFailure::kSeasonLines) << c.what;
-        else
-            EXPECT_EQ(f, c.expected) << c.what;
+        else EXPECT_EQ(f, c.expected) << c.what;
     }
 }
 
@@ -243,7 +249,7 @@ TEST_F(SavedGameFileTest, InterruptedSaveLeavesThePreviousSaveLoadable) {
     signal(SIGXFSZ, SIG_IGN);
     rlimit old{};
     getrlimit(RLIMIT_FSIZE, &old);
-    for (rlim_t limit : {rlim_t(100000), rlim_t(2000000)}) {   // in the game file; in the record book
+    for (rlim_t limit : {rlim_t(100000), rlim_t(2000000)}) {  // in the game file; in the record book
         rlimit small = old;
         small.rlim_cur = limit;
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);

@@ -194,7 +194,7 @@ inline void FillLeague(LeagueBlocks& b, uint32_t seed, const Sizes& n = Sizes())
     for (auto& h : b.hallOfFame) FillWords(h, rng, {{0, 0}});
     b.counts->SetHallOfFame(n.hallOfFame);
     for (auto& w : b.weekPerformances) FillWords(w, rng);
-    b.managerName->Set("Abcdefghijklmnopq Rstuvwxyzabcdefgh");   // 35 characters
+    b.managerName->Set("Abcdefghijklmnopq Rstuvwxyzabcdefgh");  // 35 characters
     b.managerName->Set((std::string(b.managerName->text) + "X").c_str());  // the full 36
 
     b.cities.resize(n.cities);
@@ -221,9 +221,21 @@ inline uint64_t Fingerprint(const LeagueBlocks& b) {
     mix(b.settings->w, sizeof b.settings->w);
     if (b.state) mix(b.state->w, sizeof b.state->w);
     if (b.managerName) mix(b.managerName.get(), sizeof(ManagerName));
-    vec(b.players); vec(b.lastNames); vec(b.firstNames); vec(b.quarterbacks); vec(b.seasonLines);
-    vec(b.histories); vec(b.offers); vec(b.scouts); vec(b.coaches); vec(b.agents); vec(b.teams);
-    vec(b.schedule); vec(b.hallOfFame); vec(b.weekPerformances); vec(b.cities);
+    vec(b.players);
+    vec(b.lastNames);
+    vec(b.firstNames);
+    vec(b.quarterbacks);
+    vec(b.seasonLines);
+    vec(b.histories);
+    vec(b.offers);
+    vec(b.scouts);
+    vec(b.coaches);
+    vec(b.agents);
+    vec(b.teams);
+    vec(b.schedule);
+    vec(b.hallOfFame);
+    vec(b.weekPerformances);
+    vec(b.cities);
     if (b.recordBook)
         for (const auto& plane : b.recordBook->plane) vec(plane);
     return h;

@@ -19,7 +19,8 @@ void Game(ScheduleTemplate& t, int a, int b, int week, int division = 0, int con
 ByteFile Bytes(const std::vector<ScheduleTemplateEntry>& entries, int count = -1) {
     ByteFile b;
     b.Signature(kScheduleTemplateSignature).Word(count < 0 ? static_cast<int>(entries.size()) : count);
-    for (const auto& e : entries) b.Word(e.team).Word(e.week).Word(e.site).Word(e.division).Word(e.conference).Word(e.opponent);
+    for (const auto& e : entries)
+        b.Word(e.team).Word(e.week).Word(e.site).Word(e.division).Word(e.conference).Word(e.opponent);
     return b;
 }
 }  // namespace
@@ -28,7 +29,7 @@ TEST(ScheduleTemplate, BaseTemplateFillsTheScheduleBlock) {
     ScratchDir dir;
     ScheduleTemplate t;
     Game(t, 1, 2, 6, 1, 1);
-    t.entries.push_back(E(3, 1, 2, 0, 0, 4));   // a neutral site: both sides name the same one
+    t.entries.push_back(E(3, 1, 2, 0, 0, 4));  // a neutral site: both sides name the same one
     t.entries.push_back(E(4, 1, 2, 0, 0, 3));
     ASSERT_EQ(WriteScheduleTemplate(dir.File(kBaseScheduleFileName), t, ScheduleTemplateKind::kBase), "");
 
@@ -66,9 +67,9 @@ TEST(ScheduleTemplate, LaterEntryForTheSameCellWins) {
 TEST(ScheduleTemplate, YearlyTemplatesNameTeamsByStandingsPlace) {
     ScratchDir dir;
     ScheduleTemplate t;
-    Game(t, 111, 121, 7);   // winner of division 0 hosts the winner of division 1
+    Game(t, 111, 121, 7);  // winner of division 0 hosts the winner of division 1
     Game(t, 184, 174, 8);
-    Game(t, 5, 6, 1);       // exhibition games may name fixed teams
+    Game(t, 5, 6, 1);  // exhibition games may name fixed teams
     const std::string path = dir.File(YearlyTemplateFileName(7));
     EXPECT_EQ(YearlyTemplateFileName(7), "sched07.qdt");
     EXPECT_EQ(YearlyTemplateFileName(12), "sched12.qdt");

@@ -43,11 +43,11 @@ Loaded Load(const TeamPrefsTemplate& prefs, int year) {
 
 TEST(TeamPrefs, TemplateWordsLandInTheirTeamWords) {
     auto p = SoundPrefs();
-    p->words[3][0] = 61;        // offensive plan, situation 0, first down and 1-2 yards
-    p->words[3][16] = 44;       // situation 0, fourth down
-    p->words[3][50] = 45;       // situation 4, fourth down
-    p->words[3][83] = 62;       // defensive plan, situation 4
-    p->words[3][99] = 0;        // the 3-4 front
+    p->words[3][0] = 61;  // offensive plan, situation 0, first down and 1-2 yards
+    p->words[3][16] = 44;  // situation 0, fourth down
+    p->words[3][50] = 45;  // situation 4, fourth down
+    p->words[3][83] = 62;  // defensive plan, situation 4
+    p->words[3][99] = 0;  // the 3-4 front
     p->words[3][119] = 2;
     const Loaded l = Load(*p, 2004);
     ASSERT_TRUE(l.result.Ok()) << l.result.detail;
@@ -60,7 +60,7 @@ TEST(TeamPrefs, TemplateWordsLandInTheirTeamWords) {
     EXPECT_EQ(team.FourThreeFront(), 0);
     EXPECT_EQ(team.QbStylePreference(3), 2);
     EXPECT_EQ(team.City(), 103);
-    EXPECT_EQ(team[33], 0);     // words the template does not give start at 0
+    EXPECT_EQ(team[33], 0);  // words the template does not give start at 0
     const int camp[7] = {150, 140, 190, 180, 60, 110, 160};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(team.CampMinutes(i), camp[i]);
 }
@@ -71,11 +71,11 @@ TEST(TeamPrefs, NewLeagueAdjustsStadiumWords) {
     const int opened[] = {1996, 1995, 1961, 1960, 2010};
     for (int t = 0; t < 5; ++t) p->words[t][kOpened] = opened[t];
     p->words[0][kTurf] = 7;
-    p->words[1][kPlan] = 1;          // approved with no kind: becomes a new stadium
+    p->words[1][kPlan] = 1;  // approved with no kind: becomes a new stadium
     p->words[1][kPlanKind] = 0;
     p->words[2][kPlan] = 1;
     p->words[2][kPlanKind] = 1;
-    p->words[3][kPlanYear] = 2004;   // not after the league year
+    p->words[3][kPlanYear] = 2004;  // not after the league year
     p->words[4][kPlanYear] = 2006;
     // Many leagues, so that each draw shows its whole range.
     int lo[5] = {9, 9, 9, 9, 9}, hi[5] = {-1, -1, -1, -1, -1};
@@ -95,7 +95,7 @@ TEST(TeamPrefs, NewLeagueAdjustsStadiumWords) {
         EXPECT_EQ(l.teams[2].PlanKind(), 1);
         EXPECT_EQ(l.teams[3].PlannedStadiumYear(), 2005);
         EXPECT_EQ(l.teams[4].PlannedStadiumYear(), 2006);
-        EXPECT_EQ(l.teams[4].StadiumOpened(), 2004);   // opened after the league year
+        EXPECT_EQ(l.teams[4].StadiumOpened(), 2004);  // opened after the league year
         EXPECT_EQ(l.teams[0].StadiumOpened(), 1996);
     }
     // Condition by the year opened as read: after 1995 3-5, 1961-1995 1-5, up to 1960 0-4.
@@ -130,10 +130,8 @@ TEST(TeamPrefs, DamagedFilesAreRefusedWhole) {
         ByteFile file;
     };
     std::vector<Case> cases = {
-        {"run percentage 101", patched(5, 20, 101)},
-        {"negative expected run percentage", patched(31, 98, -1)},
-        {"defensive front 2", patched(0, 99, 2)},
-        {"stadium type 4", patched(7, 100, 4)},
+        {"run percentage 101", patched(5, 20, 101)}, {"negative expected run percentage", patched(31, 98, -1)},
+        {"defensive front 2", patched(0, 99, 2)},    {"stadium type 4", patched(7, 100, 4)},
         {"stadium plan 3", patched(7, 108, 3)},
     };
     {

@@ -9,8 +9,7 @@
 #include "tools/autoplay/Autoplay.h"
 #include "tools/autoplay/LeagueDigest.h"
 
-TEST(AutoplayArguments, ReadsEveryOptionAndRefusesBadOnes)
-{
+TEST(AutoplayArguments, ReadsEveryOptionAndRefusesBadOnes) {
     struct Case {
         std::vector<const char*> args;
         bool ok;
@@ -53,8 +52,7 @@ TEST(AutoplayArguments, ReadsEveryOptionAndRefusesBadOnes)
 namespace {
 
 template <class League>
-void PlayWholeSeason(League& league)
-{
+void PlayWholeSeason(League& league) {
     CWeekDriver driver(league.logic);
     driver.m_pRecordBook = league.blocks.recordBook.get();
     driver.m_pWeekPerformance = league.blocks.weekPerformances.data();
@@ -72,37 +70,35 @@ void PlayWholeSeason(League& league)
 // a deliberate change of results there is recorded anew; a speed change never moves them.
 
 // The fixture league of the season benchmark, seed 1 without game files.
-TEST(AutoplayDigest, FixtureSeasonGivesItsRecordedResults)
-{
+TEST(AutoplayDigest, FixtureSeasonGivesItsRecordedResults) {
     SeasonLeague league(1, false);
     PlayWholeSeason(league);
     EXPECT_EQ(LeagueDigestParts(league.blocks),
               "state=70be592ad67b3204 schedule=d05743ba52e13789 teams=4620094afb636bc4 players=356aaf31987d98ae "
               "lines=7318087de44d1531 qbs=19a87192002f75c3 staff=54d07ff6bb5dbf56 history=d81a3eb5dba74926 "
-              "week=87be64ae65789b95 records=7915f28889eba29f") << std::hex << LeagueDigest(league.blocks);
+              "week=87be64ae65789b95 records=7915f28889eba29f")
+        << std::hex << LeagueDigest(league.blocks);
 }
 
 // A new league from the shipped pool without a draft, seed 2024, with game files.
-TEST(AutoplayDigest, NewLeagueSeasonGivesItsRecordedResults)
-{
+TEST(AutoplayDigest, NewLeagueSeasonGivesItsRecordedResults) {
     AutoplayLeague league;
     AutoplayLeagueChoices choices;
     choices.seed = 2024;
     choices.gameFiles = true;
     std::string error;
-    if (!league.Build(choices, error) && error.rfind("no install folder", 0) == 0)
-        GTEST_SKIP() << error;
+    if (!league.Build(choices, error) && error.rfind("no install folder", 0) == 0) GTEST_SKIP() << error;
     ASSERT_EQ(error, "");
     PlayWholeSeason(league);
     EXPECT_EQ(LeagueDigestParts(league.blocks),
               "state=c38fbc556656886b schedule=8f65d9a8c9f3b2de teams=0d95658712052b6e players=d126dba90ba7ad7c "
               "lines=9880bb3918ff53b8 qbs=6049d3d4dc5ef7be staff=c1761ac1b3d7abb6 history=d8b2ca14bdb2d8e3 "
-              "week=8c4708d8c88d239c records=76c1faa1cee75ca5") << std::hex << LeagueDigest(league.blocks);
+              "week=8c4708d8c88d239c records=76c1faa1cee75ca5")
+        << std::hex << LeagueDigest(league.blocks);
 }
 
 // The initial drafts pick by the teams' scouted ratings: the leagues they build, seed 2024.
-TEST(AutoplayDigest, DraftedLeaguesGiveTheirRecordedResults)
-{
+TEST(AutoplayDigest, DraftedLeaguesGiveTheirRecordedResults) {
     const char* const recorded[2] = {
         "state=f1206da3276b80aa schedule=471d622a8d23af1e teams=dcb9de39235f0eff players=9fef50ddde9342ba "
         "lines=99d0735a1e5ab4cd qbs=894cfffbd901fc49 staff=a7ff5f54b865318e history=d9be2f77b6e4e1e1 "
@@ -117,8 +113,7 @@ TEST(AutoplayDigest, DraftedLeaguesGiveTheirRecordedResults)
         choices.seed = 2024;
         choices.draftMode = mode;
         std::string error;
-        if (!league.Build(choices, error) && error.rfind("no install folder", 0) == 0)
-            GTEST_SKIP() << error;
+        if (!league.Build(choices, error) && error.rfind("no install folder", 0) == 0) GTEST_SKIP() << error;
         ASSERT_EQ(error, "");
         EXPECT_EQ(LeagueDigestParts(league.blocks), recorded[mode - 1]) << "draft mode " << mode;
     }

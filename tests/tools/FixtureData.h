@@ -18,10 +18,10 @@ inline void WriteFixtureData(const std::string& dir) {
     for (int s = 1; s <= 51; ++s) {
         const std::string abbr = {static_cast<char>('A' + (s - 1) / 26), static_cast<char>('A' + (s - 1) % 26)};
         states += std::to_string(s) + ",State " + std::to_string(s) + "," + abbr + ",1000,0,0,0,0," +
-                  std::to_string(s) + ",1," + std::to_string(s == 51 ? 1000 : 19 * s) +
-                  ",4000,3500,9000,8500,10,160,10,200\n";
+            std::to_string(s) + ",1," + std::to_string(s == 51 ? 1000 : 19 * s) +
+            ",4000,3500,9000,8500,10,160,10,200\n";
         towns += std::to_string(s) + ",Town " + std::to_string(s) + "," + abbr + "," + std::to_string(s) +
-                 ",3700,8700,5000\n";
+            ",3700,8700,5000\n";
     }
     WriteText(dir + "/states.csv", states);
     WriteText(dir + "/hometowns.csv", towns);
@@ -30,11 +30,12 @@ inline void WriteFixtureData(const std::string& dir) {
               "sep_high_f,sep_low_f,sep_humidity_pct,dec_high_f,dec_low_f,dec_humidity_pct,days_90f,snow_days,"
               "storm_days,elevation_ft,lat_centideg,lon_centideg_west,has_team,region,state\n"
               "0,Springfield,SPR,US,8004,101,700,110,50,80,60,70,40,30,65,10,10,20,500,4000,8800,1,3,AC\n"
-              "1,Montr\xC3\xA9" "al,MTL,CA,4000,100,650,120,60,70,50,70,30,10,70,2,30,20,100,4550,7356,1,0,AA\n");
+              "1,Montr\xC3\xA9"
+              "al,MTL,CA,4000,100,650,120,60,70,50,70,30,10,70,2,30,20,100,4550,7356,1,0,AA\n");
     std::string nicks = "team,nickname,conference,division,first_season,home_city_index,home_city\n";
     for (int t = 0; t < 32; ++t)
         nicks += std::to_string(t) + ",Team" + std::to_string(t) + "," + std::to_string(t / 16 + 1) + "," +
-                 std::to_string(t / 4 % 4 + 1) + ",1950," + std::to_string(t % 2) + ",x\n";
+            std::to_string(t / 4 % 4 + 1) + ",1950," + std::to_string(t % 2) + ",x\n";
     WriteText(dir + "/nicknames.csv", nicks);
     WriteText(dir + "/playbook.csv",
               "key,pass,kind,primary_slot,primary_route,secondary_type,secondary_slot,secondary_route,finesse,"
@@ -54,7 +55,7 @@ inline void WriteFixtureData(const std::string& dir) {
     std::string base = "team,week,site,div_game,conf_game,opponent\n";
     for (int t = 1; t <= 32; t += 2)
         base += std::to_string(t) + ",6,0,1,1," + std::to_string(t + 1) + "\n" + std::to_string(t + 1) + ",6,1,1,1," +
-                std::to_string(t) + "\n";
+            std::to_string(t) + "\n";
     WriteText(dir + "/schedules/schedu.csv", base);
     const std::string yearly = "team,week,site,div_game,conf_game,opponent\n111,7,0,0,1,121\n121,7,1,0,1,111\n";
     for (int n = 1; n <= 12; ++n)

@@ -86,14 +86,14 @@ TEST_F(ShippedData, EveryTeamPlaysSixteenGamesInEveryTemplate) {
         ScheduleTemplate t;
         const TemplateFileResult r = ReadScheduleTemplate(
             PathJoin(folder, name), n == 0 ? ScheduleTemplateKind::kBase : ScheduleTemplateKind::kYearly, t);
-        ASSERT_TRUE(r.Ok()) << name << ": " << r.detail;   // the reader checks the pairing
+        ASSERT_TRUE(r.Ok()) << name << ": " << r.detail;  // the reader checks the pairing
         for (int order = 0; order < 4; ++order) {
             auto teamOf = [order](int value) {
                 if (!IsStandingsPlaceholder(value)) return value - 1;
                 const int division = (value - 100) / 10 - 1, place = (value - 100) % 10 - 1;
                 return 4 * division + (place + order) % 4;
             };
-            std::map<int, std::map<int, int>> games;   // team -> week -> entries
+            std::map<int, std::map<int, int>> games;  // team -> week -> entries
             for (const ScheduleTemplateEntry& e : t.entries) {
                 EXPECT_LT(e.week, 23) << name << ": no playoff week in a template";
                 if (e.week >= kFirstRegularWeek && e.week <= kLastRegularWeek) ++games[teamOf(e.team)][e.week];
@@ -102,8 +102,8 @@ TEST_F(ShippedData, EveryTeamPlaysSixteenGamesInEveryTemplate) {
             for (const auto& team : games) {
                 EXPECT_EQ(team.second.size(), 16u) << name << " order " << order << " team " << team.first;
                 for (const auto& week : team.second)
-                    EXPECT_EQ(week.second, 1) << name << " order " << order << " team " << team.first << " week "
-                                              << week.first;
+                    EXPECT_EQ(week.second, 1)
+                        << name << " order " << order << " team " << team.first << " week " << week.first;
             }
         }
     }

@@ -46,7 +46,9 @@ TEST(QrvInstall, BuildsAFolderThatEveryReaderAccepts) {
     std::vector<CityNameSlot> names;
     std::vector<CityAbbrevSlot> abbrevs;
     ASSERT_EQ(ReadCityNameFile(f.install + "/cities.qdt", *settings, names, abbrevs), UniverseFileResult::kOk);
-    EXPECT_STREQ(names[1].c_str(), "Montr\xE9" "al");
+    EXPECT_STREQ(names[1].c_str(),
+                 "Montr\xE9"
+                 "al");
     EXPECT_STREQ(abbrevs[0].c_str(), "SPR");
     ASSERT_EQ(ReadNicknameFile(f.install + "/nicks.qdt", *settings), UniverseFileResult::kOk);
     EXPECT_STREQ(settings->Nickname(31), "Team31");
@@ -55,7 +57,7 @@ TEST(QrvInstall, BuildsAFolderThatEveryReaderAccepts) {
     std::vector<CityRecord> cities;
     ASSERT_TRUE(ReadCityMarketFile(f.install + "/" + kCityMarketFileName, 2, cities).Ok());
     EXPECT_EQ(cities[0].Population(), 800);
-    EXPECT_EQ(cities[0].State(), 3);            // "AC" is the third state
+    EXPECT_EQ(cities[0].State(), 3);  // "AC" is the third state
     EXPECT_EQ(cities[1].Longitude(), 7356);
 
     // The name stores answer the library ids with their counts.
@@ -86,37 +88,41 @@ TEST(QrvInstall, FaultsInTheSourcesStopTheBuildAndSayWhere) {
     struct Case {
         const char* what;
         std::function<void(const std::string&)> spoil;
-        const char* expected;   // part of the message
+        const char* expected;  // part of the message
     };
     const std::vector<Case> cases = {
         {"unknown state of a city",
          [](const std::string& d) {
-             WriteText(d + "/cities.csv", "index,name,abbr,country,pop_thousands,growth,income_100usd,"
-                                          "poverty_tenths_pct,entertainment,sep_high_f,sep_low_f,sep_humidity_pct,"
-                                          "dec_high_f,dec_low_f,dec_humidity_pct,days_90f,snow_days,storm_days,"
-                                          "elevation_ft,lat_centideg,lon_centideg_west,has_team,region,state\n"
-                                          "0,A,AAA,US,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,0,0,ZZ\n");
+             WriteText(d + "/cities.csv",
+                       "index,name,abbr,country,pop_thousands,growth,income_100usd,"
+                       "poverty_tenths_pct,entertainment,sep_high_f,sep_low_f,sep_humidity_pct,"
+                       "dec_high_f,dec_low_f,dec_humidity_pct,days_90f,snow_days,storm_days,"
+                       "elevation_ft,lat_centideg,lon_centideg_west,has_team,region,state\n"
+                       "0,A,AAA,US,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,0,0,ZZ\n");
          },
          "cities.csv line 2, column state"},
         {"a row with a missing field",
          [](const std::string& d) {
-             WriteText(d + "/injuries.csv", "id,name,occasion,min_weeks,max_weeks,frequency,condition_pct,"
-                                            "cannot_play_at_or_below,severe,aggravation_chance,aggravates_to\n"
-                                            "1,Bruise,0,1,1,60,85,60,0,0\n");
+             WriteText(d + "/injuries.csv",
+                       "id,name,occasion,min_weeks,max_weeks,frequency,condition_pct,"
+                       "cannot_play_at_or_below,severe,aggravation_chance,aggravates_to\n"
+                       "1,Bruise,0,1,1,60,85,60,0,0\n");
          },
          "injuries.csv line 2"},
         {"a value beyond 16 bits",
          [](const std::string& d) {
-             WriteText(d + "/playbook.csv", "key,pass,kind,primary_slot,primary_route,secondary_type,"
-                                            "secondary_slot,secondary_route,finesse,shotgun,reserved\n"
-                                            "3,1,2,1,4,0,0,0,0,0,40000\n");
+             WriteText(d + "/playbook.csv",
+                       "key,pass,kind,primary_slot,primary_route,secondary_type,"
+                       "secondary_slot,secondary_route,finesse,shotgun,reserved\n"
+                       "3,1,2,1,4,0,0,0,0,0,40000\n");
          },
          "playbook.csv line 2"},
         {"a play kind out of range",
          [](const std::string& d) {
-             WriteText(d + "/playbook.csv", "key,pass,kind,primary_slot,primary_route,secondary_type,"
-                                            "secondary_slot,secondary_route,finesse,shotgun,reserved\n"
-                                            "3,1,9,1,4,0,0,0,0,0,0\n");
+             WriteText(d + "/playbook.csv",
+                       "key,pass,kind,primary_slot,primary_route,secondary_type,"
+                       "secondary_slot,secondary_route,finesse,shotgun,reserved\n"
+                       "3,1,9,1,4,0,0,0,0,0,0\n");
          },
          "play type"},
         {"a game listed for one team only",
@@ -125,15 +131,20 @@ TEST(QrvInstall, FaultsInTheSourcesStopTheBuildAndSayWhere) {
          },
          "sched04.csv"},
         {"a name Windows-1252 cannot hold",
-         [](const std::string& d) { WriteText(d + "/names/surnames1.txt", "Smith\n\xC5\x81\xC3\xB3" "d\xC5\xBA\n"); },
+         [](const std::string& d) {
+             WriteText(d + "/names/surnames1.txt",
+                       "Smith\n\xC5\x81\xC3\xB3"
+                       "d\xC5\xBA\n");
+         },
          "surnames1.txt line 2"},
         {"a last name too long for its slot",
          [](const std::string& d) { WriteText(d + "/names/surnames2.txt", std::string(20, 'x') + "\n"); },
          "surnames2.txt line 1"},
         {"towns missing for a state range",
          [](const std::string& d) {
-             WriteText(d + "/hometowns.csv", "id,name,state,state_id,lat_centideg,lon_centideg_west,population\n"
-                                             "1,Only,AA,1,3700,8700,5000\n");
+             WriteText(d + "/hometowns.csv",
+                       "id,name,state,state_id,lat_centideg,lon_centideg_west,population\n"
+                       "1,Only,AA,1,3700,8700,5000\n");
          },
          "state 2"},
         {"no team preferences", [](const std::string& d) { std::remove((d + "/prefs.csv").c_str()); }, "prefs.csv"},

@@ -13,14 +13,11 @@ namespace {
 
 const char* const kDraftModeNames[4] = {"expansion", "complete", "preference", "none"};
 
-bool ParseNumber(const char* text, unsigned limit, unsigned& out)
-{
-    if (text == nullptr || *text < '0' || *text > '9')
-        return false;
+bool ParseNumber(const char* text, unsigned limit, unsigned& out) {
+    if (text == nullptr || *text < '0' || *text > '9') return false;
     char* end = nullptr;
     const unsigned long v = std::strtoul(text, &end, 10);
-    if (*end != 0 || v > limit)
-        return false;
+    if (*end != 0 || v > limit) return false;
     out = static_cast<unsigned>(v);
     return true;
 }
@@ -29,10 +26,8 @@ class Checks {
 public:
     Checks(std::FILE* out, AutoplayResult& result) : m_out(out), m_result(result) {}
 
-    void Report(const std::string& where, const std::vector<std::string>& faults)
-    {
-        for (const std::string& f : faults)
-            std::fprintf(m_out, "%s: %s\n", where.c_str(), f.c_str());
+    void Report(const std::string& where, const std::vector<std::string>& faults) {
+        for (const std::string& f : faults) std::fprintf(m_out, "%s: %s\n", where.c_str(), f.c_str());
         ++(faults.empty() ? m_result.passed : m_result.failed);
     }
     void Fail(const std::string& where, const std::string& what) { Report(where, {what}); }
@@ -43,8 +38,7 @@ private:
 };
 
 // One season from a fresh league; false when it could not go on.
-void PlaySeason(const AutoplayOptions& options, unsigned season, Checks& checks, std::FILE* out)
-{
+void PlaySeason(const AutoplayOptions& options, unsigned season, Checks& checks, std::FILE* out) {
     const auto start = std::chrono::steady_clock::now();
     AutoplayLeagueChoices choices = options.league;
     choices.seed = options.league.seed + season - 1;
@@ -62,7 +56,8 @@ void PlaySeason(const AutoplayOptions& options, unsigned season, Checks& checks,
     LeagueState& state = *b.state;
     if (state.Phase() == kPhaseBeforeExpansionDraft) {
         // The expansion draft is not built yet: the league stops before it.
-        std::fprintf(out, "%s (seed %u, %s draft): built; the expansion draft is not built yet, the season is not played\n",
+        std::fprintf(out,
+                     "%s (seed %u, %s draft): built; the expansion draft is not built yet, the season is not played\n",
                      label.c_str(), choices.seed, DraftModeName(choices.draftMode));
         return;
     }
@@ -84,21 +79,17 @@ void PlaySeason(const AutoplayOptions& options, unsigned season, Checks& checks,
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const int champion = b.histories.empty() ? -1 : b.histories[0][6];
-    std::fprintf(out, "%s (seed %u, %s draft): champion %s, digest %016llx, %.0f ms\n", label.c_str(),
-                 choices.seed, DraftModeName(choices.draftMode),
+    std::fprintf(out, "%s (seed %u, %s draft): champion %s, digest %016llx, %.0f ms\n", label.c_str(), choices.seed,
+                 DraftModeName(choices.draftMode),
                  champion >= 0 && champion < 32 ? b.settings->Nickname(champion) : "none",
                  static_cast<unsigned long long>(LeagueDigest(b)), ms);
 }
 
 }  // namespace
 
-const char* DraftModeName(int mode)
-{
-    return mode >= 0 && mode <= 3 ? kDraftModeNames[mode] : "?";
-}
+const char* DraftModeName(int mode) { return mode >= 0 && mode <= 3 ? kDraftModeNames[mode] : "?"; }
 
-bool ParseAutoplayArguments(int argc, const char* const* argv, AutoplayOptions& options, std::string& error)
-{
+bool ParseAutoplayArguments(int argc, const char* const* argv, AutoplayOptions& options, std::string& error) {
     for (int i = 0; i < argc; ++i) {
         const char* arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -123,8 +114,7 @@ bool ParseAutoplayArguments(int argc, const char* const* argv, AutoplayOptions& 
         } else if (!std::strcmp(arg, "--draft")) {
             int mode = -1;
             for (int m = 0; m < 4; ++m)
-                if (!std::strcmp(value, kDraftModeNames[m]))
-                    mode = m;
+                if (!std::strcmp(value, kDraftModeNames[m])) mode = m;
             if (mode < 0) {
                 error = std::string("--draft ") + value + ": expected none, complete, preference or expansion";
                 return false;
@@ -138,15 +128,13 @@ bool ParseAutoplayArguments(int argc, const char* const* argv, AutoplayOptions& 
     return true;
 }
 
-AutoplayResult RunAutoplay(const AutoplayOptions& options, std::FILE* out)
-{
+AutoplayResult RunAutoplay(const AutoplayOptions& options, std::FILE* out) {
     AutoplayResult result;
     Checks checks(out, result);
     if (options.seasons > 1)
         std::fprintf(out, "the season rollover is not built yet: every season plays a fresh league (seed %u upward)\n",
                      options.league.seed);
-    for (unsigned s = 1; s <= options.seasons; ++s)
-        PlaySeason(options, s, checks, out);
+    for (unsigned s = 1; s <= options.seasons; ++s) PlaySeason(options, s, checks, out);
     std::fprintf(out, "%d passed, %d failed\n", result.passed, result.failed);
     return result;
 }

@@ -8,7 +8,7 @@
 #include "tools/autoplay/AutoplayLeague.h"
 
 struct AutoplayOptions {
-    AutoplayLeagueChoices league;   // seed, draft mode, user team, game files, install folder
+    AutoplayLeagueChoices league;  // seed, draft mode, user team, game files, install folder
     unsigned seasons = 1;
 };
 
@@ -18,8 +18,8 @@ struct AutoplayOptions {
 bool ParseAutoplayArguments(int argc, const char* const* argv, AutoplayOptions& options, std::string& error);
 
 struct AutoplayResult {
-    int passed = 0;   // checks that found nothing
-    int failed = 0;   // checks that found a fault, builds that failed, stages that did not finish
+    int passed = 0;  // checks that found nothing
+    int failed = 0;  // checks that found a fault, builds that failed, stages that did not finish
 };
 
 // Runs every season, writing one line per fault and one per season to `out`, and the closing

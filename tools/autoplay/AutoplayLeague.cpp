@@ -17,29 +17,24 @@
 #define QRV_BUILD_INSTALL_DIR ""
 #endif
 
-std::string DefaultInstallFolder()
-{
+std::string DefaultInstallFolder() {
     const char* env = std::getenv("QRV_INSTALL_DIR");
     return env && env[0] ? env : QRV_BUILD_INSTALL_DIR;
 }
 
-AutoplayLeague::AutoplayLeague()
-{
+AutoplayLeague::AutoplayLeague() {
     char pattern[] = "/tmp/qrv_autoplay_XXXXXX";
-    if (mkdtemp(pattern) != nullptr)
-        universe = pattern;
+    if (mkdtemp(pattern) != nullptr) universe = pattern;
 }
 
-AutoplayLeague::~AutoplayLeague()
-{
+AutoplayLeague::~AutoplayLeague() {
     if (!universe.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(universe, ec);
     }
 }
 
-bool AutoplayLeague::Build(const AutoplayLeagueChoices& choices, std::string& error)
-{
+bool AutoplayLeague::Build(const AutoplayLeagueChoices& choices, std::string& error) {
     if (universe.empty()) {
         error = "cannot make a scratch folder";
         return false;
@@ -50,8 +45,7 @@ bool AutoplayLeague::Build(const AutoplayLeagueChoices& choices, std::string& er
         return false;
     }
     NewLeagueRequest request;
-    if (!LoadInstallForNewLeague(blocks, request, install, universe, &error))
-        return false;
+    if (!LoadInstallForNewLeague(blocks, request, install, universe, &error)) return false;
 
     // The user leaves his team to the computer; the game files as asked.
     UniverseSettings& us = *blocks.settings;

@@ -10,10 +10,10 @@
 
 struct AutoplayLeagueChoices {
     unsigned seed = 1;
-    int draftMode = 3;        // 0 expansion, 1 complete, 2 preference, 3 none
+    int draftMode = 3;  // 0 expansion, 1 complete, 2 preference, 3 none
     int userTeam = 0;
-    bool gameFiles = false;   // game logs and box scores of every game
-    std::string install;      // empty: QRV_INSTALL_DIR, else the build's install folder
+    bool gameFiles = false;  // game logs and box scores of every game
+    std::string install;  // empty: QRV_INSTALL_DIR, else the build's install folder
 };
 
 // The install folder a run uses when none is named.
@@ -33,5 +33,5 @@ public:
 
     LeagueBlocks blocks;
     CLeagueLogic logic;
-    std::string universe;     // the scratch universe folder, removed with the league
+    std::string universe;  // the scratch universe folder, removed with the league
 };

@@ -10,8 +10,7 @@ namespace {
 // FNV-1a over 32-bit words.
 struct Hasher {
     uint64_t h = 1469598103934665603ULL;
-    void Word(int32_t v)
-    {
+    void Word(int32_t v) {
         uint32_t u = static_cast<uint32_t>(v);
         for (int k = 0; k < 4; ++k, u >>= 8) {
             h ^= u & 0xFFu;
@@ -19,23 +18,19 @@ struct Hasher {
         }
     }
     template <class Record>
-    void Records(const std::vector<Record>& records)
-    {
+    void Records(const std::vector<Record>& records) {
         Word(static_cast<int32_t>(records.size()));
         for (const Record& r : records)
-            for (int n = 0; n < Record::kWords; ++n)
-                Word(r.w[n]);
+            for (int n = 0; n < Record::kWords; ++n) Word(r.w[n]);
     }
 };
 
-std::vector<std::pair<const char*, uint64_t>> Parts(const LeagueBlocks& b)
-{
+std::vector<std::pair<const char*, uint64_t>> Parts(const LeagueBlocks& b) {
     std::vector<std::pair<const char*, uint64_t>> parts;
     auto add = [&](const char* name, const Hasher& h) { parts.emplace_back(name, h.h); };
     Hasher h;
     if (b.state)
-        for (int n = 0; n < LeagueState::kWords; ++n)
-            h.Word(b.state->w[n]);
+        for (int n = 0; n < LeagueState::kWords; ++n) h.Word(b.state->w[n]);
     add("state", h);
     h = Hasher{}, h.Records(b.schedule), add("schedule", h);
     h = Hasher{}, h.Records(b.teams), add("teams", h);
@@ -48,16 +43,14 @@ std::vector<std::pair<const char*, uint64_t>> Parts(const LeagueBlocks& b)
     h = Hasher{};
     if (b.recordBook)
         for (const auto& plane : b.recordBook->plane)
-            for (int32_t v : plane)
-                h.Word(v);
+            for (int32_t v : plane) h.Word(v);
     add("records", h);
     return parts;
 }
 
 }  // namespace
 
-uint64_t LeagueDigest(const LeagueBlocks& blocks)
-{
+uint64_t LeagueDigest(const LeagueBlocks& blocks) {
     Hasher all;
     for (const auto& part : Parts(blocks)) {
         all.Word(static_cast<int32_t>(part.second));
@@ -66,8 +59,7 @@ uint64_t LeagueDigest(const LeagueBlocks& blocks)
     return all.h;
 }
 
-std::string LeagueDigestParts(const LeagueBlocks& blocks)
-{
+std::string LeagueDigestParts(const LeagueBlocks& blocks) {
     std::string out;
     for (const auto& part : Parts(blocks)) {
         char buf[64];

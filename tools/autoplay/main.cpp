@@ -11,14 +11,14 @@
 
 #include "tools/autoplay/Autoplay.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     AutoplayOptions options;
     std::string error;
     if (!ParseAutoplayArguments(argc - 1, argv + 1, options, error)) {
         std::fprintf(stderr, "autoplay: %s\n", error.c_str());
-        std::fprintf(stderr, "usage: autoplay --seed S --seasons N [--draft none|complete|preference|expansion]"
-                             " [--team T] [--files] [--install DIR]\n");
+        std::fprintf(stderr,
+                     "usage: autoplay --seed S --seasons N [--draft none|complete|preference|expansion]"
+                     " [--team T] [--files] [--install DIR]\n");
         return 2;
     }
     const AutoplayResult result = RunAutoplay(options, stdout);

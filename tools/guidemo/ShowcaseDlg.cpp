@@ -8,16 +8,25 @@
 
 namespace {
 const DialogTemplate kShowcase = {
-    CShowcaseDlg::IDD, "Control Showcase", {0, 0, 330, 214}, {"Arial", 8},
+    CShowcaseDlg::IDD,
+    "Control Showcase",
+    {0, 0, 330, 214},
+    {"Arial", 8},
     {
         {CShowcaseDlg::IDC_TITLE, Ctl::GroupBox, {4, 2, 214, 150}, "&Players"},
-        {CShowcaseDlg::IDC_LIST, Ctl::ReportList, {10, 14, 202, 112},
-         "", LVS_REPORT | LVS_OWNERDRAWFIXED | LVS_SINGLESEL | LVS_SHOWSELALWAYS},
+        {CShowcaseDlg::IDC_LIST,
+         Ctl::ReportList,
+         {10, 14, 202, 112},
+         "",
+         LVS_REPORT | LVS_OWNERDRAWFIXED | LVS_SINGLESEL | LVS_SHOWSELALWAYS},
         {IDC_STATIC, Ctl::Static, {10, 132, 50, 10}, "Pro&gress:"},
         {CShowcaseDlg::IDC_PROGRESS, Ctl::Progress, {60, 131, 152, 10}},
         {IDC_STATIC, Ctl::Static, {224, 6, 100, 9}, "&Team:"},
-        {CShowcaseDlg::IDC_COMBO, Ctl::ComboBox, {224, 16, 100, 80},
-         "", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS},
+        {CShowcaseDlg::IDC_COMBO,
+         Ctl::ComboBox,
+         {224, 16, 100, 80},
+         "",
+         CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS},
         {IDC_STATIC, Ctl::Static, {224, 34, 100, 9}, "&Name:"},
         {CShowcaseDlg::IDC_NAME, Ctl::Edit, {224, 44, 100, 12}},
         {CShowcaseDlg::IDC_AUTOSAVE, Ctl::CheckBox, {224, 62, 100, 10}, "&Autosave"},
@@ -36,11 +45,11 @@ const DialogTemplate kShowcase = {
     DS_CENTER};
 
 const char* const kNames[CShowcaseDlg::kRows] = {
-    "Abel Varga",     "Bruno Keller",  "Caleb Ortiz",   "Dario Lunde",  "Ezra Pallas",  "Felix Novak",
-    "Gideon Marsh",   "Hugo Brandt",   "Ivo Castel",    "Jonas Weir",   "Kurt Adler",   "Leon Fairley",
-    "Milo Strand",    "Nils Okafor",   "Otto Bramwell", "Pavel Risko",  "Quinn Daley",  "Rafe Holm",
-    "Silas Verne",    "Tobin Achterberg", "Ulric Mayne", "Viktor Sund", "Wade Corliss", "Xavier Lund",
-    "Yannick Bell",   "Zeno Hartig",   "Andr\xe9 Ferr\xe9", "Bj\xf6rn Dahl", "Ciar\xe1n Roe", "Dmitri Kov",
+    "Abel Varga",   "Bruno Keller",     "Caleb Ortiz",       "Dario Lunde",   "Ezra Pallas",   "Felix Novak",
+    "Gideon Marsh", "Hugo Brandt",      "Ivo Castel",        "Jonas Weir",    "Kurt Adler",    "Leon Fairley",
+    "Milo Strand",  "Nils Okafor",      "Otto Bramwell",     "Pavel Risko",   "Quinn Daley",   "Rafe Holm",
+    "Silas Verne",  "Tobin Achterberg", "Ulric Mayne",       "Viktor Sund",   "Wade Corliss",  "Xavier Lund",
+    "Yannick Bell", "Zeno Hartig",      "Andr\xe9 Ferr\xe9", "Bj\xf6rn Dahl", "Ciar\xe1n Roe", "Dmitri Kov",
 };
 }  // namespace
 
@@ -170,7 +179,8 @@ void CShowcaseDlg::OnDestroy() {
 void CShowcaseDlg::OnTimer(UINT_PTR id) {
     if (id != 1) return;
     ++m_nTimerTicks;
-    if (auto* progress = static_cast<CProgressCtrl*>(GetDlgItem(IDC_PROGRESS))) progress->SetPos(60 + m_nTimerTicks % 40);
+    if (auto* progress = static_cast<CProgressCtrl*>(GetDlgItem(IDC_PROGRESS)))
+        progress->SetPos(60 + m_nTimerTicks % 40);
 }
 
 void CShowcaseDlg::OnListClick(NMHDR* hdr, LRESULT*) {

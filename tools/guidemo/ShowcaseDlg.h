@@ -44,16 +44,16 @@ public:
     ColorScheme m_colors;
 
     // What reached the screen.
-    int m_nClicks = 0;            // NM_CLICK on the list
+    int m_nClicks = 0;  // NM_CLICK on the list
     int m_nLastClickRow = -1;
     int m_nLastDoubleClickRow = -1;
     int m_nLastColumnClick = -1;
-    int m_nReturns = 0;           // NM_RETURN on the list
+    int m_nReturns = 0;  // NM_RETURN on the list
     int m_nComboChanges = 0;
     int m_nLampClicks = 0;
     int m_nTimerTicks = 0;
-    std::string m_strName;        // the edit's text at its last change
-    int m_nMessageResult = -1;    // what the message dialog answered
+    std::string m_strName;  // the edit's text at its last change
+    int m_nMessageResult = -1;  // what the message dialog answered
     bool m_bMessageOpen = false;
     class CMessageDlg* m_pOpenMessage = nullptr;  // while the message dialog runs
 

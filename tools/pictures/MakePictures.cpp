@@ -17,17 +17,16 @@ namespace {
 
 // 3 x 5 glyphs: five rows of three bits, top row first.
 int Glyph(char ch) {
-    static const char* const kDigits[] = {"111101101101111", "010110010010111", "111001111100111",
-                                          "111001111001111", "101101111001001", "111100111001111",
-                                          "111100111101111", "111001001001001", "111101111101111",
-                                          "111101111001111"};
-    static const char* const kLetters[] = {
-        "010101111101101", "110101110101110", "011100100100011", "110101101101110", "111100110100111",
-        "111100110100100", "011100101101011", "101101111101101", "111010010010111", "001001001101010",
-        "101110100110101", "100100100100111", "101111111101101", "110101101101101", "010101101101010",
-        "110101110100100", "010101101110011", "110101110110101", "011100010001110", "111010010010010",
-        "101101101101111", "101101101101010", "101101111111101", "101101010101101", "101101010010010",
-        "111001010100111"};
+    static const char* const kDigits[] = {"111101101101111", "010110010010111", "111001111100111", "111001111001111",
+                                          "101101111001001", "111100111001111", "111100111101111", "111001001001001",
+                                          "111101111101111", "111101111001111"};
+    static const char* const kLetters[] = {"010101111101101", "110101110101110", "011100100100011", "110101101101110",
+                                           "111100110100111", "111100110100100", "011100101101011", "101101111101101",
+                                           "111010010010111", "001001001101010", "101110100110101", "100100100100111",
+                                           "101111111101101", "110101101101101", "010101101101010", "110101110100100",
+                                           "010101101110011", "110101110110101", "011100010001110", "111010010010010",
+                                           "101101101101111", "101101101101010", "101101111111101", "101101010101101",
+                                           "101101010010010", "111001010100111"};
     const char* bits = nullptr;
     if (ch >= '0' && ch <= '9') bits = kDigits[ch - '0'];
     else if (ch >= 'A' && ch <= 'Z') bits = kLetters[ch - 'A'];
@@ -60,22 +59,20 @@ const COLORREF kBack = RGB(255, 255, 255);
 const COLORREF kInk = RGB(15, 15, 15);
 
 COLORREF BandColor(int v) {  // 0-19 blue, 20-39 cyan, 40-59 green, 60-79 yellow, 80+ red
-    static const COLORREF bands[] = {RGB(63, 63, 255), RGB(0, 207, 207), RGB(31, 191, 31),
-                                     RGB(239, 223, 0), RGB(223, 31, 31)};
+    static const COLORREF bands[] = {RGB(63, 63, 255), RGB(0, 207, 207), RGB(31, 191, 31), RGB(239, 223, 0),
+                                     RGB(223, 31, 31)};
     return bands[std::min(v / 20, 4)];
 }
 
 // The row icons: an arrow, sixteen coloured balls, lettered and banded balls, arrows and
 // diamonds at the places the screens use; 121 is empty.
 void RowIcons(Picture& img, Picture& mask) {
-    static const COLORREF kBalls[16] = {
-        RGB(127, 0, 0),   RGB(223, 31, 31),  RGB(239, 127, 0), RGB(239, 223, 0),
-        RGB(127, 191, 0), RGB(31, 63, 223),  RGB(31, 159, 31), RGB(0, 159, 159),
-        RGB(143, 143, 143), RGB(127, 63, 191), RGB(0, 0, 127), RGB(191, 63, 127),
-        RGB(127, 127, 0), RGB(95, 63, 31),   RGB(223, 127, 191), RGB(47, 47, 47)};
-    static const COLORREF kDiamonds[8] = {RGB(223, 31, 31),   RGB(31, 175, 31),  RGB(239, 159, 0),
-                                          RGB(127, 191, 255), RGB(95, 111, 175), RGB(143, 47, 47),
-                                          RGB(63, 207, 223),  RGB(191, 191, 191)};
+    static const COLORREF kBalls[16] = {RGB(127, 0, 0),     RGB(223, 31, 31),  RGB(239, 127, 0),   RGB(239, 223, 0),
+                                        RGB(127, 191, 0),   RGB(31, 63, 223),  RGB(31, 159, 31),   RGB(0, 159, 159),
+                                        RGB(143, 143, 143), RGB(127, 63, 191), RGB(0, 0, 127),     RGB(191, 63, 127),
+                                        RGB(127, 127, 0),   RGB(95, 63, 31),   RGB(223, 127, 191), RGB(47, 47, 47)};
+    static const COLORREF kDiamonds[8] = {RGB(223, 31, 31),  RGB(31, 175, 31), RGB(239, 159, 0),  RGB(127, 191, 255),
+                                          RGB(95, 111, 175), RGB(143, 47, 47), RGB(63, 207, 223), RGB(191, 191, 191)};
     auto mark = [&](int i, auto draw) {
         Picture cell(12, 12, RGB(255, 0, 255));
         draw(cell);
@@ -151,16 +148,23 @@ int main(int argc, char** argv) {
     // Position-group badges on top, position badges from y = 48; 37 x 12, seven a row.
     Picture positions(7 * 37, 96, kBack);
     const char* groups[] = {"QB", "RB", "FB", "TE", "WR", "C", "G", "T", "P", "K", "DE", "DT", "ILB", "OLB", "CB", "S"};
-    const char* posns[] = {"QB", "RB", "FB", "TE", "FL", "SE", "LT", "LG", "C", "RG", "RT", "P", "K", "LDE",
-                           "LDT", "NT", "RDT", "RDE", "SLB", "SILB", "MLB", "WILB", "WLB", "LCB", "RCB", "SS", "FS"};
+    const char* posns[] = {"QB",  "RB",   "FB",  "TE",   "FL",  "SE",  "LT",  "LG",  "C",
+                           "RG",  "RT",   "P",   "K",    "LDE", "LDT", "NT",  "RDT", "RDE",
+                           "SLB", "SILB", "MLB", "WILB", "WLB", "LCB", "RCB", "SS",  "FS"};
     for (int i = 0; i < 16; ++i)
-        Badge(positions, i % 7 * 37, i / 7 * 12, 37, 12, i < 5 ? RGB(191, 223, 255) : i < 10 ? RGB(223, 239, 191) : RGB(255, 223, 191), groups[i], kInk);
+        Badge(positions, i % 7 * 37, i / 7 * 12, 37, 12,
+              i < 5        ? RGB(191, 223, 255)
+                  : i < 10 ? RGB(223, 239, 191)
+                           : RGB(255, 223, 191),
+              groups[i], kInk);
     for (int i = 0; i < 27; ++i)
-        Badge(positions, i % 7 * 37, 48 + i / 7 * 12, 37, 12, i < 13 ? RGB(191, 223, 255) : RGB(255, 223, 191), posns[i], kInk);
+        Badge(positions, i % 7 * 37, 48 + i / 7 * 12, 37, 12, i < 13 ? RGB(191, 223, 255) : RGB(255, 223, 191),
+              posns[i], kInk);
     out.push_back({151, positions});
 
     Picture ratings(240, 132, kBack);  // badges 0-100, 24 x 12, ten a row
-    for (int v = 0; v <= 100; ++v) Badge(ratings, v % 10 * 24, v / 10 * 12, 24, 12, BandColor(v), std::to_string(v), kInk);
+    for (int v = 0; v <= 100; ++v)
+        Badge(ratings, v % 10 * 24, v / 10 * 12, 24, 12, BandColor(v), std::to_string(v), kInk);
     out.push_back({154, ratings});
 
     Picture bars(101, 35, kBack);  // grey, red and green bars with quarter marks
@@ -194,8 +198,8 @@ int main(int argc, char** argv) {
 
     Picture grades(6 * 25 - 1, 12, kBack);  // e v g a f p
     const char* gradeLetters[] = {"E", "V", "G", "A", "F", "P"};
-    const COLORREF gradeColors[] = {RGB(223, 31, 31), RGB(239, 223, 0), RGB(31, 191, 31), RGB(0, 207, 207),
-                                    RGB(63, 63, 255), RGB(159, 159, 159)};
+    const COLORREF gradeColors[] = {RGB(223, 31, 31), RGB(239, 223, 0), RGB(31, 191, 31),
+                                    RGB(0, 207, 207), RGB(63, 63, 255), RGB(159, 159, 159)};
     for (int i = 0; i < 6; ++i) Badge(grades, i * 25, 0, 24, 12, gradeColors[i], gradeLetters[i], kInk);
     out.push_back({202, grades});
 
@@ -215,7 +219,8 @@ int main(int argc, char** argv) {
         weather.Disc(k * 12, 0, 11, 6, RGB(159, 159, 175));
     }
     for (int x = 13; x < 23; x += 3) weather.Fill(x, 7, 1, 3, RGB(31, 63, 223));
-    for (int k = 0; k < 4; ++k) weather.Set(30 - k, 6 + k, RGB(255, 207, 0)), weather.Set(29 - k, 6 + k, RGB(255, 207, 0));
+    for (int k = 0; k < 4; ++k)
+        weather.Set(30 - k, 6 + k, RGB(255, 207, 0)), weather.Set(29 - k, 6 + k, RGB(255, 207, 0));
     for (int x = 37; x < 47; x += 3) weather.Set(x, 8, RGB(239, 239, 255)), weather.Set(x, 9, RGB(143, 143, 175));
     out.push_back({209, weather});
 

@@ -107,7 +107,7 @@ int DrawExperience() {
 struct Extra {
     bool prospect = false;
     int fileExperience = 0;
-    int fileTeam = 0;          // 1-32, 99 free agent, 49 prospect
+    int fileTeam = 0;  // 1-32, 99 free agent, 49 prospect
     int tier = 0;
     int potential = 0;
     int yearDrafted = 0, round = 0, draftingTeam = 0, yearSigned = 0;
@@ -186,10 +186,10 @@ void Generator::CreatePlayers() {
     ls.SetYear(year);
     ls.SetSalaryCap(m_opt.salaryCap);
     ls.SetMinimumSalaryUnit(m_opt.salaryCap / 30);
-    ls.SetPhase(kPhaseBeforeFreeAgency);   // contracts priced outside the season, no market pull
+    ls.SetPhase(kPhaseBeforeFreeAgency);  // contracts priced outside the season, no market pull
     ls.SetStage(1);
     ls.SetTeamCount(32);
-    ls.SetUserTeam(-1);                      // no team asks the user's prices
+    ls.SetUserTeam(-1);  // no team asks the user's prices
     ls.SetDifficulty(1);
     b.players.assign(n, PlayerRecord{});
     b.lastNames.assign(n, LastNameSlot{});
@@ -235,8 +235,8 @@ void Generator::CreatePlayers() {
 
         // A veteran entered the league at 21 to 23, e seasons ago; a prospect is 21 to 25.
         x.fileExperience = x.prospect ? 0 : DrawExperience();
-        const int birthYear = x.prospect ? CLeagueLogic::RandomTriangular(year - 25, year - 21)
-                                         : year - x.fileExperience - Range(21, 23);
+        const int birthYear =
+            x.prospect ? CLeagueLogic::RandomTriangular(year - 25, year - 21) : year - x.fileExperience - Range(21, 23);
         p.SetBirthYear(birthYear);
         p.SetBirthday(m_logic.RandomBirthday(birthYear));
         p[239] = m_logic.RandomHomeState();
@@ -248,9 +248,9 @@ void Generator::CreatePlayers() {
         // Experience at his position: a prospect's is low, a veteran's grows with his seasons.
         const int e = x.fileExperience;
         x.potential = x.prospect ? Range(20, 35)
-                      : e == 1   ? Range(45, 75)
-                      : e == 2   ? Range(60, 90)
-                      : e <= 4   ? Range(75, 100)
+            : e == 1             ? Range(45, 75)
+            : e == 2             ? Range(60, 90)
+            : e <= 4             ? Range(75, 100)
                                  : Range(90, 100);
         p.SetCurrentPositionExperience(x.potential);
         p.SetOverall(x.tier);
@@ -335,8 +335,7 @@ void Generator::DraftAndSigning() {
         p[240] = x.draftingTeam ? x.draftingTeam - 1 : 99;
         p[241] = x.yearDrafted;
         p.SetYearJoined(x.yearSigned);
-        if (x.tier >= 5 && x.fileExperience >= 6)
-            x.hallOfFame = (x.fileExperience - 4) * (x.tier - 3) * Range(4, 12);
+        if (x.tier >= 5 && x.fileExperience >= 6) x.hallOfFame = (x.fileExperience - 4) * (x.tier - 3) * Range(4, 12);
     }
 }
 
@@ -405,7 +404,7 @@ void Generator::FitUnderCap(int team) {
             floor += m_logic.MinSalary(p.Experience());
         }
     if (total <= limit || total <= floor) return;
-    const long long keep = limit - floor, over = total - floor;   // factor keep / over
+    const long long keep = limit - floor, over = total - floor;  // factor keep / over
     for (int i : roster) {
         PlayerRecord& p = m_blocks.players[i];
         for (int k = 0; k < p.ContractYears(); ++k) {

@@ -18,8 +18,7 @@ std::string ListText(const std::vector<std::string>* lists, int nLists, int id) 
 }
 
 // Reads ids first .. first + count - 1 of a store; the count is the text at countId.
-std::string LoadStoreList(HMODULE lib, int first, int countId, std::vector<std::string>* out,
-                          const char* store) {
+std::string LoadStoreList(HMODULE lib, int first, int countId, std::vector<std::string>* out, const char* store) {
     char buf[80];
     LoadStringA(lib, static_cast<UINT>(countId), buf, sizeof buf);
     const int count = std::atoi(buf);
@@ -55,9 +54,8 @@ std::string PoolWorld::FirstName(int id) const { return ListText(firstNames, 4, 
 std::string PoolWorld::LastName(int id) const { return ListText(lastNames, 2, id); }
 
 bool PoolWorld::InstallFolderReady(const std::string& folder) {
-    return Paths::FileExists(PathJoin(folder, "Givenset.txt")) &&
-           Paths::FileExists(PathJoin(folder, "Surnset.txt")) &&
-           Paths::FileExists(PathJoin(folder, "states.qdt"));
+    return Paths::FileExists(PathJoin(folder, "Givenset.txt")) && Paths::FileExists(PathJoin(folder, "Surnset.txt")) &&
+        Paths::FileExists(PathJoin(folder, "states.qdt"));
 }
 
 std::string PoolWorld::LoadInstallFolder(const std::string& folder) {
@@ -118,7 +116,7 @@ std::string PoolWorld::LoadDataFolder(const std::string& folder) {
         return -1;
     };
     // State record words 2-8 by column.
-    const char* const cols[7] = {"range1_first", "range1_count", "range2_first", "range2_count",
+    const char* const cols[7] = {"range1_first", "range1_count", "range2_first",         "range2_count",
                                  "range3_first", "range3_count", "cum_share_thousandths"};
     int at[7];
     for (int c = 0; c < 7; ++c)

@@ -14,7 +14,7 @@ struct PoolWorld {
     // firstNames[k][n - 1] is id 1000 k + n; lastNames[k][n - 1] is id 1000 k + n.
     std::vector<std::string> firstNames[4];
     std::vector<std::string> lastNames[2];
-    std::vector<StateRecord> states;   // 51, entry = state - 1
+    std::vector<StateRecord> states;  // 51, entry = state - 1
 
     // The text of a name id ("" for an id no list holds).
     std::string FirstName(int id) const;

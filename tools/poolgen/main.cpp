@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (arg == "--install" && hasValue) install = argv[++i];
         else if (arg == "--data" && hasValue) data = argv[++i];
-        else if (arg == "--seed" && hasValue) options.seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        else if (arg == "--seed" && hasValue)
+            options.seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         else if (out.empty() && arg[0] != '-') out = arg;
         else return Fail("usage: poolgen <output file> [--install <folder>] [--data <folder>] [--seed <n>]");
     }
@@ -59,9 +60,10 @@ int main(int argc, char** argv) {
     const auto faults = PlayerPoolCheck::Check(check, world.states.data(), 688, &sum);
     for (const std::string& f : faults) std::fprintf(stderr, "poolgen: %s\n", f.c_str());
     if (!faults.empty()) return Fail(std::to_string(faults.size()) + " faults in the pool");
-    std::printf("poolgen: %s: %d players (%d on rosters, %d free agents, %d draft prospects), "
-                "average tier %.2f, highest team total %d of %d\n",
-                out.c_str(), sum.players, sum.rostered, sum.freeAgents, sum.prospects,
-                sum.averageTier[0], sum.highestTeamCap, options.salaryCap * 10);
+    std::printf(
+        "poolgen: %s: %d players (%d on rosters, %d free agents, %d draft prospects), "
+        "average tier %.2f, highest team total %d of %d\n",
+        out.c_str(), sum.players, sum.rostered, sum.freeAgents, sum.prospects, sum.averageTier[0], sum.highestTeamCap,
+        options.salaryCap * 10);
     return 0;
 }

@@ -45,9 +45,9 @@ StateSources LoadStates(const std::string& data) {
     if (t.Rows() != StateRecord::kStates) throw SourceError("states.csv: not 51 states");
     StateSources s;
     static const char* const kWordColumns[] = {
-        "range1_first", "range1_count", "range2_first", "range2_count", "range3_first", "range3_count",
-        "cum_share_thousandths", "map_lat_north", "map_lat_south", "map_lon_west", "map_lon_east",
-        "pic_y_north", "pic_y_south", "pic_x_west", "pic_x_east"};
+        "range1_first", "range1_count",          "range2_first",  "range2_count",  "range3_first",
+        "range3_count", "cum_share_thousandths", "map_lat_north", "map_lat_south", "map_lon_west",
+        "map_lon_east", "pic_y_north",           "pic_y_south",   "pic_x_west",    "pic_x_east"};
     for (int r = 0; r < t.Rows(); ++r) {
         if (t.Int(r, "id") != r + 1) throw SourceError(t.Where(r, "id") + ": ids must run 1-51 in order");
         StateRecord rec;
@@ -80,9 +80,9 @@ CitySources LoadCities(const std::string& data, const StateSources& states) {
     const CSourceTable t = CSourceTable::LoadCsv(Source(data, "cities.csv"));
     if (t.Rows() < 1 || t.Rows() > kMaxInstallCities) throw SourceError("cities.csv: 1-200 cities needed");
     static const char* const kValueColumns[18] = {
-        "pop_thousands", "growth", "income_100usd", "poverty_tenths_pct", "entertainment", "sep_high_f",
-        "sep_low_f", "sep_humidity_pct", "dec_high_f", "dec_low_f", "dec_humidity_pct", "days_90f",
-        "snow_days", "storm_days", "elevation_ft", "lat_centideg", "lon_centideg_west", "has_team"};
+        "pop_thousands", "growth",           "income_100usd", "poverty_tenths_pct", "entertainment",     "sep_high_f",
+        "sep_low_f",     "sep_humidity_pct", "dec_high_f",    "dec_low_f",          "dec_humidity_pct",  "days_90f",
+        "snow_days",     "storm_days",       "elevation_ft",  "lat_centideg",       "lon_centideg_west", "has_team"};
     CitySources c;
     for (int r = 0; r < t.Rows(); ++r) {
         if (t.Int(r, "index") != r) throw SourceError(t.Where(r, "index") + ": indexes must run from 0 in order");
@@ -145,9 +145,9 @@ void LoadPlayCalls(const std::string& data, std::vector<PlayCall>& plays) {
 
 void LoadInjuries(const std::string& data, std::vector<InjuryType>& types, std::vector<InjuryNameSlot>& names) {
     const CSourceTable t = CSourceTable::LoadCsv(Source(data, "injuries.csv"));
-    static const char* const kColumns[kInjuryValues] = {
-        "occasion", "min_weeks", "max_weeks", "frequency", "condition_pct", "cannot_play_at_or_below",
-        "severe", "aggravation_chance", "aggravates_to"};
+    static const char* const kColumns[kInjuryValues] = {"occasion",  "min_weeks",          "max_weeks",
+                                                        "frequency", "condition_pct",      "cannot_play_at_or_below",
+                                                        "severe",    "aggravation_chance", "aggravates_to"};
     for (int r = 0; r < t.Rows(); ++r) {
         if (t.Int(r, "id") != r + 1) throw SourceError(t.Where(r, "id") + ": ids must run from 1 in order");
         InjuryNameSlot name;
@@ -204,7 +204,8 @@ void AddList(NameStore& store, int firstId, int countId, const std::vector<std::
 void WriteNameStore(const std::string& path, const NameStore& store) {
     std::set<int> ids;
     for (const auto& entry : store)
-        if (!ids.insert(entry.first).second) throw SourceError(path + ": string id " + std::to_string(entry.first) + " twice");
+        if (!ids.insert(entry.first).second)
+            throw SourceError(path + ": string id " + std::to_string(entry.first) + " twice");
     CAtomicFile file;
     FILE* fp = file.Open(path);
     if (!fp) throw SourceError("cannot create " + path);
@@ -334,8 +335,11 @@ int CountString(HMODULE lib, int id) {
 
 void VerifyNameStores(const std::string& install, int townCount, std::vector<std::string>& faults) {
     SetLibraryFolder(install);
-    struct List { const char* store; int first, countId; };
-    static const List kLists[] = {{"Givenset", 1, 999},   {"Givenset", 1001, 1999}, {"Givenset", 2001, 2999},
+    struct List {
+        const char* store;
+        int first, countId;
+    };
+    static const List kLists[] = {{"Givenset", 1, 999},     {"Givenset", 1001, 1999}, {"Givenset", 2001, 2999},
                                   {"Givenset", 3001, 3999}, {"Surnset", 1, 999},      {"Surnset", 1001, 9999}};
     for (const List& list : kLists) {
         HMODULE lib = LoadLibraryA(list.store);

@@ -58,9 +58,10 @@ std::vector<std::string> SplitCsvLine(const std::string& line, const std::string
 }
 
 // Windows-1252 bytes 0x80-0x9F and the characters they stand for (0 where unassigned).
-constexpr unsigned kHighControls[32] = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+constexpr unsigned kHighControls[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                        0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 }  // namespace
 
 std::string ToWindows1252(const std::string& utf8, const std::string& where) {
@@ -69,11 +70,18 @@ std::string ToWindows1252(const std::string& utf8, const std::string& where) {
         const unsigned char b = static_cast<unsigned char>(utf8[i]);
         unsigned cp = 0;
         int extra = 0;
-        if (b < 0x80) { cp = b; }
-        else if ((b & 0xE0) == 0xC0) { cp = b & 0x1F; extra = 1; }
-        else if ((b & 0xF0) == 0xE0) { cp = b & 0x0F; extra = 2; }
-        else if ((b & 0xF8) == 0xF0) { cp = b & 0x07; extra = 3; }
-        else throw SourceError(where + ": not UTF-8 text");
+        if (b < 0x80) {
+            cp = b;
+        } else if ((b & 0xE0) == 0xC0) {
+            cp = b & 0x1F;
+            extra = 1;
+        } else if ((b & 0xF0) == 0xE0) {
+            cp = b & 0x0F;
+            extra = 2;
+        } else if ((b & 0xF8) == 0xF0) {
+            cp = b & 0x07;
+            extra = 3;
+        } else throw SourceError(where + ": not UTF-8 text");
         if (i + extra >= utf8.size()) throw SourceError(where + ": not UTF-8 text");
         for (int k = 1; k <= extra; ++k) {
             const unsigned char c = static_cast<unsigned char>(utf8[i + k]);
@@ -141,7 +149,8 @@ int CSourceTable::ParseInt(int row, int column, int lo, int hi) const {
     char* end = nullptr;
     errno = 0;
     const long v = std::strtol(s.c_str(), &end, 10);
-    if (s.empty() || *end != '\0' || errno == ERANGE) throw SourceError(where + ": \"" + s + "\" is not a whole number");
+    if (s.empty() || *end != '\0' || errno == ERANGE)
+        throw SourceError(where + ": \"" + s + "\" is not a whole number");
     if (v < lo || v > hi)
         throw SourceError(where + ": " + s + " outside " + std::to_string(lo) + ".." + std::to_string(hi));
     return static_cast<int>(v);

@@ -68,8 +68,7 @@ bool ScreenFixture::WriteSaveIndex(int entries) {
     for (int i = 0; i < entries; ++i) {
         char key[16], text[80];
         std::snprintf(key, sizeof key, "%08d", 101 + i);
-        if (i == 2)
-            std::snprintf(text, sizeof text, "%s", "Championship run, week 17: WWWWWWWWWWWWWWWWW 48");
+        if (i == 2) std::snprintf(text, sizeof text, "%s", "Championship run, week 17: WWWWWWWWWWWWWWWWW 48");
         else
             std::snprintf(text, sizeof text, "%s on %s %s %2d, %d", m_blocks.settings->Nickname(i % 32),
                           i % 2 ? "Sun" : "Wed", kMonths[i % 12], 1 + (i * 7) % 28, 2024 + i / 12);

@@ -42,10 +42,10 @@ public:
 
     // Each screen filled as its command fills it.
     void Fill(CNewGameOptionsDlg& dlg);
-    void Fill(CDispersalDraftDlg& dlg);   // needs a league
+    void Fill(CDispersalDraftDlg& dlg);  // needs a league
     void Fill(CDraftPreferencesDlg& dlg);
     void Fill(CLoadSavedGameDlg& dlg);
-    void Fill(CSaveGameAsDlg& dlg);       // needs a league
+    void Fill(CSaveGameAsDlg& dlg);  // needs a league
     void Fill(CDeleteSavedGamesDlg& dlg);
     void Fill(CGameTextDlg& dlg, const std::string& path);
     void Fill(CMessageDlg& dlg, const char* text, const char* title, int yesNo);

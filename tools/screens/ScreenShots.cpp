@@ -32,9 +32,9 @@ public:
         ShotRun& run = *m_stages[m_stage];
         m_waitedMs += GetInterval();
         if (m_waitedMs > run.limitMs) {
-            Fail(m_step == Step::Shown ? "the screen did not show"
-                 : m_step == Step::Ready ? "the screen did not get ready"
-                                         : "the screen was not drawn");
+            Fail(m_step == Step::Shown       ? "the screen did not show"
+                     : m_step == Step::Ready ? "the screen did not get ready"
+                                             : "the screen was not drawn");
             return;
         }
         switch (m_step) {
@@ -168,8 +168,8 @@ int InkPixels(const wxImage& img, wxRect r, unsigned long background) {
         for (int x = r.x; x <= r.GetRight(); ++x) {
             const unsigned char* p = Pixel(img, x, y);
             const int d = std::abs(p[0] - static_cast<int>(background & 0xff)) +
-                          std::abs(p[1] - static_cast<int>((background >> 8) & 0xff)) +
-                          std::abs(p[2] - static_cast<int>((background >> 16) & 0xff));
+                std::abs(p[1] - static_cast<int>((background >> 8) & 0xff)) +
+                std::abs(p[2] - static_cast<int>((background >> 16) & 0xff));
             if (d > 240) ++n;
         }
     return n;

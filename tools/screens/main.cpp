@@ -86,9 +86,7 @@ void OptionsFilled(ScreenFixture& f, screens::ShotRun& run) {
         dlg.SetDlgItemText(CNewGameOptionsDlg::kLastNameId, "Quill");
         dlg.SendMessage(WM_COMMAND, MAKEWPARAM(CNewGameOptionsDlg::kDraftPreferenceId, BN_CLICKED), 0);
     };
-    run.ready = [&dlg] {
-        return dlg.GetDlgItem(IDOK)->IsWindowEnabled() && dlg.m_nDraftMode == 2;
-    };
+    run.ready = [&dlg] { return dlg.GetDlgItem(IDOK)->IsWindowEnabled() && dlg.m_nDraftMode == 2; };
     screens::RunAndShoot(dlg, run);
 }
 
@@ -131,8 +129,10 @@ bool ParseInt(const char* text, int low, int high, int& out) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: qrvscreens [--out DIR] [--scheme 0-13] [--seed S] [--show] [--dump] [--game-text FILE] [SCREEN ...]\n"
-                         "screens:");
+    std::fprintf(
+        stderr,
+        "usage: qrvscreens [--out DIR] [--scheme 0-13] [--seed S] [--show] [--dump] [--game-text FILE] [SCREEN ...]\n"
+        "screens:");
     for (const Screen& s : kScreens) std::fprintf(stderr, " %s", s.name);
     std::fprintf(stderr, "\n");
     return 2;

@@ -8,8 +8,7 @@
 #include <filesystem>
 
 struct SeasonLeague : AiLeague {
-    explicit SeasonLeague(unsigned seed = 7, bool gameFiles = false) : AiLeague(seed, 6)
-    {
+    explicit SeasonLeague(unsigned seed = 7, bool gameFiles = false) : AiLeague(seed, 6) {
         UniverseSettings& us = *blocks.settings;
         for (int t = 0; t < 32; ++t) {
             us.SetConference(t, t / 16 + 1);
@@ -22,8 +21,7 @@ struct SeasonLeague : AiLeague {
             team.SetLuxuryBoxes(120);
             team.SetClubSeats(60);
             team.SetFanLoyalty(60);
-            for (int k = 0; k < 6; ++k)
-                team.SetTicketPrice(k, k == 5 ? 900 : 40 + 10 * k);
+            for (int k = 0; k < 6; ++k) team.SetTicketPrice(k, k == 5 ? 900 : 40 + 10 * k);
         }
         const int cities = 60;
         blocks.cities.assign(cities, CityRecord{});
@@ -50,8 +48,7 @@ struct SeasonLeague : AiLeague {
         for (int t = 0; t < 32; ++t) {
             coaches[t].Clear();
             coaches[t].SetTeam(t);
-            for (int k = 4; k <= 17; ++k)
-                coaches[t][k] = 30 + (t * 7 + k * 11) % 60;
+            for (int k = 4; k <= 17; ++k) coaches[t][k] = 30 + (t * 7 + k * 11) % 60;
         }
         blocks.AppendCoaches(coaches);
 
@@ -77,20 +74,17 @@ struct SeasonLeague : AiLeague {
         }
     }
 
-    ~SeasonLeague()
-    {
+    ~SeasonLeague() {
         std::error_code ec;
         std::filesystem::remove_all(folder + "/universe", ec);
     }
 
-    void BuildSeasonSchedule()
-    {
+    void BuildSeasonSchedule() {
         for (int t = 0; t < 32; ++t)
             for (int w = 0; w < ScheduleEntry::kWeeks; ++w) {
                 ScheduleEntry& e = Week(t, w);
                 e.Clear();
-                for (int k = 0; k <= 4; ++k)
-                    e[k] = ScheduleEntry::kNoGame;
+                for (int k = 0; k <= 4; ++k) e[k] = ScheduleEntry::kNoGame;
             }
         auto pair = [&](int week, int round) {
             for (int k = 0; k < 16; ++k) {
@@ -107,10 +101,8 @@ struct SeasonLeague : AiLeague {
                 }
             }
         };
-        for (int w = 0; w < 5; ++w)
-            pair(w, 20 + w);
-        for (int w = 5; w < 21; ++w)
-            pair(w, w - 5);
+        for (int w = 0; w < 5; ++w) pair(w, 20 + w);
+        for (int w = 5; w < 21; ++w) pair(w, w - 5);
         // Week 21 is everybody's bye.
     }
 };

@@ -45,7 +45,8 @@ bool WriteBmp(const std::string& path, const Picture& p) {
     const int size = 54 + rowBytes * p.height;
     std::vector<unsigned char> out(static_cast<size_t>(size), 0);
     auto put32 = [&out](int at, int v) {
-        for (int i = 0; i < 4; ++i) out[static_cast<size_t>(at + i)] = static_cast<unsigned char>((v >> (8 * i)) & 0xFF);
+        for (int i = 0; i < 4; ++i)
+            out[static_cast<size_t>(at + i)] = static_cast<unsigned char>((v >> (8 * i)) & 0xFF);
     };
     out[0] = 'B';
     out[1] = 'M';

@@ -96,7 +96,8 @@ Picture Title() {
         p.Fill(tower - 30, 52, 60, 22, RGB(60, 60, 70));
         for (int k = 0; k < 5; ++k)
             for (int r = 0; r < 2; ++r) p.Ellipse(tower - 24 + k * 12, 58 + r * 10, 4, 4, RGB(255, 250, 210));
-        for (int k = 1; k < 60; ++k) p.Ellipse(tower, 63, 40 + k, 18 + k / 3.0, Mix(RGB(255, 250, 210), p.At(tower, 130), 1.0));
+        for (int k = 1; k < 60; ++k)
+            p.Ellipse(tower, 63, 40 + k, 18 + k / 3.0, Mix(RGB(255, 250, 210), p.At(tower, 130), 1.0));
     }
     // The field in perspective: stripes, yard lines converging on the horizon.
     for (int y = horizon; y < 494; ++y) {
@@ -116,7 +117,8 @@ Picture InGame() {
     const int left = 40, right = 660;  // the end zones outside, the field between
     for (int x = 0; x < 700; ++x) {
         const int band = (x - left) * 20 / (right - left);
-        const COLORREF grass = x < left || x >= right ? RGB(24, 78, 36) : (band % 2 ? RGB(34, 104, 44) : RGB(40, 116, 50));
+        const COLORREF grass =
+            x < left || x >= right ? RGB(24, 78, 36) : (band % 2 ? RGB(34, 104, 44) : RGB(40, 116, 50));
         p.Fill(x, 0, 1, 494, grass);
     }
     for (int k = 0; k <= 10; ++k) {
@@ -140,13 +142,20 @@ Picture ToolBar() {
     Picture p(16 * 12, 15, face);
     auto at = [&p](int b, int x, int y, int w, int h, COLORREF c) { p.Fill(b * 16 + x, y, w, h, c); };
     // New game: a sheet with a gold star.
-    at(0, 3, 1, 9, 13, RGB(255, 255, 255)); p.Frame(3, 1, 9, 13, ink); at(0, 10, 1, 4, 4, RGB(240, 200, 40));
+    at(0, 3, 1, 9, 13, RGB(255, 255, 255));
+    p.Frame(3, 1, 9, 13, ink);
+    at(0, 10, 1, 4, 4, RGB(240, 200, 40));
     // Load: an open folder.
-    at(1, 1, 4, 14, 9, RGB(230, 190, 80)); p.Frame(16 + 1, 4, 14, 9, ink); at(1, 1, 2, 6, 2, RGB(230, 190, 80));
+    at(1, 1, 4, 14, 9, RGB(230, 190, 80));
+    p.Frame(16 + 1, 4, 14, 9, ink);
+    at(1, 1, 2, 6, 2, RGB(230, 190, 80));
     // Save: a disk.
-    at(2, 2, 1, 12, 13, RGB(40, 60, 150)); at(2, 4, 2, 8, 5, RGB(240, 240, 240)); at(2, 5, 9, 6, 5, RGB(150, 150, 160));
+    at(2, 2, 1, 12, 13, RGB(40, 60, 150));
+    at(2, 4, 2, 8, 5, RGB(240, 240, 240));
+    at(2, 5, 9, 6, 5, RGB(150, 150, 160));
     // Save as: a disk with a red pen.
-    at(3, 1, 3, 11, 11, RGB(40, 60, 150)); at(3, 3, 4, 7, 4, RGB(240, 240, 240));
+    at(3, 1, 3, 11, 11, RGB(40, 60, 150));
+    at(3, 3, 4, 7, 4, RGB(240, 240, 240));
     for (int k = 0; k < 6; ++k) at(3, 9 + k / 2, 8 - k, 2, 2, RGB(200, 30, 30));
     // Delete: a red cross.
     for (int k = 0; k < 11; ++k) {
@@ -154,21 +163,33 @@ Picture ToolBar() {
         at(4, 12 - k, 2 + k, 2, 2, RGB(210, 24, 24));
     }
     // Game commands: a gear.
-    p.Ellipse(5 * 16 + 8, 7.5, 6, 6, RGB(90, 90, 100)); p.Ellipse(5 * 16 + 8, 7.5, 2.5, 2.5, face);
+    p.Ellipse(5 * 16 + 8, 7.5, 6, 6, RGB(90, 90, 100));
+    p.Ellipse(5 * 16 + 8, 7.5, 2.5, 2.5, face);
     // Roster: two players.
-    p.Ellipse(6 * 16 + 5, 4, 2.5, 2.5, RGB(160, 40, 40)); at(6, 2, 7, 6, 7, RGB(160, 40, 40));
-    p.Ellipse(6 * 16 + 11, 4, 2.5, 2.5, RGB(40, 60, 160)); at(6, 8, 7, 6, 7, RGB(40, 60, 160));
+    p.Ellipse(6 * 16 + 5, 4, 2.5, 2.5, RGB(160, 40, 40));
+    at(6, 2, 7, 6, 7, RGB(160, 40, 40));
+    p.Ellipse(6 * 16 + 11, 4, 2.5, 2.5, RGB(40, 60, 160));
+    at(6, 8, 7, 6, 7, RGB(40, 60, 160));
     // Simulation: a green play triangle.
     for (int y = 0; y < 13; ++y) at(7, 4, 1 + y, 1 + (6 - std::abs(6 - y)) * 3 / 2, 1, RGB(30, 150, 40));
     // E-mail: an envelope.
-    at(8, 1, 3, 14, 10, RGB(250, 250, 240)); p.Frame(8 * 16 + 1, 3, 14, 10, ink);
-    for (int k = 0; k < 7; ++k) { at(8, 1 + k, 3 + k * 5 / 7, 1, 1, ink); at(8, 14 - k, 3 + k * 5 / 7, 1, 1, ink); }
+    at(8, 1, 3, 14, 10, RGB(250, 250, 240));
+    p.Frame(8 * 16 + 1, 3, 14, 10, ink);
+    for (int k = 0; k < 7; ++k) {
+        at(8, 1 + k, 3 + k * 5 / 7, 1, 1, ink);
+        at(8, 14 - k, 3 + k * 5 / 7, 1, 1, ink);
+    }
     // Record book: a book.
-    at(9, 3, 1, 10, 13, RGB(120, 30, 30)); at(9, 5, 3, 6, 2, RGB(230, 200, 90)); at(9, 11, 2, 1, 11, RGB(240, 240, 230));
+    at(9, 3, 1, 10, 13, RGB(120, 30, 30));
+    at(9, 5, 3, 6, 2, RGB(230, 200, 90));
+    at(9, 11, 2, 1, 11, RGB(240, 240, 230));
     // Help: a question mark; about: an i.
     Text(p, 10 * 16 + 5, 4, "?", 1, RGB(30, 60, 170));
-    p.Ellipse(10 * 16 + 8, 7.5, 7, 7, RGB(255, 255, 220)); Text(p, 10 * 16 + 6, 4, "?", 1, RGB(30, 60, 170));
-    p.Ellipse(11 * 16 + 8, 7.5, 7, 7, RGB(40, 90, 200)); at(11, 7, 3, 2, 2, RGB(255, 255, 255)); at(11, 7, 6, 2, 6, RGB(255, 255, 255));
+    p.Ellipse(10 * 16 + 8, 7.5, 7, 7, RGB(255, 255, 220));
+    Text(p, 10 * 16 + 6, 4, "?", 1, RGB(30, 60, 170));
+    p.Ellipse(11 * 16 + 8, 7.5, 7, 7, RGB(40, 90, 200));
+    at(11, 7, 3, 2, 2, RGB(255, 255, 255));
+    at(11, 7, 6, 2, 6, RGB(255, 255, 255));
     return p;
 }
 
@@ -176,7 +197,8 @@ Picture ExitPicture() {
     Picture p(400, 90, 0);
     Football(p, 60, 45, 40, 24);
     Football(p, 340, 45, 40, 24);
-    for (int x = 110; x < 290; ++x) p.Fill(x, 84, 1, 2, Mix(RGB(0, 0, 0), RGB(120, 90, 20), 1.0 - std::abs(x - 200) / 90.0));
+    for (int x = 110; x < 290; ++x)
+        p.Fill(x, 84, 1, 2, Mix(RGB(0, 0, 0), RGB(120, 90, 20), 1.0 - std::abs(x - 200) / 90.0));
     return p;
 }
 
@@ -217,7 +239,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::vector<std::pair<int, Picture>> pictures = {
-        {168, Title()}, {169, InGame()}, {128, ToolBar()}, {204, ExitPicture()},
+        {168, Title()},     {169, InGame()},      {128, ToolBar()},    {204, ExitPicture()},
         {264, AboutBall()}, {265, AboutHelmet()}, {266, AboutPosts()},
     };
     return WritePictures("qrv_shell_pictures", argv[1], pictures);
