@@ -83,6 +83,8 @@ public:
     // Whether stage button n (1-3) has an action in the league's phase that this program
     // carries out; the others show their captions but stay disabled.
     bool StageActionAvailable(int button) const;
+    // Runs stage button n's action through the league year (CLeagueYear).
+    void PressStageButton(int button);
 
     // The file commands (FootballFiles.cpp).
     afx_msg void OnFileNew();

@@ -1,16 +1,36 @@
-// The stage pane and the three stage buttons of the dialog bar. In season the first button
-// brings up the Simulation window, whose "Simulate Games" plays the stages; the off-season
-// steps each belong to screens of their own, and a button whose step this program does not
-// carry out yet shows its caption but stays disabled.
+// The stage pane and the three stage buttons of the dialog bar. The buttons' actions are the
+// league year's (CLeagueYear); the view hands it the Simulation window, the command windows'
+// refresh, File Save and the wait cursor, and keeps the roster screen's remembered settings.
 #include "app/Football.h"
+#include "app/LeagueYear.h"
 #include "app/ShellResources.h"
+#include "platform/Backend.h"
 #include "platform/Bars.h"
 #include "season/StageBar.h"
+#include "storage/SaveGame.h"
 
 bool CFootball::StageActionAvailable(int button) const {
     if (!m_bGameLoaded || !m_blocks.LeagueLoaded()) return false;
-    const int phase = m_blocks.state->Phase();
-    return button == 1 && phase >= kPhasePreseason && phase <= kPhaseAfterDeadline;
+    return CLeagueYear::Available(m_blocks, button);
+}
+
+void CFootball::PressStageButton(int button) {
+    if (!StageActionAvailable(button)) return;
+    LeagueYearHost host;
+    host.openSimulation = [this] { OnSimulationCommands(); };
+    host.refreshCommandWindows = [this] { RefreshCommandWindows(); };
+    host.saveGame = [this] {
+        SavedGameFlags flags = FileFlags();
+        const bool saved = SaveGameCommand(m_blocks, m_logic, flags);
+        TakeFileFlags(flags);
+        return saved;
+    };
+    host.waitCursor = [](bool on) { CurrentBackend().WaitCursor(on); };
+    host.rosterSortColumn = m_nRosterSortColumn;
+    host.rosterView = m_nRosterView;
+    CLeagueYear(m_blocks, m_logic, host).Press(button);
+    m_nRosterSortColumn = host.rosterSortColumn;
+    m_nRosterView = host.rosterView;
 }
 
 void CFootball::OnUpdateStageBar(CCmdUI* ui) {
@@ -40,15 +60,8 @@ void CFootball::OnUpdateStageButton(CCmdUI* ui) {
     ui->Enable(StageActionAvailable(button) ? TRUE : FALSE);
 }
 
-void CFootball::OnStageButton1() {
-    if (!StageActionAvailable(1)) return;
-    OnSimulationCommands();
-}
+void CFootball::OnStageButton1() { PressStageButton(1); }
 
-void CFootball::OnStageButton2() {
-    if (!StageActionAvailable(2)) return;
-}
+void CFootball::OnStageButton2() { PressStageButton(2); }
 
-void CFootball::OnStageButton3() {
-    if (!StageActionAvailable(3)) return;
-}
+void CFootball::OnStageButton3() { PressStageButton(3); }

@@ -5,7 +5,11 @@
 #include <cstring>
 #include <vector>
 
+#include <memory>
+
 #include "season/SeasonInvariants.h"
+#include "season/StageBar.h"
+#include "tools/autoplay/AutoplayYear.h"
 #include "season/WeekDriver.h"
 #include "tools/autoplay/LeagueDigest.h"
 
@@ -37,31 +41,52 @@ private:
     AutoplayResult& m_result;
 };
 
-// One season from a fresh league; false when it could not go on.
-void PlaySeason(const AutoplayOptions& options, unsigned season, Checks& checks, std::FILE* out) {
-    const auto start = std::chrono::steady_clock::now();
-    AutoplayLeagueChoices choices = options.league;
-    choices.seed = options.league.seed + season - 1;
-    const std::string label = "season " + std::to_string(season);
-
-    AutoplayLeague league;
+// Builds the league a run plays, checked; false when it could not be built.
+bool BuildLeague(AutoplayLeague& league, const AutoplayLeagueChoices& choices, const std::string& label,
+                 Checks& checks) {
     std::string error;
     if (!league.Build(choices, error)) {
         checks.Fail(label + ", new league", error);
-        return;
+        return false;
     }
     checks.Report(label + ", new league", SeasonInvariants::Check(league.logic));
+    return true;
+}
 
+// Presses the stage buttons of the off-season until the league is back in a preseason (or, for
+// a new league in expansion mode, past its expansion draft), checking after every step. Returns
+// false when a step is not built yet or failed; `notBuilt` tells which.
+bool PlayOffseason(AutoplayLeague& league, const std::string& label, Checks& checks, bool& notBuilt,
+                   std::string& stopPhase) {
+    LeagueYearHost host;
+    CLeagueYear year(league.blocks, league.logic, host);
+    LeagueState& state = *league.blocks.state;
+    // A step that moves the league on never takes more presses than a year has weeks.
+    for (int presses = 0; presses < 200; ++presses) {
+        const int phase = state.Phase();
+        if (phase <= kPhaseAfterDeadline) return true;
+        std::string error;
+        const AutoplayStepResult r = AutoplayOffseasonStep(league, year, error);
+        const std::string where = label + ", phase " + std::to_string(phase) + " step";
+        if (r == AutoplayStepResult::NotBuilt) {
+            notBuilt = true;
+            stopPhase = std::to_string(phase);
+            return false;
+        }
+        if (r == AutoplayStepResult::Failed) {
+            checks.Fail(where, error);
+            return false;
+        }
+        checks.Report(where, SeasonInvariants::Check(league.logic));
+    }
+    checks.Fail(label + ", off-season", "the off-season did not end");
+    return false;
+}
+
+// The in-season stages of one year, checked after each; false when a stage did not finish.
+bool PlayInSeason(AutoplayLeague& league, const std::string& label, Checks& checks) {
     LeagueBlocks& b = league.blocks;
     LeagueState& state = *b.state;
-    if (state.Phase() == kPhaseBeforeExpansionDraft) {
-        // The expansion draft is not built yet: the league stops before it.
-        std::fprintf(out,
-                     "%s (seed %u, %s draft): built; the expansion draft is not built yet, the season is not played\n",
-                     label.c_str(), choices.seed, DraftModeName(choices.draftMode));
-        return;
-    }
-
     CWeekDriver driver(league.logic);
     driver.m_pRecordBook = b.recordBook.get();
     driver.m_pWeekPerformance = b.weekPerformances.data();
@@ -73,15 +98,20 @@ void PlaySeason(const AutoplayOptions& options, unsigned season, Checks& checks,
         const std::string where = label + ", after stage " + std::to_string(stage);
         if (!driver.PlayStage() || state.Stage() != stage + 1) {
             checks.Fail(where, "the stage did not finish");
-            break;
+            return false;
         }
+        state.SetPhase(PhaseForStage(state.Stage(), state.Stage() == kStageSeasonComplete));
         checks.Report(where, SeasonInvariants::Check(league.logic));
     }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return true;
+}
+
+void ReportSeason(const AutoplayLeague& league, const std::string& label, unsigned seed, int draftMode, double ms,
+                  std::FILE* out) {
+    const LeagueBlocks& b = league.blocks;
     const int champion = b.histories.empty() ? -1 : b.histories[0][6];
-    std::fprintf(out, "%s (seed %u, %s draft): champion %s, digest %016llx, %.0f ms\n", label.c_str(), choices.seed,
-                 DraftModeName(choices.draftMode),
-                 champion >= 0 && champion < 32 ? b.settings->Nickname(champion) : "none",
+    std::fprintf(out, "%s (seed %u, %s draft): champion %s, digest %016llx, %.0f ms\n", label.c_str(), seed,
+                 DraftModeName(draftMode), champion >= 0 && champion < 32 ? b.settings->Nickname(champion) : "none",
                  static_cast<unsigned long long>(LeagueDigest(b)), ms);
 }
 
@@ -131,10 +161,47 @@ bool ParseAutoplayArguments(int argc, const char* const* argv, AutoplayOptions& 
 AutoplayResult RunAutoplay(const AutoplayOptions& options, std::FILE* out) {
     AutoplayResult result;
     Checks checks(out, result);
-    if (options.seasons > 1)
-        std::fprintf(out, "the season rollover is not built yet: every season plays a fresh league (seed %u upward)\n",
-                     options.league.seed);
-    for (unsigned s = 1; s <= options.seasons; ++s) PlaySeason(options, s, checks, out);
+    // One league for every season while the off-season can be played through; where a step of
+    // it is not carried out yet, the next season starts a fresh league (the seed one higher).
+    auto league = std::make_unique<AutoplayLeague>();
+    AutoplayLeagueChoices choices = options.league;
+    bool built = false;
+    for (unsigned s = 1; s <= options.seasons; ++s) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::string label = "season " + std::to_string(s);
+        if (!built) {
+            choices.seed = options.league.seed + s - 1;
+            league = std::make_unique<AutoplayLeague>();
+            if (!BuildLeague(*league, choices, label, checks)) continue;
+            built = true;
+        }
+        bool notBuilt = false;
+        std::string stopPhase;
+        if (league->blocks.state->Phase() == kPhaseBeforeExpansionDraft &&
+            !PlayOffseason(*league, label, checks, notBuilt, stopPhase)) {
+            if (notBuilt)
+                std::fprintf(
+                    out,
+                    "%s (seed %u, %s draft): built; the expansion draft is not built yet, the season is not played\n",
+                    label.c_str(), choices.seed, DraftModeName(choices.draftMode));
+            built = false;
+            continue;
+        }
+        if (!PlayInSeason(*league, label, checks)) {
+            built = false;
+            continue;
+        }
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        ReportSeason(*league, label, choices.seed, choices.draftMode, ms, out);
+        if (s == options.seasons) break;
+        if (!PlayOffseason(*league, label, checks, notBuilt, stopPhase)) {
+            if (notBuilt)
+                std::fprintf(
+                    out, "%s: the off-season step of phase %s is not built yet: the next season plays a fresh league\n",
+                    label.c_str(), stopPhase.c_str());
+            built = false;
+        }
+    }
     std::fprintf(out, "%d passed, %d failed\n", result.passed, result.failed);
     return result;
 }

@@ -1,0 +1,70 @@
+#include "app/LeagueYear.h"
+
+namespace {
+
+using Action = void (CLeagueYear::*)();
+
+// One row per button that has an action in a phase; `built` is false until the step's screens
+// and rules are in the program, and the button stays disabled until then.
+struct StageAction {
+    int phase;
+    int button;
+    Action run;
+    bool built;
+};
+const StageAction kActions[] = {
+    {kPhasePreseason, 1, &CLeagueYear::OpenSimulation, true},
+    {kPhaseRegularSeason, 1, &CLeagueYear::OpenSimulation, true},
+    {kPhaseAfterDeadline, 1, &CLeagueYear::OpenSimulation, true},
+    {kPhaseEndSeason, 1, &CLeagueYear::EndSeason, false},
+    {kPhaseBeforeFreeAgency, 1, &CLeagueYear::SetTicketPrices, false},
+    {kPhaseBeforeFreeAgency, 2, &CLeagueYear::ImportDraft, false},
+    {kPhaseBeforeFreeAgency, 3, &CLeagueYear::BeginFreeAgency, false},
+    {kPhaseFreeAgency, 1, &CLeagueYear::AmateurDraftStage, false},
+    {kPhaseFreeAgency, 2, &CLeagueYear::ContinueFreeAgency, false},
+    {kPhaseAmateurDraft, 1, &CLeagueYear::AmateurDraftStage, false},
+    {kPhaseBeforeTrainingCamp, 1, &CLeagueYear::BeginTrainingCamp, false},
+    {kPhaseBeforeExpansionDraft, 1, &CLeagueYear::BeginExpansionDraft, false},
+    {kPhaseBeforeExpansionDraft, 2, &CLeagueYear::SetProtectionList, false},
+    {kPhaseBeforeAmateurDraft, 1, &CLeagueYear::AmateurDraftStage, false},
+    {kPhaseStaffHiring, 1, &CLeagueYear::StaffHiring, false},
+    {kPhaseStaffHiring, 2, &CLeagueYear::MakeStadiumProposal, false},
+    {kPhaseStaffHiring, 3, &CLeagueYear::ChooseNewTeam, false},
+};
+
+const StageAction* Find(const LeagueBlocks& blocks, int button) {
+    if (!blocks.LeagueLoaded()) return nullptr;
+    const int phase = blocks.state->Phase();
+    for (const StageAction& a : kActions)
+        if (a.phase == phase && a.button == button) return &a;
+    return nullptr;
+}
+
+}  // namespace
+
+CLeagueYear::CLeagueYear(LeagueBlocks& blocks, CLeagueLogic& logic, LeagueYearHost& host)
+    : m_blocks(blocks), m_logic(logic), m_host(host) {}
+
+bool CLeagueYear::Available(const LeagueBlocks& blocks, int button) {
+    const StageAction* a = Find(blocks, button);
+    return a != nullptr && a->built;
+}
+
+void CLeagueYear::Press(int button) {
+    const StageAction* a = Find(m_blocks, button);
+    if (a == nullptr || !a->built) return;
+    m_logic.Attach(m_blocks);
+    (this->*(a->run))();
+}
+
+void CLeagueYear::OpenSimulation() {
+    if (m_host.openSimulation) m_host.openSimulation();
+}
+
+void CLeagueYear::Refresh() {
+    if (m_host.refreshCommandWindows) m_host.refreshCommandWindows();
+}
+
+void CLeagueYear::Wait(bool on) {
+    if (m_host.waitCursor) m_host.waitCursor(on);
+}

@@ -1,0 +1,4 @@
+#include "app/LeagueYear.h"
+
+// Not carried out yet: the button stays disabled (see kActions in LeagueYear.cpp).
+void CLeagueYear::EndSeason() {}
