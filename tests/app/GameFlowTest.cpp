@@ -266,7 +266,8 @@ TEST_F(GameFlowTest, StageButtonsByPhase) {
             EXPECT_EQ(b->IsWindowVisible() != FALSE, !caption.empty()) << c.phase << " " << n;
             if (caption.empty()) continue;
             EXPECT_EQ(b->GetWindowText(), caption);
-            EXPECT_EQ(b->IsWindowEnabled() != FALSE, c.phase <= 2 && n == 1) << c.phase << " " << n;
+            // The steps built so far: the season and End Season.
+            EXPECT_EQ(b->IsWindowEnabled() != FALSE, c.phase <= 3 && n == 1) << c.phase << " " << n;
         }
     }
 }
