@@ -9,6 +9,7 @@
 #include "app/LeagueYear.h"
 #include "platform/Headless.h"
 #include "season/SeasonInvariants.h"
+#include "season/SeasonRecords.h"
 #include "season/StageBar.h"
 #include "season/WeekDriver.h"
 #include "storage/SeasonArchiveFile.h"
@@ -154,6 +155,22 @@ TEST_F(RolloverLeague, EndSeasonOpensTheNextSeasonInStaffHiring) {
     for (int i = 10; i < 20; ++i) career |= us.GMSaveNumber(i) == us.CareerId() && us.GMSeason(i) == year;
     EXPECT_TRUE(career);
     EXPECT_TRUE(std::filesystem::exists(us.Path(UniverseSettings::kGMRecordsPath)));
+
+    // The career record book reads the archive: with the new season's lines still empty, the
+    // best career rushing total is last season's best.
+    int best = 0;
+    for (const PlayerRecord& p : b.players)
+        if (p.ArchivedSeasons() > 0 && p.ArchiveYear(p.ArchivedSeasons() - 1) == year) {
+            PlayerSeasonLine lines[16];
+            ASSERT_EQ(archive.Read(p.ArchiveFirstLine(p.ArchivedSeasons() - 1), 16, lines), SeasonArchiveStatus::kOk);
+            int yards = 0;
+            for (const PlayerSeasonLine& line : lines) yards += line[kStatRushYards];
+            best = std::max(best, yards);
+        }
+    ASSERT_GT(best, 0);
+    RecordBook book;
+    CSeasonRecordBooks(league.logic, &book).UpdateCareerRecords();
+    EXPECT_EQ(book.Cell(0, 32, 5, 35, 0), best);
 }
 
 TEST_F(RolloverLeague, NoAnswerAndFailuresLeaveTheLeagueAsItWas) {
