@@ -124,9 +124,6 @@ BOOL CYearEndEvaluationDlg::OnInitDialog() {
     SetWindowText(Caption(m_nYear, m_szTeam).c_str());
     for (int row = 0; row < kRows; ++row)
         for (int place = 0; place < kPlaces; ++place) m_cells[row][place] = Cell(RowValue(row), row, place);
-    // The picture control takes the board's place, so that nothing else is laid over it.
-    const CRect board = BoardRect();
-    m_stcBoard.MoveWindow(&board, FALSE);
     return TRUE;
 }
 

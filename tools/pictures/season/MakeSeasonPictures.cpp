@@ -122,8 +122,8 @@ Picture Board() {
     ThickLine(p, 340, 250, 300, 206, 9, black);
     ThickLine(p, 341, 250, 302, 207, 5, white);
     p.Disc(286, 190, 20, 20, skin);
-    p.Fill(280, 186, 12, 5, skin);  // the pointing finger
-    p.Fill(262, 196, 22, 4, skin);
+    p.Fill(280, 186, 12, 5, skin);  // the pointing finger, clear of the score
+    p.Fill(267, 196, 17, 4, skin);
     ThickLine(p, 400, 250, 414, 300, 8, black);
     p.Disc(406, 296, 16, 16, skin);
     p.Fill(360, 228, 18, 14, skin);  // neck
