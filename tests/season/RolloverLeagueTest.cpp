@@ -12,6 +12,9 @@
 #include "season/SeasonRecords.h"
 #include "season/StageBar.h"
 #include "season/WeekDriver.h"
+#include "storage/LoadGame.h"
+#include "storage/SaveGame.h"
+#include "storage/SavedGameFiles.h"
 #include "storage/SeasonArchiveFile.h"
 #include "tools/autoplay/AutoplayLeague.h"
 #include "tools/autoplay/LeagueDigest.h"
@@ -171,6 +174,13 @@ TEST_F(RolloverLeague, EndSeasonOpensTheNextSeasonInStaffHiring) {
     RecordBook book;
     CSeasonRecordBooks(league.logic, &book).UpdateCareerRecords();
     EXPECT_EQ(book.Cell(0, 32, 5, 35, 0), best);
+
+    // The new season saves and loads back as it is.
+    const std::string saved = LeagueDigestParts(b);
+    const std::string save = b.settings->Path(UniverseSettings::kCurrentSavePath);
+    ASSERT_TRUE(WriteSavedGame(b, league.logic, save));
+    ASSERT_EQ(LoadSavedGame(b, league.logic, SaveKeyOfPath(save)), SaveFailure::kNone);
+    EXPECT_EQ(LeagueDigestParts(b), saved);
 }
 
 TEST_F(RolloverLeague, NoAnswerAndFailuresLeaveTheLeagueAsItWas) {
