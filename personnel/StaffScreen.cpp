@@ -1,0 +1,45 @@
+#include "personnel/StaffScreen.h"
+
+#include <algorithm>
+
+void StaffScreenInputs::FillInputs(LeagueBlocks& blocks, ColorScheme* colors) {
+    m_pBlocks = &blocks;
+    m_pColors = colors;
+    for (int t = 0; t < 32; ++t) {
+        CopyToSlot(m_szNicknames[t], 30, blocks.settings->Nickname(t));
+        m_nTeamCities[t] = t < static_cast<int>(blocks.teams.size()) ? blocks.teams[static_cast<size_t>(t)].City() : 0;
+    }
+}
+
+std::string StaffScreenInputs::TeamCityName(int team) const {
+    if (!m_pBlocks || team < 0 || team >= 32) return "";
+    const int city = m_nTeamCities[team];
+    if (city < 0 || city >= static_cast<int>(m_pBlocks->cityNames.size())) return "";
+    return m_pBlocks->cityNames[static_cast<size_t>(city)].c_str();
+}
+
+std::string StaffScreenInputs::TeamCityAbbrev(int team) const {
+    if (!m_pBlocks || team < 0 || team >= 32) return "";
+    const int city = m_nTeamCities[team];
+    if (city < 0 || city >= static_cast<int>(m_pBlocks->cityAbbrevs.size())) return "";
+    return m_pBlocks->cityAbbrevs[static_cast<size_t>(city)].c_str();
+}
+
+std::string ContractMoneyText(int amount) {
+    if (amount > 99) {
+        const int cents = amount % 100;
+        return "$" + std::to_string(amount / 100) + "." + (cents < 10 ? "0" : "") + std::to_string(cents) + " mil., ";
+    }
+    return "$" + std::to_string(amount) + "0,000, ";
+}
+
+int CompareNoCase(const std::string& a, const std::string& b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
+        if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
