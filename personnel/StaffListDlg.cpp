@@ -227,12 +227,7 @@ bool CStaffListDlg::FillList() {
         m_list.SetItemText(item, kColAge, r.ageText);
         m_list.SetItemText(item, kColContract, r.contractText);
     }
-    // The Contract column takes what is left of the list's width.
-    CRect client;
-    m_list.GetClientRect(&client);
-    int used = 0;
-    for (int col = 0; col < kColContract; ++col) used += m_list.GetColumnWidth(col);
-    m_list.SetColumnWidth(kColContract, std::max(m_list.GetColumnWidth(kColContract), client.Width() - used));
+    FitLastColumn(m_list, kColContract);
     m_list.UpdateStripeBackground();
     SortList();
     return true;

@@ -235,12 +235,7 @@ bool CStaffOffersDlg::FillList() {
         m_list.SetItemText(item, kColHighOffer, r.highOfferText);
         m_list.SetItemText(item, kColTeam, r.team);
     }
-    // The Team column takes what is left of the list's width.
-    CRect client;
-    m_list.GetClientRect(&client);
-    int used = 0;
-    for (int col = 0; col < kColTeam; ++col) used += m_list.GetColumnWidth(col);
-    m_list.SetColumnWidth(kColTeam, std::max(m_list.GetColumnWidth(kColTeam), client.Width() - used));
+    FitLastColumn(m_list, kColTeam);
     m_list.UpdateStripeBackground();
     SortList();
     UpdateRowButtons();

@@ -32,55 +32,55 @@ const char* const kRatingLabels[14] = {
     "Injury Avoidance",
 };
 
-// Both screens, on a grid of 6-unit steps: the name over the Performance group on the left, the
-// Reputation group on the right; the coach's team, price and contract lines sit under the
-// Performance group, the scout's shorter groups have them as one band under both. Then the Make
-// Offer group, the note under it, and Prev, Next and Exit at the bottom.
+// Both screens: the name over the Performance group on the left, the Reputation group (one row
+// a rating) on the right; the coach's team, price and contract lines sit under the Performance
+// group, the scout's shorter groups have them as one band under both. Then the Make Offer group
+// across the dialog, the note under it, and Prev, Next and Exit at the bottom.
 DialogTemplate MakeTemplate(StaffKind kind) {
     const bool coach = kind == StaffKind::kCoach;
     const int yearsId = coach ? CStaffProfileDlg::IDC_COACH_YEARS : CStaffProfileDlg::IDC_SCOUT_YEARS;
     const int yearsSpinId = coach ? CStaffProfileDlg::IDC_COACH_YEARS_SPIN : CStaffProfileDlg::IDC_SCOUT_YEARS_SPIN;
-    const int repHeight = coach ? 158 : 110;  // the Reputation group: 14 or 9 rows
-    const int offerTop = coach ? 170 : 138;
+    const int repHeight = coach ? 142 : 99;  // the Reputation group: 14 or 9 rows
+    const int offerTop = coach ? 155 : 126;
     DialogTemplate t;
     t.id = coach ? static_cast<UINT>(CViewCoachDlg::IDD) : static_cast<UINT>(CViewScoutDlg::IDD);
     t.caption = coach ? "View Coach" : "View Scout";
-    t.rect = {0, 0, 310, offerTop + 81};
+    t.rect = {0, 0, 345, offerTop + 81};
     t.font = {"Arial", 8};
     t.style = DS_CENTER;
     auto& c = t.controls;
     c.push_back({CStaffProfileDlg::IDC_NAME, Ctl::Edit, {7, 7, 145, 18}, "", ES_CENTER | ES_READONLY});
-    c.push_back({IDC_STATIC, Ctl::GroupBox, {7, 29, 145, 66}, "Performance"});
-    c.push_back({CStaffProfileDlg::IDC_PERFORMANCE, Ctl::ReportList, {13, 40, 133, 49}, "", kNoHeaderList});
-    c.push_back({IDC_STATIC, Ctl::GroupBox, {158, 7, 145, repHeight}, "Reputation"});
-    c.push_back({CStaffProfileDlg::IDC_REPUTATION, Ctl::ReportList, {164, 18, 133, repHeight - 17}, "", kNoHeaderList});
+    c.push_back({IDC_STATIC, Ctl::GroupBox, {7, 29, 145, 55}, "Performance"});
+    c.push_back({CStaffProfileDlg::IDC_PERFORMANCE, Ctl::ReportList, {13, 40, 133, 38}, "", kNoHeaderList});
+    c.push_back({IDC_STATIC, Ctl::GroupBox, {158, 7, 180, repHeight}, "Reputation"});
+    c.push_back({CStaffProfileDlg::IDC_REPUTATION, Ctl::ReportList, {164, 18, 168, repHeight - 17}, "", kNoHeaderList});
     if (coach) {
-        c.push_back({IDC_STATIC, Ctl::Static, {7, 101, 24, 9}, "Team:"});
-        c.push_back({CStaffProfileDlg::IDC_TEAM, Ctl::Static, {33, 101, 119, 9}, ""});
-        c.push_back({CStaffProfileDlg::IDC_SALARY_LABEL, Ctl::Static, {7, 113, 50, 9}, "Salary:"});
-        c.push_back({CStaffProfileDlg::IDC_SALARY_VALUE, Ctl::Static, {59, 113, 93, 9}, ""});
-        c.push_back({IDC_STATIC, Ctl::Static, {7, 125, 66, 9}, "Years on Contract:"});
-        c.push_back({CStaffProfileDlg::IDC_CONTRACT_YEARS, Ctl::Static, {75, 125, 77, 9}, ""});
+        c.push_back({IDC_STATIC, Ctl::Static, {7, 91, 24, 9}, "Team:"});
+        c.push_back({CStaffProfileDlg::IDC_TEAM, Ctl::Static, {33, 91, 119, 9}, ""});
+        c.push_back({CStaffProfileDlg::IDC_SALARY_LABEL, Ctl::Static, {7, 103, 50, 9}, "Salary:"});
+        c.push_back({CStaffProfileDlg::IDC_SALARY_VALUE, Ctl::Static, {59, 103, 93, 9}, ""});
+        c.push_back({IDC_STATIC, Ctl::Static, {7, 115, 66, 9}, "Years on Contract:"});
+        c.push_back({CStaffProfileDlg::IDC_CONTRACT_YEARS, Ctl::Static, {75, 115, 77, 9}, ""});
     } else {
-        c.push_back({IDC_STATIC, Ctl::Static, {7, 123, 22, 9}, "Team:"});
-        c.push_back({CStaffProfileDlg::IDC_TEAM, Ctl::Static, {29, 123, 96, 9}, ""});
-        c.push_back({CStaffProfileDlg::IDC_SALARY_LABEL, Ctl::Static, {129, 123, 46, 9}, "Salary:"});
-        c.push_back({CStaffProfileDlg::IDC_SALARY_VALUE, Ctl::Static, {175, 123, 50, 9}, ""});
-        c.push_back({IDC_STATIC, Ctl::Static, {229, 123, 64, 9}, "Years on Contract:"});
-        c.push_back({CStaffProfileDlg::IDC_CONTRACT_YEARS, Ctl::Static, {293, 123, 10, 9}, ""});
+        c.push_back({IDC_STATIC, Ctl::Static, {7, 112, 22, 9}, "Team:"});
+        c.push_back({CStaffProfileDlg::IDC_TEAM, Ctl::Static, {29, 112, 110, 9}, ""});
+        c.push_back({CStaffProfileDlg::IDC_SALARY_LABEL, Ctl::Static, {143, 112, 46, 9}, "Salary:"});
+        c.push_back({CStaffProfileDlg::IDC_SALARY_VALUE, Ctl::Static, {189, 112, 68, 9}, ""});
+        c.push_back({IDC_STATIC, Ctl::Static, {261, 112, 64, 9}, "Years on Contract:"});
+        c.push_back({CStaffProfileDlg::IDC_CONTRACT_YEARS, Ctl::Static, {325, 112, 13, 9}, ""});
     }
     const int row = offerTop + 12;
-    c.push_back({IDC_STATIC, Ctl::GroupBox, {7, offerTop, 296, 32}, "Make Offer"});
+    c.push_back({IDC_STATIC, Ctl::GroupBox, {7, offerTop, 331, 32}, "Make Offer"});
     c.push_back({IDC_STATIC, Ctl::Static, {13, row + 2, 20, 9}, "Years"});
     c.push_back({yearsId, Ctl::Edit, {35, row, 16, 12}, "", ES_CENTER | WS_TABSTOP});
     c.push_back({yearsSpinId, Ctl::Spin, {51, row, 10, 12}, ""});
     c.push_back({IDC_STATIC, Ctl::Static, {71, row + 2, 24, 9}, "Salary"});
     c.push_back({CStaffProfileDlg::IDC_SALARY, Ctl::Edit, {97, row, 70, 12}, "", ES_AUTOHSCROLL | WS_TABSTOP});
     c.push_back({CStaffProfileDlg::IDC_SALARY_SPIN, Ctl::Spin, {167, row, 10, 12}, ""});
-    c.push_back({CStaffProfileDlg::IDC_SUBMIT_OFFER, Ctl::Button, {223, row - 1, 74, 14}, "&Submit Offer", kButton});
+    c.push_back({CStaffProfileDlg::IDC_SUBMIT_OFFER, Ctl::Button, {258, row - 1, 74, 14}, "&Submit Offer", kButton});
     c.push_back({IDC_STATIC,
                  Ctl::Static,
-                 {7, offerTop + 36, 296, 18},
+                 {7, offerTop + 36, 331, 18},
                  coach ? "Your team's coaching staff costs are typically set at seven times the salary of your head "
                          "coach. The salary is a yearly amount, not the contract's total value."
                        : "Your team's scouting costs are typically set at 45 times the salary of your lead scout. "
@@ -88,7 +88,7 @@ DialogTemplate MakeTemplate(StaffKind kind) {
     const int buttons = offerTop + 60;
     c.push_back({CStaffProfileDlg::IDC_PREV, Ctl::Button, {7, buttons, 72, 14}, "&Prev", kButton});
     c.push_back({CStaffProfileDlg::IDC_NEXT, Ctl::Button, {85, buttons, 72, 14}, "&Next", kButton});
-    c.push_back({IDOK, Ctl::Button, {231, buttons, 72, 14}, "E&xit", kButton});
+    c.push_back({IDOK, Ctl::Button, {266, buttons, 72, 14}, "E&xit", kButton});
     return t;
 }
 
@@ -236,7 +236,10 @@ BOOL CStaffProfileDlg::OnInitDialog() {
         s->SetPos(50);
     }
     ShowMan();
-    return TRUE;
+    // The dialog opens on Next (or Exit), not on the read-only name.
+    CWnd* next = GetDlgItem(IDC_NEXT);
+    GotoDlgCtrl(next->IsWindowEnabled() ? next : GetDlgItem(IDOK));
+    return FALSE;
 }
 
 void CStaffProfileDlg::UpdateStepButtons() {

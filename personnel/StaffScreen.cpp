@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "league/LeagueLogic.h"
+
 void StaffScreenInputs::FillInputs(LeagueBlocks& blocks, ColorScheme* colors) {
     m_pBlocks = &blocks;
     m_pColors = colors;
@@ -23,6 +25,17 @@ std::string StaffScreenInputs::TeamCityAbbrev(int team) const {
     const int city = m_nTeamCities[team];
     if (city < 0 || city >= static_cast<int>(m_pBlocks->cityAbbrevs.size())) return "";
     return m_pBlocks->cityAbbrevs[static_cast<size_t>(city)].c_str();
+}
+
+void FitLastColumn(CMarrList& list, int last) {
+    list.SetColumnWidth(last, LVSCW_AUTOSIZE_USEHEADER);
+    if (list.GetItemCount() <= list.GetCountPerPage()) return;
+    CRect client;
+    list.GetClientRect(&client);
+    int used = 0;
+    for (int col = 0; col < last; ++col) used += list.GetColumnWidth(col);
+    const int room = client.Width() - used - CLeagueLogic::kVerticalScrollBarWidth;
+    if (list.GetColumnWidth(last) > room && room > 0) list.SetColumnWidth(last, room);
 }
 
 std::string ContractMoneyText(int amount) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "controls/ColorScheme.h"
+#include "controls/MarrList.h"
 #include "league/LeagueBlocks.h"
 
 // Set by the opener before the modal run; one screen hands its own to the next it opens.
@@ -22,6 +23,10 @@ struct StaffScreenInputs {
     std::string TeamCityName(int team) const;
     std::string TeamCityAbbrev(int team) const;
 };
+
+// Widens the list's last column to the rest of its width (at least its header and cells), short
+// of the vertical scroll bar when the rows need one.
+void FitLastColumn(CMarrList& list, int last);
 
 // An amount of $10,000 units as contract lists show it: "$2.50 mil., " above 99 units,
 // "$850,000, " up to 99.

@@ -215,12 +215,7 @@ void CTransactionReportDlg::FillList(const CStaffNames& names) {
         m_list.SetItemText(item, kColTransaction, r.transaction);
         m_list.SetItemText(item, kColTerms, r.terms);
     }
-    // The Terms column takes what is left of the list's width.
-    CRect client;
-    m_list.GetClientRect(&client);
-    int used = 0;
-    for (int col = 0; col < kColTerms; ++col) used += m_list.GetColumnWidth(col);
-    m_list.SetColumnWidth(kColTerms, std::max(m_list.GetColumnWidth(kColTerms), client.Width() - used));
+    FitLastColumn(m_list, kColTerms);
     m_list.UpdateStripeBackground();
 }
 

@@ -11,9 +11,13 @@
 #include "league/LeagueLogic.h"
 #include "league/Random.h"
 #include "personnel/StaffHiringPeriod.h"
+#include "personnel/StaffScreen.h"
 #include "platform/Headless.h"
 #include "platform/NameLibrary.h"
 #include "platform/Paths.h"
+
+// The buttons of the program's message dialog that a driver presses to answer a question.
+constexpr int kMessageYes = 1036, kMessageNo = 1037;
 
 struct StaffLeague {
     static constexpr int kTeams = 32;
@@ -72,6 +76,8 @@ struct StaffLeague {
     CoachRecord& Coach(int i) { return blocks.coaches[static_cast<size_t>(i)]; }
     ScoutRecord& Scout(int i) { return blocks.scouts[static_cast<size_t>(i)]; }
     CStaffHiringPeriod Period() { return CStaffHiringPeriod(logic); }
+    // A screen's inputs as its opener fills them.
+    void FillInputsOf(StaffScreenInputs& in) { in.FillInputs(blocks, blocks.colours.get()); }
 
     // Sets every rating word (4 up to `last`) of a man to `each`.
     template <class Staff>

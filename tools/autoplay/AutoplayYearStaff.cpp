@@ -11,6 +11,10 @@
 // stage button opens the offers screen and ends one week. Before the last week ends he lets the
 // computer hire the head coach and the lead scout his team lacks; the period's end closes the
 // screen and the league moves on. Every team must then have both under contract.
+namespace {
+constexpr int kMessageYes = 1036;  // the message dialog's Yes button
+}  // namespace
+
 AutoplayStepResult AutoplayStaffHiring(AutoplayLeague& league, CLeagueYear& year, std::string& error) {
     LeagueState& state = *league.blocks.state;
     const int phase = state.Phase(), subStage = state.SubStage();
@@ -25,7 +29,7 @@ AutoplayStepResult AutoplayStaffHiring(AutoplayLeague& league, CLeagueYear& year
         for (StaffKind kind : {StaffKind::kCoach, StaffKind::kScout}) {
             if (period.HasStaff(kind, user)) continue;
             answers.push_back(std::make_unique<headless::Driver>());
-            answers.back()->Answer(IDYES);
+            answers.back()->End(kMessageYes);
         }
     }
     year.Press(1);
