@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "controls/SchemeColors.h"
 #include "personnel/StaffNames.h"
 #include "personnel/StaffProfileDlg.h"
 #include "platform/DataExchange.h"
@@ -45,16 +44,9 @@ const ColumnSpec kColumnSpecs[CStaffListDlg::kColumns] = {
 
 const DialogTemplate& CStaffListDlg::Template() { return kStaffList; }
 
-CStaffListDlg::CStaffListDlg() : CDialog(kStaffList) {}
+CStaffListDlg::CStaffListDlg() : CStaffScreenDlg(kStaffList) {}
 
-CStaffListDlg::~CStaffListDlg() {
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-}
-
-BEGIN_MESSAGE_MAP(CStaffListDlg, CDialog)
-    ON_WM_CTLCOLOR()
-    ON_WM_DESTROY()
+BEGIN_MESSAGE_MAP(CStaffListDlg, CStaffScreenDlg)
     ON_BN_CLICKED(IDC_VIEW_SCOUTS, &CStaffListDlg::OnViewScouts)
     ON_BN_CLICKED(IDC_VIEW_COACHES, &CStaffListDlg::OnViewCoaches)
     ON_NOTIFY(LVN_COLUMNCLICK, IDC_STAFF, &CStaffListDlg::OnColumnClick)
@@ -155,31 +147,14 @@ void CStaffListDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CStaffListDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    static const ColorScheme kNone{};
-    const ColorScheme& c = m_pColors ? *m_pColors : kNone;
+    const ColorScheme& c = SetUpColors();
     m_btnScouts.SetUp(IDC_VIEW_SCOUTS, this, c.buttonFace, c.buttonText, c.disabledText, 2);
     m_btnCoaches.SetUp(IDC_VIEW_COACHES, this, c.buttonFace, c.buttonText, c.disabledText, 2);
     m_btnExit.SetUp(IDOK, this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = new CBrush(c.background);
-    m_pFaceBrush = new CBrush(c.buttonFace);
     m_bOfferMade = 0;
     m_nSortColumn = kColName;
-    if (!m_pBlocks || !m_pBlocks->state) {
-        EndDialog(IDOK);
-        return TRUE;
-    }
-    m_logic.Attach(*m_pBlocks);
-    if (m_pColors) m_logic.m_pColors = m_pColors;
-
-    if (!m_images.GetSafeHandle()) {
-        m_images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 122, 122);
-        CBitmap strip, mask;
-        if (strip.LoadBitmap(136) && mask.LoadBitmap(137)) m_images.Add(&strip, &mask);
-    }
-    m_list.SetImageList(&m_images, LVSIL_SMALL);
-    m_list.m_pColors = m_pColors;
+    if (!BindLeague()) return TRUE;
+    PrepareList(m_list);
     CRect client;
     m_list.GetClientRect(&client);
     const bool hiring = m_pBlocks->state->Phase() == kPhaseStaffHiring;
@@ -233,23 +208,7 @@ bool CStaffListDlg::FillList() {
     return true;
 }
 
-namespace {
-struct SortContext {
-    const std::vector<CStaffListDlg::Row>* rows;
-    int column;
-};
-int CompareByContext(LPARAM a, LPARAM b, LPARAM data) {
-    const auto* ctx = reinterpret_cast<const SortContext*>(data);
-    const size_t ra = static_cast<size_t>(a), rb = static_cast<size_t>(b);
-    if (ra >= ctx->rows->size() || rb >= ctx->rows->size()) return 0;
-    return CStaffListDlg::CompareStaffRows((*ctx->rows)[ra], (*ctx->rows)[rb], ctx->column);
-}
-}  // namespace
-
-void CStaffListDlg::SortList() {
-    SortContext ctx{&m_rows, m_nSortColumn};
-    m_list.SortItems(&CompareByContext, reinterpret_cast<DWORD_PTR>(&ctx));
-}
+void CStaffListDlg::SortList() { SortListRows(m_list, m_rows, m_nSortColumn, &CompareStaffRows); }
 
 void CStaffListDlg::OnColumnClick(NMHDR* hdr, LRESULT* result) {
     const auto* nm = reinterpret_cast<const NMLISTVIEW*>(hdr);
@@ -278,18 +237,4 @@ void CStaffListDlg::OnClickList(NMHDR*, LRESULT* result) {
     // profiles opened after it did.
     if (profile->m_bOfferMade == 1) m_bOfferMade = 1;
     if (profile->m_bOfferMade == 1 && !FillList()) EndDialog(IDOK);
-}
-
-HBRUSH CStaffListDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (m_pColors && m_pBackBrush)
-        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pFaceBrush)) return b;
-    return CDialog::OnCtlColor(dc, wnd, ctlColor);
-}
-
-void CStaffListDlg::OnDestroy() {
-    CDialog::OnDestroy();
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = nullptr;
-    m_pFaceBrush = nullptr;
 }

@@ -9,16 +9,11 @@
 
 #include "controls/MarrBtn.h"
 #include "controls/MarrList.h"
-#include "league/LeagueLogic.h"
-#include "personnel/StaffHiringPeriod.h"
 #include "personnel/StaffScreen.h"
-#include "platform/Dialog.h"
-#include "platform/GdiObjects.h"
-#include "platform/ImageList.h"
 
 class CStaffNames;
 
-class CStaffListDlg : public CDialog, public StaffScreenInputs {
+class CStaffListDlg : public CStaffScreenDlg {
 public:
     enum { IDD = 201 };
     enum {
@@ -60,7 +55,6 @@ public:
     int m_bOfferMade = 0;
 
     CStaffListDlg();
-    ~CStaffListDlg() override;
     static const DialogTemplate& Template();
 
     // ---- rules, callable without a window ----
@@ -80,8 +74,6 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
-    afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
-    afx_msg void OnDestroy();
     afx_msg void OnViewScouts();
     afx_msg void OnViewCoaches();
     afx_msg void OnColumnClick(NMHDR* hdr, LRESULT* result);
@@ -94,11 +86,7 @@ private:
     void ShowKind(int kind);
     bool Coaches() const { return m_nStaffKind >= kCoaches; }
 
-    CLeagueLogic m_logic;
     int m_nSortColumn = kColName;
     std::vector<Row> m_rows;
     CMarrBtn m_btnScouts, m_btnCoaches, m_btnExit;
-    CBrush* m_pBackBrush = nullptr;
-    CBrush* m_pFaceBrush = nullptr;
-    CImageList m_images;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "controls/SchemeColors.h"
 #include "personnel/StaffListDlg.h"
 #include "personnel/StaffNames.h"
 #include "personnel/StaffProfileDlg.h"
@@ -78,15 +77,9 @@ constexpr int kYes = 1;
 
 const DialogTemplate& CStaffOffersDlg::Template() { return kOffers; }
 
-CStaffOffersDlg::CStaffOffersDlg() : CDialog(kOffers) {}
+CStaffOffersDlg::CStaffOffersDlg() : CStaffScreenDlg(kOffers) {}
 
-CStaffOffersDlg::~CStaffOffersDlg() {
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-}
-
-BEGIN_MESSAGE_MAP(CStaffOffersDlg, CDialog)
-    ON_WM_CTLCOLOR()
+BEGIN_MESSAGE_MAP(CStaffOffersDlg, CStaffScreenDlg)
     ON_WM_DESTROY()
     ON_NOTIFY(LVN_COLUMNCLICK, IDC_OFFERS, &CStaffOffersDlg::OnColumnClick)
     ON_NOTIFY(NM_CLICK, IDC_OFFERS, &CStaffOffersDlg::OnClickList)
@@ -180,27 +173,10 @@ void CStaffOffersDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CStaffOffersDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    static const ColorScheme kNone{};
-    const ColorScheme& c = m_pColors ? *m_pColors : kNone;
+    const ColorScheme& c = SetUpColors();
     for (int i = 0; i < 7; ++i) m_buttons[i].SetUp(kButtonIds[i], this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = new CBrush(c.background);
-    m_pFaceBrush = new CBrush(c.buttonFace);
-    if (!m_pBlocks || !m_pBlocks->state) {
-        EndDialog(IDOK);
-        return TRUE;
-    }
-    m_logic.Attach(*m_pBlocks);
-    if (m_pColors) m_logic.m_pColors = m_pColors;
-
-    if (!m_images.GetSafeHandle()) {
-        m_images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 122, 122);
-        CBitmap strip, mask;
-        if (strip.LoadBitmap(136) && mask.LoadBitmap(137)) m_images.Add(&strip, &mask);
-    }
-    m_list.SetImageList(&m_images, LVSIL_SMALL);
-    m_list.m_pColors = m_pColors;
+    if (!BindLeague()) return TRUE;
+    PrepareList(m_list);
     CRect client;
     m_list.GetClientRect(&client);
     for (int col = 0; col < kColumns; ++col) {
@@ -242,23 +218,7 @@ bool CStaffOffersDlg::FillList() {
     return true;
 }
 
-namespace {
-struct SortContext {
-    const std::vector<CStaffOffersDlg::Row>* rows;
-    int column;
-};
-int CompareByContext(LPARAM a, LPARAM b, LPARAM data) {
-    const auto* ctx = reinterpret_cast<const SortContext*>(data);
-    const size_t ra = static_cast<size_t>(a), rb = static_cast<size_t>(b);
-    if (ra >= ctx->rows->size() || rb >= ctx->rows->size()) return 0;
-    return CStaffOffersDlg::CompareOfferRows((*ctx->rows)[ra], (*ctx->rows)[rb], ctx->column);
-}
-}  // namespace
-
-void CStaffOffersDlg::SortList() {
-    SortContext ctx{&m_rows, m_nSortColumn};
-    m_list.SortItems(&CompareByContext, reinterpret_cast<DWORD_PTR>(&ctx));
-}
+void CStaffOffersDlg::SortList() { SortListRows(m_list, m_rows, m_nSortColumn, &CompareOfferRows); }
 
 void CStaffOffersDlg::OnColumnClick(NMHDR* hdr, LRESULT* result) {
     const auto* nm = reinterpret_cast<const NMLISTVIEW*>(hdr);
@@ -397,22 +357,12 @@ void CStaffOffersDlg::OnSkipRemainingStages() {
     while (m_bSkipping && m_pBlocks->state->SubStage() < CStaffHiringPeriod::kEnded) EndStage();
 }
 
-// ---- colours and closing -----------------------------------------------------------------------
-
-HBRUSH CStaffOffersDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (m_pColors && m_pBackBrush)
-        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pFaceBrush)) return b;
-    return CDialog::OnCtlColor(dc, wnd, ctlColor);
-}
+// ---- closing -----------------------------------------------------------------------
 
 // Every close ends the period once its last week is over: the offers go, and the men whose
 // contracts ran out leave their former teams.
 void CStaffOffersDlg::OnDestroy() {
     if (m_pBlocks && m_pBlocks->state && m_pBlocks->state->SubStage() >= CStaffHiringPeriod::kEnded)
         CStaffHiringPeriod(m_logic).EndPeriod();
-    CDialog::OnDestroy();
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = nullptr;
-    m_pFaceBrush = nullptr;
+    CStaffScreenDlg::OnDestroy();
 }

@@ -11,16 +11,12 @@
 
 #include "controls/MarrBtn.h"
 #include "controls/MarrList.h"
-#include "league/LeagueLogic.h"
 #include "personnel/StaffHiringPeriod.h"
 #include "personnel/StaffScreen.h"
-#include "platform/Dialog.h"
-#include "platform/GdiObjects.h"
-#include "platform/ImageList.h"
 
 class CStaffNames;
 
-class CStaffOffersDlg : public CDialog, public StaffScreenInputs {
+class CStaffOffersDlg : public CStaffScreenDlg {
 public:
     enum { IDD = 198 };
     enum {
@@ -53,7 +49,6 @@ public:
     int m_nFranchiseSeasonsToCome = 0;
 
     CStaffOffersDlg();
-    ~CStaffOffersDlg() override;
     static const DialogTemplate& Template();
 
     // ---- rules, callable without a window ----
@@ -74,7 +69,6 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
-    afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
     afx_msg void OnDestroy();
     afx_msg void OnColumnClick(NMHDR* hdr, LRESULT* result);
     afx_msg void OnClickList(NMHDR* hdr, LRESULT* result);
@@ -98,12 +92,8 @@ private:
     void EndStage();
     void OpenStaffList(int kind);
 
-    CLeagueLogic m_logic;
     int m_nSortColumn = kColKind;
     bool m_bSkipping = false;
     std::vector<Row> m_rows;
     CMarrBtn m_buttons[7];
-    CBrush* m_pBackBrush = nullptr;
-    CBrush* m_pFaceBrush = nullptr;
-    CImageList m_images;
 };

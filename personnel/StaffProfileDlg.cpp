@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "controls/SchemeColors.h"
 #include "personnel/StaffNames.h"
 #include "platform/DataExchange.h"
 #include "platform/RangeCtrls.h"
@@ -104,12 +103,7 @@ const DialogTemplate& CStaffProfileDlg::Template(StaffKind kind) {
     return kind == StaffKind::kCoach ? kCoachProfile : kScoutProfile;
 }
 
-CStaffProfileDlg::CStaffProfileDlg(StaffKind kind) : CDialog(Template(kind)), m_kind(kind) {}
-
-CStaffProfileDlg::~CStaffProfileDlg() {
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-}
+CStaffProfileDlg::CStaffProfileDlg(StaffKind kind) : CStaffScreenDlg(Template(kind)), m_kind(kind) {}
 
 int CStaffProfileDlg::YearsId() const { return m_kind == StaffKind::kCoach ? IDC_COACH_YEARS : IDC_SCOUT_YEARS; }
 
@@ -117,9 +111,7 @@ int CStaffProfileDlg::YearsSpinId() const {
     return m_kind == StaffKind::kCoach ? IDC_COACH_YEARS_SPIN : IDC_SCOUT_YEARS_SPIN;
 }
 
-BEGIN_MESSAGE_MAP(CStaffProfileDlg, CDialog)
-    ON_WM_CTLCOLOR()
-    ON_WM_DESTROY()
+BEGIN_MESSAGE_MAP(CStaffProfileDlg, CStaffScreenDlg)
     ON_BN_CLICKED(IDC_SUBMIT_OFFER, &CStaffProfileDlg::OnSubmitOffer)
     ON_BN_CLICKED(IDC_NEXT, &CStaffProfileDlg::OnNext)
     ON_BN_CLICKED(IDC_PREV, &CStaffProfileDlg::OnPrev)
@@ -183,37 +175,25 @@ void CStaffProfileDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CStaffProfileDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    static const ColorScheme kNone{};
-    const ColorScheme& c = m_pColors ? *m_pColors : kNone;
+    const ColorScheme& c = SetUpColors();
     m_btnExit.SetUp(IDOK, this, c.buttonFace, c.buttonText, c.disabledText, 2);
     m_btnPrev.SetUp(IDC_PREV, this, c.buttonFace, c.buttonText, c.disabledText, 2);
     m_btnNext.SetUp(IDC_NEXT, this, c.buttonFace, c.buttonText, c.disabledText, 2);
     m_btnSubmit.SetUp(IDC_SUBMIT_OFFER, this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = new CBrush(c.background);
-    m_pFaceBrush = new CBrush(c.buttonFace);
     m_bOfferMade = 0;
-    if (!m_pBlocks || !m_pBlocks->state || m_anStaffIndexes.empty()) {
+    if (!BindLeague()) return TRUE;
+    if (m_anStaffIndexes.empty()) {
         EndDialog(IDOK);
         return TRUE;
     }
-    m_logic.Attach(*m_pBlocks);
-    if (m_pColors) m_logic.m_pColors = m_pColors;
     m_nListPosition = std::clamp(m_nListPosition, 0, static_cast<int>(m_anStaffIndexes.size()) - 1);
     UpdateStepButtons();
 
-    if (!m_images.GetSafeHandle()) {
-        m_images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 122, 122);
-        CBitmap strip, mask;
-        if (strip.LoadBitmap(136) && mask.LoadBitmap(137)) m_images.Add(&strip, &mask);
-    }
     const int shares[2][2] = {{40, 60}, {50, 50}};
     CMarrList* lists[2] = {&m_lstPerformance, &m_lstReputation};
     for (int k = 0; k < 2; ++k) {
         CMarrList& list = *lists[k];
-        list.SetImageList(&m_images, LVSIL_SMALL);
-        list.m_pColors = m_pColors;
+        PrepareList(list);
         list.m_bNoSelection = 1;
         CRect client;
         list.GetClientRect(&client);
@@ -442,17 +422,3 @@ void CStaffProfileDlg::OnPrev() {
 }
 
 void CStaffProfileDlg::OnNameFocus() { m_edtName.HideCaret(); }
-
-HBRUSH CStaffProfileDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (m_pColors && m_pBackBrush)
-        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pFaceBrush)) return b;
-    return CDialog::OnCtlColor(dc, wnd, ctlColor);
-}
-
-void CStaffProfileDlg::OnDestroy() {
-    CDialog::OnDestroy();
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = nullptr;
-    m_pFaceBrush = nullptr;
-}

@@ -14,15 +14,11 @@
 
 #include "controls/MarrBtn.h"
 #include "controls/MarrList.h"
-#include "league/LeagueLogic.h"
 #include "personnel/StaffHiringPeriod.h"
 #include "personnel/StaffScreen.h"
-#include "platform/Dialog.h"
 #include "platform/Edit.h"
-#include "platform/GdiObjects.h"
-#include "platform/ImageList.h"
 
-class CStaffProfileDlg : public CDialog, public StaffScreenInputs {
+class CStaffProfileDlg : public CStaffScreenDlg {
 public:
     enum {
         IDC_NAME = 1017,
@@ -53,7 +49,6 @@ public:
     int m_bOfferMade = 0;
 
     explicit CStaffProfileDlg(StaffKind kind);
-    ~CStaffProfileDlg() override;
     static const DialogTemplate& Template(StaffKind kind);
     StaffKind Kind() const { return m_kind; }
     // The years field and spin of this screen.
@@ -81,8 +76,6 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
-    afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
-    afx_msg void OnDestroy();
     afx_msg void OnSubmitOffer();
     afx_msg void OnDeltaPosSalary(NMHDR* hdr, LRESULT* result);
     afx_msg void OnDeltaPosYears(NMHDR* hdr, LRESULT* result);
@@ -105,7 +98,6 @@ private:
     ManWords Words(int man) const;
 
     StaffKind m_kind;
-    CLeagueLogic m_logic;
     int m_nStaffIndex = 0;
     int m_nOfferSalary = 0;
     int m_nOfferYears = 3;
@@ -113,9 +105,6 @@ private:
     bool m_bShownOnce = false;
     CMarrBtn m_btnExit, m_btnPrev, m_btnNext, m_btnSubmit;
     CFont m_fntName;
-    CBrush* m_pBackBrush = nullptr;
-    CBrush* m_pFaceBrush = nullptr;
-    CImageList m_images;
 };
 
 class CViewCoachDlg : public CStaffProfileDlg {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "league/LeagueLogic.h"
+#include "controls/SchemeColors.h"
+#include "platform/Gdi.h"
 
 void StaffScreenInputs::FillInputs(LeagueBlocks& blocks, ColorScheme* colors) {
     m_pBlocks = &blocks;
@@ -11,6 +12,63 @@ void StaffScreenInputs::FillInputs(LeagueBlocks& blocks, ColorScheme* colors) {
         CopyToSlot(m_szNicknames[t], 30, blocks.settings->Nickname(t));
         m_nTeamCities[t] = t < static_cast<int>(blocks.teams.size()) ? blocks.teams[static_cast<size_t>(t)].City() : 0;
     }
+}
+
+CStaffScreenDlg::CStaffScreenDlg(const DialogTemplate& tmpl) : CDialog(tmpl) {}
+
+CStaffScreenDlg::~CStaffScreenDlg() {
+    delete m_pBackBrush;
+    delete m_pFaceBrush;
+}
+
+BEGIN_MESSAGE_MAP(CStaffScreenDlg, CDialog)
+    ON_WM_CTLCOLOR()
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+const ColorScheme& CStaffScreenDlg::SetUpColors() {
+    static const ColorScheme kNone{};
+    const ColorScheme& c = m_pColors ? *m_pColors : kNone;
+    delete m_pBackBrush;
+    delete m_pFaceBrush;
+    m_pBackBrush = new CBrush(c.background);
+    m_pFaceBrush = new CBrush(c.buttonFace);
+    return c;
+}
+
+bool CStaffScreenDlg::BindLeague() {
+    if (!m_pBlocks || !m_pBlocks->state) {
+        EndDialog(IDOK);
+        return false;
+    }
+    m_logic.Attach(*m_pBlocks);
+    if (m_pColors) m_logic.m_pColors = m_pColors;
+    return true;
+}
+
+void CStaffScreenDlg::PrepareList(CMarrList& list) {
+    if (!m_images.GetSafeHandle()) {
+        m_images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 122, 122);
+        CBitmap strip, mask;
+        // Without the pictures the lists still work, with empty icons.
+        if (strip.LoadBitmap(136) && mask.LoadBitmap(137)) m_images.Add(&strip, &mask);
+    }
+    list.SetImageList(&m_images, LVSIL_SMALL);
+    list.m_pColors = m_pColors;
+}
+
+HBRUSH CStaffScreenDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
+    if (m_pColors && m_pBackBrush)
+        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pFaceBrush)) return b;
+    return CDialog::OnCtlColor(dc, wnd, ctlColor);
+}
+
+void CStaffScreenDlg::OnDestroy() {
+    CDialog::OnDestroy();
+    delete m_pBackBrush;
+    delete m_pFaceBrush;
+    m_pBackBrush = nullptr;
+    m_pFaceBrush = nullptr;
 }
 
 std::string StaffScreenInputs::TeamCityName(int team) const {

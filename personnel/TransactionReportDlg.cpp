@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "controls/SchemeColors.h"
 #include "league/TransactionLog.h"
 #include "personnel/StaffNames.h"
 #include "platform/DataExchange.h"
@@ -76,16 +75,9 @@ constexpr size_t kPlayerSlot = 49;  // the Player text's characters
 
 const DialogTemplate& CTransactionReportDlg::Template() { return kReport; }
 
-CTransactionReportDlg::CTransactionReportDlg() : CDialog(kReport) {}
+CTransactionReportDlg::CTransactionReportDlg() : CStaffScreenDlg(kReport) {}
 
-CTransactionReportDlg::~CTransactionReportDlg() {
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-}
-
-BEGIN_MESSAGE_MAP(CTransactionReportDlg, CDialog)
-    ON_WM_CTLCOLOR()
-    ON_WM_DESTROY()
+BEGIN_MESSAGE_MAP(CTransactionReportDlg, CStaffScreenDlg)
     ON_NOTIFY(LVN_COLUMNCLICK, IDC_TRANSACTIONS, &CTransactionReportDlg::OnColumnClick)
 END_MESSAGE_MAP()
 
@@ -162,28 +154,11 @@ void CTransactionReportDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CTransactionReportDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    static const ColorScheme kNone{};
-    const ColorScheme& c = m_pColors ? *m_pColors : kNone;
+    const ColorScheme& c = SetUpColors();
     m_btnExit.SetUp(IDOK, this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = new CBrush(c.background);
-    m_pFaceBrush = new CBrush(c.buttonFace);
-    if (!m_pBlocks || !m_pBlocks->state) {
-        EndDialog(IDOK);
-        return TRUE;
-    }
-    m_logic.Attach(*m_pBlocks);
-    if (m_pColors) m_logic.m_pColors = m_pColors;
-
-    if (!m_images.GetSafeHandle()) {
-        m_images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 122, 122);
-        CBitmap strip, mask;
-        if (strip.LoadBitmap(136) && mask.LoadBitmap(137)) m_images.Add(&strip, &mask);
-    }
-    m_list.SetImageList(&m_images, LVSIL_SMALL);
+    if (!BindLeague()) return TRUE;
+    PrepareList(m_list);
     m_list.m_bNoSelection = 1;
-    m_list.m_pColors = m_pColors;
     CRect client;
     m_list.GetClientRect(&client);
     for (int col = 0; col < kColumns; ++col) {
@@ -219,40 +194,8 @@ void CTransactionReportDlg::FillList(const CStaffNames& names) {
     m_list.UpdateStripeBackground();
 }
 
-namespace {
-struct SortContext {
-    const std::vector<CTransactionReportDlg::Row>* rows;
-    int column;
-};
-int CompareByContext(LPARAM a, LPARAM b, LPARAM data) {
-    const auto* ctx = reinterpret_cast<const SortContext*>(data);
-    const size_t ra = static_cast<size_t>(a), rb = static_cast<size_t>(b);
-    if (ra >= ctx->rows->size() || rb >= ctx->rows->size()) return 0;
-    return CTransactionReportDlg::CompareRows((*ctx->rows)[ra], (*ctx->rows)[rb], ctx->column);
-}
-}  // namespace
-
-void CTransactionReportDlg::SortList(int column) {
-    SortContext ctx{&m_rows, column};
-    m_list.SortItems(&CompareByContext, reinterpret_cast<DWORD_PTR>(&ctx));
-}
-
 void CTransactionReportDlg::OnColumnClick(NMHDR* hdr, LRESULT* result) {
     const auto* nm = reinterpret_cast<const NMLISTVIEW*>(hdr);
-    if (nm->iSubItem >= 0 && nm->iSubItem < kColumns) SortList(nm->iSubItem);
+    if (nm->iSubItem >= 0 && nm->iSubItem < kColumns) SortListRows(m_list, m_rows, nm->iSubItem, &CompareRows);
     *result = 0;
-}
-
-HBRUSH CTransactionReportDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (m_pColors && m_pBackBrush)
-        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pFaceBrush)) return b;
-    return CDialog::OnCtlColor(dc, wnd, ctlColor);
-}
-
-void CTransactionReportDlg::OnDestroy() {
-    CDialog::OnDestroy();
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = nullptr;
-    m_pFaceBrush = nullptr;
 }

@@ -8,15 +8,11 @@
 
 #include "controls/MarrBtn.h"
 #include "controls/MarrList.h"
-#include "league/LeagueLogic.h"
 #include "personnel/StaffScreen.h"
-#include "platform/Dialog.h"
-#include "platform/GdiObjects.h"
-#include "platform/ImageList.h"
 
 class CStaffNames;
 
-class CTransactionReportDlg : public CDialog, public StaffScreenInputs {
+class CTransactionReportDlg : public CStaffScreenDlg {
 public:
     enum { IDD = 186 };
     enum {
@@ -40,7 +36,6 @@ public:
     };
 
     CTransactionReportDlg();
-    ~CTransactionReportDlg() override;
     static const DialogTemplate& Template();
 
     // ---- rules, callable without a window ----
@@ -62,20 +57,13 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
-    afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
-    afx_msg void OnDestroy();
     afx_msg void OnColumnClick(NMHDR* hdr, LRESULT* result);
     DECLARE_MESSAGE_MAP()
 
 private:
     Row BuildRow(const TransactionEntry& e, int entry, const CStaffNames& names) const;
     void FillList(const CStaffNames& names);
-    void SortList(int column);
 
-    CLeagueLogic m_logic;
     std::vector<Row> m_rows;
     CMarrBtn m_btnExit;
-    CBrush* m_pBackBrush = nullptr;
-    CBrush* m_pFaceBrush = nullptr;
-    CImageList m_images;
 };
