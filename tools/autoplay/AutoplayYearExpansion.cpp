@@ -46,8 +46,9 @@ std::string DraftFaults(const LeagueBlocks& b, const std::vector<Before>& before
 std::string MovedOnFaults(AutoplayLeague& league) {
     const LeagueBlocks& b = league.blocks;
     std::string faults;
-    for (size_t i = 0; i < b.players.size(); ++i)
-        if (b.players[i].IsExposed()) faults += "player " + std::to_string(i) + " is still exposed; ";
+    int exposed = 0;
+    for (const PlayerRecord& p : b.players) exposed += p.IsExposed();
+    if (exposed > 0) faults += std::to_string(exposed) + " players are still exposed; ";
     if (b.state->Phase() != kPhasePreseason) return faults;
     int onRoster = 0, active = 0;
     for (const PlayerRecord& p : b.players) {
