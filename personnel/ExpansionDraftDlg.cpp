@@ -174,6 +174,30 @@ const CExpansionDraftDlg::Row* CExpansionDraftDlg::RowOf(int player) const {
     return row < 0 ? nullptr : &m_rows[static_cast<size_t>(row)];
 }
 
+void CExpansionDraftDlg::WidenColumnToFit(CListCtrl& list, int column) {
+    LVCOLUMN c{};
+    char heading[64] = "";
+    c.mask = LVCF_TEXT;
+    c.pszText = heading;
+    c.cchTextMax = sizeof heading;
+    list.GetColumn(column, &c);
+    int widest = list.GetStringWidth(heading);
+    for (int r = 0; r < list.GetItemCount(); ++r)
+        widest = std::max(widest, list.GetStringWidth(list.GetItemText(r, column).c_str()));
+    constexpr int kMargin = 12;
+    list.SetColumnWidth(column, std::max(list.GetColumnWidth(column), widest + kMargin));
+}
+
+void CExpansionDraftDlg::KeepFocusOnEnabledControl(CDialog& dlg, std::initializer_list<int> next) {
+    CWnd* focus = CWnd::GetFocus();
+    if (!focus || focus->GetParent() != &dlg || focus->IsWindowEnabled()) return;
+    for (int id : next)
+        if (CWnd* w = dlg.GetDlgItem(id); w && w->IsWindowEnabled()) {
+            dlg.GotoDlgCtrl(w);
+            return;
+        }
+}
+
 // ---- the screen ------------------------------------------------------------------------------
 
 BOOL CExpansionDraftDlg::OnInitDialog() {
@@ -271,7 +295,7 @@ void CExpansionDraftDlg::FillPlayerList() {
         m_list.SetItemText(item, kColFuture, std::to_string(r.future));
         m_list.SetItemText(item, kColSalary, std::string(m_logic.FormatMoney(r.salary)));
     }
-    m_list.SetColumnWidth(kColSalary, LVSCW_AUTOSIZE_USEHEADER);
+    WidenColumnToFit(m_list, kColSalary);
     m_list.UpdateStripeBackground();
     SortList();
 }
@@ -355,6 +379,7 @@ void CExpansionDraftDlg::UpdateDraftControls() {
         for (int id : {IDC_SCOUT_FINISH, IDC_BEGIN, IDC_PAUSE}) GetDlgItem(id)->EnableWindow(FALSE);
     }
     GetDlgItem(IDOK)->EnableWindow(completed);
+    KeepFocusOnEnabledControl(*this, {IDOK, IDC_BEGIN, IDC_PAUSE, IDC_PLAYERS});
 }
 
 void CExpansionDraftDlg::OnTimer(UINT_PTR id) {

@@ -7,6 +7,7 @@
 // team and is on the clock: he then picks from the list or hands his picks to his scout. Every
 // pick goes straight into the player records. The screen cannot be left before the draft is
 // completed; the opener reads m_nDraftState afterwards and moves the league on.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,6 +102,13 @@ public:
     // The place name of a team: its city's name.
     std::string CityName(int team) const;
     bool UserManagesExpansionTeam() const;
+
+    // Shared by the expansion screens. A column grown to its widest text and heading, never
+    // made narrower than its share of the list.
+    static void WidenColumnToFit(CListCtrl& list, int column);
+    // A button disabled while it has the focus would keep it, drawn as if it could still be
+    // pressed: the focus goes on to the first enabled of `next`.
+    static void KeepFocusOnEnabledControl(CDialog& dlg, std::initializer_list<int> next);
 
 protected:
     BOOL OnInitDialog() override;

@@ -3,6 +3,7 @@
 #include "ai/ComputerManager.h"
 #include "controls/SchemeColors.h"
 #include "personnel/ExpansionDraft.h"
+#include "personnel/ExpansionDraftDlg.h"
 #include "platform/DataExchange.h"
 #include "platform/Loop.h"
 
@@ -178,10 +179,11 @@ void CProtectionListDlg::FillPlayerList() {
         m_list.SetItemText(item, kColExp, ExperienceText(p));
         m_list.SetItemText(item, kColSalary, std::string(m_logic.FormatMoney(p.Salary(0))));
     }
-    m_list.SetColumnWidth(kColSalary, LVSCW_AUTOSIZE_USEHEADER);
+    CExpansionDraftDlg::WidenColumnToFit(m_list, kColSalary);
     m_list.UpdateStripeBackground();
     GetDlgItem(IDC_PLAYER_INFORMATION)->EnableWindow(FALSE);
     GetDlgItem(IDC_EXPOSE)->EnableWindow(FALSE);
+    CExpansionDraftDlg::KeepFocusOnEnabledControl(*this, {IDC_PLAYERS, IDOK});
     SortList();
 }
 

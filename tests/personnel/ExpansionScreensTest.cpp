@@ -198,6 +198,7 @@ TEST_F(ExpansionScreens, DraftRunsOnTheClockAndTheLeagueMovesOn) {
         std::string caption, status, firstLog, begin, resume, end, endCaption;
         int rows = 0, exposedByTeam[32] = {}, teamAfterFirst = -1, teamAtEnd = -1;
         bool exitBefore = true, scout = true, select = true, report = true, roster = false, exitAfter = false;
+        bool commandsAfter = true;
         bool allQuarterbacks = false;
     } seen;
     headless::Driver drive;
@@ -234,6 +235,7 @@ TEST_F(ExpansionScreens, DraftRunsOnTheClockAndTheLeagueMovesOn) {
         seen.end = w.GetDlgItemText(Draft::IDC_STATUS);
         seen.endCaption = w.GetWindowText();
         seen.exitAfter = Enabled(w, IDOK);
+        seen.commandsAfter = Enabled(w, Draft::IDC_BEGIN) || Enabled(w, Draft::IDC_PAUSE);
         seen.teamAtEnd = static_cast<int>(OnTeam(kExpansionTeam).size());
     });
     drive.End(IDOK);
@@ -259,6 +261,7 @@ TEST_F(ExpansionScreens, DraftRunsOnTheClockAndTheLeagueMovesOn) {
     EXPECT_EQ(seen.end, "Draft Completed");
     EXPECT_EQ(seen.endCaption, yearText + " Expansion Draft, Round 20 of 20");
     EXPECT_TRUE(seen.exitAfter);
+    EXPECT_FALSE(seen.commandsAfter);
 
     EXPECT_EQ(seen.teamAtEnd, rosterBefore + CExpansionDraft::kRounds);
     EXPECT_EQ(ExposedAnywhere(), 0);
