@@ -24,10 +24,10 @@ const StageAction kActions[] = {
     {kPhaseFreeAgency, 2, &CLeagueYear::ContinueFreeAgency, false},
     {kPhaseAmateurDraft, 1, &CLeagueYear::AmateurDraftStage, false},
     {kPhaseBeforeTrainingCamp, 1, &CLeagueYear::BeginTrainingCamp, false},
-    {kPhaseBeforeExpansionDraft, 1, &CLeagueYear::BeginExpansionDraft, false},
-    {kPhaseBeforeExpansionDraft, 2, &CLeagueYear::SetProtectionList, false},
+    {kPhaseBeforeExpansionDraft, 1, &CLeagueYear::BeginExpansionDraft, true},
+    {kPhaseBeforeExpansionDraft, 2, &CLeagueYear::SetProtectionList, true},
     {kPhaseBeforeAmateurDraft, 1, &CLeagueYear::AmateurDraftStage, false},
-    {kPhaseStaffHiring, 1, &CLeagueYear::StaffHiring, false},
+    {kPhaseStaffHiring, 1, &CLeagueYear::StaffHiring, true},
     {kPhaseStaffHiring, 2, &CLeagueYear::MakeStadiumProposal, false},
     {kPhaseStaffHiring, 3, &CLeagueYear::ChooseNewTeam, false},
 };
