@@ -82,30 +82,6 @@ void CopyLeague(const LeagueBlocks& view, LeagueBlocks& aside) {
     // The record book is the regular season's and the rollover leaves it alone.
 }
 
-// The view takes the new season; its block objects stay where they are, so that every holder
-// of a pointer to one of them still holds the league.
-void AdoptRolledLeague(LeagueBlocks& view, LeagueBlocks& aside) {
-    *view.settings = *aside.settings;
-    *view.counts = *aside.counts;
-    view.cities.swap(aside.cities);
-    *view.state = *aside.state;
-    *view.managerName = *aside.managerName;
-    view.players.swap(aside.players);
-    view.lastNames.swap(aside.lastNames);
-    view.firstNames.swap(aside.firstNames);
-    view.quarterbacks.swap(aside.quarterbacks);
-    view.seasonLines.swap(aside.seasonLines);
-    view.histories.swap(aside.histories);
-    view.offers.swap(aside.offers);
-    view.scouts.swap(aside.scouts);
-    view.coaches.swap(aside.coaches);
-    view.agents.swap(aside.agents);
-    view.teams.swap(aside.teams);
-    view.schedule.swap(aside.schedule);
-    view.hallOfFame.swap(aside.hallOfFame);
-    view.weekPerformances.swap(aside.weekPerformances);
-}
-
 class CSeasonRollover {
 public:
     CSeasonRollover(LeagueBlocks& aside, const CLeagueLogic& viewLogic, const SeasonRolloverServices& services)
@@ -426,7 +402,7 @@ SeasonRolloverOutcome RollOverSeason(LeagueBlocks& view, const CLeagueLogic& vie
     CSeasonRollover rollover(aside, viewLogic, services);
     out = rollover.Run();
     if (!out.rolledOver) return out;
-    AdoptRolledLeague(view, aside);
+    AdoptNewLeague(view, aside);
     if (rollover.GmRecordsChanged()) {
         CLeagueLogic writer;
         writer.Attach(view);

@@ -1,7 +1,8 @@
 #pragma once
 // The autoplay harness: builds a new league from the install folder with a fixed seed and plays
-// the in-season year headless, as a user who leaves his team to the computer, checking the
-// league after the build and after every stage.
+// its league years headless, the seasons and the off-seasons between them, as a user who leaves
+// his team to the computer, checking the league after the build, after every stage and after
+// every step of the off-season.
 #include <cstdio>
 #include <string>
 

@@ -1,6 +1,6 @@
-// autoplay: builds a new league from the install folder with a fixed seed and plays the
-// in-season year headless, as a user who leaves his team to the computer, checking the league
-// after every stage.
+// autoplay: builds a new league from the install folder with a fixed seed and plays its league
+// years headless, as a user who leaves his team to the computer, checking the league after
+// every stage and every step of the off-season.
 //
 //   autoplay --seed S --seasons N [--draft none|complete|preference|expansion] [--team T]
 //            [--files] [--install DIR] [--no-stand-ins]
