@@ -27,4 +27,22 @@ bool RecordPlayerTransaction(CLeagueLogic& logic, int player, const TransactionF
     return RecordTransaction(*logic.m_pLeagueState, last, first, fields);
 }
 
+bool RecordPickTransaction(LeagueState& state, int kind, int round, int team, int otherTeam, int draftYear) {
+    for (int i = 0; i < LeagueState::kTransactions; ++i) {
+        TransactionEntry& e = state.Transaction(i);
+        if (e.Kind() != kTxnNone) continue;
+        e.SetNames("", "");
+        e.SetPickRound(round);
+        e.SetTeam(team);
+        e.SetOtherTeam(otherTeam);
+        e.SetPickYear(draftYear);
+        e.SetYears(0);
+        e.SetSalary(0);
+        e.SetKind(kind);
+        return true;
+    }
+    ++g_skipped;
+    return false;
+}
+
 int SkippedTransactions() { return g_skipped; }

@@ -19,5 +19,8 @@ bool RecordTransaction(LeagueState& state, const char* lastName, const char* fir
                        const TransactionFields& fields);
 // The same with the names of player p of the rules object's tables.
 bool RecordPlayerTransaction(CLeagueLogic& logic, int player, const TransactionFields& fields);
+// A draft-pick entry (kinds 5 and 17): the pick's round in word 0 and its draft year in word
+// 39, no names; false when the log is full.
+bool RecordPickTransaction(LeagueState& state, int kind, int round, int team, int otherTeam, int draftYear);
 // How many moves found the log full since the program started.
 int SkippedTransactions();
