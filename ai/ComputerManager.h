@@ -87,6 +87,9 @@ public:
     // As free agency begins, computer clubs cut veterans whose value has fallen below what the
     // market offers at their position.
     void AiReleaseBeforeFreeAgency();
+    // The scouted rating below which a club lets a veteran of a group go: from the group's
+    // veterans on the market (their number and average overall rating) and its starters.
+    static int ReleaseThreshold(int veterans, int averageOverall, int starters, int teams);
     // A computer club with cap room may name a veteran whose contract ran out its franchise
     // player.
     void AiFranchiseDesignations();

@@ -119,6 +119,22 @@ void CComputerManager::AiSignFreeAgents() {
     }
 }
 
+// Lower when the market is thin (few replacements per starting place), higher when it is
+// crowded.
+int CComputerManager::ReleaseThreshold(int veterans, int averageOverall, int starters, int teams) {
+    const int base = std::clamp((averageOverall - 35) / 2, -5, 10);
+    const int slots = std::max(1, starters * 10 * teams);
+    const int supply = veterans > 0 ? veterans * 100 / slots : slots;
+    int adjustment = 0;
+    if (supply < 40) adjustment = 10 + (40 - supply) / 8;
+    else if (supply < 50) adjustment = 10;
+    else if (supply < 60) adjustment = 5;
+    else if (supply < 70) adjustment = 0;
+    else if (supply < 90) adjustment = -5;
+    else adjustment = -10;
+    return static_cast<int>((base - adjustment) / 1.2) + 29;
+}
+
 void CComputerManager::AiReleaseBeforeFreeAgency() {
     CLeagueLogic& L = m_logic;
     const LeagueState& ls = *L.m_pLeagueState;
@@ -136,23 +152,10 @@ void CComputerManager::AiReleaseBeforeFreeAgency() {
         ++count[g];
         sum[g] += p.Overall();
     }
-    // The scouted rating below which a club lets a veteran go: lower when the market is thin
-    // (few replacements per starting place), higher when it is crowded.
     int threshold[17] = {};
-    for (int g = 1; g <= kGroups; ++g) {
-        const long long average = count[g] > 0 ? sum[g] / count[g] : 0;
-        const long long base = std::clamp((average - 35) / 2, -5LL, 10LL);
-        const int slots = std::max(1, kStarters[g] * 10 * teams);
-        const int supply = count[g] > 0 ? count[g] * 100 / slots : slots;
-        int adjustment = 0;
-        if (supply < 40) adjustment = 10 + (40 - supply) / 8;
-        else if (supply < 50) adjustment = 10;
-        else if (supply < 60) adjustment = 5;
-        else if (supply < 70) adjustment = 0;
-        else if (supply < 90) adjustment = -5;
-        else adjustment = -10;
-        threshold[g] = static_cast<int>((base - adjustment) / 1.2) + 29;
-    }
+    for (int g = 1; g <= kGroups; ++g)
+        threshold[g] =
+            ReleaseThreshold(count[g], count[g] > 0 ? static_cast<int>(sum[g] / count[g]) : 0, kStarters[g], teams);
 
     for (int t = 0; t < teams; ++t) {
         if (t == ls.UserTeam()) continue;

@@ -48,7 +48,8 @@ void CLeagueYear::ContinueFreeAgency() {
     dlg.m_pColors = m_blocks.colours.get();
     for (int t = 0; t < 32; ++t) {
         std::strncpy(dlg.m_szTeamName[t], m_blocks.settings->Nickname(t), sizeof dlg.m_szTeamName[t] - 1);
-        dlg.m_anTeamCity[t] = static_cast<size_t>(t) < m_blocks.teams.size() ? m_blocks.teams[static_cast<size_t>(t)].City() : 0;
+        dlg.m_anTeamCity[t] =
+            static_cast<size_t>(t) < m_blocks.teams.size() ? m_blocks.teams[static_cast<size_t>(t)].City() : 0;
     }
     dlg.m_nRosterView = m_host.rosterView;
     dlg.m_nRosterSort = m_host.rosterSortColumn;

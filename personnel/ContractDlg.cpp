@@ -14,8 +14,8 @@ using Offer = CContractOffer;
 constexpr DWORD kButton = BS_OWNERDRAW;
 
 const char* const kRowLabels[CContractDlg::kAmounts] = {"Signing Bonus", "This Season",   "Second Season",
-                                                         "Third Season",  "Fourth Season", "Fifth Season",
-                                                         "Sixth Season",  "Seventh Season"};
+                                                        "Third Season",  "Fourth Season", "Fifth Season",
+                                                        "Sixth Season",  "Seventh Season"};
 
 constexpr const char* kInvalidTitle = "Invalid Contract Offer";
 constexpr int kSpinMiddle = 50;
@@ -23,8 +23,8 @@ constexpr int kSpinMiddle = 50;
 // The grid's columns (dialog units): row labels, the current contract (salary, bonus share,
 // voidable incentive), the agent's demand, the New Offer edit with its spin button, and the
 // cap cost. Row k (0 the bonus, 1-7 the seasons) lies at kGridTop + kRowStep x k.
-constexpr int kLabelX = 7, kSalaryX = 68, kBonusX = 125, kVoidableX = 182, kRequestX = 257, kOfferX = 314,
-              kSpinX = 370, kCostX = 383;
+constexpr int kLabelX = 7, kSalaryX = 68, kBonusX = 125, kVoidableX = 182, kRequestX = 257, kOfferX = 314, kSpinX = 370,
+              kCostX = 383;
 constexpr int kGridTop = 96, kRowStep = 15, kHeaderY = 84;
 
 DialogTemplate MakeTemplate() {
@@ -192,10 +192,12 @@ BOOL CContractDlg::OnInitDialog() {
         Offer::IncentiveRange(m_pBlocks->players[static_cast<size_t>(m_nPlayer)].PositionGroup(), first, last);
         for (int k = first; k >= 1 && k <= last; ++k) m_cboIncentive.AddString(Offer::IncentiveName(k));
         m_cboIncentive.SetCurSel(0);
-    } else {
-        ShowViewOnly();
+        // The keyboard starts on the bonus, the first amount of the offer.
+        GotoDlgCtrl(GetDlgItem(IDC_NEW_OFFER));
+        return FALSE;
     }
-    return TRUE;
+    ShowViewOnly();
+    return FALSE;
 }
 
 HBRUSH CContractDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
@@ -258,9 +260,11 @@ void CContractDlg::ShowDemand() {
 
 void CContractDlg::ShowOffer() {
     for (int k = 0; k < kAmounts; ++k) SetText(IDC_NEW_OFFER + k, m_logic.FormatMoney(m_pOffer->offer[k]));
-    for (int s = 1; s <= Offer::kSeasons; ++s) SetText(IDC_CAP_COST + s - 1, m_logic.FormatMoney(m_pOffer->SeasonCapCost(s)));
-    SetText(IDC_TOTAL_VALUE, std::string(m_logic.FormatMoney(m_pOffer->TotalValue())) + ", " +
-                                 std::to_string(m_pOffer->SeasonsWithSalary()) + " yrs.");
+    for (int s = 1; s <= Offer::kSeasons; ++s)
+        SetText(IDC_CAP_COST + s - 1, m_logic.FormatMoney(m_pOffer->SeasonCapCost(s)));
+    SetText(IDC_TOTAL_VALUE,
+            std::string(m_logic.FormatMoney(m_pOffer->TotalValue())) + ", " +
+                std::to_string(m_pOffer->SeasonsWithSalary()) + " yrs.");
 }
 
 void CContractDlg::FillOtherOffers() {

@@ -77,8 +77,8 @@ const char* const kMinimumWho[CContractOffer::kMinimumTexts] = {
     " for eighth-year to tenth-year players",
     " for players with ten or more years of experience",
 };
-const char* const kSeasonWords[CContractOffer::kSeasons] = {"first year", "second year", "third year", "fourth year",
-                                                             "fifth year", "sixth year",  "seventh year"};
+const char* const kSeasonWords[CContractOffer::kSeasons] = {"first year", "second year", "third year",  "fourth year",
+                                                            "fifth year", "sixth year",  "seventh year"};
 
 // The longest contract a salary level earns: yearly value below `value` units, a contract of
 // more than `years` seasons whose season years + 1 pays less than `salary` units is refused when
@@ -91,6 +91,7 @@ constexpr LengthLimit kLengthLimits[4] = {
     {2, 2, 7, "two-year"}, {7, 3, 13, "three-year"}, {13, 4, 23, "four-year"}, {23, 5, 35, "five-year"}};
 
 constexpr const char* kRejected = "Offer Rejected";
+constexpr int kYes = 1, kNo = 2;  // the message box's answers
 constexpr const char* kInvalid = "Invalid Contract Offer";
 
 bool HasOfferSheetRule(const PlayerRecord& p) {
@@ -317,7 +318,8 @@ CContractOffer::Answer CContractOffer::CheckValidity(bool& backLoaded) {
     const int cost = CapCost();
 
     if (years < kSeasons && p.Salary(years) > 0)
-        return Refuse(Check::kShortening, "Renegotiation may not be used to shorten the length of a contract", kRejected);
+        return Refuse(Check::kShortening, "Renegotiation may not be used to shorten the length of a contract",
+                      kRejected);
     if (ours && p.Attitude() > 4)
         return Refuse(Check::kComplaints,
                       "Due to complaints about playing time, my client is unwilling to sign with your team", kRejected);
@@ -460,7 +462,7 @@ CContractOffer::Answer CContractOffer::JudgeFreeAgency() {
         "Your offer will be considered along with others during the free agency period. Press the YES button to "
         "confirm this offer and make it binding.";
     answer.title = "Offer Pending";
-    if (m_logic.ShowMessage(answer.text.c_str(), answer.title.c_str(), 1) != 1) return answer;
+    if (m_logic.ShowMessage(answer.text.c_str(), answer.title.c_str(), 1) != kYes) return answer;
     FreeAgentOfferRecord* sheet = OfferSheetOf(m_blocks, m_player);
     if (sheet == nullptr) return Refuse(Check::kNoOfferSheet, "Unable to locate player", "Offer Error");
     answer.confirmed = true;
@@ -504,9 +506,10 @@ CContractOffer::Answer CContractOffer::Negotiate(bool backLoaded) {
     const int value = DiscountedValue(offer[kBonus], offer + 1, Length(), p.Experience());
     if (value < asked * demandLater / 100) {
         if (backLoaded)
-            return Refuse(Check::kRejectedLaterYears,
-                          "We're seeking a larger bonus instead of loading the contract in the later years of the deal.",
-                          kRejected);
+            return Refuse(
+                Check::kRejectedLaterYears,
+                "We're seeking a larger bonus instead of loading the contract in the later years of the deal.",
+                kRejected);
         if (ls.Difficulty() != 0) p.SetNegotiatingLevel(p.NegotiatingLevel() + 1);
         return Refuse(Check::kRejectedLaterYears,
                       "Your offer is rejected. My client is happy with the initial amount of money, but wants a lot "
@@ -518,12 +521,13 @@ CContractOffer::Answer CContractOffer::Negotiate(bool backLoaded) {
     answer.check = Check::kAccepted;
     answer.text = "We accept your offer. Please select the YES button to finalize our contact.";
     answer.title = "Offer Accepted";
-    if (m_logic.ShowMessage(answer.text.c_str(), answer.title.c_str(), 1) != 1) {
-        // Turning down the agreed terms costs goodwill.
+    const int reply = m_logic.ShowMessage(answer.text.c_str(), answer.title.c_str(), 1);
+    if (reply == kNo) {
+        // Turning down the agreed terms costs goodwill; closing the box answers nothing.
         p.SetNegotiatingLevel(100);
         p.SetGrudge(user, p.Grudge(user) + 1);
-        return answer;
     }
+    if (reply != kYes) return answer;
     answer.confirmed = true;
     WriteContract();
     return answer;

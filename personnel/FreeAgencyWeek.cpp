@@ -33,9 +33,7 @@ bool ValidGroup(int g) { return g >= 1 && g <= kGroups; }
 
 void BuildOfferSheets(LeagueBlocks& blocks) {
     const int players = blocks.counts->Players();
-    auto enters = [](const PlayerRecord& p) {
-        return p.IsFreeAgent() || (p.Designation() == 1 && p.Experience() > 4);
-    };
+    auto enters = [](const PlayerRecord& p) { return p.IsFreeAgent() || (p.Designation() == 1 && p.Experience() > 4); };
     int n = 0;
     for (int i = 0; i < players; ++i) n += enters(blocks.players[static_cast<size_t>(i)]);
     blocks.offers.assign(static_cast<size_t>(n), Sheet{});
@@ -313,8 +311,9 @@ void CFreeAgencyWeek::Sign(FreeAgentOfferRecord& sheet, int index, int w) {
     const int old = p.Team();
     const int year = ls.Year();
     const int user = ls.UserTeam();
-    const int kind = w == old ? kTxnResignedUnrestricted : old == kTeamFreeAgent ? kTxnSignedFreeAgent
-                                                                                 : kTxnSignedUnrestrictedFrom;
+    const int kind = w == old   ? kTxnResignedUnrestricted
+        : old == kTeamFreeAgent ? kTxnSignedFreeAgent
+                                : kTxnSignedUnrestrictedFrom;
     if (w != old) {
         // The number is picked before he joins, so his old number does not block itself.
         const int number = m_logic.PickUniformNumber(p.PositionGroup(), w);

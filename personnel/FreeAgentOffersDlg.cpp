@@ -41,8 +41,8 @@ const DialogTemplate kTemplate = {
          "Highlighted entries are players you've made offers to, signed, or are unrestricted free agents on your "
          "roster. A star next to an offer indicates the offer includes an incentive, voiding the last year of the "
          "contract if the player meets a specified goal."},
-        {IDC_STATIC, Ctl::Static, {7, 219, 56, 9}, "Room Under Cap"},
-        {CFreeAgentOffersDlg::IDC_ROOM_UNDER_CAP, Ctl::Edit, {63, 217, 80, 13}, "", ES_READONLY},
+        {IDC_STATIC, Ctl::Static, {7, 219, 62, 9}, "Room Under Cap"},
+        {CFreeAgentOffersDlg::IDC_ROOM_UNDER_CAP, Ctl::Edit, {71, 217, 80, 13}, "", ES_READONLY},
         {IDOK, Ctl::Button, {173, 217, 60, 14}, "E&xit", kButton},
         {CFreeAgentOffersDlg::IDC_END_STAGE, Ctl::Button, {237, 217, 72, 14}, "&End Stage", kButton},
         {CFreeAgentOffersDlg::IDC_SKIP_REMAINING, Ctl::Button, {313, 217, 102, 14}, "&Skip Remaining Stages", kButton},
@@ -63,8 +63,8 @@ struct ColumnSpec {
     int kind;
 };
 const ColumnSpec kColumnSpecs[CFreeAgentOffersDlg::kColumns] = {
-    {"Name", 150, LVCFMT_LEFT, 0},        {"Pos", 50, LVCFMT_CENTER, 8},  {"Exp", 40, LVCFMT_CENTER, 0},
-    {"Grade", 40, LVCFMT_CENTER, 0},      {"High Offer", 155, LVCFMT_LEFT, 0}, {"Team", 50, LVCFMT_CENTER, 0},
+    {"Name", 150, LVCFMT_LEFT, 0},   {"Pos", 50, LVCFMT_CENTER, 8},       {"Exp", 40, LVCFMT_CENTER, 0},
+    {"Grade", 40, LVCFMT_CENTER, 0}, {"High Offer", 155, LVCFMT_LEFT, 0}, {"Team", 50, LVCFMT_CENTER, 0},
     {"Status", 75, LVCFMT_LEFT, 0},
 };
 
@@ -154,7 +154,9 @@ void CFreeAgentOffersDlg::BuildRows() {
     for (size_t s = 0; s < b.offers.size(); ++s) {
         const Sheet& sheet = b.offers[s];
         const int p = PlayerOfSheet(b, sheet);
-        if (p < 0 || (!sheet.AnyOffer() && sheet.SignedLastWeek() != 1)) continue;
+        // A player whose offers all had to be withdrawn stays listed for a week, as over the cap.
+        const bool listed = sheet.AnyOffer() || sheet.SignedLastWeek() == 1 || sheet.Status() == Sheet::kStatusOverCap;
+        if (p < 0 || !listed) continue;
         const PlayerRecord& player = b.players[static_cast<size_t>(p)];
         Row r;
         r.sheet = static_cast<int>(s);
@@ -172,7 +174,8 @@ void CFreeAgentOffersDlg::BuildRows() {
         } else if (player.ContractYears() == 0) {
             int best = -1;
             for (int t = 0; t < Sheet::kTeams; ++t)
-                if (sheet.HasOfferFrom(t) && (best < 0 || sheet.Offer(t, Sheet::kTotal) > sheet.Offer(best, Sheet::kTotal)))
+                if (sheet.HasOfferFrom(t) &&
+                    (best < 0 || sheet.Offer(t, Sheet::kTotal) > sheet.Offer(best, Sheet::kTotal)))
                     best = t;
             r.status = kStatusPending;
             if (best >= 0) {
@@ -265,6 +268,11 @@ BOOL CFreeAgentOffersDlg::OnInitDialog() {
     m_nSortColumn = 1;
     BindLeague();
     Fill();
+    // The week is what the user comes here to move on.
+    if (CWnd* endStage = GetDlgItem(IDC_END_STAGE); endStage && endStage->IsWindowEnabled()) {
+        GotoDlgCtrl(endStage);
+        return FALSE;
+    }
     return TRUE;
 }
 

@@ -12,22 +12,21 @@ namespace {
 constexpr DWORD kButton = BS_OWNERDRAW;
 
 // The list fills the screen; Print and Exit centred below it.
-const DialogTemplate kTemplate = {
-    CTeamCapNeedsDlg::IDD,
-    "Team Cap/Needs List",
-    {0, 0, 380, 250},
-    {"Arial", 8},
-    {
-        {CTeamCapNeedsDlg::IDC_TEAMS,
-         Ctl::ReportList,
-         {7, 7, 366, 214},
-         "",
-         LVS_REPORT | LVS_SINGLESEL | LVS_OWNERDRAWFIXED | WS_TABSTOP,
-         WS_EX_CLIENTEDGE},
-        {CTeamCapNeedsDlg::IDC_PRINT, Ctl::Button, {125, 228, 60, 14}, "Print", kButton},
-        {IDOK, Ctl::Button, {195, 228, 60, 14}, "Exit", kButton},
-    },
-    DS_CENTER};
+const DialogTemplate kTemplate = {CTeamCapNeedsDlg::IDD,
+                                  "Team Cap/Needs List",
+                                  {0, 0, 380, 250},
+                                  {"Arial", 8},
+                                  {
+                                      {CTeamCapNeedsDlg::IDC_TEAMS,
+                                       Ctl::ReportList,
+                                       {7, 7, 366, 214},
+                                       "",
+                                       LVS_REPORT | LVS_SINGLESEL | LVS_OWNERDRAWFIXED | WS_TABSTOP,
+                                       WS_EX_CLIENTEDGE},
+                                      {CTeamCapNeedsDlg::IDC_PRINT, Ctl::Button, {125, 228, 60, 14}, "Print", kButton},
+                                      {IDOK, Ctl::Button, {195, 228, 60, 14}, "Exit", kButton},
+                                  },
+                                  DS_CENTER};
 
 struct ColumnSpec {
     const char* header;
@@ -35,11 +34,11 @@ struct ColumnSpec {
     int printWidth;  // characters
 };
 const ColumnSpec kColumnSpecs[CTeamCapNeedsDlg::kColumns] = {
-    {"Team", LVCFMT_LEFT, 18},        {"Cap Room", LVCFMT_RIGHT, 15},    {"Draft Picks", LVCFMT_RIGHT, 15},
+    {"Team", LVCFMT_LEFT, 18},         {"Cap Room", LVCFMT_RIGHT, 15},   {"Draft Picks", LVCFMT_RIGHT, 15},
     {"Biggest Need", LVCFMT_LEFT, 10}, {"Second Need", LVCFMT_LEFT, 10}, {"Third Need", LVCFMT_LEFT, 10},
 };
 
-const char* const kUnitAbbrev[TeamNeedsTable::kUnits] = {"QB", "RB", "FB", "TE", "WR",  "C",   "G",
+const char* const kUnitAbbrev[TeamNeedsTable::kUnits] = {"QB", "RB", "FB", "TE",  "WR",  "C",  "G",
                                                          "T",  "DE", "DT", "ILB", "OLB", "CB", "S"};
 
 constexpr int kNoScore = 99999;
@@ -154,7 +153,8 @@ std::vector<std::string> CTeamCapNeedsDlg::PrintLines(const std::vector<int>& or
 
 std::vector<int> CTeamCapNeedsDlg::ListOrder() const {
     std::vector<int> order;
-    for (int item = 0; item < m_list.GetItemCount(); ++item) order.push_back(static_cast<int>(m_list.GetItemData(item)));
+    for (int item = 0; item < m_list.GetItemCount(); ++item)
+        order.push_back(static_cast<int>(m_list.GetItemData(item)));
     return order;
 }
 

@@ -41,7 +41,8 @@ struct OffseasonLeague {
             if (p.IsRetired()) continue;
             if (p.ContractYears() < 2) {
                 p.SetContractYears(0);
-                for (int k = 0; k < PlayerRecord::kContractYearCount; ++k) p.SetSalary(k, 0), p.SetBonus(k, 0), p.SetClause(k, 0);
+                for (int k = 0; k < PlayerRecord::kContractYearCount; ++k)
+                    p.SetSalary(k, 0), p.SetBonus(k, 0), p.SetClause(k, 0);
             } else {
                 for (int k = 0; k < PlayerRecord::kContractYearCount - 1; ++k) {
                     p.SetSalary(k, p.Salary(k + 1));
