@@ -130,11 +130,20 @@ int CFreeAgentOffersDlg::Grade(int player) const {
     long long pick = (static_cast<long long>(p.Hidden(0)) * 53 + 99) % teams;
     if (pick < 0) pick += teams;
     const int t = static_cast<int>(pick);
-    const int a = std::clamp(m_logic.ScoutedRating(t, player), 20, 90);
-    const int b = std::clamp(m_logic.ScoutedFutureRating(t, player), 20, 90);
+    return GradeOf(m_logic.ScoutedRating(t, player), m_logic.ScoutedFutureRating(t, player));
+}
+
+// Weighted to the future, and spread above 40.
+int CFreeAgentOffersDlg::GradeOf(int current, int future) {
+    const int a = std::clamp(current, 20, 90);
+    const int b = std::clamp(future, 20, 90);
     int g = (3 * b + a) / 4;
     if (g > 39) g = 40 + static_cast<int>((g - 40) * 1.18);
     return std::min(g, 90);
+}
+
+std::string CFreeAgentOffersDlg::GradeText(int grade) {
+    return std::to_string(grade / 10) + "." + std::to_string(grade % 10);
 }
 
 std::string CFreeAgentOffersDlg::RowName(const std::string& lastName, const std::string& firstName, bool junior) {
@@ -307,7 +316,7 @@ void CFreeAgentOffersDlg::Fill() {
         m_list.SetItemData(item, static_cast<DWORD_PTR>(r.sheet));
         m_list.SetItemText(item, kColPos, std::to_string(r.group - 1));
         m_list.SetItemText(item, kColExp, std::to_string(r.experience));
-        m_list.SetItemText(item, kColGrade, std::to_string(r.grade / 10) + "." + std::to_string(r.grade % 10));
+        m_list.SetItemText(item, kColGrade, GradeText(r.grade));
         m_list.SetItemText(item, kColHighOffer, r.highOffer);
         m_list.SetItemText(item, kColTeam, r.team);
         m_list.SetItemText(item, kColStatus, kStatusText[std::clamp(r.status, 0, 4)]);

@@ -83,6 +83,9 @@ public:
     static std::string Caption(int year, int week);
     // A sheet's grade 20-90 (shown as 2.0-9.0), by the scouts of a team chosen from the player.
     int Grade(int player) const;
+    // The grade of a scouted current and future rating, and as the Grade column shows it.
+    static int GradeOf(int current, int future);
+    static std::string GradeText(int grade);
     // The listed sheets in sheet order.
     void BuildRows();
     static int CompareRows(const Row& a, const Row& b, int column);
