@@ -149,7 +149,9 @@ void CFreeAgencyWeek::MakeComputerOffer(int t, int g, int mode) {
     // What the club may spend: cap room less its draft picks, the places it still has to fill
     // and a reserve that shrinks as the period runs out.
     const int kept = PlayersKept(t);
-    const long long open = kept < kFullRoster ? kFullRoster - kept : 0;
+    // A full roster makes no offers.
+    if (kept >= kFullRoster) return;
+    const long long open = kFullRoster - kept;
     const long long reserve = static_cast<long long>((20 - week) * 1.5) + 4;
     const long long room =
         std::max(0LL, m_logic.CapRoom(t) - unit * (m_logic.DraftPickPoints(t, -1, -1) + open + reserve));
@@ -205,13 +207,21 @@ void CFreeAgencyWeek::MakeComputerOffer(int t, int g, int mode) {
     if (m_blocks.players[static_cast<size_t>(chosen)].Team() == ls.UserTeam()) sheet.SetUserInterest(1);
 }
 
+void CFreeAgencyWeek::KnowTeam(int t) {
+    if (m_known[t]) return;
+    m_room[t] = m_logic.CapRoom(t);
+    m_kept[t] = PlayersKept(t);
+    m_known[t] = true;
+}
+
+bool CFreeAgencyWeek::RosterFull(int t) {
+    KnowTeam(t);
+    return t != m_blocks.state->UserTeam() && m_kept[t] >= kFullRoster;
+}
+
 long long CFreeAgencyWeek::RoomAfterOffer(const FreeAgentOfferRecord& sheet, int t) {
     const LeagueState& ls = *m_blocks.state;
-    if (!m_known[t]) {
-        m_room[t] = m_logic.CapRoom(t);
-        m_kept[t] = PlayersKept(t);
-        m_known[t] = true;
-    }
+    KnowTeam(t);
     const long long unit = ls.MinimumSalaryUnit();
     long long places = m_logic.DraftPickPoints(t, -1, -1);
     // A computer club keeps room to fill its roster; the user decides that for himself.
@@ -283,7 +293,7 @@ void CFreeAgencyWeek::ResolveSheet(int s) {
 
     const int teams = TeamCount();
     for (int t = 0; t < teams; ++t)
-        if (sheet.HasOfferFrom(t) && RoomAfterOffer(sheet, t) < 0) sheet.ClearOffer(t);
+        if (sheet.HasOfferFrom(t) && (RoomAfterOffer(sheet, t) < 0 || RosterFull(t))) sheet.ClearOffer(t);
 
     int winner = -1;
     long long best = 0;

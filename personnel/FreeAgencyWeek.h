@@ -50,6 +50,9 @@ public:
     // Team t's cap room for the offer on the sheet after its draft picks, the places it still
     // fills and the offer's first-year figure; below 0 the offer is withdrawn.
     long long RoomAfterOffer(const FreeAgentOfferRecord& sheet, int team);
+    // A computer club that already keeps a full roster of 60 signs nobody more: its offers
+    // are withdrawn like those that no longer fit the cap.
+    bool RosterFull(int team);
 
     const FreeAgencyNeeds& Needs() const { return m_needs; }
     const TeamPrestige& Prestige() const { return m_prestige; }
@@ -61,6 +64,7 @@ private:
     int PlayersKept(int team);
     void Sign(FreeAgentOfferRecord& sheet, int player, int team);
     void ForgetTeam(int team);
+    void KnowTeam(int team);
 
     LeagueBlocks& m_blocks;
     CLeagueLogic& m_logic;
