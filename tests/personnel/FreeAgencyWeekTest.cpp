@@ -277,6 +277,30 @@ TEST_F(FreeAgencyWeekTest, AnOfferThatNoLongerFitsIsWithdrawnAndShownOverTheCap)
     EXPECT_EQ(s.Status(), 0) << "for one week only";
 }
 
+TEST_F(FreeAgencyWeekTest, AComputerClubWithAFullRosterSignsNobodyMore) {
+    L.State().SetSalaryCap(3000);
+    const int club = 11;
+    // Fill the club to 60 players it keeps with free agents who have no sheet of their own.
+    auto kept = [&] {
+        int n = 0;
+        for (int i = 0; i < L.Players(); ++i) n += L.P(i).Team() == club && L.P(i).Designation() != 1;
+        return n;
+    };
+    const int p = PlainFreeAgent();
+    for (int i = 0; i < L.Players() && kept() < 60; ++i)
+        if (i != p && L.P(i).IsFreeAgent()) L.P(i).SetTeam(club), L.P(i).SetContractYears(1);
+    ASSERT_EQ(kept(), 60);
+    Offer(p, club, {60}, 0);
+    L.State().SetSubStage(14);
+    CFreeAgencyWeek week(L.B(), L.Logic());
+    week.RefreshValuations();
+    week.ResolveSheet(SheetIndex(p));
+    EXPECT_EQ(L.P(p).Team(), kTeamFreeAgent);
+    EXPECT_FALSE(SheetOf(p).HasOfferFrom(club));
+    for (int g = 1; g <= 16; ++g) week.MakeComputerOffer(club, g, 1), week.MakeComputerOffer(club, g, 2);
+    for (const Sheet& s : L.B().offers) EXPECT_FALSE(s.HasOfferFrom(club));
+}
+
 TEST_F(FreeAgencyWeekTest, AComputerClubHoldsOneOpenOfferAGroup) {
     L.State().SetSubStage(6);
     CFreeAgencyWeek week(L.B(), L.Logic());
