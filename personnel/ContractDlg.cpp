@@ -4,7 +4,7 @@
 
 #include "controls/SchemeColors.h"
 #include "personnel/FreeAgencyWeek.h"
-#include "personnel/TeamNames.h"
+#include "personnel/PersonnelLists.h"
 #include "platform/RangeCtrls.h"
 
 namespace {
@@ -161,12 +161,7 @@ BOOL CContractDlg::OnInitDialog() {
     m_lstOffers.SubclassDlgItem(IDC_OTHER_OFFERS, this);
     m_lstOffers.m_pColors = m_pColors;
     m_lstOffers.m_bNoSelection = 1;
-    if (!m_images.GetSafeHandle()) {
-        m_images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 0, 4);
-        CBitmap strip, mask;
-        if (strip.LoadBitmap(136) && mask.LoadBitmap(137)) m_images.Add(&strip, &mask);
-    }
-    m_lstOffers.SetImageList(&m_images, LVSIL_SMALL);
+    UseIconStrip(m_lstOffers, m_images);
     CRect client;
     m_lstOffers.GetClientRect(&client);
     m_lstOffers.InsertColumn(0, "", LVCFMT_LEFT, client.Width() * 95 / 100);

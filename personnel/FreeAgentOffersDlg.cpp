@@ -7,7 +7,8 @@
 #include "personnel/ContractDlg.h"
 #include "personnel/ContractOffer.h"
 #include "personnel/TeamCapNeedsDlg.h"
-#include "personnel/TeamNames.h"
+#include "personnel/ExpansionDraft.h"
+#include "personnel/PersonnelLists.h"
 #include "platform/DataExchange.h"
 #include "platform/Loop.h"
 
@@ -69,9 +70,6 @@ const ColumnSpec kColumnSpecs[CFreeAgentOffersDlg::kColumns] = {
 };
 
 constexpr const char* kStatusText[5] = {"", "Signed", "Pending", "", "Over Cap"};
-
-int Descending(int a, int b) { return a == b ? 0 : a > b ? -1 : 1; }
-int Ascending(int a, int b) { return a == b ? 0 : a < b ? -1 : 1; }
 
 }  // namespace
 
@@ -209,13 +207,13 @@ void CFreeAgentOffersDlg::BuildRows() {
 
 int CFreeAgentOffersDlg::CompareRows(const Row& a, const Row& b, int column) {
     switch (column) {
-    case kColName: return CompareTextNoCase(a.name, b.name);
-    case kColPos: return Ascending(a.group, b.group);
-    case kColExp: return Descending(a.experience, b.experience);
-    case kColGrade: return Descending(a.grade, b.grade);
-    case kColHighOffer: return Descending(a.amount, b.amount);
-    case kColTeam: return CompareTextNoCase(a.sortTeam, b.sortTeam);
-    case kColStatus: return Descending(a.status, b.status);
+    case kColName: return CompareNamesNoCase(a.name, b.name);
+    case kColPos: return SortAscending(a.group, b.group);
+    case kColExp: return SortDescending(a.experience, b.experience);
+    case kColGrade: return SortDescending(a.grade, b.grade);
+    case kColHighOffer: return SortDescending(a.amount, b.amount);
+    case kColTeam: return CompareNamesNoCase(a.sortTeam, b.sortTeam);
+    case kColStatus: return SortDescending(a.status, b.status);
     default: return 0;
     }
 }
@@ -258,13 +256,8 @@ BOOL CFreeAgentOffersDlg::OnInitDialog() {
         EndDialog(IDOK);
         return TRUE;
     }
-    if (!m_images.GetSafeHandle()) {
-        m_images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 0, 4);
-        CBitmap strip, mask;
-        if (strip.LoadBitmap(136) && mask.LoadBitmap(137)) m_images.Add(&strip, &mask);
-    }
     m_list.m_pColors = m_pColors;
-    m_list.SetImageList(&m_images, LVSIL_SMALL);
+    UseIconStrip(m_list, m_images);
     CRect client;
     m_list.GetClientRect(&client);
     for (int col = 0; col < kColumns; ++col) {

@@ -4,7 +4,8 @@
 
 #include "controls/ReportPrinter.h"
 #include "controls/SchemeColors.h"
-#include "personnel/TeamNames.h"
+#include "personnel/ExpansionDraft.h"
+#include "personnel/PersonnelLists.h"
 #include "platform/DataExchange.h"
 
 namespace {
@@ -42,9 +43,6 @@ const char* const kUnitAbbrev[TeamNeedsTable::kUnits] = {"QB", "RB", "FB", "TE",
                                                          "T",  "DE", "DT", "ILB", "OLB", "CB", "S"};
 
 constexpr int kNoScore = 99999;
-
-int Descending(int a, int b) { return a == b ? 0 : a > b ? -1 : 1; }
-int Ascending(int a, int b) { return a == b ? 0 : a < b ? -1 : 1; }
 
 }  // namespace
 
@@ -112,12 +110,12 @@ void CTeamCapNeedsDlg::BuildRows() {
 
 int CTeamCapNeedsDlg::CompareRows(const Row& a, const Row& b, int column) {
     switch (column) {
-    case kColTeam: return CompareTextNoCase(a.name, b.name);
-    case kColCapRoom: return Descending(a.capRoom, b.capRoom);
-    case kColDraftPicks: return Descending(a.draftMoney, b.draftMoney);
+    case kColTeam: return CompareNamesNoCase(a.name, b.name);
+    case kColCapRoom: return SortDescending(a.capRoom, b.capRoom);
+    case kColDraftPicks: return SortDescending(a.draftMoney, b.draftMoney);
     case kColNeed1:
     case kColNeed2:
-    case kColNeed3: return Ascending(a.need[column - kColNeed1], b.need[column - kColNeed1]);
+    case kColNeed3: return SortAscending(a.need[column - kColNeed1], b.need[column - kColNeed1]);
     default: return 0;
     }
 }
@@ -179,14 +177,9 @@ BOOL CTeamCapNeedsDlg::OnInitDialog() {
         EndDialog(IDOK);
         return TRUE;
     }
-    if (!m_images.GetSafeHandle()) {
-        m_images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 0, 4);
-        CBitmap strip, mask;
-        if (strip.LoadBitmap(136) && mask.LoadBitmap(137)) m_images.Add(&strip, &mask);
-    }
     m_list.m_pColors = m_pColors;
     m_list.m_bNoSelection = 1;
-    m_list.SetImageList(&m_images, LVSIL_SMALL);
+    UseIconStrip(m_list, m_images);
     CRect client;
     m_list.GetClientRect(&client);
     for (int col = 0; col < kColumns; ++col) {

@@ -1,6 +1,8 @@
-#include "personnel/TeamNames.h"
+#include "personnel/PersonnelLists.h"
 
 #include <algorithm>
+
+#include "platform/GdiObjects.h"
 
 namespace {
 
@@ -31,13 +33,11 @@ std::string TeamCityAbbrev(const LeagueBlocks& blocks, const int cities[32], int
         : "";
 }
 
-int CompareTextNoCase(const std::string& a, const std::string& b) {
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        int x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-        if (x >= 'A' && x <= 'Z') x += 'a' - 'A';
-        if (y >= 'A' && y <= 'Z') y += 'a' - 'A';
-        if (x != y) return x < y ? -1 : 1;
+void UseIconStrip(CMarrList& list, CImageList& images) {
+    if (!images.GetSafeHandle()) {
+        images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 0, 4);
+        CBitmap strip, mask;
+        if (strip.LoadBitmap(136) && mask.LoadBitmap(137)) images.Add(&strip, &mask);
     }
-    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+    list.SetImageList(&images, LVSIL_SMALL);
 }
