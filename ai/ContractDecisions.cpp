@@ -252,7 +252,7 @@ void CComputerManager::ForfeitPicksOverCap() {
                     const int club = ls.DraftOrder(0, s);
                     if (club < 0 || club >= 32 || ls.PickOwner(ahead, r - 1, club) != t) continue;
                     ls.SetPickOwner(ahead, r - 1, club, LeagueState::kPickForfeited);
-                    RecordPickTransaction(ls, kTxnLostPick, r, t, 0, ls.Year() + ahead + behind);
+                    RecordPickTransaction(ls, kTxnLostPick, t, 0, r, ls.Year() + ahead + behind);
                     taken = true;
                 }
             }

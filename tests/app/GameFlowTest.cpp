@@ -296,7 +296,7 @@ TEST_F(GameFlowTest, StageButtonsByPhase) {
             EXPECT_EQ(b->IsWindowVisible() != FALSE, !caption.empty()) << c.phase << " " << n;
             if (caption.empty()) continue;
             EXPECT_EQ(b->GetWindowText(), caption);
-            // A button is enabled exactly where its step is carried out.
+            // Enabled exactly when the program carries out the step.
             EXPECT_EQ(b->IsWindowEnabled() != FALSE, CLeagueYear::Available(view->m_blocks, n)) << c.phase << " " << n;
         }
     }
