@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ai/TransactionLog.h"
+#include "personnel/StaffScreen.h"
 
 namespace {
 
@@ -77,16 +78,8 @@ int DesireToSignStage(const PlayerRecord& p, int index) {
 }
 
 std::string OfferTermsText(int amount, int years, bool incentive) {
-    std::string text = "$";
-    if (amount > 99) {
-        const int cents = amount % 100;
-        text += std::to_string(amount / 100) + "." + (cents < 10 ? "0" : "") + std::to_string(cents) + " mil., ";
-    } else {
-        text += std::to_string(amount) + "0,000, ";
-    }
-    text += std::to_string(years) + " yr" + (years == 1 ? "" : "s") + ".";
-    if (incentive) text += "*";
-    return text;
+    return ContractMoneyText(amount) + std::to_string(years) + " yr" + (years == 1 ? "" : "s") + "." +
+        (incentive ? "*" : "");
 }
 
 // ---- the week ---------------------------------------------------------------------------------
