@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <ctime>
 
-#include "ai/TeamPrestige.h"
+#include "ai/ComputerManager.h"
 #include "platform/NameLibrary.h"
 #include "season/FranchiseBusiness.h"
 #include "season/FranchiseValues.h"
@@ -233,9 +233,7 @@ void CSeasonRollover::Evaluate() {
 }
 
 void CSeasonRollover::OwnerPatience() {
-    TeamPrestige prestige;
-    ComputeTeamPrestige(m_logic, prestige);
-    SetOwnerThreshold(m_logic, prestige);
+    SetOwnerThreshold(m_logic, CComputerManager(m_logic).ComputeTeamPrestige());
     m_warning = OwnerWarningLevel(m_b.histories.data(), static_cast<int>(m_b.histories.size()), State().UserTeam());
 }
 

@@ -2,8 +2,8 @@
 // after the draft, and the veterans' yearly changes.
 #include <gtest/gtest.h>
 
+#include "ai/ComputerManager.h"
 #include "ai/LeagueSuspensions.h"
-#include "ai/TeamPrestige.h"
 #include "ai/YearlyPlayerChanges.h"
 #include "league/Random.h"
 #include "league/RulesFixture.h"
@@ -14,24 +14,19 @@ constexpr int kWR = 5, kQB = 1;
 
 TEST(TeamPrestige, WinShareAndBonusesAgainstTheBestFranchise) {
     RulesFixture f;
-    TeamRecord& plain = f.teams[0];  // no win: only the bonuses count
-    plain.SetPlayoffAppearances(2), plain.SetChampionshipGames(1), plain.SetChampionships(1);
-    EXPECT_EQ(RawTeamPrestige(plain), 10 + 2 + 10);
-    TeamRecord& winner = f.teams[1];
-    winner.SetRegularSeasonWins(100), winner.SetRegularSeasonLosses(100), winner.SetPlayoffWins(10);
-    EXPECT_EQ(RawTeamPrestige(winner), (100 * 100 + 200 * 10) / 210);
-    TeamRecord& perfect = f.teams[2];
-    perfect.SetRegularSeasonWins(16), perfect.SetPlayoffWins(4), perfect.SetChampionships(1);
-    EXPECT_EQ(RawTeamPrestige(perfect), 100 + 10) << "the win share is held to 100";
-
-    TeamPrestige p;
-    ComputeTeamPrestige(f.logic, p);
+    f.teams[0].SetPlayoffAppearances(2);  // no win: only the bonuses count
+    f.teams[0].SetChampionshipGames(1), f.teams[0].SetChampionships(1);
+    f.teams[1].SetRegularSeasonWins(100), f.teams[1].SetRegularSeasonLosses(100), f.teams[1].SetPlayoffWins(10);
+    f.teams[2].SetRegularSeasonWins(16), f.teams[2].SetPlayoffWins(4), f.teams[2].SetChampionships(1);
+    // Raw standing: 10 + 2 + 10 = 22; (100 x 100 + 200 x 10) / 210 = 57; 100 (held) + 10 = 110.
+    const TeamPrestige p = CComputerManager(f.logic).ComputeTeamPrestige();
     EXPECT_EQ(p.value[2], 100);
     EXPECT_EQ(p.value[1], 57 * 100 / 110);
+    EXPECT_EQ(p.value[0], 22 * 100 / 110);
     EXPECT_EQ(p.value[5], 0);
     RulesFixture empty;
-    ComputeTeamPrestige(empty.logic, p);
-    for (int t = 0; t < 32; ++t) EXPECT_EQ(p.value[t], 50);
+    const TeamPrestige none = CComputerManager(empty.logic).ComputeTeamPrestige();
+    for (int t = 0; t < 32; ++t) EXPECT_EQ(none.value[t], 50);
 }
 
 TEST(LeagueSuspensions, RiskOnClubsOnlyAndTheLeaguesMail) {
