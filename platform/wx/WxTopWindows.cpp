@@ -26,6 +26,10 @@ public:
         this->Bind(wxEVT_CLOSE_WINDOW, &ModelTop::OnClose, this);
         this->Bind(wxEVT_CHAR_HOOK, &ModelTop::OnCharHook, this);
         this->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) { ClickWindowless(*m_host, e.GetPosition()); });
+        // The toolkit stretches the only child of a top-level window over its whole client
+        // area; a dialog's children keep the places the model gives them, so a dialog whose one
+        // toolkit child is a button among painted texts keeps that button in its place.
+        if (m.GetKind() == WndKind::Dialog) this->Bind(wxEVT_SIZE, [](wxSizeEvent&) {});
         if (m.GetKind() != WndKind::Dialog)
             this->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
                 e.Skip();
