@@ -1,5 +1,7 @@
 #include "app/AlmanacDlg.h"
 
+#include "history/IndividualStatsDlg.h"
+#include "history/TeamStatsDlg.h"
 #include "platform/DataExchange.h"
 
 namespace {
@@ -133,8 +135,28 @@ void CAlmanacDlg::RunCommand(int entry) {
         m_logic.ShowMessage(kEntryTable[entry].message, kEntryTable[entry].title, 0);
         return;
     }
-    // The statistics, records, honours and franchise screens come with the history and
-    // franchise screens; until they are wired an available entry opens nothing.
+    if (!m_pBlocks || !m_pBlocks->state) return;
+    if (entry == 0) OpenIndividualStats(entry);
+    if (entry == 1) OpenTeamStats(entry);
+    // The records, honours and franchise screens come with the other history and franchise
+    // screens; until they are wired an available entry opens nothing.
+}
+
+void CAlmanacDlg::FillScreenInputs(HistoryScreenInputs& screen) {
+    screen.FillInputs(*m_pBlocks, m_pColors, m_szTeamNames, m_nTeamCities);
+    screen.m_openPlayerReport = m_openPlayerReport;
+}
+
+void CAlmanacDlg::OpenIndividualStats(int) {
+    CIndividualStatsDlg stats;
+    FillScreenInputs(stats);
+    stats.DoModal();
+}
+
+void CAlmanacDlg::OpenTeamStats(int) {
+    CTeamStatsDlg stats;
+    FillScreenInputs(stats);
+    stats.DoModal();
 }
 
 void CAlmanacDlg::ApplyColors() { ApplyColorsToCommandList(m_list); }

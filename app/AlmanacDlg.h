@@ -3,6 +3,7 @@
 // and cities. Lists with nothing to show in the first season are marked "##" and answer a
 // click with a message.
 #include "app/CommandWindow.h"
+#include "history/HistoryScreen.h"
 
 class CAlmanacDlg : public CCommandWindow {
 public:
@@ -22,6 +23,8 @@ public:
     static int EntryIcon(int entry);
 
     CMarrList m_list;
+    // Opens a player's report from the screens this window opens (empty: player rows open nothing).
+    PlayerReportOpener m_openPlayerReport;
 
 protected:
     BOOL OnInitDialog() override;
@@ -33,4 +36,8 @@ protected:
 private:
     int Histories() const;
     int FirstAward() const;
+    // The current season's individual and team statistics, each handed the entry that opened it.
+    void OpenIndividualStats(int entry);
+    void OpenTeamStats(int entry);
+    void FillScreenInputs(HistoryScreenInputs& screen);
 };

@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include "app/EmailDlg.h"
+#include "history/StandingsDlg.h"
+#include "history/TeamScheduleDlg.h"
+#include "history/TeamSummaryDlg.h"
 #include "platform/DataExchange.h"
 #include "season/Standings.h"
 #include "season/WeekScoreboardDlg.h"
@@ -204,8 +207,38 @@ void CSimulationDlg::RunCommand(int command) {
         OpenScoreboard();
         return;
     }
-    // The team summary, scouting report, standings, schedule and power-ratings screens come
-    // with the roster and history screens; until then their commands open nothing.
+    if (command == 1) OpenTeamSummary(command);
+    if (command == 3 || command == 4) OpenStandings(command);
+    if (command == 5) OpenSchedules(command);
+    // The scouting report and power-ratings screens come with the roster screens; until then
+    // their commands open nothing.
+}
+
+void CSimulationDlg::FillScreenInputs(HistoryScreenInputs& screen) {
+    screen.FillInputs(*m_pBlocks, m_pColors, m_szTeamNames, m_nTeamCities);
+    screen.m_openPlayerReport = m_openPlayerReport;
+}
+
+void CSimulationDlg::OpenTeamSummary(int) {
+    CTeamSummaryDlg summary;
+    FillScreenInputs(summary);
+    summary.m_nSelectedTeam = m_pBlocks->state->UserTeam();
+    summary.DoModal();
+}
+
+void CSimulationDlg::OpenStandings(int command) {
+    CStandingsDlg standings;
+    FillScreenInputs(standings);
+    standings.m_nRegularSeason = command == 3 ? 1 : 0;
+    standings.DoModal();
+}
+
+void CSimulationDlg::OpenSchedules(int) {
+    CTeamScheduleDlg schedule;
+    FillScreenInputs(schedule);
+    schedule.m_nTeam = m_pBlocks->state->UserTeam();
+    schedule.m_nSeasonPart = kScheduleRegularSeason;
+    schedule.DoModal();
 }
 
 void CSimulationDlg::OpenScoreboard() {

@@ -4,6 +4,7 @@
 // (Simulate Games) or show the season's screens.
 #include <string>
 #include "app/CommandWindow.h"
+#include "history/HistoryScreen.h"
 
 class CEmailDlg;
 
@@ -18,6 +19,8 @@ public:
     int m_nGameSpeed = 3000;  // milliseconds a step of a watched game
     CEmailDlg* m_pEmailWindow = nullptr;
     char m_szTeamLabels[kTeams][40] = {};
+    // Opens a player's report from the screens this window opens (empty: player rows open nothing).
+    PlayerReportOpener m_openPlayerReport;
 
     void FillLists();
     void ApplyColors() override;
@@ -55,5 +58,11 @@ private:
     void FillStandings();
     // "Simulate Games": the week scoreboard, and what follows every visit of it.
     void OpenScoreboard();
+    // The season's screens: the team summary, the standings (full or exhibition) and the
+    // user's team's schedule, each handed the command that opened it.
+    void OpenTeamSummary(int command);
+    void OpenStandings(int command);
+    void OpenSchedules(int command);
+    void FillScreenInputs(HistoryScreenInputs& screen);
     void SetHeader(CMarrList& list, const std::string& text);
 };
