@@ -78,6 +78,8 @@ struct HistoryLeague {
             e.SetStage(week + 1);
             e.SetSite(neutral ? 2 : side == 0 ? 1 : 0);
             e.SetOpponent(side ? a : b);
+            e.SetDivisionGame(a / 4 == b / 4);
+            e.SetConferenceGame(a / 16 == b / 16);
         }
     }
     // Plays it: a scores pa, b scores pb.
