@@ -101,6 +101,10 @@ const DialogTemplate& CSeasonStatsDlg::Template() { return kTemplate; }
 
 CSeasonStatsDlg::CSeasonStatsDlg() : CHistoryScreenDlg(kTemplate) {}
 
+BEGIN_MESSAGE_MAP(CSeasonStatsDlg, CHistoryScreenDlg)
+    ON_NOTIFY(NM_RETURN, IDC_GAMES, &CSeasonStatsDlg::OnReturnInList)
+END_MESSAGE_MAP()
+
 // ---- rules -----------------------------------------------------------------------------------
 
 CSeasonStatsDlg::LineSource CSeasonStatsDlg::FindFirstLine(int& first) const {
@@ -236,4 +240,10 @@ BOOL CSeasonStatsDlg::OnInitDialog() {
     FitLastColumn(m_list);
     m_list.UpdateStripeBackground();
     return TRUE;
+}
+
+// The list only shows the games: Return in it closes the screen as Exit does.
+void CSeasonStatsDlg::OnReturnInList(NMHDR*, LRESULT* result) {
+    *result = 0;
+    EndDialog(IDOK);
 }

@@ -52,6 +52,8 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
+    afx_msg void OnReturnInList(NMHDR* hdr, LRESULT* result);
+    DECLARE_MESSAGE_MAP()
 
 private:
     PlayerSeasonLine m_lines[PlayerSeasonLine::kLinesPerPlayer] = {};

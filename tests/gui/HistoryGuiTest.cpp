@@ -12,6 +12,7 @@
 #include "app/ShellFixture.h"
 #include "app/SimulationDlg.h"
 #include "history/IndividualStatsDlg.h"
+#include "history/SeasonStatsDlg.h"
 #include "history/StandingsDlg.h"
 #include "history/TeamScheduleDlg.h"
 #include "history/TeamStatsDlg.h"
@@ -110,6 +111,8 @@ TEST_F(HistoryGui, EveryScreenShowsTheSeasonAndTheScheduleOpensAPlayedGame) {
     CFootball& view = *View();
     CSimulationDlg& sim = *view.m_pSimulation;
     CAlmanacDlg& almanac = *view.m_pAlmanac;
+    double seasonMatch = 0;
+    int seasonGames = 0;
     double standingsMatch = 0, summaryMatch = 0, scheduleMatch = 0, individualMatch = 0, teamMatch = 0;
     std::string standingsCaption, viewerBox, viewerLog, boxTitle, logTitle;
     int standingsRows = 0, scheduleRows = 0, individualRows = 0, teamRows = 0, lastTeamRow = -1;
@@ -198,6 +201,36 @@ TEST_F(HistoryGui, EveryScreenShowsTheSeasonAndTheScheduleOpensAPlayedGame) {
             "", [&] { SendKey(schedule, WXK_ESCAPE, wxEVT_CHAR_HOOK); },
             [&] { return !ShownDialog<CTeamScheduleDlg>(); })
         .Then(
+            "a player's games of the season open",
+            [&] {
+                const LeagueBlocks& b = view.m_blocks;
+                size_t passer = 0;
+                for (size_t i = 0; i < b.players.size(); ++i)
+                    if (b.players[i].Team() == 0 &&
+                        b.players[i].SeasonTotal(kStatPassAttempts) > b.players[passer].SeasonTotal(kStatPassAttempts))
+                        passer = i;
+                CSeasonStatsDlg games;
+                games.FillInputs(view.m_blocks, view.m_blocks.colours.get());
+                games.m_strPlayerName = "Season Passer";
+                games.m_nPlayer = static_cast<int>(passer);
+                games.m_nYear = view.m_blocks.state->Year();
+                games.DoModal();
+            },
+            [&] {
+                CSeasonStatsDlg* d = ShownDialog<CSeasonStatsDlg>();
+                if (!d || !wxui::WindowOf(d)->IsShownOnScreen()) return false;
+                seasonGames = d->m_list.GetItemCount();
+                seasonMatch = MatchWithModel(wxui::CaptureScreen(), &d->m_list);
+                return seasonMatch > 0.99;
+            })
+        .Then(
+            "Return closes them",
+            [&] {
+                Shoot("history-season-games.png");
+                SendKey(CWnd::GetFocus(), WXK_RETURN);
+            },
+            [&] { return !ShownDialog<CSeasonStatsDlg>(); })
+        .Then(
             "Individual Statistics opens from the Almanac", [&] { almanac.RunCommand(0); },
             OnScreen<CIndividualStatsDlg>)
         .Then(
@@ -246,7 +279,7 @@ TEST_F(HistoryGui, EveryScreenShowsTheSeasonAndTheScheduleOpensAPlayedGame) {
             [&] { return !ShownDialog<CTeamStatsDlg>(); });
     script.Begin();
     wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 60000);
-    ASSERT_EQ(script.Failure(), "");
+    ASSERT_EQ(script.Failure(), "") << "season games " << seasonMatch;
 
     const int year = view.m_blocks.state->Year();
     EXPECT_EQ(standingsCaption, std::to_string(year) + " Regular Season Standings");
@@ -254,6 +287,7 @@ TEST_F(HistoryGui, EveryScreenShowsTheSeasonAndTheScheduleOpensAPlayedGame) {
     EXPECT_EQ(scheduleRows, 17);
     EXPECT_EQ(viewerBox, boxTitle);
     EXPECT_EQ(viewerLog, logTitle);
+    EXPECT_GE(seasonGames, 14) << "the passer's games";
     EXPECT_EQ(categoryAfterKey, kCategoryDefense);
     EXPECT_GT(individualRows, 32);
     EXPECT_EQ(teamRows, 33);

@@ -92,6 +92,9 @@ TEST_F(SeasonStatsScreen, TheCurrentSeasonGameByGame) {
     EXPECT_EQ(dlg.BuildRows()[0].cells[5], "0.0") << "no carries";
     EXPECT_EQ(dlg.Headings(), (std::vector<std::string>{"Team", "GP", "GS", "Att", "Yards", "Avg", "TD", "Opp"}));
     EXPECT_EQ(Run(), std::make_pair(std::string("First0 Last0 - 2004"), 3));
+    headless::Driver drive;
+    drive.ListReturn(CSeasonStatsDlg::IDC_GAMES);
+    EXPECT_EQ(dlg.DoModal(), IDOK) << "Return in the list closes the screen as Exit does";
 }
 
 TEST_F(SeasonStatsScreen, APastSeasonFromItsArchive) {
