@@ -121,11 +121,13 @@ CPlayerReportDlg::ActionState CPlayerReportDlg::ComputeActionState(const LeagueB
     ActionState s;
     auto setSix = [&s](bool on) { std::fill(std::begin(s.enabled), std::end(s.enabled), on); };
 
-    // Another team's player is only looked at, unless his contract ran out after five years.
+    // Another team's player is only looked at, unless his contract ran out after five years; a
+    // retired player or a hall-of-famer has no contract to show.
     if (team != user && !(expired && p.Experience() >= 5) && team != kTeamFreeAgent) {
         setSix(false);
         s.contractCaption = kViewContract;
         s.mayNegotiate = false;
+        s.contractEnabled = team < kTeamRetiredFrom;
         return s;
     }
     if (team < kTeamFreeAgent) {

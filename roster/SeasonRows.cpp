@@ -2,16 +2,12 @@
 #include "roster/SeasonRows.h"
 
 #include <algorithm>
-#include <cstdio>
 
-#include "league/ByteReader.h"
 #include "storage/CareerTotals.h"
-#include "storage/SavedGameFiles.h"
+#include "storage/SeasonArchiveFile.h"
 
 namespace {
 
-constexpr long kArchiveFirstLine = 20;
-constexpr long kArchiveLineBytes = 118;
 constexpr int kLines = PlayerSeasonLine::kLinesPerPlayer;
 // Row codes: an archived season i is 100 + i; the only row, archived season 0, is 99; a year
 // (200 or more) is this season's row or the last row.
@@ -20,12 +16,11 @@ constexpr int kLoneArchivedRow = 99;
 constexpr int kYearRow = 200;
 constexpr const char* kTeamRowYear = "  >>>";
 constexpr const char* kLoadErrorTitle = "Game Load Error";
-constexpr int kAllTeams = 99;  // the career totals over every team
 
 // Adds lines into one row's values: sums, and the best of the longest-play statistics.
 PlayerSeasonLine Combine(const PlayerSeasonLine* lines, int count) {
     CCareerTotals totals;
-    for (int k = 0; k < count; ++k) totals.AddLine(lines[k], kAllTeams);
+    for (int k = 0; k < count; ++k) totals.AddLine(lines[k], CCareerTotals::kAllTeams);
     return totals.m_total;
 }
 
@@ -86,7 +81,7 @@ private:
         row.lastRow = last;
         if (last && rowCount >= 2) {
             CCareerTotals career;
-            career.Load(m_logic, m_player, kAllTeams);
+            career.Load(m_logic, m_player, CCareerTotals::kAllTeams);
             row.values = career.m_total;
             row.year = "Career";
             row.team = "---";
@@ -96,7 +91,7 @@ private:
         }
         if (last) {
             CCareerTotals career;
-            career.Load(m_logic, m_player, kAllTeams);
+            career.Load(m_logic, m_player, CCareerTotals::kAllTeams);
             row.values = career.m_total;
         } else {
             for (int k = kStatGamesPlayed; k <= PlayerSeasonLine::kWords - 1; ++k) row.values[k] = m_p.SeasonTotal(k);
@@ -181,16 +176,12 @@ std::vector<StatisticsRow> BuildSeasonRows(CLeagueLogic& logic, int player, cons
 
 ArchiveRead ReadArchivedSeason(const std::string& savePath, int year, int firstLine,
                                PlayerSeasonLine (&lines)[PlayerSeasonLine::kLinesPerPlayer]) {
-    // Archives are named after the save key and a year: anything else is never opened.
-    if (SaveKeyOfPath(savePath).empty() || year < 0) return ArchiveRead::kMissing;
-    FILE* fp = std::fopen((savePath + "." + std::to_string(year)).c_str(), "rb");
-    if (!fp) return ArchiveRead::kMissing;
-    CByteReader in(fp);
-    bool ok = in.Signature(kSeasonArchiveSignature) && firstLine >= 0 &&
-        std::fseek(fp, kArchiveFirstLine + kArchiveLineBytes * firstLine, SEEK_SET) == 0;
-    for (int k = 0; ok && k < kLines; ++k)
-        for (int w = 0; w < PlayerSeasonLine::kWords; ++w) lines[k][w] = in.Word();
-    ok = ok && in.Ok();
-    std::fclose(fp);
-    return ok ? ArchiveRead::kOk : ArchiveRead::kCorrupted;
+    CSeasonArchiveReader archive;
+    SeasonArchiveStatus status = archive.Open(SeasonArchivePath(savePath, year));
+    if (status == SeasonArchiveStatus::kOk) status = archive.Read(firstLine, kLines, lines);
+    switch (status) {
+    case SeasonArchiveStatus::kOk: return ArchiveRead::kOk;
+    case SeasonArchiveStatus::kMissing: return ArchiveRead::kMissing;
+    default: return ArchiveRead::kCorrupted;
+    }
 }

@@ -20,6 +20,7 @@ std::vector<StatisticsRow> BuildSeasonRows(CLeagueLogic& logic, int player, cons
 enum class ArchiveRead { kOk, kMissing, kCorrupted };
 // The 16 game lines from line `firstLine` of the archive of `year` beside the save at
 // `savePath`. A file that is not there, or a save path that does not end in a save key, is
-// missing; a wrong signature, a block outside the file or a short file is corrupted.
+// missing; a wrong signature, a length that does not match its count or a block outside it is
+// corrupted (never read in part).
 ArchiveRead ReadArchivedSeason(const std::string& savePath, int year, int firstLine,
                                PlayerSeasonLine (&lines)[PlayerSeasonLine::kLinesPerPlayer]);
