@@ -130,16 +130,11 @@ constexpr ScoutingAttribute kLinebacker[] = {
 
 // The safeties' rows are the cornerbacks' and one more.
 constexpr ScoutingAttribute kSecondary[] = {
-    {"Run Defense", kAttrRunDefense, 11},
-    {"Man-to-Man Defense", kAttrManToManDefense, 14},
-    {"Zone Defense", kAttrZoneDefense, 14},
-    {"Bump and Run Defense", kAttrBumpAndRunDefense, 14},
-    {"Play Diagnosis", kAttrPlayDiagnosis, 11},
-    {"Punishing Hitter", kAttrPunishingHitter, 11},
-    {"Interceptions", kAttrInterceptions, 14},
-    {"Punt Returns", kAttrPuntReturns, 9},
-    {"Kick Returns", kAttrKickReturns, 9},
-    {"Endurance", kAttrEndurance, 13},
+    {"Run Defense", kAttrRunDefense, 11},       {"Man-to-Man Defense", kAttrManToManDefense, 14},
+    {"Zone Defense", kAttrZoneDefense, 14},     {"Bump and Run Defense", kAttrBumpAndRunDefense, 14},
+    {"Play Diagnosis", kAttrPlayDiagnosis, 11}, {"Punishing Hitter", kAttrPunishingHitter, 11},
+    {"Interceptions", kAttrInterceptions, 14},  {"Punt Returns", kAttrPuntReturns, 9},
+    {"Kick Returns", kAttrKickReturns, 9},      {"Endurance", kAttrEndurance, 13},
     {"Special Teams", kAttrSpecialTeams, 13},
 };
 constexpr int kCornerbackRows = 10;

@@ -17,8 +17,11 @@ std::string TeamLabel(const LeagueBlocks& blocks, const int cities[32], const ch
     if (team < 0 || team >= teams) return "";
     const std::string own = CityName(blocks, cities, team);
     std::string label = own;
+    // One letter however many clubs share the name: it is the nickname that tells them apart.
     for (int other = 0; other < teams; ++other)
-        if (other != team && CityName(blocks, cities, other) == own && nicknames[team][0])
-            label += std::string(" ") + nicknames[team][0];
+        if (other != team && CityName(blocks, cities, other) == own) {
+            if (nicknames[team][0]) label += std::string(" ") + nicknames[team][0];
+            break;
+        }
     return label;
 }

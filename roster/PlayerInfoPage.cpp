@@ -119,8 +119,8 @@ std::vector<InfoRow> BuildInfoRows(CLeagueLogic& logic, int player, const InfoTe
     const int group = p.PositionGroup();
     const bool chemistry = ls.Chemistry() == 1;
     const bool remembered = team < kTeamHallOfFame;  // everything but a hall-of-famer
-    const QuarterbackRecord* qb = group == 1 && p.HasQuarterbackRecord() && logic.m_pQuarterbacks &&
-            logic.m_pCounts && p.QuarterbackIndex() < logic.m_pCounts->Quarterbacks()
+    const QuarterbackRecord* qb = group == 1 && p.HasQuarterbackRecord() && logic.m_pQuarterbacks && logic.m_pCounts &&
+            p.QuarterbackIndex() < logic.m_pCounts->Quarterbacks()
         ? &logic.m_pQuarterbacks[p.QuarterbackIndex()]
         : nullptr;
     CInfoRows rows;
@@ -129,24 +129,18 @@ std::vector<InfoRow> BuildInfoRows(CLeagueLogic& logic, int player, const InfoTe
     rows.Add("Weight", std::to_string(p.Weight()));
     rows.Add("Experience", p.Experience() == 1 && p.DraftRound() > 0 ? "R" : std::to_string(p.Experience()));
     std::string teamText;
-    if (team >= 0 && team < teams)
-        teamText = teamName ? teamName(team) : "";
-    else if (team == kTeamDraftPool)
-        teamText = "Draft Eligible";
-    else if (team <= kTeamFreeAgent)
-        teamText = "Free Agent";
-    else if (team == kTeamHallOfFame)
-        teamText = "Hall of Fame";
-    else
-        teamText = "Retired";
+    if (team >= 0 && team < teams) teamText = teamName ? teamName(team) : "";
+    else if (team == kTeamDraftPool) teamText = "Draft Eligible";
+    else if (team <= kTeamFreeAgent) teamText = "Free Agent";
+    else if (team == kTeamHallOfFame) teamText = "Hall of Fame";
+    else teamText = "Retired";
     rows.Add("Team", teamText);
-    rows.Add("Born", std::to_string(p.Birthday() / 100) + "-" + std::to_string(p.Birthday() % 100) + "-" +
+    rows.Add("Born",
+             std::to_string(p.Birthday() / 100) + "-" + std::to_string(p.Birthday() % 100) + "-" +
                  std::to_string(p.BirthYear()));
     if (chemistry) rows.Add("Sign", SignName(p.Sign()));
-    if (p.HomeState() != 0 && links.homeTown)
-        rows.Add("$$Home Town", texts.homeTown, kInfoHomeTownCode);
-    else
-        rows.Add("Home Town", texts.homeTown);
+    if (p.HomeState() != 0 && links.homeTown) rows.Add("$$Home Town", texts.homeTown, kInfoHomeTownCode);
+    else rows.Add("Home Town", texts.homeTown);
     rows.Add("College", texts.college);
     const int firstSeason = logic.m_pSettings ? logic.m_pSettings->FirstSeason(0) : 0;
     rows.Add("League Draft", DraftText(p.DraftRound(), p.YearDrafted(), firstSeason));
@@ -166,24 +160,24 @@ std::vector<InfoRow> BuildInfoRows(CLeagueLogic& logic, int player, const InfoTe
         const int status = p.RosterStatus();
         rows.Add("Status", status >= 0 && status <= 3 ? kStatus[status] : "");
     }
-    if (p.ContractYears() > 0 && team < 889) rows.Add("Contract End", std::to_string(ls.Year() + p.ContractYears() - 1));
+    if (p.ContractYears() > 0 && team < 889)
+        rows.Add("Contract End", std::to_string(ls.Year() + p.ContractYears() - 1));
     if (p.YearJoined() > 1 && team < kTeamDraftPool) rows.Add("Joined Team", std::to_string(p.YearJoined()));
     if (p.ContractYears() > 0 && team < kTeamDraftPool) rows.Add("Cap Cost", logic.FormatMoney(p.CapCost(0)));
     if (remembered) rows.Add(links.agent ? "$$Agent" : "Agent", texts.agent, links.agent ? kInfoAgentCode : -1);
 
     if (group == 1) {
         rows.Add("4Q Heroics", std::to_string(qb ? qb->Comebacks() : 0));
-        rows.Add("QB Record", qb ? std::to_string(qb->StarterWins()) + "-" + std::to_string(qb->StarterLosses()) + "-" +
+        rows.Add("QB Record",
+                 qb ? std::to_string(qb->StarterWins()) + "-" + std::to_string(qb->StarterLosses()) + "-" +
                          std::to_string(qb->StarterTies())
-                                 : "0-0-0");
+                    : "0-0-0");
         const int style = qb ? qb->Style() : 0;
         rows.Add("QB Style", style >= 1 && style <= 3 ? kStyles[style] : "");
         if (remembered) {
             const std::string known = std::to_string((qb ? qb->FormationsKnown() : 0) + 1) + " (click to view)";
-            if (links.formations && qb)
-                rows.Add("$$Formations", known, kInfoFormationsCode);
-            else
-                rows.Add("Formations", known);
+            if (links.formations && qb) rows.Add("$$Formations", known, kInfoFormationsCode);
+            else rows.Add("Formations", known);
         }
     }
 

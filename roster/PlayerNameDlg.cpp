@@ -51,8 +51,8 @@ BOOL CPlayerNameDlg::OnInitDialog() {
 }
 
 void CPlayerNameDlg::OnUpdateName() {
-    const bool both = !GetDlgItem(IDC_FIRST_NAME)->GetWindowText().empty() &&
-        !GetDlgItem(IDC_LAST_NAME)->GetWindowText().empty();
+    const bool both =
+        !GetDlgItem(IDC_FIRST_NAME)->GetWindowText().empty() && !GetDlgItem(IDC_LAST_NAME)->GetWindowText().empty();
     GetDlgItem(IDOK)->EnableWindow(both);
 }
 

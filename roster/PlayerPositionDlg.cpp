@@ -32,13 +32,23 @@ struct WeightLimit {
     int least, most;
 };
 constexpr WeightLimit kWeightLimits[28] = {
-    {0, 0},     {0, 265},   {0, 260},   {215, 285}, {215, 290}, {0, 230},   {0, 230},
-    {280, 0},   {275, 0},   {250, 0},   {275, 0},   {280, 0},   {0, 260},   {0, 260},
-    {260, 310}, {285, 0},   {285, 0},   {285, 0},   {260, 310}, {225, 270}, {230, 275},
-    {230, 275}, {230, 275}, {225, 265}, {0, 220},   {0, 220},   {0, 230},   {0, 230},
+    {0, 0},     {0, 265},   {0, 260},   {215, 285}, {215, 290}, {0, 230}, {0, 230}, {280, 0}, {275, 0},   {250, 0},
+    {275, 0},   {280, 0},   {0, 260},   {0, 260},   {260, 310}, {285, 0}, {285, 0}, {285, 0}, {260, 310}, {225, 270},
+    {230, 275}, {230, 275}, {230, 275}, {225, 265}, {0, 220},   {0, 220}, {0, 230}, {0, 230},
 };
 
-enum PositionCode { kQB = 1, kFS = 27, kLT = 7, kRT = 11, kP = 12, kK = 13, kLDE = 14, kLDT = 15, kRDT = 17, kLCB = 24 };
+enum PositionCode {
+    kQB = 1,
+    kFS = 27,
+    kLT = 7,
+    kRT = 11,
+    kP = 12,
+    kK = 13,
+    kLDE = 14,
+    kLDT = 15,
+    kRDT = 17,
+    kLCB = 24
+};
 
 bool Skill(int p) { return p >= kQB && p < kLT; }
 bool Line(int p) { return p >= kLT && p <= kRT; }
@@ -86,8 +96,7 @@ int CPlayerPositionDlg::Retention(int from, int to, int experience, int weight) 
 
 std::string CPlayerPositionDlg::ConfirmText(int retention, int experienceDrop) {
     std::string text = "Position changes are permanent. ";
-    if (retention == kRetentionKeepsAll)
-        text += "This change can be made without a change in player ratings. ";
+    if (retention == kRetentionKeepsAll) text += "This change can be made without a change in player ratings. ";
     else if (retention > 102)
         text += "There's reason to believe this change could increase the player's ratings level. ";
     else if (retention >= 98)
@@ -96,18 +105,12 @@ std::string CPlayerPositionDlg::ConfirmText(int retention, int experienceDrop) {
         text += "This change can be made with the player retaining about " + std::to_string(retention) +
             " percent of his ratings level. ";
     const int d = experienceDrop;
-    if (d > 49)
-        text += "The player will have a large experience reduction at the new position.";
-    else if (d >= 25)
-        text += "The player will have a significant experience reduction at the new position.";
-    else if (d >= 8)
-        text += "The player will have a slight experience reduction at the new position.";
-    else if (d >= -7)
-        text += "The player will have roughly the same experience level at the new position.";
-    else if (d >= -29)
-        text += "The player has significantly more experience at the new position.";
-    else
-        text += "The player has much more experience at the new position.";
+    if (d > 49) text += "The player will have a large experience reduction at the new position.";
+    else if (d >= 25) text += "The player will have a significant experience reduction at the new position.";
+    else if (d >= 8) text += "The player will have a slight experience reduction at the new position.";
+    else if (d >= -7) text += "The player will have roughly the same experience level at the new position.";
+    else if (d >= -29) text += "The player has significantly more experience at the new position.";
+    else text += "The player has much more experience at the new position.";
     return text;
 }
 

@@ -54,9 +54,10 @@ void CPlayerReportDlg::OnReleasePlayer() {
 void CPlayerReportDlg::OnChangePosition() {
     PlayerRecord& p = m_pBlocks->players[static_cast<size_t>(m_nPlayer)];
     if (p.PositionChanges() > kMostPositionChanges) {
-        m_logic.ShowMessage("This player has already changed positions three times in his career. He is unwilling to "
-                            "make that sacrifice again.",
-                            "Player Not Willing", 0);
+        m_logic.ShowMessage(
+            "This player has already changed positions three times in his career. He is unwilling to "
+            "make that sacrifice again.",
+            "Player Not Willing", 0);
         return;
     }
     CPlayerPositionDlg dlg;

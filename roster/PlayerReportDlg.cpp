@@ -57,14 +57,13 @@ DialogTemplate MakeTemplate() {
 const DialogTemplate kTemplate = MakeTemplate();
 
 // The controls of each view; the rest (title, view buttons, the bottom row) show in both.
-constexpr int kInformationOnly[] = {
-    CPlayerReportDlg::IDC_INACTIVE_ROSTER, CPlayerReportDlg::IDC_INJURED_RESERVE,
-    CPlayerReportDlg::IDC_DESIGNATION,     CPlayerReportDlg::IDC_CHANGE_POSITION,
-    CPlayerReportDlg::IDC_CHANGE_NUMBER,   CPlayerReportDlg::IDC_RELEASE_PLAYER,
-    CPlayerReportDlg::IDC_CHANGE_NAME,     CPlayerReportDlg::IDC_INFORMATION_GROUP,
-    CPlayerReportDlg::IDC_INFORMATION,     CPlayerReportDlg::IDC_SCOUTING_GROUP,
-    CPlayerReportDlg::IDC_SCOUTING_REPORT, CPlayerReportDlg::IDC_HONORS_GROUP,
-    CPlayerReportDlg::IDC_HONORS};
+constexpr int kInformationOnly[] = {CPlayerReportDlg::IDC_INACTIVE_ROSTER, CPlayerReportDlg::IDC_INJURED_RESERVE,
+                                    CPlayerReportDlg::IDC_DESIGNATION,     CPlayerReportDlg::IDC_CHANGE_POSITION,
+                                    CPlayerReportDlg::IDC_CHANGE_NUMBER,   CPlayerReportDlg::IDC_RELEASE_PLAYER,
+                                    CPlayerReportDlg::IDC_CHANGE_NAME,     CPlayerReportDlg::IDC_INFORMATION_GROUP,
+                                    CPlayerReportDlg::IDC_INFORMATION,     CPlayerReportDlg::IDC_SCOUTING_GROUP,
+                                    CPlayerReportDlg::IDC_SCOUTING_REPORT, CPlayerReportDlg::IDC_HONORS_GROUP,
+                                    CPlayerReportDlg::IDC_HONORS};
 
 constexpr int kLatched = 2, kReleased = 1;
 constexpr int kRatingBarCell = 13;
@@ -105,7 +104,8 @@ void CPlayerReportDlg::FillInputs(LeagueBlocks& blocks, ColorScheme* colors) {
         m_nTeamCities[t] = 0;
         if (t >= teams) continue;
         CopyToSlot(m_szNicknames[t], sizeof m_szNicknames[t], blocks.settings->Nickname(t));
-        if (static_cast<size_t>(t) < blocks.teams.size()) m_nTeamCities[t] = blocks.teams[static_cast<size_t>(t)].City();
+        if (static_cast<size_t>(t) < blocks.teams.size())
+            m_nTeamCities[t] = blocks.teams[static_cast<size_t>(t)].City();
     }
 }
 

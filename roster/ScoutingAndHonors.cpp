@@ -9,12 +9,30 @@ constexpr const char* kAwards[6] = {"Marrowick League MVP",         "League Cham
                                     "Offensive Player of the Year", "Defensive Player of the Year",
                                     "Offensive Rookie of the Year", "Defensive Rookie of the Year"};
 // The places of each All-League team, in slot order.
-constexpr const char* kAllLeague[24] = {
-    "Quarterback",      "Running Back",     "Fullback",          "Tight End",          "Wide Receiver",
-    "Wide Receiver",    "Center",           "Guard",             "Guard",              "Tackle",
-    "Tackle",           "Punter",           "Kicker",            "Defensive End",      "Defensive End",
-    "Defensive Tackle", "Defensive Tackle", "Inside Linebacker", "Outside Linebacker", "Outside Linebacker",
-    "Cornerback",       "Cornerback",       "Safety",            "Safety"};
+constexpr const char* kAllLeague[24] = {"Quarterback",
+                                        "Running Back",
+                                        "Fullback",
+                                        "Tight End",
+                                        "Wide Receiver",
+                                        "Wide Receiver",
+                                        "Center",
+                                        "Guard",
+                                        "Guard",
+                                        "Tackle",
+                                        "Tackle",
+                                        "Punter",
+                                        "Kicker",
+                                        "Defensive End",
+                                        "Defensive End",
+                                        "Defensive Tackle",
+                                        "Defensive Tackle",
+                                        "Inside Linebacker",
+                                        "Outside Linebacker",
+                                        "Outside Linebacker",
+                                        "Cornerback",
+                                        "Cornerback",
+                                        "Safety",
+                                        "Safety"};
 constexpr int kFirstTeam = 6, kSecondTeam = 30;
 
 }  // namespace

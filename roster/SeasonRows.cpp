@@ -39,14 +39,10 @@ public:
         for (int r = 0; r < n; ++r) {
             const bool last = r == n - 1;
             int code;
-            if (!last)
-                code = r == n - 2 && n > 1 && playedNow ? year : kArchivedRow + r;
-            else
-                code = archived == 1 && !playedNow ? kLoneArchivedRow : year;
-            if (code >= kYearRow)
-                AddCurrentRow(year, last, n);
-            else
-                AddArchivedRow(code == kLoneArchivedRow ? 0 : code - kArchivedRow, last);
+            if (!last) code = r == n - 2 && n > 1 && playedNow ? year : kArchivedRow + r;
+            else code = archived == 1 && !playedNow ? kLoneArchivedRow : year;
+            if (code >= kYearRow) AddCurrentRow(year, last, n);
+            else AddArchivedRow(code == kLoneArchivedRow ? 0 : code - kArchivedRow, last);
         }
         return std::move(m_rows);
     }
@@ -70,10 +66,8 @@ private:
         for (int k = 0; lines && k < kLines; ++k) {
             const int t = lines[k].Team();
             if (t >= kTeamFreeAgent || t < 0) continue;
-            if (firstTeam < 0)
-                firstTeam = t;
-            else if (t != firstTeam)
-                split = true;
+            if (firstTeam < 0) firstTeam = t;
+            else if (t != firstTeam) split = true;
         }
         const int team = m_p.Team() == kTeamFreeAgent && firstTeam >= 0 ? firstTeam : m_p.Team();
 
@@ -127,10 +121,8 @@ private:
         for (const PlayerSeasonLine& line : lines) {
             const int t = line.Team();
             if (t < 0 || t >= kTeamDraftPool) continue;
-            if (team < 0)
-                team = t;
-            else if (t != team)
-                split = true;
+            if (team < 0) team = t;
+            else if (t != team) split = true;
         }
         row.team = team >= 0 && !split ? Abbrev(team) : "---";
         m_rows.push_back(row);

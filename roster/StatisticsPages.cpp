@@ -16,27 +16,27 @@ std::string N(const Line& s, int stat) { return std::to_string(s.Stat(stat)); }
 std::string Tenths(long long v) { return OneDecimal(static_cast<int>(v)); }
 
 // Widths of each page out of its total (the first entry).
-constexpr StatColumn kPassing[] = {{"Year", 60}, {"Team", 45}, {"GP", 30},   {"GS", 30},   {"Att", 36},
-                                   {"Cmp", 36},  {"Pct", 39},  {"Yards", 42}, {"Avg", 39},  {"Lg", 25},
+constexpr StatColumn kPassing[] = {{"Year", 60}, {"Team", 45}, {"GP", 30},    {"GS", 30},    {"Att", 36},
+                                   {"Cmp", 36},  {"Pct", 39},  {"Yards", 42}, {"Avg", 39},   {"Lg", 25},
                                    {"TD", 30},   {"Int", 30},  {"Sck", 32},   {"Yards", 42}, {"Rate", 39}};
-constexpr StatColumn kRushing[] = {{"Year", 60}, {"Team", 60}, {"GP", 40},  {"GS", 40}, {"Att", 50},
-                                   {"Yards", 50}, {"Avg", 50},  {"Lg", 40},  {"TD", 40}};
-constexpr StatColumn kReceiving[] = {{"Year", 60}, {"Team", 45}, {"GP", 30},  {"GS", 30},   {"Targ", 41},
-                                     {"Ctch", 41}, {"Yards", 45}, {"Avg", 42}, {"YAC", 35},  {"Lg", 30},
+constexpr StatColumn kRushing[] = {{"Year", 60},  {"Team", 60}, {"GP", 40}, {"GS", 40}, {"Att", 50},
+                                   {"Yards", 50}, {"Avg", 50},  {"Lg", 40}, {"TD", 40}};
+constexpr StatColumn kReceiving[] = {{"Year", 60}, {"Team", 45},  {"GP", 30},   {"GS", 30},  {"Targ", 41},
+                                     {"Ctch", 41}, {"Yards", 45}, {"Avg", 42},  {"YAC", 35}, {"Lg", 30},
                                      {"TD", 34},   {"Drop", 35},  {"PPly", 45}, {"TPct", 42}};
-constexpr StatColumn kReturns[] = {{"Year", 60}, {"Team", 50},  {"GP", 30},  {"GS", 30},  {"PR", 36},  {"Yards", 42},
-                                   {"Avg", 39},  {"TD", 30},    {"KR", 36},  {"Yards", 42}, {"Avg", 39}, {"TD", 30}};
-constexpr StatColumn kKicking[] = {{"Year", 60}, {"Team", 50}, {"GP", 30},   {"GS", 30},  {"FG", 36},
-                                   {"FGA", 36},  {"Lg", 25},   {"PAT", 36},  {"Att", 36}, {"Punt", 36},
-                                   {"Yards", 42}, {"Avg", 39}, {"Lg", 25},   {"In20", 36}};
-constexpr StatColumn kDefense[] = {{"Year", 60}, {"Team", 45}, {"GP", 30},   {"GS", 30},    {"Tckl", 36},
-                                   {"Asst", 36}, {"Sack", 42}, {"Blkd", 36}, {"Hurr", 36},  {"RPly", 42},
+constexpr StatColumn kReturns[] = {{"Year", 60}, {"Team", 50}, {"GP", 30}, {"GS", 30},    {"PR", 36},  {"Yards", 42},
+                                   {"Avg", 39},  {"TD", 30},   {"KR", 36}, {"Yards", 42}, {"Avg", 39}, {"TD", 30}};
+constexpr StatColumn kKicking[] = {{"Year", 60},  {"Team", 50}, {"GP", 30},  {"GS", 30},  {"FG", 36},
+                                   {"FGA", 36},   {"Lg", 25},   {"PAT", 36}, {"Att", 36}, {"Punt", 36},
+                                   {"Yards", 42}, {"Avg", 39},  {"Lg", 25},  {"In20", 36}};
+constexpr StatColumn kDefense[] = {{"Year", 60}, {"Team", 45},  {"GP", 30},   {"GS", 30},   {"Tckl", 36},
+                                   {"Asst", 36}, {"Sack", 42},  {"Blkd", 36}, {"Hurr", 36}, {"RPly", 42},
                                    {"PPly", 42}, {"PRPct", 48}, {"TkPct", 48}};
 constexpr StatColumn kPassCover[] = {{"Year", 60}, {"Team", 50}, {"GP", 30},   {"GS", 30},   {"Ints", 36}, {"IRYd", 36},
                                      {"TD", 30},   {"Defn", 36}, {"Caug", 36}, {"PPly", 42}, {"PDPct", 48}};
 constexpr StatColumn kBlocking[] = {{"Year", 60}, {"Team", 45}, {"GP", 30},   {"GS", 30},   {"KRB", 42},  {"KRO", 42},
                                     {"BPct", 42}, {"SkA", 42},  {"PPly", 43}, {"SPct", 46}, {"RPly", 43}, {"OPct", 46}};
-constexpr StatColumn kMisc[] = {{"Year", 60}, {"Team", 55}, {"GP", 30}, {"GS", 30},    {"Fumb", 45},
+constexpr StatColumn kMisc[] = {{"Year", 60}, {"Team", 55}, {"GP", 30},   {"GS", 30},    {"Fumb", 45},
                                 {"Rcov", 45}, {"TD", 40},   {"Frcd", 45}, {"Points", 70}};
 
 struct Page {
@@ -49,18 +49,10 @@ struct Page {
 
 std::vector<std::string> PassingCells(const Line& s) {
     const int att = s.Stat(kStatPassAttempts);
-    return {N(s, kStatGamesPlayed),
-            N(s, kStatGamesStarted),
-            N(s, kStatPassAttempts),
-            N(s, kStatPassCompletions),
-            Tenths(Over(s.Stat(kStatPassCompletions) * 10000LL, att) / 10),
-            N(s, kStatPassYards),
-            TwoDecimals(static_cast<int>(Over(s.Stat(kStatPassYards) * 100LL, att))),
-            N(s, kStatPassLong),
-            N(s, kStatPassTouchdowns),
-            N(s, kStatPassInterceptions),
-            N(s, kStatTimesSacked),
-            N(s, kStatSackYardsLost),
+    return {N(s, kStatGamesPlayed), N(s, kStatGamesStarted), N(s, kStatPassAttempts), N(s, kStatPassCompletions),
+            Tenths(Over(s.Stat(kStatPassCompletions) * 10000LL, att) / 10), N(s, kStatPassYards),
+            TwoDecimals(static_cast<int>(Over(s.Stat(kStatPassYards) * 100LL, att))), N(s, kStatPassLong),
+            N(s, kStatPassTouchdowns), N(s, kStatPassInterceptions), N(s, kStatTimesSacked), N(s, kStatSackYardsLost),
             // Without an attempt the rating is a rate over nothing, shown as 0.0 like the others.
             Tenths(att > 0 ? PasserRating(att, s.Stat(kStatPassCompletions), s.Stat(kStatPassYards),
                                           s.Stat(kStatPassTouchdowns), s.Stat(kStatPassInterceptions))
@@ -144,9 +136,15 @@ std::vector<std::string> PassCoverCells(const Line& s) {
     const long long merit =
         (s.Stat(kStatPassesDefended) * 6LL + s.Stat(kStatInterceptions) * 11LL - s.Stat(kStatCatchesAllowed) * 3LL) *
         100;
-    return {N(s, kStatGamesPlayed),      N(s, kStatGamesStarted), N(s, kStatInterceptions),
-            N(s, kStatInterceptionYards), N(s, kStatInterceptionTouchdowns), N(s, kStatPassesDefended),
-            N(s, kStatCatchesAllowed),    N(s, kStatPassPlays),    Tenths(plays > 0 ? merit / plays + 200 : 0)};
+    return {N(s, kStatGamesPlayed),
+            N(s, kStatGamesStarted),
+            N(s, kStatInterceptions),
+            N(s, kStatInterceptionYards),
+            N(s, kStatInterceptionTouchdowns),
+            N(s, kStatPassesDefended),
+            N(s, kStatCatchesAllowed),
+            N(s, kStatPassPlays),
+            Tenths(plays > 0 ? merit / plays + 200 : 0)};
 }
 
 std::vector<std::string> BlockingCells(const Line& s) {
@@ -163,8 +161,12 @@ std::vector<std::string> BlockingCells(const Line& s) {
 }
 
 std::vector<std::string> MiscCells(const Line& s) {
-    return {N(s, kStatGamesPlayed),     N(s, kStatGamesStarted), N(s, kStatFumbles),
-            N(s, kStatFumbleRecoveries), N(s, kStatFumbleReturnTouchdowns), N(s, kStatForcedFumbles),
+    return {N(s, kStatGamesPlayed),
+            N(s, kStatGamesStarted),
+            N(s, kStatFumbles),
+            N(s, kStatFumbleRecoveries),
+            N(s, kStatFumbleReturnTouchdowns),
+            N(s, kStatForcedFumbles),
             N(s, kStatPoints)};
 }
 

@@ -31,9 +31,9 @@ constexpr Decades kLinemen = {6, 7, 5, 9, 0, 1, 2, 3, 4, 8};
 constexpr Decades kDefensiveLine = {9, 7, 5, 6, 0, 1, 2, 3, 4, 8};
 constexpr Decades kLinebackers = {5, 9, 7, 6, 0, 1, 2, 3, 4, 8};
 constexpr const Decades* kDecadesOf[17] = {
-    &kInOrder,  &kInOrder,       &kBacks,         &kBacks,       &kReceivers,  &kReceivers,
-    &kLinemen,  &kLinemen,       &kLinemen,       &kInOrder,     &kInOrder,    &kDefensiveLine,
-    &kDefensiveLine, &kLinebackers, &kLinebackers, &kBacks,       &kBacks,
+    &kInOrder,       &kInOrder,     &kBacks,       &kBacks,   &kReceivers, &kReceivers,
+    &kLinemen,       &kLinemen,     &kLinemen,     &kInOrder, &kInOrder,   &kDefensiveLine,
+    &kDefensiveLine, &kLinebackers, &kLinebackers, &kBacks,   &kBacks,
 };
 
 }  // namespace

@@ -152,7 +152,8 @@ std::string CWeekScoreboardDlg::Caption(int year, int entry) {
 int CWeekScoreboardDlg::SpreadFor(int edge) { return static_cast<int>(std::floor(edge / 4.8)) + 1; }
 
 void CWeekScoreboardDlg::BuildDisplayNames() {
-    for (int t = 0; t < 32; ++t) m_displayName[t] = TeamLabel(*m_pBlocks, m_nTeamCities, m_szNicknames, t).substr(0, 60);
+    for (int t = 0; t < 32; ++t)
+        m_displayName[t] = TeamLabel(*m_pBlocks, m_nTeamCities, m_szNicknames, t).substr(0, 60);
 }
 
 void CWeekScoreboardDlg::BuildTeamRecords() {

@@ -15,8 +15,8 @@ protected:
     std::vector<InfoRow> Info(int player, InfoLinks links = {}) {
         L.logic.Attach(L.blocks);
         InfoTexts texts{"Town1, AL", "College1", "First1 Last1"};
-        return BuildInfoRows(L.logic, player, texts, [](int t) { return "City" + std::to_string(t) + " Team"; },
-                             links);
+        return BuildInfoRows(
+            L.logic, player, texts, [](int t) { return "City" + std::to_string(t) + " Team"; }, links);
     }
     static std::string Labels(const std::vector<InfoRow>& rows) {
         std::string text;
@@ -50,8 +50,10 @@ TEST(InfoTexts, ScalesAndWords) {
         EXPECT_EQ(WeakStrongScale(b.value), b.weakStrong);
         EXPECT_EQ(StrengthScale(b.value), b.strength);
     }
-    const std::pair<int, const char*> popularity[] = {{39, "Fans need Scorecard"}, {40, "Recognized by Fans"},
-                                                      {56, "Well Liked by Fans"},  {70, "Fan Favorite"},
+    const std::pair<int, const char*> popularity[] = {{39, "Fans need Scorecard"},
+                                                      {40, "Recognized by Fans"},
+                                                      {56, "Well Liked by Fans"},
+                                                      {70, "Fan Favorite"},
                                                       {90, "Idolized by Fans"}};
     for (const auto& [v, text] : popularity) EXPECT_EQ(PopularityText(v), text) << v;
     const std::pair<int, const char*> attitude[] = {{0, "Content"}, {2, "Disgruntled"}, {3, "Unhappy"},
@@ -68,8 +70,8 @@ TEST(InfoTexts, DraftAndFullStrength) {
     EXPECT_EQ(DraftText(28, 1987, 2002), "3rd Round (Supp), 1987");
     EXPECT_EQ(DraftText(1, 2003, 2002), "1st Round, 2003");
     EXPECT_EQ(DraftText(5, 2003, 2002), "5th Round, 2003");
-    const std::pair<int, const char*> weeks[] = {{1004, "4 Weeks"}, {1001, "1 Week"}, {1000, " "},
-                                                 {666, "Unknown"},  {3, "3 Weeks"}};
+    const std::pair<int, const char*> weeks[] = {
+        {1004, "4 Weeks"}, {1001, "1 Week"}, {1000, " "}, {666, "Unknown"}, {3, "3 Weeks"}};
     for (const auto& [w, text] : weeks) EXPECT_EQ(FullStrengthText(w), text) << w;
 }
 

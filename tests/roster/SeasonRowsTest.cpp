@@ -15,7 +15,8 @@ class SeasonRowsTest : public ::testing::Test {
 protected:
     std::vector<StatisticsRow> Rows(int player) {
         L.logic.Attach(L.blocks);
-        return BuildSeasonRows(L.logic, player, [](int t) { return t >= 0 && t < 32 ? "C" + std::to_string(t) : "---"; });
+        return BuildSeasonRows(L.logic, player,
+                               [](int t) { return t >= 0 && t < 32 ? "C" + std::to_string(t) : "---"; });
     }
     static std::string Years(const std::vector<StatisticsRow>& rows) {
         std::string text;
@@ -82,9 +83,11 @@ TEST_F(SeasonRowsTest, SequencesOfArchivedAndCurrentSeasons) {
 TEST_F(SeasonRowsTest, ASeasonWithTwoTeamsIsFollowedByOneRowPerTeam) {
     const int p = L.First(7, 5);
     // 2005: two games for team 9, then one for team 2 (lines 16-31 of the archive are his).
-    L.WriteArchive(2005, {{}, {ReportLeague::Line(2005, 9, {{kStatReceivingYards, 30}, {kStatReceivingLong, 25}}),
-                               ReportLeague::Line(2005, 9, {{kStatReceivingYards, 12}, {kStatReceivingLong, 12}}),
-                               ReportLeague::Line(2005, 2, {{kStatReceivingYards, 50}, {kStatReceivingLong, 44}})}});
+    L.WriteArchive(2005,
+                   {{},
+                    {ReportLeague::Line(2005, 9, {{kStatReceivingYards, 30}, {kStatReceivingLong, 25}}),
+                     ReportLeague::Line(2005, 9, {{kStatReceivingYards, 12}, {kStatReceivingLong, 12}}),
+                     ReportLeague::Line(2005, 2, {{kStatReceivingYards, 50}, {kStatReceivingLong, 44}})}});
     L.LinkArchive(p, 0, 2005, 16);
     // This season: team 4 first, then his own team 7.
     L.PlayThisSeason(p, 0, ReportLeague::Line(kYear, 4, {{kStatReceivingYards, 8}, {kStatReceivingLong, 8}}));

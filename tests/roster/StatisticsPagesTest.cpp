@@ -30,7 +30,7 @@ TEST(StatisticsFormats, DecimalsKeepTheSignAndTheirDigits) {
         const char* one;
         const char* two;
     } cases[] = {
-        {0, "0.0", "0.00"},    {5, "0.5", "0.05"},       {123, "12.3", "1.23"}, {725, "72.5", "7.25"},
+        {0, "0.0", "0.00"},    {5, "0.5", "0.05"},     {123, "12.3", "1.23"},    {725, "72.5", "7.25"},
         {-4, "-0.4", "-0.04"}, {-12, "-1.2", "-0.12"}, {-123, "-12.3", "-1.23"},
     };
     for (const auto& c : cases) {
@@ -79,8 +79,13 @@ TEST(StatisticsFormats, RatesOfEveryPage) {
         {kCategoryDefense, {{kStatSacks, 75}}, "Sack", "7.5"},
         // (75 x 100 + (2 + 1) x 1000) / 60 and (75 x 100 + (3 + 20) x 1000) / (60 + 40).
         {kCategoryDefense,
-         {{kStatSacks, 75}, {kStatHurries, 2}, {kStatBlockedKicks, 1}, {kStatTackles, 20}, {kStatAssists, 3},
-          {kStatPassPlays, 60}, {kStatRunPlays, 40}},
+         {{kStatSacks, 75},
+          {kStatHurries, 2},
+          {kStatBlockedKicks, 1},
+          {kStatTackles, 20},
+          {kStatAssists, 3},
+          {kStatPassPlays, 60},
+          {kStatRunPlays, 40}},
          "PRPct",
          "17.5"},
         {kCategoryDefense,
@@ -121,10 +126,23 @@ TEST(StatisticsFormats, EveryPageWritesOneCellPerColumn) {
 }
 
 TEST(StatisticsFormats, DefaultPageFollowsThePositionGroup) {
-    const int pages[17] = {1, kCategoryPassing, kCategoryRushing, kCategoryRushing, kCategoryReceiving,
-                           kCategoryReceiving, kCategoryBlocking, kCategoryBlocking, kCategoryBlocking,
-                           kCategoryKicking, kCategoryKicking, kCategoryDefense, kCategoryDefense,
-                           kCategoryDefense, kCategoryDefense, kCategoryPassCover, kCategoryPassCover};
+    const int pages[17] = {1,
+                           kCategoryPassing,
+                           kCategoryRushing,
+                           kCategoryRushing,
+                           kCategoryReceiving,
+                           kCategoryReceiving,
+                           kCategoryBlocking,
+                           kCategoryBlocking,
+                           kCategoryBlocking,
+                           kCategoryKicking,
+                           kCategoryKicking,
+                           kCategoryDefense,
+                           kCategoryDefense,
+                           kCategoryDefense,
+                           kCategoryDefense,
+                           kCategoryPassCover,
+                           kCategoryPassCover};
     for (int g = 1; g <= 16; ++g) EXPECT_EQ(DefaultStatCategory(g), pages[g]) << "group " << g;
 }
 
