@@ -136,11 +136,20 @@ DraftFileRead ReadDraftClassFile(const std::string& path, std::vector<DraftClass
     return DraftFileRead::kOk;
 }
 
+// Home-town ids ascend with the states, each state holding up to three ranges of them; a state
+// without towns in a range has none there (its first id 0), so the state is found by the range
+// that holds the id rather than by counting first ids.
 int CDraftClassImport::StateOfHomeTown(int homeTown) const {
     if (homeTown < 1 || homeTown > static_cast<int>(m_blocks.homeTowns.size())) return 0;
-    int state = 0;
-    for (const StateRecord& s : m_blocks.states) state += s.TownRange(0, 0) <= homeTown;
-    return std::min(state, StateRecord::kStates);
+    const int states = std::min(static_cast<int>(m_blocks.states.size()), StateRecord::kStates);
+    for (int s = 0; s < states; ++s)
+        for (int k = 0; k < 3; ++k) {
+            const StateRecord& r = m_blocks.states[static_cast<size_t>(s)];
+            if (r.TownRange(k, 1) > 0 && homeTown >= r.TownRange(k, 0) &&
+                homeTown < r.TownRange(k, 0) + r.TownRange(k, 1))
+                return s + 1;
+        }
+    return 0;
 }
 
 std::string CDraftClassImport::Check(const std::vector<DraftClassEntry>& entries, HMODULE firstNames,

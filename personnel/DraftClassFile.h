@@ -79,8 +79,7 @@ public:
     // Replaces the draft pool with the entries, completes them and marks the class imported;
     // the rules object is attached to the rebuilt blocks.
     void Import(const std::vector<DraftClassEntry>& entries, HMODULE firstNames, HMODULE lastNames);
-    // The state 1-51 of a home-town id: the number of states whose first home town is not above
-    // it; 0 when it lies before every state or after the last home town.
+    // The state 1-51 whose home towns hold the id; 0 when no state holds it.
     int StateOfHomeTown(int homeTown) const;
 
 private:
