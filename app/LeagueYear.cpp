@@ -27,7 +27,7 @@ const StageAction kActions[] = {
     {kPhaseBeforeExpansionDraft, 1, &CLeagueYear::BeginExpansionDraft, true},
     {kPhaseBeforeExpansionDraft, 2, &CLeagueYear::SetProtectionList, true},
     {kPhaseBeforeAmateurDraft, 1, &CLeagueYear::AmateurDraftStage, false},
-    {kPhaseStaffHiring, 1, &CLeagueYear::StaffHiring, false},
+    {kPhaseStaffHiring, 1, &CLeagueYear::StaffHiring, true},
     {kPhaseStaffHiring, 2, &CLeagueYear::MakeStadiumProposal, false},
     {kPhaseStaffHiring, 3, &CLeagueYear::ChooseNewTeam, false},
 };
