@@ -1,10 +1,14 @@
 #include "app/AlmanacDlg.h"
 
+#include <cstring>
+
+#include "personnel/PastFirstSelectionsDlg.h"
 #include "platform/DataExchange.h"
 
 namespace {
 constexpr int IDC_LIST = 1011;
 constexpr int kFirstAwardWord = 1398;
+constexpr int kFirstDraftPick = 17;
 
 const DialogTemplate kAlmanac = {
     CAlmanacDlg::IDD,
@@ -131,6 +135,14 @@ void CAlmanacDlg::RunCommand(int entry) {
     AttachLogic();
     if (!IsAvailable(entry, Histories(), FirstAward())) {
         m_logic.ShowMessage(kEntryTable[entry].message, kEntryTable[entry].title, 0);
+        return;
+    }
+    if (entry == kFirstDraftPick) {
+        CFirstSelectionsDlg selections;
+        selections.m_pBlocks = m_pBlocks;
+        selections.m_pColors = m_pColors;
+        std::memcpy(selections.m_anTeamCity, m_nTeamCities, sizeof selections.m_anTeamCity);
+        selections.DoModal();
         return;
     }
     // The statistics, records, honours and franchise screens come with the history and

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "personnel/DraftInfoDlg.h"
+#include "personnel/DraftStage.h"
 #include "personnel/StaffListDlg.h"
 #include "personnel/TransactionReportDlg.h"
 #include "platform/DataExchange.h"
@@ -202,7 +204,7 @@ void CRosterCommandsDlg::RunCommand(int command) {
         m_logic.ShowMessage("Game Plans may only be viewed or changed during the season", "Game Plan Access", 0);
         return;
     }
-    if (command == 1 || command == 6) {
+    if (command == 1 || command == 6 || command == 7) {
         OpenPersonnelScreen(command);
         return;
     }
@@ -210,8 +212,20 @@ void CRosterCommandsDlg::RunCommand(int command) {
     // history screens; until they are wired an allowed command opens nothing.
 }
 
-// View Staff (scouts first) and View Transaction Log, with the window's team names and cities.
+// View Staff (scouts first), View Transaction Log and View Draft Order, with the window's team
+// names and cities.
 void CRosterCommandsDlg::OpenPersonnelScreen(int command) {
+    if (command == 7) {
+        CDraftInfoDlg order;
+        order.m_pBlocks = m_pBlocks;
+        order.m_pColors = m_pColors;
+        std::memcpy(order.m_anTeamCity, m_nTeamCities, sizeof order.m_anTeamCity);
+        char places[32][36] = {};
+        DraftTeamPlaces(*m_pBlocks, m_nTeamCities, places);
+        for (int t = 0; t < 32; ++t) std::strncpy(order.m_szTeamPlace[t], places[t], sizeof order.m_szTeamPlace[t] - 1);
+        order.DoModal();
+        return;
+    }
     auto fill = [this](StaffScreenInputs& in) {
         in.m_pBlocks = m_pBlocks;
         in.m_pColors = m_pColors;

@@ -27,10 +27,10 @@ struct GroupWants {
     int weightEarly;  // weight in round 1 at slots 1-5
 };
 constexpr GroupWants kWants[kGroups + 1] = {
-    {0, 0, 0, 0, 0, 0, 0},       {45, 13, 1, 2, 94, 62, 90}, {35, 7, 1, 3, 90, 67, 83},  {30, 9, 1, 1, 69, 66, 20},
-    {30, 10, 1, 2, 71, 66, 20},  {35, 10, 2, 5, 80, 71, 76}, {30, 12, 1, 1, 73, 67, 20}, {35, 12, 2, 3, 83, 71, 70},
-    {40, 12, 2, 3, 90, 74, 82},  {23, 14, 1, 1, 12, 4, 2},   {23, 16, 1, 1, 13, 4, 2},   {40, 10, 2, 3, 91, 74, 85},
-    {40, 10, 2, 3, 89, 74, 80},  {32, 10, 1, 2, 80, 72, 25}, {32, 10, 2, 3, 78, 72, 23}, {35, 11, 2, 3, 82, 76, 78},
+    {0, 0, 0, 0, 0, 0, 0},      {45, 13, 1, 2, 94, 62, 90}, {35, 7, 1, 3, 90, 67, 83},  {30, 9, 1, 1, 69, 66, 20},
+    {30, 10, 1, 2, 71, 66, 20}, {35, 10, 2, 5, 80, 71, 76}, {30, 12, 1, 1, 73, 67, 20}, {35, 12, 2, 3, 83, 71, 70},
+    {40, 12, 2, 3, 90, 74, 82}, {23, 14, 1, 1, 12, 4, 2},   {23, 16, 1, 1, 13, 4, 2},   {40, 10, 2, 3, 91, 74, 85},
+    {40, 10, 2, 3, 89, 74, 80}, {32, 10, 1, 2, 80, 72, 25}, {32, 10, 2, 3, 78, 72, 23}, {35, 11, 2, 3, 82, 76, 78},
     {30, 11, 2, 3, 75, 70, 20},
 };
 // What the team's first, second and third need add to the group's weights: a need for starters
@@ -174,7 +174,8 @@ void CAmateurDraft::GradeProspects() {
     for (int i = 0; i < players; ++i) {
         if (!m_logic.m_pPlayers[i].InDraftPool()) continue;
         const int t = GraderOf(i);
-        if (!scouts[static_cast<size_t>(t)]) scouts[static_cast<size_t>(t)] = std::make_unique<TeamScoutView>(m_logic, t);
+        if (!scouts[static_cast<size_t>(t)])
+            scouts[static_cast<size_t>(t)] = std::make_unique<TeamScoutView>(m_logic, t);
         const TeamScoutView& scout = *scouts[static_cast<size_t>(t)];
         m_grade[static_cast<size_t>(i)] = DraftGrade(scout.Rating(i), scout.FutureRating(i));
     }
@@ -233,7 +234,10 @@ int CAmateurDraft::ChooseProspect(int team) const {
             if (!Admits(pass, p.group, m_nRound, tallies)) continue;
             const GroupWants& w = wants[p.group];
             const long long s = PassScore(pass, Grade(p.player), p.c, p.f);
-            const long long weighted = s * (early ? w.weightEarly : s > w.threshold ? w.weightAbove : w.weightAtOrBelow);
+            const long long weighted = s *
+                (early                 ? w.weightEarly
+                     : s > w.threshold ? w.weightAbove
+                                       : w.weightAtOrBelow);
             if (best < 0 || weighted > bestScore) best = p.player, bestScore = weighted;
         }
         if (best >= 0) return best;

@@ -64,9 +64,9 @@ struct ColumnSpec {
     int format;
 };
 const ColumnSpec kColumnSpecs[CAmateurDraftDlg::kColumns] = {
-    {"Name", 120, LVCFMT_LEFT},    {"Pos", 50, LVCFMT_CENTER},    {"HT", 40, LVCFMT_RIGHT},
-    {"WT", 40, LVCFMT_RIGHT},      {"Current", 60, LVCFMT_CENTER}, {"Future", 60, LVCFMT_CENTER},
-    {"Grade", 50, LVCFMT_CENTER},  {"College", 120, LVCFMT_LEFT},
+    {"Name", 120, LVCFMT_LEFT},   {"Pos", 50, LVCFMT_CENTER},     {"HT", 40, LVCFMT_RIGHT},
+    {"WT", 40, LVCFMT_RIGHT},     {"Current", 60, LVCFMT_CENTER}, {"Future", 60, LVCFMT_CENTER},
+    {"Grade", 50, LVCFMT_CENTER}, {"College", 120, LVCFMT_LEFT},
 };
 constexpr int kColumnShares = 540;
 constexpr int kCellGroupTile = 8;  // the cell shows the group's picture tile (group - 1)
@@ -82,7 +82,8 @@ int CompareByTable(LPARAM a, LPARAM b, LPARAM data) {
     const auto* dlg = reinterpret_cast<const CAmateurDraftDlg*>(data);
     const auto& rows = dlg->Rows();
     if (a < 0 || b < 0 || static_cast<size_t>(a) >= rows.size() || static_cast<size_t>(b) >= rows.size()) return 0;
-    return CAmateurDraftDlg::CompareRows(rows[static_cast<size_t>(a)], rows[static_cast<size_t>(b)], dlg->m_nSortColumn);
+    return CAmateurDraftDlg::CompareRows(rows[static_cast<size_t>(a)], rows[static_cast<size_t>(b)],
+                                         dlg->m_nSortColumn);
 }
 
 }  // namespace
@@ -198,15 +199,10 @@ BOOL CAmateurDraftDlg::OnInitDialog() {
     struct {
         CMarrBtn& button;
         int id;
-    } buttons[] = {{m_btnBegin, IDC_BEGIN},
-                   {m_btnPause, IDC_PAUSE},
-                   {m_btnDraftOrder, IDC_VIEW_DRAFT_ORDER},
-                   {m_btnSelect, IDC_SELECT_PLAYER},
-                   {m_btnScout, IDC_SCOUT_FINISH},
-                   {m_btnInformation, IDC_PLAYER_INFORMATION},
-                   {m_btnRoster, IDC_TEAM_ROSTER},
-                   {m_btnTrade, IDC_OFFER_TRADE},
-                   {m_btnExit, IDOK}};
+    } buttons[] = {
+        {m_btnBegin, IDC_BEGIN},          {m_btnPause, IDC_PAUSE},        {m_btnDraftOrder, IDC_VIEW_DRAFT_ORDER},
+        {m_btnSelect, IDC_SELECT_PLAYER}, {m_btnScout, IDC_SCOUT_FINISH}, {m_btnInformation, IDC_PLAYER_INFORMATION},
+        {m_btnRoster, IDC_TEAM_ROSTER},   {m_btnTrade, IDC_OFFER_TRADE},  {m_btnExit, IDOK}};
     for (auto& b : buttons)
         b.button.SetUp(static_cast<UINT>(b.id), this, c.buttonFace, c.buttonText, c.disabledText, 2);
     delete m_pBackBrush;
@@ -291,11 +287,13 @@ void CAmateurDraftDlg::FillProspectList() {
         const int item = m_list.InsertItem(m_list.GetItemCount(), r.name.c_str(), r.group);
         m_list.SetItemData(item, static_cast<DWORD_PTR>(i));
         m_list.SetItemText(item, kColPos, std::to_string(r.group - 1).c_str());
-        m_list.SetItemText(item, kColHeight, (std::to_string(r.height / 12) + "-" + std::to_string(r.height % 12)).c_str());
+        m_list.SetItemText(item, kColHeight,
+                           (std::to_string(r.height / 12) + "-" + std::to_string(r.height % 12)).c_str());
         m_list.SetItemText(item, kColWeight, std::to_string(r.weight).c_str());
         m_list.SetItemText(item, kColCurrent, std::to_string(r.current).c_str());
         m_list.SetItemText(item, kColFuture, std::to_string(r.future).c_str());
-        m_list.SetItemText(item, kColGrade, (std::to_string(r.grade / 10) + "." + std::to_string(r.grade % 10)).c_str());
+        m_list.SetItemText(item, kColGrade,
+                           (std::to_string(r.grade / 10) + "." + std::to_string(r.grade % 10)).c_str());
         m_list.SetItemText(item, kColCollege, r.college.c_str());
     }
     CExpansionDraftDlg::WidenColumnToFit(m_list, kColCollege);
@@ -476,7 +474,8 @@ void CAmateurDraftDlg::OnSelectPlayer() {
     const int row = SelectedRow();
     if (row < 0 || !m_bUserOnClock || m_bScoutMode || m_bDraftCompleted || Preview()) return;
     const int player = static_cast<int>(m_list.GetItemData(row));
-    if (player < 0 || player >= static_cast<int>(m_rows.size()) || !m_pBlocks->players[static_cast<size_t>(player)].InDraftPool())
+    if (player < 0 || player >= static_cast<int>(m_rows.size()) ||
+        !m_pBlocks->players[static_cast<size_t>(player)].InDraftPool())
         return;
     const int team = m_pDraft->TeamOnTheClock();
     const int round = m_pDraft->Round(), slot = m_pDraft->Slot();
@@ -521,7 +520,8 @@ void CAmateurDraftDlg::OnViewDraftOrder() {
     info.m_pBlocks = m_pBlocks;
     info.m_pColors = m_pColors;
     std::memcpy(info.m_anTeamCity, m_anTeamCity, sizeof info.m_anTeamCity);
-    for (int t = 0; t < 32; ++t) std::strncpy(info.m_szTeamPlace[t], m_szTeamPlace[t], sizeof info.m_szTeamPlace[t] - 1);
+    for (int t = 0; t < 32; ++t)
+        std::strncpy(info.m_szTeamPlace[t], m_szTeamPlace[t], sizeof info.m_szTeamPlace[t] - 1);
     info.DoModal();
 }
 

@@ -93,15 +93,14 @@ int TradePickForVeteran(CLeagueLogic& logic, int round, int slot, int team, int 
 
     // Both keep room for their own rookies.
     const int unit = state.MinimumSalaryUnit();
-    const int roomTeam = logic.CapRoomAfterTrade(team, prospect, kNone, kNone, kNone, kNone, veteran, kNone, kNone,
-                                                 kNone, kNone);
-    const int roomPartner = logic.CapRoomAfterTrade(partner, veteran, kNone, kNone, kNone, kNone, prospect, kNone,
-                                                    kNone, kNone, kNone);
+    const int roomTeam =
+        logic.CapRoomAfterTrade(team, prospect, kNone, kNone, kNone, kNone, veteran, kNone, kNone, kNone, kNone);
+    const int roomPartner =
+        logic.CapRoomAfterTrade(partner, veteran, kNone, kNone, kNone, kNone, prospect, kNone, kNone, kNone, kNone);
     if (roomTeam < unit * logic.DraftPickPoints(team, -1, -1) ||
         roomPartner < unit * logic.DraftPickPoints(partner, -1, -1))
         return kNone;
-    if (RoomAfter(logic, team, prospect, veteran) < 0 || RoomAfter(logic, partner, veteran, prospect) < 0)
-        return kNone;
+    if (RoomAfter(logic, team, prospect, veteran) < 0 || RoomAfter(logic, partner, veteran, prospect) < 0) return kNone;
 
     // The veteran joins the team; his old team is charged his bonus shares.
     PlayerRecord& p = logic.m_pPlayers[veteran];

@@ -1,0 +1,83 @@
+// After the amateur draft: the post-draft report, the picks a year on, and the league's moves.
+#include "personnel/DraftStage.h"
+
+#include <cstring>
+
+#include "ai/ComputerManager.h"
+#include "personnel/TeamNames.h"
+
+namespace {
+constexpr const char* kReportSender = "Quorvane Football";
+constexpr const char* kReportSubject = "Post-Draft Report";
+constexpr int kRounds = LeagueState::kRounds;
+
+// The round a player was drafted in (a supplemental pick's own round), 0 when never drafted.
+int RoundDrafted(const PlayerRecord& p) { return p.IsSupplementalPick() ? p.SupplementalRound() : p.DraftRound(); }
+}  // namespace
+
+void DraftTeamPlaces(const LeagueBlocks& blocks, const int cities[32], char places[32][36]) {
+    char nicknames[32][30] = {};
+    for (int t = 0; t < 32; ++t) std::strncpy(nicknames[t], blocks.settings->Nickname(t), sizeof nicknames[t] - 1);
+    for (int t = 0; t < 32; ++t) {
+        const std::string place = TeamPlaceName(blocks, cities, nicknames, t);
+        std::strncpy(places[t], place.c_str(), 35);
+        places[t][35] = '\0';
+    }
+}
+
+std::string PostDraftReportBody(const CLeagueLogic& logic, const CNameLibrary& colleges) {
+    const int user = logic.m_pLeagueState->UserTeam();
+    const int players = logic.m_pCounts->Players();
+    std::string body = "Amateur Draft Report:\r\n\r\n";
+    bool listed = false;
+    for (int r = 1; r <= kRounds; ++r)
+        for (int i = 0; i < players; ++i) {
+            const PlayerRecord& p = logic.m_pPlayers[i];
+            const int round = RoundDrafted(p);
+            if (p.Team() != user || p.Experience() != 1 || round == 0) continue;
+            // A round outside the draft's seven is listed with the first.
+            if (round != r && !(r == 1 && (round < 1 || round > kRounds))) continue;
+            body += "Rnd " + std::to_string(r) + " - " + logic.m_pFirstNames[i].c_str() + " " +
+                logic.m_pLastNames[i].c_str() + (p.Junior() == 1 ? " Jr." : "") + ", " +
+                CLeagueLogic::GroupAbbrev(p.PositionGroup()) + ", " + colleges.Text(p.College()) + "\r\n";
+            listed = true;
+        }
+    if (listed)
+        body += "\r\nThese players have been automatically signed to contracts under the rookie salary cap.\r\n";
+    return body;
+}
+
+void SendPostDraftReport(CLeagueLogic& logic) {
+    // Without the college library the report still goes out, without colleges.
+    CNameLibrary colleges(logic.m_pSettings->Path(UniverseSettings::kCollegeLibraryPath));
+    if (!colleges) logic.ShowMessage(kNameLibraryText, kNameLibraryTitle, 0);
+    logic.ComposeMail(kReportSender, kReportSubject, PostDraftReportBody(logic, colleges));
+    logic.PostMail();
+}
+
+void MovePickOwnersOnAYear(LeagueState& state) {
+    for (int r = 0; r < kRounds; ++r)
+        for (int t = 0; t < 32; ++t) {
+            state.SetPickOwner(0, r, t, state.PickOwner(1, r, t));
+            state.SetPickOwner(1, r, t, state.PickOwner(2, r, t));
+            state.SetPickOwner(2, r, t, t);
+        }
+}
+
+void FinishAmateurDraft(LeagueBlocks& blocks, CLeagueLogic& logic) {
+    LeagueState& state = *blocks.state;
+    logic.Attach(blocks);
+    state.SetPhase(kPhaseBeforeTrainingCamp);
+    logic.ClearMail();
+    for (PlayerRecord& p : blocks.players)
+        if (p.InDraftPool()) p.SetTeam(kTeamFreeAgent);
+    SendPostDraftReport(logic);
+    // Yearly player changes fill in here when there is more than one season history.
+    MovePickOwnersOnAYear(state);
+    // The computer moves after the draft, in this order: league suspensions, quarterback
+    // trades, ...
+    CComputerManager manager(logic);
+    manager.AiFindStartingQuarterback();
+    // ... then a trade round, re-signings, three trade offers to the user and the county votes
+    // on stadium plans fill in here.
+}
