@@ -33,7 +33,8 @@ void CLeagueYear::AmateurDraftStage() {
         dlg.m_anTeamCity[t] =
             static_cast<size_t>(t) < m_blocks.teams.size() ? m_blocks.teams[static_cast<size_t>(t)].City() : 0;
     }
-    DraftTeamPlaces(m_blocks, dlg.m_anTeamCity, dlg.m_szTeamPlace);
+    for (int t = 0; t < 32; ++t)
+        CopyToSlot(dlg.m_szTeamPlace[t], sizeof dlg.m_szTeamPlace[t], DraftTeamPlace(m_blocks, dlg.m_anTeamCity, t).c_str());
     dlg.m_nRosterSortColumn = m_host.rosterSortColumn;
     dlg.m_nRosterView = m_host.rosterView;
     dlg.DoModal();

@@ -220,9 +220,9 @@ void CRosterCommandsDlg::OpenPersonnelScreen(int command) {
         order.m_pBlocks = m_pBlocks;
         order.m_pColors = m_pColors;
         std::memcpy(order.m_anTeamCity, m_nTeamCities, sizeof order.m_anTeamCity);
-        char places[32][36] = {};
-        DraftTeamPlaces(*m_pBlocks, m_nTeamCities, places);
-        for (int t = 0; t < 32; ++t) std::strncpy(order.m_szTeamPlace[t], places[t], sizeof order.m_szTeamPlace[t] - 1);
+        for (int t = 0; t < 32; ++t)
+            CopyToSlot(order.m_szTeamPlace[t], sizeof order.m_szTeamPlace[t],
+                       DraftTeamPlace(*m_pBlocks, m_nTeamCities, t).c_str());
         order.DoModal();
         return;
     }

@@ -7,9 +7,10 @@
 #include "controls/SchemeColors.h"
 #include "personnel/DraftClass.h"
 #include "personnel/DraftInfoDlg.h"
+#include "personnel/ExpansionDraft.h"
 #include "personnel/ExpansionDraftDlg.h"
 #include "platform/Loop.h"
-#include "personnel/TeamNames.h"
+#include "personnel/StaffNames.h"
 
 namespace {
 
@@ -73,8 +74,6 @@ constexpr int kCellGroupTile = 8;  // the cell shows the group's picture tile (g
 constexpr int kCellRatingTile = 9;  // the cell shows a rating 0-99 as a tile
 constexpr UINT kIconStrip = 136, kIconMask = 137;
 constexpr int kCollegeChars = 21;
-constexpr int kNameChars = 20;  // a name longer than this gives up first-name letters
-constexpr int kShortFirstName = 10;
 
 int Descending(int a, int b) { return a == b ? 0 : a > b ? -1 : 1; }
 
@@ -127,29 +126,16 @@ std::string CAmateurDraftDlg::Caption(int year, bool preview, int round, bool ov
     return over ? caption + " Completed" : caption + ", Round " + std::to_string(round);
 }
 
-std::string CAmateurDraftDlg::ProspectName(const char* last, int lastLength, const char* first, int firstLength,
-                                           bool junior) {
-    int lastChars = std::clamp(lastLength, 0, static_cast<int>(std::strlen(last)));
-    int firstChars = std::clamp(firstLength, 0, static_cast<int>(std::strlen(first)));
-    if (lastChars + firstChars > kNameChars && lastChars > kShortFirstName) {
-        firstChars = std::min(firstChars, kShortFirstName);
-        lastChars = std::min(lastChars, kNameChars - firstChars);
-    }
-    std::string name(last, static_cast<size_t>(lastChars));
-    if (junior) name += " Jr.";
-    return name + ", " + std::string(first, static_cast<size_t>(firstChars));
-}
-
 int CAmateurDraftDlg::CompareRows(const Row& a, const Row& b, int column) {
     switch (column) {
-    case kColName: return CompareTextNoCase(a.name, b.name);
+    case kColName: return CompareNamesNoCase(a.name, b.name);
     case kColPos: return a.group == b.group ? 0 : a.group < b.group ? -1 : 1;
     case kColHeight: return Descending(a.height, b.height);
     case kColWeight: return Descending(a.weight, b.weight);
     case kColCurrent: return Descending(a.current, b.current);
     case kColFuture: return Descending(a.future, b.future);
     case kColGrade: return Descending(a.grade, b.grade);
-    default: return CompareTextNoCase(a.college, b.college);
+    default: return CompareNamesNoCase(a.college, b.college);
     }
 }
 
@@ -160,13 +146,12 @@ void CAmateurDraftDlg::BuildRows() {
     m_rows.assign(static_cast<size_t>(players), Row{});
     // A college library that cannot be read leaves the colleges blank; the draft goes on.
     CNameLibrary colleges(b.settings->Path(UniverseSettings::kCollegeLibraryPath));
-    if (!colleges) m_logic.ShowMessage(kNameLibraryText, kNameLibraryTitle, 0);
+    if (!colleges) ReportNameLibraryFailure(m_logic);
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = b.players[static_cast<size_t>(i)];
         if (!p.InDraftPool()) continue;
         Row& r = m_rows[static_cast<size_t>(i)];
-        r.name = ProspectName(b.lastNames[static_cast<size_t>(i)].c_str(), p.LastNameLength(),
-                              b.firstNames[static_cast<size_t>(i)].c_str(), p.FirstNameLength(), p.Junior() == 1);
+        r.name = ExpansionNameText(b.lastNames[static_cast<size_t>(i)].c_str(), b.firstNames[static_cast<size_t>(i)].c_str(), p.Junior() == 1);
         r.group = p.PositionGroup();
         r.height = p.Height();
         r.weight = p.Weight();
@@ -520,8 +505,7 @@ void CAmateurDraftDlg::OnViewDraftOrder() {
     info.m_pBlocks = m_pBlocks;
     info.m_pColors = m_pColors;
     std::memcpy(info.m_anTeamCity, m_anTeamCity, sizeof info.m_anTeamCity);
-    for (int t = 0; t < 32; ++t)
-        std::strncpy(info.m_szTeamPlace[t], m_szTeamPlace[t], sizeof info.m_szTeamPlace[t] - 1);
+    for (int t = 0; t < 32; ++t) CopyToSlot(info.m_szTeamPlace[t], sizeof info.m_szTeamPlace[t], m_szTeamPlace[t]);
     info.DoModal();
 }
 

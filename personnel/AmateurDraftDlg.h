@@ -104,9 +104,6 @@ public:
     // ---- Rules, callable without a window ----
     // "2004 Amateur Draft, Round 3", "... Preview", "... Completed".
     static std::string Caption(int year, bool preview, int round, bool over);
-    // The list's name of a prospect: a long name gives up first-name letters before the last
-    // name is cut.
-    static std::string ProspectName(const char* last, int lastLength, const char* first, int firstLength, bool junior);
     // The list's order: texts ascending without regard to case, the group ascending, numbers
     // descending; below 0 puts a first.
     static int CompareRows(const Row& a, const Row& b, int column);

@@ -4,10 +4,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "personnel/StaffNames.h"
 #include "storage/NewLeagueFill.h"
 
-const char* const kNameLibraryTitle = "Unable to Load Library";
-const char* const kNameLibraryText = "Check to ensure there is adequate hard disk space available.";
 
 namespace {
 
@@ -103,7 +102,7 @@ bool CDraftClass::Create() {
     CNameLibrary firstNames(settings.Path(UniverseSettings::kFirstNameLibraryPath));
     CNameLibrary lastNames(settings.Path(UniverseSettings::kLastNameLibraryPath));
     if (!firstNames || !lastNames) {
-        m_logic.ShowMessage(kNameLibraryText, kNameLibraryTitle, 0);
+        ReportNameLibraryFailure(m_logic);
         return false;
     }
 

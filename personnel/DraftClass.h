@@ -15,10 +15,6 @@
 #include "league/TextSlot.h"
 #include "platform/NameLibrary.h"
 
-// The message every screen and step gives when a name library cannot be read.
-extern const char* const kNameLibraryTitle;
-extern const char* const kNameLibraryText;
-
 // Loads string `id` of a name library and stores it in the slot, cut to the slot (19 characters
 // of a last name, 17 of a first name); returns the length stored, the name's length word.
 template <int N>

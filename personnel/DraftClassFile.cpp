@@ -7,6 +7,7 @@
 
 #include "league/ByteReader.h"
 #include "personnel/DraftClass.h"
+#include "personnel/StaffNames.h"
 #include "storage/NewLeagueFill.h"
 
 namespace {
@@ -321,7 +322,7 @@ bool ImportDraftClass(LeagueBlocks& blocks, CLeagueLogic& logic, const std::stri
     CNameLibrary firstNames(settings.Path(UniverseSettings::kFirstNameLibraryPath));
     CNameLibrary lastNames(settings.Path(UniverseSettings::kLastNameLibraryPath));
     if (!firstNames || !lastNames) {
-        logic.ShowMessage(kNameLibraryText, kNameLibraryTitle, 0);
+        ReportNameLibraryFailure(logic);
         return false;
     }
     logic.Attach(blocks);

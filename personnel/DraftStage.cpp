@@ -4,7 +4,8 @@
 #include <cstring>
 
 #include "ai/ComputerManager.h"
-#include "personnel/TeamNames.h"
+#include "personnel/PersonnelLists.h"
+#include "personnel/StaffNames.h"
 
 namespace {
 constexpr const char* kReportSender = "Quorvane Football";
@@ -15,14 +16,10 @@ constexpr int kRounds = LeagueState::kRounds;
 int RoundDrafted(const PlayerRecord& p) { return p.IsSupplementalPick() ? p.SupplementalRound() : p.DraftRound(); }
 }  // namespace
 
-void DraftTeamPlaces(const LeagueBlocks& blocks, const int cities[32], char places[32][36]) {
+std::string DraftTeamPlace(const LeagueBlocks& blocks, const int cities[32], int team) {
     char nicknames[32][30] = {};
-    for (int t = 0; t < 32; ++t) std::strncpy(nicknames[t], blocks.settings->Nickname(t), sizeof nicknames[t] - 1);
-    for (int t = 0; t < 32; ++t) {
-        const std::string place = TeamPlaceName(blocks, cities, nicknames, t);
-        std::strncpy(places[t], place.c_str(), 35);
-        places[t][35] = '\0';
-    }
+    for (int t = 0; t < 32; ++t) CopyToSlot(nicknames[t], sizeof nicknames[t], blocks.settings->Nickname(t));
+    return TeamPlaceName(blocks, cities, nicknames, team);
 }
 
 std::string PostDraftReportBody(const CLeagueLogic& logic, const CNameLibrary& colleges) {
@@ -50,7 +47,7 @@ std::string PostDraftReportBody(const CLeagueLogic& logic, const CNameLibrary& c
 void SendPostDraftReport(CLeagueLogic& logic) {
     // Without the college library the report still goes out, without colleges.
     CNameLibrary colleges(logic.m_pSettings->Path(UniverseSettings::kCollegeLibraryPath));
-    if (!colleges) logic.ShowMessage(kNameLibraryText, kNameLibraryTitle, 0);
+    if (!colleges) ReportNameLibraryFailure(logic);
     logic.ComposeMail(kReportSender, kReportSubject, PostDraftReportBody(logic, colleges));
     logic.PostMail();
 }

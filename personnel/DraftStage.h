@@ -12,7 +12,7 @@
 // The draft's name for every team: its city name, and a blank and the first letter of its own
 // nickname when another team of the league has the same city name. `cities` holds each team's
 // city (team record word 1245).
-void DraftTeamPlaces(const LeagueBlocks& blocks, const int cities[32], char places[32][36]);
+std::string DraftTeamPlace(const LeagueBlocks& blocks, const int cities[32], int team);
 
 // The body of the post-draft mail: the user's drafted rookies by round, and the note that they
 // were signed when there was one.

@@ -2,6 +2,7 @@
 
 #include "controls/SchemeColors.h"
 #include "personnel/DraftClass.h"
+#include "personnel/StaffNames.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ BOOL CFirstSelectionsDlg::OnInitDialog() {
 
     // A college library that cannot be read leaves the colleges blank; the list is still shown.
     CNameLibrary colleges(m_pBlocks->settings->Path(UniverseSettings::kCollegeLibraryPath));
-    if (!colleges) m_logic.ShowMessage(kNameLibraryText, kNameLibraryTitle, 0);
+    if (!colleges) ReportNameLibraryFailure(m_logic);
     for (const Row& r : BuildRows(*m_pBlocks)) {
         const std::string year = (r.user ? "**" : "") + std::to_string(r.year);
         const int row = m_list.InsertItem(m_list.GetItemCount(), year.c_str(), kRowIcon);

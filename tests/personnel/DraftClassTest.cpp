@@ -161,5 +161,5 @@ TEST(DraftClassLeague, MissingNameLibraryLeavesTheLeagueAsItWas) {
     EXPECT_EQ(L.Players(), before);
     EXPECT_EQ(L.State().HighestPlayerId(), id);
     ASSERT_FALSE(headless::Messages().empty());
-    EXPECT_EQ(headless::Messages().back().title, kNameLibraryTitle);
+    EXPECT_EQ(headless::Messages().back().title, "Unable to Load Library");
 }
