@@ -114,6 +114,8 @@ TEST(DraftClassFileRules, PositionCodesAndRatingValues) {
 TEST(DraftClassImport, FileProspectsReplaceThePool) {
     ImportLeague L;
     REQUIRE_DRAFT_LEAGUE(L);
+    ASSERT_TRUE(L.MakeClass());
+    ASSERT_FALSE(L.Pool().empty());
     const std::vector<int> kept = L.KeptIds();
     const int keptQbs = [&] {
         int n = 0;
@@ -182,6 +184,7 @@ TEST(DraftClassImport, FileProspectsReplaceThePool) {
 TEST(DraftClassImport, EmptyFileEmptiesThePoolAndStillMarksTheYear) {
     ImportLeague L;
     REQUIRE_DRAFT_LEAGUE(L);
+    ASSERT_TRUE(L.MakeClass());
     const size_t kept = L.KeptIds().size();
     ASSERT_TRUE(L.Import(WriteClassFile("draft_empty.qaf", {})));
     EXPECT_TRUE(L.Pool().empty());
@@ -193,6 +196,7 @@ TEST(DraftClassImport, EmptyFileEmptiesThePoolAndStillMarksTheYear) {
 TEST(DraftClassImport, BadFilesAreRefusedWhole) {
     ImportLeague L;
     REQUIRE_DRAFT_LEAGUE(L);
+    ASSERT_TRUE(L.MakeClass());
     const int players = L.Players();
     const std::vector<int> pool = L.Pool();
     const int highestId = L.State().HighestPlayerId();

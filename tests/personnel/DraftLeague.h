@@ -1,12 +1,13 @@
 #pragma once
 // A league built by the New Game command from the shipped install data (so that the name
 // libraries, states and home towns are real), a year on from its first season, for the draft
-// tests: the player file's draft pool is in the league (team 49).
+// tests; MakeClass fills the draft pool (team 49) with a generated class.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "personnel/DraftClass.h"
 #include "platform/Headless.h"
 #include "tools/autoplay/AutoplayLeague.h"
 
@@ -25,6 +26,9 @@ struct DraftLeague {
         State().SetYear(State().Year() + 1);
         league.logic.Attach(league.blocks);
     }
+
+    // A generated class in the pool; false when it could not be made.
+    bool MakeClass() { return CDraftClass(league.blocks, league.logic).Create(); }
 
     LeagueBlocks& B() { return league.blocks; }
     CLeagueLogic& Logic() { return league.logic; }
