@@ -9,43 +9,7 @@
 #include "personnel/DraftDayTrade.h"
 #include "personnel/DraftLeague.h"
 
-namespace {
-
-struct DraftFixture : DraftLeague {
-    explicit DraftFixture(unsigned seed = 5) : DraftLeague(seed) {
-        if (!ok) return;
-        ok = MakeClass();
-        State().SetPhase(kPhaseAmateurDraft);
-    }
-    // The owner of round r's pick at slot s (both from 1).
-    void SetOwner(int r, int s, int owner) { State().SetPickOwner(0, r - 1, State().DraftOrder(0, s - 1), owner); }
-    int Owner(int r, int s) { return State().PickOwner(0, r - 1, State().DraftOrder(0, s - 1)); }
-    void UseEveryPickBefore(int round, int slot) {
-        for (int r = 1; r <= 7; ++r)
-            for (int s = 1; s <= 32; ++s)
-                if (r < round || (r == round && s < slot)) SetOwner(r, s, CAmateurDraft::kPickUsed);
-    }
-    // Every attribute (a quarterback's passing too) at one value of the 375-625 scale.
-    void RateAll(int i, int value) {
-        PlayerRecord& p = P(i);
-        for (int w = kAttrBreakawaySpeed; w <= kAttrSpecialTeams; ++w) p[w] = value;
-        if (p.HasQuarterbackRecord())
-            for (int k = QuarterbackRecord::kScreenPasses; k <= QuarterbackRecord::kTwoMinuteOffense; ++k)
-                B().quarterbacks[p.QuarterbackIndex()][k] = value;
-        p.SetOverall(Logic().OverallRating(i, 0));
-        p.SetFutureOverall(Logic().OverallRating(i, 1));
-    }
-    int FirstOfGroup(int group, int team) {
-        for (int i = 0; i < Players(); ++i)
-            if (P(i).Team() == team && P(i).PositionGroup() == group) return i;
-        return -1;
-    }
-};
-
-#define REQUIRE_FIXTURE(L) \
-    if (!(L).ok) GTEST_SKIP() << (L).error
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(AmateurDraftRules, GradesWorkedByHand) {
     struct Case {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "personnel/AmateurDraft.h"
 #include "personnel/DraftClass.h"
 #include "platform/Headless.h"
 #include "tools/autoplay/AutoplayLeague.h"
@@ -43,5 +44,38 @@ struct DraftLeague {
     }
 };
 
+// The league in the amateur draft (phase 6) with a generated class in the pool.
+struct DraftFixture : DraftLeague {
+    explicit DraftFixture(unsigned seed = 5) : DraftLeague(seed) {
+        if (!ok) return;
+        ok = MakeClass();
+        State().SetPhase(kPhaseAmateurDraft);
+    }
+    // The owner of round r's pick at slot s (both from 1).
+    void SetOwner(int r, int s, int owner) { State().SetPickOwner(0, r - 1, State().DraftOrder(0, s - 1), owner); }
+    int Owner(int r, int s) { return State().PickOwner(0, r - 1, State().DraftOrder(0, s - 1)); }
+    void UseEveryPickBefore(int round, int slot) {
+        for (int r = 1; r <= 7; ++r)
+            for (int s = 1; s <= 32; ++s)
+                if (r < round || (r == round && s < slot)) SetOwner(r, s, CAmateurDraft::kPickUsed);
+    }
+    // Every attribute (a quarterback's passing too) at one value of the 375-625 scale.
+    void RateAll(int i, int value) {
+        PlayerRecord& p = P(i);
+        for (int w = kAttrBreakawaySpeed; w <= kAttrSpecialTeams; ++w) p[w] = value;
+        if (p.HasQuarterbackRecord())
+            for (int k = QuarterbackRecord::kScreenPasses; k <= QuarterbackRecord::kTwoMinuteOffense; ++k)
+                B().quarterbacks[p.QuarterbackIndex()][k] = value;
+        p.SetOverall(Logic().OverallRating(i, 0));
+        p.SetFutureOverall(Logic().OverallRating(i, 1));
+    }
+    int FirstOfGroup(int group, int team) {
+        for (int i = 0; i < Players(); ++i)
+            if (P(i).Team() == team && P(i).PositionGroup() == group) return i;
+        return -1;
+    }
+};
+
 #define REQUIRE_DRAFT_LEAGUE(L) \
     if (!(L).ok) GTEST_SKIP() << (L).error
+#define REQUIRE_FIXTURE(L) REQUIRE_DRAFT_LEAGUE(L)
