@@ -75,6 +75,7 @@ void FinishAmateurDraft(LeagueBlocks& blocks, CLeagueLogic& logic) {
     // trades, ...
     CComputerManager manager(logic);
     manager.AiFindStartingQuarterback();
-    // ... then a trade round, re-signings, three trade offers to the user and the county votes
-    // on stadium plans fill in here.
+    // ... a trade round fills in here ...
+    manager.AiSignFreeAgents();
+    // ... then three trade offers to the user and the county votes on stadium plans.
 }

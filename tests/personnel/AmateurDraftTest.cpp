@@ -79,7 +79,9 @@ TEST(AmateurDraftClock, ResumesAfterTheLastUsedPickPastForfeitedOnes) {
         CAmateurDraft draft(L.Logic());
         draft.Resume();
         EXPECT_EQ(draft.Round(), c.round) << c.what;
-        if (!c.over) EXPECT_EQ(draft.Slot(), c.slot) << c.what;
+        if (!c.over) {
+            EXPECT_EQ(draft.Slot(), c.slot) << c.what;
+        }
         EXPECT_EQ(draft.Over(), c.over) << c.what;
     }
 }
