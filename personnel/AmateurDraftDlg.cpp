@@ -151,7 +151,8 @@ void CAmateurDraftDlg::BuildRows() {
         const PlayerRecord& p = b.players[static_cast<size_t>(i)];
         if (!p.InDraftPool()) continue;
         Row& r = m_rows[static_cast<size_t>(i)];
-        r.name = ExpansionNameText(b.lastNames[static_cast<size_t>(i)].c_str(), b.firstNames[static_cast<size_t>(i)].c_str(), p.Junior() == 1);
+        r.name = ExpansionNameText(b.lastNames[static_cast<size_t>(i)].c_str(),
+                                   b.firstNames[static_cast<size_t>(i)].c_str(), p.Junior() == 1);
         r.group = p.PositionGroup();
         r.height = p.Height();
         r.weight = p.Weight();
@@ -206,6 +207,8 @@ BOOL CAmateurDraftDlg::OnInitDialog() {
     m_log.SubclassDlgItem(IDC_PICK_LOG, this);
     m_slider.SubclassDlgItem(IDC_SPEED, this);
 
+    // The status line and the log are only read: Tab passes them by.
+    for (int id : {IDC_STATUS, IDC_PICK_LOG}) GetDlgItem(id)->ModifyStyle(WS_TABSTOP, 0);
     m_log.SetReadOnly(TRUE);
     m_log.SetBackgroundColor(FALSE, c.stripe2);
     m_nLogEnd = m_log.GetTextLength();

@@ -7,7 +7,6 @@
 #include "personnel/StaffNames.h"
 #include "storage/NewLeagueFill.h"
 
-
 namespace {
 
 // Per-mille places (0-999) above which the class moves on to the next position group: places

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/SchemeColors.h"
+#include "personnel/ExpansionDraftDlg.h"
 
 namespace {
 
@@ -133,18 +134,18 @@ void CDraftInfoDlg::PrepareList(CMarrList& list) {
 }
 
 void CDraftInfoDlg::FinishList(CMarrList& list, int lastColumn) {
-    list.SetColumnWidth(lastColumn, LVSCW_AUTOSIZE_USEHEADER);
+    CExpansionDraftDlg::WidenColumnToFit(list, lastColumn);
     list.UpdateStripeBackground();
 }
 
 void CDraftInfoDlg::FillPicks() {
     CRect client;
     m_lstPicks.GetClientRect(&client);
-    m_lstPicks.InsertColumn(0, "Pick", LVCFMT_CENTER, CLeagueLogic::ColumnWidth(30, 240, client, FALSE));
+    m_lstPicks.InsertColumn(0, "Pick", LVCFMT_CENTER, CLeagueLogic::ColumnWidth(30, 240, client, TRUE));
     m_lstPicks.StyleColumnHeader(0);
     for (int r = 1; r <= kRounds; ++r) {
         m_lstPicks.InsertColumn(r, ("Rnd " + std::to_string(r)).c_str(), LVCFMT_CENTER,
-                                CLeagueLogic::ColumnWidth(30, 240, client, FALSE));
+                                CLeagueLogic::ColumnWidth(30, 240, client, TRUE));
         m_lstPicks.StyleColumnHeader(r);
         m_lstPicks.m_nCellKind[r] = kCellMarked;
     }
@@ -181,8 +182,8 @@ void CDraftInfoDlg::FillCapCosts() {
 void CDraftInfoDlg::FillFirstRounders() {
     CRect client;
     m_lstFirstRounders.GetClientRect(&client);
-    m_lstFirstRounders.InsertColumn(0, "Team", LVCFMT_CENTER, CLeagueLogic::ColumnWidth(120, 150, client, FALSE));
-    m_lstFirstRounders.InsertColumn(1, "#", LVCFMT_RIGHT, CLeagueLogic::ColumnWidth(30, 150, client, FALSE));
+    m_lstFirstRounders.InsertColumn(0, "Team", LVCFMT_CENTER, CLeagueLogic::ColumnWidth(120, 150, client, TRUE));
+    m_lstFirstRounders.InsertColumn(1, "#", LVCFMT_RIGHT, CLeagueLogic::ColumnWidth(30, 150, client, TRUE));
     m_lstFirstRounders.StyleColumnHeader(0);
     m_lstFirstRounders.StyleColumnHeader(1);
     const int user = m_pBlocks->state->UserTeam();

@@ -14,6 +14,7 @@
 #include "personnel/DraftStage.h"
 #include "personnel/PastFirstSelectionsDlg.h"
 #include "platform/Headless.h"
+#include "tools/autoplay/AutoplayYear.h"
 
 namespace {
 
@@ -251,4 +252,18 @@ TEST(PastFirstSelections, NewestFirstRedForTheUsersOwnPicks) {
     EXPECT_EQ(rows[1].year, L.State().Year() - 2);
     EXPECT_EQ(rows[1].player, "Max Brand");
     EXPECT_FALSE(rows[1].user) << "the user ran another team that season";
+}
+
+// The harness's draft step on a league before the draft: it drafts by the user's scout and
+// checks the picks, the contracts, the pool and the pick tables itself.
+TEST(AmateurDraftStage, AutoplayStepDraftsAndChecks) {
+    StageLeague L;
+    REQUIRE_FIXTURE(L);
+    L.State().SetPhase(kPhaseBeforeAmateurDraft);
+    L.SetOwner(2, 7, LeagueState::kPickForfeited);
+    CLeagueYear year(L.B(), L.Logic(), L.host);
+    std::string error;
+    EXPECT_EQ(AutoplayAmateurDraft(L.league, year, error), AutoplayStepResult::Moved) << error;
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(L.State().Phase(), kPhaseBeforeTrainingCamp);
 }
