@@ -9,6 +9,7 @@
 #include "personnel/DraftInfoDlg.h"
 #include "personnel/ExpansionDraft.h"
 #include "personnel/ExpansionDraftDlg.h"
+#include "personnel/PersonnelLists.h"
 #include "platform/Loop.h"
 #include "personnel/StaffNames.h"
 
@@ -72,10 +73,7 @@ const ColumnSpec kColumnSpecs[CAmateurDraftDlg::kColumns] = {
 constexpr int kColumnShares = 540;
 constexpr int kCellGroupTile = 8;  // the cell shows the group's picture tile (group - 1)
 constexpr int kCellRatingTile = 9;  // the cell shows a rating 0-99 as a tile
-constexpr UINT kIconStrip = 136, kIconMask = 137;
 constexpr int kCollegeChars = 21;
-
-int Descending(int a, int b) { return a == b ? 0 : a > b ? -1 : 1; }
 
 int CompareByTable(LPARAM a, LPARAM b, LPARAM data) {
     const auto* dlg = reinterpret_cast<const CAmateurDraftDlg*>(data);
@@ -130,11 +128,11 @@ int CAmateurDraftDlg::CompareRows(const Row& a, const Row& b, int column) {
     switch (column) {
     case kColName: return CompareNamesNoCase(a.name, b.name);
     case kColPos: return a.group == b.group ? 0 : a.group < b.group ? -1 : 1;
-    case kColHeight: return Descending(a.height, b.height);
-    case kColWeight: return Descending(a.weight, b.weight);
-    case kColCurrent: return Descending(a.current, b.current);
-    case kColFuture: return Descending(a.future, b.future);
-    case kColGrade: return Descending(a.grade, b.grade);
+    case kColHeight: return SortDescending(a.height, b.height);
+    case kColWeight: return SortDescending(a.weight, b.weight);
+    case kColCurrent: return SortDescending(a.current, b.current);
+    case kColFuture: return SortDescending(a.future, b.future);
+    case kColGrade: return SortDescending(a.grade, b.grade);
     default: return CompareNamesNoCase(a.college, b.college);
     }
 }
@@ -222,10 +220,7 @@ BOOL CAmateurDraftDlg::OnInitDialog() {
     m_pDraft->Resume();
 
     m_list.m_pColors = m_pColors;
-    m_images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 0, 4);
-    CBitmap strip, mask;
-    if (strip.LoadBitmap(kIconStrip) && mask.LoadBitmap(kIconMask)) m_images.Add(&strip, &mask);
-    m_list.SetImageList(&m_images, LVSIL_SMALL);
+    UseIconStrip(m_list, m_images);
     CRect client;
     m_list.GetClientRect(&client);
     for (int col = 0; col < kColumns; ++col) {

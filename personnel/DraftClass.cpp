@@ -87,6 +87,23 @@ bool CDraftClass::CanHaveSon(const HallOfFameEntry& entry, int year) {
     return entry.Year() + kSonEarliest < year && year < entry.Year() + kSonLatest && entry.Junior() == 0;
 }
 
+void AppendEmptyPlayers(LeagueBlocks& blocks, CLeagueLogic& logic, int count, int quarterbacks) {
+    PlayerRecord blank{};
+    blank.Clear();
+    blank.SetQuarterbackIndex(-1);
+    LastNameSlot noLast{};
+    noLast.Clear();
+    FirstNameSlot noFirst{};
+    noFirst.Clear();
+    QuarterbackRecord noQb{};
+    noQb.Clear();
+    const size_t n = static_cast<size_t>(std::max(count, 0));
+    blocks.AppendPlayers(std::vector<PlayerRecord>(n, blank), std::vector<LastNameSlot>(n, noLast),
+                         std::vector<FirstNameSlot>(n, noFirst),
+                         std::vector<QuarterbackRecord>(static_cast<size_t>(std::max(quarterbacks, 0)), noQb));
+    logic.Attach(blocks);
+}
+
 bool CDraftClass::Due() const {
     const LeagueState& state = *m_blocks.state;
     return state.Year() != m_blocks.settings->FirstSeason(0) && state.DraftClassImported() == 0;
@@ -107,21 +124,8 @@ bool CDraftClass::Create() {
 
     const int first = m_blocks.counts->Players();
     const int firstQb = m_blocks.counts->Quarterbacks();
-    PlayerRecord blank{};
-    blank.Clear();
-    blank.SetQuarterbackIndex(-1);
-    LastNameSlot noLast{};
-    noLast.Clear();
-    FirstNameSlot noFirst{};
-    noFirst.Clear();
-    QuarterbackRecord noQb{};
-    noQb.Clear();
     // Every player's season lines start over in the new year, the old players' too.
-    m_blocks.AppendPlayers(std::vector<PlayerRecord>(static_cast<size_t>(count), blank),
-                           std::vector<LastNameSlot>(static_cast<size_t>(count), noLast),
-                           std::vector<FirstNameSlot>(static_cast<size_t>(count), noFirst),
-                           std::vector<QuarterbackRecord>(static_cast<size_t>(quarterbacks), noQb));
-    m_logic.Attach(m_blocks);
+    AppendEmptyPlayers(m_blocks, m_logic, count, quarterbacks);
     GenerateProspects(first, count, firstQb, firstNames.Get(), lastNames.Get());
     return true;
 }

@@ -42,6 +42,11 @@ private:
     HMODULE m_lib;
 };
 
+// Grows the player block by `count` empty players (no quarterback record) and the quarterback
+// block by `quarterbacks` empty records, resets every player's season lines to the league's year
+// and attaches the rules object to the grown blocks.
+void AppendEmptyPlayers(LeagueBlocks& blocks, CLeagueLogic& logic, int count, int quarterbacks);
+
 class CDraftClass {
 public:
     static constexpr int kMinProspects = 800;

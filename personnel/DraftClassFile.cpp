@@ -189,20 +189,8 @@ void CDraftClassImport::Import(const std::vector<DraftClassEntry>& entries, HMOD
     m_blocks.KeepPlayers([this](int i) { return !m_blocks.players[static_cast<size_t>(i)].InDraftPool(); });
     const int first = m_blocks.counts->Players();
     int nextQb = m_blocks.counts->Quarterbacks();
-    PlayerRecord blank{};
-    blank.Clear();
-    blank.SetQuarterbackIndex(-1);
-    LastNameSlot noLast{};
-    noLast.Clear();
-    FirstNameSlot noFirst{};
-    noFirst.Clear();
-    QuarterbackRecord noQb{};
-    noQb.Clear();
     const size_t count = entries.size();
-    m_blocks.AppendPlayers(std::vector<PlayerRecord>(count, blank), std::vector<LastNameSlot>(count, noLast),
-                           std::vector<FirstNameSlot>(count, noFirst),
-                           std::vector<QuarterbackRecord>(static_cast<size_t>(quarterbacks), noQb));
-    m_logic.Attach(m_blocks);
+    AppendEmptyPlayers(m_blocks, m_logic, static_cast<int>(count), quarterbacks);
     for (size_t i = 0; i < count; ++i)
         ImportEntry(first + static_cast<int>(i), entries[i], nextQb, firstNames, lastNames);
     m_blocks.state->SetDraftClassImported(1);

@@ -4,6 +4,7 @@
 
 #include "controls/SchemeColors.h"
 #include "personnel/ExpansionDraftDlg.h"
+#include "personnel/PersonnelLists.h"
 
 namespace {
 
@@ -29,7 +30,6 @@ const DialogTemplate kTemplate = {
     DS_CENTER};
 
 constexpr int kCellMarked = 15;  // a cell whose text begins with "**" is drawn red
-constexpr UINT kIconStrip = 136, kIconMask = 137;
 constexpr int kRounds = LeagueState::kRounds;
 constexpr int kPickUsed = 99;
 
@@ -114,9 +114,6 @@ BOOL CDraftInfoDlg::OnInitDialog() {
     const LeagueState& state = *m_pBlocks->state;
     SetWindowText(Caption(state.Year(), state.Phase()).c_str());
 
-    m_images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 0, 4);
-    CBitmap strip, mask;
-    if (strip.LoadBitmap(kIconStrip) && mask.LoadBitmap(kIconMask)) m_images.Add(&strip, &mask);
     m_lstPicks.SubclassDlgItem(IDC_PICKS, this);
     m_lstCapCosts.SubclassDlgItem(IDC_CAP_COSTS, this);
     m_lstFirstRounders.SubclassDlgItem(IDC_FIRST_ROUNDERS, this);
@@ -130,7 +127,7 @@ BOOL CDraftInfoDlg::OnInitDialog() {
 void CDraftInfoDlg::PrepareList(CMarrList& list) {
     list.m_pColors = m_pColors;
     list.m_bNoSelection = 1;
-    list.SetImageList(&m_images, LVSIL_SMALL);
+    UseIconStrip(list, m_images);
 }
 
 void CDraftInfoDlg::FinishList(CMarrList& list, int lastColumn) {

@@ -2,6 +2,7 @@
 
 #include "controls/SchemeColors.h"
 #include "personnel/DraftClass.h"
+#include "personnel/PersonnelLists.h"
 #include "personnel/StaffNames.h"
 
 namespace {
@@ -30,7 +31,6 @@ const ColumnSpec kColumnSpecs[CFirstSelectionsDlg::kColumns] = {
     {"Year", 80}, {"Team", 130}, {"Player", 180}, {"Pos", 60}, {"College", 170},
 };
 constexpr int kShares = 620;
-constexpr UINT kIconStrip = 136, kIconMask = 137;
 
 // Characters stored one a word, up to the first 0 word or the field's end.
 template <class Get>
@@ -100,13 +100,10 @@ BOOL CFirstSelectionsDlg::OnInitDialog() {
     m_logic.Attach(*m_pBlocks);
     m_logic.m_pColors = m_pColors;
 
-    m_images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 0, 4);
-    CBitmap strip, mask;
-    if (strip.LoadBitmap(kIconStrip) && mask.LoadBitmap(kIconMask)) m_images.Add(&strip, &mask);
     m_list.SubclassDlgItem(IDC_SELECTIONS, this);
     m_list.m_pColors = m_pColors;
     m_list.m_bNoSelection = 1;
-    m_list.SetImageList(&m_images, LVSIL_SMALL);
+    UseIconStrip(m_list, m_images);
     CRect client;
     m_list.GetClientRect(&client);
     for (int k = 0; k < kColumns; ++k) {
