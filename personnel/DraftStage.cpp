@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "ai/ComputerManager.h"
+#include "ai/LeagueSuspensions.h"
+#include "ai/YearlyPlayerChanges.h"
 #include "personnel/PersonnelLists.h"
 #include "personnel/StaffNames.h"
 
@@ -69,10 +71,12 @@ void FinishAmateurDraft(LeagueBlocks& blocks, CLeagueLogic& logic) {
     for (PlayerRecord& p : blocks.players)
         if (p.InDraftPool()) p.SetTeam(kTeamFreeAgent);
     SendPostDraftReport(logic);
-    // Yearly player changes fill in here when there is more than one season history.
+    // A league's first draft comes before any veteran has played a season.
+    if (blocks.counts->SeasonHistories() > 1) ApplyYearlyPlayerChanges(logic);
     MovePickOwnersOnAYear(state);
     // The computer moves after the draft, in this order: league suspensions, quarterback
-    // trades, ...
+    // trades (which fill in here), ...
+    LeagueSuspensions(logic);
     CComputerManager manager(logic);
     manager.AiFindStartingQuarterback();
     // ... a trade round fills in here ...
