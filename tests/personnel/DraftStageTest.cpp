@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/AlmanacDlg.h"
 #include "app/LeagueYear.h"
+#include "app/RosterCommandsDlg.h"
 #include "personnel/AmateurDraftDlg.h"
 #include "personnel/DraftClassFile.h"
 #include "personnel/DraftInfoDlg.h"
@@ -266,4 +268,27 @@ TEST(AmateurDraftStage, AutoplayStepDraftsAndChecks) {
     EXPECT_EQ(AutoplayAmateurDraft(L.league, year, error), AutoplayStepResult::Moved) << error;
     EXPECT_EQ(error, "");
     EXPECT_EQ(L.State().Phase(), kPhaseBeforeTrainingCamp);
+}
+
+// Roster Commands' "View Draft Order" and the Almanac's "First Draft Pick" open the screens.
+TEST(DraftScreensFromCommandWindows, DraftOrderAndFirstDraftPicks) {
+    StageLeague L;
+    REQUIRE_FIXTURE(L);
+    CRosterCommandsDlg commands;
+    CAlmanacDlg almanac;
+    for (CCommandWindow* w : {static_cast<CCommandWindow*>(&commands), static_cast<CCommandWindow*>(&almanac)}) {
+        w->m_pBlocks = &L.B();
+        w->m_pColors = L.B().colours.get();
+        w->m_bGameLoaded = 1;
+        for (int t = 0; t < 32; ++t) w->m_nTeamCities[t] = L.B().teams[static_cast<size_t>(t)].City();
+    }
+    std::string caption;
+    headless::Driver order;
+    order.Do([&](CWnd& w) { caption = w.GetWindowText(); }).End(IDOK);
+    commands.RunCommand(7);
+    EXPECT_EQ(caption, std::to_string(L.State().Year()) + " Amateur Draft Information");
+    headless::Driver picks;
+    picks.Do([&](CWnd& w) { caption = w.GetWindowText(); }).End(IDOK);
+    almanac.RunCommand(17);
+    EXPECT_EQ(caption, "Past First Selections in the Amateur Draft");
 }
