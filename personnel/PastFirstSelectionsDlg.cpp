@@ -71,7 +71,10 @@ std::vector<CFirstSelectionsDlg::Row> CFirstSelectionsDlg::BuildRows(const Leagu
         row.history = i;
         row.year = year - i;
         row.team = h.FirstPickTeam();
-        row.user = h.FirstPickTeam() == h.UserTeam();
+        // A season's record learns the user's team when the season ends; until then the current
+        // season's pick is the user's when his team made it.
+        const int user = i == 0 ? blocks.state->UserTeam() : h.UserTeam();
+        row.user = h.FirstPickTeam() == user;
         row.player = WordText([&h](int k) { return h.FirstPickFirstNameChar(k); }, 16) + " " +
             WordText([&h](int k) { return h.FirstPickLastNameChar(k); }, 19);
         row.group = h.FirstPickGroup();

@@ -246,7 +246,7 @@ TEST(PastFirstSelections, NewestFirstRedForTheUsersOwnPicks) {
     };
     record(1, 4, 4, "Abbot", "Lee");
     record(2, 7, 4, "Brand", "Max");
-    const auto rows = CFirstSelectionsDlg::BuildRows(b);
+    std::vector<CFirstSelectionsDlg::Row> rows = CFirstSelectionsDlg::BuildRows(b);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].year, L.State().Year() - 1);
     EXPECT_EQ(rows[0].player, "Lee Abbot");
@@ -254,6 +254,12 @@ TEST(PastFirstSelections, NewestFirstRedForTheUsersOwnPicks) {
     EXPECT_EQ(rows[1].year, L.State().Year() - 2);
     EXPECT_EQ(rows[1].player, "Max Brand");
     EXPECT_FALSE(rows[1].user) << "the user ran another team that season";
+    // The current season's record does not know the user's team before the season ends.
+    record(0, 0, L.State().UserTeam(), "Cole", "Ray");
+    rows = CFirstSelectionsDlg::BuildRows(b);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].year, L.State().Year());
+    EXPECT_TRUE(rows[0].user);
 }
 
 // The harness's draft step on a league before the draft: it drafts by the user's scout and
