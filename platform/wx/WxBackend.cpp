@@ -11,6 +11,7 @@
 #include "platform/WindowImpl.h"
 #include "platform/wx/Text1252.h"
 #include "platform/wx/WxDrawSink.h"
+#include "platform/wx/WxControlParts.h"
 #include "platform/wx/WxInternal.h"
 
 #include <wx/app.h>
@@ -225,7 +226,7 @@ void WxBackend::WindowChanged(CWnd* wnd, WindowChange what) {
             for (CWnd* up = f; up; up = up->GetParent())
                 if (up == wnd) {
                     HostPtr fh = Find(f);
-                    if (fh && fh->win) {
+                    if (fh && fh->win && fh->win->IsShownOnScreen()) {
                         m_settingFocus = true;
                         fh->win->SetFocus();
                         m_settingFocus = false;
@@ -263,7 +264,11 @@ void WxBackend::WindowChanged(CWnd* wnd, WindowChange what) {
         w->Refresh(false);
         break;
     case WindowChange::Focus:
-        if (!m_settingFocus && CWnd::GetFocus() == wnd) {
+        // A window that is not on the screen (a control of a hidden command window, of a
+        // dialog not shown yet) never gets the toolkit's focus: its window would take the
+        // keys meant for the one on top and lose them. A dialog takes its model's focus
+        // when it shows.
+        if (!m_settingFocus && CWnd::GetFocus() == wnd && w->IsShownOnScreen()) {
             m_settingFocus = true;
             w->SetFocus();
             m_settingFocus = false;
@@ -272,6 +277,7 @@ void WxBackend::WindowChanged(CWnd* wnd, WindowChange what) {
     default:
         if (h->role == Host::Role::Native) SyncNative(*h, what);
         if (h->role == Host::Role::Top && what == WindowChange::Content) SyncMenuBar(*h);
+        if (h->role == Host::Role::Top && what == WindowChange::Style) FollowCaptionStyle(w, *wnd);
         if (auto* self = dynamic_cast<SelfPainted*>(w)) self->ModelChanged();
         else w->Refresh(false);
         if (what == WindowChange::Style && h->role != Host::Role::Top) {

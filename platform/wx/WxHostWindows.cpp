@@ -159,6 +159,7 @@ wxWindow* MakeHostWindow(const HostPtr& host, wxWindow* parent) {
             host->win = w;
             AttachMenuBar(host, w);
         }
+        FollowCaptionStyle(w, m);
         break;
     }
     case Host::Role::Panel:

@@ -67,6 +67,8 @@ class wxColour;
 class wxTextCtrl;
 // Colours of a text box that hold whatever state the theme would draw (inactive window, focus).
 void SetTextBoxColours(wxWindow* box, const wxColour& text, const wxColour& back);
+// Shows or hides the blinking caret of a text box (a read-only text whose model hid it).
+void ShowTextCaret(wxWindow* box, bool shown);
 // Scrolls a multi-line text box so that a line is on top, as far as the text reaches; false
 // when the toolkit cannot.
 bool ScrollTextToLine(wxTextCtrl* box, int line);
