@@ -19,7 +19,6 @@
 #include "platform/wx/WxDrawSink.h"
 #include "platform/wx/WxInternal.h"
 
-#include <wx/weakref.h>
 #include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcbuffer.h>
@@ -27,6 +26,7 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 namespace {
