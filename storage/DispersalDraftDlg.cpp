@@ -436,14 +436,16 @@ void CDispersalDraftDlg::UpdateDraftStatus() {
     if (userHolds) caption += ", you are on the clock";
     SetWindowText(caption);
     GetDlgItem(IDC_SELECT)->EnableWindow(FALSE);
+    // View Rosters stays disabled while the shell has no roster screen to hand in.
+    const bool rosters = static_cast<bool>(m_viewRosters);
     if (m_bRunning) {
         GetDlgItem(IDC_PAUSE)->EnableWindow(TRUE);
         GetDlgItem(IDC_BEGIN)->EnableWindow(FALSE);
-        GetDlgItem(IDC_ROSTERS)->EnableWindow(userHolds);
+        GetDlgItem(IDC_ROSTERS)->EnableWindow(rosters && userHolds);
     } else {
         GetDlgItem(IDC_PAUSE)->EnableWindow(FALSE);
         GetDlgItem(IDC_BEGIN)->EnableWindow(!userHolds);
-        GetDlgItem(IDC_ROSTERS)->EnableWindow(TRUE);
+        GetDlgItem(IDC_ROSTERS)->EnableWindow(rosters);
         SetDlgItemText(IDC_BEGIN, m_pDraft->Round() == 1 && m_pDraft->Pick() == 1 ? "Begin &Draft" : "Resume &Draft");
     }
     if (m_nDraftState != 1) {
