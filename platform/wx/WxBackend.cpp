@@ -411,7 +411,11 @@ void WxBackend::MessagePosted() {
 }
 
 void WxBackend::PumpMessages() {
-    if (wxTheApp) wxTheApp->Yield(true);
+    // A long job shows what it changed so far: every window paints what waits to be painted,
+    // now. The user's input waits for the job's end, as it would while a command runs: taken
+    // here it could start another command in the middle of this one.
+    for (wxWindow* w : wxTopLevelWindows)
+        if (w->IsShown()) w->Update();
 }
 
 void WxBackend::WaitCursor(bool on) {

@@ -418,3 +418,30 @@ TEST_F(ShellTest, AboutOpensTheWebPageWithTheDefaultHandler) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], CAboutDlg::kWebAddress);
 }
+
+// Help opens its page with the desktop's handler; where no program can open it, a message
+// says where the page is.
+TEST_F(ShellTest, HelpOpensItsPageOrSaysWhereItIs) {
+    Register();
+    ASSERT_EQ(Start(), -1);
+    const std::string page = PathJoin({install, "help", "index.html"});
+    for (bool handler : {true, false}) {
+        SCOPED_TRACE(handler ? "a handler" : "no handler");
+        const size_t before = headless::Messages().size();
+        std::vector<std::string> opened;
+        Shell::Launcher old = Shell::SetLauncher([&opened, handler](const std::string& target) {
+            opened.push_back(target);
+            return handler;
+        });
+        EXPECT_TRUE(Frame()->m_wndToolBar.PressButton(ID_HELP_FINDER));
+        Shell::SetLauncher(old);
+        EXPECT_EQ(opened, std::vector<std::string>{page});
+        if (handler) {
+            EXPECT_EQ(headless::Messages().size(), before);
+        } else {
+            ASSERT_EQ(headless::Messages().size(), before + 1);
+            EXPECT_EQ(headless::Messages().back().title, "Help");
+            EXPECT_NE(headless::Messages().back().text.find(page), std::string::npos);
+        }
+    }
+}
