@@ -22,6 +22,7 @@
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #ifdef QRV_HAVE_XLIB
 #include <X11/Xlib.h>
@@ -219,6 +220,7 @@ void WxBackend::WindowChanged(CWnd* wnd, WindowChange what) {
     case WindowChange::Visible: {
         bool show = (wnd->GetStyle() & WS_VISIBLE) != 0;
         if (show && h->role == Host::Role::Top) {
+            if (!w->IsShown()) h->focusBefore = wxWindow::FindFocus();
             w->Show(true);
             w->Raise();
             // The focus the model gave a control before the window showed.
@@ -351,6 +353,10 @@ void WxBackend::RunModal(CDialog& dlg) {
     wxGUIEventLoop loop;
     run.loop = &loop;
     m_modal.push_back(&run);
+    // Where the keys went before the dialog showed, and the window it opened over.
+    wxWeakRef<wxWindow> focusBefore = h->focusBefore;
+    wxWeakRef<wxWindow> under(h->win->GetParent() ? wxGetTopLevelParent(h->win->GetParent()) : nullptr);
+    if (!under && focusBefore) under = wxGetTopLevelParent(focusBefore);
     {
         // Every other top-level window waits while the dialog runs.
         wxWindowDisabler others(h->win);
@@ -358,6 +364,10 @@ void WxBackend::RunModal(CDialog& dlg) {
         if (!dlg.HasEnded() && CWnd::IsLive(&dlg)) loop.Run();
     }
     m_modal.pop_back();
+    // The keys go back where they were (or to the window the dialog opened over): a window
+    // with nothing in focus would let them fall through, its accelerators and all.
+    if (focusBefore && focusBefore->IsShownOnScreen()) focusBefore->SetFocus();
+    else if (under && under->IsShown()) under->SetFocus();
     // A dialog further out that ended while this one ran leaves its loop now.
     if (!m_modal.empty() && m_modal.back()->dlg->HasEnded() && m_modal.back()->loop->IsRunning())
         m_modal.back()->loop->Exit();

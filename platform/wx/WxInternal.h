@@ -11,6 +11,7 @@
 #include "platform/FontMetrics.h"
 #include "platform/Wnd.h"
 
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 class DrawSink;
@@ -33,6 +34,8 @@ struct Host {
     wxWindow* Placed() const { return outer ? outer : win; }
     Role role = Role::Windowless;
     WndKind kind = WndKind::Window;
+    // A dialog: where the keys went before it showed, for when it closes.
+    wxWeakRef<wxWindow> focusBefore;
 };
 using HostPtr = std::shared_ptr<Host>;
 
