@@ -89,8 +89,7 @@ TEST_F(KeyboardGui, AcceleratorsReachTheFrameAndEachBoxTakesTheKeysAsItOpens) {
             "F1 says where the help page is", [&] { Type(WXK_F1, wxMOD_NONE, wxui::WindowOf(View())); },
             [] { return ShownMessage("Help") != nullptr; })
         .Then(
-            "Return closes the message box",
-            [] { Type(WXK_RETURN, wxMOD_NONE, wxui::WindowOf(ShownMessage("Help"))); },
+            "Return closes the message box", [] { Type(WXK_RETURN, wxMOD_NONE, wxui::WindowOf(ShownMessage("Help"))); },
             [] { return ShownMessage("Help") == nullptr; });
     script.Begin();
     wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 20000);
