@@ -451,6 +451,19 @@ void CDispersalDraftDlg::UpdateDraftStatus() {
     if (m_nDraftState != 1) {
         for (int id : {IDC_SCOUT, IDC_BEGIN, IDC_PAUSE}) GetDlgItem(id)->EnableWindow(FALSE);
     }
+    // A button that went grey while it had the focus would keep it, drawn as if it could
+    // still be pressed: the focus goes on to the clock's other button, to Exit at the end, or
+    // to the list.
+    CWnd* focus = CWnd::GetFocus();
+    if (focus && focus->GetParent() == this && !focus->IsWindowEnabled()) {
+        CWnd* next = GetDlgItem(IDC_LIST);
+        for (int id : {static_cast<int>(IDC_PAUSE), static_cast<int>(IDC_BEGIN), static_cast<int>(IDOK)})
+            if (CWnd* b = GetDlgItem(id); b && b->IsWindowEnabled()) {
+                next = b;
+                break;
+            }
+        GotoDlgCtrl(next);
+    }
 }
 
 void CDispersalDraftDlg::OnFilterGroup(UINT id) {

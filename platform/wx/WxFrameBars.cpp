@@ -385,7 +385,7 @@ public:
         // A click anywhere inside brings the window to the top of its siblings.
         Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& e) {
             e.Skip();
-            Raise();
+            RaiseChild(this);
         });
         // The window keeps inside its parent: a parent made smaller pushes it in, and as the
         // parent grows again it goes back to where it was put.
@@ -495,7 +495,7 @@ private:
     void OnDown(wxMouseEvent& e) {
         CWnd* w = Model();
         if (!w) return;
-        Raise();
+        RaiseChild(this);
         wxPoint p = e.GetPosition();
         // Where the drag began on the screen; later the pointer's own place on the screen
         // counts, as the window moves under it.

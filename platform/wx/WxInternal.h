@@ -47,6 +47,8 @@ wxWindow* MakeHostWindow(const HostPtr& host, wxWindow* parent);
 wxRect PlacementOf(const CWnd& wnd);
 // Where a native control sits: its placement, grown where the toolkit cannot draw it smaller.
 wxRect NativePlacement(const CWnd& wnd, const wxWindow& w);
+// Brings a window to the top of its siblings, on the screen too.
+void RaiseChild(wxWindow* w);
 // Brings a native control in line with its model.
 void SyncNative(Host& host, WindowChange what);
 // The font a window's DC starts with: the font set on it, else its template font.
