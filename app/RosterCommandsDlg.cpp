@@ -1,5 +1,9 @@
 #include "app/RosterCommandsDlg.h"
 
+#include <cstring>
+
+#include "personnel/StaffListDlg.h"
+#include "personnel/TransactionReportDlg.h"
 #include "platform/DataExchange.h"
 
 namespace {
@@ -22,16 +26,16 @@ const DialogTemplate kRosterCommands = {
     WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
 // The commands in row order. Until a screen lands its commands have no opener (drawn greyed):
-// the roster, staff, strength, cohesion and age screens, trades, the transaction log and the
-// draft order, the depth charts, the formation personnel and the game plans.
+// the roster, strength, cohesion and age screens, trades, the draft order, the depth charts,
+// the formation personnel and the game plans.
 const CommandEntry<CRosterCommandsDlg> kCommandTable[CRosterCommandsDlg::kCommands] = {
     {"View Rosters", kGold, nullptr},
-    {"View Staff", kGold, nullptr},
+    {"View Staff", kGold, &CRosterCommandsDlg::OpenPersonnelScreen},
     {"View Roster Strengths", kGold, nullptr},
     {"View Team Cohesion", kGold, nullptr},
     {"View Average Age", kGold, nullptr},
     {"Execute Trades", kGold, nullptr},
-    {"View Transaction Log", kGold, nullptr},
+    {"View Transaction Log", kGold, &CRosterCommandsDlg::OpenPersonnelScreen},
     {"View Draft Order", kGold, nullptr},
     {"Depth Chart - Backfield", kLightBlue, nullptr},
     {"Depth Chart - Offensive Line", kLightBlue, nullptr},
@@ -201,6 +205,26 @@ void CRosterCommandsDlg::RunCommand(int command) {
     AttachLogic();
     if (Refuse(Refusal(command))) return;
     (this->*kCommandTable[command].open)(command);
+}
+
+// View Staff (scouts first) and View Transaction Log, with the window's team names and cities.
+void CRosterCommandsDlg::OpenPersonnelScreen(int command) {
+    auto fill = [this](StaffScreenInputs& in) {
+        in.m_pBlocks = m_pBlocks;
+        in.m_pColors = m_pColors;
+        std::memcpy(in.m_szNicknames, m_szTeamNames, sizeof in.m_szNicknames);
+        std::memcpy(in.m_nTeamCities, m_nTeamCities, sizeof in.m_nTeamCities);
+    };
+    if (command == 1) {
+        CStaffListDlg staff;
+        fill(staff);
+        staff.m_nStaffKind = CStaffListDlg::kScouts;
+        staff.DoModal();
+    } else {
+        CTransactionReportDlg report;
+        fill(report);
+        report.DoModal();
+    }
 }
 
 void CRosterCommandsDlg::ApplyColors() { ApplyColorsToCommandList(m_list); }

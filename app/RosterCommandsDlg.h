@@ -26,6 +26,9 @@ public:
     // Why a command cannot run in the league's state (the phase, the active roster), if it
     // cannot.
     CommandRefusal Refusal(int command) const;
+    // The openers of the commands whose screens have landed (their rows in kCommandTable):
+    // View Staff (scouts first) and View Transaction Log.
+    void OpenPersonnelScreen(int command);
 
     // Rules, callable without a window.
     static const char* CommandText(int command);
