@@ -4,6 +4,9 @@
 // the drawn drop-down list of the new-game options.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
+#include <cstdio>
 #include <string>
 
 #include "app/RosterCommandsDlg.h"
@@ -63,12 +66,40 @@ void Type(int key, int modifiers = wxMOD_NONE, wxWindow* over = nullptr) {
     sim.Char(key, modifiers);
 }
 
+// Counts the toolkit's critical messages while it lives (an event sent to a window that is
+// not on the screen is one; the keys it carried are lost).
+class CriticalCounter {
+public:
+    CriticalCounter() {
+        using SetHandler = unsigned (*)(const char*, int, void (*)(const char*, int, const char*, void*), void*);
+        m_set = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "g_log_set_handler"));
+        m_remove = reinterpret_cast<void (*)(const char*, unsigned)>(dlsym(RTLD_DEFAULT, "g_log_remove_handler"));
+        constexpr int kCritical = 1 << 3;
+        if (m_set) m_id = m_set("Gtk", kCritical, &CriticalCounter::Count, &m_count);
+    }
+    ~CriticalCounter() {
+        if (m_remove && m_id) m_remove("Gtk", m_id);
+    }
+    int Criticals() const { return m_count; }
+
+private:
+    static void Count(const char*, int, const char* message, void* count) {
+        ++*static_cast<int*>(count);
+        std::fprintf(stderr, "toolkit critical: %s\n", message);
+    }
+    unsigned (*m_set)(const char*, int, void (*)(const char*, int, const char*, void*), void*) = nullptr;
+    void (*m_remove)(const char*, unsigned) = nullptr;
+    unsigned m_id = 0;
+    int m_count = 0;
+};
+
 class KeyboardGui : public ShellGuiTest {};
 
 // The command windows exist, hidden, from the first resize on: the keys typed in the frame
 // must still reach its accelerators, and each box that opens must take the keys at once.
 TEST_F(KeyboardGui, AcceleratorsReachTheFrameAndEachBoxTakesTheKeysAsItOpens) {
     ASSERT_TRUE(View()->m_pRosterCommands && View()->m_pRosterCommands->m_bCreated);
+    CriticalCounter criticals;
     Shell::Launcher old = Shell::SetLauncher([](const std::string&) { return false; });
     wxWindow* focusAtStart = nullptr;
     GuiScript script;
@@ -95,8 +126,10 @@ TEST_F(KeyboardGui, AcceleratorsReachTheFrameAndEachBoxTakesTheKeysAsItOpens) {
     wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 20000);
     Shell::SetLauncher(old);
     EXPECT_EQ(script.Failure(), "");
-    // The focus never sat on a window that is not on the screen (a hidden command window's).
+    // The focus never sat on a window that is not on the screen (a hidden command window's),
+    // and no key went to one.
     EXPECT_TRUE(!focusAtStart || focusAtStart->IsShownOnScreen());
+    EXPECT_EQ(criticals.Criticals(), 0);
 }
 
 // The drawn drop-down list: arrows, a letter and Return choose in the open list, Escape
