@@ -94,6 +94,7 @@ TEST_F(LeagueShellTest, AllFiveWindowsShowTheirContents) {
     ASSERT_FALSE(mail.m_pane.GetRuns().empty());
     EXPECT_EQ(mail.m_pane.GetRuns()[0].text, "From: Owner\r\n\r\n");
     EXPECT_TRUE(mail.m_pane.GetRuns()[0].bold);
+    EXPECT_TRUE(mail.m_pane.IsCaretHidden()) << "the read-only pane shows a caret";
 
     EXPECT_EQ(view->m_pGameOptionsList->m_list.GetItemCount(), 4);
 }
