@@ -466,10 +466,11 @@ void CWeekScoreboardDlg::UpdateButtons() {
 
 // A button disabled while it has the focus would keep it: drawn with its focus frame as if it
 // could still be pressed, and the keyboard would be left with nothing to act on. The focus
-// goes on to Next Week, the usual next step, or else to Exit.
+// (also when the screen itself took it for a run) goes on to Next Week, the usual next step,
+// or else to Exit.
 void CWeekScoreboardDlg::KeepFocusOnEnabledButton() {
     CWnd* focus = CWnd::GetFocus();
-    if (!focus || focus->GetParent() != this || focus->IsWindowEnabled()) return;
+    if (!focus || (focus != this && (focus->GetParent() != this || focus->IsWindowEnabled()))) return;
     CWnd* next = GetDlgItem(IDC_NEXT_WEEK);
     if (!next || !next->IsWindowEnabled()) next = GetDlgItem(IDOK);
     if (next) GotoDlgCtrl(next);
@@ -654,6 +655,10 @@ void CWeekScoreboardDlg::OnSimulateSelected() { SimulateShownStage(true); }
 
 void CWeekScoreboardDlg::RunSeveralStages(int lastEntry) {
     const bool wholeSeason = lastEntry == 25;
+    // The button pressed goes grey with the rest: it gives its focus frame up to the screen
+    // for the run, and takes the focus back after it when it can still be pressed.
+    CWnd* pressed = CWnd::GetFocus();
+    if (pressed && pressed->GetParent() == this) SetFocus();
     m_bMultiWeekRun = true;
     UpdateButtons();
     ShowRunProgress();
@@ -676,6 +681,7 @@ void CWeekScoreboardDlg::RunSeveralStages(int lastEntry) {
     if (m_refreshSimulation) m_refreshSimulation();
     m_bMultiWeekRun = false;
     UpdateButtons();
+    if (pressed && pressed->GetParent() == this && pressed->IsWindowEnabled()) GotoDlgCtrl(pressed);
 }
 
 // The screen shows the stage the run has reached: what changed is painted now. The user's
