@@ -5,6 +5,8 @@
 #include "platform/wx/Text1252.h"
 #include "platform/wx/WxControlParts.h"
 
+#include <type_traits>
+
 #include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/toplevel.h>
@@ -25,6 +27,10 @@ public:
         this->Bind(wxEVT_CLOSE_WINDOW, &ModelTop::OnClose, this);
         this->Bind(wxEVT_CHAR_HOOK, &ModelTop::OnCharHook, this);
         this->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) { ClickWindowless(*m_host, e.GetPosition()); });
+        // The toolkit stretches the only child of a top-level window over its whole client
+        // area; a dialog's children keep the places the model gives them, so a dialog whose one
+        // toolkit child is a button among painted texts keeps that button in its place.
+        if (m.GetKind() == WndKind::Dialog) this->Bind(wxEVT_SIZE, [](wxSizeEvent&) {});
         if (m.GetKind() != WndKind::Dialog)
             this->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
                 e.Skip();
@@ -45,6 +51,14 @@ public:
             CRect& mr = m_host->model->ImplRef().rect;
             mr.OffsetRect(p.x - mr.left, p.y - mr.top);
         });
+    }
+
+    // A dialog's controls keep their template places: the toolkit would stretch a lone child
+    // window (a screen whose other controls are drawn by the dialog itself) over the whole
+    // client area.
+    bool Layout() override {
+        if constexpr (std::is_same<Base, wxDialog>::value) return false;
+        else return Base::Layout();
     }
 
 private:
