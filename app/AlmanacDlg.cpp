@@ -1,5 +1,8 @@
 #include "app/AlmanacDlg.h"
 
+#include <cstring>
+
+#include "personnel/PastFirstSelectionsDlg.h"
 #include "platform/DataExchange.h"
 
 namespace {
@@ -22,8 +25,8 @@ const DialogTemplate kAlmanac = {
     WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
 // An entry: its command (text, icon and the screen it opens) and the refusal it meets while
-// it is not available. None of the statistics, records, honours and franchise screens has
-// landed: every entry is without an opener (drawn greyed).
+// it is not available. Of the statistics, records, honours and franchise screens only the past
+// first selections have landed: every other entry is without an opener (drawn greyed).
 struct Entry {
     CommandEntry<CAlmanacDlg> command;
     const char* title;  // refusal, when the entry can be unavailable
@@ -57,7 +60,7 @@ const Entry kEntryTable[CAlmanacDlg::kEntries] = {
     {{"Legend of the Game", 116, nullptr},
      "Legends Unavailable",
      "Legend of the Game Lists are not available until you have finished your first season."},
-    {{"First Draft Pick", 116, nullptr}, nullptr, nullptr},
+    {{"First Draft Pick", 116, &CAlmanacDlg::OpenFirstSelections}, nullptr, nullptr},
     {{"Hall of Fame", 116, nullptr},
      "Hall of Fame Unavailable",
      "The Marrowick Hall of Fame is not open until the sixth season of simulation. Players are not eligible for "
@@ -152,6 +155,14 @@ void CAlmanacDlg::RunCommand(int entry) {
     AttachLogic();
     if (Refuse(Refusal(entry))) return;
     (this->*kEntryTable[entry].command.open)(entry);
+}
+
+void CAlmanacDlg::OpenFirstSelections(int) {
+    CFirstSelectionsDlg selections;
+    selections.m_pBlocks = m_pBlocks;
+    selections.m_pColors = m_pColors;
+    std::memcpy(selections.m_anTeamCity, m_nTeamCities, sizeof selections.m_anTeamCity);
+    selections.DoModal();
 }
 
 void CAlmanacDlg::ApplyColors() { ApplyColorsToCommandList(m_list); }

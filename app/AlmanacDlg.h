@@ -25,6 +25,8 @@ public:
     static int EntryIcon(int entry);
     // Whether the entry's screen has landed (its row in kEntryTable has an opener).
     static bool IsBuilt(int entry);
+    // The openers of the entries whose screens have landed: First Draft Pick.
+    void OpenFirstSelections(int entry);
 
     CMarrList m_list;
 

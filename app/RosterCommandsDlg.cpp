@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "league/TextSlot.h"
+#include "personnel/DraftInfoDlg.h"
+#include "personnel/DraftStage.h"
 #include "personnel/StaffListDlg.h"
 #include "personnel/TransactionReportDlg.h"
 #include "platform/DataExchange.h"
@@ -26,7 +29,7 @@ const DialogTemplate kRosterCommands = {
     WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
 // The commands in row order. Until a screen lands its commands have no opener (drawn greyed):
-// the roster, strength, cohesion and age screens, trades, the draft order, the depth charts,
+// the roster, strength, cohesion and age screens, trades, the depth charts,
 // the formation personnel and the game plans.
 const CommandEntry<CRosterCommandsDlg> kCommandTable[CRosterCommandsDlg::kCommands] = {
     {"View Rosters", kGold, nullptr},
@@ -36,7 +39,7 @@ const CommandEntry<CRosterCommandsDlg> kCommandTable[CRosterCommandsDlg::kComman
     {"View Average Age", kGold, nullptr},
     {"Execute Trades", kGold, nullptr},
     {"View Transaction Log", kGold, &CRosterCommandsDlg::OpenPersonnelScreen},
-    {"View Draft Order", kGold, nullptr},
+    {"View Draft Order", kGold, &CRosterCommandsDlg::OpenDraftOrder},
     {"Depth Chart - Backfield", kLightBlue, nullptr},
     {"Depth Chart - Offensive Line", kLightBlue, nullptr},
     {"Depth Chart - Defensive Front", kLightBlue, nullptr},
@@ -225,6 +228,19 @@ void CRosterCommandsDlg::OpenPersonnelScreen(int command) {
         fill(report);
         report.DoModal();
     }
+}
+
+// View Draft Order: the draft information with the window's team cities and the draft's place
+// names.
+void CRosterCommandsDlg::OpenDraftOrder(int) {
+    CDraftInfoDlg order;
+    order.m_pBlocks = m_pBlocks;
+    order.m_pColors = m_pColors;
+    std::memcpy(order.m_anTeamCity, m_nTeamCities, sizeof order.m_anTeamCity);
+    for (int t = 0; t < kTeams; ++t)
+        CopyToSlot(order.m_szTeamPlace[t], sizeof order.m_szTeamPlace[t],
+                   DraftTeamPlace(*m_pBlocks, m_nTeamCities, t).c_str());
+    order.DoModal();
 }
 
 void CRosterCommandsDlg::ApplyColors() { ApplyColorsToCommandList(m_list); }
