@@ -186,8 +186,9 @@ TEST_F(ShellTest, ResizingRebuildsThePictureButMakesNoSecondSetOfWindows) {
     CRect client;
     view->GetClientRect(&client);
     EXPECT_EQ(view->m_rcBackground, client);
-    ASSERT_NE(view->m_dcBackground.GetCurrentBitmap(), nullptr);
-    EXPECT_EQ(view->m_dcBackground.GetCurrentBitmap()->GetBitmapDimension(), client.Size());
+    // The canvas in the DC is the view's own, alive as long as the DC.
+    ASSERT_EQ(view->m_dcBackground.GetCurrentBitmap(), &view->m_bmpBackground);
+    EXPECT_EQ(view->m_bmpBackground.GetBitmapDimension(), client.Size());
 }
 
 TEST_F(ShellTest, ClosingAsksAndEscapeKeepsTheGameRunning) {
