@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "league/ByteReader.h"
+#include "league/UniverseFiles.h"
 #include "platform/Loop.h"
 #include "platform/Paths.h"
 #include "storage/LeagueValidity.h"
@@ -55,6 +56,9 @@ SaveFailure CheckLeague(LoadedSave& save, const LeagueBlocks& into) {
     LeagueBlocks& league = save.blocks;
     league.counts->SetInjuryTypes(into.counts->InjuryTypes());
     league.settings->SetCityCount(into.settings->CityCount());
+    for (int k = 0; k < SavedGameFile::kNewGameOptions; ++k)
+        if (!UniverseOptionInRange(SavedGameFile::kFirstNewGameOption + k, save.extras.newGameOptions[k]))
+            return SaveFailure::kGameState;
     const std::vector<LeagueValidity::Fault> faults = LeagueValidity::Check(league, 1);
     return faults.empty() ? SaveFailure::kNone : faults.front().part;
 }

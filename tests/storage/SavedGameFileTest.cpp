@@ -275,12 +275,18 @@ TEST_F(SavedGameFileTest, LeaguesWithValuesOutOfRangeAreRefused) {
         ASSERT_FALSE(faults.empty()) << c.what;
         EXPECT_EQ(faults.front().part, c.expected) << c.what << ": " << faults.front().what;
     }
-    // Through the load: refused with the part's message, the league in play unchanged.
-    for (int k : {4, 12}) {
+    // Through the load: refused with the part's message, the league in play unchanged. The
+    // new-game options the save carries are checked there too.
+    const Case loads[] = {
+        cases[4],
+        cases[12],
+        {"draft mode 4", [](LeagueBlocks& l) { l.settings->SetDraftMode(4); }, SaveFailure::kGameState},
+    };
+    for (const Case& c : loads) {
         fixture::FillLeague(a, 1, sizes);
-        cases[k].damage(a);
-        ASSERT_TRUE(WriteSavedGame(a, logicA, base));
-        EXPECT_EQ(LoadIntoB(), cases[k].expected) << cases[k].what;
+        c.damage(a);
+        ASSERT_TRUE(WriteSavedGame(a, logicA, base)) << c.what;
+        EXPECT_EQ(LoadIntoB(), c.expected) << c.what;
     }
 }
 

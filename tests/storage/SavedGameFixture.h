@@ -16,6 +16,7 @@
 #include "league/LeagueBlocks.h"
 #include "league/LeagueLogic.h"
 #include "platform/Paths.h"
+#include "storage/SavedGameFile.h"
 #include "storage/SavedGameFiles.h"
 
 namespace fixture {
@@ -106,7 +107,7 @@ inline void SetUpUniverse(LeagueBlocks& b, const std::string& universe, int citi
     s.SetPath(UniverseSettings::kCurrentSavePath, own);
     s.SetPath(UniverseSettings::kNextSavePath, own);
     s.SetCareerId(counter - 1);
-    for (int k = 0; k < 6; ++k) s[k] = k % 3;
+    for (int k = 0; k < 6; ++k) s[k] = k < 2 ? 2 - k : k % 2;  // global options 0-5, each in its range
 }
 
 // Puts values a load checks (LeagueValidity) back in their ranges, drawn from the seed: the
@@ -115,6 +116,11 @@ inline void SetUpUniverse(LeagueBlocks& b, const std::string& universe, int citi
 inline void MakePlayable(LeagueBlocks& b, uint32_t seed) {
     Rng rng(seed + 1000);
     const int cities = b.settings->CityCount();
+    // The new-game options: personality, player file, draft mode, difficulty, user team,
+    // manager movement, X factor, shown games.
+    const int optionLimits[SavedGameFile::kNewGameOptions] = {1, 1, 3, 2, 31, 1, 1, 2, 3};
+    for (int k = 0; k < SavedGameFile::kNewGameOptions; ++k)
+        (*b.settings)[SavedGameFile::kFirstNewGameOption + k] = rng.Range(0, optionLimits[k]);
     LeagueState& st = *b.state;
     st.SetTeamCount(32);
     st.SetPhase(rng.Range(kPhasePreseason, kPhaseCareerOver));
