@@ -43,6 +43,16 @@ public:
     // A one-year contract at the league minimum for his experience, with its log entry.
     void SignAtMinimum(int player, int team);
 
+    // ---- Expansion exposure (ai/ExpansionExposure.cpp) ----
+    // Leaves five of the team's players exposed to the expansion draft (designation 5): the
+    // cheapest to lose by the team's own scouts, at most one new one per position group, never
+    // a punter or a kicker. The user's team keeps the players he exposed himself and only its
+    // open places are filled; another team's earlier choice is undone first. Fewer than five
+    // when the team has too few candidates.
+    void ChooseExpansionExposure(int team);
+    static constexpr int kExposedPerTeam = 5;
+    // ---- end expansion exposure ----
+
 private:
     int TeamUnderContract(int team) const;
     CLeagueLogic& m_logic;

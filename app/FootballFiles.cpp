@@ -71,11 +71,13 @@ void CFootball::OnFileNew() {
     cmd.leagueLoaded = m_bGameLoaded && m_blocks.LeagueLoaded();
     cmd.services = MakeNewLeagueServices();
     // The wait cursor and the progress bar come up with the first step of the build, after
-    // the options screen, the question and the choice of the player file.
+    // the options screen, the question and the choice of the player file. The bar repaints, but
+    // the build takes no input: a click or key waits until the league is built, so no command
+    // (New Game, Load, Exit) can start in the middle of it.
     cmd.services.progress = [this](int value) {
         BeginLongJob("Beginning New Game");
         if (m_progress.GetSafeHwnd()) m_progress.SetPos(value);
-        PumpWaitingMessages();
+        RepaintWaitingWindows();
     };
     cmd.chooseFile = [](const std::string& installed) {
         CFileDialog dlg(TRUE, "qdt", installed.c_str(), OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR,

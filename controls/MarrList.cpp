@@ -541,17 +541,21 @@ void CMarrList::OnSize(UINT type, int cx, int cy) {
     CListCtrl::OnSize(type, cx, cy);
 }
 
+CRect CMarrList::StretchedRowsRepaint(const CRect& rowBounds, const CRect& paintArea, int clientWidth) {
+    if (rowBounds.right >= clientWidth) return CRect();
+    return CRect(std::max(rowBounds.right - 1, paintArea.left), paintArea.top, clientWidth, paintArea.bottom);
+}
+
 void CMarrList::OnPaint() {
     // Rows stretched past the last column repaint their right part too.
     if (m_bStretchToClient && m_bWholeRowSelect && (GetStyle() & LVS_TYPEMASK) == LVS_REPORT && GetItemCount() > 0) {
         CRect bounds;
         GetItemRect(0, &bounds, LVIR_BOUNDS);
-        if (bounds.right < m_nClientWidth) {
-            CRect client;
-            GetClientRect(&client);
-            CRect rest(std::max(bounds.right - 1, client.left), client.top, m_nClientWidth, client.bottom);
-            InvalidateRect(&rest, FALSE);
-        }
+        // Windows here are invalidated and painted whole: the paint area is the client area.
+        CRect paint;
+        GetClientRect(&paint);
+        CRect rest = StretchedRowsRepaint(bounds, paint, m_nClientWidth);
+        if (!rest.IsRectEmpty()) InvalidateRect(&rest, FALSE);
     }
     CListCtrl::OnPaint();
 }

@@ -123,6 +123,11 @@ public:
     static COLORREF GradeColor(int index);
     static const char* RatingWord(int value);  // kinds 2 and 3 (0-100)
 
+    // What a paint invalidates again so that rows stretched to the client width repaint their
+    // right part: the paint area from the rows' right end (less 1 pixel, or the paint area's
+    // left edge when that is further left) to the client width. Empty when the rows reach it.
+    static CRect StretchedRowsRepaint(const CRect& rowBounds, const CRect& paintArea, int clientWidth);
+
 protected:
     void OnAttached() override;
     void PreSubclassWindow() override;

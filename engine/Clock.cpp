@@ -59,7 +59,11 @@ void CGameWindowDlg::RunClock(int t) {
     if (r < 0) {
         m_minutes -= 1;
         m_seconds = r + 60;
-        if (m_seconds < 0) m_seconds = 0;  // one call borrows at most one minute
+        // One call borrows at most one minute; what could not be run off is not charged.
+        if (m_seconds < 0) {
+            t += m_seconds;
+            m_seconds = 0;
+        }
         if (m_minutes < 0) {
             m_minutes = 0;
             m_seconds = 0;
@@ -80,7 +84,14 @@ void CGameWindowDlg::RunClock(int t) {
             }
         }
     }
-    m_totals[m_possession][kTotTimeOfPossession] += t;
+    // The second an untimed down put on the clock is not game time: time of possession stays
+    // equal to the time the periods lasted.
+    int charged = t;
+    if (m_untimedSecond == 1 && t > 0) {
+        charged -= 1;
+        m_untimedSecond = 0;
+    }
+    m_totals[m_possession][kTotTimeOfPossession] += charged;
     m_applyingRunoff = 0;
 }
 

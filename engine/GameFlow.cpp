@@ -67,7 +67,7 @@ void CGameWindowDlg::ResetGameState() {
     ClearBlock(m_pendingPenalty);
     m_passCall = m_playType = m_formation = m_strengthRight = m_finesseRun = m_obviousPass = 0;
     m_playKind = m_kickoffPending = m_hurryUp = m_shotgun = 0;
-    m_pendingRunoff = m_applyingRunoff = m_clockEvent = m_clockStopped = m_untimedDown = 0;
+    m_pendingRunoff = m_applyingRunoff = m_clockEvent = m_clockStopped = m_untimedDown = m_untimedSecond = 0;
     m_driveResult = 12;
     m_drivePlays = m_driveYards = m_redZoneVisited = 0;
     m_seriesMark = m_penaltyPending = 0;

@@ -109,6 +109,9 @@ public:
     int m_pendingRunoff = 0;
     int m_timeOutWanted[2] = {};
     int m_applyingRunoff = 0, m_clockEvent = 0, m_clockStopped = 0, m_untimedDown = 0;
+    // 1 while the clock shows the 0:01 an untimed down put back: that second is no game time,
+    // so the play that runs it off charges it to nobody's time of possession.
+    int m_untimedSecond = 0;
     int m_homeEdge = 7;
 
     // ---- Drive chart ----

@@ -90,7 +90,8 @@ void RunPassClock(CGameWindowDlg& g) {
         if (PreSnapFoul(pr.penaltyCode) && g.m_minutes < 3 && (g.m_period == 2 || g.m_period >= 4)) seconds = 0;
     } else {
         seconds = pr.gain < 20 ? L.RandomRange(6, 10) : L.RandomRange(10, 18);
-        const bool lateClock = (g.m_period == 2 && g.m_minutes < 2) || (g.m_period >= 4 && g.m_minutes < 5);
+        // Overtime keeps the ordinary run-off: only the ends of the two halves stop the clock.
+        const bool lateClock = (g.m_period == 2 && g.m_minutes < 2) || (g.m_period == 4 && g.m_minutes < 5);
         if (pr.outOfBounds && lateClock) {
             g.m_pendingRunoff = 0;
             g.m_clockStopped = 1;

@@ -105,6 +105,15 @@ void Fumble(CGameWindowDlg& g, FumbleVariant v) {
     if (ret > 0 && !pr.fumbleReturnTouchdown) pr.fumbleTackler = L.RandomRange(0, 10);
 }
 
+// A passer whose own side keeps the ball in its end zone is down there: the play is the safety,
+// and the loose ball his side fell on without moving it is no fumble.
+void SafetyInOwnEndZone(PassResult& pr) {
+    pr.safety = 1;
+    if (!pr.fumble) return;
+    pr.fumble = pr.fumbleLost = pr.fumbleReturnYards = pr.fumbleReturnTouchdown = 0;
+    pr.fumbleRecoverer = pr.fumbleTackler = 0;
+}
+
 // The flagged foul of the play; sets the foul spot of the spot fouls.
 void DrawPenalty(CGameWindowDlg& g) {
     PassResult& pr = g.m_passResult;
@@ -187,7 +196,7 @@ void Sack(CGameWindowDlg& g, const PassMatchup& m) {
     }
     if (r2 < (200 - af) / 3 + 85) Fumble(g, kSackFumble);
     if (!(pr.fumble && pr.fumbleLost) && InOwnEndZone(g.m_ballSpot, O)) {
-        pr.safety = 1;
+        SafetyInOwnEndZone(pr);
         pr.sackYards = ToOwnGoal(snap, O);
     }
 }
@@ -209,7 +218,7 @@ void Scramble(CGameWindowDlg& g, const PassMatchup& m) {
     if (InOwnEndZone(spot, O)) spot = OwnGoalLine(O);
     pr.endSpot = g.m_ballSpot = spot;
     if (!pr.touchdown && r2 < (200 - m.passer[kPvAvoidFumbles]) / 9 + 9) Fumble(g, kScrambleFumble);
-    if (!(pr.fumble && pr.fumbleLost) && InOwnEndZone(g.m_ballSpot, O)) pr.safety = 1;
+    if (!(pr.fumble && pr.fumbleLost) && InOwnEndZone(g.m_ballSpot, O)) SafetyInOwnEndZone(pr);
 }
 
 void Interception(CGameWindowDlg& g, const PassMatchup& m, int distance) {

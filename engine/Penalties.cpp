@@ -454,6 +454,7 @@ void CGameWindowDlg::EnforcePenalty() {
     if (pp.untimedDown) {
         m_seconds = 1;
         m_untimedDown = 1;
+        m_untimedSecond = 1;
     }
     m_ballSpot = pp.acceptedSpot < 1 ? 1 : pp.acceptedSpot > 99 ? 99 : pp.acceptedSpot;
     m_down = pp.acceptedDown;

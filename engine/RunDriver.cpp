@@ -59,9 +59,12 @@ void CGameWindowDlg::ApplyRunResult() {
     int* T = m_totals[O];
     T[kTotRushAttempts] += 1;
     T[kTotRushYards] += rr.yards;
-    bool converted = (G >= m_toGo && !defRecovered) || (rr.firstDownByPenalty == 1 && m_down == 1);
+    // Third- and fourth-down figures use the distance at the snap: a foul enforced on top of
+    // the run has already changed m_toGo.
+    const int toGoAtSnap = rr.toGoBefore;
+    bool converted = (G >= toGoAtSnap && !defRecovered) || (rr.firstDownByPenalty == 1 && m_down == 1);
     if (rr.downBefore == 3) {
-        T[kTotThirdDownYardsToGo] += m_toGo;
+        T[kTotThirdDownYardsToGo] += toGoAtSnap;
         T[kTotThirdDownPlays] += 1;
         if (converted) T[kTotThirdDownConversions] += 1;
     }

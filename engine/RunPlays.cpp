@@ -667,7 +667,9 @@ void CGameWindowDlg::ResolveRun() {
     if (rr.penaltyCode == 1 || rr.penaltyCode == 11 || rr.penaltyCode == 20 || rr.penaltyCode == 33) return;
 
     // Step 29: yardage.
-    int yards = m_logic.RandomHeavyTail(M, Wsp, TW(offTeam, 1232), TW(defTeam, 1233));
+    // The carrier's power weighs the lower tail (a strong runner falls forward) and his
+    // breakaway the upper one.
+    int yards = m_logic.RandomHeavyTail(M, Wsp, P, K);
     if (!kneel && RR(0, 999) < L) {
         if (RR(0, 8) != 1) yards += RR(10, 50);
         else yards = 100;
@@ -750,9 +752,10 @@ void CGameWindowDlg::ResolveRun() {
             ret = 200;
         }
         if (q >= 51 && q <= 699) ret = 0;
-        if (offenseRec &&
-            (rr.fumbleRecoverer == 0 || rr.fumbleRecoverer >= 6 || m_down == 4 || m_period == 2 ||
-             (m_period >= 4 && m_minutes < 2))) {
+        // The offence falls on the ball without advancing it late in a half (the last two
+        // minutes of the second period, of the fourth and of overtime) and on fourth down.
+        const bool lateInHalf = (m_period == 2 || m_period >= 4) && m_minutes < 2;
+        if (offenseRec && (rr.fumbleRecoverer == 0 || rr.fumbleRecoverer >= 6 || m_down == 4 || lateInHalf)) {
             ret = 0;
             rr.fumbleReturnTouchdown = 0;
         }

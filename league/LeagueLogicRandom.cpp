@@ -13,16 +13,36 @@ int Clamp(int64_t v, int lo, int hi) {
     return static_cast<int>(v);
 }
 
+// A floating value truncated toward zero to a whole number, defined for every input: NaN
+// gives 0 and values beyond the 64-bit range give its ends.
+int64_t TruncToInt64(double x) {
+    if (!(x == x)) return 0;
+    if (x >= 9.2e18) return INT64_MAX;
+    if (x <= -9.2e18) return INT64_MIN;
+    return static_cast<int64_t>(x);
+}
+
 // x to the power e, truncated toward zero to a whole number.
-int64_t PowTrunc(double x, double e) { return static_cast<int64_t>(std::pow(x, e)); }
+int64_t PowTrunc(double x, double e) { return TruncToInt64(std::pow(x, e)); }
+
+// The whole square root of v (the largest s with s x s <= v), exact over the 64-bit range.
+uint64_t WholeSqrt(uint64_t v) {
+    uint64_t s = static_cast<uint64_t>(std::sqrt(static_cast<double>(v)));
+    while (s > 0 && (s > UINT32_MAX || s * s > v)) --s;
+    while (s < UINT32_MAX && (s + 1) * (s + 1) <= v) ++s;
+    return s;
+}
 
 // The largest top a 15-bit draw can multiply in 64 bits.
 constexpr double kLargestIntegerTop = static_cast<double>(INT64_MAX / 32768);
 
 // The value drawn by both power bands: v in 0..m with m = n x k, at least m - n. A steep
 // shape over a wide band has a top beyond 64 bits; it is then drawn in floating point, which
-// gives the same value wherever the whole-number path could have been taken.
+// gives the same value wherever the whole-number path could have been taken. The callers
+// never pass a reversed band (hi below lo); a shape or spread below 1 is taken as 1.
 int64_t PowerBandValue(int lo, int hi, int shape, int spread) {
+    if (shape < 1) shape = 1;
+    if (spread < 1) spread = 1;
     const int64_t n = static_cast<int64_t>(hi) - lo + 1;
     const int64_t m = n * spread;
     const double topReal = std::pow(static_cast<double>(m), shape / 10.0);
@@ -67,16 +87,23 @@ int CLeagueLogic::RandomTriangular(int lo, int hi) {
     const int64_t half = (static_cast<int64_t>(hi) + 1 - lo) / 2 + 1;
     const int64_t r1 = RandomDraw();
     const int64_t r2 = RandomDraw();
-    const int64_t off = static_cast<int64_t>(std::sqrt(static_cast<double>(r2 * half * half / 32767)));
+    // r2 x half x half passes 64 bits for the widest ranges (half up to 2^31): 128 bits.
+    const uint64_t h = static_cast<uint64_t>(half < 0 ? -half : half);
+    const unsigned __int128 square = static_cast<unsigned __int128>(h) * h;
+    const uint64_t u = static_cast<uint64_t>(square * static_cast<uint64_t>(r2) / 32767u);
+    const int64_t off = static_cast<int64_t>(WholeSqrt(u));
     const int64_t v = (2 * r1) / 32767 == 1 ? hi - (off - 1) : lo + off - 1;
     return Clamp(v, lo, hi);
 }
 
+// A reversed band (hi below lo) gives lo, as a uniform draw does.
 int CLeagueLogic::RandomPowerRising(int lo, int hi, int shape, int spread) {
+    if (hi < lo) return lo;
     return Clamp(static_cast<int64_t>(hi) + 1 - PowerBandValue(lo, hi, shape, spread), lo, hi);
 }
 
 int CLeagueLogic::RandomPowerFalling(int lo, int hi, int shape, int spread) {
+    if (hi < lo) return lo;
     return Clamp(static_cast<int64_t>(lo) + PowerBandValue(lo, hi, shape, spread) - 1, lo, hi);
 }
 
@@ -116,7 +143,9 @@ int CLeagueLogic::RandomLongUpperTail(int mean, int w) {
 int CLeagueLogic::RandomHeavyTail(int mean, int w, int lowAdjust, int highAdjust) {
     int a = RandomRange(0, 999);
     const int b = RandomRange(0, 99);
-    const int W = w < 100 ? w : 100;
+    // The spread is held to 0..100 tenths: a play whose adjustments took it below 0 draws with
+    // no spread rather than from reversed bands.
+    const int W = std::clamp(w, 0, 100);
     const int H = W / 2;
     if (a < 212 && b < 50 - lowAdjust) a = 212;
     if (a >= 212 && a < 422 && b < lowAdjust - 50) a = 211;

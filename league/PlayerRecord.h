@@ -11,6 +11,14 @@ enum PlayerTeamCode {
     kTeamRetiredFrom = 100,  // any code of 100 or more is retired
 };
 
+// Contract designations of player word 30.
+enum PlayerDesignation {
+    kDesignationNone = 0,
+    kDesignationExpired = 1,  // contract run out, still listed with his team
+    kDesignationFranchise = 2,
+    kDesignationExposed = 5,  // left unprotected for the expansion draft
+};
+
 // Attribute words 95-131 (scale 375 worst .. 625 best).
 enum PlayerAttribute {
     kAttrBreakawaySpeed = 95,
@@ -156,7 +164,7 @@ struct PlayerRecord : WordRecord<276> {
     QRV_WORD(Leadership, 27)
     QRV_WORD(Intelligence, 28)
     QRV_WORD(Attitude, 29)
-    QRV_WORD(Designation, 30)  // 0 none, 1 unsigned/unrestricted, 2 franchise, 5 exposed
+    QRV_WORD(Designation, 30)  // PlayerDesignation
     QRV_WORD(RosterStatus, 31)  // 0 active, 1 injured reserve, 2 inactive, 3 suspended
     QRV_WORD(YearJoined, 32)
     QRV_WORD(YearLastContract, 33)
@@ -203,6 +211,7 @@ struct PlayerRecord : WordRecord<276> {
     bool IsSupplementalPick() const { return DraftRound() > 24; }
     int SupplementalRound() const { return DraftRound() - 25; }
     bool HasQuarterbackRecord() const { return QuarterbackIndex() >= 0; }
+    bool IsExposed() const { return Designation() == kDesignationExposed; }
     // Cap cost of contract year k + 1: salary plus bonus share.
     int32_t CapCost(int k) const { return Salary(k) + Bonus(k); }
 };

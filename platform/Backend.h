@@ -80,6 +80,8 @@ public:
     virtual void MessagePosted() {}
     // Lets the display breathe during a long job.
     virtual void PumpMessages() {}
+    // Paints what is waiting to be painted and nothing else (no input, timers or posts).
+    virtual void RepaintWindows() {}
     virtual void WaitCursor(bool /*on*/) {}
 
     // ---- application frame (platform/WinApp.h, platform/Frame.h, platform/ToolBar.h) ----

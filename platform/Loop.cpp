@@ -10,6 +10,8 @@ void PumpWaitingMessages() {
     CurrentBackend().PumpMessages();
 }
 
+void RepaintWaitingWindows() { CurrentBackend().RepaintWindows(); }
+
 BOOL PeekMessage(LPMSG msg, HWND, UINT, UINT, UINT) {
     // The model's posted messages are delivered here; the toolkit's own events are handled
     // by its pump.

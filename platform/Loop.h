@@ -16,6 +16,9 @@ public:
 
 // Lets the display process what is waiting (a long job calls it between steps).
 void PumpWaitingMessages();
+// Lets the windows repaint during a long job that must take no input: only painting and
+// sizing are handled; keys, clicks, timers and posted messages wait for the event loop.
+void RepaintWaitingWindows();
 BOOL PeekMessage(LPMSG msg, HWND wnd, UINT filterMin, UINT filterMax, UINT removeMsg);
 BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessage(const MSG* msg);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/GameWindowDlg.h"
 #include "season/GameTextIndex.h"
 #include "season/PlayoffSchedule.h"
 #include "season/Standings.h"
@@ -131,6 +132,33 @@ std::vector<std::string> Check(CLeagueLogic& L) {
                 fault(std::string("index ") + ix.ext + " lists a missing file " + e.number);
     }
     (void)playedCells;
+    return faults;
+}
+
+std::vector<std::string> CheckGameKickers(const CGameWindowDlg& g) {
+    std::vector<std::string> faults;
+    auto specialist = [&](int e) {
+        const int group = g.Group(e);
+        return group == kGroupK || group == kGroupP;
+    };
+    for (int side = 0; side < 2; ++side) {
+        // An able specialist: a dressed kicker or punter of the side whom the game did not take
+        // out (injured or ejected: condition 0).
+        bool ableSpecialist = false;
+        for (int e = side * 46; e < side * 46 + 46; ++e)
+            ableSpecialist = ableSpecialist || (g.m_roster[e][kPlayer] >= 0 && specialist(e) && g.Condition(e) > 0);
+        if (!ableSpecialist) continue;
+        for (int e = side * 46; e < side * 46 + 46; ++e) {
+            const GameRosterEntry& r = g.m_roster[e];
+            if (r[kPlayer] < 0 || specialist(e)) continue;
+            const int kicks = r[kFieldGoalsAttempted] + r[kExtraPointsAttempted];
+            if (kicks == 0 && r[kPunts] == 0) continue;
+            faults.push_back(std::string(g.m_sideAbbrev[side]) + " #" + std::to_string(r[kUniform]) + " (group " +
+                             std::to_string(r[kPositionGroup]) + ", player " + std::to_string(r[kPlayer]) + ") tried " +
+                             std::to_string(kicks) + " kicks and punted " + std::to_string(r[kPunts]) +
+                             " times while his side dressed an able kicker or punter");
+        }
+    }
     return faults;
 }
 

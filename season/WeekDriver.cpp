@@ -247,8 +247,9 @@ bool CWeekDriver::PlayGame(int A) {
     g.m_totalCapacity = c.Capacity();
 
     for (auto& e : g.m_roster) e[kPlayer] = -1;
-    std::fill(g.m_depth[0], g.m_depth[0] + 84, 0);
-    std::fill(g.m_depth[1], g.m_depth[1] + 84, 46);
+    // A role nobody dressed fills stays empty (-1): the engine's pickers then find the man.
+    std::fill(g.m_depth[0], g.m_depth[0] + 84, -1);
+    std::fill(g.m_depth[1], g.m_depth[1] + 84, -1);
     int filled[2] = {0, 0};
     const int players = L.m_pCounts->Players();
     for (int i = 0; i < players; ++i) {
@@ -274,6 +275,7 @@ bool CWeekDriver::PlayGame(int A) {
         m_bStopRequest = true;
         return false;
     }
+    if (m_afterGame) m_afterGame(g);
     const int P0 = g.m_score[0], P1 = g.m_score[1];
 
     BookResult(A, B, P0, P1, stage);

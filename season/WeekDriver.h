@@ -8,11 +8,13 @@
 // end the championship wrap-up.
 //
 // The week scoreboard drives it; the autoplay harness and the benchmarks drive it headless.
+#include <functional>
 #include <string>
 
 #include "league/LeagueLogic.h"
 #include "season/WeatherAndGate.h"
 
+class CGameWindowDlg;
 struct RecordBook;
 struct WeekPerformanceEntry;
 struct PlayCall;
@@ -39,6 +41,10 @@ public:
     bool m_bLogWritten = false, m_bBoxWritten = false;
 
     CWeatherAndGate m_gate;
+
+    // Called with each finished game's window before its result is booked (the autoplay
+    // harness checks the game there); empty in the program.
+    std::function<void(const CGameWindowDlg&)> m_afterGame;
 
     // The current stage's game of team A as the listed (first) team; true when it was played.
     bool PlayGame(int teamA);

@@ -126,11 +126,18 @@ bool CGameTextDlg::PrintGameText() {
     }
     const PrintOutcome outcome = PrintReport("", [fp](CReportPrinter& printer) {
         char line[kPrintPiece + 1];
+        bool lineStart = true;  // the piece begins a line of the file
         while (std::fgets(line, sizeof line, fp)) {
+            const size_t length = std::strlen(line);
+            const bool lineEnd = length > 0 && line[length - 1] == '\n';
             const char* text = IsMarker(line[0]) ? line + 1 : line;
             const std::string plain = WithoutLineEnd(text);
-            if (plain.empty()) printer.PrintLine("");
-            else printer.PrintParagraph(plain);
+            // An empty text prints nothing: a bare marker at the end of the file, or the line
+            // end left over from a line read in two pieces. A blank line of the file stays a
+            // blank line.
+            if (!plain.empty()) printer.PrintParagraph(plain);
+            else if (lineStart && lineEnd) printer.PrintLine("");
+            lineStart = lineEnd;
         }
     });
     std::fclose(fp);

@@ -11,6 +11,8 @@
 #include "storage/DraftPreferencesDlg.h"
 #include "storage/NewLeagueFill.h"
 #include "storage/PreferenceDraft.h"
+#include "storage/SaveIndex.h"
+#include "storage/SavedGameFiles.h"
 #include "storage/RookieContracts.h"
 #include "storage/ScheduleTemplate.h"
 #include "storage/TeamPrefs.h"
@@ -39,10 +41,6 @@ NewLeagueOutcome Fail(const char* title, const char* text, std::string detail = 
     NewLeagueOutcome out;
     out.failure = {title, text, std::move(detail)};
     return out;
-}
-
-std::string SaveFilePath(const UniverseSettings& settings, int counter) {
-    return PathJoin(settings.Path(UniverseSettings::kUniverseFolder), SaveKeyText(counter) + ".qga");
 }
 
 // The first round-1 pick of the league year with the largest first-year cost, for a league
@@ -277,10 +275,15 @@ NewLeagueOutcome BuildNewLeague(LeagueBlocks& b, const NewLeagueRequest& request
                                    b.players[first].Team());
     }
 
-    // Save names: the counter's next key that no saved game uses; the new career takes it as
-    // its id, so that it never takes over another career's entry.
-    int counter = std::max(settings.SaveCounter(), 1);
-    while (counter < kHighestSaveKey && Paths::FileExists(SaveFilePath(settings, counter))) ++counter;
+    // Save names: the counter's next key that is not in use, by the rule Save Game As keeps
+    // (listed in the saved-game index, or carried by any file of the universe folder: game,
+    // indexes, logs, archives), so a new league never writes over another save's files. The new
+    // career takes the key as its id, so that it never takes over another career's entry.
+    std::vector<SavedGameIndexEntry> index;
+    if (ReadSaveIndex(SaveIndexPath(settings), &index) != SaveIndexResult::kOk) index.clear();
+    int counter = FirstFreeSaveCounter(settings.Path(UniverseSettings::kUniverseFolder), index,
+                                       std::max(settings.SaveCounter(), 1), "");
+    if (counter < 1) counter = std::clamp(settings.SaveCounter(), 1, kMaxSaveCounter);
     const std::string savePath = PathJoin(settings.Path(UniverseSettings::kUniverseFolder), SaveKeyText(counter));
     settings.SetPath(UniverseSettings::kCurrentSavePath, savePath);
     settings.SetPath(UniverseSettings::kNextSavePath, savePath);

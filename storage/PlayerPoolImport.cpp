@@ -32,6 +32,22 @@ bool ReadPlayerPoolFile(const std::string& path, CPlayerFile& file, NewGameMessa
         fail = {kPlayerFileInvalidTitle, kPlayerFileInvalidText, signature ? why.text : "wrong signature"};
         return false;
     }
+    // Every team picks once in every round: a team listed twice would own two slots and
+    // another none.
+    if (!DraftOrderIsPermutation(file)) {
+        fail = {kPlayerFileInvalidTitle, kPlayerFileInvalidText, "the draft order does not list each team 1-32 once"};
+        return false;
+    }
+    return true;
+}
+
+bool DraftOrderIsPermutation(const CPlayerFile& file) {
+    bool seen[33] = {};
+    for (int s = 0; s < 32; ++s) {
+        const int team = file.m_nDraftOrder[s];
+        if (team < 1 || team > 32 || seen[team]) return false;
+        seen[team] = true;
+    }
     return true;
 }
 

@@ -21,8 +21,11 @@ struct NewGameMessage {
 };
 
 // Reads and checks the whole file. A file that does not open gives the missing-file message;
-// a wrong signature or any damage the invalid-file message. Nothing is used from a bad file.
+// a wrong signature, any damage or a draft order that is not the teams 1-32 once each the
+// invalid-file message. Nothing is used from a bad file.
 bool ReadPlayerPoolFile(const std::string& path, CPlayerFile& file, NewGameMessage* failure);
+// Whether the file's draft order lists every team 1-32 exactly once.
+bool DraftOrderIsPermutation(const CPlayerFile& file);
 
 // The first pass: players outside the draft pool by position, pool players by group.
 struct PlayerPoolCounts {

@@ -400,12 +400,30 @@ void WxBackend::MessagePosted() {
     m_deliveryQueued = true;
     wxTheApp->CallAfter([this] {
         m_deliveryQueued = false;
+        if (m_repaintOnly) {
+            m_deliveryHeld = true;
+            return;
+        }
         DeliverPostedMessages();
     });
 }
 
 void WxBackend::PumpMessages() {
     if (wxTheApp) wxTheApp->Yield(true);
+}
+
+void WxBackend::RepaintWindows() {
+    // Only the appearance category: keys and clicks and timers stay queued for the event loop,
+    // and the model's posted messages are held until it runs again.
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (!loop || m_repaintOnly) return;
+    m_repaintOnly = true;
+    loop->YieldFor(wxEVT_CATEGORY_UI);
+    m_repaintOnly = false;
+    if (m_deliveryHeld) {
+        m_deliveryHeld = false;
+        MessagePosted();
+    }
 }
 
 void WxBackend::WaitCursor(bool on) {

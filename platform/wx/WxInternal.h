@@ -130,6 +130,7 @@ public:
     void Sleep(DWORD ms) override;
     void MessagePosted() override;
     void PumpMessages() override;
+    void RepaintWindows() override;
     void WaitCursor(bool on) override;
 
     CSize ScreenSize() override;
@@ -162,6 +163,9 @@ private:
     std::map<std::pair<const CWnd*, UINT_PTR>, std::unique_ptr<Timer>> m_timers;
     std::vector<std::unique_ptr<Timer>> m_deadTimers;
     bool m_deliveryQueued = false;
+    // While RepaintWindows runs, the model's posted messages wait; a delivery that came due
+    // then is asked for again afterwards.
+    bool m_repaintOnly = false, m_deliveryHeld = false;
     int m_busy = 0;
     int m_exitCode = 0;
 };

@@ -279,6 +279,35 @@ TEST_F(GameFlowTest, SaveGameAndExitEndsOnlyWhenTheGameWasSaved) {
     EXPECT_TRUE(std::filesystem::is_regular_file(save + ".qga"));
 }
 
+// A window that always keeps one message of its own waiting: each delivery posts the next, so
+// every pump of the queue delivers a batch and leaves one behind. It counts the deliveries that
+// came while the wait cursor of the New Game build was up.
+class WaitingMessageProbe : public CWnd {
+public:
+    static constexpr UINT kProbe = WM_USER + 77;
+    int delivered = 0, duringBuild = 0;
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
+        if (msg != kProbe) return CWnd::WindowProc(msg, wParam, lParam);
+        ++delivered;
+        if (headless::WaitCursorDepth() > 0) ++duringBuild;
+        if (delivered < 50000) PostMessage(kProbe);
+        return 0;
+    }
+};
+
+// The build of a new league handles no waiting message or input: nothing can start New Game,
+// Load or Exit again in the middle of it.
+TEST_F(GameFlowTest, NewGameTakesNoMessagesWhileItBuilds) {
+    WaitingMessageProbe probe;
+    ASSERT_TRUE(probe.Create("probe", "", WS_CHILD, CRect(0, 0, 1, 1), Frame(), 4242));
+    probe.PostMessage(WaitingMessageProbe::kProbe);
+    NewGame();
+    ASSERT_EQ(View()->m_bGameLoaded, 1);
+    EXPECT_GT(probe.delivered, 0) << "the options screen's own loop delivers them";
+    EXPECT_EQ(probe.duringBuild, 0);
+    probe.DestroyWindow();
+}
+
 // Every phase's captions; only the in-season button has a step this program carries out.
 TEST_F(GameFlowTest, StageButtonsByPhase) {
     NewGame();

@@ -417,4 +417,20 @@ TEST(MarrListScreenTest, PaintsStripedRowsAndStyledTitlesAndTracksTheClickedColu
     EXPECT_EQ(titleBack, RGB(255, 255, 191));
 }
 
+// A paint of rows stretched to the client width invalidates the part of the paint area right
+// of the rows, from one pixel inside their end, or from the paint area's own left edge when the
+// paint starts further right; nothing when the rows reach the client width.
+TEST(MarrListStretch, RepaintIsThePaintAreaRightOfTheRows) {
+    const CRect rows(0, 0, 300, 16);
+    struct Case {
+        CRect paint, expected;
+    } cases[] = {
+        {CRect(0, 0, 500, 200), CRect(299, 0, 480, 200)},
+        {CRect(350, 40, 500, 90), CRect(350, 40, 480, 90)},  // a paint that starts right of the rows
+        {CRect(100, 20, 320, 60), CRect(299, 20, 480, 60)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CMarrList::StretchedRowsRepaint(rows, c.paint, 480), c.expected);
+    EXPECT_TRUE(CMarrList::StretchedRowsRepaint(CRect(0, 0, 480, 16), CRect(0, 0, 500, 200), 480).IsRectEmpty());
+}
+
 }  // namespace

@@ -112,6 +112,61 @@ TEST(PassResolution, OwnGoalLine) {
     EXPECT_GT(safeties, 0);
 }
 
+// A passer brought down in his own end zone, or whose side falls on his loose ball there, has
+// given up a safety and nothing else: no fumble is recorded or told.
+TEST(PassResolution, ASafetyInTheEndZoneIsNoFumble) {
+    GameFixture f(8);
+    CGameWindowDlg& g = f.g();
+    for (int e = 0; e < 92; ++e) {
+        PlayerRecord& p = f.players[g.m_roster[e][kPlayer]];
+        p.w[112] = 380;  // the linemen cannot hold anybody
+        p.w[110] = 380;  // nor the passer the ball
+        p.w[122] = p.w[126] = 620;
+    }
+    int sackSafeties = 0;
+    for (int k = 0; k < 6000; ++k) {
+        SeedRandom(k + 1);
+        SetUpPass(f, 2, 0, 99, 2, 8);
+        g.m_playText[0] = g.m_logLine[0] = 0;
+        ClearBlock(g.m_pendingPenalty);
+        g.PlayPass();
+        const PassResult& pr = g.m_passResult;
+        if (!pr.safety) continue;
+        sackSafeties += pr.sack;
+        ASSERT_EQ(pr.fumble, 0) << "throw " << k;
+        ASSERT_EQ(Text(g.m_playText).find("fumbled"), std::string::npos) << g.m_playText;
+    }
+    EXPECT_GT(sackSafeties, 20);
+}
+
+// Outside the last minutes of the two halves the clock keeps running after a catch out of
+// bounds (the run-off is charged); overtime is not the end of a half.
+TEST(PassNarrative, OutOfBoundsStopsTheClockOnlyLateInAHalf) {
+    struct Case {
+        int period, minutes;
+        bool stops;
+    } cases[] = {{2, 1, true}, {4, 4, true}, {5, 4, false}, {3, 4, false}};
+    for (const Case& c : cases) {
+        GameFixture f(4);
+        CGameWindowDlg& g = f.g();
+        int checked = 0;
+        for (int k = 0; k < 3000 && checked < 10; ++k) {
+            SetUpPass(f, 1, 1, 40, 1, 10);
+            g.m_period = c.period;
+            g.m_minutes = c.minutes;
+            ClearBlock(g.m_pendingPenalty);
+            g.PlayPass();
+            const PassResult& pr = g.m_passResult;
+            if (!pr.complete || pr.intercepted || !pr.outOfBounds || pr.touchdown || pr.fumble || pr.penaltyCode)
+                continue;
+            ++checked;
+            SCOPED_TRACE("period " + std::to_string(c.period));
+            EXPECT_EQ(g.m_clockStopped, c.stops ? 1 : 0);
+        }
+        EXPECT_EQ(checked, 10) << "period " << c.period;
+    }
+}
+
 // The narration of whole pass plays stays inside its buffers, even with the longest names.
 TEST(PassNarrative, TextsAreBounded) {
     GameFixture f(9);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "league/Random.h"
 
 namespace {
 void Prepare(GameFixture& f, int type) {
@@ -91,6 +92,86 @@ TEST(RunResolution, KneelDownIsQuietAndSafe) {
         for (int s = 0; s < 11; ++s) EXPECT_EQ(g.Entry(g.m_defenseLineup[s])[kTackles], 0);
         g.CheckInjuries();  // never after a kneel-down
         EXPECT_EQ(std::string(g.m_playText).find("injured"), std::string::npos);
+    }
+}
+
+// The yardage draw weighs its tails with the carrier's power and breakaway, not with the
+// teams' foul tendencies: those only decide the penalty, so a run without a flag gains the same
+// whatever they are.
+TEST(RunResolution, FoulTendenciesLeaveTheYardageAlone) {
+    int compared = 0;
+    for (unsigned seed = 1; seed <= 400; ++seed) {
+        int yards[2] = {}, code[2] = {};
+        const int tendency[2] = {20, 80};
+        for (int k = 0; k < 2; ++k) {
+            GameFixture f(seed);
+            for (TeamRecord& t : f.teams) t.w[1232] = t.w[1233] = tendency[k];
+            f.Situation(seed % 2, 50, 1 + seed % 3, 10);
+            Prepare(f, seed % 8);
+            f.g().ResolveRun();
+            yards[k] = f.g().m_runResult.yards;
+            code[k] = f.g().m_runResult.penaltyCode;
+        }
+        if (code[0] != 0 || code[1] != 0) continue;
+        ++compared;
+        ASSERT_EQ(yards[0], yards[1]) << "seed " << seed;
+    }
+    EXPECT_GT(compared, 300);
+}
+
+// Third- and fourth-down figures count the distance at the snap, even when a foul enforced on
+// top of the run has changed it: 3rd and 4, a run of 5 is a conversion.
+TEST(RunPlay, DownFiguresUseTheDistanceAtTheSnap) {
+    for (int down : {3, 4}) {
+        GameFixture f(3);
+        auto& g = f.g();
+        f.Situation(1, 40, down, 4);
+        Prepare(f, 3);
+        RunResult& r = g.m_runResult;
+        ClearBlock(r);
+        r.downBefore = down;
+        r.toGoBefore = 4;
+        r.spotBefore = 40;
+        r.possessionBefore = 1;
+        r.yards = 5;
+        r.penaltyCode = 2;  // enforced on top: the offence's foul moved the chains back
+        g.m_down = 1;
+        g.m_toGo = 25;
+        g.ApplyRunResult();
+        const int* T = g.m_totals[1];
+        SCOPED_TRACE("down " + std::to_string(down));
+        EXPECT_EQ(T[down == 3 ? kTotThirdDownPlays : kTotFourthDownPlays], 1);
+        EXPECT_EQ(T[down == 3 ? kTotThirdDownConversions : kTotFourthDownConversions], 1);
+        EXPECT_EQ(T[kTotThirdDownYardsToGo], down == 3 ? 4 : 0);
+    }
+}
+
+// A fumble the offence recovers may be advanced in the second period as in the first; only the
+// last two minutes of a half (and fourth down) keep it where it fell.
+TEST(RunResolution, OffensiveFumbleReturnsOnlyStopLateInAHalf) {
+    struct Case {
+        int period, minutes;
+        bool advanced;
+    } cases[] = {{1, 10, true}, {2, 10, true}, {2, 1, false}, {4, 1, false}, {5, 1, false}};
+    for (const Case& c : cases) {
+        int recoveries = 0, advanced = 0;
+        GameFixture f(1);
+        for (PlayerRecord& p : f.players) p.w[110] = 375;  // butterfingers all round
+        f.g().m_stormGame = 1;
+        for (unsigned seed = 1; seed <= 4000; ++seed) {
+            SeedRandom(seed);
+            f.Situation(1, 40, 1, 10, c.period, c.minutes);
+            Prepare(f, 3);
+            f.g().ResolveRun();
+            const RunResult& r = f.g().m_runResult;
+            if (!r.fumble || r.fumbleLost) continue;
+            ++recoveries;
+            advanced += r.fumbleReturnYards > 0;
+        }
+        SCOPED_TRACE("period " + std::to_string(c.period) + ", " + std::to_string(c.minutes) + " minutes");
+        EXPECT_GT(recoveries, 20);
+        if (c.advanced) EXPECT_GT(advanced, 0);
+        else EXPECT_EQ(advanced, 0);
     }
 }
 

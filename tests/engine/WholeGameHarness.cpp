@@ -77,12 +77,15 @@ WholeGameReport PlayCheckedGame(GameFixture& f, bool boxScore) {
 
     g.m_watched = 1;  // stepped here the way the timer steps it; nobody calls plays
     g.OnInitDialog();
-    int clockRun = 0;
+    // Game time: what each period's clock ran from 15:00 to where the period ended (0:00, or
+    // the moment an overtime score ended it). An untimed down adds none.
+    int gameTime = 0, untimedDowns = 0;
     const int kMaxSteps = 20000;
     for (int step = 0; g.m_phase != 3 && step < kMaxSteps; ++step) {
         if (g.m_phase == 0) {
             g.AdvancePeriod();
         } else if (g.m_phase == 2) {
+            gameTime += 15 * 60 - Clock(g);
             g.m_period += 1;
             g.AdvancePeriod();
         } else {
@@ -90,9 +93,8 @@ WholeGameReport PlayCheckedGame(GameFixture& f, bool boxScore) {
             g.RunPlay();
             ++rep.plays;
             const int after = Clock(g);
-            // An untimed down puts a second back on the clock after the play ran it out.
-            if (g.m_untimedDown == 1 && after == 1) clockRun += before;
-            else if (after < before) clockRun += before - after;
+            untimedDowns += g.m_untimedDown == 1;
+            if (after > before && !(g.m_untimedDown == 1 && after == 1)) fail("the clock ran backwards");
             if (g.m_down < 1 || g.m_down > 4) fail("down " + std::to_string(g.m_down));
             if (g.m_ballSpot < 0 || g.m_ballSpot > 100) fail("spot " + std::to_string(g.m_ballSpot));
             if (g.m_toGo < 1 && !g.m_kickoffPending) fail("to go " + std::to_string(g.m_toGo));
@@ -111,11 +113,12 @@ WholeGameReport PlayCheckedGame(GameFixture& f, bool boxScore) {
         rep.score[s] = g.m_score[s];
         if (g.m_driveCount[s] > CGameWindowDlg::kMaxDrives) fail("too many drives");
     }
-    // Time of possession = the time run off the clock (untimed downs included).
-    if (g.m_totals[0][kTotTimeOfPossession] + g.m_totals[1][kTotTimeOfPossession] != clockRun)
-        fail("time of possession " +
-             std::to_string(g.m_totals[0][kTotTimeOfPossession] + g.m_totals[1][kTotTimeOfPossession]) + " vs clock " +
-             std::to_string(clockRun));
+    // Time of possession = game time, exactly: 60:00 in regulation, untimed downs or not.
+    const int possession = g.m_totals[0][kTotTimeOfPossession] + g.m_totals[1][kTotTimeOfPossession];
+    if (possession != gameTime)
+        fail("time of possession " + std::to_string(possession) + " vs game time " + std::to_string(gameTime) + " (" +
+             std::to_string(untimedDowns) + " untimed downs)");
+    rep.untimedDowns = untimedDowns;
 
     // Team totals = sums over the side's players.
     int sum[2][16] = {};

@@ -9,6 +9,7 @@ struct WholeGameReport {
     std::string failure;  // empty when every invariant held
     int plays = 0;
     int score[2] = {};
+    int untimedDowns = 0;
 };
 
 // Varies the fixture with the seed (ratings, weather, two-point play mix) so that many games

@@ -10,7 +10,7 @@
 // drives, downs and spots).
 TEST(WholeGame, SeededGamesHoldTheInvariants) {
     const int kGames = 2000;
-    int totalPlays = 0, points = 0, ties = 0;
+    int totalPlays = 0, points = 0, ties = 0, untimedDowns = 0;
     for (int seed = 1; seed <= kGames; ++seed) {
         GameFixture f(seed);
         VaryFixture(f, seed);
@@ -19,7 +19,9 @@ TEST(WholeGame, SeededGamesHoldTheInvariants) {
         totalPlays += r.plays;
         points += r.score[0] + r.score[1];
         ties += r.score[0] == r.score[1];
+        untimedDowns += r.untimedDowns;
     }
+    EXPECT_GT(untimedDowns, 0) << "the time of possession is checked across untimed downs too";
     // Plausible football: about 150 plays and a few dozen points a game.
     EXPECT_GT(totalPlays / kGames, 100);
     EXPECT_LT(totalPlays / kGames, 220);

@@ -57,8 +57,14 @@ TEST(RandomTest, TriangularStaysInRangeAndPeaksInTheMiddle) {
     // The two sides meet next to the middle (the exact middle of an even width is rare).
     EXPECT_GT(counts[4], 2 * counts[0]);
     EXPECT_GT(counts[6], 2 * counts[10]);
+    // The widest ranges square a half-width of 2^30 and more: worked by hand from the draws
+    // 41 (the low side) and 18467, n = 1,000,000,001, u = 18467 n^2 / 32767 =
+    // 563,585,315,620,410,779, whose whole square root is 750,723,195; the value is 0 + that - 1.
+    SeedRandom(1);
+    EXPECT_EQ(CLeagueLogic::RandomTriangular(0, 2000000000), 750723194);
     NextDrawIs(32767);
-    EXPECT_GE(CLeagueLogic::RandomTriangular(0, 2000000000), 0);  // wide range, no overflow
+    const int top = CLeagueLogic::RandomTriangular(0, 2000000000);
+    EXPECT_TRUE(top >= 0 && top <= 2000000000);
 }
 
 TEST(RandomTest, PowerBandsLeanTheirWay) {
@@ -77,6 +83,18 @@ TEST(RandomTest, PowerBandsLeanTheirWay) {
     for (int i = 0; i < 200; ++i) {
         const int r = CLeagueLogic::RandomPowerRising(0, 30000, 90, 2);
         ASSERT_TRUE(r >= 0 && r <= 30000) << r;
+    }
+}
+
+// A band given upside down (hi below lo) and shapes or spreads below 1 have a defined result:
+// the reversed band gives lo, as a uniform draw does.
+TEST(RandomTest, PowerBandsAreDefinedForEveryInput) {
+    SeedRandom(2);
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(CLeagueLogic::RandomPowerRising(30, 25, 19, 2), 30);
+        EXPECT_EQ(CLeagueLogic::RandomPowerFalling(30, 25, 17, 2), 30);
+        const int flat = CLeagueLogic::RandomPowerRising(0, 10, 0, 0);
+        EXPECT_TRUE(flat >= 0 && flat <= 10);
     }
 }
 
@@ -133,4 +151,7 @@ TEST(RandomTest, HeavyTailCapsItsSpreadAndRoundsDown) {
     EXPECT_EQ(CLeagueLogic::RandomHeavyTail(-1, 0, 50, 50), -1);
     EXPECT_EQ(CLeagueLogic::RandomHeavyTail(-11, 0, 50, 50), -2);
     EXPECT_EQ(CLeagueLogic::RandomHeavyTail(19, 0, 50, 50), 1);
+    // A spread pushed below 0 (a stuffed run's adjustments, a poor scrambler's) draws as 0, never
+    // from reversed bands.
+    for (int i = 0; i < 2000; ++i) ASSERT_EQ(CLeagueLogic::RandomHeavyTail(30, -5, 50, 50), 3);
 }

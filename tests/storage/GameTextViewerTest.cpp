@@ -89,4 +89,31 @@ TEST_F(GameTextViewerTest, PrintsTheLinesWithoutMarkers) {
     EXPECT_NE(joined.find(longLine), std::string::npos) << "the long line is printed whole";
 }
 
+// An empty text prints nothing: a bare marker closing the file, or the line end of a line that
+// filled a whole read, gives no line; a blank line of the file is still a blank line.
+TEST_F(GameTextViewerTest, EmptyTextsPrintNothing) {
+    struct Case {
+        std::string file, lastLines;
+    } cases[] = {
+        {"#Title\r\n\r\n$Home\r\n#", "Title\n\nHome\n"},
+        {"$Home\r\n$", "Home\n"},
+        {std::string(254, 'y') + "\r\nNext\r\n", "y\nNext\n"},  // the read ends between \r and \n
+    };
+    for (const Case& c : cases) {
+        Write(c.file);
+        CGameTextDlg dlg;
+        dlg.m_strFilePath = path;
+        headless::Driver d;
+        d.Click(CGameTextDlg::kPrintId).End(IDOK);
+        headless::Driver print;
+        print.Print();
+        dlg.DoModal();
+        auto job = LastPrintJob();
+        ASSERT_TRUE(job);
+        const std::string text = job->Text();
+        ASSERT_GE(text.size(), c.lastLines.size());
+        EXPECT_EQ(text.substr(text.size() - c.lastLines.size()), c.lastLines) << text;
+    }
+}
+
 }  // namespace

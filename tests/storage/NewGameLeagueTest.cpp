@@ -4,6 +4,7 @@
 #include <set>
 #include "storage/NewGameFixture.h"
 #include "storage/NewGameOptionsDlg.h"
+#include "storage/SaveIndex.h"
 
 namespace {
 // Every fault of a fresh league, one line each.
@@ -133,13 +134,20 @@ TEST_F(NewLeague, ExpansionModeKeepsThePoolAndMarksPlayersWithoutContracts) {
     EXPECT_GT(pool, 0);
 }
 
+// A key is in use when the saved-game index lists it or any file of the universe folder carries
+// it (game, index, log or archive files), as for Save Game As: a new league never takes it.
 TEST_F(NewLeague, SaveCounterPassesOverKeysInUse) {
     view.settings->SetSaveCounter(41);
     std::fclose(std::fopen(scratch.File("00000041.qga").c_str(), "wb"));
+    CLeagueLogic logic;
+    logic.Attach(view);
+    ASSERT_EQ(AppendSaveIndexEntry(logic, SaveIndexPath(*view.settings), "00000042", "listed, its files gone"),
+              SaveIndexResult::kOk);
+    std::fclose(std::fopen(scratch.File("00000043.qlo").c_str(), "wb"));  // a log index left behind
     ASSERT_TRUE(Build(3, 1).ok);
-    EXPECT_EQ(std::string(view.settings->Path(UniverseSettings::kCurrentSavePath)), scratch.File("00000042"));
-    EXPECT_EQ(view.settings->SaveCounter(), 43);
-    EXPECT_EQ(view.settings->CareerId(), 42);
+    EXPECT_EQ(std::string(view.settings->Path(UniverseSettings::kCurrentSavePath)), scratch.File("00000044"));
+    EXPECT_EQ(view.settings->SaveCounter(), 45);
+    EXPECT_EQ(view.settings->CareerId(), 44);
 }
 
 // ---- refusals: the league in play stays as it was ----
@@ -193,6 +201,11 @@ TEST_F(NewLeagueRefused, MissingOrDamagedPlayerFile) {
     std::vector<unsigned char> signature = good, cut(good.begin(), good.begin() + good.size() / 2), badCode = good;
     signature[0] = 'X';
     badCode[86 + 2 * 2] = 40;  // first record's last-name length far beyond the slot
+    // The draft order (32 words from byte 22): the second slot repeats the first team, each
+    // number still in 1-32.
+    std::vector<unsigned char> twice = good;
+    twice[24] = twice[22];
+    twice[25] = twice[23];
     struct Case {
         std::string path;
         const char* title;
@@ -202,6 +215,7 @@ TEST_F(NewLeagueRefused, MissingOrDamagedPlayerFile) {
         {write("sig.qdt", signature), kPlayerFileInvalidTitle, kPlayerFileInvalidText},
         {write("cut.qdt", cut), kPlayerFileInvalidTitle, kPlayerFileInvalidText},
         {write("code.qdt", badCode), kPlayerFileInvalidTitle, kPlayerFileInvalidText},
+        {write("order.qdt", twice), kPlayerFileInvalidTitle, kPlayerFileInvalidText},
     };
     for (const Case& c : cases) {
         headless::Reset();

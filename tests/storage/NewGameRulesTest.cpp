@@ -83,6 +83,41 @@ TEST(DraftValuation, EqualScoresGoToTheLowerIndex) {
     EXPECT_EQ(rules.ChooseDraftPick(0, p), 3);
 }
 
+// The need values and the position fit decide more than the rating: a left tackle who blocks
+// above his rating outranks a far better quarterback, and the punter and the kicker, valued at
+// 16 and 11 against 53 and more for the depth of every other group, come last. Worked by hand at
+// neutral preferences (factor 100, experience weight 10):
+//   quarterback 577 now and later: f97 559, v (5770 + 5590) / 20 = 568, fit 100, need 99: 56232;
+//   left tackle 500/500 blocking 600, more left than right tackle experience: f97 485, v 492,
+//     fit 600 x 100 / 485 = 123 held to 120, + 10 = 130, v 639, need 90: 57510;
+//   running back 450/450: v 443, need 90: 39870; punter and kicker 620/620: v 610 x 16 and x 11.
+TEST(DraftValuation, NeedAndFitOutweighTheRating) {
+    DraftFixture f(5);
+    CDraftRules rules(f.logic);
+    rules.Start();
+    auto make = [&](int i, int position, int group, int now, int later) {
+        PlayerRecord& p = f.b.players[i];
+        p.SetPosition(position);
+        p.SetPositionGroup(group);
+        p.SetOverall(now);
+        p.SetFutureOverall(later);
+    };
+    make(0, 1, 1, 577, 577);
+    make(1, 7, 8, 500, 500);
+    f.b.players[1][kAttrRunBlocking] = f.b.players[1][kAttrPassBlocking] = 600;
+    f.b.players[1].SetPositionExperience(7, 10);
+    make(2, 12, 9, 620, 620);
+    make(3, 13, 10, 620, 620);
+    make(4, 2, 2, 450, 450);
+    DraftPreferences neutral;
+    const int expected[5][2] = {{1, 57510}, {0, 56232}, {4, 39870}, {2, 610 * 16}, {3, 610 * 11}};
+    for (const auto& pick : expected) {
+        EXPECT_EQ(rules.ScoreDraftCandidate(0, pick[0], neutral), pick[1]) << "player " << pick[0];
+        EXPECT_EQ(rules.ChooseDraftPick(0, neutral), pick[0]);
+        rules.SignDraftedPlayer(pick[0], 0, 1, false);
+    }
+}
+
 TEST(DraftValuation, RandomPreferencesTotal400) {
     SeedRandom(4);
     for (int k = 0; k < 200; ++k) {

@@ -74,9 +74,9 @@ TEST(AutoplayDigest, FixtureSeasonGivesItsRecordedResults) {
     SeasonLeague league(1, false);
     PlayWholeSeason(league);
     EXPECT_EQ(LeagueDigestParts(league.blocks),
-              "state=70be592ad67b3204 schedule=d05743ba52e13789 teams=4620094afb636bc4 players=356aaf31987d98ae "
-              "lines=7318087de44d1531 qbs=19a87192002f75c3 staff=54d07ff6bb5dbf56 history=d81a3eb5dba74926 "
-              "week=87be64ae65789b95 records=7915f28889eba29f")
+              "state=445db2c014f91113 schedule=228405bd19524428 teams=c8557a31a0d0d9db players=07cc618e448b8e54 "
+              "lines=0d3387c689783983 qbs=4809b5a8215585d2 staff=35b29ae7d1a07156 history=c9069dd2f6283d6d "
+              "week=cea1fedcd4fbc4bd records=757560791a39232b")
         << std::hex << LeagueDigest(league.blocks);
 }
 
@@ -91,9 +91,9 @@ TEST(AutoplayDigest, NewLeagueSeasonGivesItsRecordedResults) {
     ASSERT_EQ(error, "");
     PlayWholeSeason(league);
     EXPECT_EQ(LeagueDigestParts(league.blocks),
-              "state=c38fbc556656886b schedule=8f65d9a8c9f3b2de teams=0d95658712052b6e players=d126dba90ba7ad7c "
-              "lines=9880bb3918ff53b8 qbs=6049d3d4dc5ef7be staff=c1761ac1b3d7abb6 history=d8b2ca14bdb2d8e3 "
-              "week=8c4708d8c88d239c records=76c1faa1cee75ca5")
+              "state=8f9a0c6e1bd36fce schedule=07e2892b1454536d teams=b344c0533ca1fa74 players=0ce592d1d6dd0652 "
+              "lines=9ad10287f1a20125 qbs=11494d38fb7053cc staff=e465c6ff2eed6daa history=6d17e69626a0d153 "
+              "week=1a738b4c2f6bfb86 records=16094dbbbe92fc95")
         << std::hex << LeagueDigest(league.blocks);
 }
 

@@ -92,16 +92,24 @@ bool PlayInSeason(AutoplayLeague& league, const std::string& label, Checks& chec
     driver.m_pWeekPerformance = b.weekPerformances.data();
     driver.m_pPlayCalls = b.playCalls.empty() ? nullptr : b.playCalls.data();
     driver.m_pStateAbbrevs = b.stateAbbrevs.empty() ? nullptr : b.stateAbbrevs.data();
+    // Each game is checked as it ends; its faults are reported with the stage's.
+    std::vector<std::string> gameFaults;
+    driver.m_afterGame = [&gameFaults](const CGameWindowDlg& game) {
+        for (std::string& f : SeasonInvariants::CheckGameKickers(game)) gameFaults.push_back(std::move(f));
+    };
     driver.PrepareIfNeeded();
     while (state.Stage() < kStageSeasonComplete) {
         const int stage = state.Stage();
         const std::string where = label + ", after stage " + std::to_string(stage);
+        gameFaults.clear();
         if (!driver.PlayStage() || state.Stage() != stage + 1) {
             checks.Fail(where, "the stage did not finish");
             return false;
         }
         state.SetPhase(PhaseForStage(state.Stage(), state.Stage() == kStageSeasonComplete));
-        checks.Report(where, SeasonInvariants::Check(league.logic));
+        std::vector<std::string> faults = SeasonInvariants::Check(league.logic);
+        faults.insert(faults.end(), gameFaults.begin(), gameFaults.end());
+        checks.Report(where, faults);
     }
     return true;
 }

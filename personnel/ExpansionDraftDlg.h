@@ -1,0 +1,162 @@
+#pragma once
+// CExpansionDraftDlg: the expansion draft screen. The first stage button opens it before the
+// league's first season when the league was begun with the expansion draft, after every other
+// team has exposed its five. It lists the exposed players as the user's scouts see them; a
+// draft clock (timer 1102) makes the expansion team's picks by the computer rule, one every ten
+// ticks (every tick at the fastest speed), and stops whenever the user manages the expansion
+// team and is on the clock: he then picks from the list or hands his picks to his scout. Every
+// pick goes straight into the player records. The screen cannot be left before the draft is
+// completed; the opener reads m_nDraftState afterwards and moves the league on.
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/ColorScheme.h"
+#include "controls/MarrBtn.h"
+#include "controls/MarrCombo.h"
+#include "controls/MarrList.h"
+#include "league/LeagueBlocks.h"
+#include "league/LeagueLogic.h"
+#include "personnel/ExpansionDraft.h"
+#include "platform/Dialog.h"
+#include "platform/GdiObjects.h"
+#include "platform/ImageList.h"
+#include "platform/RangeCtrls.h"
+#include "platform/RichEdit.h"
+
+class CExpansionDraftDlg : public CDialog {
+public:
+    enum { IDD = 193 };
+    // Controls in template order.
+    enum {
+        IDC_BEGIN = 1291,
+        IDC_SHOW_POSITION = 1297,
+        IDC_PAUSE = 1292,
+        IDC_PLAYERS = 1293,
+        IDC_STATUS = 1290,
+        IDC_PICK_LOG = 1289,
+        IDC_SELECT_PLAYER = 1296,
+        IDC_SCOUT_FINISH = 1051,
+        IDC_PLAYER_INFORMATION = 1294,
+        IDC_TEAM_ROSTER = 1295,
+        IDC_SPEED = 1288,
+    };
+    enum { kColName, kColTeam, kColPos, kColExp, kColCurrent, kColFuture, kColSalary, kColumns };
+    static constexpr UINT kClockTimer = 1102;
+    // The clock's ticks within one selection: the status line turns through its three texts in
+    // ticks 0-5, the computer picks at tick 6, tick 10 starts over.
+    static constexpr int kPickTick = 6;
+    static constexpr int kLastTick = 10;
+    // The player report and the roster screen are not in the program yet: Player Information
+    // and Team Roster stay disabled until they are.
+    static constexpr bool kPlayerScreensAvailable = false;
+
+    // One exposed player as the user's scouts see him.
+    struct Row {
+        int player = 0;
+        int group = 0;
+        int current = 0, future = 0;  // 0-100; the future is never below the current
+        int salary = 0;  // this season's, $10,000
+        int experience = 0;
+        std::string name;  // ExpansionNameText
+        std::string team;  // the city abbreviation of his team
+    };
+
+    CExpansionDraftDlg();
+    ~CExpansionDraftDlg() override;
+    static const DialogTemplate& Template();
+
+    // ---- Inputs, set before DoModal ----
+    LeagueBlocks* m_pBlocks = nullptr;
+    ColorScheme* m_pColors = nullptr;
+    char m_szTeamName[32][30] = {};  // nicknames
+    int m_anTeamCity[32] = {};  // each team's city
+    // ---- In and out: the roster screen's remembered view and sort column ----
+    int m_nRosterView = 0;
+    int m_nRosterSortColumn = 1;
+    // ---- Out ----
+    int m_nDraftState = 1;  // 1 unfinished, 2 completed
+
+    // ---- State (read by tests) ----
+    bool m_bClockRunning = false;  // begun or resumed, not paused or stopped
+    bool m_bScoutMode = false;  // the user's scout picks for the user's team
+    bool m_bUserOnClock = false;
+    bool m_bPickInProgress = false;  // timer events are ignored meanwhile
+    int m_nClockInterval = 1000;  // ms between ticks
+    int m_nClockTick = 0;  // 0..kLastTick within the selection on the clock
+    int m_nSortColumn = kColName;
+    int m_nPositionFilter = 0;  // 0 "Any", else a position group 1-16
+    CExpansionDraft* Draft() { return m_pDraft.get(); }
+
+    // ---- Rules, callable without a window ----
+    // "2003 Expansion Draft, Round 4 of 20".
+    static std::string Caption(int year, int round);
+    // The list's order: texts ascending without regard to case, the group ascending, numbers
+    // descending; below 0 puts a first.
+    static int CompareRows(const Row& a, const Row& b, int column);
+    // The exposed-player table: every exposed player of a team.
+    void BuildRows();
+    const std::vector<Row>& Rows() const { return m_rows; }
+    const Row* RowOf(int player) const;
+    // The place name of a team: its city's name.
+    std::string CityName(int team) const;
+    bool UserManagesExpansionTeam() const;
+
+    // Shared by the expansion screens. A column grown to its widest text and heading, never
+    // made narrower than its share of the list.
+    static void WidenColumnToFit(CListCtrl& list, int column);
+    // A button disabled while it has the focus would keep it, drawn as if it could still be
+    // pressed: the focus goes on to the first enabled of `next`.
+    static void KeepFocusOnEnabledControl(CDialog& dlg, std::initializer_list<int> next);
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
+    afx_msg void OnDestroy();
+    afx_msg void OnClose();
+    afx_msg void OnTimer(UINT_PTR id);
+    afx_msg void OnBeginDraft();
+    afx_msg void OnPauseDraft();
+    afx_msg void OnScoutFinishDraft();
+    afx_msg void OnSelectPlayer();
+    afx_msg void OnPlayerInformation();
+    afx_msg void OnTeamRoster();
+    afx_msg void OnShowPosition();
+    afx_msg void OnClickPlayerList(NMHDR* hdr, LRESULT* result);
+    afx_msg void OnDoubleClickPlayerList(NMHDR* hdr, LRESULT* result);
+    afx_msg void OnColumnClickPlayerList(NMHDR* hdr, LRESULT* result);
+    afx_msg void OnTextFocus();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void UpdateDraftControls();
+    void FillPlayerList();
+    void SortList();
+    void RemoveRow(int player);
+    int SelectedRow() const;
+    void MakePick();
+    // After a pick: the status line and the log tell it; the draft moves on.
+    void AfterPick(const std::string& status);
+    void SetStatus(const std::string& text);
+    void AppendLog(const std::string& line);
+    void StartClock();
+    void StopClock();
+    std::string PickText(int team, int player, bool withNickname) const;
+
+    CLeagueLogic m_logic;
+    std::unique_ptr<CExpansionDraft> m_pDraft;
+    std::vector<Row> m_rows;
+    std::vector<int> m_rowOfPlayer;  // index into m_rows by player, -1 for none
+    CMarrList m_list;
+    CMarrCombo m_cboPosition;
+    CRichEditCtrl m_log;
+    CSliderCtrl m_slider;
+    CMarrBtn m_btnBegin, m_btnPause, m_btnSelect, m_btnScout, m_btnInformation, m_btnRoster, m_btnExit;
+    CBrush* m_pBackBrush = nullptr;
+    CBrush* m_pFaceBrush = nullptr;
+    CImageList m_images;
+    long m_nLogEnd = 0;
+};

@@ -1,0 +1,260 @@
+#include "personnel/ProtectionListDlg.h"
+
+#include "ai/ComputerManager.h"
+#include "controls/SchemeColors.h"
+#include "personnel/ExpansionDraft.h"
+#include "personnel/ExpansionDraftDlg.h"
+#include "platform/DataExchange.h"
+#include "platform/Loop.h"
+
+namespace {
+
+constexpr DWORD kButton = BS_OWNERDRAW;
+
+// The instructions across the top, the list under them, its three commands in a row under it
+// and Exit centred at the bottom.
+const DialogTemplate kTemplate = {
+    CProtectionListDlg::IDD,
+    "Set Protection List for Expansion Draft",
+    {0, 0, 366, 238},
+    {"Arial", 8},
+    {
+        {IDC_STATIC,
+         Ctl::Static,
+         {7, 7, 352, 24},
+         "You must expose five players for selection in the expansion draft. To expose a player, highlight his "
+         "name in the list and select the Expose Player button. Players can not be kickers, and must still be "
+         "under contract.",
+         SS_LEFT},
+        {CProtectionListDlg::IDC_PLAYERS,
+         Ctl::ReportList,
+         {7, 36, 352, 164},
+         "",
+         LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED | WS_TABSTOP,
+         WS_EX_CLIENTEDGE},
+        {CProtectionListDlg::IDC_PLAYER_INFORMATION, Ctl::Button, {7, 204, 100, 14}, "&Player Information", kButton},
+        {CProtectionListDlg::IDC_EXPOSE, Ctl::Button, {133, 204, 100, 14}, "&Expose Player", kButton},
+        {CProtectionListDlg::IDC_RECOMMEND, Ctl::Button, {259, 204, 100, 14}, "&Recommend Players", kButton},
+        {IDOK, Ctl::Button, {143, 220, 80, 14}, "Exit", kButton},
+    },
+    DS_CENTER};
+
+struct ColumnSpec {
+    const char* heading;  // the salary column's is made from the year
+    int share;  // of 260
+    int format;
+};
+const ColumnSpec kColumnSpecs[CProtectionListDlg::kColumns] = {
+    {"Name", 130, LVCFMT_LEFT},
+    {"Pos", 30, LVCFMT_CENTER},
+    {"Exp", 30, LVCFMT_CENTER},
+    {" Salary", 70, LVCFMT_RIGHT},
+};
+constexpr int kColumnShares = 260;
+constexpr int kCellGroupTile = 8;  // the cell shows the group's picture tile (group - 1)
+constexpr UINT kIconStrip = 136, kIconMask = 137;
+constexpr int kPunter = 9, kKicker = 10;
+
+int Descending(int a, int b) { return a == b ? 0 : a > b ? -1 : 1; }
+
+int CompareByPlayers(LPARAM a, LPARAM b, LPARAM data) {
+    const auto* dlg = reinterpret_cast<const CProtectionListDlg*>(data);
+    return dlg->ComparePlayers(static_cast<int>(a), static_cast<int>(b), dlg->m_nSortColumn);
+}
+
+}  // namespace
+
+const DialogTemplate& CProtectionListDlg::Template() { return kTemplate; }
+
+CProtectionListDlg::CProtectionListDlg() : CDialog(kTemplate) {}
+
+CProtectionListDlg::~CProtectionListDlg() {
+    delete m_pBackBrush;
+    delete m_pFaceBrush;
+}
+
+BEGIN_MESSAGE_MAP(CProtectionListDlg, CDialog)
+    ON_WM_CTLCOLOR()
+    ON_WM_DESTROY()
+    ON_BN_CLICKED(IDC_EXPOSE, &CProtectionListDlg::OnExposePlayer)
+    ON_BN_CLICKED(IDC_RECOMMEND, &CProtectionListDlg::OnRecommendPlayers)
+    ON_BN_CLICKED(IDC_PLAYER_INFORMATION, &CProtectionListDlg::OnPlayerInformation)
+    ON_NOTIFY(NM_CLICK, IDC_PLAYERS, &CProtectionListDlg::OnClickPlayerList)
+    ON_NOTIFY(NM_RETURN, IDC_PLAYERS, &CProtectionListDlg::OnClickPlayerList)
+    ON_NOTIFY(NM_DBLCLK, IDC_PLAYERS, &CProtectionListDlg::OnDoubleClickPlayerList)
+    ON_NOTIFY(LVN_COLUMNCLICK, IDC_PLAYERS, &CProtectionListDlg::OnColumnClickPlayerList)
+END_MESSAGE_MAP()
+
+// ---- rules -----------------------------------------------------------------------------------
+
+bool CProtectionListDlg::Listed(const PlayerRecord& p, int userTeam) {
+    const int d = p.Designation(), g = p.PositionGroup();
+    return p.Team() == userTeam && (d == kDesignationNone || d == kDesignationExposed) && g != kPunter && g != kKicker;
+}
+
+std::string CProtectionListDlg::ExperienceText(const PlayerRecord& p) {
+    return p.Experience() == 1 && p.DraftRound() > 0 ? "R" : std::to_string(p.Experience());
+}
+
+int CProtectionListDlg::ComparePlayers(int a, int b, int column) const {
+    const PlayerRecord& pa = m_pBlocks->players[static_cast<size_t>(a)];
+    const PlayerRecord& pb = m_pBlocks->players[static_cast<size_t>(b)];
+    switch (column) {
+    case kColName: return CompareNamesNoCase(m_names[static_cast<size_t>(a)], m_names[static_cast<size_t>(b)]);
+    case kColPos:
+        return pa.PositionGroup() == pb.PositionGroup() ? 0 : pa.PositionGroup() < pb.PositionGroup() ? -1 : 1;
+    case kColExp: return Descending(pa.Experience(), pb.Experience());
+    case kColSalary: return Descending(pa.Salary(0), pb.Salary(0));
+    default: return 0;
+    }
+}
+
+// ---- the screen ------------------------------------------------------------------------------
+
+BOOL CProtectionListDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    static const ColorScheme kNone{};
+    const ColorScheme& c = m_pColors ? *m_pColors : kNone;
+    m_btnInformation.SetUp(IDC_PLAYER_INFORMATION, this, c.buttonFace, c.buttonText, c.disabledText, 2);
+    m_btnExpose.SetUp(IDC_EXPOSE, this, c.buttonFace, c.buttonText, c.disabledText, 2);
+    m_btnRecommend.SetUp(IDC_RECOMMEND, this, c.buttonFace, c.buttonText, c.disabledText, 2);
+    m_btnExit.SetUp(IDOK, this, c.buttonFace, c.buttonText, c.disabledText, 2);
+    delete m_pBackBrush;
+    delete m_pFaceBrush;
+    m_pBackBrush = new CBrush(c.background);
+    m_pFaceBrush = new CBrush(c.buttonFace);
+    if (!m_pBlocks || !m_pBlocks->LeagueLoaded()) {
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
+    m_logic.Attach(*m_pBlocks);
+    if (m_pColors) m_logic.m_pColors = m_pColors;
+
+    m_list.SubclassDlgItem(IDC_PLAYERS, this);
+    m_list.m_pColors = m_pColors;
+    if (!m_images.GetSafeHandle()) {
+        m_images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 0, 4);
+        CBitmap strip, mask;
+        if (strip.LoadBitmap(kIconStrip) && mask.LoadBitmap(kIconMask)) m_images.Add(&strip, &mask);
+    }
+    m_list.SetImageList(&m_images, LVSIL_SMALL);
+    CRect client;
+    m_list.GetClientRect(&client);
+    const int year = m_pBlocks->state->Year();
+    for (int col = 0; col < kColumns; ++col) {
+        const ColumnSpec& s = kColumnSpecs[col];
+        const std::string heading = col == kColSalary ? std::to_string(year) + s.heading : s.heading;
+        m_list.InsertColumn(col, heading.c_str(), s.format,
+                            CLeagueLogic::ColumnWidth(s.share, kColumnShares, client, TRUE));
+        m_list.StyleColumnHeader(col);
+    }
+    m_list.m_nCellKind[kColPos] = kCellGroupTile;
+
+    const int players = m_pBlocks->counts->Players();
+    m_names.assign(static_cast<size_t>(std::max(players, 0)), std::string());
+    for (int i = 0; i < players; ++i)
+        m_names[static_cast<size_t>(i)] = ExpansionNameText(
+            m_pBlocks->lastNames[i].c_str(), m_pBlocks->firstNames[i].c_str(), m_pBlocks->players[i].Junior() == 1);
+    m_nExposedCount = 0;
+    m_nSortColumn = kColPos;
+    FillPlayerList();
+    return TRUE;
+}
+
+void CProtectionListDlg::FillPlayerList() {
+    CWaitCursor wait;
+    m_nExposedCount = 0;
+    m_list.DeleteAllItems();
+    const int user = m_pBlocks->state->UserTeam();
+    const int players = m_pBlocks->counts->Players();
+    for (int i = 0; i < players; ++i) {
+        const PlayerRecord& p = m_pBlocks->players[i];
+        if (!Listed(p, user)) continue;
+        const bool exposed = p.IsExposed();
+        m_nExposedCount += exposed;
+        const int item = m_list.InsertItem(m_list.GetItemCount(), m_names[static_cast<size_t>(i)].c_str(),
+                                           exposed ? kExposedIcon : p.PositionGroup());
+        m_list.SetItemData(item, static_cast<DWORD_PTR>(i));
+        m_list.SetItemText(item, kColPos, std::to_string(p.PositionGroup() - 1));
+        m_list.SetItemText(item, kColExp, ExperienceText(p));
+        m_list.SetItemText(item, kColSalary, std::string(m_logic.FormatMoney(p.Salary(0))));
+    }
+    CExpansionDraftDlg::WidenColumnToFit(m_list, kColSalary);
+    m_list.UpdateStripeBackground();
+    GetDlgItem(IDC_PLAYER_INFORMATION)->EnableWindow(FALSE);
+    GetDlgItem(IDC_EXPOSE)->EnableWindow(FALSE);
+    CExpansionDraftDlg::KeepFocusOnEnabledControl(*this, {IDC_PLAYERS, IDOK});
+    SortList();
+}
+
+void CProtectionListDlg::SortList() { m_list.SortItems(&CompareByPlayers, reinterpret_cast<DWORD_PTR>(this)); }
+
+int CProtectionListDlg::SelectedPlayer() const {
+    const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
+    return row < 0 ? -1 : static_cast<int>(m_list.GetItemData(row));
+}
+
+void CProtectionListDlg::OnClickPlayerList(NMHDR*, LRESULT* result) {
+    *result = 0;
+    const int player = SelectedPlayer();
+    CWnd* expose = GetDlgItem(IDC_EXPOSE);
+    if (player < 0) {
+        GetDlgItem(IDC_PLAYER_INFORMATION)->EnableWindow(FALSE);
+        expose->EnableWindow(FALSE);
+        return;
+    }
+    GetDlgItem(IDC_PLAYER_INFORMATION)->EnableWindow(kPlayerReportAvailable);
+    const bool exposed = m_pBlocks->players[static_cast<size_t>(player)].IsExposed();
+    expose->SetWindowText(exposed ? "&Withdraw Player" : "&Expose Player");
+    expose->EnableWindow(exposed || m_nExposedCount < CComputerManager::kExposedPerTeam);
+}
+
+void CProtectionListDlg::OnExposePlayer() {
+    const int player = SelectedPlayer();
+    if (player < 0) return;
+    PlayerRecord& p = m_pBlocks->players[static_cast<size_t>(player)];
+    if (p.Designation() != kDesignationNone) {
+        p.SetDesignation(kDesignationNone);
+    } else {
+        // Five at most: a sixth is never exposed, whatever reaches the handler.
+        if (m_nExposedCount >= CComputerManager::kExposedPerTeam) return;
+        p.SetDesignation(kDesignationExposed);
+    }
+    FillPlayerList();
+}
+
+void CProtectionListDlg::OnRecommendPlayers() {
+    m_logic.Attach(*m_pBlocks);
+    CComputerManager(m_logic).ChooseExpansionExposure(m_pBlocks->state->UserTeam());
+    FillPlayerList();
+}
+
+void CProtectionListDlg::OnPlayerInformation() {
+    // Opens the player report once it is in the program (kPlayerReportAvailable).
+}
+
+void CProtectionListDlg::OnDoubleClickPlayerList(NMHDR*, LRESULT* result) {
+    *result = 0;
+    if (SelectedPlayer() >= 0) OnPlayerInformation();
+}
+
+void CProtectionListDlg::OnColumnClickPlayerList(NMHDR* hdr, LRESULT* result) {
+    const int column = reinterpret_cast<NMLISTVIEW*>(hdr)->iSubItem;
+    if (column >= 0 && column < kColumns) m_nSortColumn = column;
+    SortList();
+    *result = 0;
+}
+
+HBRUSH CProtectionListDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
+    if (m_pColors && m_pBackBrush)
+        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pFaceBrush)) return b;
+    return CDialog::OnCtlColor(dc, wnd, ctlColor);
+}
+
+void CProtectionListDlg::OnDestroy() {
+    CDialog::OnDestroy();
+    delete m_pBackBrush;
+    delete m_pFaceBrush;
+    m_pBackBrush = m_pFaceBrush = nullptr;
+    m_names.clear();
+}
