@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "season/SeasonInvariants.h"
+#include "storage/LeagueValidity.h"
 #include "season/StageBar.h"
 #include "tools/autoplay/AutoplayYear.h"
 #include "season/WeekDriver.h"
@@ -41,6 +42,14 @@ private:
     AutoplayResult& m_result;
 };
 
+// The season's invariants, and the values a save of the league must hold to load again.
+std::vector<std::string> LeagueFaults(AutoplayLeague& league) {
+    std::vector<std::string> faults = SeasonInvariants::Check(league.logic);
+    for (const LeagueValidity::Fault& f : LeagueValidity::Check(league.blocks))
+        faults.push_back("would not load: " + f.what);
+    return faults;
+}
+
 // Builds the league a run plays, checked; false when it could not be built.
 bool BuildLeague(AutoplayLeague& league, const AutoplayLeagueChoices& choices, const std::string& label,
                  Checks& checks) {
@@ -49,7 +58,7 @@ bool BuildLeague(AutoplayLeague& league, const AutoplayLeagueChoices& choices, c
         checks.Fail(label + ", new league", error);
         return false;
     }
-    checks.Report(label + ", new league", SeasonInvariants::Check(league.logic));
+    checks.Report(label + ", new league", LeagueFaults(league));
     return true;
 }
 
@@ -77,7 +86,7 @@ bool PlayOffseason(AutoplayLeague& league, const std::string& label, Checks& che
             checks.Fail(where, error);
             return false;
         }
-        checks.Report(where, SeasonInvariants::Check(league.logic));
+        checks.Report(where, LeagueFaults(league));
     }
     checks.Fail(label + ", off-season", "the off-season did not end");
     return false;
@@ -107,7 +116,7 @@ bool PlayInSeason(AutoplayLeague& league, const std::string& label, Checks& chec
             return false;
         }
         state.SetPhase(PhaseForStage(state.Stage(), state.Stage() == kStageSeasonComplete));
-        std::vector<std::string> faults = SeasonInvariants::Check(league.logic);
+        std::vector<std::string> faults = LeagueFaults(league);
         faults.insert(faults.end(), gameFaults.begin(), gameFaults.end());
         checks.Report(where, faults);
     }
