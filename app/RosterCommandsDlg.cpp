@@ -1,5 +1,9 @@
 #include "app/RosterCommandsDlg.h"
 
+#include <cstring>
+
+#include "personnel/StaffListDlg.h"
+#include "personnel/TransactionReportDlg.h"
 #include "platform/DataExchange.h"
 
 namespace {
@@ -198,8 +202,32 @@ void CRosterCommandsDlg::RunCommand(int command) {
         m_logic.ShowMessage("Game Plans may only be viewed or changed during the season", "Game Plan Access", 0);
         return;
     }
+    if (command == 1 || command == 6) {
+        OpenPersonnelScreen(command);
+        return;
+    }
     // The screens themselves come with the roster, personnel, depth-chart, game-plan and
     // history screens; until they are wired an allowed command opens nothing.
+}
+
+// View Staff (scouts first) and View Transaction Log, with the window's team names and cities.
+void CRosterCommandsDlg::OpenPersonnelScreen(int command) {
+    auto fill = [this](StaffScreenInputs& in) {
+        in.m_pBlocks = m_pBlocks;
+        in.m_pColors = m_pColors;
+        std::memcpy(in.m_szNicknames, m_szTeamNames, sizeof in.m_szNicknames);
+        std::memcpy(in.m_nTeamCities, m_nTeamCities, sizeof in.m_nTeamCities);
+    };
+    if (command == 1) {
+        CStaffListDlg staff;
+        fill(staff);
+        staff.m_nStaffKind = CStaffListDlg::kScouts;
+        staff.DoModal();
+    } else {
+        CTransactionReportDlg report;
+        fill(report);
+        report.DoModal();
+    }
 }
 
 void CRosterCommandsDlg::ApplyColors() { ApplyColorsToCommandList(m_list); }

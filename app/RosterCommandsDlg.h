@@ -40,4 +40,7 @@ protected:
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg void OnClickList(NMHDR* hdr, LRESULT* result);
     DECLARE_MESSAGE_MAP()
+
+private:
+    void OpenPersonnelScreen(int command);
 };

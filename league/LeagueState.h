@@ -71,11 +71,11 @@ struct TransactionEntry : WordRecord<42> {
     QRV_WORD(Years, 40)
     QRV_WORD(Salary, 41)  // $10,000; stored as a wide value
     // Draft-pick kinds (5, 17) keep the pick's round in word 0 and its year in word 39;
-    // staff kinds (11, 12) keep the first-name id in word 0 and the last-name id in word 19.
+    // staff kinds (11, 12) keep the last-name id in word 0 and the first-name id in word 19.
     QRV_WORD(PickRound, 0)
     QRV_WORD(PickYear, 39)
-    QRV_WORD(StaffFirstNameId, 0)
-    QRV_WORD(StaffLastNameId, 19)
+    QRV_WORD(StaffLastNameId, 0)
+    QRV_WORD(StaffFirstNameId, 19)
 
     // Stores the names one character per word, cut to 19 and 17 characters.
     void SetNames(const char* last, const char* first);

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "ShellFixture.h"
+#include "app/LeagueYear.h"
 #include "app/ShellResources.h"
 #include "app/SimulationDlg.h"
 #include "league/Random.h"
@@ -340,7 +341,8 @@ TEST_F(GameFlowTest, StageButtonsByPhase) {
             EXPECT_EQ(b->IsWindowVisible() != FALSE, !caption.empty()) << c.phase << " " << n;
             if (caption.empty()) continue;
             EXPECT_EQ(b->GetWindowText(), caption);
-            EXPECT_EQ(b->IsWindowEnabled() != FALSE, c.phase <= 2 && n == 1) << c.phase << " " << n;
+            // Enabled exactly when the program carries out the step.
+            EXPECT_EQ(b->IsWindowEnabled() != FALSE, CLeagueYear::Available(view->m_blocks, n)) << c.phase << " " << n;
         }
     }
 }
