@@ -141,8 +141,10 @@ bool CFootball::SaveBeforeExit() {
     if (!m_bGameLoaded || !m_blocks.LeagueLoaded()) return true;
     if (SaveGame()) return true;
     // A failed save has shown its own message; a cancelled one none.
-    m_logic.ShowMessage("The game was not saved, so it goes on. Save it again, or exit without saving.",
-                        "Save Game and Exit", 0);
+    m_logic.ShowMessage(
+        "The game was not saved, so it is still running. Save it, or choose Exit Game to leave without "
+        "saving.",
+        "Save Game and Exit", 0);
     return false;
 }
 
