@@ -1,5 +1,6 @@
 #include "storage/SaveIndexAdopt.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
