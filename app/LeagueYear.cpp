@@ -16,7 +16,7 @@ const StageAction kActions[] = {
     {kPhasePreseason, 1, &CLeagueYear::OpenSimulation, true},
     {kPhaseRegularSeason, 1, &CLeagueYear::OpenSimulation, true},
     {kPhaseAfterDeadline, 1, &CLeagueYear::OpenSimulation, true},
-    {kPhaseEndSeason, 1, &CLeagueYear::EndSeason, false},
+    {kPhaseEndSeason, 1, &CLeagueYear::EndSeason, true},
     {kPhaseBeforeFreeAgency, 1, &CLeagueYear::SetTicketPrices, false},
     {kPhaseBeforeFreeAgency, 2, &CLeagueYear::ImportDraft, false},
     {kPhaseBeforeFreeAgency, 3, &CLeagueYear::BeginFreeAgency, true},

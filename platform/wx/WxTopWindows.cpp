@@ -5,6 +5,8 @@
 #include "platform/wx/Text1252.h"
 #include "platform/wx/WxControlParts.h"
 
+#include <type_traits>
+
 #include <wx/dialog.h>
 #include <wx/frame.h>
 
@@ -44,6 +46,14 @@ public:
             CRect& mr = m_host->model->ImplRef().rect;
             mr.OffsetRect(p.x - mr.left, p.y - mr.top);
         });
+    }
+
+    // A dialog's controls keep their template places: the toolkit would stretch a lone child
+    // window (a screen whose other controls are drawn by the dialog itself) over the whole
+    // client area.
+    bool Layout() override {
+        if constexpr (std::is_same<Base, wxDialog>::value) return false;
+        else return Base::Layout();
     }
 
 private:
