@@ -14,16 +14,16 @@ constexpr const char* kNoPosition = "---";
 const DialogTemplate kTemplate = {
     CPlayerPositionDlg::IDD,
     "Choose New Player Position",
-    {0, 0, 186, 50},
+    {0, 0, 230, 50},
     {"Arial", 8},
     {
         {CPlayerPositionDlg::IDC_POSITION,
          Ctl::ComboBox,
-         {7, 7, 172, 120},
+         {7, 7, 216, 120},
          "",
          CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP},
-        {IDOK, Ctl::Button, {29, 29, 60, 14}, "OK", BS_OWNERDRAW | WS_TABSTOP},
-        {IDCANCEL, Ctl::Button, {97, 29, 60, 14}, "Cancel", BS_OWNERDRAW | WS_TABSTOP},
+        {IDOK, Ctl::Button, {51, 29, 60, 14}, "OK", BS_OWNERDRAW | WS_TABSTOP},
+        {IDCANCEL, Ctl::Button, {119, 29, 60, 14}, "Cancel", BS_OWNERDRAW | WS_TABSTOP},
     },
     DS_CENTER};
 

@@ -9,16 +9,16 @@ namespace {
 const DialogTemplate kTemplate = {
     CUniformNumberDlg::IDD,
     "New Uniform Number",
-    {0, 0, 140, 50},
+    {0, 0, 170, 50},
     {"Arial", 8},
     {
         {CUniformNumberDlg::IDC_NUMBER,
          Ctl::ComboBox,
-         {7, 7, 126, 120},
+         {7, 7, 156, 120},
          "",
          CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP},
-        {IDOK, Ctl::Button, {7, 29, 60, 14}, "OK", BS_OWNERDRAW | WS_TABSTOP},
-        {IDCANCEL, Ctl::Button, {73, 29, 60, 14}, "Cancel", BS_OWNERDRAW | WS_TABSTOP},
+        {IDOK, Ctl::Button, {22, 29, 60, 14}, "OK", BS_OWNERDRAW | WS_TABSTOP},
+        {IDCANCEL, Ctl::Button, {88, 29, 60, 14}, "Cancel", BS_OWNERDRAW | WS_TABSTOP},
     },
     DS_CENTER};
 
