@@ -8,6 +8,7 @@
 
 #include "ai/ComputerCoach.h"
 #include "ai/ComputerManager.h"
+#include "app/PlayerReportScreens.h"
 #include "franchise/SeasonTickets.h"
 #include "league/TeamOrder.h"
 #include "personnel/ExpansionDraftDlg.h"
@@ -112,6 +113,9 @@ void CLeagueYear::BeginExpansionDraft() {
     GiveTeams(m_blocks, dlg);
     dlg.m_nRosterView = m_host.rosterView;
     dlg.m_nRosterSortColumn = m_host.rosterSortColumn;
+    dlg.m_openPlayerReport = [this](const std::vector<int>& players, int position) {
+        return OpenPlayerReport(m_blocks, players, position).rosterChanged;
+    };
     dlg.DoModal();
     m_host.rosterView = dlg.m_nRosterView;
     m_host.rosterSortColumn = dlg.m_nRosterSortColumn;
@@ -139,5 +143,8 @@ void CLeagueYear::SetProtectionList() {
     dlg.m_pBlocks = &m_blocks;
     dlg.m_pColors = m_blocks.colours.get();
     GiveTeams(m_blocks, dlg);
+    dlg.m_openPlayerReport = [this](const std::vector<int>& players, int position) {
+        return OpenPlayerReport(m_blocks, players, position).rosterChanged;
+    };
     dlg.DoModal();
 }

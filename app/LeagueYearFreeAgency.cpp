@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "ai/ComputerManager.h"
+#include "app/PlayerReportScreens.h"
 #include "personnel/DraftClass.h"
 #include "personnel/FreeAgencyWeek.h"
 #include "personnel/FreeAgentOffersDlg.h"
@@ -56,6 +57,11 @@ void CLeagueYear::ContinueFreeAgency() {
     }
     dlg.m_nRosterView = m_host.rosterView;
     dlg.m_nRosterSort = m_host.rosterSortColumn;
+    // A released player joins the free agents, so a changed roster refills the list too.
+    dlg.m_openPlayerReport = [this](const std::vector<int>& players, int position) {
+        const PlayerReportOutcome outcome = OpenPlayerReport(m_blocks, players, position);
+        return outcome.freeAgencyOffer || outcome.rosterChanged;
+    };
     dlg.DoModal();
     m_host.rosterView = dlg.m_nRosterView;
     m_host.rosterSortColumn = dlg.m_nRosterSort;
