@@ -96,11 +96,20 @@ struct TeamRecord : WordRecord<1297> {
     QRV_WORD(LastSeasonAttendance, 1264)
     QRV_WORD(MoveCity, 1265)
     QRV_WORD(MayMove, 1266)
-    QRV_WORD(MoveState, 1268)
+    QRV_WORD(MoveChance, 1267)  // per cent
+    QRV_WORD(MoveState, 1268)  // 2 submitted, 1 accepted, 0 none
+    QRV_WORD(MoveYear, 1270)  // completion year of the stadium in the new city
+    QRV_WORDS(MoveStadium, 1271)  // seats, boxes, club seats, type, public share, as PlannedStadium
     QRV_WORD(SackYardsLost, 1277)
     QRV_WORD(OpponentSackYardsLost, 1278)
+    QRV_WORD(RenovateTurf, 1279)  // the stadium plan's options, 1 = chosen
+    QRV_WORD(QualityBuilder, 1280)
+    QRV_WORD(RenovateParking, 1281)
     QRV_WORDS(Cohesion, 1282)  // passing, offensive line, defensive front, secondary
     QRV_WORDS(CampMinutes, 1286)  // film, running, passing, defense, special teams, drills, team
+    static constexpr int kCampSections = 7;
+    // The camp day every club starts with, minutes in the order of CampMinutes (990 in all).
+    static constexpr int kDefaultCampMinutes[kCampSections] = {150, 140, 190, 180, 60, 110, 160};
     QRV_WORDS(QbStylePreference, 1293)
 
     // Stadium, tickets and finance: the block of 50 words the ticket screen edits.
