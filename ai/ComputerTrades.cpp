@@ -203,7 +203,7 @@ void CComputerTrades::MovePlayer(int player, int from, int to) {
     ls.SetDeadMoney(from, 0, ls.DeadMoney(from, 0) + p.Bonus(0));
     if (L.m_pCounts->SeasonHistories() > 0 && L.m_pSeasonHistories != nullptr) {
         SeasonHistoryRecord& season = L.m_pSeasonHistories[0];
-        season.SetReleasedBonus(from, season.ReleasedBonus(from) + p.Bonus(0));
+        season.SetBonusCharged(from, season.BonusCharged(from) + p.Bonus(0));
     }
     if (p.ContractYears() > 1) {
         int later = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ai/ComputerManager.h"
+
 #include "personnel/StaffHiringPeriod.h"
 #include "personnel/StaffOffersDlg.h"
 
@@ -19,8 +21,7 @@ void CLeagueYear::StaffHiring() {
         state.SetDraftClassImported(0);
         state.SetSubStage(1);
         state.SetPhase(kPhaseBeforeFreeAgency);
-        // The forfeit of draft picks by teams over the cap follows here once the computer
-        // managers' contract decisions are in the program.
+        CComputerManager(m_logic).ForfeitPicksOverCap();
     }
     Refresh();
 }

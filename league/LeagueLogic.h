@@ -194,6 +194,7 @@ public:
     int DemandTeamRivals = 0;
     int DemandTeamPeers = 0;
     int DemandFirstYearCapCost = 0;
+    int DemandIncentive = 0;  // the team offer's incentive index 0-24 (0 none)
     void ComputeContractDemand(int player);
     void ComputeTeamOffer(int team, int player);
     // Number of contract years in DemandSalary (its positive values).

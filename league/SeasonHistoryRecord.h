@@ -28,7 +28,8 @@ struct SeasonHistoryRecord : WordRecord<5910> {
     QRV_WORDS(Attendance, 621)  // hundreds
     QRV_WORDS(StadiumSeats, 653)
     QRV_TABLE(TeamTable, 685, 32)  // nineteen per-team tables (table k, team t); saved wide
-    QRV_WORDS(ReleasedBonus, 1133)  // bonus shares charged this season for players the team let go
+    QRV_WORDS(SigningBonuses, 845)  // team t's signing bonuses of the season, whole when signed
+    QRV_WORDS(BonusCharged, 1133)  // team t's bonus money charged this season
     QRV_WORDS(Evaluation, 1197)
     QRV_WORDS(FranchiseValue, 1229)
     QRV_WORDS(Profit, 1261)
