@@ -135,8 +135,8 @@ int CComputerTrades::CheckTradeForTeam(int a, int out, int in, int pickOut, int 
     }
     if (out != kNone && out == BestQuarterback(a)) return kRefusedOnValue;
 
-    const int pickValue =
-        (pickOut != kNone ? L.PickTradeValue(pickOut) / 100 : 0) - (pickIn != kNone ? L.PickTradeValue(pickIn) / 100 : 0);
+    const int pickValue = (pickOut != kNone ? L.PickTradeValue(pickOut) / 100 : 0) -
+        (pickIn != kNone ? L.PickTradeValue(pickIn) / 100 : 0);
     for (int player : {out, in}) {
         if (player == kNone) continue;
         const PlayerRecord& p = L.m_pPlayers[player];
@@ -258,8 +258,7 @@ void CComputerTrades::MailOffer(int t, int want, int player, int pick) {
     const std::string sender =
         city >= 0 && city < L.m_pSettings->CityCount() && L.m_pCityNames ? L.m_pCityNames[city].c_str() : "";
     const std::string body = std::string("We are interested in trading for ") + L.m_pFirstNames[want].c_str() + " " +
-        L.m_pLastNames[want].c_str() +
-        ".\r\n\r\nPlease click the View Trade button to see the offer and respond.\r\n";
+        L.m_pLastNames[want].c_str() + ".\r\n\r\nPlease click the View Trade button to see the offer and respond.\r\n";
     L.ComposeMail(sender, "Trade Offer", body, "View Trade", values);
     L.PostMail();
 }

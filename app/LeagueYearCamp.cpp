@@ -18,11 +18,12 @@ namespace {
 constexpr int kTradeRounds = 5;
 constexpr int kOffersToUser = 5;
 
-// A contract run out and not renewed ends as camp opens: the player leaves his club.
+// A contract run out and not renewed ends as camp opens: the player leaves his club. A retired
+// player stays retired.
 void EndExpiredContracts(LeagueBlocks& blocks) {
     for (PlayerRecord& p : blocks.players) {
         if (p.Designation() == kDesignationExpired) p.SetDesignation(kDesignationNone);
-        if (p.ContractYears() != 0 || p.Team() >= kTeamHallOfFame) continue;
+        if (p.ContractYears() != 0 || p.IsRetired()) continue;
         p.SetTeam(kTeamFreeAgent);
         p.SetUniformNumber(0);
         p.SetYearJoined(0);

@@ -1,6 +1,63 @@
+// Training camp as a user who leaves it to the computer: Begin Training Camp, and on the camp
+// screen Run Training Camp with the day as it stands. The league must then be in the preseason
+// with every club's camp day filling the day, nobody left on a club without a contract, and
+// every computer club dressing its 46 within the cap.
 #include "tools/autoplay/AutoplayYear.h"
 
-// Not carried out yet.
-AutoplayStepResult AutoplayTrainingCamp(AutoplayLeague&, CLeagueYear&, std::string&) {
-    return AutoplayStepResult::NotBuilt;
+#include <algorithm>
+#include <numeric>
+
+#include "platform/Headless.h"
+
+namespace {
+
+constexpr int kActivePlayers = 46;
+constexpr int kCampDay = 990;  // minutes of training a day
+
+std::string CampFaults(AutoplayLeague& league) {
+    LeagueBlocks& b = league.blocks;
+    league.logic.Attach(b);
+    std::string faults;
+    const int teams = std::clamp(static_cast<int>(b.state->TeamCount()), 0, TeamRecord::kTeams);
+    for (int t = 0; t < teams; ++t) {
+        const TeamRecord& team = b.teams[static_cast<size_t>(t)];
+        int minutes = 0;
+        for (int s = 0; s < TeamRecord::kCampSections; ++s) minutes += team.CampMinutes(s);
+        if (minutes != kCampDay) faults += "team " + std::to_string(t) + " trains " + std::to_string(minutes) + " minutes; ";
+    }
+    int uncontracted = 0;
+    std::vector<int> active(static_cast<size_t>(teams), 0);
+    for (const PlayerRecord& p : b.players) {
+        if (!p.OnTeam() || p.Team() >= teams) continue;
+        uncontracted += p.ContractYears() <= 0;
+        active[static_cast<size_t>(p.Team())] += p.RosterStatus() == 0;
+    }
+    if (uncontracted > 0) faults += std::to_string(uncontracted) + " players on clubs have no contract; ";
+    for (int t = 0; t < teams; ++t) {
+        if (t == b.state->UserTeam()) continue;
+        if (active[static_cast<size_t>(t)] != kActivePlayers)
+            faults += "team " + std::to_string(t) + " has " + std::to_string(active[static_cast<size_t>(t)]) + " active; ";
+        const int room = league.logic.CapRoom(t);
+        if (room < 0) faults += "team " + std::to_string(t) + " is over the cap by " + std::to_string(-room) + "; ";
+    }
+    return faults;
+}
+
+}  // namespace
+
+AutoplayStepResult AutoplayTrainingCamp(AutoplayLeague& league, CLeagueYear& year, std::string& error) {
+    headless::Driver camp;
+    camp.End(IDOK);
+    year.Press(1);
+    if (!camp.Taken()) {
+        error = "the training camp screen did not open";
+        headless::Reset();
+        return AutoplayStepResult::Failed;
+    }
+    if (league.blocks.state->Phase() != kPhasePreseason) {
+        error = "training camp did not begin the preseason";
+        return AutoplayStepResult::Failed;
+    }
+    error = CampFaults(league);
+    return error.empty() ? AutoplayStepResult::Moved : AutoplayStepResult::Failed;
 }
