@@ -65,6 +65,8 @@ Field FindField(int id) {
 
 constexpr const char* kTitles[] = {"", "Invalid Time", "Invalid Hour", "Invalid Minute"};
 
+constexpr UINT WM_REFUSAL_SEEN = WM_APP + 1;
+
 }  // namespace
 
 const DialogTemplate& CTrainingCampDlg::Template() { return kTemplate; }
@@ -80,7 +82,8 @@ BEGIN_MESSAGE_MAP(CTrainingCampDlg, CDialog)
     ON_WM_CTLCOLOR()
     ON_WM_DESTROY()
     ON_CONTROL_RANGE(EN_KILLFOCUS, 1488, 1507, &CTrainingCampDlg::OnLeaveField)
-    ON_CONTROL_RANGE(EN_SETFOCUS, 1468, 1507, &CTrainingCampDlg::OnReadOnlyFocus)
+    ON_CONTROL_RANGE(EN_SETFOCUS, 1468, 1507, &CTrainingCampDlg::OnFieldFocus)
+    ON_MESSAGE(WM_REFUSAL_SEEN, &CTrainingCampDlg::OnRefusalSeen)
     ON_CONTROL_RANGE(BN_CLICKED, 1107, 1114, &CTrainingCampDlg::OnDetails)
     ON_CONTROL_RANGE(BN_CLICKED, 1357, 1357, &CTrainingCampDlg::OnDetails)
     ON_CONTROL_RANGE(BN_CLICKED, 1361, 1361, &CTrainingCampDlg::OnDetails)
@@ -154,11 +157,21 @@ void CTrainingCampDlg::OnLeaveField(UINT id) {
     // The message box of a refused entry takes the focus from the field; that is no new entry.
     if (m_bChecking || m_bClosing) return;
     m_bChecking = true;
-    EnterField(static_cast<int>(id));
+    const bool accepted = EnterField(static_cast<int>(id));
     m_bChecking = false;
+    if (!accepted) {
+        m_bRefused = true;
+        PostMessage(WM_REFUSAL_SEEN);
+    }
 }
 
-void CTrainingCampDlg::OnReadOnlyFocus(UINT id) {
+LRESULT CTrainingCampDlg::OnRefusalSeen(WPARAM, LPARAM) {
+    m_bRefused = false;
+    return 0;
+}
+
+// A field the user cannot type in shows no caret.
+void CTrainingCampDlg::OnFieldFocus(UINT id) {
     CWnd* field = GetDlgItem(static_cast<int>(id));
     if (field != nullptr && (field->GetStyle() & ES_READONLY)) field->HideCaret();
 }
@@ -169,6 +182,12 @@ void CTrainingCampDlg::OnDetails(UINT id) {
 }
 
 void CTrainingCampDlg::OnOK() {
+    // The user pressed Run while leaving a field he had typed a wrong start into: he reads why
+    // and sees the start put back before anything runs.
+    if (m_bRefused) {
+        m_bRefused = false;
+        return;
+    }
     // Enter pressed in a field the user was typing in counts as leaving it: its entry is checked
     // first, and a refused one keeps the screen open.
     CWnd* focus = GetFocus();

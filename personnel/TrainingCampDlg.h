@@ -51,8 +51,9 @@ protected:
     afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
     afx_msg void OnDestroy();
     afx_msg void OnLeaveField(UINT id);
-    afx_msg void OnReadOnlyFocus(UINT id);
+    afx_msg void OnFieldFocus(UINT id);
     afx_msg void OnDetails(UINT id);
+    afx_msg LRESULT OnRefusalSeen(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -73,4 +74,7 @@ private:
     // when leaving a field checks nothing.
     bool m_bChecking = false;
     bool m_bClosing = false;
+    // Set when leaving a field brought a refusal, until the messages of that press are handled:
+    // a press of Run Training Camp that took the focus from the field does not run the camp.
+    bool m_bRefused = false;
 };
