@@ -16,27 +16,27 @@ constexpr int kRowStep = 15;
 constexpr int kFieldHeight = 12;
 
 DialogTemplate MakeTemplate() {
-    DialogTemplate t{CTrainingCampDlg::IDD, "Training Camp", {0, 0, 300, 262}, {"Arial", 8}, {}, DS_CENTER};
+    DialogTemplate t{CTrainingCampDlg::IDD, "Training Camp", {0, 0, 300, 254}, {"Arial", 8}, {}, DS_CENTER};
     auto& c = t.controls;
     c.push_back({IDC_STATIC,
                  Ctl::GroupBox,
                  {7, 7, 286, 180},
                  "Set your team's daily schedule by altering the start time of each section of the day"});
-    c.push_back({IDC_STATIC, Ctl::Static, {16, 20, 32, 8}, "Time", SS_CENTER});
-    c.push_back({IDC_STATIC, Ctl::Static, {52, 20, 22, 8}, "am/pm", SS_CENTER});
-    c.push_back({IDC_STATIC, Ctl::Static, {196, 20, 32, 8}, "Duration", SS_CENTER});
+    c.push_back({IDC_STATIC, Ctl::Static, {14, 20, 48, 8}, "Time", SS_CENTER});
+    c.push_back({IDC_STATIC, Ctl::Static, {66, 20, 26, 8}, "am/pm", SS_CENTER});
+    c.push_back({IDC_STATIC, Ctl::Static, {196, 20, 36, 8}, "Duration", SS_CENTER});
     for (int row = 0; row < kRows; ++row) {
         const int y = kFirstRowY + kRowStep * row;
         const DWORD editable = CTrainingCampDay::Editable(row) ? ES_NUMBER | WS_TABSTOP : ES_READONLY;
-        c.push_back({CTrainingCampDlg::kHourIds[row], Ctl::Edit, {16, y, 14, kFieldHeight}, "", ES_CENTER | editable});
-        c.push_back({IDC_STATIC, Ctl::Static, {30, y + 2, 4, 8}, ":", SS_CENTER});
+        c.push_back({CTrainingCampDlg::kHourIds[row], Ctl::Edit, {14, y, 22, kFieldHeight}, "", ES_CENTER | editable});
+        c.push_back({IDC_STATIC, Ctl::Static, {36, y + 2, 4, 8}, ":", SS_CENTER});
         c.push_back(
-            {CTrainingCampDlg::kMinuteIds[row], Ctl::Edit, {34, y, 14, kFieldHeight}, "", ES_CENTER | editable});
+            {CTrainingCampDlg::kMinuteIds[row], Ctl::Edit, {40, y, 22, kFieldHeight}, "", ES_CENTER | editable});
         c.push_back(
-            {CTrainingCampDlg::kAmPmIds[row], Ctl::Edit, {53, y, 20, kFieldHeight}, "", ES_CENTER | ES_READONLY});
-        c.push_back({IDC_STATIC, Ctl::Static, {80, y + 2, 112, 8}, CTrainingCampDay::Label(row)});
+            {CTrainingCampDlg::kAmPmIds[row], Ctl::Edit, {66, y, 26, kFieldHeight}, "", ES_CENTER | ES_READONLY});
+        c.push_back({IDC_STATIC, Ctl::Static, {98, y + 2, 96, 8}, CTrainingCampDay::Label(row)});
         c.push_back(
-            {CTrainingCampDlg::kDurationIds[row], Ctl::Edit, {198, y, 28, kFieldHeight}, "", ES_CENTER | ES_READONLY});
+            {CTrainingCampDlg::kDurationIds[row], Ctl::Edit, {198, y, 30, kFieldHeight}, "", ES_CENTER | ES_READONLY});
         c.push_back({CTrainingCampDlg::kDetailsIds[row],
                      Ctl::Button,
                      {236, y, 48, kFieldHeight},
@@ -44,8 +44,8 @@ DialogTemplate MakeTemplate() {
                      BS_OWNERDRAW | WS_TABSTOP});
     }
     c.push_back(
-        {CTrainingCampDlg::IDC_TEXT, Ctl::Static, {7, 193, 286, 40}, CTrainingCampDlg::kIntroduction, SS_SUNKEN});
-    c.push_back({IDOK, Ctl::Button, {100, 240, 100, 15}, "&Run Training Camp", BS_OWNERDRAW | WS_TABSTOP});
+        {CTrainingCampDlg::IDC_TEXT, Ctl::Static, {7, 193, 286, 32}, CTrainingCampDlg::kIntroduction, SS_SUNKEN});
+    c.push_back({IDOK, Ctl::Button, {100, 232, 100, 15}, "&Run Training Camp", BS_OWNERDRAW | WS_TABSTOP});
     return t;
 }
 const DialogTemplate kTemplate = MakeTemplate();
