@@ -53,6 +53,16 @@ int RankedPick(std::vector<Candidate>& candidates, int depth) {
     return candidates[static_cast<size_t>(depth - 1)].player;
 }
 
+// A team drawn at random until one not drawn before comes up; it is drawn for good.
+int DrawUndrawn(std::vector<bool>& drawn) {
+    int r;
+    do {
+        r = CLeagueLogic::RandomRange(0, static_cast<int>(drawn.size()) - 1);
+    } while (drawn[static_cast<size_t>(r)]);
+    drawn[static_cast<size_t>(r)] = true;
+    return r;
+}
+
 }  // namespace
 
 int CComputerTrades::DepthCount(int group) { return group >= 1 && group <= kGroups ? kTradeDepthCounts[group] : 0; }
@@ -268,11 +278,7 @@ void CComputerTrades::AiTradeRound() {
     const int user = m_logic.m_pLeagueState->UserTeam();
     std::vector<bool> drawn(static_cast<size_t>(teams), false);
     for (int t = 0; t < teams; ++t) {
-        int r;
-        do {
-            r = CLeagueLogic::RandomRange(0, teams - 1);
-        } while (drawn[static_cast<size_t>(r)]);
-        drawn[static_cast<size_t>(r)] = true;
+        const int r = DrawUndrawn(drawn);
         if (r != user && r != t && t != user) ProposeTrade(t, r, 0, 0);
     }
 }
@@ -301,11 +307,7 @@ void CComputerTrades::AiQuarterbackTrades() {
         std::vector<bool> drawn(static_cast<size_t>(teams), false);
         const int attempts = std::min(kQuarterbackAttempts, teams);
         for (int a = 0; a < attempts; ++a) {
-            int r;
-            do {
-                r = CLeagueLogic::RandomRange(0, teams - 1);
-            } while (drawn[static_cast<size_t>(r)]);
-            drawn[static_cast<size_t>(r)] = true;
+            const int r = DrawUndrawn(drawn);
             if (!needs[static_cast<size_t>(t)] || r == user || r == t) continue;
             if (ProposeTrade(t, r, 1, 0) == 0) needs[static_cast<size_t>(t)] = false;
         }

@@ -54,18 +54,30 @@ Contribution DrawContribution(int millions) {
     return c;
 }
 
+// A stadium built new, at home or in another city: its type, size and builder.
+struct NewStadium {
+    int type, seats, boxes, clubSeats;  // seats and club seats in hundreds
+    int qualityBuilder;
+};
+NewStadium DrawNewStadium() {
+    NewStadium s;
+    s.type = CLeagueLogic::RandomRange(0, 3);
+    s.seats = CLeagueLogic::RandomRange(500, 800);
+    s.boxes = CLeagueLogic::RandomRange(80, 190);
+    s.clubSeats = CLeagueLogic::RandomRange(80, 220);
+    s.qualityBuilder = CLeagueLogic::RandomRange(0, 4) < 2 ? 1 : 0;
+    return s;
+}
+
 void PlanNewStadium(TeamRecord& team, int year) {
     team.SetPlanKind(kPlanNewStadium);
     team.SetPlannedStadiumYear(year + kConstructionYears);
-    const int type = CLeagueLogic::RandomRange(0, 3);
-    const int seats = CLeagueLogic::RandomRange(500, 800);
-    const int boxes = CLeagueLogic::RandomRange(80, 190);
-    const int clubSeats = CLeagueLogic::RandomRange(80, 220);
-    team.SetPlannedStadium(0, seats);
-    team.SetPlannedStadium(1, boxes);
-    team.SetPlannedStadium(2, clubSeats);
-    team.SetPlannedStadium(3, type);
-    team.SetQualityBuilder(CLeagueLogic::RandomRange(0, 4) < 2 ? 1 : 0);
+    const NewStadium s = DrawNewStadium();
+    team.SetPlannedStadium(0, s.seats);
+    team.SetPlannedStadium(1, s.boxes);
+    team.SetPlannedStadium(2, s.clubSeats);
+    team.SetPlannedStadium(3, s.type);
+    team.SetQualityBuilder(s.qualityBuilder);
     team.SetRenovateTurf(DrawRenovation(team.TurfCondition()));
     team.SetRenovateParking(DrawRenovation(team.ParkingCondition()));
 }
@@ -130,22 +142,19 @@ std::vector<int> MoveCandidates(const CLeagueLogic& logic) {
 void PlanMove(const CLeagueLogic& logic, TeamRecord& team, int year, const std::vector<int>& candidates) {
     team.SetMoveState(kPlanSubmitted);
     team.SetMoveYear(year + kConstructionYears);
-    const int type = CLeagueLogic::RandomRange(0, 3);
-    const int seats = CLeagueLogic::RandomRange(500, 800);
-    const int boxes = CLeagueLogic::RandomRange(80, 190);
-    const int clubSeats = CLeagueLogic::RandomRange(80, 220);
-    team.SetMoveStadium(0, seats);
-    team.SetMoveStadium(1, boxes);
-    team.SetMoveStadium(2, clubSeats);
-    team.SetMoveStadium(3, type);
-    team.SetQualityBuilder(CLeagueLogic::RandomRange(0, 4) < 2 ? 1 : 0);
+    const NewStadium s = DrawNewStadium();
+    team.SetMoveStadium(0, s.seats);
+    team.SetMoveStadium(1, s.boxes);
+    team.SetMoveStadium(2, s.clubSeats);
+    team.SetMoveStadium(3, s.type);
+    team.SetQualityBuilder(s.qualityBuilder);
     team.SetRenovateTurf(1);
     team.SetRenovateParking(1);
     const int destination = candidates[CLeagueLogic::RandomRange(0, static_cast<int>(candidates.size()) - 1)];
     team.SetMoveCity(destination);
 
     const int units =
-        StadiumCostRule::CostUnits(seats, clubSeats, boxes, StadiumCostRule::MoveBase(type), kMoveSurcharge);
+        StadiumCostRule::CostUnits(s.seats, s.clubSeats, s.boxes, StadiumCostRule::MoveBase(s.type), kMoveSurcharge);
     const int millions = StadiumCostRule::Cost(units, team.MarketFactor(), team.QualityBuilder() == 1) / 100;
     const Contribution c = DrawContribution(millions);
     team.SetMoveStadium(4, c.amount);
