@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "ai/ComputerManager.h"
+#include "personnel/DraftClass.h"
 #include "personnel/FreeAgencyWeek.h"
 #include "personnel/FreeAgentOffersDlg.h"
 
@@ -19,7 +20,9 @@ void CLeagueYear::BeginFreeAgency() {
     LeagueState& state = *m_blocks.state;
     m_logic.ClearMail();
     Wait(true);
-    // Draft classes fill in here: the coming class is generated unless one was imported.
+    // The coming draft class, unless one was imported (or this is the league's first season).
+    CDraftClass draftClass(m_blocks, m_logic);
+    if (draftClass.Due()) draftClass.Create();
     m_logic.RestructureComputerContracts();
     state.SetPhase(kPhaseFreeAgency);
     state.SetSubStage(1);

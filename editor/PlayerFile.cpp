@@ -113,6 +113,17 @@ std::string CPlayerFile::CheckHeader() const {
     return "";
 }
 
+int CPlayerFile::DraftOrderFault(const int order[kDraftSlots]) {
+    bool seen[kFileTeamLast + 1] = {};
+    for (int s = 0; s < kDraftSlots; ++s) {
+        const int team = order[s];
+        if (team < kFileTeamFirst || team > kFileTeamLast) return -1;
+        if (seen[team]) return team;
+        seen[team] = true;
+    }
+    return 0;
+}
+
 bool CPlayerFile::Read(const std::string& path, PlayerFileMessage* failure) {
     std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) {

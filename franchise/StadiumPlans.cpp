@@ -77,7 +77,7 @@ void PlanNewStadium(TeamRecord& team, int year) {
     team.SetPlannedStadium(1, s.boxes);
     team.SetPlannedStadium(2, s.clubSeats);
     team.SetPlannedStadium(3, s.type);
-    team.SetQualityBuilder(s.qualityBuilder);
+    team.SetHighQualityBuilder(s.qualityBuilder);
     team.SetRenovateTurf(DrawRenovation(team.TurfCondition()));
     team.SetRenovateParking(DrawRenovation(team.ParkingCondition()));
 }
@@ -91,7 +91,7 @@ void PlanRenovation(TeamRecord& team, int year) {
         1, CLeagueLogic::RandomRange(std::min(boxes + 50, kMostBoxes), std::min(boxes + 150, kMostBoxes)));
     team.SetPlannedStadium(2, team.ClubSeats());
     team.SetPlannedStadium(3, team.StadiumType());
-    team.SetQualityBuilder(CLeagueLogic::RandomRange(0, 6) < 2 ? 1 : 0);
+    team.SetHighQualityBuilder(CLeagueLogic::RandomRange(0, 6) < 2 ? 1 : 0);
 }
 
 // Prices the plan just drawn, submits it and sets its chance of approval.
@@ -107,7 +107,7 @@ void SubmitStadiumPlan(TeamRecord& team) {
         units = StadiumCostRule::CostUnits(team.PlannedStadium(0), team.PlannedStadium(2), team.PlannedStadium(1),
                                            StadiumCostRule::NewStadiumBase(team.PlannedStadium(3)), surcharges);
     }
-    const int millions = StadiumCostRule::Cost(units, team.MarketFactor(), team.QualityBuilder() == 1) / 100;
+    const int millions = StadiumCostRule::Cost(units, team.MarketFactor(), team.HighQualityBuilder() == 1) / 100;
     const Contribution c = DrawContribution(millions);
     team.SetStadiumPlan(kPlanSubmitted);
     team.SetPlannedStadium(4, c.amount);
@@ -147,7 +147,7 @@ void PlanMove(const CLeagueLogic& logic, TeamRecord& team, int year, const std::
     team.SetMoveStadium(1, s.boxes);
     team.SetMoveStadium(2, s.clubSeats);
     team.SetMoveStadium(3, s.type);
-    team.SetQualityBuilder(s.qualityBuilder);
+    team.SetHighQualityBuilder(s.qualityBuilder);
     team.SetRenovateTurf(1);
     team.SetRenovateParking(1);
     const int destination = candidates[CLeagueLogic::RandomRange(0, static_cast<int>(candidates.size()) - 1)];
@@ -155,7 +155,7 @@ void PlanMove(const CLeagueLogic& logic, TeamRecord& team, int year, const std::
 
     const int units =
         StadiumCostRule::CostUnits(s.seats, s.clubSeats, s.boxes, StadiumCostRule::MoveBase(s.type), kMoveSurcharge);
-    const int millions = StadiumCostRule::Cost(units, team.MarketFactor(), team.QualityBuilder() == 1) / 100;
+    const int millions = StadiumCostRule::Cost(units, team.MarketFactor(), team.HighQualityBuilder() == 1) / 100;
     const Contribution c = DrawContribution(millions);
     team.SetMoveStadium(4, c.amount);
     const int penalty = StadiumCostRule::Penalty(millions - c.amount / 10, team.MarketFactor());

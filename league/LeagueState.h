@@ -108,7 +108,7 @@ struct LeagueState : WordRecord<96163> {
     QRV_WORD(SubStage, 3)
     QRV_WORD(CapGrowthSeasons, 4)
     QRV_WORD(CapGrowthIncrease, 5)
-    QRV_WORD(UserMarketFigure, 6)
+    QRV_WORD(OwnerGrace, 6)  // seasons of grace the owner still allows the user
     QRV_WORD(UserTeam, 7)
     QRV_WORD(TeamCount, 8)
     QRV_WORD(HighestPlayerId, 42)

@@ -82,7 +82,8 @@ void PrepareAside(const LeagueBlocks& view, LeagueBlocks& aside);
 NewLeagueOutcome BuildNewLeague(LeagueBlocks& aside, const NewLeagueRequest& request,
                                 const NewLeagueServices& services);
 // Replaces the view's league (game blocks, settings, counts, city records) with the one built
-// aside; the view's block objects stay where they are, so their pointers stay valid.
+// aside; the view's block objects stay where they are, so their pointers stay valid. A single
+// block the aside league does not hold (a rollover leaves the record book alone) stays as it is.
 void AdoptNewLeague(LeagueBlocks& view, LeagueBlocks& aside);
 
 // The whole command: options screen, the question "Start New Game" when a league is loaded,

@@ -159,6 +159,13 @@ TEST_F(GameFlowTest, NewGameOneStageSaveLoadAndDelete) {
     const std::string key = save.substr(save.size() - 8);
     const Bytes game = ReadAll(save + ".qga"), book = ReadAll(save + ".qrc");
     ASSERT_FALSE(game.empty());
+    // The Simulation window still shows the stage just played, not the season's greeting.
+    auto lastStageHeader = [&col, &header](CSimulationDlg& w) {
+        header[0] = '\0';
+        w.m_lstLastStage.GetColumn(0, &col);
+        return std::string(header);
+    };
+    EXPECT_EQ(lastStageHeader(sim), "Exhibition Week 1, " + year);
     const size_t players = view->m_blocks.players.size();
 
     // ---- A freshly started program loads it ----
@@ -181,10 +188,12 @@ TEST_F(GameFlowTest, NewGameOneStageSaveLoadAndDelete) {
     EXPECT_EQ(view->m_blocks.players.size(), players);
     EXPECT_EQ(view->m_blocks.counts->GameLogEntries(), games);
     EXPECT_EQ(view->m_blocks.settings->Path(UniverseSettings::kCurrentSavePath), save);
+    EXPECT_EQ(lastStageHeader(*view->m_pSimulation), "Exhibition Week 1, " + year);
     // Saving it again writes the same league, byte for byte.
     ASSERT_TRUE(frame->TranslateKey('S', true, false, false));
     EXPECT_TRUE(ReadAll(save + ".qga") == game);
     EXPECT_TRUE(ReadAll(save + ".qrc") == book);
+    EXPECT_EQ(lastStageHeader(*view->m_pSimulation), "Exhibition Week 1, " + year);
 
     // ---- Delete Game removes exactly its files (with its game texts) ----
     std::vector<std::string> expected;

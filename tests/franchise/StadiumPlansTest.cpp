@@ -119,7 +119,7 @@ TEST(StadiumPlans, ANewStadiumWorkedByHand) {
     EXPECT_EQ(t.PlannedStadium(2), club);
     EXPECT_EQ(t.PlannedStadium(3), type);
     EXPECT_EQ(t.PlannedStadium(4), contribution);
-    EXPECT_EQ(t.QualityBuilder(), builder ? 1 : 0);
+    EXPECT_EQ(t.HighQualityBuilder(), builder ? 1 : 0);
     EXPECT_EQ(t.RenovateTurf(), turf);
     EXPECT_EQ(t.RenovateParking(), 0);
     EXPECT_EQ(t.ProposalChance(), approval);
@@ -149,7 +149,7 @@ TEST(StadiumPlans, ARenovationThatAddsNothingCostsNothing) {
     EXPECT_EQ(t.PlannedStadium(2), 90);
     EXPECT_EQ(t.PlannedStadium(3), 1);
     EXPECT_EQ(t.PlannedStadium(4), 0);
-    EXPECT_EQ(t.QualityBuilder(), builder ? 1 : 0);
+    EXPECT_EQ(t.HighQualityBuilder(), builder ? 1 : 0);
     EXPECT_EQ(t.ProposalChance(), approval);
 }
 
