@@ -212,7 +212,9 @@ TEST(ComputerTrades, MovingAPlayerChargesHisBonusesToTheGivingClub) {
         EXPECT_EQ(player.Attitude(), 0);
         EXPECT_GE(player.UniformNumber(), 1);
         for (int mate : L.OnTeam(11))
-            if (mate != p) EXPECT_NE(L.P(mate).UniformNumber(), player.UniformNumber()) << mate;
+            if (mate != p) {
+                EXPECT_NE(L.P(mate).UniformNumber(), player.UniformNumber()) << mate;
+            }
         const TransactionEntry& e = L.State().Transaction(0);
         EXPECT_EQ(e.Kind(), kTxnTradePlayer);
         EXPECT_EQ(e.Team(), 11);

@@ -110,10 +110,15 @@ TEST(TrainingCamp, OnlyPlayersOfClubsGoToCamp) {
     int changed = 0;
     for (int i = 0; i < L.Players(); ++i) {
         const bool same = std::memcmp(&before[i], &L.P(i), sizeof(PlayerRecord)) == 0;
-        if (!L.P(i).OnTeam()) EXPECT_TRUE(same) << i;
-        else changed += !same;
+        if (!L.P(i).OnTeam()) {
+            EXPECT_TRUE(same) << i;
+        } else {
+            changed += !same;
+        }
         const int qb = L.P(i).QuarterbackIndex();
-        if (!L.P(i).OnTeam() && qb >= 0) EXPECT_EQ(std::memcmp(&qbs[qb], &L.Qb(i), sizeof(QuarterbackRecord)), 0) << i;
+        if (!L.P(i).OnTeam() && qb >= 0) {
+            EXPECT_EQ(std::memcmp(&qbs[qb], &L.Qb(i), sizeof(QuarterbackRecord)), 0) << i;
+        }
     }
     EXPECT_GT(changed, 30 * 53);
 }
@@ -174,7 +179,9 @@ TEST(TrainingCamp, QuarterbacksLearnTwoAtMostAndForgetOneAtMost) {
             learned += known;
         } else {
             ASSERT_GE(known, 16) << qbs[k];
-            if (team % 2 == 1) ASSERT_EQ(known, 17) << qbs[k];
+            if (team % 2 == 1) {
+                ASSERT_EQ(known, 17) << qbs[k];
+            }
             if (team == 0) forgotWithoutFilm += 17 - known;
         }
     }

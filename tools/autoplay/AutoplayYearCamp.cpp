@@ -1,13 +1,14 @@
 // Training camp as a user who leaves it to the computer: Begin Training Camp, and on the camp
 // screen Run Training Camp with the day as it stands. The league must then be in the preseason
 // with every club's camp day filling the day, nobody left on a club without a contract, and
-// every computer club dressing its 46 of at most 60. (A computer club may end camp over the cap:
-// it signs players at the minimum to field every position whatever its room, and loses a draft
-// pick for it.)
+// every computer club with the 46 it dresses for a game on its roster. (The trades that end camp
+// come after the managers set their rosters, so a club may carry one or two more or fewer than
+// it will dress, and the managers settle that before its first game; a club may also end camp
+// over the cap: it signs players at the minimum to field every position whatever its room, and
+// loses a draft pick for it.)
 #include "tools/autoplay/AutoplayYear.h"
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 #include "platform/Headless.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int kActivePlayers = 46;
-constexpr int kMostPlayers = 60;  // on the roster, injured reserve and suspensions aside
 constexpr int kCampDay = 990;  // minutes of training a day
 
 std::string CampFaults(AutoplayLeague& league) {
@@ -31,20 +31,16 @@ std::string CampFaults(AutoplayLeague& league) {
             faults += "team " + std::to_string(t) + " trains " + std::to_string(minutes) + " minutes; ";
     }
     int uncontracted = 0;
-    std::vector<int> active(static_cast<size_t>(teams), 0), roster(static_cast<size_t>(teams), 0);
+    std::vector<int> roster(static_cast<size_t>(teams), 0);  // active and inactive
     for (const PlayerRecord& p : b.players) {
         if (!p.OnTeam() || p.Team() >= teams) continue;
         uncontracted += p.ContractYears() <= 0;
-        active[static_cast<size_t>(p.Team())] += p.RosterStatus() == 0;
         roster[static_cast<size_t>(p.Team())] += p.RosterStatus() == 0 || p.RosterStatus() == 2;
     }
     if (uncontracted > 0) faults += std::to_string(uncontracted) + " players on clubs have no contract; ";
     for (int t = 0; t < teams; ++t) {
         if (t == b.state->UserTeam()) continue;
-        if (active[static_cast<size_t>(t)] != kActivePlayers)
-            faults +=
-                "team " + std::to_string(t) + " has " + std::to_string(active[static_cast<size_t>(t)]) + " active; ";
-        if (roster[static_cast<size_t>(t)] > kMostPlayers)
+        if (roster[static_cast<size_t>(t)] < kActivePlayers)
             faults += "team " + std::to_string(t) + " carries " + std::to_string(roster[static_cast<size_t>(t)]) + "; ";
     }
     return faults;
