@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "season/SeasonInvariants.h"
+#include "storage/LeagueValidity.h"
 #include "season/StageBar.h"
 #include "season/WeekDriver.h"
 #include "storage/SeasonArchiveFile.h"
@@ -43,6 +44,14 @@ private:
     AutoplayResult& m_result;
 };
 
+// The season's invariants, and the values a save of the league must hold to load again.
+std::vector<std::string> LeagueFaults(AutoplayLeague& league) {
+    std::vector<std::string> faults = SeasonInvariants::Check(league.logic);
+    for (const LeagueValidity::Fault& f : LeagueValidity::Check(league.blocks))
+        faults.push_back("would not load: " + f.what);
+    return faults;
+}
+
 // Builds the league a run plays, checked; false when it could not be built.
 bool BuildLeague(AutoplayLeague& league, const AutoplayLeagueChoices& choices, const std::string& label,
                  Checks& checks) {
@@ -51,7 +60,7 @@ bool BuildLeague(AutoplayLeague& league, const AutoplayLeagueChoices& choices, c
         checks.Fail(label + ", new league", error);
         return false;
     }
-    checks.Report(label + ", new league", SeasonInvariants::Check(league.logic));
+    checks.Report(label + ", new league", LeagueFaults(league));
     return true;
 }
 
@@ -147,7 +156,7 @@ OffseasonEnd PlayOffseason(AutoplayLeague& league, const AutoplayOptions& option
             checks.Fail(where, error);
             return OffseasonEnd::Failed;
         }
-        checks.Report(where, SeasonInvariants::Check(league.logic));
+        checks.Report(where, LeagueFaults(league));
         if (phase == kPhaseEndSeason) checks.Report(label + ", rollover", RolloverFaults(league));
         if (league.blocks.state->Phase() == kPhaseCareerOver) return OffseasonEnd::CareerOver;
     }
@@ -179,7 +188,7 @@ bool PlayInSeason(AutoplayLeague& league, const std::string& label, Checks& chec
             return false;
         }
         state.SetPhase(PhaseForStage(state.Stage(), state.Stage() == kStageSeasonComplete));
-        std::vector<std::string> faults = SeasonInvariants::Check(league.logic);
+        std::vector<std::string> faults = LeagueFaults(league);
         faults.insert(faults.end(), gameFaults.begin(), gameFaults.end());
         checks.Report(where, faults);
     }
