@@ -23,7 +23,7 @@ const StageAction kActions[] = {
     {kPhaseFreeAgency, 1, &CLeagueYear::AmateurDraftStage, true},
     {kPhaseFreeAgency, 2, &CLeagueYear::ContinueFreeAgency, true},
     {kPhaseAmateurDraft, 1, &CLeagueYear::AmateurDraftStage, true},
-    {kPhaseBeforeTrainingCamp, 1, &CLeagueYear::BeginTrainingCamp, false},
+    {kPhaseBeforeTrainingCamp, 1, &CLeagueYear::BeginTrainingCamp, true},
     {kPhaseBeforeExpansionDraft, 1, &CLeagueYear::BeginExpansionDraft, true},
     {kPhaseBeforeExpansionDraft, 2, &CLeagueYear::SetProtectionList, true},
     {kPhaseBeforeAmateurDraft, 1, &CLeagueYear::AmateurDraftStage, true},
