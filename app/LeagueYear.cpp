@@ -52,11 +52,6 @@ bool CLeagueYear::Available(const LeagueBlocks& blocks, int button) {
     return a != nullptr && a->built;
 }
 
-bool CLeagueYear::Built(int phase, int button) {
-    const StageAction* a = Find(phase, button);
-    return a != nullptr && a->built;
-}
-
 void CLeagueYear::Press(int button) {
     const StageAction* a = Find(m_blocks, button);
     if (a == nullptr || !a->built) return;
