@@ -14,17 +14,25 @@ public:
 
     void FillList();
     void ApplyColors() override;
+    // Runs an entry as a click on its row would: nothing while its screen has not landed,
+    // else its refusal or its screen.
     void RunCommand(int entry);
+    CommandRefusal Refusal(int entry) const;
 
     // Rules, callable without a window: whether an entry is available for the number of
     // season-history records and the current record's first award (word 1398).
     static bool IsAvailable(int entry, int histories, int firstAward);
     static const char* EntryText(int entry);
     static int EntryIcon(int entry);
+    // Whether the entry's screen has landed (its row in kEntryTable has an opener).
+    static bool IsBuilt(int entry);
+    // The openers of the entries whose screens have landed: the individual and team
+    // statistics, First Draft Pick.
+    void OpenIndividualStats(int entry);
+    void OpenTeamStats(int entry);
+    void OpenFirstSelections(int entry);
 
     CMarrList m_list;
-    // Opens a player's report from the screens this window opens (empty: player rows open nothing).
-    PlayerReportOpener m_openPlayerReport;
 
 protected:
     BOOL OnInitDialog() override;
@@ -34,10 +42,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The league, the colours, the team names and the player report's opener.
+    void FillScreenInputs(HistoryScreenInputs& screen);
     int Histories() const;
     int FirstAward() const;
-    // The current season's individual and team statistics, each handed the entry that opened it.
-    void OpenIndividualStats(int entry);
-    void OpenTeamStats(int entry);
-    void FillScreenInputs(HistoryScreenInputs& screen);
 };

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/EmailDlg.h"
+#include "app/PlayerReportScreens.h"
 #include "history/StandingsDlg.h"
 #include "history/TeamScheduleDlg.h"
 #include "history/TeamSummaryDlg.h"
@@ -28,9 +29,17 @@ const DialogTemplate kSimulation = {
     WS_CHILD | WS_CAPTION | WS_SYSMENU,
     WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
-const char* const kCommandTexts[CSimulationDlg::kCommands] = {
-    "Simulate Games", "View Team Summary", "View Scouting Report", "View Full Standings", "View Exhibition Standings",
-    "View Schedules", "View Power Ratings"};
+// The commands in row order. The scouting report and power-ratings screens have not landed:
+// their commands have no opener (drawn greyed).
+const CommandEntry<CSimulationDlg> kCommandTable[CSimulationDlg::kCommands] = {
+    {"Simulate Games", kLightBlue, &CSimulationDlg::OpenScoreboard},
+    {"View Team Summary", kLightBlue, &CSimulationDlg::OpenTeamSummary},
+    {"View Scouting Report", kLightBlue, nullptr},
+    {"View Full Standings", kLightBlue, &CSimulationDlg::OpenStandings},
+    {"View Exhibition Standings", kLightBlue, &CSimulationDlg::OpenStandings},
+    {"View Schedules", kLightBlue, &CSimulationDlg::OpenSchedules},
+    {"View Power Ratings", kLightBlue, nullptr},
+};
 }  // namespace
 
 CSimulationDlg::CSimulationDlg() : CCommandWindow(kSimulation) {}
@@ -44,7 +53,11 @@ const char* CSimulationDlg::CommandText(int command, int phase) {
                                                    nullptr, nullptr, "##View Power Ratings"};
     if (command < 0 || command >= kCommands) return "";
     if (phase >= 4 && kClosed[command]) return kClosed[command];
-    return kCommandTexts[command];
+    return kCommandTable[command].text;
+}
+
+bool CSimulationDlg::IsBuilt(int command) {
+    return command >= 0 && command < kCommands && kCommandTable[command].Built();
 }
 
 std::string CSimulationDlg::StageLabel(int stage) {
@@ -160,8 +173,9 @@ void CSimulationDlg::FillLists() {
     const LeagueState* state = m_bGameLoaded && m_pBlocks ? m_pBlocks->state.get() : nullptr;
     const int phase = state ? state->Phase() : 0;
     for (int c = 0; c < kCommands; ++c) {
-        m_lstCommands.InsertItem(c, CommandText(c, phase), kLightBlue);
+        m_lstCommands.InsertItem(c, CommandText(c, phase), kCommandTable[c].icon);
         m_lstCommands.SetItemData(c, static_cast<DWORD_PTR>(c));
+        if (!IsBuilt(c)) m_lstCommands.SetItemState(c, LVIS_CUT, LVIS_CUT);
     }
     if (state) {
         const int stage = state->Stage();
@@ -191,57 +205,21 @@ void CSimulationDlg::OnClickCommandList(NMHDR*, LRESULT* result) {
     *result = 0;
 }
 
+CommandRefusal CSimulationDlg::Refusal(int command) const {
+    if (!m_pBlocks || !m_pBlocks->state || m_pBlocks->state->Phase() <= 3) return {};
+    if (command == 2) return {"Access Error", "Scouting Reports are only available during the season."};
+    if (command == 6) return {"Access Error", "Power Rankings are only available during the season."};
+    return {};
+}
+
 void CSimulationDlg::RunCommand(int command) {
-    if (command < 0 || command >= kCommands || !m_pBlocks || !m_pBlocks->state) return;
+    if (!IsBuilt(command) || !m_pBlocks || !m_pBlocks->state) return;
     AttachLogic();
-    const int phase = m_pBlocks->state->Phase();
-    if (command == 2 && phase > 3) {
-        m_logic.ShowMessage("Scouting Reports are only available during the season.", "Access Error", 0);
-        return;
-    }
-    if (command == 6 && phase > 3) {
-        m_logic.ShowMessage("Power Rankings are only available during the season.", "Access Error", 0);
-        return;
-    }
-    if (command == 0) {
-        OpenScoreboard();
-        return;
-    }
-    if (command == 1) OpenTeamSummary(command);
-    if (command == 3 || command == 4) OpenStandings(command);
-    if (command == 5) OpenSchedules(command);
-    // The scouting report and power-ratings screens come with the roster screens; until then
-    // their commands open nothing.
+    if (Refuse(Refusal(command))) return;
+    (this->*kCommandTable[command].open)(command);
 }
 
-void CSimulationDlg::FillScreenInputs(HistoryScreenInputs& screen) {
-    screen.FillInputs(*m_pBlocks, m_pColors, m_szTeamNames, m_nTeamCities);
-    screen.m_openPlayerReport = m_openPlayerReport;
-}
-
-void CSimulationDlg::OpenTeamSummary(int) {
-    CTeamSummaryDlg summary;
-    FillScreenInputs(summary);
-    summary.m_nSelectedTeam = m_pBlocks->state->UserTeam();
-    summary.DoModal();
-}
-
-void CSimulationDlg::OpenStandings(int command) {
-    CStandingsDlg standings;
-    FillScreenInputs(standings);
-    standings.m_nRegularSeason = command == 3 ? 1 : 0;
-    standings.DoModal();
-}
-
-void CSimulationDlg::OpenSchedules(int) {
-    CTeamScheduleDlg schedule;
-    FillScreenInputs(schedule);
-    schedule.m_nTeam = m_pBlocks->state->UserTeam();
-    schedule.m_nSeasonPart = kScheduleRegularSeason;
-    schedule.DoModal();
-}
-
-void CSimulationDlg::OpenScoreboard() {
+void CSimulationDlg::OpenScoreboard(int) {
     UniverseSettings& settings = *m_pSettings;
     const int stageBefore = m_pBlocks->state->Stage();
     const int nextLog = settings.NextGameLog(), nextBox = settings.NextBoxScore();
@@ -310,4 +288,37 @@ void CSimulationDlg::ApplyColors() {
     FinishFill(m_lstLastStage);
     FinishFill(m_lstThisStage);
     FinishFill(m_lstCommands);
+}
+
+void CSimulationDlg::FillScreenInputs(HistoryScreenInputs& screen) {
+    screen.FillInputs(*m_pBlocks, m_pColors, m_szTeamNames, m_nTeamCities);
+    LeagueBlocks* blocks = m_pBlocks;
+    screen.m_openPlayerReport = [blocks](const std::vector<int>& players, int position) {
+        OpenPlayerReport(*blocks, players, position);
+    };
+}
+
+void CSimulationDlg::OpenTeamSummary(int) {
+    if (!m_pBlocks || !m_pBlocks->LeagueLoaded()) return;
+    CTeamSummaryDlg summary;
+    FillScreenInputs(summary);
+    summary.m_nSelectedTeam = m_pBlocks->state->UserTeam();
+    summary.DoModal();
+}
+
+void CSimulationDlg::OpenStandings(int command) {
+    if (!m_pBlocks || !m_pBlocks->LeagueLoaded()) return;
+    CStandingsDlg standings;
+    FillScreenInputs(standings);
+    standings.m_nRegularSeason = command == kFullStandings ? 1 : 0;
+    standings.DoModal();
+}
+
+void CSimulationDlg::OpenSchedules(int) {
+    if (!m_pBlocks || !m_pBlocks->LeagueLoaded()) return;
+    CTeamScheduleDlg schedule;
+    FillScreenInputs(schedule);
+    schedule.m_nTeam = m_pBlocks->state->UserTeam();
+    schedule.m_nSeasonPart = kScheduleRegularSeason;
+    schedule.DoModal();
 }

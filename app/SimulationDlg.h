@@ -13,18 +13,27 @@ public:
     enum { IDD = 208 };
     enum { IDC_STANDINGS = 1011, IDC_LAST_STAGE = 1012, IDC_THIS_STAGE = 1220, IDC_COMMANDS = 1224 };
     static constexpr int kCommands = 7;
+    static constexpr int kFullStandings = 3;  // the command of the regular-season standings
 
     CSimulationDlg();
 
     int m_nGameSpeed = 3000;  // milliseconds a step of a watched game
     CEmailDlg* m_pEmailWindow = nullptr;
     char m_szTeamLabels[kTeams][40] = {};
-    // Opens a player's report from the screens this window opens (empty: player rows open nothing).
-    PlayerReportOpener m_openPlayerReport;
 
     void FillLists();
     void ApplyColors() override;
+    // Runs a command as a click on its row would: nothing while its screen has not landed,
+    // else its refusal or its screen.
     void RunCommand(int command);
+    CommandRefusal Refusal(int command) const;
+    // "Simulate Games": the week scoreboard, and what follows every visit of it.
+    void OpenScoreboard(int command);
+    // The season's screens: the team summary, the standings (full or exhibition, by the
+    // command) and the user's team's schedule.
+    void OpenTeamSummary(int command);
+    void OpenStandings(int command);
+    void OpenSchedules(int command);
     // What follows every visit of the week scoreboard, played or not: the general-manager file
     // when new game-log or box-score numbers were handed out, the phase when the stage moved,
     // then the inbox emptied, the weekly staff reports posted and the e-mail window refilled.
@@ -32,6 +41,8 @@ public:
 
     // Rules, callable without a window.
     static const char* CommandText(int command, int phase);
+    // Whether the command's screen has landed (its row in kCommandTable has an opener).
+    static bool IsBuilt(int command);
     // The label of a stage's games: "Exhibition Week n", "Week n", the playoff rounds.
     static std::string StageLabel(int stage);
     // The phase the season is in after a visit of the scoreboard moved it to this stage.
@@ -56,13 +67,7 @@ private:
     void FillGames(CMarrList& list, int entry);
     // The user's division, place by place, from the standings rules.
     void FillStandings();
-    // "Simulate Games": the week scoreboard, and what follows every visit of it.
-    void OpenScoreboard();
-    // The season's screens: the team summary, the standings (full or exhibition) and the
-    // user's team's schedule, each handed the command that opened it.
-    void OpenTeamSummary(int command);
-    void OpenStandings(int command);
-    void OpenSchedules(int command);
-    void FillScreenInputs(HistoryScreenInputs& screen);
     void SetHeader(CMarrList& list, const std::string& text);
+    // The league, the colours, the team names and the player report's opener.
+    void FillScreenInputs(HistoryScreenInputs& screen);
 };

@@ -5,6 +5,7 @@
 #include "controls/ReportPrinter.h"
 #include "controls/SchemeColors.h"
 #include "history/TeamScheduleDlg.h"
+#include "league/TeamLabels.h"
 #include "platform/Gdi.h"
 
 namespace {
@@ -66,15 +67,7 @@ std::string HistoryScreenInputs::TeamFullName(int team) const {
 }
 
 std::string HistoryScreenInputs::TeamLabel(int team) const {
-    if (team < 0 || team >= kTeams) return "";
-    const std::string city = TeamCityName(team);
-    std::string label = city;
-    for (int other = 0; other < TeamCount(); ++other) {
-        if (other == team || TeamCityName(other) != city) continue;
-        if (m_szNicknames[team][0]) label += std::string(" ") + m_szNicknames[team][0];
-        break;
-    }
-    return label;
+    return m_pBlocks ? ::TeamLabel(*m_pBlocks, m_nTeamCities, m_szNicknames, team) : "";
 }
 
 // ---- the shared screen ---------------------------------------------------------------------------

@@ -28,7 +28,7 @@ std::vector<Column> Opening(int playerShare, int teamShare, std::vector<Column> 
     return columns;
 }
 
-const Page kPages[kStatCategories] = {
+const Page kPages[kCategories] = {
     {"Passing Statistics",
      655,
      14,
@@ -164,7 +164,6 @@ const Page kPages[kStatCategories] = {
 
 int64_t Total(const PlayerRecord& p, int stat) { return p.SeasonTotal(stat); }
 int Ratio(int64_t numerator, int64_t divisor) { return StatText::Ratio(numerator, divisor); }
-int Keep(int64_t term) { return static_cast<int>(std::clamp<int64_t>(term, 0, 2375)); }
 
 // The least a player must reach: `perGame` thousandths of a number per team game, truncated, or
 // the fixed number of a full season; never below `floor`.
@@ -179,27 +178,15 @@ const Page& PageOf(int category) {
     return kPages[category >= kCategoryPassing && category <= kCategoryMisc ? category - 1 : 0];
 }
 
-int PasserRating(int attempts, int completions, int yards, int touchdowns, int interceptions) {
-    const int P = Ratio(int64_t{completions} * 10000, attempts);  // completion percentage, hundredths
-    const int A = Ratio(int64_t{yards} * 100, attempts);  // yards per attempt, hundredths
-    const int I = Ratio(int64_t{interceptions} * 10000, attempts);
-    const int T = Ratio(int64_t{touchdowns} * 10000, attempts);
-    const int a = Keep((P - 3000) / 2);
-    const int b = Keep(static_cast<int64_t>((A - 300) * 2.5));
-    const int c = Keep(static_cast<int64_t>(2375 - I * 2.5));
-    const int d = Keep(int64_t{T} * 2);
-    return (a + b + c + d) / 6;
-}
-
 void ComputeRow(int category, const PlayerRecord& p, IndividualStatRow& row) {
     switch (category) {
     case kCategoryPassing: {
         const int64_t att = Total(p, kStatPassAttempts);
         row.SetCompletionPct(Ratio(Total(p, kStatPassCompletions) * 10000, att) / 10);
         row.SetYardsPerAttempt(Ratio(Total(p, kStatPassYards) * 100, att));
-        row.SetPasserRating(PasserRating(p.SeasonTotal(kStatPassAttempts), p.SeasonTotal(kStatPassCompletions),
-                                         p.SeasonTotal(kStatPassYards), p.SeasonTotal(kStatPassTouchdowns),
-                                         p.SeasonTotal(kStatPassInterceptions)));
+        row.SetPasserRating(::PasserRating(p.SeasonTotal(kStatPassAttempts), p.SeasonTotal(kStatPassCompletions),
+                                           p.SeasonTotal(kStatPassYards), p.SeasonTotal(kStatPassTouchdowns),
+                                           p.SeasonTotal(kStatPassInterceptions)));
         break;
     }
     case kCategoryRushing:

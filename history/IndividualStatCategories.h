@@ -14,19 +14,7 @@
 
 #include "league/PlayerRecord.h"
 #include "league/WordRecord.h"
-
-enum StatCategory {
-    kCategoryPassing = 1,
-    kCategoryRushing,
-    kCategoryReceiving,
-    kCategoryReturns,
-    kCategoryKicking,
-    kCategoryDefense,
-    kCategoryPassCover,
-    kCategoryBlocking,
-    kCategoryMisc,
-};
-constexpr int kStatCategories = 9;
+#include "roster/StatisticsPages.h"  // the categories 1-9, as the player report numbers them
 
 // The figures of a player's row that are not plain season totals (each page writes its own).
 struct IndividualStatRow : WordRecord<15> {
@@ -78,9 +66,6 @@ constexpr int kFixedSeasonGames = 16;  // a player without a team qualifies as o
 
 // The page of a category 1-9 (the Passing page outside the range).
 const Page& PageOf(int category);
-
-// Passer rating in tenths, 0 to 1583, from four terms each kept within 0 to 2375.
-int PasserRating(int attempts, int completions, int yards, int touchdowns, int interceptions);
 
 // The page's computed figures of a player.
 void ComputeRow(int category, const PlayerRecord& p, IndividualStatRow& row);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "history/StatText.h"
+#include "league/TextCompare.h"
 #include "platform/DataExchange.h"
 
 namespace {
@@ -11,8 +12,8 @@ using namespace IndividualStats;
 
 constexpr DWORD kButton = BS_OWNERDRAW;
 
-const char* const kCategoryCaptions[kStatCategories] = {"Pa&ssing", "&Rushing",    "Recei&ving", "Ret&urns", "&Kicking",
-                                                        "&Defense", "Pass &Cover", "&Blocking",  "&Misc."};
+const char* const kCategoryCaptions[kCategories] = {"Pa&ssing", "&Rushing",    "Recei&ving", "Ret&urns", "&Kicking",
+                                                    "&Defense", "Pass &Cover", "&Blocking",  "&Misc."};
 
 // The filters and the team choice on the top row, the nine categories under them (56 units
 // apart), the list, and Print and Exit at the bottom corners.
@@ -27,7 +28,7 @@ DialogTemplate MakeTemplate() {
         CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | CBS_SORT | WS_VSCROLL | WS_TABSTOP);
     add(CIndividualStatsDlg::IDC_VIEW_ONE_TEAM, Ctl::Button, {359, 4, 70, 14}, "View &One Team", kButton);
     add(CIndividualStatsDlg::IDC_VIEW_ALL_TEAMS, Ctl::Button, {433, 4, 70, 14}, "View All &Teams", kButton);
-    for (int c = 0; c < kStatCategories; ++c)
+    for (int c = 0; c < kCategories; ++c)
         add(CIndividualStatsDlg::IDC_PASSING + c, Ctl::Button, {5 + 56 * c, 22, 53, 14}, kCategoryCaptions[c], kButton);
     add(CIndividualStatsDlg::IDC_STATS, Ctl::ReportList, {5, 40, 498, 216}, "",
         LVS_REPORT | LVS_SINGLESEL | LVS_OWNERDRAWFIXED | WS_TABSTOP, WS_EX_CLIENTEDGE);
@@ -126,11 +127,11 @@ std::vector<std::string> CIndividualStatsDlg::RowCells(int p) const {
 }
 
 int CIndividualStatsDlg::CompareRows(int a, int b) const {
-    if (m_nSortColumn == kPlayerColumn) return StatText::CompareNoCase(DisplayName(a), DisplayName(b));
+    if (m_nSortColumn == kPlayerColumn) return CompareNoCase(DisplayName(a), DisplayName(b));
     if (m_nSortColumn == kTeamColumn) {
         // A player without a team counts as the empty text and comes first.
         auto abbrev = [this](int p) { return OnLeagueTeam(p) ? m_teamAbbrevs[Player(p).Team()] : std::string(); };
-        return StatText::CompareNoCase(abbrev(a), abbrev(b));
+        return CompareNoCase(abbrev(a), abbrev(b));
     }
     const std::vector<Column>& columns = PageOf(m_nCategory).columns;
     if (m_nSortColumn < 0 || static_cast<size_t>(m_nSortColumn) >= columns.size()) return 0;
@@ -185,7 +186,7 @@ BOOL CIndividualStatsDlg::OnInitDialog() {
     SetUpButton(m_btnAllPlayers, IDC_VIEW_ALL_PLAYERS);
     SetUpButton(m_btnAllTeams, IDC_VIEW_ALL_TEAMS);
     SetUpButton(m_btnOneTeam, IDC_VIEW_ONE_TEAM);
-    for (int c = 0; c < kStatCategories; ++c) SetUpButton(m_btnCategory[c], IDC_PASSING + c);
+    for (int c = 0; c < kCategories; ++c) SetUpButton(m_btnCategory[c], IDC_PASSING + c);
     if (!BindLeague()) return TRUE;
 
     Prepare();
@@ -205,7 +206,7 @@ BOOL CIndividualStatsDlg::OnInitDialog() {
 }
 
 void CIndividualStatsDlg::UpdateControls() {
-    for (int c = 0; c < kStatCategories; ++c) m_btnCategory[c].m_nMode = c + 1 == m_nCategory ? 2 : 1;
+    for (int c = 0; c < kCategories; ++c) m_btnCategory[c].m_nMode = c + 1 == m_nCategory ? 2 : 1;
     m_btnQualifiers.m_nMode = m_nQualifierFilter == kQualifiersOnly ? 2 : 1;
     m_btnAllPlayers.m_nMode = m_nQualifierFilter == kAllPlayers ? 2 : 1;
     m_btnAllTeams.m_nMode = m_nTeamFilter == kAllTeams ? 2 : 1;

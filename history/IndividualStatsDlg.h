@@ -34,7 +34,7 @@ public:
         IDC_VIEW_ALL_TEAMS = 1547,
         IDC_VIEW_ONE_TEAM = 1548,
     };
-    static_assert(IDC_MISC == IDC_PASSING + kStatCategories - 1, "one button a category");
+    static_assert(IDC_MISC == IDC_PASSING + kCategories - 1, "one button a category");
     enum QualifierFilter { kQualifiersOnly = 1, kAllPlayers = 2 };
     enum TeamFilter { kAllTeams = 1, kOneTeam = 2 };
     static constexpr int kIconGroupBase = 80;  // a row's icon: 80 + the player's position group
@@ -108,5 +108,5 @@ private:
     CMarrCombo m_cboTeam;
     CMarrBtn m_btnExit, m_btnPrint;
     CMarrBtn m_btnQualifiers, m_btnAllPlayers, m_btnAllTeams, m_btnOneTeam;
-    CMarrBtn m_btnCategory[kStatCategories];
+    CMarrBtn m_btnCategory[kCategories];
 };

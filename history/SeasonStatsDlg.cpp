@@ -45,7 +45,7 @@ constexpr Column Ratio(const char* heading, int share, int stat, int divisor, in
     return {heading, share, stat, divisor, scale};
 }
 
-const CategoryColumns kCategories[kStatCategories] = {
+const CategoryColumns kCategories[kCategories] = {
     {{Whole("Att", 40, kStatPassAttempts), Whole("Cmp", 40, kStatPassCompletions),
       Ratio("Pct", 40, kStatPassCompletions, kStatPassAttempts, 1000), Whole("Yards", 45, kStatPassYards),
       Whole("TD", 40, kStatPassTouchdowns), Whole("Int", 40, kStatPassInterceptions)},

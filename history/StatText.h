@@ -6,15 +6,17 @@
 #include <cstdint>
 #include <string>
 
+#include "roster/StatisticsPages.h"  // the player report's decimals, written the same way
+
 namespace StatText {
 
 // numerator / divisor truncated toward zero, 0 when the divisor is not above 0.
 int Ratio(int64_t numerator, int64_t divisor);
 
 // Tenths with one decimal: 125 "12.5", 7 "0.7", -3 "-0.3".
-std::string Tenths(int value);
+inline std::string Tenths(int value) { return OneDecimal(value); }
 // Hundredths with two decimals: 745 "7.45", 5 "0.05", -5 "-0.05".
-std::string Hundredths(int value);
+inline std::string Hundredths(int value) { return TwoDecimals(value); }
 // Thousandths as a rate: 667 ".667", 50 ".050", 1000 "1.000".
 std::string Rate(int value);
 // A margin: "+3", "0", "-2".
@@ -29,8 +31,5 @@ std::string Record(int wins, int losses, int ties);
 std::string Cell(const std::string& text, int width);
 // The same, padding an empty text as well.
 std::string Field(const std::string& text, int width);
-
-// Text order with ASCII letters folded, the same whatever the locale: below 0 puts a first.
-int CompareNoCase(const std::string& a, const std::string& b);
 
 }  // namespace StatText

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "history/StatText.h"
+#include "league/TextCompare.h"
 #include "platform/DataExchange.h"
 #include "platform/Loop.h"
 
@@ -91,7 +92,7 @@ int CTeamStatsDlg::CompareRows(int a, int b) const {
     if (m_nSortColumn == 0) {
         // The totals row stays last also under a team whose name sorts after its own.
         if (a == kTotalsRow || b == kTotalsRow) return a == b ? 0 : a == kTotalsRow ? 1 : -1;
-        return StatText::CompareNoCase(m_sortNames[a], m_sortNames[b]);
+        return CompareNoCase(m_sortNames[a], m_sortNames[b]);
     }
     const std::vector<Column>& columns = PageOf(m_nPage).columns;
     if (m_nSortColumn < 1 || static_cast<size_t>(m_nSortColumn) > columns.size()) return 0;

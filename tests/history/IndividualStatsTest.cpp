@@ -23,6 +23,9 @@ TEST(IndividualStatFormulas, PasserRatingWorkedByHand) {
     EXPECT_EQ(PasserRating(10, 10, 300, 5, 0), 1583) << "every term at its cap";
     EXPECT_EQ(PasserRating(10, 0, 0, 0, 5), 0) << "every term at its floor";
     EXPECT_EQ(PasserRating(0, 0, 0, 0, 0), 395) << "no attempts: only the interception term stands";
+    // 12 of 22 for 132 yards, a touchdown, 2 interceptions: a 1227, b 750, d 908, and with
+    // I = 909 the term c = trunc(2375 - 2272.5) = 102 (not 2375 - 2272 = 103): 2987 / 6 = 497.
+    EXPECT_EQ(PasserRating(22, 12, 132, 1, 2), 497);
 
     const PlayerRecord p = With({{kStatPassAttempts, 30},
                                  {kStatPassCompletions, 20},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/LeagueYear.h"
+#include "app/PlayerReportScreens.h"
 #include "history/IndividualStatsDlg.h"
 #include "history/SeasonStatsDlg.h"
 #include "history/StandingsDlg.h"
@@ -194,6 +195,22 @@ TEST_F(PlayedSeason, EveryScreenShowsTheSeasonAndThenItsPast) {
     int withScore = 0;
     for (const auto& r : gameRows) withScore += r.cells.back().find('(') != std::string::npos;
     EXPECT_EQ(withScore, static_cast<int>(gameRows.size())) << "every archived game finds its result";
+
+    // The player report opens the same games from its season row.
+    std::string caption;
+    int listed = -1;
+    headless::Driver report;
+    report.Click(CPlayerReportDlg::IDC_VIEW_STATISTICS).ClickRow(CPlayerReportDlg::IDC_STATISTICS, 0).End(IDOK);
+    headless::Driver seasonGames;
+    seasonGames
+        .Do([&](CWnd& w) {
+            caption = w.GetWindowText();
+            listed = static_cast<CSeasonStatsDlg&>(w).m_list.GetItemCount();
+        })
+        .End(IDOK);
+    OpenPlayerReport(b, {player}, 0);
+    EXPECT_EQ(caption, CPlayerReportDlg::NameText(b, player) + " - " + std::to_string(year));
+    EXPECT_EQ(listed, static_cast<int>(gameRows.size()));
 }
 
 }  // namespace
