@@ -27,7 +27,8 @@ public:
         IDC_RECEIVING = 1224,
     };
 
-    // Set by the opener (and the inputs of every history screen): the team shown first.
+    // The team shown. The opener stores the user's team; the screen opens on the user's team in
+    // any case, and the team box changes it.
     int m_nSelectedTeam = 0;
 
     CTeamSummaryDlg();

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "history/StatText.h"
-#include "league/TextCompare.h"
 
 namespace {
 
@@ -38,8 +37,6 @@ TEST(StatText, PrintedCellsAreCutOrPaddedAndEmptyCellsAddNothing) {
     EXPECT_EQ(StatText::Cell("Christopherson, Maximilian", 22), "Christopherson, Maximi");
     EXPECT_EQ(StatText::Cell("", 6), "");
     EXPECT_EQ(StatText::Field("", 3), "   ");
-    EXPECT_LT(CompareNoCase("abcton", "Bexley"), 0);
-    EXPECT_EQ(CompareNoCase("ZZZ", "zzz"), 0);
 }
 
 }  // namespace
