@@ -1,5 +1,6 @@
 #include "app/PlayerReportScreens.h"
 
+#include "history/SeasonStatsDlg.h"
 #include "personnel/ContractDlg.h"
 
 namespace {
@@ -18,11 +19,23 @@ bool OpenContract(CPlayerReportDlg& report, bool mayNegotiate) {
     return dlg.m_bContractDone;
 }
 
+// The player's games of one season in the category the report shows.
+void OpenSeasonStatistics(CPlayerReportDlg& report, int year) {
+    CSeasonStatsDlg games;
+    games.FillInputs(*report.m_pBlocks, report.m_pColors, report.m_szNicknames, report.m_nTeamCities);
+    games.m_strPlayerName = report.PlayerName();
+    games.m_nCategory = report.Category();
+    games.m_nYear = year;
+    games.m_nPlayer = report.Player();
+    games.DoModal();
+}
+
 }  // namespace
 
 PlayerReportScreens MakePlayerReportScreens() {
     PlayerReportScreens screens;
     screens.contract = OpenContract;
+    screens.seasonStatistics = OpenSeasonStatistics;
     return screens;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The player report as every opener reaches it: the shell hands the report the screens of the
-// later folders it opens (the contract screen today; the season statistics, the home town, the
+// later folders it opens (the contract screen and the season statistics today; the home town, the
 // franchise salary levels and the known formations as they land), and each list that lists
 // players is handed OpenPlayerReport.
 #include <vector>
