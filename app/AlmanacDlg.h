@@ -31,6 +31,8 @@ public:
     void OpenIndividualStats(int entry);
     void OpenTeamStats(int entry);
     void OpenFirstSelections(int entry);
+    // The records, honours and league reports, by entry (AlmanacHistoryScreens.cpp).
+    void OpenHistoryScreen(int entry);
 
     CMarrList m_list;
 

@@ -5,6 +5,7 @@
 #include "app/GameOptionsDlg.h"
 #include "app/RosterCommandsDlg.h"
 #include "app/SimulationDlg.h"
+#include "history/GMHallOfFameDlg.h"
 #include "platform/DataExchange.h"
 
 namespace {
@@ -26,10 +27,10 @@ const DialogTemplate kOptionsList = {
     WS_CHILD | WS_CAPTION | WS_THICKFRAME,
     WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
-// The commands in row order. The records screen and the two name editors have not landed:
-// their commands have no opener (drawn greyed).
+// The commands in row order. The two name editors have not landed: their commands have no
+// opener (drawn greyed).
 const CommandEntry<CGameOptionsListDlg> kCommandTable[4] = {
-    {"View General Manager Records", kIcon, nullptr},
+    {"View General Manager Records", kIcon, &CGameOptionsListDlg::RunGMRecords},
     {"Edit Franchise Nicknames", kIcon, nullptr},
     {"Edit City Names", kIcon, nullptr},
     {"Edit Global Options", kIcon, &CGameOptionsListDlg::RunGlobalOptions},
@@ -111,6 +112,18 @@ void CGameOptionsListDlg::RunGlobalOptions(int) {
     for (CCommandWindow* w : others)
         if (w && w->m_bCreated) w->ApplyColors();
     ApplyColors();
+}
+
+void CGameOptionsListDlg::RunGMRecords(int) {
+    CGMHallOfFameDlg dlg;
+    dlg.m_pColors = m_pColors;
+    dlg.FillFromSettings(*m_pSettings);
+    dlg.DoModal();
+    if (dlg.m_bErase != 1) return;
+    m_pSettings->ClearGMRecords();
+    m_logic.m_pSettings = m_pSettings;
+    m_logic.m_pColors = m_pColors;
+    m_logic.WriteGmRecordsFile();
 }
 
 void CGameOptionsListDlg::ApplyColors() { ApplyColorsToCommandList(m_list); }

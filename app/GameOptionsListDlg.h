@@ -31,6 +31,9 @@ public:
     static bool IsBuilt(int command);
     // "Edit Global Options": the options screen; after OK the settings file and the colours.
     void RunGlobalOptions(int command);
+    // "View General Manager Records": the general-manager hall of fame; when the user erases
+    // it, every record is cleared and the records file rewritten.
+    void RunGMRecords(int command);
 
     CMarrList m_list;
 

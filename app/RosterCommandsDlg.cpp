@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "league/TextSlot.h"
+#include "history/TeamUnitsReportDlg.h"
 #include "personnel/DraftInfoDlg.h"
 #include "personnel/DraftStage.h"
 #include "personnel/StaffListDlg.h"
@@ -29,14 +30,14 @@ const DialogTemplate kRosterCommands = {
     WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
 // The commands in row order. Until a screen lands its commands have no opener (drawn greyed):
-// the roster, strength, cohesion and age screens, trades, the depth charts,
+// the roster and strength screens, trades, the depth charts,
 // the formation personnel and the game plans.
 const CommandEntry<CRosterCommandsDlg> kCommandTable[CRosterCommandsDlg::kCommands] = {
     {"View Rosters", kGold, nullptr},
     {"View Staff", kGold, &CRosterCommandsDlg::OpenPersonnelScreen},
     {"View Roster Strengths", kGold, nullptr},
-    {"View Team Cohesion", kGold, nullptr},
-    {"View Average Age", kGold, nullptr},
+    {"View Team Cohesion", kGold, &CRosterCommandsDlg::OpenTeamUnitsReport},
+    {"View Average Age", kGold, &CRosterCommandsDlg::OpenTeamUnitsReport},
     {"Execute Trades", kGold, nullptr},
     {"View Transaction Log", kGold, &CRosterCommandsDlg::OpenPersonnelScreen},
     {"View Draft Order", kGold, &CRosterCommandsDlg::OpenDraftOrder},
@@ -244,3 +245,15 @@ void CRosterCommandsDlg::OpenDraftOrder(int) {
 }
 
 void CRosterCommandsDlg::ApplyColors() { ApplyColorsToCommandList(m_list); }
+
+// View Team Cohesion and View Average Age, each team named by its label.
+void CRosterCommandsDlg::OpenTeamUnitsReport(int command) {
+    auto run = [this](CTeamUnitsReportDlg&& report) {
+        report.FillInputs(*m_pBlocks, m_pColors, m_szTeamNames, m_nTeamCities);
+        for (int t = 0; t < kTeams; ++t)
+            CopyToSlot(report.m_szDisplayNames[t], CTeamUnitsReportDlg::kDisplayNameSlot, TeamLabel(t).c_str());
+        report.DoModal();
+    };
+    if (command == 3) run(CTeamCohesionDlg());
+    else run(CAverageAgeDlg());
+}
