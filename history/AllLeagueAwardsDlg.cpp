@@ -44,11 +44,14 @@ struct SingleAward {
     int nameWord;
 };
 const SingleAward kSingleAwards[8] = {
-    {"Player of the Year", 1399},           {"Quorvane Bowl MVP", 1436},
+    {"Player of the Year", 1399},
+    {"Quorvane Bowl MVP", 1436},
     {"Coach of the Year", SeasonHistoryRecord::kCoachOfYearLastNameChar},
     {"Legend of the Game", SeasonHistoryRecord::kLegendLastNameChar},
-    {"Offensive Player of the Year", 1473}, {"Defensive Player of the Year", 1510},
-    {"Offensive Rookie of the Year", 1547}, {"Defensive Rookie of the Year", 1584},
+    {"Offensive Player of the Year", 1473},
+    {"Defensive Player of the Year", 1510},
+    {"Offensive Rookie of the Year", 1547},
+    {"Defensive Rookie of the Year", 1584},
 };
 constexpr int kCoachRow = 2, kLegendRow = 3, kFirstStringRow = 8, kSecondStringRow = 32;
 constexpr int kFirstSlotWord = 1621;  // the first all-league slot's last name; 37 words a slot
@@ -109,8 +112,9 @@ std::vector<ReportRow> CAllLeagueAwardsDlg::BuildRows() const {
     const int players = static_cast<int>(m_pBlocks->players.size());
     for (int row = 0; row < kRows; ++row) {
         const int s = NameWord(row);
-        const int icon = row < kFirstStringRow ? kIconAward : row < kSecondStringRow ? kIconFirstString
-                                                                                     : kIconSecondString;
+        const int icon = row < kFirstStringRow ? kIconAward
+            : row < kSecondStringRow           ? kIconFirstString
+                                               : kIconSecondString;
         if (h[s] <= 0) {
             rows.push_back({{Label(row), kNotYetAwarded, ""}, icon, -1});
             continue;

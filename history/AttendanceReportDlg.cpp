@@ -52,8 +52,9 @@ END_MESSAGE_MAP()
 // ---- rules -----------------------------------------------------------------------------------
 
 int CAttendanceReportDlg::Histories() const {
-    return std::max(1, std::min(static_cast<int>(m_pBlocks->counts->SeasonHistories()),
-                                static_cast<int>(m_pBlocks->histories.size())));
+    return std::max(1,
+                    std::min(static_cast<int>(m_pBlocks->counts->SeasonHistories()),
+                             static_cast<int>(m_pBlocks->histories.size())));
 }
 
 std::vector<int> CAttendanceReportDlg::Years() const {
@@ -74,13 +75,13 @@ std::vector<ReportRow> CAttendanceReportDlg::BuildRows(int back) {
         const int attendance = season.Attendance(t);
         const int share = RecordText::CapacityTenths(attendance, season.StadiumSeats(t));
         RecordText::Trend trend{"---", kNoTrend};
-        if (before) trend = RecordText::TrendOf(attendance, m_pBlocks->histories[static_cast<size_t>(back + 1)].Attendance(t));
+        if (before)
+            trend = RecordText::TrendOf(attendance, m_pBlocks->histories[static_cast<size_t>(back + 1)].Attendance(t));
         row.keys[kColAttendance] = attendance;
         row.keys[kColCapacity] = share;
         row.keys[kColTrend] = trend.key;
-        rows.push_back({{row.team, StatText::Hundreds(attendance), RecordText::CapacityText(share), trend.text},
-                        kIconTeam,
-                        t});
+        rows.push_back(
+            {{row.team, StatText::Hundreds(attendance), RecordText::CapacityText(share), trend.text}, kIconTeam, t});
     }
     return rows;
 }

@@ -112,8 +112,8 @@ void CAwardBannerDlg::OnPaint() {
         const bool isLarge = lines[k].large;
         if (isLarge ? !haveLarge : !haveSmall) continue;
         CBitmap* old = memory.SelectObject(isLarge ? &large : &small);
-        for (const AwardFamily::Glyph& g : AwardFamily::LayOutLine(m_logic, lines[k].text, isLarge,
-                                                                   AwardFamily::kLineTop[k]))
+        for (const AwardFamily::Glyph& g :
+             AwardFamily::LayOutLine(m_logic, lines[k].text, isLarge, AwardFamily::kLineTop[k]))
             dc.BitBlt(frame.left + g.x, frame.top + g.y, g.size, g.size, &memory, g.srcX, g.srcY, SRCCOPY);
         memory.SelectObject(old);
     }

@@ -7,14 +7,30 @@ namespace AwardFamily {
 namespace {
 
 const Kind kKinds[kAwards] = {
-    {"Quorvane Bowl", "Quorvane Bowl Winner", "Quorvane Bowl List", {"bannerb.bmp", "bannerlb.bmp", "bannersb.bmp"},
-     114, 0},
-    {"Coach of the Year", "Coach of the Year", "Coaches of the Year", {"bannerg.bmp", "bannerlg.bmp", "bannersg.bmp"},
-     113, SeasonHistoryRecord::kCoachOfYearLastNameChar},
-    {"Legend of the Game", "Legend of the Game", "Legends of the Game",
-     {"bannerr.bmp", "bannerlr.bmp", "bannersr.bmp"}, 111, SeasonHistoryRecord::kLegendLastNameChar},
-    {"Player of the Year", "Player of the Year", "Players of the Year", {"bannerr.bmp", "bannerlr.bmp", "bannersr.bmp"},
-     112, SeasonHistoryRecord::kAward + 1},
+    {"Quorvane Bowl",
+     "Quorvane Bowl Winner",
+     "Quorvane Bowl List",
+     {"bannerb.bmp", "bannerlb.bmp", "bannersb.bmp"},
+     114,
+     0},
+    {"Coach of the Year",
+     "Coach of the Year",
+     "Coaches of the Year",
+     {"bannerg.bmp", "bannerlg.bmp", "bannersg.bmp"},
+     113,
+     SeasonHistoryRecord::kCoachOfYearLastNameChar},
+    {"Legend of the Game",
+     "Legend of the Game",
+     "Legends of the Game",
+     {"bannerr.bmp", "bannerlr.bmp", "bannersr.bmp"},
+     111,
+     SeasonHistoryRecord::kLegendLastNameChar},
+    {"Player of the Year",
+     "Player of the Year",
+     "Players of the Year",
+     {"bannerr.bmp", "bannerlr.bmp", "bannersr.bmp"},
+     112,
+     SeasonHistoryRecord::kAward + 1},
 };
 
 // After the last name's first word: its 19 words, the first name's 16, then the team.

@@ -20,8 +20,7 @@ const DialogTemplate kPlayerTemplate = CAwardWinnersDlg::MakeTemplate(
     CPlayersOfYearDlg::IDD, AwardFamily::KindOf(AwardFamily::kPlayer).listCaption, nullptr);
 
 const std::vector<ReportColumn> kBowlColumns = {{"", 15, LVCFMT_LEFT}, {"", 85, LVCFMT_LEFT}};
-const std::vector<ReportColumn> kPersonColumns = {
-    {"", 18, LVCFMT_LEFT}, {"", 41, LVCFMT_LEFT}, {"", 41, LVCFMT_LEFT}};
+const std::vector<ReportColumn> kPersonColumns = {{"", 18, LVCFMT_LEFT}, {"", 41, LVCFMT_LEFT}, {"", 41, LVCFMT_LEFT}};
 constexpr int kColumnTotal = 100;
 
 }  // namespace
@@ -52,8 +51,8 @@ CPlayersOfYearDlg::CPlayersOfYearDlg() : CAwardWinnersDlg(AwardFamily::kPlayer, 
 std::vector<ReportRow> CAwardWinnersDlg::BuildRows() const {
     using namespace AwardFamily;
     std::vector<ReportRow> rows;
-    const int histories = std::min(static_cast<int>(m_pBlocks->counts->SeasonHistories()),
-                                   static_cast<int>(m_pBlocks->histories.size()));
+    const int histories =
+        std::min(static_cast<int>(m_pBlocks->counts->SeasonHistories()), static_cast<int>(m_pBlocks->histories.size()));
     const int year = m_pBlocks->state->Year();
     const int icon = KindOf(m_award).rowIcon;
     for (int r = 1; r < histories; ++r) {
@@ -62,10 +61,10 @@ std::vector<ReportRow> CAwardWinnersDlg::BuildRows() const {
         const std::string when = std::to_string(year - r);
         if (m_award == kBowl) {
             const BowlGame game = BowlGameOf(season);
-            const char* marker = !game.found                       ? ""
-                : game.winner == season.UserTeam()                 ? "**"
-                : game.loser == season.UserTeam()                  ? "$$"
-                                                                   : "";
+            const char* marker = !game.found       ? ""
+                : game.winner == season.UserTeam() ? "**"
+                : game.loser == season.UserTeam()  ? "$$"
+                                                   : "";
             std::string result;
             if (game.found)
                 result = TeamFullName(game.winner) + " " + std::to_string(game.winnerPoints) + ", " +
@@ -74,10 +73,10 @@ std::vector<ReportRow> CAwardWinnersDlg::BuildRows() const {
             continue;
         }
         const Winner w = WinnerOf(season, m_award);
-        rows.push_back({{(w.team == season.UserTeam() ? "**" : "") + when, w.first + " " + w.last,
-                         TeamFullName(w.team)},
-                        icon,
-                        row});
+        rows.push_back(
+            {{(w.team == season.UserTeam() ? "**" : "") + when, w.first + " " + w.last, TeamFullName(w.team)},
+             icon,
+             row});
     }
     return rows;
 }

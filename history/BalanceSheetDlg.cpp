@@ -11,23 +11,22 @@ namespace {
 constexpr DWORD kCombo = CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP;
 
 // The year and the team above the list, Exit under it.
-const DialogTemplate kTemplate = {
-    CBalanceSheetDlg::IDD,
-    "Balance Sheet",
-    {0, 0, 290, 232},
-    {"Arial", 8},
-    {
-        {CBalanceSheetDlg::IDC_YEAR, Ctl::ComboBox, {7, 5, 70, 120}, "", kCombo},
-        {CBalanceSheetDlg::IDC_TEAM, Ctl::ComboBox, {113, 5, 170, 160}, "", kCombo},
-        {CBalanceSheetDlg::IDC_LINES,
-         Ctl::ReportList,
-         {7, 22, 276, 184},
-         "",
-         LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER | LVS_OWNERDRAWFIXED | WS_TABSTOP,
-         WS_EX_CLIENTEDGE},
-        {IDOK, Ctl::Button, {110, 212, 70, 14}, "E&xit", BS_OWNERDRAW | WS_TABSTOP},
-    },
-    DS_CENTER};
+const DialogTemplate kTemplate = {CBalanceSheetDlg::IDD,
+                                  "Balance Sheet",
+                                  {0, 0, 290, 232},
+                                  {"Arial", 8},
+                                  {
+                                      {CBalanceSheetDlg::IDC_YEAR, Ctl::ComboBox, {7, 5, 70, 120}, "", kCombo},
+                                      {CBalanceSheetDlg::IDC_TEAM, Ctl::ComboBox, {113, 5, 170, 160}, "", kCombo},
+                                      {CBalanceSheetDlg::IDC_LINES,
+                                       Ctl::ReportList,
+                                       {7, 22, 276, 184},
+                                       "",
+                                       LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER | LVS_OWNERDRAWFIXED | WS_TABSTOP,
+                                       WS_EX_CLIENTEDGE},
+                                      {IDOK, Ctl::Button, {110, 212, 70, 14}, "E&xit", BS_OWNERDRAW | WS_TABSTOP},
+                                  },
+                                  DS_CENTER};
 
 const std::vector<ReportColumn> kColumnSpecs = {{"Category", 160, LVCFMT_LEFT},
                                                 {"Last Year", 60, LVCFMT_RIGHT},
@@ -42,14 +41,22 @@ struct Line {
     int source;  // a balance-sheet line of the season record, or one of the sums above
 };
 const Line kSheet[CBalanceSheetDlg::kLines] = {
-    {"Television Contract", kLineTelevision},   {"Ticket Revenue", kLineTickets},
-    {"Suite Revenue", kLineSuites},             {"Concessions", kLineConcessions},
-    {"Parking", kLineParking},                  {"Advertising", kLineAdvertising},
-    {"**Total Revenues", kTotalRevenues},       {"Player Salaries", kLineSalaries},
-    {"Player Bonuses", kLineBonuses},           {"Training", kLineTraining},
-    {"Coaching", kLineCoaching},                {"Scouting", kLineScouting},
-    {"Maintenance", kLineMaintenance},          {"Stadium Payments", kLineStadiumPayments},
-    {"**Total Costs", kTotalCosts},             {"$$Profit", kProfit},
+    {"Television Contract", kLineTelevision},
+    {"Ticket Revenue", kLineTickets},
+    {"Suite Revenue", kLineSuites},
+    {"Concessions", kLineConcessions},
+    {"Parking", kLineParking},
+    {"Advertising", kLineAdvertising},
+    {"**Total Revenues", kTotalRevenues},
+    {"Player Salaries", kLineSalaries},
+    {"Player Bonuses", kLineBonuses},
+    {"Training", kLineTraining},
+    {"Coaching", kLineCoaching},
+    {"Scouting", kLineScouting},
+    {"Maintenance", kLineMaintenance},
+    {"Stadium Payments", kLineStadiumPayments},
+    {"**Total Costs", kTotalCosts},
+    {"$$Profit", kProfit},
 };
 constexpr int kRevenues = 6;  // the first six lines
 
@@ -67,8 +74,9 @@ END_MESSAGE_MAP()
 // ---- rules -----------------------------------------------------------------------------------
 
 int CBalanceSheetDlg::Histories() const {
-    return std::max(1, std::min(static_cast<int>(m_pBlocks->counts->SeasonHistories()),
-                                static_cast<int>(m_pBlocks->histories.size())));
+    return std::max(1,
+                    std::min(static_cast<int>(m_pBlocks->counts->SeasonHistories()),
+                             static_cast<int>(m_pBlocks->histories.size())));
 }
 
 void CBalanceSheetDlg::Show(int team, int back) {

@@ -57,9 +57,7 @@ END_MESSAGE_MAP()
 
 // ---- rules -----------------------------------------------------------------------------------
 
-int CChooseNewJobDlg::Handicap(int seasons) {
-    return kHandicapPerSeason * std::max(0, kHandicapSeasons - seasons);
-}
+int CChooseNewJobDlg::Handicap(int seasons) { return kHandicapPerSeason * std::max(0, kHandicapSeasons - seasons); }
 
 CChooseNewJobDlg::Amenable CChooseNewJobDlg::Answer(int userPrestige, int handicap, int teamPrestige, int wins,
                                                     int losses, int playoffAppearances) {
@@ -96,11 +94,11 @@ std::vector<ReportRow> CChooseNewJobDlg::BuildRows() const {
     const int teams = std::min(TeamCount(), static_cast<int>(m_pBlocks->teams.size()));
     for (int t = 0; t < teams; ++t) {
         const TeamRecord& r = m_pBlocks->teams[static_cast<size_t>(t)];
-        rows.push_back({{DisplayName(t), StatText::Record(r.RegularSeasonWins(), r.RegularSeasonLosses(),
-                                                          r.RegularSeasonTies()),
-                         std::to_string(r.Championships()), kAnswerText[m_states[t]]},
-                        kFirstStateIcon + m_states[t],
-                        t});
+        rows.push_back(
+            {{DisplayName(t), StatText::Record(r.RegularSeasonWins(), r.RegularSeasonLosses(), r.RegularSeasonTies()),
+              std::to_string(r.Championships()), kAnswerText[m_states[t]]},
+             kFirstStateIcon + m_states[t],
+             t});
     }
     return rows;
 }

@@ -8,21 +8,20 @@
 namespace {
 
 // The list above Exit.
-const DialogTemplate kTemplate = {
-    CHallOfFameDlg::IDD,
-    "Marrowick Hall of Fame",
-    {0, 0, 320, 250},
-    {"Arial", 8},
-    {
-        {CHallOfFameDlg::IDC_INDUCTEES,
-         Ctl::ReportList,
-         {7, 7, 306, 216},
-         "",
-         LVS_REPORT | LVS_SINGLESEL | LVS_OWNERDRAWFIXED | WS_TABSTOP,
-         WS_EX_CLIENTEDGE},
-        {IDOK, Ctl::Button, {125, 229, 70, 14}, "E&xit", BS_OWNERDRAW | WS_TABSTOP},
-    },
-    DS_CENTER};
+const DialogTemplate kTemplate = {CHallOfFameDlg::IDD,
+                                  "Marrowick Hall of Fame",
+                                  {0, 0, 320, 250},
+                                  {"Arial", 8},
+                                  {
+                                      {CHallOfFameDlg::IDC_INDUCTEES,
+                                       Ctl::ReportList,
+                                       {7, 7, 306, 216},
+                                       "",
+                                       LVS_REPORT | LVS_SINGLESEL | LVS_OWNERDRAWFIXED | WS_TABSTOP,
+                                       WS_EX_CLIENTEDGE},
+                                      {IDOK, Ctl::Button, {125, 229, 70, 14}, "E&xit", BS_OWNERDRAW | WS_TABSTOP},
+                                  },
+                                  DS_CENTER};
 
 const std::vector<ReportColumn> kColumnSpecs = {{"Name", 120, LVCFMT_LEFT},
                                                 {"Pos", 40, LVCFMT_LEFT},

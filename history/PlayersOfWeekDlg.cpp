@@ -27,10 +27,8 @@ const DialogTemplate kTemplate = {
     },
     DS_CENTER};
 
-const std::vector<ReportColumn> kColumnSpecs = {{"Name", 140, LVCFMT_LEFT},
-                                            {"Pos", 40, LVCFMT_LEFT},
-                                            {"Team", 120, LVCFMT_LEFT},
-                                            {"Statistics", 200, LVCFMT_LEFT}};
+const std::vector<ReportColumn> kColumnSpecs = {
+    {"Name", 140, LVCFMT_LEFT}, {"Pos", 40, LVCFMT_LEFT}, {"Team", 120, LVCFMT_LEFT}, {"Statistics", 200, LVCFMT_LEFT}};
 constexpr int kColumnTotal = 500;
 
 constexpr int kLastOffensiveGroup = 10;  // kickers and punters count as offense
@@ -52,8 +50,7 @@ END_MESSAGE_MAP()
 std::string CPlayersOfWeekDlg::StatisticsText(const WeekPerformanceEntry& e) {
     auto s = [&e](int k) { return std::to_string(e.Stat(k)); };
     const int g = e.Group();
-    if (g == 1)
-        return s(1) + "-for-" + s(0) + ", " + s(2) + " yds, " + s(3) + " TD, " + s(4) + " Int";
+    if (g == 1) return s(1) + "-for-" + s(0) + ", " + s(2) + " yds, " + s(3) + " TD, " + s(4) + " Int";
     if (g == 2 || g == 3) return s(0) + "-" + s(1) + " yds, " + s(2) + " TD";
     if (g == 4 || g == 5) return s(0) + " receptions (" + s(3) + " targets), " + s(1) + " yds, " + s(2) + " TD";
     if (g >= 6 && g <= 8) return s(0) + "-" + s(2) + " blocks, " + s(1) + " SkA";
@@ -108,7 +105,8 @@ std::vector<ReportRow> CPlayersOfWeekDlg::BuildRows() {
         const char* marker = i == best[0] ? "**" : i == best[1] ? "$$" : "";
         const int icon = i == best[0] ? kIconOffense : i == best[1] ? kIconDefense : kIconOther;
         const int row = static_cast<int>(m_slots.size());
-        rows.push_back({{marker + name, CLeagueLogic::GroupAbbrev(e.Group()), slot.team, StatisticsText(e)}, icon, row});
+        rows.push_back(
+            {{marker + name, CLeagueLogic::GroupAbbrev(e.Group()), slot.team, StatisticsText(e)}, icon, row});
         m_slots.push_back(slot);
     }
     return rows;

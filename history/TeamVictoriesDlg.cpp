@@ -12,27 +12,26 @@ namespace {
 constexpr DWORD kButton = BS_OWNERDRAW | WS_TABSTOP;
 
 // The list fills the screen above Print (left) and Exit (right).
-const DialogTemplate kTemplate = {
-    CTeamVictoriesDlg::IDD,
-    "Team Victories and Playoff Performances",
-    {0, 0, 380, 220},
-    {"Arial", 8},
-    {
-        {CTeamVictoriesDlg::IDC_TEAMS,
-         Ctl::ReportList,
-         {7, 7, 366, 184},
-         "",
-         LVS_REPORT | LVS_SINGLESEL | LVS_OWNERDRAWFIXED | WS_TABSTOP,
-         WS_EX_CLIENTEDGE},
-        {CTeamVictoriesDlg::IDC_PRINT, Ctl::Button, {7, 199, 70, 14}, "&Print", kButton},
-        {IDOK, Ctl::Button, {303, 199, 70, 14}, "E&xit", kButton},
-    },
-    DS_CENTER};
+const DialogTemplate kTemplate = {CTeamVictoriesDlg::IDD,
+                                  "Team Victories and Playoff Performances",
+                                  {0, 0, 380, 220},
+                                  {"Arial", 8},
+                                  {
+                                      {CTeamVictoriesDlg::IDC_TEAMS,
+                                       Ctl::ReportList,
+                                       {7, 7, 366, 184},
+                                       "",
+                                       LVS_REPORT | LVS_SINGLESEL | LVS_OWNERDRAWFIXED | WS_TABSTOP,
+                                       WS_EX_CLIENTEDGE},
+                                      {CTeamVictoriesDlg::IDC_PRINT, Ctl::Button, {7, 199, 70, 14}, "&Print", kButton},
+                                      {IDOK, Ctl::Button, {303, 199, 70, 14}, "E&xit", kButton},
+                                  },
+                                  DS_CENTER};
 
-const std::vector<ReportColumn> kColumnSpecs = {
-    {"Team", 180, LVCFMT_LEFT},   {"Reg. Season", 100, LVCFMT_RIGHT}, {"Pct", 50, LVCFMT_RIGHT},
-    {"Playoffs", 70, LVCFMT_RIGHT}, {"Record", 80, LVCFMT_RIGHT},     {"Pct", 50, LVCFMT_RIGHT},
-    {"Bowls", 60, LVCFMT_RIGHT},  {"Champs", 70, LVCFMT_RIGHT}};
+const std::vector<ReportColumn> kColumnSpecs = {{"Team", 180, LVCFMT_LEFT},   {"Reg. Season", 100, LVCFMT_RIGHT},
+                                                {"Pct", 50, LVCFMT_RIGHT},    {"Playoffs", 70, LVCFMT_RIGHT},
+                                                {"Record", 80, LVCFMT_RIGHT}, {"Pct", 50, LVCFMT_RIGHT},
+                                                {"Bowls", 60, LVCFMT_RIGHT},  {"Champs", 70, LVCFMT_RIGHT}};
 constexpr int kColumnTotal = 660;
 const std::vector<int> kPrintWidths = {18, 12, 7, 8, 12, 7, 7, 7};
 

@@ -35,10 +35,10 @@ const DialogTemplate kTemplate = {
     DS_CENTER};
 
 const std::vector<ReportColumn> kColumnSpecs = {{"Team", 160, LVCFMT_LEFT},
-                                            {"Wins", 50, LVCFMT_RIGHT},
-                                            {"Losses", 50, LVCFMT_RIGHT},
-                                            {"Ties", 50, LVCFMT_RIGHT},
-                                            {"Pct.", 70, LVCFMT_RIGHT}};
+                                                {"Wins", 50, LVCFMT_RIGHT},
+                                                {"Losses", 50, LVCFMT_RIGHT},
+                                                {"Ties", 50, LVCFMT_RIGHT},
+                                                {"Pct.", 70, LVCFMT_RIGHT}};
 constexpr int kColumnTotal = 380;
 const std::vector<int> kPrintWidths = {24, 8, 8, 8, 8};
 const char* const kAllTeamsLabel = "$$All Teams";
