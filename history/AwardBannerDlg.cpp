@@ -85,8 +85,35 @@ BOOL CAwardBannerDlg::OnInitDialog() {
     SetUpColors();
     SetUpButton(m_btnViewList, IDC_VIEW_LIST);
     SetUpButton(m_btnExit, IDOK);
+    FitToBanner();
     BindLeague();
     return TRUE;
+}
+
+// The banner is drawn pixel for pixel: the picture takes the banner's size whatever the
+// dialog units come to, the buttons stand under it and the screen closes round both.
+void CAwardBannerDlg::FitToBanner() {
+    CWnd* picture = GetDlgItem(IDC_BANNER);
+    CWnd* viewList = GetDlgItem(IDC_VIEW_LIST);
+    CWnd* exit = GetDlgItem(IDOK);
+    if (!picture || !viewList || !exit) return;
+    CRect frame, button;
+    picture->GetWindowRect(&frame);
+    ScreenToClient(&frame);
+    viewList->GetWindowRect(&button);
+    ScreenToClient(&button);
+    const int margin = frame.left, gap = button.top - frame.bottom;
+    picture->MoveWindow(frame.left, frame.top, AwardFamily::kBannerWidth, AwardFamily::kBannerHeight);
+    const int top = frame.top + AwardFamily::kBannerHeight + gap;
+    viewList->MoveWindow(margin, top, button.Width(), button.Height());
+    exit->MoveWindow(margin + AwardFamily::kBannerWidth - button.Width(), top, button.Width(), button.Height());
+    CRect window, client;
+    GetWindowRect(&window);
+    GetClientRect(&client);
+    const int width = margin * 2 + AwardFamily::kBannerWidth + window.Width() - client.Width();
+    const int height = top + button.Height() + frame.top + window.Height() - client.Height();
+    MoveWindow(window.left, window.top, width, height);
+    CenterWindow();
 }
 
 void CAwardBannerDlg::OnPaint() {
@@ -97,6 +124,7 @@ void CAwardBannerDlg::OnPaint() {
     CRect frame;
     picture->GetWindowRect(&frame);
     ScreenToClient(&frame);
+    dc.IntersectClipRect(frame);
     const std::vector<std::string> paths = PicturePaths();
     CBitmap background, large, small;
     const bool haveLarge = large.LoadFromFile(paths[1]), haveSmall = small.LoadFromFile(paths[2]);

@@ -35,6 +35,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void FitToBanner();
+
     AwardFamily::Award m_award;
     CMarrBtn m_btnViewList, m_btnExit;
 };

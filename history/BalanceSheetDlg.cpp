@@ -13,18 +13,18 @@ constexpr DWORD kCombo = CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS 
 // The year and the team above the list, Exit under it.
 const DialogTemplate kTemplate = {CBalanceSheetDlg::IDD,
                                   "Balance Sheet",
-                                  {0, 0, 290, 232},
+                                  {0, 0, 380, 232},
                                   {"Arial", 8},
                                   {
                                       {CBalanceSheetDlg::IDC_YEAR, Ctl::ComboBox, {7, 5, 70, 120}, "", kCombo},
-                                      {CBalanceSheetDlg::IDC_TEAM, Ctl::ComboBox, {113, 5, 170, 160}, "", kCombo},
+                                      {CBalanceSheetDlg::IDC_TEAM, Ctl::ComboBox, {203, 5, 170, 160}, "", kCombo},
                                       {CBalanceSheetDlg::IDC_LINES,
                                        Ctl::ReportList,
-                                       {7, 22, 276, 184},
+                                       {7, 22, 366, 184},
                                        "",
                                        LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER | LVS_OWNERDRAWFIXED | WS_TABSTOP,
                                        WS_EX_CLIENTEDGE},
-                                      {IDOK, Ctl::Button, {110, 212, 70, 14}, "E&xit", BS_OWNERDRAW | WS_TABSTOP},
+                                      {IDOK, Ctl::Button, {155, 212, 70, 14}, "E&xit", BS_OWNERDRAW | WS_TABSTOP},
                                   },
                                   DS_CENTER};
 

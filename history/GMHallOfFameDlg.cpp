@@ -14,13 +14,13 @@ constexpr DWORD kButton = BS_OWNERDRAW | WS_TABSTOP;
 const DialogTemplate kTemplate = {
     CGMHallOfFameDlg::IDD,
     "General Manager Hall of Fame",
-    {0, 0, 380, 250},
+    {0, 0, 460, 250},
     {"Arial", 8},
     {
-        {CGMHallOfFameDlg::IDC_SINGLE_SEASON, Ctl::ReportList, {7, 7, 366, 108}, "", kListStyle, WS_EX_CLIENTEDGE},
-        {CGMHallOfFameDlg::IDC_CAREER, Ctl::ReportList, {7, 120, 366, 108}, "", kListStyle, WS_EX_CLIENTEDGE},
+        {CGMHallOfFameDlg::IDC_SINGLE_SEASON, Ctl::ReportList, {7, 7, 446, 108}, "", kListStyle, WS_EX_CLIENTEDGE},
+        {CGMHallOfFameDlg::IDC_CAREER, Ctl::ReportList, {7, 120, 446, 108}, "", kListStyle, WS_EX_CLIENTEDGE},
         {CGMHallOfFameDlg::IDC_ERASE, Ctl::Button, {7, 232, 90, 14}, "&Erase All Records", kButton},
-        {IDOK, Ctl::Button, {303, 232, 70, 14}, "E&xit", kButton},
+        {IDOK, Ctl::Button, {383, 232, 70, 14}, "E&xit", kButton},
     },
     DS_CENTER};
 

@@ -34,7 +34,7 @@ DialogTemplate CRecordBookDlg::MakeTemplate(const RecordBookLayout& layout) {
                           "",
                           LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER | LVS_OWNERDRAWFIXED | WS_TABSTOP,
                           WS_EX_CLIENTEDGE});
-    if (layout.note) t.controls.push_back({IDC_STATIC, Ctl::Static, {14, 210, 254, 8}, layout.note});
+    if (layout.note) t.controls.push_back({IDC_STATIC, Ctl::Static, {14, 211, 254, 8}, layout.note});
     t.controls.push_back({IDOK, Ctl::Button, {155, 219, 70, 14}, "E&xit", BS_OWNERDRAW | WS_TABSTOP});
     return t;
 }

@@ -80,7 +80,7 @@ const char* const kSeasonNote = "Single-season records are updated immediately a
 // Row bullets of the icon strip.
 constexpr int kBrownDiamond = 114, kBlueDiamond = 112, kOrangeDiamond = 111, kSlateDiamond = 113, kGreenDiamond = 110,
               kRedDiamond = 109, kCyanDiamond = 115;
-constexpr int kListHeight = 188, kTallListHeight = 190;
+constexpr int kListHeight = 187, kTallListHeight = 190;
 
 const RecordBookLayout kCareer = {CCareerRecordsDlg::IDD,
                                   "Individual Career Records",

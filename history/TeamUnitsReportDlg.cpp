@@ -37,16 +37,16 @@ const DialogTemplate kCohesionTemplate =
 DialogTemplate CTeamUnitsReportDlg::MakeTemplate(UINT idd, const char* caption) {
     return {idd,
             caption,
-            {0, 0, 380, 250},
+            {0, 0, 430, 250},
             {"Arial", 8},
             {
                 {IDC_TEAMS,
                  Ctl::ReportList,
-                 {7, 7, 366, 216},
+                 {7, 7, 416, 216},
                  "",
                  LVS_REPORT | LVS_SINGLESEL | LVS_OWNERDRAWFIXED | WS_TABSTOP,
                  WS_EX_CLIENTEDGE},
-                {IDOK, Ctl::Button, {155, 229, 70, 14}, "E&xit", BS_OWNERDRAW | WS_TABSTOP},
+                {IDOK, Ctl::Button, {180, 229, 70, 14}, "E&xit", BS_OWNERDRAW | WS_TABSTOP},
             },
             DS_CENTER};
 }

@@ -24,7 +24,7 @@ void BitmapSink::Plot(int x, int y, COLORREF c) {
 }
 
 void BitmapSink::Touch() {
-    if (m_target) ++m_target->generation;
+    if (m_target) m_target->generation = NextBitmapGeneration();
 }
 
 void BitmapSink::SetClip(const CRect* clip) {

@@ -109,7 +109,9 @@ TEST_F(PlayedYears, EveryAlmanacEntryOpensOnTheLeaguesHistory) {
         EXPECT_NE(shown, "not opened") << entryText;
         // Players enter the hall of fame five years after they retire: six seasons in, it may
         // still be empty.
-        if (entryText != "Hall of Fame") EXPECT_NE(shown, "0 rows") << entryText;
+        if (entryText != "Hall of Fame") {
+            EXPECT_NE(shown, "0 rows") << entryText;
+        }
         EXPECT_NE(shown, "") << entryText;
     }
 }
