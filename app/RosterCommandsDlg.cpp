@@ -1,10 +1,25 @@
 #include "app/RosterCommandsDlg.h"
 
 #include <cstring>
+#include <memory>
 
 #include "personnel/StaffListDlg.h"
 #include "personnel/TransactionReportDlg.h"
 #include "platform/DataExchange.h"
+#include "teamplan/DefensiveTendenciesDlg.h"
+#include "teamplan/DepthChartBackfieldDlg.h"
+#include "teamplan/DepthChartDefensiveFrontDlg.h"
+#include "teamplan/DepthChartLineSpecialTeamsDlg.h"
+#include "teamplan/DepthChartSecondaryDlg.h"
+#include "teamplan/FormationUseDlg.h"
+#include "teamplan/MiscTendenciesDlg.h"
+#include "teamplan/OffensiveTendenciesDlg.h"
+#include "teamplan/PersonnelIFormationsDlg.h"
+#include "teamplan/PersonnelMiscFormationsDlg.h"
+#include "teamplan/PersonnelProFormationsDlg.h"
+#include "teamplan/PersonnelSingleBackFormationsDlg.h"
+#include "teamplan/PersonnelStrongFormationsDlg.h"
+#include "teamplan/PersonnelWeakFormationsDlg.h"
 
 namespace {
 constexpr int IDC_LIST = 1011;
@@ -93,6 +108,40 @@ const GroupMinimum kMinimums[17] = {{"", 0, 0},
                                     {"outside linebackers", 3, 3},
                                     {"cornerbacks", 4, 4},
                                     {"safeties", 3, 3}};
+
+// The depth-chart, personnel and game-plan screen of commands 8-44, with its situation or band.
+std::unique_ptr<CTeamPlanScreen> TeamPlanScreen(int command) {
+    switch (command) {
+    case 8: return std::make_unique<CDepthChartBackfieldDlg>();
+    case 9: return std::make_unique<CDepthChartLineSpecialTeamsDlg>();
+    case 10: return std::make_unique<CDepthChartDefensiveFrontDlg>();
+    case 11: return std::make_unique<CDepthChartSecondaryDlg>();
+    case 12: return std::make_unique<CPersonnelIFormationsDlg>();
+    case 13: return std::make_unique<CPersonnelProFormationsDlg>();
+    case 14: return std::make_unique<CPersonnelWeakFormationsDlg>();
+    case 15: return std::make_unique<CPersonnelStrongFormationsDlg>();
+    case 16: return std::make_unique<CPersonnelSingleBackFormationsDlg>();
+    case 17: return std::make_unique<CPersonnelMiscFormationsDlg>();
+    case 34: return std::make_unique<CMiscTendenciesDlg>();
+    default: break;
+    }
+    if (command >= 18 && command <= 27) {
+        auto screen = std::make_unique<COffensiveTendenciesDlg>();
+        screen->m_nSituation = command - 18;
+        return screen;
+    }
+    if (command >= 28 && command <= 33) {
+        auto screen = std::make_unique<CFormationUseDlg>();
+        screen->m_nBand = command - 28;
+        return screen;
+    }
+    if (command >= 35 && command <= 44) {
+        auto screen = std::make_unique<CDefensiveTendenciesDlg>();
+        screen->m_nSituation = command - 35;
+        return screen;
+    }
+    return nullptr;
+}
 }  // namespace
 
 CRosterCommandsDlg::CRosterCommandsDlg() : CCommandWindow(kRosterCommands) {}
@@ -206,8 +255,14 @@ void CRosterCommandsDlg::RunCommand(int command) {
         OpenPersonnelScreen(command);
         return;
     }
-    // The screens themselves come with the roster, personnel, depth-chart, game-plan and
-    // history screens; until they are wired an allowed command opens nothing.
+    if (std::unique_ptr<CTeamPlanScreen> screen = TeamPlanScreen(command)) {
+        screen->m_pBlocks = m_pBlocks;
+        screen->m_pColors = m_pColors;
+        screen->DoModal();
+        return;
+    }
+    // The screens themselves come with the roster, personnel and history screens; until they
+    // are wired an allowed command opens nothing.
 }
 
 // View Staff (scouts first) and View Transaction Log, with the window's team names and cities.

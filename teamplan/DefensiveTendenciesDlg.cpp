@@ -1,0 +1,259 @@
+#include "teamplan/DefensiveTendenciesDlg.h"
+
+#include "ai/DepthChartWords.h"
+#include "teamplan/SituationBounds.h"
+
+namespace {
+
+using D = CDefensiveTendenciesDlg;
+namespace F = DefensePlanField;
+
+constexpr DWORD kDigits = ES_NUMBER | ES_AUTOHSCROLL;
+constexpr DWORD kAnyText = ES_AUTOHSCROLL;
+constexpr const char* kPercentTitle = "Invalid Percentage";
+constexpr int kFieldChars = 6;  // how much of a field OK reads
+
+const char* const kCaptions[kGamePlanSituations] = {
+    "Defensive Game Plan - Normal Situations",
+    "Defensive Game Plan - Your Team Leads",
+    "Defensive Game Plan - Your Team Leads, Fourth Quarter",
+    "Defensive Game Plan - Normal Situations, Fourth Quarter",
+    "Defensive Game Plan - Your Team Trails",
+    "Defensive Game Plan - Your Team Trails Significantly",
+    "Defensive Game Plan - Your Team Trails, Fourth Quarter",
+    "Defensive Game Plan - Inside Own Red Zone",
+    "Defensive Game Plan - Inside Own 3-Yard Line",
+    "Defensive Game Plan - Inside Opponent's 6-Yard Line",
+};
+
+constexpr const char* kBeforeLastQuarter =
+    "This situation is superceded by the fourth quarter and the yardage situations.";
+constexpr const char* kLastQuarter =
+    "This situation is used in all fourth quarter situations within this point spread.";
+constexpr const char* kFieldPosition = "This situation is superceded by the fourth quarter situations.";
+constexpr const char* kBackedUp =
+    "This situation is superceded by the fourth quarter situations when trailing in the game.";
+const char* const kExplanations[kGamePlanSituations] = {
+    kBeforeLastQuarter, kBeforeLastQuarter, kLastQuarter,   kLastQuarter,   kBeforeLastQuarter,
+    kBeforeLastQuarter, kLastQuarter,       kFieldPosition, kFieldPosition, kBackedUp,
+};
+
+// The double-team settings' captions by orientation: by side of formation, by receiver covered.
+const char* const kDoubleTeamLabels[2][2] = {{"Double-Team on Strong Side", "Double-Team on Weak Side"},
+                                             {"Double-Team top WR", "Double-Team second WR"}};
+
+const char* const kDowns[4] = {"First Down", "Second Down", "Third Down", "Fourth Down"};
+const char* const kDistances[4] = {"1-2", "3-7", "8-10", "11+"};
+const char* const kPackages[3] = {"Goal-Line Package", "Nickel Package", "Dime Package"};
+const char* const kCoverages[5] = {"Man to Man (Loose)", "Bump and Run", "2-Deep Zone", "3-Deep Zone", "4-Deep Zone"};
+const char* const kSettings[4] = {"Aggressive Run Defense", "Aggressive Pass Defense", "Blitz Frequency",
+                                  "Blitz Multiple Players"};
+
+DlgControl Text(const char* text, DlgRect r, DWORD style = SS_LEFT, int id = IDC_STATIC) {
+    return {id, Ctl::Static, r, text, style | SS_NOPREFIX};
+}
+DlgControl Field(int id, DlgRect r, DWORD style) { return {id, Ctl::Edit, r, "", style}; }
+
+// A column of labelled fields in a group box: labels 74 wide, fields 22 wide, rows 14 apart.
+void AddFieldGroup(std::vector<DlgControl>& c, const char* caption, DlgRect box, int firstId, const char* const* labels,
+                   int count) {
+    c.push_back({IDC_STATIC, Ctl::GroupBox, box, caption});
+    for (int k = 0; k < count; ++k) {
+        c.push_back(Text(labels[k], {box.x + 6, box.y + 14 + 14 * k, 74, 8}));
+        c.push_back(Field(firstId + k, {box.x + box.cx - 28, box.y + 12 + 14 * k, 22, 12}, kDigits));
+    }
+}
+
+// The circumstances across the top as on the offensive screen; the run-percentage grid and the
+// packages on the left; coverages and settings side by side on the right, the cornerbacks'
+// orientation under them; the buttons along the bottom.
+DialogTemplate MakeTemplate() {
+    std::vector<DlgControl> c;
+    c.push_back({IDC_STATIC, Ctl::GroupBox, {7, 4, 426, 40}, "Use these tendencies under these circumstances"});
+    c.push_back(Text("Lead: from", {14, 17, 38, 8}));
+    c.push_back(Field(D::IDC_LEAD_FROM, {54, 15, 22, 12}, kAnyText));
+    c.push_back(Text("points to", {80, 17, 34, 8}));
+    c.push_back(Field(D::IDC_LEAD_TO, {116, 15, 22, 12}, kAnyText));
+    c.push_back(Text("points.        In fourth quarter, with less than", {142, 17, 160, 8}));
+    c.push_back(Field(D::IDC_MINUTES, {304, 15, 18, 12}, kDigits));
+    c.push_back(Text("minutes to play", {326, 17, 60, 8}));
+    c.push_back(Text("", {14, 30, 412, 8}, SS_LEFT, D::IDC_EXPLANATION));
+
+    c.push_back({IDC_STATIC, Ctl::GroupBox, {7, 48, 200, 90}, "Percentage of Running Plays Expected"});
+    c.push_back(Text("Downs\\Yards to Go", {14, 59, 80, 8}));
+    for (int b = 0; b < 4; ++b) c.push_back(Text(kDistances[b], {70 + 32 * b, 70, 26, 8}, SS_CENTER));
+    for (int d = 0; d < 4; ++d) {
+        c.push_back(Text(kDowns[d], {14, 82 + 14 * d, 52, 8}));
+        for (int b = 0; b < 4; ++b)
+            c.push_back(Field(D::IDC_RUN_PERCENT + 4 * d + b, {70 + 32 * b, 80 + 14 * d, 26, 12}, kDigits));
+    }
+    AddFieldGroup(c, "Personnel Packages", {7, 144, 200, 56}, D::IDC_PACKAGES, kPackages, 3);
+    AddFieldGroup(c, "Pass Coverages", {214, 48, 107, 84}, D::IDC_COVERAGES, kCoverages, 5);
+    AddFieldGroup(c, "Defensive Settings", {326, 48, 107, 84}, D::IDC_SETTINGS, kSettings, 4);
+
+    c.push_back({IDC_STATIC, Ctl::GroupBox, {214, 136, 219, 64}, "Cornerback Orientation"});
+    c.push_back({D::IDC_ORIENT_SIDE, Ctl::Button, {220, 148, 102, 14}, "Orient CB by Side of Formation", BS_OWNERDRAW});
+    c.push_back({D::IDC_ORIENT_RECEIVER, Ctl::Button, {326, 148, 101, 14}, "Orient CB by WR Covered", BS_OWNERDRAW});
+    c.push_back(Text("", {220, 168, 100, 8}, SS_LEFT, D::IDC_DOUBLE_TEAM1_LABEL));
+    c.push_back(Field(D::IDC_DOUBLE_TEAM1, {326, 166, 22, 12}, kDigits));
+    c.push_back(Text("", {220, 184, 100, 8}, SS_LEFT, D::IDC_DOUBLE_TEAM2_LABEL));
+    c.push_back(Field(D::IDC_DOUBLE_TEAM2, {326, 182, 22, 12}, kDigits));
+
+    c.push_back({D::IDC_RECOMMEND, Ctl::Button, {7, 210, 70, 14}, "Recommend", BS_OWNERDRAW});
+    c.push_back({IDCANCEL, Ctl::Button, {84, 210, 70, 14}, "Cancel", BS_OWNERDRAW});
+    c.push_back({IDOK, Ctl::Button, {161, 210, 70, 14}, "OK", BS_OWNERDRAW});
+    c.push_back({D::IDC_SET_ALL, Ctl::Button, {283, 210, 150, 14}, "Set All Screens to this Default", BS_OWNERDRAW});
+    return {D::IDD, "Defensive Tendencies", {0, 0, 440, 232}, {"Arial", 8}, c, DS_CENTER};
+}
+
+}  // namespace
+
+const DialogTemplate& CDefensiveTendenciesDlg::Template() {
+    static const DialogTemplate kTemplate = MakeTemplate();
+    return kTemplate;
+}
+
+CDefensiveTendenciesDlg::CDefensiveTendenciesDlg() : CGamePlanDlg(Template()) {}
+
+BEGIN_MESSAGE_MAP(CDefensiveTendenciesDlg, CGamePlanDlg)
+    ON_BN_CLICKED(IDC_ORIENT_SIDE, &CDefensiveTendenciesDlg::OnOrientBySide)
+    ON_BN_CLICKED(IDC_ORIENT_RECEIVER, &CDefensiveTendenciesDlg::OnOrientByReceiver)
+    ON_BN_CLICKED(IDC_SET_ALL, &CDefensiveTendenciesDlg::OnSetAllScreens)
+END_MESSAGE_MAP()
+
+const char* CDefensiveTendenciesDlg::Caption(int situation) {
+    return situation >= 0 && situation < kGamePlanSituations ? kCaptions[situation] : "";
+}
+
+const char* CDefensiveTendenciesDlg::Explanation(int situation) {
+    return situation >= 0 && situation < kGamePlanSituations ? kExplanations[situation] : "";
+}
+
+void CDefensiveTendenciesDlg::NormaliseCoverages(int shares[5]) {
+    int sum = 0;
+    for (int k = 0; k < 5; ++k) sum += shares[k];
+    if (sum > 0) {
+        int scaled = 0;
+        for (int k = 0; k < 5; ++k) scaled += shares[k] = shares[k] * 100 / sum;
+        shares[0] += 100 - scaled;
+    } else {
+        shares[0] += 100;
+    }
+}
+
+BOOL CDefensiveTendenciesDlg::OnInitDialog() {
+    CGamePlanDlg::OnInitDialog();
+    if (m_nSituation < 0 || m_nSituation >= kGamePlanSituations) m_nSituation = kSituationNormal;
+    for (CWnd* child : GetChildren())
+        if (child->GetKind() == WndKind::Edit)
+            LimitField(child->GetDlgCtrlID(), child->GetDlgCtrlID() == IDC_MINUTES ? 2 : 3);
+    if (!OpenPlan({{&m_btnOK, IDOK},
+                   {&m_btnCancel, IDCANCEL},
+                   {&m_btnRecommend, IDC_RECOMMEND},
+                   {&m_btnSetAll, IDC_SET_ALL},
+                   {&m_btnBySide, IDC_ORIENT_SIDE},
+                   {&m_btnByReceiver, IDC_ORIENT_RECEIVER}}))
+        return TRUE;
+    if (m_nSituation != kSituationNormal) GetDlgItem(IDC_SET_ALL)->ShowWindow(SW_HIDE);
+    SetWindowText(Caption(m_nSituation));
+    return TRUE;
+}
+
+void CDefensiveTendenciesDlg::FillFields() {
+    for (int k = 0; k < 16; ++k) ShowNumber(IDC_RUN_PERCENT + k, m_work[PlanWord(F::kRunPercent + k)]);
+    for (int k = 0; k < 3; ++k) ShowNumber(IDC_PACKAGES + k, m_work[PlanWord(F::kGoalLine + k)]);
+    for (int k = 0; k < 5; ++k) ShowNumber(IDC_COVERAGES + k, m_work[PlanWord(F::kCoverage + k)]);
+    for (int k = 0; k < 4; ++k) ShowNumber(IDC_SETTINGS + k, m_work[PlanWord(F::kAggressiveRun + k)]);
+    ShowNumber(IDC_DOUBLE_TEAM1, m_work[PlanWord(F::kDoubleTeam1)]);
+    ShowNumber(IDC_DOUBLE_TEAM2, m_work[PlanWord(F::kDoubleTeam2)]);
+    ShowBound(IDC_LEAD_FROM, m_work[PlanWord(F::kLeadFrom)], LeadFromRange(m_nSituation).open);
+    ShowBound(IDC_LEAD_TO, m_work[PlanWord(F::kLeadTo)], LeadToRange(m_nSituation).open);
+    ShowBound(IDC_MINUTES, m_work[PlanWord(F::kMinutes)], MinutesRange(m_nSituation).open);
+    SetDlgItemText(IDC_EXPLANATION, Explanation(m_nSituation));
+    ShowOrientation();
+}
+
+void CDefensiveTendenciesDlg::ShowOrientation() {
+    const int byReceiver = m_work[PlanWord(F::kCornerbackOrientation)] != 0 ? 1 : 0;
+    m_btnBySide.m_nMode = byReceiver ? 1 : 2;
+    m_btnByReceiver.m_nMode = byReceiver ? 2 : 1;
+    SetDlgItemText(IDC_DOUBLE_TEAM1_LABEL, kDoubleTeamLabels[byReceiver][0]);
+    SetDlgItemText(IDC_DOUBLE_TEAM2_LABEL, kDoubleTeamLabels[byReceiver][1]);
+    Invalidate();
+}
+
+void CDefensiveTendenciesDlg::Orient(int orientation) {
+    const int now = m_work[PlanWord(F::kCornerbackOrientation)] != 0 ? 1 : 0;
+    if (now == orientation) return;
+    m_work[PlanWord(F::kCornerbackOrientation)] = orientation;
+    ShowOrientation();
+}
+
+void CDefensiveTendenciesDlg::OnOrientBySide() { Orient(0); }
+
+void CDefensiveTendenciesDlg::OnOrientByReceiver() { Orient(1); }
+
+void CDefensiveTendenciesDlg::OnSetAllScreens() {
+    m_bSetAll = m_logic.ShowMessage(
+                    "Setting this button will cause all your other defensive game plan screens to be reset to the "
+                    "values indicated on this screen. Do you wish to proceed?",
+                    "Confirm Selection", 1) == 1;
+}
+
+bool CDefensiveTendenciesDlg::ReadFields(std::string& text, const char*& title) {
+    auto read = [this](int id) { return WholeNumber(FieldText(id).substr(0, kFieldChars)); };
+    struct Group {
+        int firstId, firstField, count;
+        const char* text;
+    };
+    const Group groups[4] = {
+        {IDC_RUN_PERCENT, F::kRunPercent, 16, "Rushing Percentages must range from 0 to 100"},
+        {IDC_PACKAGES, F::kGoalLine, 3, "Personnel Package Percentages must range from 0 to 100"},
+        {IDC_COVERAGES, F::kCoverage, 5, "Pass Coverage Percentages must range from 0 to 100"},
+        {IDC_SETTINGS, F::kAggressiveRun, 4, "Defensive Settings Percentages must range from 0 to 100"},
+    };
+    title = kPercentTitle;
+    for (const Group& g : groups)
+        for (int k = 0; k < g.count; ++k) {
+            const int v = read(g.firstId + k);
+            if (v < 0 || v > 100) return text = g.text, false;
+            m_work[PlanWord(g.firstField + k)] = v;
+        }
+    int shares[5];
+    for (int k = 0; k < 5; ++k) shares[k] = m_work[PlanWord(F::kCoverage + k)];
+    NormaliseCoverages(shares);
+    for (int k = 0; k < 5; ++k) m_work[PlanWord(F::kCoverage + k)] = shares[k];
+    for (int k = 0; k < 2; ++k) {
+        const int v = read(IDC_DOUBLE_TEAM1 + k);
+        if (v < 0 || v > 100) return text = "Coverage Settings Percentages must range from 0 to 100", false;
+        m_work[PlanWord(F::kDoubleTeam1 + k)] = v;
+    }
+
+    // Only the bounds the situation uses are read; the others keep what they hold.
+    title = kBoundTitle;
+    const int from = LeadFromRange(m_nSituation).open ? read(IDC_LEAD_FROM) : m_work[PlanWord(F::kLeadFrom)];
+    const int to = LeadToRange(m_nSituation).open ? read(IDC_LEAD_TO) : m_work[PlanWord(F::kLeadTo)];
+    const int minutes = MinutesRange(m_nSituation).open ? read(IDC_MINUTES) : m_work[PlanWord(F::kMinutes)];
+    text = FirstBoundFailure(m_nSituation, from, to, minutes);
+    if (!text.empty()) return false;
+    m_work[PlanWord(F::kLeadFrom)] = from;
+    m_work[PlanWord(F::kLeadTo)] = to;
+    m_work[PlanWord(F::kMinutes)] = minutes;
+    return true;
+}
+
+void CDefensiveTendenciesDlg::OnOK() {
+    std::string text;
+    const char* title = "";
+    if (!ReadFields(text, title)) {
+        Refuse(text.c_str(), title);
+        return;
+    }
+    TeamRecord& team = UserRecord();
+    for (int k = 0; k < TeamRecord::kDefensivePlanSize; ++k) team[PlanWord(k)] = m_work[PlanWord(k)];
+    AdjoinNeighbourBounds(team, m_nSituation, kDefensiveBounds);
+    if (m_bSetAll && m_nSituation == kSituationNormal)
+        for (int s = 1; s < kGamePlanSituations; ++s)
+            for (int k = 0; k < F::kLeadFrom; ++k) team.SetDefensivePlan(s, k, team.DefensivePlan(kSituationNormal, k));
+    CGamePlanDlg::OnOK();
+}
