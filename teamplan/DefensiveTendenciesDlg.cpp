@@ -54,12 +54,12 @@ DlgControl Text(const char* text, DlgRect r, DWORD style = SS_LEFT, int id = IDC
 }
 DlgControl Field(int id, DlgRect r, DWORD style) { return {id, Ctl::Edit, r, "", style}; }
 
-// A column of labelled fields in a group box: labels 74 wide, fields 22 wide, rows 14 apart.
+// A column of labelled fields in a group box: fields 22 wide at the right, rows 14 apart.
 void AddFieldGroup(std::vector<DlgControl>& c, const char* caption, DlgRect box, int firstId, const char* const* labels,
                    int count) {
     c.push_back({IDC_STATIC, Ctl::GroupBox, box, caption});
     for (int k = 0; k < count; ++k) {
-        c.push_back(Text(labels[k], {box.x + 6, box.y + 14 + 14 * k, 74, 8}));
+        c.push_back(Text(labels[k], {box.x + 6, box.y + 14 + 14 * k, box.cx - 36, 8}));
         c.push_back(Field(firstId + k, {box.x + box.cx - 28, box.y + 12 + 14 * k, 22, 12}, kDigits));
     }
 }
