@@ -54,13 +54,13 @@ DlgControl Text(const char* text, DlgRect r, DWORD style = SS_LEFT, int id = IDC
 }
 DlgControl Field(int id, DlgRect r, DWORD style) { return {id, Ctl::Edit, r, "", style}; }
 
-// A column of labelled fields in a group box: fields 22 wide at the right, rows 14 apart.
+// A column of labelled fields in a group box: fields 26 wide at the right, rows 14 apart.
 void AddFieldGroup(std::vector<DlgControl>& c, const char* caption, DlgRect box, int firstId, const char* const* labels,
                    int count) {
     c.push_back({IDC_STATIC, Ctl::GroupBox, box, caption});
     for (int k = 0; k < count; ++k) {
-        c.push_back(Text(labels[k], {box.x + 6, box.y + 14 + 14 * k, box.cx - 36, 8}));
-        c.push_back(Field(firstId + k, {box.x + box.cx - 28, box.y + 12 + 14 * k, 22, 12}, kDigits));
+        c.push_back(Text(labels[k], {box.x + 6, box.y + 14 + 14 * k, box.cx - 40, 8}));
+        c.push_back(Field(firstId + k, {box.x + box.cx - 32, box.y + 12 + 14 * k, 26, 12}, kDigits));
     }
 }
 
@@ -69,15 +69,15 @@ void AddFieldGroup(std::vector<DlgControl>& c, const char* caption, DlgRect box,
 // orientation under them; the buttons along the bottom.
 DialogTemplate MakeTemplate() {
     std::vector<DlgControl> c;
-    c.push_back({IDC_STATIC, Ctl::GroupBox, {7, 4, 426, 40}, "Use these tendencies under these circumstances"});
+    c.push_back({IDC_STATIC, Ctl::GroupBox, {7, 4, 457, 40}, "Use these tendencies under these circumstances"});
     c.push_back(Text("Lead: from", {14, 17, 38, 8}));
-    c.push_back(Field(D::IDC_LEAD_FROM, {54, 15, 22, 12}, kAnyText));
-    c.push_back(Text("points to", {80, 17, 34, 8}));
-    c.push_back(Field(D::IDC_LEAD_TO, {116, 15, 22, 12}, kAnyText));
-    c.push_back(Text("points.        In fourth quarter, with less than", {142, 17, 160, 8}));
+    c.push_back(Field(D::IDC_LEAD_FROM, {54, 15, 24, 12}, kAnyText));
+    c.push_back(Text("points to", {82, 17, 34, 8}));
+    c.push_back(Field(D::IDC_LEAD_TO, {118, 15, 24, 12}, kAnyText));
+    c.push_back(Text("points.        In fourth quarter, with less than", {146, 17, 156, 8}));
     c.push_back(Field(D::IDC_MINUTES, {304, 15, 18, 12}, kDigits));
     c.push_back(Text("minutes to play", {326, 17, 60, 8}));
-    c.push_back(Text("", {14, 30, 412, 8}, SS_LEFT, D::IDC_EXPLANATION));
+    c.push_back(Text("", {14, 30, 432, 8}, SS_LEFT, D::IDC_EXPLANATION));
 
     c.push_back({IDC_STATIC, Ctl::GroupBox, {7, 48, 200, 90}, "Percentage of Running Plays Expected"});
     c.push_back(Text("Downs\\Yards to Go", {14, 59, 80, 8}));
@@ -88,22 +88,22 @@ DialogTemplate MakeTemplate() {
             c.push_back(Field(D::IDC_RUN_PERCENT + 4 * d + b, {70 + 32 * b, 80 + 14 * d, 26, 12}, kDigits));
     }
     AddFieldGroup(c, "Personnel Packages", {7, 144, 200, 56}, D::IDC_PACKAGES, kPackages, 3);
-    AddFieldGroup(c, "Pass Coverages", {214, 48, 107, 84}, D::IDC_COVERAGES, kCoverages, 5);
-    AddFieldGroup(c, "Defensive Settings", {326, 48, 107, 84}, D::IDC_SETTINGS, kSettings, 4);
+    AddFieldGroup(c, "Pass Coverages", {214, 48, 112, 84}, D::IDC_COVERAGES, kCoverages, 5);
+    AddFieldGroup(c, "Defensive Settings", {330, 48, 134, 84}, D::IDC_SETTINGS, kSettings, 4);
 
-    c.push_back({IDC_STATIC, Ctl::GroupBox, {214, 136, 219, 64}, "Cornerback Orientation"});
-    c.push_back({D::IDC_ORIENT_SIDE, Ctl::Button, {220, 148, 102, 14}, "Orient CB by Side of Formation", BS_OWNERDRAW});
-    c.push_back({D::IDC_ORIENT_RECEIVER, Ctl::Button, {326, 148, 101, 14}, "Orient CB by WR Covered", BS_OWNERDRAW});
-    c.push_back(Text("", {220, 168, 100, 8}, SS_LEFT, D::IDC_DOUBLE_TEAM1_LABEL));
-    c.push_back(Field(D::IDC_DOUBLE_TEAM1, {326, 166, 22, 12}, kDigits));
-    c.push_back(Text("", {220, 184, 100, 8}, SS_LEFT, D::IDC_DOUBLE_TEAM2_LABEL));
-    c.push_back(Field(D::IDC_DOUBLE_TEAM2, {326, 182, 22, 12}, kDigits));
+    c.push_back({IDC_STATIC, Ctl::GroupBox, {214, 136, 250, 64}, "Cornerback Orientation"});
+    c.push_back({D::IDC_ORIENT_SIDE, Ctl::Button, {220, 148, 118, 14}, "Orient CB by Side of Formation", BS_OWNERDRAW});
+    c.push_back({D::IDC_ORIENT_RECEIVER, Ctl::Button, {342, 148, 116, 14}, "Orient CB by WR Covered", BS_OWNERDRAW});
+    c.push_back(Text("", {220, 168, 110, 8}, SS_LEFT, D::IDC_DOUBLE_TEAM1_LABEL));
+    c.push_back(Field(D::IDC_DOUBLE_TEAM1, {342, 166, 26, 12}, kDigits));
+    c.push_back(Text("", {220, 184, 110, 8}, SS_LEFT, D::IDC_DOUBLE_TEAM2_LABEL));
+    c.push_back(Field(D::IDC_DOUBLE_TEAM2, {342, 182, 26, 12}, kDigits));
 
     c.push_back({D::IDC_RECOMMEND, Ctl::Button, {7, 210, 70, 14}, "Recommend", BS_OWNERDRAW});
     c.push_back({IDCANCEL, Ctl::Button, {84, 210, 70, 14}, "Cancel", BS_OWNERDRAW});
     c.push_back({IDOK, Ctl::Button, {161, 210, 70, 14}, "OK", BS_OWNERDRAW});
-    c.push_back({D::IDC_SET_ALL, Ctl::Button, {283, 210, 150, 14}, "Set All Screens to this Default", BS_OWNERDRAW});
-    return {D::IDD, "Defensive Tendencies", {0, 0, 440, 232}, {"Arial", 8}, c, DS_CENTER};
+    c.push_back({D::IDC_SET_ALL, Ctl::Button, {314, 210, 150, 14}, "Set All Screens to this Default", BS_OWNERDRAW});
+    return {D::IDD, "Defensive Tendencies", {0, 0, 471, 232}, {"Arial", 8}, c, DS_CENTER};
 }
 
 }  // namespace

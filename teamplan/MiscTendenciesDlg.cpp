@@ -26,31 +26,31 @@ DialogTemplate MakeTemplate() {
     std::vector<DlgControl> c;
     c.push_back({IDC_STATIC, Ctl::GroupBox, {7, 7, 200, 46}, "Miscellaneous Settings (50 = Average)"});
     c.push_back(Text("Use of Injured Players", {14, 22, 120, 8}));
-    c.push_back({D::IDC_INJURED_PLAYERS, Ctl::Edit, {170, 20, 24, 12}, "", ES_NUMBER | ES_AUTOHSCROLL});
+    c.push_back({D::IDC_INJURED_PLAYERS, Ctl::Edit, {170, 20, 26, 12}, "", ES_NUMBER | ES_AUTOHSCROLL});
     c.push_back(Text("Use of Fake Kicks", {14, 36, 120, 8}));
-    c.push_back({D::IDC_FAKE_KICKS, Ctl::Edit, {170, 34, 24, 12}, "", ES_NUMBER | ES_AUTOHSCROLL});
+    c.push_back({D::IDC_FAKE_KICKS, Ctl::Edit, {170, 34, 26, 12}, "", ES_NUMBER | ES_AUTOHSCROLL});
     c.push_back({IDC_STATIC, Ctl::GroupBox, {7, 58, 200, 34}, "Choose Defensive Front"});
     c.push_back({D::IDC_THREE_FOUR, Ctl::Button, {14, 71, 88, 14}, "34 Defense", BS_OWNERDRAW});
     c.push_back({D::IDC_FOUR_THREE, Ctl::Button, {112, 71, 88, 14}, "43 Defense", BS_OWNERDRAW});
-    c.push_back({IDC_STATIC, Ctl::GroupBox, {214, 7, 219, 85}, "Choose Blitzers"});
+    c.push_back({IDC_STATIC, Ctl::GroupBox, {214, 7, 238, 85}, "Choose Blitzers"});
     for (int k = 0; k < kBlitzers; ++k) {
-        const int x = k % 2 == 0 ? 220 : 326, y = 20 + 13 * (k / 2);
-        c.push_back(Text(kBlitzLabels[k], {x, y + 2, 76, 8}));
-        c.push_back({D::IDC_BLITZ + k, Ctl::Edit, {x + 78, y, 24, 12}, "", ES_AUTOHSCROLL});
+        const int x = k % 2 == 0 ? 220 : 336, y = 20 + 13 * (k / 2);
+        c.push_back(Text(kBlitzLabels[k], {x, y + 2, 80, 8}));
+        c.push_back({D::IDC_BLITZ + k, Ctl::Edit, {x + 82, y, 30, 12}, "", ES_AUTOHSCROLL});
     }
     c.push_back(
         Text("Blitzes should add to 100.0 percent. The game will ensure these values add up to 100.0 when you "
              "click OK and exit this screen. These values do not affect the blitz frequency values on the "
              "defensive situation screens.",
-             {7, 98, 426, 24}));
+             {7, 98, 445, 24}));
     c.push_back(
         Text("If you are running a 43 defense, the game will ignore the value you set for the weak inside "
              "linebacker (WILB).",
-             {7, 124, 426, 8}));
-    c.push_back({IDOK, Ctl::Button, {92, 140, 70, 14}, "OK", BS_OWNERDRAW});
-    c.push_back({D::IDC_RECOMMEND, Ctl::Button, {185, 140, 70, 14}, "Recommend", BS_OWNERDRAW});
-    c.push_back({IDCANCEL, Ctl::Button, {278, 140, 70, 14}, "Cancel", BS_OWNERDRAW});
-    return {D::IDD, "Miscellaneous Game Plan Tendencies", {0, 0, 440, 162}, {"Arial", 8}, c, DS_CENTER};
+             {7, 124, 445, 8}));
+    c.push_back({IDOK, Ctl::Button, {102, 140, 70, 14}, "OK", BS_OWNERDRAW});
+    c.push_back({D::IDC_RECOMMEND, Ctl::Button, {195, 140, 70, 14}, "Recommend", BS_OWNERDRAW});
+    c.push_back({IDCANCEL, Ctl::Button, {288, 140, 70, 14}, "Cancel", BS_OWNERDRAW});
+    return {D::IDD, "Miscellaneous Game Plan Tendencies", {0, 0, 459, 162}, {"Arial", 8}, c, DS_CENTER};
 }
 
 }  // namespace

@@ -55,17 +55,17 @@ DlgControl Field(int id, DlgRect r, DWORD style) { return {id, Ctl::Edit, r, "",
 // the three settings under the grid; the buttons along the bottom. Rows are 14 units apart.
 DialogTemplate MakeTemplate() {
     std::vector<DlgControl> c;
-    c.push_back({IDC_STATIC, Ctl::GroupBox, {7, 4, 426, 40}, "Use these tendencies under these circumstances"});
+    c.push_back({IDC_STATIC, Ctl::GroupBox, {7, 4, 427, 40}, "Use these tendencies under these circumstances"});
     c.push_back(Text("Lead: from", {14, 17, 38, 8}));
-    c.push_back(Field(D::IDC_LEAD_FROM, {54, 15, 22, 12}, kAnyText));
-    c.push_back(Text("points to", {80, 17, 34, 8}));
-    c.push_back(Field(D::IDC_LEAD_TO, {116, 15, 22, 12}, kAnyText));
-    c.push_back(Text("points.        In fourth quarter, with less than", {142, 17, 160, 8}));
+    c.push_back(Field(D::IDC_LEAD_FROM, {54, 15, 24, 12}, kAnyText));
+    c.push_back(Text("points to", {82, 17, 34, 8}));
+    c.push_back(Field(D::IDC_LEAD_TO, {118, 15, 24, 12}, kAnyText));
+    c.push_back(Text("points.        In fourth quarter, with less than", {146, 17, 156, 8}));
     c.push_back(Field(D::IDC_MINUTES, {304, 15, 18, 12}, kDigits));
     c.push_back(Text("minutes to play", {326, 17, 60, 8}));
     c.push_back({D::IDC_EXPLANATION, Ctl::Static, {14, 30, 412, 8}, "", SS_LEFT | SS_NOPREFIX});
 
-    c.push_back({IDC_STATIC, Ctl::GroupBox, {7, 48, 200, 118}, "Percentage of Running Plays Called"});
+    c.push_back({IDC_STATIC, Ctl::GroupBox, {7, 48, 196, 118}, "Percentage of Running Plays Called"});
     c.push_back(Text("Downs\\Yards to Go", {14, 59, 80, 8}));
     for (int b = 0; b < 4; ++b) c.push_back(Text(kDistances[b], {70 + 32 * b, 70, 26, 8}, SS_CENTER));
     for (int d = 0; d < 4; ++d) {
@@ -76,37 +76,37 @@ DialogTemplate MakeTemplate() {
     c.push_back(
         Text("These selections control the percentage of running plays your team will call in this down and "
              "yardage situation.",
-             {14, 138, 186, 24}));
+             {14, 138, 182, 24}));
 
-    c.push_back({IDC_STATIC, Ctl::GroupBox, {214, 48, 107, 122}, "Choose Run Direction"});
-    c.push_back({IDC_STATIC, Ctl::GroupBox, {326, 48, 107, 122}, "Choose Pass Distance"});
+    c.push_back({IDC_STATIC, Ctl::GroupBox, {210, 48, 110, 122}, "Choose Run Direction"});
+    c.push_back({IDC_STATIC, Ctl::GroupBox, {324, 48, 110, 122}, "Choose Pass Distance"});
     for (int k = 0; k < 8; ++k) {
-        c.push_back(Text(kRunDirections[k], {220, 62 + 13 * k, 72, 8}));
-        c.push_back(Field(D::IDC_RUN_DIRECTION + k, {294, 60 + 13 * k, 24, 12}, kAnyText));
-        c.push_back(Text(kPassDistances[k], {332, 62 + 13 * k, 72, 8}));
-        c.push_back(Field(D::IDC_PASS_DISTANCE + k, {406, 60 + 13 * k, 24, 12}, kAnyText));
+        c.push_back(Text(kRunDirections[k], {216, 62 + 13 * k, 70, 8}));
+        c.push_back(Field(D::IDC_RUN_DIRECTION + k, {288, 60 + 13 * k, 28, 12}, kAnyText));
+        c.push_back(Text(kPassDistances[k], {330, 62 + 13 * k, 64, 8}));
+        c.push_back(Field(D::IDC_PASS_DISTANCE + k, {402, 60 + 13 * k, 28, 12}, kAnyText));
     }
     c.push_back(
         Text("These selections control the percentages of run plays run in specific directions, and the "
              "percentages of pass plays intended to travel specific distances.",
-             {214, 174, 219, 24}));
+             {210, 174, 224, 24}));
     c.push_back(
         Text("These percentages should add up to 100.0. The game will ensure this happens by adjusting the "
              "values you entered when you exit this screen.",
-             {214, 200, 219, 24}));
+             {210, 200, 224, 24}));
 
     const char* const settings[3] = {"Go for it on Fourth Down (50 = Average)",
                                      "Fullback Rushing Percentage (40 = maximum)", "Reverse Frequency (50 = Average)"};
     for (int k = 0; k < 3; ++k) {
-        c.push_back(Text(settings[k], {14, 176 + 16 * k, 156, 8}));
-        c.push_back(Field(D::IDC_GO_FOR_IT + k, {176, 174 + 16 * k, 24, 12}, kDigits));
+        c.push_back(Text(settings[k], {14, 176 + 16 * k, 154, 8}));
+        c.push_back(Field(D::IDC_GO_FOR_IT + k, {172, 174 + 16 * k, 26, 12}, kDigits));
     }
 
     c.push_back({D::IDC_RECOMMEND, Ctl::Button, {7, 232, 70, 14}, "Recommend", BS_OWNERDRAW});
     c.push_back({IDCANCEL, Ctl::Button, {84, 232, 70, 14}, "Cancel", BS_OWNERDRAW});
     c.push_back({IDOK, Ctl::Button, {161, 232, 70, 14}, "OK", BS_OWNERDRAW});
-    c.push_back({D::IDC_SET_ALL, Ctl::Button, {283, 232, 150, 14}, "Set All Screens to this Default", BS_OWNERDRAW});
-    return {D::IDD, "Offensive Tendencies", {0, 0, 440, 254}, {"Arial", 8}, c, DS_CENTER};
+    c.push_back({D::IDC_SET_ALL, Ctl::Button, {284, 232, 150, 14}, "Set All Screens to this Default", BS_OWNERDRAW});
+    return {D::IDD, "Offensive Tendencies", {0, 0, 441, 254}, {"Arial", 8}, c, DS_CENTER};
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "teamplan/PersonnelFormationsDlg.h"
 
+#include "ai/DepthChartWords.h"
 #include "platform/DataExchange.h"
 #include "platform/Edit.h"
 
@@ -62,7 +63,7 @@ std::string CPersonnelFormationsDlg::FirstDuplicate(const PersonnelScreen& scree
 
 // Three frames of 408 x 66 stacked from y 7; in each, the line's text across the middle, each
 // drop-down (66 wide) under its centred label and the finesse field at the right, its label
-// ending just left of it; the buttons along the bottom.
+// ending just left of it, level with the field's foot; the buttons along the bottom.
 DialogTemplate CPersonnelFormationsDlg::MakeTemplate(const PersonnelScreen& screen) {
     std::vector<DlgControl> c;
     for (int k = 0; k < kFormationsShown; ++k) {
@@ -71,7 +72,7 @@ DialogTemplate CPersonnelFormationsDlg::MakeTemplate(const PersonnelScreen& scre
         c.push_back({IDC_STATIC, Ctl::GroupBox, {7, top, 408, 66}, f.caption});
         c.push_back({IDC_STATIC,
                      Ctl::Static,
-                     {k == 0 ? 168 : 167, top + 8, 86, 8},
+                     {k == 0 ? 161 : 160, top + 8, 100, 8},
                      "LT    LG    C/QB    RG    RT",
                      SS_CENTER | SS_NOPREFIX});
         for (int p = 0; p < 5; ++p) {
@@ -81,10 +82,11 @@ DialogTemplate CPersonnelFormationsDlg::MakeTemplate(const PersonnelScreen& scre
         }
         c.push_back({IDC_STATIC,
                      Ctl::Static,
-                     {385 - f.finesseLabelWidth, top + 49, f.finesseLabelWidth, 8},
+                     {385 - f.finesseLabelWidth, top + 57 - 8 * f.finesseLabelLines, f.finesseLabelWidth,
+                      8 * f.finesseLabelLines},
                      f.finesseLabel,
                      SS_RIGHT | SS_NOPREFIX});
-        c.push_back({IDC_FINESSE + k, Ctl::Edit, {387, top + 47, 20, 14}, "", ES_NUMBER | ES_AUTOHSCROLL});
+        c.push_back({IDC_FINESSE + k, Ctl::Edit, {387, top + 47, 24, 14}, "", ES_NUMBER | ES_AUTOHSCROLL});
     }
     c.push_back({IDOK, Ctl::Button, {50, 217, 70, 14}, "OK", BS_OWNERDRAW});
     c.push_back({IDC_RECOMMEND, Ctl::Button, {176, 217, 70, 14}, "Recommend", BS_OWNERDRAW});
@@ -106,7 +108,8 @@ int CPersonnelFormationsDlg::PersonnelWord(int place) const {
 }
 
 int CPersonnelFormationsDlg::FinesseWord(int k) const {
-    return TeamRecord::kFormationPlan + TeamRecord::kFormationPlanSize * m_screen.formations[k].formation + 6;
+    return TeamRecord::kFormationPlan + TeamRecord::kFormationPlanSize * m_screen.formations[k].formation +
+        FormationPlanField::kFinesseRun;
 }
 
 void CPersonnelFormationsDlg::DoDataExchange(CDataExchange* dx) {

@@ -33,8 +33,10 @@ struct PersonnelFormation {
     const char* caption;
     const char* phrase;  // names the formation in the duplicate message
     PersonnelPosition positions[5];  // personnel places 0-4
+    // The finesse field's label, right-aligned just left of the field, on one or two lines.
     const char* finesseLabel = "Finesse Running Percentage";
-    int finesseLabelWidth = 93;
+    int finesseLabelWidth = 68;
+    int finesseLabelLines = 2;
 };
 
 struct PersonnelScreen {

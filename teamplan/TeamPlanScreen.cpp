@@ -15,6 +15,7 @@ CTeamPlanScreen::~CTeamPlanScreen() {
 BEGIN_MESSAGE_MAP(CTeamPlanScreen, CDialog)
     ON_WM_CTLCOLOR()
     ON_WM_DESTROY()
+    ON_WM_MEASUREITEM()
 END_MESSAGE_MAP()
 
 int CTeamPlanScreen::WholeNumber(const std::string& text) {
@@ -68,6 +69,14 @@ HBRUSH CTeamPlanScreen::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
     if (m_pColors && m_pBackBrush)
         if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pFaceBrush)) return b;
     return CDialog::OnCtlColor(dc, wnd, ctlColor);
+}
+
+void CTeamPlanScreen::OnMeasureItem(int id, LPMEASUREITEMSTRUCT mis) {
+    if (mis->CtlType == ODT_COMBOBOX) {
+        mis->itemHeight = 13;
+        return;
+    }
+    CDialog::OnMeasureItem(id, mis);
 }
 
 void CTeamPlanScreen::OnDestroy() {

@@ -47,6 +47,9 @@ protected:
 
     afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
     afx_msg void OnDestroy();
+    // Drop-down entries 13 pixels high, so that a closed drop-down fits the 12 dialog units
+    // between the rows of the screens' slots.
+    afx_msg void OnMeasureItem(int id, LPMEASUREITEMSTRUCT mis);
     DECLARE_MESSAGE_MAP()
 
     CLeagueLogic m_logic;
