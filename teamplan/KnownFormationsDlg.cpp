@@ -26,6 +26,15 @@ const DialogTemplate& CKnownFormationsDlg::Template() { return kTemplate; }
 
 CKnownFormationsDlg::CKnownFormationsDlg() : CTeamPlanScreen(kTemplate) {}
 
+BEGIN_MESSAGE_MAP(CKnownFormationsDlg, CTeamPlanScreen)
+    ON_NOTIFY(NM_RETURN, IDC_FORMATIONS, &CKnownFormationsDlg::OnReturnList)
+END_MESSAGE_MAP()
+
+void CKnownFormationsDlg::OnReturnList(NMHDR*, LRESULT* result) {
+    *result = 0;
+    OnOK();
+}
+
 void CKnownFormationsDlg::SetKnownFrom(const QuarterbackRecord& qb) {
     for (int f = 0; f < kGoalLine; ++f) m_nKnown[f] = qb.KnowsFormation(f) == 1 ? 1 : 0;
     m_nKnown[kGoalLine] = 1;

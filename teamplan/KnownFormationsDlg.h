@@ -32,6 +32,9 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
+    // Return on the list, which holds the focus, leaves as Exit does.
+    afx_msg void OnReturnList(NMHDR* hdr, LRESULT* result);
+    DECLARE_MESSAGE_MAP()
 
 private:
     CMarrBtn m_btnExit;

@@ -3,7 +3,7 @@
 // the model draws it with every control inside its dialog and apart from the others; Escape
 // closes each. On the backfield screen Tab moves the scouting report to the next slot's
 // player, Recommend and OK store the coach's chart; on the miscellaneous screen a click
-// latches the other front.
+// latches the other front; a quarterback's known formations close with Return.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "platform/wx/WxBackend.h"
 #include "storage/NewLeague.h"
 #include "teamplan/DepthChartBackfieldDlg.h"
+#include "teamplan/KnownFormationsDlg.h"
 #include "teamplan/MiscTendenciesDlg.h"
 #include "teamplan/TeamPlanScreen.h"
 #include "GuiScript.h"
@@ -118,10 +119,19 @@ TEST_F(TeamPlanGui, EachScreenOpensFromRosterCommandsAsDrawnAndClosesWithEscape)
         int command;
         const char* shot;
     } screens[] = {
-        {8, "teamplan-backfield.png"},       {9, "teamplan-line.png"},          {10, "teamplan-front.png"},
-        {11, "teamplan-secondary.png"},      {12, "teamplan-personnel-i.png"},  {17, "teamplan-personnel-misc.png"},
-        {18, "teamplan-offense-normal.png"}, {23, "teamplan-offense-big.png"},  {28, "teamplan-formation-use.png"},
-        {34, "teamplan-misc.png"},           {36, "teamplan-defense-lead.png"},
+        {8, "teamplan-backfield.png"},
+        {9, "teamplan-line.png"},
+        {10, "teamplan-front.png"},
+        {11, "teamplan-secondary.png"},
+        {12, "teamplan-personnel-i.png"},
+        {14, "teamplan-personnel-weak.png"},
+        {16, "teamplan-personnel-single.png"},
+        {17, "teamplan-personnel-misc.png"},
+        {18, "teamplan-offense-normal.png"},
+        {23, "teamplan-offense-big.png"},
+        {28, "teamplan-formation-use.png"},
+        {34, "teamplan-misc.png"},
+        {36, "teamplan-defense-lead.png"},
     };
     CTeamPlanScreen* screen = nullptr;
     std::vector<std::string> faults;
@@ -159,7 +169,7 @@ TEST_F(TeamPlanGui, EachScreenOpensFromRosterCommandsAsDrawnAndClosesWithEscape)
     wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 60000);
     ASSERT_EQ(script.Failure(), "");
     EXPECT_EQ(faults, std::vector<std::string>{});
-    EXPECT_EQ(looked, 11);
+    EXPECT_EQ(looked, 13);
     EXPECT_EQ(captions.front(), "Depth Chart - Backfield");
     EXPECT_EQ(captions.back(), "Defensive Game Plan - Your Team Leads");
 }
@@ -218,6 +228,27 @@ TEST_F(TeamPlanGui, KeysAndClicksOnTheBackfieldAndTheFront) {
             })
         .Then(
             "Cancel leaves the front", [&] { Click(CentreOf(screen->GetDlgItem(IDCANCEL))); },
+            [&] { return ShownScreen() == nullptr; })
+        .Then(
+            "a quarterback's known formations open",
+            [&] {
+                CKnownFormationsDlg known;
+                known.m_pColors = view.m_blocks.colours.get();
+                known.m_strPlayerName = "Quinn Tester";
+                for (int f = 0; f < 18; ++f) known.m_nKnown[f] = f % 3 != 1;
+                known.DoModal();
+            },
+            [&] {
+                if (!Showing(screen)) return false;
+                const wxImage shot = wxui::CaptureScreen();
+                auto* known = static_cast<CKnownFormationsDlg*>(screen);
+                if (MatchWithModel(shot, &known->m_lstFormations) < 0.99) return false;
+                shot.SaveFile(ShotPath("teamplan-known-formations.png"), wxBITMAP_TYPE_PNG);
+                return true;
+            })
+        .Then(
+            "Return on the list closes them",
+            [&] { SendKey(&static_cast<CKnownFormationsDlg*>(screen)->m_lstFormations, WXK_RETURN); },
             [&] { return ShownScreen() == nullptr; });
     script.Begin();
     wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 30000);

@@ -288,7 +288,10 @@ TEST_F(OffensiveTendenciesTest, RecommendIsStoredOnlyByOkAndOnlyForTheSituation)
     for (int w = 0; w < 864; ++w) team[w] = w % 7;  // a plan of the user's own
     const TeamRecord before = team;
     Off cancelled;
-    Run(cancelled, kSituationFourthQuarter, [](headless::Driver& d) { d.Click(Off::IDC_RECOMMEND).End(IDCANCEL); });
+    // The close box cancels as the Cancel button does.
+    Run(cancelled, kSituationFourthQuarter,
+        [](headless::Driver& d) { d.Click(Off::IDC_RECOMMEND).SysCommand(SC_CLOSE); });
+    EXPECT_EQ(cancelled.GetModalResult(), IDCANCEL);
     EXPECT_TRUE(TeamPlanLeague::Changed(before, team).empty());
 
     Off accepted;
