@@ -9,6 +9,7 @@
 
 #include <wx/dialog.h>
 #include <wx/frame.h>
+#include <wx/toplevel.h>
 
 namespace {
 
@@ -100,6 +101,15 @@ private:
 };
 
 }  // namespace
+
+void FollowCaptionStyle(wxWindow* top, const CWnd& model) {
+    auto* tlw = dynamic_cast<wxTopLevelWindow*>(top);
+    // The window manager reads the decorations as the window first shows.
+    if (!tlw || tlw->IsShown()) return;
+    constexpr int kDecorBorder = 1 << 1, kDecorTitle = 1 << 3;
+    if ((model.GetStyle() & WS_CAPTION) == WS_CAPTION) tlw->m_gdkDecor |= kDecorTitle;
+    else tlw->m_gdkDecor = kDecorBorder;
+}
 
 wxWindow* MakeModelDialog(const HostPtr& host, wxWindow* parent, long style) {
     return new ModelTop<wxDialog>(host, parent, style);

@@ -87,27 +87,6 @@ wxPoint CellPoint(CMarrList& list, int item, int column) {
     return ScreenPoint(&list, CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
 }
 
-// Controls outside the dialog's client area or over another control, as the toolkit placed them
-// (a drop-down list closed); group boxes hold others and are left out.
-std::vector<std::string> LayoutFaults(const CDialog& dlg) {
-    wxWindow* top = wxui::WindowOf(&dlg);
-    const wxRect client(top->ClientToScreen(wxPoint(0, 0)), top->GetClientSize());
-    std::vector<std::pair<wxRect, std::string>> placed;
-    std::vector<std::string> faults;
-    for (CWnd* c : dlg.GetChildren()) {
-        wxWindow* w = wxui::WindowOf(c);
-        if (!c->IsWindowVisible() || !w) continue;
-        const wxRect r = w->GetScreenRect();
-        const std::string name = std::to_string(c->GetDlgCtrlID()) + " \"" + c->GetWindowText() + "\"";
-        if (!client.Contains(r)) faults.push_back(name + " lies outside the dialog");
-        if (c->GetKind() == WndKind::Button && (c->GetStyle() & 0xF) == BS_GROUPBOX) continue;
-        for (const auto& p : placed)
-            if (p.first.Intersects(r)) faults.push_back(name + " overlaps " + p.second);
-        placed.push_back({r, name});
-    }
-    return faults;
-}
-
 TEST_F(TeamPlanGui, EachScreenOpensFromRosterCommandsAsDrawnAndClosesWithEscape) {
     BuildLeague();
     ASSERT_FALSE(HasFatalFailure());
@@ -156,7 +135,7 @@ TEST_F(TeamPlanGui, EachScreenOpensFromRosterCommandsAsDrawnAndClosesWithEscape)
                       // The OK button is the program's own drawing.
                       if (MatchWithModel(shot, screen->GetDlgItem(IDOK)) < 0.99) return false;
                       shot.SaveFile(ShotPath(name), wxBITMAP_TYPE_PNG);
-                      for (const std::string& f : LayoutFaults(*screen)) faults.push_back(name + ": " + f);
+                      for (const std::string& f : LayoutFaults(*screen, true)) faults.push_back(name + ": " + f);
                       captions.push_back(screen->GetWindowText());
                       ++looked;
                       return true;

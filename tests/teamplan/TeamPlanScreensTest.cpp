@@ -5,6 +5,7 @@
 
 #include "TeamPlanFixture.h"
 #include "ai/DepthChartWords.h"
+#include "app/PlayerReportScreens.h"
 #include "app/RosterCommandsDlg.h"
 #include "engine/GameWindowDlg.h"
 #include "season/WeekDriver.h"
@@ -139,6 +140,32 @@ TEST(TeamPlanScreens, KnownFormationsListTheGoalLineAlways) {
             EXPECT_EQ(rows.front(), "I-Formation, Normal");
         }
     }
+}
+
+// A quarterback's player report opens his known formations from its formations row.
+TEST(TeamPlanScreens, ThePlayerReportOpensAQuarterbacksKnownFormations) {
+    TeamPlanLeague L;
+    const int qb = L.OnTeam(TeamPlanLeague::kUser, 1).front();
+    QuarterbackRecord& record = L.blocks.quarterbacks[static_cast<size_t>(L.P(qb).QuarterbackIndex())];
+    for (int f = 0; f < 17; ++f) record.SetKnowsFormation(f, f < 3 ? 1 : 0);
+    headless::Reset();
+    int rows = -1;
+    headless::Driver message, report, known;
+    message.End(IDOK);  // the name libraries this league has none of
+    report
+        .Do([](CWnd& w) {
+            auto& list = *static_cast<CListCtrl*>(w.GetDlgItem(CPlayerReportDlg::IDC_INFORMATION));
+            for (int r = 0; r < list.GetItemCount(); ++r)
+                if (list.GetItemText(r, 0) == "$$Formations")
+                    headless::ClickRow(w, CPlayerReportDlg::IDC_INFORMATION, r);
+        })
+        .End(IDOK);
+    known.Do([&](CWnd& w) { rows = static_cast<CKnownFormationsDlg&>(w).m_lstFormations.GetItemCount(); }).End(IDOK);
+    OpenPlayerReport(L.blocks, {qb}, 0);
+    EXPECT_EQ(rows, 4) << "three learnt and the goal line";
+    bool opened = false;
+    for (const auto& run : headless::ModalRuns()) opened = opened || run.what.rfind("dialog 185 ", 0) == 0;
+    EXPECT_TRUE(opened);
 }
 
 // The user's depth chart set through its screens (his second quarterback starts) is the one the

@@ -1,0 +1,41 @@
+#include "app/PlayerReportScreens.h"
+
+#include "personnel/ContractDlg.h"
+#include "teamplan/KnownFormationsDlg.h"
+
+namespace {
+
+bool OpenContract(CPlayerReportDlg& report, bool mayNegotiate) {
+    CContractDlg dlg;
+    dlg.m_pBlocks = report.m_pBlocks;
+    dlg.m_pColors = report.m_pColors;
+    for (int t = 0; t < 32; ++t) dlg.m_anTeamCity[t] = report.m_nTeamCities[t];
+    const PlayerRecord& p = report.m_pBlocks->players[static_cast<size_t>(report.Player())];
+    const std::string title = report.PlayerName() + "  " + CLeagueLogic::PositionAbbrev(p.Position());
+    CopyToSlot(dlg.m_szPlayerTitle, sizeof dlg.m_szPlayerTitle, title.c_str());
+    dlg.m_nPlayer = report.Player();
+    dlg.m_bMayNegotiate = mayNegotiate;
+    dlg.DoModal();
+    return dlg.m_bContractDone;
+}
+
+void OpenKnownFormations(CPlayerReportDlg& report, const int (&known)[18]) {
+    CKnownFormationsDlg dlg;
+    dlg.m_pColors = report.m_pColors;
+    dlg.m_strPlayerName = report.PlayerName().substr(0, 79);
+    for (int f = 0; f < 18; ++f) dlg.m_nKnown[f] = known[f];
+    dlg.DoModal();
+}
+
+}  // namespace
+
+PlayerReportScreens MakePlayerReportScreens() {
+    PlayerReportScreens screens;
+    screens.contract = OpenContract;
+    screens.knownFormations = OpenKnownFormations;
+    return screens;
+}
+
+PlayerReportOutcome OpenPlayerReport(LeagueBlocks& blocks, const std::vector<int>& players, int position) {
+    return RunPlayerReport(blocks, players, position, MakePlayerReportScreens());
+}
