@@ -1,15 +1,14 @@
 #include "teamplan/DefensiveTendenciesDlg.h"
 
 #include "ai/DepthChartWords.h"
-#include "teamplan/SituationBounds.h"
 
 namespace {
 
 using D = CDefensiveTendenciesDlg;
 namespace F = DefensePlanField;
 
-constexpr DWORD kDigits = ES_NUMBER | ES_AUTOHSCROLL;
-constexpr DWORD kAnyText = ES_AUTOHSCROLL;
+using namespace SituationPlanTemplate;
+
 constexpr const char* kPercentTitle = "Invalid Percentage";
 constexpr int kFieldChars = 6;  // how much of a field OK reads
 
@@ -26,33 +25,14 @@ const char* const kCaptions[kGamePlanSituations] = {
     "Defensive Game Plan - Inside Opponent's 6-Yard Line",
 };
 
-constexpr const char* kBeforeLastQuarter =
-    "This situation is superceded by the fourth quarter and the yardage situations.";
-constexpr const char* kLastQuarter =
-    "This situation is used in all fourth quarter situations within this point spread.";
-constexpr const char* kFieldPosition = "This situation is superceded by the fourth quarter situations.";
-constexpr const char* kBackedUp =
-    "This situation is superceded by the fourth quarter situations when trailing in the game.";
-const char* const kExplanations[kGamePlanSituations] = {
-    kBeforeLastQuarter, kBeforeLastQuarter, kLastQuarter,   kLastQuarter,   kBeforeLastQuarter,
-    kBeforeLastQuarter, kLastQuarter,       kFieldPosition, kFieldPosition, kBackedUp,
-};
-
 // The double-team settings' captions by orientation: by side of formation, by receiver covered.
 const char* const kDoubleTeamLabels[2][2] = {{"Double-Team on Strong Side", "Double-Team on Weak Side"},
                                              {"Double-Team top WR", "Double-Team second WR"}};
 
-const char* const kDowns[4] = {"First Down", "Second Down", "Third Down", "Fourth Down"};
-const char* const kDistances[4] = {"1-2", "3-7", "8-10", "11+"};
 const char* const kPackages[3] = {"Goal-Line Package", "Nickel Package", "Dime Package"};
 const char* const kCoverages[5] = {"Man to Man (Loose)", "Bump and Run", "2-Deep Zone", "3-Deep Zone", "4-Deep Zone"};
 const char* const kSettings[4] = {"Aggressive Run Defense", "Aggressive Pass Defense", "Blitz Frequency",
                                   "Blitz Multiple Players"};
-
-DlgControl Text(const char* text, DlgRect r, DWORD style = SS_LEFT, int id = IDC_STATIC) {
-    return {id, Ctl::Static, r, text, style | SS_NOPREFIX};
-}
-DlgControl Field(int id, DlgRect r, DWORD style) { return {id, Ctl::Edit, r, "", style}; }
 
 // A column of labelled fields in a group box: fields 26 wide at the right, rows 14 apart.
 void AddFieldGroup(std::vector<DlgControl>& c, const char* caption, DlgRect box, int firstId, const char* const* labels,
@@ -69,24 +49,8 @@ void AddFieldGroup(std::vector<DlgControl>& c, const char* caption, DlgRect box,
 // orientation under them; the buttons along the bottom.
 DialogTemplate MakeTemplate() {
     std::vector<DlgControl> c;
-    c.push_back({IDC_STATIC, Ctl::GroupBox, {7, 4, 457, 40}, "Use these tendencies under these circumstances"});
-    c.push_back(Text("Lead: from", {14, 17, 38, 8}));
-    c.push_back(Field(D::IDC_LEAD_FROM, {54, 15, 24, 12}, kAnyText));
-    c.push_back(Text("points to", {82, 17, 34, 8}));
-    c.push_back(Field(D::IDC_LEAD_TO, {118, 15, 24, 12}, kAnyText));
-    c.push_back(Text("points.        In fourth quarter, with less than", {146, 17, 156, 8}));
-    c.push_back(Field(D::IDC_MINUTES, {304, 15, 18, 12}, kDigits));
-    c.push_back(Text("minutes to play", {326, 17, 60, 8}));
-    c.push_back(Text("", {14, 30, 432, 8}, SS_LEFT, D::IDC_EXPLANATION));
-
-    c.push_back({IDC_STATIC, Ctl::GroupBox, {7, 48, 200, 90}, "Percentage of Running Plays Expected"});
-    c.push_back(Text("Downs\\Yards to Go", {14, 59, 80, 8}));
-    for (int b = 0; b < 4; ++b) c.push_back(Text(kDistances[b], {70 + 32 * b, 70, 26, 8}, SS_CENTER));
-    for (int d = 0; d < 4; ++d) {
-        c.push_back(Text(kDowns[d], {14, 82 + 14 * d, 52, 8}));
-        for (int b = 0; b < 4; ++b)
-            c.push_back(Field(D::IDC_RUN_PERCENT + 4 * d + b, {70 + 32 * b, 80 + 14 * d, 26, 12}, kDigits));
-    }
+    AddCircumstances(c, 457, D::IDC_LEAD_FROM, D::IDC_LEAD_TO, D::IDC_MINUTES, D::IDC_EXPLANATION);
+    AddRunGrid(c, 90, "Percentage of Running Plays Expected", D::IDC_RUN_PERCENT);
     AddFieldGroup(c, "Personnel Packages", {7, 144, 200, 56}, D::IDC_PACKAGES, kPackages, 3);
     AddFieldGroup(c, "Pass Coverages", {214, 48, 112, 84}, D::IDC_COVERAGES, kCoverages, 5);
     AddFieldGroup(c, "Defensive Settings", {330, 48, 134, 84}, D::IDC_SETTINGS, kSettings, 4);
@@ -99,10 +63,7 @@ DialogTemplate MakeTemplate() {
     c.push_back(Text("", {220, 184, 110, 8}, SS_LEFT, D::IDC_DOUBLE_TEAM2_LABEL));
     c.push_back(Field(D::IDC_DOUBLE_TEAM2, {342, 182, 26, 12}, kDigits));
 
-    c.push_back({D::IDC_RECOMMEND, Ctl::Button, {7, 210, 70, 14}, "Recommend", BS_OWNERDRAW});
-    c.push_back({IDCANCEL, Ctl::Button, {84, 210, 70, 14}, "Cancel", BS_OWNERDRAW});
-    c.push_back({IDOK, Ctl::Button, {161, 210, 70, 14}, "OK", BS_OWNERDRAW});
-    c.push_back({D::IDC_SET_ALL, Ctl::Button, {314, 210, 150, 14}, "Set All Screens to this Default", BS_OWNERDRAW});
+    AddButtons(c, 210, 464, D::IDC_RECOMMEND, D::IDC_SET_ALL);
     return {D::IDD, "Defensive Tendencies", {0, 0, 471, 232}, {"Arial", 8}, c, DS_CENTER};
 }
 
@@ -113,9 +74,11 @@ const DialogTemplate& CDefensiveTendenciesDlg::Template() {
     return kTemplate;
 }
 
-CDefensiveTendenciesDlg::CDefensiveTendenciesDlg() : CGamePlanDlg(Template()) {}
+CDefensiveTendenciesDlg::CDefensiveTendenciesDlg()
+    : CSituationPlanDlg(Template(), kDefensiveBounds, {IDC_LEAD_FROM, IDC_LEAD_TO, IDC_MINUTES}, IDC_SET_ALL,
+                        "defensive") {}
 
-BEGIN_MESSAGE_MAP(CDefensiveTendenciesDlg, CGamePlanDlg)
+BEGIN_MESSAGE_MAP(CDefensiveTendenciesDlg, CSituationPlanDlg)
     ON_BN_CLICKED(IDC_ORIENT_SIDE, &CDefensiveTendenciesDlg::OnOrientBySide)
     ON_BN_CLICKED(IDC_ORIENT_RECEIVER, &CDefensiveTendenciesDlg::OnOrientByReceiver)
     ON_BN_CLICKED(IDC_SET_ALL, &CDefensiveTendenciesDlg::OnSetAllScreens)
@@ -123,10 +86,6 @@ END_MESSAGE_MAP()
 
 const char* CDefensiveTendenciesDlg::Caption(int situation) {
     return situation >= 0 && situation < kGamePlanSituations ? kCaptions[situation] : "";
-}
-
-const char* CDefensiveTendenciesDlg::Explanation(int situation) {
-    return situation >= 0 && situation < kGamePlanSituations ? kExplanations[situation] : "";
 }
 
 void CDefensiveTendenciesDlg::NormaliseCoverages(int shares[5]) {
@@ -142,8 +101,8 @@ void CDefensiveTendenciesDlg::NormaliseCoverages(int shares[5]) {
 }
 
 BOOL CDefensiveTendenciesDlg::OnInitDialog() {
-    CGamePlanDlg::OnInitDialog();
-    if (m_nSituation < 0 || m_nSituation >= kGamePlanSituations) m_nSituation = kSituationNormal;
+    CSituationPlanDlg::OnInitDialog();
+    OpenSituation();
     for (CWnd* child : GetChildren())
         if (child->GetKind() == WndKind::Edit)
             LimitField(child->GetDlgCtrlID(), child->GetDlgCtrlID() == IDC_MINUTES ? 2 : 3);
@@ -154,7 +113,6 @@ BOOL CDefensiveTendenciesDlg::OnInitDialog() {
                    {&m_btnBySide, IDC_ORIENT_SIDE},
                    {&m_btnByReceiver, IDC_ORIENT_RECEIVER}}))
         return TRUE;
-    if (m_nSituation != kSituationNormal) GetDlgItem(IDC_SET_ALL)->ShowWindow(SW_HIDE);
     SetWindowText(Caption(m_nSituation));
     return TRUE;
 }
@@ -166,10 +124,8 @@ void CDefensiveTendenciesDlg::FillFields() {
     for (int k = 0; k < 4; ++k) ShowNumber(IDC_SETTINGS + k, m_work[PlanWord(F::kAggressiveRun + k)]);
     ShowNumber(IDC_DOUBLE_TEAM1, m_work[PlanWord(F::kDoubleTeam1)]);
     ShowNumber(IDC_DOUBLE_TEAM2, m_work[PlanWord(F::kDoubleTeam2)]);
-    ShowBound(IDC_LEAD_FROM, m_work[PlanWord(F::kLeadFrom)], LeadFromRange(m_nSituation).open);
-    ShowBound(IDC_LEAD_TO, m_work[PlanWord(F::kLeadTo)], LeadToRange(m_nSituation).open);
-    ShowBound(IDC_MINUTES, m_work[PlanWord(F::kMinutes)], MinutesRange(m_nSituation).open);
-    SetDlgItemText(IDC_EXPLANATION, Explanation(m_nSituation));
+    ShowBounds();
+    SetDlgItemText(IDC_EXPLANATION, SituationExplanation(m_nSituation));
     ShowOrientation();
 }
 
@@ -193,12 +149,7 @@ void CDefensiveTendenciesDlg::OnOrientBySide() { Orient(0); }
 
 void CDefensiveTendenciesDlg::OnOrientByReceiver() { Orient(1); }
 
-void CDefensiveTendenciesDlg::OnSetAllScreens() {
-    m_bSetAll = m_logic.ShowMessage(
-                    "Setting this button will cause all your other defensive game plan screens to be reset to the "
-                    "values indicated on this screen. Do you wish to proceed?",
-                    "Confirm Selection", 1) == 1;
-}
+void CDefensiveTendenciesDlg::OnSetAllScreens() { AskSetAll(); }
 
 bool CDefensiveTendenciesDlg::ReadFields(std::string& text, const char*& title) {
     auto read = [this](int id) { return WholeNumber(FieldText(id).substr(0, kFieldChars)); };
@@ -229,31 +180,7 @@ bool CDefensiveTendenciesDlg::ReadFields(std::string& text, const char*& title) 
         m_work[PlanWord(F::kDoubleTeam1 + k)] = v;
     }
 
-    // Only the bounds the situation uses are read; the others keep what they hold.
     title = kBoundTitle;
-    const int from = LeadFromRange(m_nSituation).open ? read(IDC_LEAD_FROM) : m_work[PlanWord(F::kLeadFrom)];
-    const int to = LeadToRange(m_nSituation).open ? read(IDC_LEAD_TO) : m_work[PlanWord(F::kLeadTo)];
-    const int minutes = MinutesRange(m_nSituation).open ? read(IDC_MINUTES) : m_work[PlanWord(F::kMinutes)];
-    text = FirstBoundFailure(m_nSituation, from, to, minutes);
-    if (!text.empty()) return false;
-    m_work[PlanWord(F::kLeadFrom)] = from;
-    m_work[PlanWord(F::kLeadTo)] = to;
-    m_work[PlanWord(F::kMinutes)] = minutes;
-    return true;
-}
-
-void CDefensiveTendenciesDlg::OnOK() {
-    std::string text;
-    const char* title = "";
-    if (!ReadFields(text, title)) {
-        Refuse(text.c_str(), title);
-        return;
-    }
-    TeamRecord& team = UserRecord();
-    for (int k = 0; k < TeamRecord::kDefensivePlanSize; ++k) team[PlanWord(k)] = m_work[PlanWord(k)];
-    AdjoinNeighbourBounds(team, m_nSituation, kDefensiveBounds);
-    if (m_bSetAll && m_nSituation == kSituationNormal)
-        for (int s = 1; s < kGamePlanSituations; ++s)
-            for (int k = 0; k < F::kLeadFrom; ++k) team.SetDefensivePlan(s, k, team.DefensivePlan(kSituationNormal, k));
-    CGamePlanDlg::OnOK();
+    text = ReadBounds(kFieldChars);
+    return text.empty();
 }

@@ -7,9 +7,9 @@
 // normal situations' screen, "Set All Screens to this Default" also copies the plan (bounds
 // apart) to the nine others on OK.
 #include "controls/MarrBtn.h"
-#include "teamplan/GamePlanDlg.h"
+#include "teamplan/SituationPlanDlg.h"
 
-class CDefensiveTendenciesDlg : public CGamePlanDlg {
+class CDefensiveTendenciesDlg : public CSituationPlanDlg {
 public:
     enum { IDD = 161 };
     enum : int {
@@ -33,21 +33,14 @@ public:
     CDefensiveTendenciesDlg();
     static const DialogTemplate& Template();
 
-    // ---- in ----
-    int m_nSituation = kSituationNormal;  // GamePlanSituation 0-9
-
     // ---- rules, callable without a window ----
     static const char* Caption(int situation);
-    static const char* Explanation(int situation);
     // Scales the five coverage shares to a total of 100 (each x 100 / sum, cut toward zero) and
     // gives the rest to the first; five zeros become 100 man to man.
     static void NormaliseCoverages(int shares[5]);
 
-    bool SetAll() const { return m_bSetAll; }
-
 protected:
     BOOL OnInitDialog() override;
-    void OnOK() override;
     void FillFields() override;
     afx_msg void OnOrientBySide();
     afx_msg void OnOrientByReceiver();
@@ -55,13 +48,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    int PlanWord(int field) const {
-        return TeamRecord::kDefensivePlan + TeamRecord::kDefensivePlanSize * m_nSituation + field;
-    }
     void ShowOrientation();
     void Orient(int orientation);
-    bool ReadFields(std::string& text, const char*& title);
-
-    bool m_bSetAll = false;
+    bool ReadFields(std::string& text, const char*& title) override;
     CMarrBtn m_btnOK, m_btnCancel, m_btnRecommend, m_btnSetAll, m_btnBySide, m_btnByReceiver;
 };

@@ -6,9 +6,9 @@
 // one of its ten offensive game-plan commands. On the normal situations' screen, "Set All
 // Screens to this Default" also copies the plan (bounds apart) to the nine others on OK.
 #include "controls/MarrBtn.h"
-#include "teamplan/GamePlanDlg.h"
+#include "teamplan/SituationPlanDlg.h"
 
-class COffensiveTendenciesDlg : public CGamePlanDlg {
+class COffensiveTendenciesDlg : public CSituationPlanDlg {
 public:
     enum { IDD = 160 };
     enum : int {
@@ -29,30 +29,17 @@ public:
     COffensiveTendenciesDlg();
     static const DialogTemplate& Template();
 
-    // ---- in ----
-    int m_nSituation = kSituationNormal;  // GamePlanSituation 0-9
-
     // ---- rules, callable without a window ----
     static const char* Caption(int situation);
-    static const char* Explanation(int situation);
-
-    bool SetAll() const { return m_bSetAll; }
 
 protected:
     BOOL OnInitDialog() override;
-    void OnOK() override;
     void FillFields() override;
     afx_msg void OnSetAllScreens();
     DECLARE_MESSAGE_MAP()
 
 private:
-    int PlanWord(int field) const {
-        return TeamRecord::kOffensivePlan + TeamRecord::kOffensivePlanSize * m_nSituation + field;
-    }
-    // Reads the fields into the working copy in the order of the checks; the first failure's
-    // text and title, or false when every field is valid.
-    bool ReadFields(std::string& text, const char*& title);
+    bool ReadFields(std::string& text, const char*& title) override;
 
-    bool m_bSetAll = false;
     CMarrBtn m_btnOK, m_btnCancel, m_btnRecommend, m_btnSetAll;
 };

@@ -14,6 +14,18 @@ constexpr BoundRange kLeadTo[kGamePlanSituations] = {
     {true, -99, -1}, {true, -99, -1}, kClosed, kClosed,       kClosed,
 };
 
+constexpr const char* kBeforeLastQuarter =
+    "This situation is superceded by the fourth quarter and the yardage situations.";
+constexpr const char* kLastQuarter =
+    "This situation is used in all fourth quarter situations within this point spread.";
+constexpr const char* kFieldPosition = "This situation is superceded by the fourth quarter situations.";
+constexpr const char* kBackedUp =
+    "This situation is superceded by the fourth quarter situations when trailing in the game.";
+const char* const kExplanations[kGamePlanSituations] = {
+    kBeforeLastQuarter, kBeforeLastQuarter, kLastQuarter,   kLastQuarter,   kBeforeLastQuarter,
+    kBeforeLastQuarter, kLastQuarter,       kFieldPosition, kFieldPosition, kBackedUp,
+};
+
 bool Valid(int situation) { return situation >= 0 && situation < kGamePlanSituations; }
 
 std::string RangeText(const char* what, const BoundRange& r) {
@@ -39,6 +51,8 @@ private:
 };
 
 }  // namespace
+
+const char* SituationExplanation(int situation) { return Valid(situation) ? kExplanations[situation] : ""; }
 
 BoundRange LeadFromRange(int situation) { return Valid(situation) ? kLeadFrom[situation] : kClosed; }
 

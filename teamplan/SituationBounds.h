@@ -26,10 +26,13 @@ constexpr const char* kBoundTitle = "Invalid Point Value";
 // Where the bounds lie in the team record: the plans of situation s start at base + stride x s.
 struct PlanBoundWords {
     int base, stride;
-    int from, to;  // fields of a plan
+    int from, to, minutes;  // fields of a plan; the plan's other fields come before them
 };
-constexpr PlanBoundWords kOffensiveBounds{TeamRecord::kOffensivePlan, TeamRecord::kOffensivePlanSize, 35, 36};
-constexpr PlanBoundWords kDefensiveBounds{TeamRecord::kDefensivePlan, TeamRecord::kDefensivePlanSize, 31, 32};
+constexpr PlanBoundWords kOffensiveBounds{TeamRecord::kOffensivePlan, TeamRecord::kOffensivePlanSize, 35, 36, 37};
+constexpr PlanBoundWords kDefensiveBounds{TeamRecord::kDefensivePlan, TeamRecord::kDefensivePlanSize, 31, 32, 33};
+
+// What the screens tell the user of the situation's precedence.
+const char* SituationExplanation(int situation);
 
 // After the bounds of `situation` were stored: the neighbouring situations' bounds are moved
 // next to them (the trailing plans below the normal one, the leading plans above it, each

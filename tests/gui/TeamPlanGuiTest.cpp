@@ -54,6 +54,13 @@ protected:
     }
 };
 
+// After a failed step: the screen as it was, then Escape to every dialog so that the test ends.
+void CloseDialogs() {
+    wxui::CaptureScreen().SaveFile(ShotPath("teamplan-failure.png"), wxBITMAP_TYPE_PNG);
+    for (wxWindow* w : wxTopLevelWindows)
+        if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
+}
+
 CTeamPlanScreen* ShownScreen() {
     for (wxWindow* w : wxTopLevelWindows)
         if (w->IsShown())
@@ -117,11 +124,7 @@ TEST_F(TeamPlanGui, EachScreenOpensFromRosterCommandsAsDrawnAndClosesWithEscape)
     std::vector<std::string> captions;
     int looked = 0;
     GuiScript script;
-    script.onFailure = [] {
-        wxui::CaptureScreen().SaveFile(ShotPath("teamplan-failure.png"), wxBITMAP_TYPE_PNG);
-        for (wxWindow* w : wxTopLevelWindows)
-            if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
-    };
+    script.onFailure = CloseDialogs;
     script.Then("every command shows", nullptr, [&] { return RowShown(roster.m_list, 44); });
     for (const auto& s : screens) {
         const std::string name = s.shot;
@@ -166,10 +169,7 @@ TEST_F(TeamPlanGui, KeysAndClicksOnTheBackfieldAndTheFront) {
     CTeamPlanScreen* screen = nullptr;
     int firstPanel = -1;
     GuiScript script;
-    script.onFailure = [] {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
-    };
+    script.onFailure = CloseDialogs;
     auto backfield = [&] { return static_cast<CDepthChartDlg*>(screen); };
     script.Then("every command shows", nullptr, [&] { return RowShown(roster.m_list, 44); })
         .Then(

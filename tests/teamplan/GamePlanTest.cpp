@@ -162,7 +162,7 @@ TEST_F(OffensiveTendenciesTest, TheSituationDecidesCaptionBoundsAndSetAll) {
         Run(dlg, c.situation, [&](headless::Driver& d) {
             d.Do([&](CWnd& w) {
                 EXPECT_EQ(w.GetWindowText(), Off::Caption(c.situation));
-                EXPECT_EQ(w.GetDlgItemText(Off::IDC_EXPLANATION), Off::Explanation(c.situation));
+                EXPECT_EQ(w.GetDlgItemText(Off::IDC_EXPLANATION), SituationExplanation(c.situation));
                 const std::pair<int, bool> fields[3] = {
                     {Off::IDC_LEAD_FROM, c.from}, {Off::IDC_LEAD_TO, c.to}, {Off::IDC_MINUTES, c.minutes}};
                 for (const auto& [id, open] : fields) {
