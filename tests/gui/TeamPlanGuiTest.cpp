@@ -3,7 +3,7 @@
 // the model draws it with every control inside its dialog and apart from the others; Escape
 // closes each. On the backfield screen Tab moves the scouting report to the next slot's
 // player, Recommend and OK store the coach's chart; on the miscellaneous screen a click
-// latches the other front; a quarterback's known formations close with Return.
+// latches the other front. A quarterback's known formations close with Return.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -207,7 +207,20 @@ TEST_F(TeamPlanGui, KeysAndClicksOnTheBackfieldAndTheFront) {
             })
         .Then(
             "Cancel leaves the front", [&] { Click(CentreOf(screen->GetDlgItem(IDCANCEL))); },
-            [&] { return ShownScreen() == nullptr; })
+            [&] { return ShownScreen() == nullptr; });
+    script.Begin();
+    wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 30000);
+    ASSERT_EQ(script.Failure(), "");
+    EXPECT_NE(team.DepthSlot(0), 0) << "the recommended chart was stored";
+    EXPECT_EQ(team.FourThreeFront(), 0);
+}
+
+TEST_F(TeamPlanGui, KnownFormationsShowAsDrawnAndCloseOnReturn) {
+    CFootball& view = *View();
+    CTeamPlanScreen* screen = nullptr;
+    GuiScript script;
+    script.onFailure = CloseDialogs;
+    script
         .Then(
             "a quarterback's known formations open",
             [&] {
@@ -232,8 +245,6 @@ TEST_F(TeamPlanGui, KeysAndClicksOnTheBackfieldAndTheFront) {
     script.Begin();
     wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 30000);
     ASSERT_EQ(script.Failure(), "");
-    EXPECT_NE(team.DepthSlot(0), 0) << "the recommended chart was stored";
-    EXPECT_EQ(team.FourThreeFront(), 0);
 }
 
 }  // namespace
