@@ -93,7 +93,7 @@ void CCallPlay::TakeTimeOut(int side) {
     AskAgain();
 }
 
-bool CCallPlay::RunPendingClock(const ClockFlags& flags) {
+bool CCallPlay::RunPendingClock() {
     CGameWindowDlg& g = m_g;
     if (g.m_pendingRunoff <= 0) return true;
     g.m_applyingRunoff = 1;
@@ -103,7 +103,7 @@ bool CCallPlay::RunPendingClock(const ClockFlags& flags) {
         AskAgain();
         return false;
     }
-    if (g.m_minutes == 2 && g.m_seconds == 0 && flags.twoMinuteWarning) {
+    if (g.m_minutes == 2 && g.m_seconds == 0 && m_flags.twoMinuteWarning) {
         g.ReportTimeOut();
         g.Hooks().Repaint(g);
         AskAgain();
@@ -117,7 +117,7 @@ void CCallPlay::Continue() {
     else m_g.ContinueScrimmageAfterCall();
 }
 
-void CCallPlay::Defend() {
+void CCallPlay::PrepareDefense(CSelectDefenseDlg& dlg) {
     CGameWindowDlg& g = m_g;
     const int off = g.m_possession, def = 1 - off;
     const bool isTry = g.m_userTryPending == 1;
@@ -132,9 +132,7 @@ void CCallPlay::Defend() {
         g.CallOffensivePlay();
         g.AssignOffensivePersonnel();
     }
-    const ClockFlags flags = ClockFlagsOf(g);
-
-    CSelectDefenseDlg dlg(m_parent);
+    m_flags = ClockFlagsOf(g);
     BindGameLeague(dlg.m_logic, g);
     dlg.m_possession = off;
     dlg.m_offenseFormation = g.m_formation;
@@ -142,9 +140,9 @@ void CCallPlay::Defend() {
     dlg.m_playKind = g.m_playKind;
     dlg.m_userTeam = g.m_sideTeam[def];
     dlg.m_timeOutsLeft = g.m_timeOuts[def];
-    dlg.m_clockRunning = flags.running;
-    dlg.m_timeExpires = flags.expires;
-    dlg.m_twoMinuteWarning = flags.twoMinuteWarning;
+    dlg.m_clockRunning = m_flags.running;
+    dlg.m_timeExpires = m_flags.expires;
+    dlg.m_twoMinuteWarning = m_flags.twoMinuteWarning;
     dlg.m_situation = situation;
     std::copy(g.m_roster, g.m_roster + 92, dlg.m_roster);
     std::copy(g.m_offenseLineup, g.m_offenseLineup + 11, dlg.m_lineups[0]);
@@ -157,6 +155,13 @@ void CCallPlay::Defend() {
     dlg.m_runAggressive = g.m_lastUserRunAggressive;
     dlg.m_passAggressive = g.m_lastUserPassAggressive;
     dlg.m_emphasis = g.m_lastUserEmphasis;
+}
+
+void CCallPlay::Defend() {
+    CGameWindowDlg& g = m_g;
+    const int off = g.m_possession, def = 1 - off;
+    CSelectDefenseDlg dlg(m_parent);
+    PrepareDefense(dlg);
     dlg.DoModal();
 
     if (dlg.m_timeOutCalled == 1) {
@@ -171,7 +176,7 @@ void CCallPlay::Defend() {
         AskAgain();
         return;
     }
-    if (!RunPendingClock(flags)) return;
+    if (!RunPendingClock()) return;
     if (dlg.m_called == 1) {
         g.m_timeOutWanted[def] = 0;
         g.m_userCallThisPlay = 1;
@@ -188,11 +193,11 @@ void CCallPlay::Defend() {
     Continue();
 }
 
-void CCallPlay::Attack() {
+void CCallPlay::PrepareOffense(CSelectOffenseDlg& dlg) {
     CGameWindowDlg& g = m_g;
     const int off = g.m_possession, def = 1 - off;
-    const int margin = g.m_score[off] - g.m_score[def];
-    const int goal = g.GoalDistance();
+    m_margin = g.m_score[off] - g.m_score[def];
+    m_goal = g.GoalDistance();
     const bool isTry = g.m_userTryPending == 1;
     const std::string situation = SituationText(g, isTry);
     if (isTry) g.m_ballSpot = off == 0 ? 2 : 98;
@@ -200,9 +205,7 @@ void CCallPlay::Attack() {
     g.m_formation = g.m_lastUserFormation;
     g.m_playKind = 0;
     g.AssignOffense();
-    const ClockFlags flags = ClockFlagsOf(g);
-
-    CSelectOffenseDlg dlg(m_parent);
+    m_flags = ClockFlagsOf(g);
     BindGameLeague(dlg.m_logic, g);
     dlg.m_pPlayCalls = g.m_pPlayCalls;
     dlg.m_recommendDepthChart = m_recommendDepthChart;
@@ -214,9 +217,9 @@ void CCallPlay::Attack() {
     dlg.m_seconds = g.m_seconds;
     dlg.m_userTeam = g.m_sideTeam[off];
     dlg.m_timeOutsLeft = g.m_timeOuts[off];
-    dlg.m_clockRunning = flags.running;
-    dlg.m_timeExpires = flags.expires;
-    dlg.m_twoMinuteWarning = flags.twoMinuteWarning;
+    dlg.m_clockRunning = m_flags.running;
+    dlg.m_timeExpires = m_flags.expires;
+    dlg.m_twoMinuteWarning = m_flags.twoMinuteWarning;
     dlg.m_isTry = isTry ? 1 : 0;
     dlg.m_situation = situation;
     std::copy(g.m_roster, g.m_roster + 92, dlg.m_roster);
@@ -231,6 +234,13 @@ void CCallPlay::Attack() {
     dlg.m_playType = g.m_lastUserPlayType;
     dlg.m_hurryUp = g.m_lastUserHurryUp;
     dlg.m_strengthRight = g.m_lastUserStrength;
+}
+
+void CCallPlay::Attack() {
+    CGameWindowDlg& g = m_g;
+    const int off = g.m_possession, def = 1 - off;
+    CSelectOffenseDlg dlg(m_parent);
+    PrepareOffense(dlg);
     dlg.DoModal();
 
     // The lineups, quarterback changes and depth charts of the screen hold whatever follows:
@@ -245,8 +255,9 @@ void CCallPlay::Attack() {
         return;
     }
     if (dlg.m_called == 1 && g.m_period == 4) {
-        if (margin >= 1 && margin <= 23 && g.m_minutes < 3) g.m_timeOutWanted[def] = 1;
-        if (margin >= 0 && margin <= 15 && g.m_minutes == 0 && g.m_down == 4 && goal > 50) g.m_timeOutWanted[def] = 1;
+        if (m_margin >= 1 && m_margin <= 23 && g.m_minutes < 3) g.m_timeOutWanted[def] = 1;
+        if (m_margin >= 0 && m_margin <= 15 && g.m_minutes == 0 && g.m_down == 4 && m_goal > 50)
+            g.m_timeOutWanted[def] = 1;
     }
     if (g.m_timeOutWanted[def] == 1 && g.m_timeOuts[def] > 0 && g.m_pendingRunoff > 0) {
         g.m_applyingRunoff = 1;
@@ -256,7 +267,7 @@ void CCallPlay::Attack() {
         AskAgain();
         return;
     }
-    if (!RunPendingClock(flags)) return;
+    if (!RunPendingClock()) return;
     if (dlg.m_called == 1) {
         g.m_timeOutWanted[off] = 0;
         g.m_userCallThisPlay = 1;

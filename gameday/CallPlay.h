@@ -12,6 +12,8 @@
 #include "engine/GameWindowDlg.h"
 
 class CWnd;
+class CSelectDefenseDlg;
+class CSelectOffenseDlg;
 
 class CCallPlay {
 public:
@@ -33,6 +35,12 @@ public:
     };
     static ClockFlags ClockFlagsOf(const CGameWindowDlg& g);
 
+    // What the bridge does before the user's defence or offence screen runs: the game's steps
+    // before the call (the computer offence's call; the remembered formation's lineup; a try's
+    // spot) and the screen's inputs.
+    void PrepareDefense(CSelectDefenseDlg& dlg);
+    void PrepareOffense(CSelectOffenseDlg& dlg);
+
 private:
     int UserSide() const;
     void Kickoff();
@@ -40,9 +48,11 @@ private:
     void Attack();
     // A time-out called by a side on a screen, or wished by the computer: no play this time.
     void TakeTimeOut(int side);
+    ClockFlags m_flags{};
+    int m_margin = 0, m_goal = 0;  // the offence's lead and distance to the goal before the call
     // The run-off pending before the snap. True when the play may still run (false: the period
     // ended, or the clock stopped at the two-minute warning).
-    bool RunPendingClock(const ClockFlags& flags);
+    bool RunPendingClock();
     // The call is not run: the engine stops for it again at the next step.
     void AskAgain();
     void Continue();

@@ -9,30 +9,31 @@ namespace {
 constexpr DWORD kButton = BS_OWNERDRAW | WS_TABSTOP;
 constexpr DWORD kCombo = CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP;
 
-// The slots of each group in a column of group boxes (backs, then the receivers, then the split
-// ends with the situational backs), the scouting report on the right, the buttons at the bottom.
+// The slots in two columns of group boxes (backs and split ends on the left, tight ends,
+// flankers and the situational backs on the right of them), the scouting report filling the
+// right half with the note under it, the buttons along the bottom.
 struct ComboPlace {
     int id;
     int x, y;
 };
 const ComboPlace kComboPlaces[CInGameDepthChartDlg::kCombos] = {
-    {1142, 12, 18},
-    {1143, 12, 34},
-    {1144, 12, 50},  // running backs
-    {1145, 12, 84},
-    {1146, 12, 100},  // fullbacks
-    {1147, 112, 18},
-    {1148, 112, 34},
-    {1149, 112, 50},  // tight ends
-    {1150, 112, 84},
-    {1151, 112, 100},  // flankers
-    {1152, 212, 18},
-    {1153, 212, 34},  // split ends
-    {CInGameDepthChartDlg::IDC_THIRD_AND_SHORT, 212, 70},  // situational backs
-    {CInGameDepthChartDlg::IDC_PASSING_DOWN, 212, 95},
-    {CInGameDepthChartDlg::IDC_NEAR_CERTAIN_PASS, 212, 120},
+    {1142, 11, 17},
+    {1143, 11, 32},
+    {1144, 11, 47},  // running backs
+    {1145, 11, 80},
+    {1146, 11, 95},  // fullbacks
+    {1147, 107, 17},
+    {1148, 107, 32},
+    {1149, 107, 47},  // tight ends
+    {1150, 107, 80},
+    {1151, 107, 95},  // flankers
+    {1152, 11, 128},
+    {1153, 11, 143},  // split ends
+    {CInGameDepthChartDlg::IDC_THIRD_AND_SHORT, 107, 128},  // situational backs
+    {CInGameDepthChartDlg::IDC_PASSING_DOWN, 107, 152},
+    {CInGameDepthChartDlg::IDC_NEAR_CERTAIN_PASS, 107, 176},
 };
-// The slot kind each combo's players must fit, and its word in the kept list.
+// The slot kind each combo's players must fit.
 const int kSlotKind[CInGameDepthChartDlg::kCombos] = {2, 2, 2, 3, 3, 4, 4, 4, 5, 5, 5, 5, 18, 18, 18};
 
 DialogTemplate MakeTemplate() {
@@ -45,24 +46,24 @@ DialogTemplate MakeTemplate() {
     auto add = [&](int id, Ctl kind, DlgRect r, const char* text, DWORD style = 0) {
         t.controls.push_back({id, kind, r, text, style});
     };
-    add(IDC_STATIC, Ctl::GroupBox, {6, 6, 96, 62}, "Running Backs");
-    add(IDC_STATIC, Ctl::GroupBox, {6, 72, 96, 46}, "Fullbacks");
-    add(IDC_STATIC, Ctl::GroupBox, {106, 6, 96, 62}, "Tight Ends");
-    add(IDC_STATIC, Ctl::GroupBox, {106, 72, 96, 46}, "Flankers");
-    add(IDC_STATIC, Ctl::GroupBox, {206, 6, 96, 46}, "Split Ends");
-    add(IDC_STATIC, Ctl::Static, {212, 60, 86, 9}, "Third and Short");
-    add(IDC_STATIC, Ctl::Static, {212, 85, 86, 9}, "Passing Down");
-    add(IDC_STATIC, Ctl::Static, {212, 110, 86, 9}, "Near Certain Pass");
-    for (const ComboPlace& c : kComboPlaces) add(c.id, Ctl::ComboBox, {c.x, c.y, 84, 120}, "", kCombo);
-    add(IDC_STATIC, Ctl::Static, {6, 126, 296, 22},
+    add(IDC_STATIC, Ctl::GroupBox, {6, 5, 92, 62}, "Running Backs");
+    add(IDC_STATIC, Ctl::GroupBox, {6, 69, 92, 46}, "Fullbacks");
+    add(IDC_STATIC, Ctl::GroupBox, {6, 117, 92, 46}, "Split Ends");
+    add(IDC_STATIC, Ctl::GroupBox, {102, 5, 92, 62}, "Tight Ends");
+    add(IDC_STATIC, Ctl::GroupBox, {102, 69, 92, 46}, "Flankers");
+    add(IDC_STATIC, Ctl::Static, {107, 119, 86, 9}, "Third and Short");
+    add(IDC_STATIC, Ctl::Static, {107, 143, 86, 9}, "Passing Down");
+    add(IDC_STATIC, Ctl::Static, {107, 167, 86, 9}, "Near Certain Pass");
+    for (const ComboPlace& c : kComboPlaces) add(c.id, Ctl::ComboBox, {c.x, c.y, 82, 120}, "", kCombo);
+    add(IDC_STATIC, Ctl::Static, {200, 168, 216, 26},
         "If injuries make it impossible for your scout to recommend a new lineup, exit this screen by using the "
         "cancel button.");
-    add(IDC_STATIC, Ctl::GroupBox, {308, 6, 108, 182}, "Scouting Report");
-    add(CInGameDepthChartDlg::IDC_REPORT_HEADING, Ctl::Static, {312, 17, 100, 16}, "");
-    add(CInGameDepthChartDlg::IDC_REPORT, Ctl::ReportList, {312, 36, 100, 148}, "", LVS_SINGLESEL | LVS_OWNERDRAWFIXED);
-    add(CInGameDepthChartDlg::IDC_RECOMMEND, Ctl::Button, {6, 198, 100, 16}, "Recommend", kButton);
-    add(IDOK, Ctl::Button, {256, 198, 76, 16}, "OK", kButton);
-    add(IDCANCEL, Ctl::Button, {340, 198, 76, 16}, "Cancel", kButton);
+    add(IDC_STATIC, Ctl::GroupBox, {200, 5, 216, 160}, "Scouting Report");
+    add(CInGameDepthChartDlg::IDC_REPORT_HEADING, Ctl::Static, {205, 15, 206, 17}, "", SS_NOPREFIX);
+    add(CInGameDepthChartDlg::IDC_REPORT, Ctl::ReportList, {205, 34, 206, 126}, "", LVS_SINGLESEL | LVS_OWNERDRAWFIXED);
+    add(CInGameDepthChartDlg::IDC_RECOMMEND, Ctl::Button, {6, 200, 92, 15}, "Recommend", kButton);
+    add(IDOK, Ctl::Button, {262, 200, 74, 15}, "OK", kButton);
+    add(IDCANCEL, Ctl::Button, {342, 200, 74, 15}, "Cancel", kButton);
     return t;
 }
 const DialogTemplate kDepthChart = MakeTemplate();

@@ -169,7 +169,7 @@ void CPlayDiagramView::OnPaint() {
             if (ids[i] == p.picture && loaded[i]) {
                 CBitmap* old = sheet.SelectObject(&pictures[i]);
                 if (!oldSheet) oldSheet = old;
-                field.BitBlt(p.x, p.y, p.width, p.height, &sheet, p.srcX, p.srcY, SRCCOPY);
+                field.BitBlt(p.x, p.y, p.width, p.height, &sheet, p.srcX, p.srcY, p.rop);
             }
     }
     dc.BitBlt(0, 0, COffensivePlayDlg::kDiagramWidth, COffensivePlayDlg::kDiagramHeight, &field, 0, 0, SRCCOPY);
@@ -360,22 +360,22 @@ std::vector<DiagramPiece> COffensivePlayDlg::DiagramPieces() const {
         type = Clamp07(type);
         routeNo = Clamp07(routeNo);
         if (type == 0 && routeNo == 7) {
-            out.push_back({kRoutePicture, kScreenLeftX, kScreenY, kScreenW, kScreenH, 40, 181, 0});
+            out.push_back({kRoutePicture, kScreenLeftX, kScreenY, kScreenW, kScreenH, 40, 181, 0, SRCAND});
             return;
         }
         if (type == 0 && routeNo == 6) {
-            out.push_back({kRoutePicture, kScreenRightX, kScreenY, kScreenW, kScreenH, 296, 181, 0});
+            out.push_back({kRoutePicture, kScreenRightX, kScreenY, kScreenW, kScreenH, 296, 181, 0, SRCAND});
             return;
         }
         int bottom = 109;
         if (type > 2) {
-            out.push_back({kRoutePicture, kStemX, kStemY, kStemW, kStemH, markX + 7, 69, 0});
+            out.push_back({kRoutePicture, kStemX, kStemY, kStemW, kStemH, markX + 7, 69, 0, SRCAND});
             bottom = 69;
         }
         if (routeNo < 1 || routeNo > 5) return;
         const int side = markX > 186 ? 1 : 0;
         out.push_back({kRoutePicture, (routeNo - 1) * kRouteCell, side * kRouteCell, kRouteCell, kRouteCell,
-                       markX + kRouteOffset[routeNo][side], bottom - kRouteCell, 0});
+                       markX + kRouteOffset[routeNo][side], bottom - kRouteCell, 0, SRCAND});
     };
     route(primaryX, kind, p->PrimaryRoute());
     if (secondary > 0 && p->SecondaryRoute() > 0) route(secondaryX, p->SecondaryPassType(), p->SecondaryRoute());
@@ -392,6 +392,8 @@ BOOL COffensivePlayDlg::OnInitDialog() {
     SetWindowText(m_playName.c_str());
     m_diagram.SubclassDlgItem(IDC_DIAGRAM, this);
     m_diagram.m_pPlay = this;
+    // The diagram is a picture: its control takes the picture's size whatever the font's units.
+    m_diagram.MoveWindow(0, 0, kDiagramWidth, kDiagramHeight);
     BuildCandidates();
     for (int i = 0; i < 5; ++i) {
         CMarrCombo& list = m_lists[i];

@@ -13,6 +13,7 @@
 #include "engine/GameState.h"
 #include "gameday/ScreenScheme.h"
 #include "league/LeagueLogic.h"
+#include "platform/DC.h"
 #include "platform/Dialog.h"
 
 class COffensivePlayDlg;
@@ -23,6 +24,7 @@ struct DiagramPiece {
     int srcX, srcY, width, height;
     int x, y;
     COLORREF color;
+    DWORD rop = SRCCOPY;  // the routes are black lines on white, laid on the field with AND
 };
 
 // The play's diagram, 396 x 256 pixels (a child window of the screen that paints itself).

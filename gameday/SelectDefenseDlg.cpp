@@ -14,11 +14,11 @@ constexpr DWORD kButton = BS_OWNERDRAW | WS_TABSTOP;
 const DialogTemplate kSelectDefense = {
     CSelectDefenseDlg::IDD,
     "Select Defense",
-    {0, 0, 420, 254},
+    {0, 0, 460, 254},
     {"Arial", 8},
     {
         {CSelectDefenseDlg::IDC_SITUATION, Ctl::Edit, {7, 7, 200, 13}, "", ES_READONLY},
-        {CSelectDefenseDlg::IDC_OFFENSE_FORMATION, Ctl::Edit, {213, 7, 200, 13}, "", ES_READONLY},
+        {CSelectDefenseDlg::IDC_OFFENSE_FORMATION, Ctl::Edit, {213, 7, 240, 13}, "", ES_READONLY},
         {CSelectDefenseDlg::IDC_REGULAR, Ctl::Button, {7, 27, 90, 15}, "Regular Personnel", kButton},
         {CSelectDefenseDlg::IDC_GOAL_LINE, Ctl::Button, {7, 44, 90, 15}, "Goal-Line Personnel", kButton},
         {CSelectDefenseDlg::IDC_NICKEL, Ctl::Button, {7, 61, 90, 15}, "Nickel Personnel", kButton},
@@ -40,11 +40,11 @@ const DialogTemplate kSelectDefense = {
         {CSelectDefenseDlg::IDC_TIME_OUT_TEXT, Ctl::Static, {7, 225, 280, 22}, ""},
         {CSelectDefenseDlg::IDC_COVERAGES,
          Ctl::ReportList,
-         {294, 27, 119, 165},
+         {294, 27, 159, 165},
          "",
          LVS_SINGLESEL | LVS_OWNERDRAWFIXED | WS_TABSTOP},
-        {CSelectDefenseDlg::IDC_CALL_TIME_OUT, Ctl::Button, {294, 199, 119, 15}, "Call Time Out", kButton},
-        {IDOK, Ctl::Button, {294, 218, 119, 15}, "Have Coach Call Play", kButton},
+        {CSelectDefenseDlg::IDC_CALL_TIME_OUT, Ctl::Button, {294, 199, 159, 15}, "Call Time Out", kButton},
+        {IDOK, Ctl::Button, {294, 218, 159, 15}, "Have Coach Call Play", kButton},
     },
     DS_CENTER};
 

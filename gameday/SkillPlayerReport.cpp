@@ -167,4 +167,5 @@ void CSkillPlayerReport::Write(CRichEditCtrl& text, const std::vector<SkillRepor
     for (const SkillReportLine& line : lines)
         end = AppendStyledPiece(text, end, line.text, false, line.heading ? kHeadingColor : kPlayerColor);
     text.SetSel(0, 0);
+    text.LineScroll(-text.GetFirstVisibleLine());
 }

@@ -284,6 +284,11 @@ BOOL CWatchedGameDlg::OnInitDialog() {
     m_brushes.Create(m_game.m_pColorScheme);
     m_scoreboard.SubclassDlgItem(IDC_SCOREBOARD, this);
     m_scoreboard.m_pGame = &m_game;
+    // The board is a picture: its control takes the picture's size whatever the font's units.
+    CRect board;
+    m_scoreboard.GetWindowRect(&board);
+    ScreenToClient(&board);
+    m_scoreboard.MoveWindow(board.left, board.top, CScoreboard::kWidth, CScoreboard::kHeight);
     m_game.m_logic.m_pColors = m_game.m_pColorScheme;
     m_game.m_hooks = this;
     m_game.m_watched = 1;

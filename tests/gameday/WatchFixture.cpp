@@ -30,13 +30,14 @@ PlayCall WatchFixture::Pass(int formation, int type, int receiver, int route, in
 
 WatchFixture::WatchFixture(unsigned seed, int userTeam) : PostGameFixture(seed) {
     state->w[7] = userTeam;
-    colors.stripe1 = RGB(239, 239, 223);
-    colors.stripe2 = RGB(223, 223, 207);
-    colors.background = RGB(0, 63, 31);
-    colors.buttonFace = RGB(191, 191, 175);
-    colors.buttonText = RGB(15, 15, 15);
-    colors.disabledText = RGB(127, 127, 127);
-    colors.dropDownText = RGB(15, 15, 15);
+    // The green scheme in its dark form.
+    colors.stripe1 = RGB(239, 239, 239);
+    colors.stripe2 = RGB(207, 239, 207);
+    colors.background = RGB(31, 127, 95);
+    colors.buttonFace = RGB(31, 159, 127);
+    colors.buttonText = RGB(239, 239, 239);
+    colors.disabledText = RGB(175, 175, 143);
+    colors.dropDownText = RGB(31, 127, 95);
     for (int f = 0; f < 18; ++f) {
         const int carrier = f == 16 ? 0 : 1;
         for (int right = 0; right < 2; ++right) {
