@@ -130,7 +130,11 @@ void SyncRichText(Host& h, wxTextCtrl* t) {
     t->Thaw();
     // A text the model shows from its first line keeps the caret there: left at the end of the
     // appended text, the view would scroll back down to it when it is first laid out.
-    if (rich->GetFirstVisibleLine() == 0) t->SetInsertionPoint(0);
+    if (rich->GetFirstVisibleLine() == 0) {
+        t->SetInsertionPoint(0);
+        t->ShowPosition(0);
+        return;
+    }
     if (!ScrollTextToLine(t, rich->GetFirstVisibleLine())) t->ShowPosition(0);
 }
 

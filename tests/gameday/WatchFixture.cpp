@@ -52,6 +52,7 @@ WatchFixture::WatchFixture(unsigned seed, int userTeam) : PostGameFixture(seed) 
         playBook.push_back(Pass(f, 7, 5, 5, 5, 4, 5));
     }
     counts.w[8] = static_cast<int>(playBook.size());
+    counts.w[6] = static_cast<int>(quarterbacks.size());
     CGameWindowDlg& G = g();
     G.m_pPlayCalls = playBook.data();
     G.m_pColorScheme = &colors;
