@@ -28,6 +28,24 @@ PlayCall WatchFixture::Pass(int formation, int type, int receiver, int route, in
     return p;
 }
 
+std::vector<PlayCall> WatchFixture::MakePlayBook() {
+    std::vector<PlayCall> book;
+    for (int f = 0; f < 18; ++f) {
+        const int carrier = f == 16 ? 0 : 1;
+        for (int right = 0; right < 2; ++right) {
+            const int key = f + 18 * right;
+            book.push_back(Run(key, right ? 4 : 3, carrier));
+            book.push_back(Run(key, right ? 7 : 0, carrier));
+            book.push_back(Run(key, right ? 5 : 2, carrier, 1));
+        }
+        book.push_back(Pass(f, 1, 3, 1, 2, 4, 4));
+        book.push_back(Pass(f, 2, 5, 3));
+        book.push_back(Pass(f, 4, 4, 4, 2, 3, 1));
+        book.push_back(Pass(f, 7, 5, 5, 5, 4, 5));
+    }
+    return book;
+}
+
 WatchFixture::WatchFixture(unsigned seed, int userTeam) : PostGameFixture(seed) {
     state->w[7] = userTeam;
     // The green scheme in its dark form.
@@ -38,19 +56,7 @@ WatchFixture::WatchFixture(unsigned seed, int userTeam) : PostGameFixture(seed) 
     colors.buttonText = RGB(239, 239, 239);
     colors.disabledText = RGB(175, 175, 143);
     colors.dropDownText = RGB(31, 127, 95);
-    for (int f = 0; f < 18; ++f) {
-        const int carrier = f == 16 ? 0 : 1;
-        for (int right = 0; right < 2; ++right) {
-            const int key = f + 18 * right;
-            playBook.push_back(Run(key, right ? 4 : 3, carrier));
-            playBook.push_back(Run(key, right ? 7 : 0, carrier));
-            playBook.push_back(Run(key, right ? 5 : 2, carrier, 1));
-        }
-        playBook.push_back(Pass(f, 1, 3, 1, 2, 4, 4));
-        playBook.push_back(Pass(f, 2, 5, 3));
-        playBook.push_back(Pass(f, 4, 4, 4, 2, 3, 1));
-        playBook.push_back(Pass(f, 7, 5, 5, 5, 4, 5));
-    }
+    playBook = MakePlayBook();
     counts.w[8] = static_cast<int>(playBook.size());
     counts.w[6] = static_cast<int>(quarterbacks.size());
     CGameWindowDlg& G = g();

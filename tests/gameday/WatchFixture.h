@@ -14,6 +14,8 @@ struct WatchFixture : PostGameFixture {
     ColorScheme colors;
     std::vector<PlayCall> playBook;
 
+    // The fixture's play book: three runs to each side and four passes of every formation.
+    static std::vector<PlayCall> MakePlayBook();
     // A run of the formation key (formation, + 18 with the strength right) and a pass.
     static PlayCall Run(int key, int hole, int carrier, int finesse = 0, int shotgun = 0);
     static PlayCall Pass(int formation, int type, int receiver, int route, int secondType = 0, int second = 0,
