@@ -188,9 +188,9 @@ void CWatchedGameDlg::ShowStep() {
     } else if (g.m_introPending == 1) {
         text = g.m_introText;
     }
-    m_playByPlay.SetSel(0, -1);
-    SetSelectionStyle(m_playByPlay, false, g.m_possession == 0 ? kHomeText : kVisitorText);
-    m_playByPlay.ReplaceSel(text);
+    // The text comes in the colour of the side that has the ball.
+    m_playByPlay.SetWindowText("");
+    AppendStyledPiece(m_playByPlay, 0, text, false, g.m_possession == 0 ? kHomeText : kVisitorText);
     m_playByPlay.SetSel(0, 0);
 }
 

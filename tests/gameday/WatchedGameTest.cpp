@@ -311,3 +311,29 @@ TEST_F(WatchedGame, AGameItsWindowLeftIsPlayedToTheEnd) {
         EXPECT_NE(box.find("!Rushing"), std::string::npos) << "the box score was finished";
     }
 }
+
+// The play-by-play shows each step's text in the colour of the side that has the ball.
+TEST_F(WatchedGame, PlayTextInThePossessingSidesColour) {
+    WatchFixture f(47);
+    CGameWindowDlg& g = f.g();
+    CWatchedGameDlg window(g);
+    int checked = 0;
+    headless::Driver drive;
+    drive.Do([&](CWnd& w) {
+        auto& dlg = static_cast<CWatchedGameDlg&>(w);
+        for (int k = 0; k < 40; ++k) {
+            headless::AdvanceClock(static_cast<DWORD>(g.m_timerMs));
+            const auto runs = dlg.m_playByPlay.GetRuns();
+            if (g.m_introPending == 1 || runs.empty()) continue;
+            ASSERT_EQ(runs.size(), 1u);
+            // The first kickoff's text follows the weather and the toss; then each step's own.
+            if (runs[0].text.rfind("\r\nWeather: ", 0) != 0) {
+                EXPECT_EQ(runs[0].text, g.m_playText);
+            }
+            EXPECT_EQ(runs[0].color, g.m_possession == 0 ? CWatchedGameDlg::kHomeText : CWatchedGameDlg::kVisitorText);
+            ++checked;
+        }
+    });
+    window.DoModal();
+    EXPECT_GT(checked, 20);
+}
