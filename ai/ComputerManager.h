@@ -3,7 +3,25 @@
 // minimum-salary and full-demand signings, releases, injured reserve, getting under the cap
 // and choosing the 46 players who dress. Works through a rules object whose block pointers the
 // caller has filled; every move by a club is written to the transaction log.
+#include "ai/StaffHiring.h"
 #include "league/LeagueLogic.h"
+
+// Need scores of every team by unit: index u (0-13, the groups QB, RB, FB, TE, WR, C, G, T, DE,
+// DT, ILB, OLB, CB, S) the starters, 14 + u the reserves. A lower score is a greater need.
+struct TeamNeedsTable {
+    static constexpr int kUnits = 14;
+    static constexpr int kScores = 28;
+    int score[32][kScores] = {};
+    // Position group 1-16 of unit u.
+    static int GroupOfUnit(int u);
+};
+
+// For every team and group 1-16, the scouted rating 0-100 of the player who fills the group's
+// last starting place and of the one who fills its last needed reserve place (0 when empty).
+struct FreeAgencyNeeds {
+    int starter[32][17] = {};
+    int reserve[32][17] = {};
+};
 
 class CComputerManager {
 public:
@@ -42,6 +60,42 @@ public:
     void ReleasePlayer(int player, int team, bool laterSharesOnlyWhenYearsLeft);
     // A one-year contract at the league minimum for his experience, with its log entry.
     void SignAtMinimum(int player, int team);
+
+    // ---- Rules: team needs and player value (ai/TeamNeeds.cpp) ----
+    // The group 1-16 (never a punter or kicker) the team most needs, for trade offers.
+    int TeamTradeNeed(int team) const;
+    // Every team's starter and reserve strength by unit, scaled against the league.
+    void ComputeTeamNeeds(TeamNeedsTable& needs) const;
+    // Every team's weakest starter and weakest needed reserve by group.
+    void ComputeFreeAgencyNeeds(FreeAgencyNeeds& needs) const;
+    // The change of the team's weighted depth when up to five players arrive and up to five
+    // leave (a player index; -1 or 9999 for none).
+    int PlayerValueToTeam(int team, const int arriving[5], const int leaving[5]) const;
+    // The same for one arriving player and nobody leaving (a re-signing).
+    int PlayerValueToTeam(int team, int arriving) const;
+    // ---- end rules: team needs ----
+
+    // ---- Rules: team prestige (ai/TeamPrestige.cpp) ----
+    // Every team's prestige 0-100 from its all-time results, the best team 100.
+    TeamPrestige ComputeTeamPrestige() const;
+    // ---- end rules: team prestige ----
+
+    // ---- Rules: contract decisions (ai/ContractDecisions.cpp) ----
+    // Each computer club (the user's too when his scouts fill the roster) re-signs up to three
+    // of its own players whose contracts have run out.
+    void AiSignFreeAgents();
+    // As free agency begins, computer clubs cut veterans whose value has fallen below what the
+    // market offers at their position.
+    void AiReleaseBeforeFreeAgency();
+    // The scouted rating below which a club lets a veteran of a group go: from the group's
+    // veterans on the market (their number and average overall rating) and its starters.
+    static int ReleaseThreshold(int veterans, int averageOverall, int starters, int teams);
+    // A computer club with cap room may name a veteran whose contract ran out its franchise
+    // player.
+    void AiFranchiseDesignations();
+    // Every club over the cap loses one draft pick.
+    void ForfeitPicksOverCap();
+    // ---- end rules: contract decisions ----
 
     // ---- Expansion exposure (ai/ExpansionExposure.cpp) ----
     // Leaves five of the team's players exposed to the expansion draft (designation 5): the

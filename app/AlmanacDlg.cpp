@@ -1,5 +1,8 @@
 #include "app/AlmanacDlg.h"
 
+#include <cstring>
+
+#include "personnel/PastFirstSelectionsDlg.h"
 #include "platform/DataExchange.h"
 
 namespace {
@@ -21,46 +24,58 @@ const DialogTemplate kAlmanac = {
     WS_CHILD | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
     WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
+// An entry: its command (text, icon and the screen it opens) and the refusal it meets while
+// it is not available. Of the statistics, records, honours and franchise screens only the past
+// first selections have landed: every other entry is without an opener (drawn greyed).
 struct Entry {
-    const char* text;
-    int icon;
+    CommandEntry<CAlmanacDlg> command;
     const char* title;  // refusal, when the entry can be unavailable
     const char* message;
 };
 const Entry kEntryTable[CAlmanacDlg::kEntries] = {
-    {"Individual Statistics", 113, nullptr, nullptr},
-    {"Team Statistics", 113, nullptr, nullptr},
-    {"Team versus Team", 113, nullptr, nullptr},
-    {"Team Performances", 113, nullptr, nullptr},
-    {"Quorvane Bowl Winners", 113, "Winners Unavailable",
+    {{"Individual Statistics", 113, nullptr}, nullptr, nullptr},
+    {{"Team Statistics", 113, nullptr}, nullptr, nullptr},
+    {{"Team versus Team", 113, nullptr}, nullptr, nullptr},
+    {{"Team Performances", 113, nullptr}, nullptr, nullptr},
+    {{"Quorvane Bowl Winners", 113, nullptr},
+     "Winners Unavailable",
      "Quorvane Bowl Winner Lists are not available until you have finished your first season."},
-    {"Career Records", 114, nullptr, nullptr},
-    {"Single-Season Records", 114, nullptr, nullptr},
-    {"Single-Game Records", 114, nullptr, nullptr},
-    {"Playoff Game Records", 114, nullptr, nullptr},
-    {"Team Single-Season Records", 114, nullptr, nullptr},
-    {"Team Single-Game Records", 114, nullptr, nullptr},
-    {"Team Playoff Game Records", 114, nullptr, nullptr},
-    {"Players of the Week", 116, nullptr, nullptr},
-    {"Season Awards", 116, "Awards Unavailable", "Awards Lists are not available until the end of the first season."},
-    {"Player of the Year", 116, "Winners Unavailable",
+    {{"Career Records", 114, nullptr}, nullptr, nullptr},
+    {{"Single-Season Records", 114, nullptr}, nullptr, nullptr},
+    {{"Single-Game Records", 114, nullptr}, nullptr, nullptr},
+    {{"Playoff Game Records", 114, nullptr}, nullptr, nullptr},
+    {{"Team Single-Season Records", 114, nullptr}, nullptr, nullptr},
+    {{"Team Single-Game Records", 114, nullptr}, nullptr, nullptr},
+    {{"Team Playoff Game Records", 114, nullptr}, nullptr, nullptr},
+    {{"Players of the Week", 116, nullptr}, nullptr, nullptr},
+    {{"Season Awards", 116, nullptr},
+     "Awards Unavailable",
+     "Awards Lists are not available until the end of the first season."},
+    {{"Player of the Year", 116, nullptr},
+     "Winners Unavailable",
      "Player of the Year Lists are not available until you have finished your first season."},
-    {"Coach of the Year", 116, "Winners Unavailable",
+    {{"Coach of the Year", 116, nullptr},
+     "Winners Unavailable",
      "Coach of the Year Lists are not available until you have finished your first season."},
-    {"Legend of the Game", 116, "Legends Unavailable",
+    {{"Legend of the Game", 116, nullptr},
+     "Legends Unavailable",
      "Legend of the Game Lists are not available until you have finished your first season."},
-    {"First Draft Pick", 116, nullptr, nullptr},
-    {"Hall of Fame", 116, "Hall of Fame Unavailable",
+    {{"First Draft Pick", 116, &CAlmanacDlg::OpenFirstSelections}, nullptr, nullptr},
+    {{"Hall of Fame", 116, nullptr},
+     "Hall of Fame Unavailable",
      "The Marrowick Hall of Fame is not open until the sixth season of simulation. Players are not eligible for "
      "induction until they have been retired for five years."},
-    {"Balance Sheet", 110, "Balance Sheets Unavailable",
+    {{"Balance Sheet", 110, nullptr},
+     "Balance Sheets Unavailable",
      "Balance sheets are not available until you have finished your first season."},
-    {"Franchise Value", 110, nullptr, nullptr},
-    {"Attendance Report", 110, "Reports Unavailable",
+    {{"Franchise Value", 110, nullptr}, nullptr, nullptr},
+    {{"Attendance Report", 110, nullptr},
+     "Reports Unavailable",
      "Attendance reports are not available until you have finished your first season."},
-    {"Stadium Overview", 110, nullptr, nullptr},
-    {"City Information", 110, nullptr, nullptr},
-    {"GM Performances", 115, "Records Unavailable",
+    {{"Stadium Overview", 110, nullptr}, nullptr, nullptr},
+    {{"City Information", 110, nullptr}, nullptr, nullptr},
+    {{"GM Performances", 115, nullptr},
+     "Records Unavailable",
      "General Manager Performance Lists are not available until you have finished your first season."},
 };
 }  // namespace
@@ -72,8 +87,11 @@ BEGIN_MESSAGE_MAP(CAlmanacDlg, CCommandWindow)
     ON_NOTIFY(NM_CLICK, IDC_LIST, &CAlmanacDlg::OnClickList)
 END_MESSAGE_MAP()
 
-const char* CAlmanacDlg::EntryText(int entry) { return entry >= 0 && entry < kEntries ? kEntryTable[entry].text : ""; }
-int CAlmanacDlg::EntryIcon(int entry) { return entry >= 0 && entry < kEntries ? kEntryTable[entry].icon : 0; }
+const char* CAlmanacDlg::EntryText(int entry) {
+    return entry >= 0 && entry < kEntries ? kEntryTable[entry].command.text : "";
+}
+int CAlmanacDlg::EntryIcon(int entry) { return entry >= 0 && entry < kEntries ? kEntryTable[entry].command.icon : 0; }
+bool CAlmanacDlg::IsBuilt(int entry) { return entry >= 0 && entry < kEntries && kEntryTable[entry].command.Built(); }
 
 bool CAlmanacDlg::IsAvailable(int entry, int histories, int firstAward) {
     switch (entry) {
@@ -116,8 +134,9 @@ void CAlmanacDlg::OnSize(UINT type, int cx, int cy) {
 void CAlmanacDlg::FillList() {
     const int histories = Histories(), award = FirstAward();
     FillCommandList(m_list, kEntries, [histories, award](int e) {
-        const Entry& entry = kEntryTable[e];
-        return CommandRow{IsAvailable(e, histories, award) ? entry.text : std::string("##") + entry.text, entry.icon};
+        const CommandEntry<CAlmanacDlg>& entry = kEntryTable[e].command;
+        return CommandRow{IsAvailable(e, histories, award) ? entry.text : std::string("##") + entry.text, entry.icon,
+                          entry.Built()};
     });
 }
 
@@ -126,15 +145,24 @@ void CAlmanacDlg::OnClickList(NMHDR*, LRESULT* result) {
     *result = 0;
 }
 
+CommandRefusal CAlmanacDlg::Refusal(int entry) const {
+    if (entry < 0 || entry >= kEntries || IsAvailable(entry, Histories(), FirstAward())) return {};
+    return {kEntryTable[entry].title, kEntryTable[entry].message};
+}
+
 void CAlmanacDlg::RunCommand(int entry) {
-    if (entry < 0 || entry >= kEntries) return;
+    if (!IsBuilt(entry)) return;
     AttachLogic();
-    if (!IsAvailable(entry, Histories(), FirstAward())) {
-        m_logic.ShowMessage(kEntryTable[entry].message, kEntryTable[entry].title, 0);
-        return;
-    }
-    // The statistics, records, honours and franchise screens come with the history and
-    // franchise screens; until they are wired an available entry opens nothing.
+    if (Refuse(Refusal(entry))) return;
+    (this->*kEntryTable[entry].command.open)(entry);
+}
+
+void CAlmanacDlg::OpenFirstSelections(int) {
+    CFirstSelectionsDlg selections;
+    selections.m_pBlocks = m_pBlocks;
+    selections.m_pColors = m_pColors;
+    std::memcpy(selections.m_anTeamCity, m_nTeamCities, sizeof selections.m_anTeamCity);
+    selections.DoModal();
 }
 
 void CAlmanacDlg::ApplyColors() { ApplyColorsToCommandList(m_list); }

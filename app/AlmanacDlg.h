@@ -13,13 +13,20 @@ public:
 
     void FillList();
     void ApplyColors() override;
+    // Runs an entry as a click on its row would: nothing while its screen has not landed,
+    // else its refusal or its screen.
     void RunCommand(int entry);
+    CommandRefusal Refusal(int entry) const;
 
     // Rules, callable without a window: whether an entry is available for the number of
     // season-history records and the current record's first award (word 1398).
     static bool IsAvailable(int entry, int histories, int firstAward);
     static const char* EntryText(int entry);
     static int EntryIcon(int entry);
+    // Whether the entry's screen has landed (its row in kEntryTable has an opener).
+    static bool IsBuilt(int entry);
+    // The openers of the entries whose screens have landed: First Draft Pick.
+    void OpenFirstSelections(int entry);
 
     CMarrList m_list;
 

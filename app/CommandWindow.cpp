@@ -71,6 +71,7 @@ void CCommandWindow::FillCommandList(CMarrList& list, int count, const std::func
         const CommandRow row = rowOf(command);
         list.InsertItem(command, row.text.c_str(), row.icon);
         list.SetItemData(command, static_cast<DWORD_PTR>(command));
+        if (!row.built) list.SetItemState(command, LVIS_CUT, LVIS_CUT);
     }
     FinishFill(list);
 }
@@ -95,6 +96,12 @@ int CCommandWindow::SelectedCommand(const CMarrList& list) {
     for (int i = 0; i < list.GetItemCount(); ++i)
         if (list.GetItemState(i, LVIS_SELECTED) & LVIS_SELECTED) command = static_cast<int>(list.GetItemData(i));
     return command;
+}
+
+bool CCommandWindow::Refuse(const CommandRefusal& refusal) {
+    if (!refusal) return false;
+    m_logic.ShowMessage(refusal.text.c_str(), refusal.title.c_str(), 0);
+    return true;
 }
 
 void CCommandWindow::FitListToClient(CMarrList& list) {

@@ -15,6 +15,27 @@
 
 class CBrush;
 
+// A command of a command window: its row's text and icon, and the screen it opens. The
+// opener is a member function of the window, handed the command's number (several commands
+// may share a screen). A command whose screen has not landed has no opener: its row is drawn
+// greyed and a click on it does nothing, not even a refusal. A screen lands by writing its
+// opener into its commands' rows of the window's table (kCommandTable in the window's file).
+template <class Window>
+struct CommandEntry {
+    const char* text;
+    int icon;
+    void (Window::*open)(int command);
+
+    bool Built() const { return open != nullptr; }
+};
+
+// Why a command cannot run now, for the message dialog; an empty title when nothing stops it.
+struct CommandRefusal {
+    std::string title;
+    std::string text;
+    explicit operator bool() const { return !title.empty(); }
+};
+
 class CCommandWindow : public CDialog {
 public:
     static constexpr int kTeams = 32;
@@ -63,9 +84,11 @@ protected:
     // AddCommandColumns.
     void InitCommandList(CMarrList& list);
     // One row of a command list: its text and its icon; the row's data is its command number.
+    // A row whose command's screen has not landed is cut (drawn greyed).
     struct CommandRow {
         std::string text;
         int icon;
+        bool built = true;
     };
     // Replaces the rows of a command list with `count` commands, then FinishFill.
     void FillCommandList(CMarrList& list, int count, const std::function<CommandRow(int)>& rowOf);
@@ -76,6 +99,8 @@ protected:
     static void FinishFill(CMarrList& list, int sizedColumn = 0);
     // The command number of the selected row, or -1.
     static int SelectedCommand(const CMarrList& list);
+    // Shows a refusal in the message dialog; false when there is none.
+    bool Refuse(const CommandRefusal& refusal);
     // Fits a single list to the client area (the sizing command windows).
     void FitListToClient(CMarrList& list);
     // Points the rules object at the league and the window's colours.

@@ -28,7 +28,23 @@ const DialogTemplate kEmail = {
     },
     WS_CHILD | WS_CAPTION | WS_SYSMENU,
     WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
+
+// The screen each kind of message action opens. The trade screen has not landed: a trade
+// offer shows its caption on the Action button, which stays disabled until its opener is here.
+struct MailAction {
+    int kind;
+    void (CEmailDlg::*open)(int slot);
+};
+const MailAction kMailActions[] = {
+    {kTradeOffer, nullptr},
+};
 }  // namespace
+
+bool CEmailDlg::ActionBuilt(int kind) {
+    for (const MailAction& a : kMailActions)
+        if (a.kind == kind) return a.open != nullptr;
+    return false;
+}
 
 CEmailDlg::CEmailDlg() : CCommandWindow(kEmail) {}
 
@@ -64,6 +80,8 @@ BOOL CEmailDlg::OnInitDialog() {
     InitCommandList(m_list);
     SetUpButtons();
     m_pane.SetReadOnly(TRUE);
+    // The pane is only read: it never shows a caret (hidden as it gets the focus, and from now).
+    m_pane.HideCaret();
     m_pane.SetBackgroundColor(FALSE, m_pColors ? m_pColors->stripe2 : RGB(255, 255, 255));
     m_nEndPosition = m_pane.GetTextLength();
     FillList();
@@ -114,7 +132,7 @@ void CEmailDlg::FillList() {
             m_btnNext.EnableWindow(next > current ? TRUE : FALSE);
             m_btnPrev.EnableWindow(prev != -1 && prev < current ? TRUE : FALSE);
             if (current >= 0 && current < LeagueState::kMailSlots && s->MailValue(current, kHasActionValue) == 1) {
-                m_btnAction.EnableWindow(TRUE);
+                m_btnAction.EnableWindow(ActionBuilt(s->MailValue(current, kActionKindValue)) ? TRUE : FALSE);
                 m_btnAction.SetWindowText(s->MailCaption(current));
             }
         }
@@ -199,9 +217,10 @@ void CEmailDlg::OnAction() {
     LeagueState* s = State();
     if (!s) return;
     const int slot = s->CurrentMail();
-    if (slot < 0 || slot >= LeagueState::kMailSlots || s->MailValue(slot, kActionKindValue) != kTradeOffer) return;
-    // The trade screen comes with the personnel moves; until it is wired the offer stays in
-    // the inbox unanswered.
+    if (slot < 0 || slot >= LeagueState::kMailSlots) return;
+    const int kind = s->MailValue(slot, kActionKindValue);
+    for (const MailAction& a : kMailActions)
+        if (a.kind == kind && a.open) (this->*a.open)(slot);
 }
 
 void CEmailDlg::ApplyColors() {

@@ -31,6 +31,9 @@ public:
 
     void FillList();
     void ApplyColors() override;
+    // Whether the screen of a message action kind (1 a trade offer) has landed: only then is
+    // the Action button enabled for it (kMailActions in the window's file).
+    static bool ActionBuilt(int kind);
 
     CMarrList m_list;
     CRecolorableBtn m_btnAction;

@@ -10,10 +10,12 @@ const DialogTemplate kExit = {CExitDlg::IDD,
                               "Exit Quorvane Football",
                               {0, 0, 250, 50},
                               {"Arial", 8},
+                              // The buttons stand one above the other between the picture's two
+                              // footballs, which stay in full view at either side.
                               {
-                                  {IDOK, Ctl::Button, {7, 29, 74, 14}, "Exit Game", BS_OWNERDRAW},
-                                  {IDCANCEL, Ctl::Button, {88, 29, 74, 14}, "Return to Game", BS_OWNERDRAW},
-                                  {IDC_SAVE_EXIT, Ctl::Button, {169, 29, 74, 14}, "Save Game and Exit", BS_OWNERDRAW},
+                                  {IDOK, Ctl::Button, {80, 2, 90, 14}, "Exit Game", BS_OWNERDRAW},
+                                  {IDCANCEL, Ctl::Button, {80, 18, 90, 14}, "Return to Game", BS_OWNERDRAW},
+                                  {IDC_SAVE_EXIT, Ctl::Button, {80, 34, 90, 14}, "Save Game and Exit", BS_OWNERDRAW},
                               },
                               DS_CENTER};
 }  // namespace

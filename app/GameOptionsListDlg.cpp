@@ -26,8 +26,14 @@ const DialogTemplate kOptionsList = {
     WS_CHILD | WS_CAPTION | WS_THICKFRAME,
     WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
-const char* const kEntries[4] = {"View General Manager Records", "Edit Franchise Nicknames", "Edit City Names",
-                                 "Edit Global Options"};
+// The commands in row order. The records screen and the two name editors have not landed:
+// their commands have no opener (drawn greyed).
+const CommandEntry<CGameOptionsListDlg> kCommandTable[4] = {
+    {"View General Manager Records", kIcon, nullptr},
+    {"Edit Franchise Nicknames", kIcon, nullptr},
+    {"Edit City Names", kIcon, nullptr},
+    {"Edit Global Options", kIcon, &CGameOptionsListDlg::RunGlobalOptions},
+};
 }  // namespace
 
 CGameOptionsListDlg::CGameOptionsListDlg() : CCommandWindow(kOptionsList) {}
@@ -54,7 +60,10 @@ void CGameOptionsListDlg::OnSize(UINT type, int cx, int cy) {
 }
 
 void CGameOptionsListDlg::FillList() {
-    FillCommandList(m_list, 4, [](int row) { return CommandRow{kEntries[row], kIcon}; });
+    FillCommandList(m_list, 4, [](int row) {
+        const CommandEntry<CGameOptionsListDlg>& c = kCommandTable[row];
+        return CommandRow{c.text, c.icon, c.Built()};
+    });
 }
 
 void CGameOptionsListDlg::OnClickList(NMHDR*, LRESULT* result) {
@@ -62,15 +71,13 @@ void CGameOptionsListDlg::OnClickList(NMHDR*, LRESULT* result) {
     *result = 0;
 }
 
+bool CGameOptionsListDlg::IsBuilt(int command) { return command >= 0 && command < 4 && kCommandTable[command].Built(); }
+
 void CGameOptionsListDlg::RunCommand(int command) {
-    switch (command) {
-    case kGlobalOptions: RunGlobalOptions(); break;
-    // The records screen and the two name editors come with the history and franchise screens.
-    default: break;
-    }
+    if (IsBuilt(command)) (this->*kCommandTable[command].open)(command);
 }
 
-void CGameOptionsListDlg::RunGlobalOptions() {
+void CGameOptionsListDlg::RunGlobalOptions(int) {
     UniverseSettings& s = *m_pSettings;
     CGameOptionsDlg dlg;
     dlg.m_nGameLogs = s.GameLogs();

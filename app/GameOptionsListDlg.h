@@ -25,8 +25,12 @@ public:
 
     void FillList();
     void ApplyColors() override;
-    // Runs a command as a click on its row would.
+    // Runs a command as a click on its row would (nothing while its screen has not landed).
     void RunCommand(int command);
+    // Whether the command's screen has landed (its row in kCommandTable has an opener).
+    static bool IsBuilt(int command);
+    // "Edit Global Options": the options screen; after OK the settings file and the colours.
+    void RunGlobalOptions(int command);
 
     CMarrList m_list;
 
@@ -36,7 +40,4 @@ protected:
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg void OnClickList(NMHDR* hdr, LRESULT* result);
     DECLARE_MESSAGE_MAP()
-
-private:
-    void RunGlobalOptions();
 };

@@ -16,28 +16,30 @@ const StageAction kActions[] = {
     {kPhasePreseason, 1, &CLeagueYear::OpenSimulation, true},
     {kPhaseRegularSeason, 1, &CLeagueYear::OpenSimulation, true},
     {kPhaseAfterDeadline, 1, &CLeagueYear::OpenSimulation, true},
-    {kPhaseEndSeason, 1, &CLeagueYear::EndSeason, false},
+    {kPhaseEndSeason, 1, &CLeagueYear::EndSeason, true},
     {kPhaseBeforeFreeAgency, 1, &CLeagueYear::SetTicketPrices, false},
-    {kPhaseBeforeFreeAgency, 2, &CLeagueYear::ImportDraft, false},
-    {kPhaseBeforeFreeAgency, 3, &CLeagueYear::BeginFreeAgency, false},
-    {kPhaseFreeAgency, 1, &CLeagueYear::AmateurDraftStage, false},
-    {kPhaseFreeAgency, 2, &CLeagueYear::ContinueFreeAgency, false},
-    {kPhaseAmateurDraft, 1, &CLeagueYear::AmateurDraftStage, false},
+    {kPhaseBeforeFreeAgency, 2, &CLeagueYear::ImportDraft, true},
+    {kPhaseBeforeFreeAgency, 3, &CLeagueYear::BeginFreeAgency, true},
+    {kPhaseFreeAgency, 1, &CLeagueYear::AmateurDraftStage, true},
+    {kPhaseFreeAgency, 2, &CLeagueYear::ContinueFreeAgency, true},
+    {kPhaseAmateurDraft, 1, &CLeagueYear::AmateurDraftStage, true},
     {kPhaseBeforeTrainingCamp, 1, &CLeagueYear::BeginTrainingCamp, false},
     {kPhaseBeforeExpansionDraft, 1, &CLeagueYear::BeginExpansionDraft, true},
     {kPhaseBeforeExpansionDraft, 2, &CLeagueYear::SetProtectionList, true},
-    {kPhaseBeforeAmateurDraft, 1, &CLeagueYear::AmateurDraftStage, false},
-    {kPhaseStaffHiring, 1, &CLeagueYear::StaffHiring, false},
+    {kPhaseBeforeAmateurDraft, 1, &CLeagueYear::AmateurDraftStage, true},
+    {kPhaseStaffHiring, 1, &CLeagueYear::StaffHiring, true},
     {kPhaseStaffHiring, 2, &CLeagueYear::MakeStadiumProposal, false},
     {kPhaseStaffHiring, 3, &CLeagueYear::ChooseNewTeam, false},
 };
 
-const StageAction* Find(const LeagueBlocks& blocks, int button) {
-    if (!blocks.LeagueLoaded()) return nullptr;
-    const int phase = blocks.state->Phase();
+const StageAction* Find(int phase, int button) {
     for (const StageAction& a : kActions)
         if (a.phase == phase && a.button == button) return &a;
     return nullptr;
+}
+
+const StageAction* Find(const LeagueBlocks& blocks, int button) {
+    return blocks.LeagueLoaded() ? Find(blocks.state->Phase(), button) : nullptr;
 }
 
 }  // namespace
@@ -47,6 +49,11 @@ CLeagueYear::CLeagueYear(LeagueBlocks& blocks, CLeagueLogic& logic, LeagueYearHo
 
 bool CLeagueYear::Available(const LeagueBlocks& blocks, int button) {
     const StageAction* a = Find(blocks, button);
+    return a != nullptr && a->built;
+}
+
+bool CLeagueYear::Built(int phase, int button) {
+    const StageAction* a = Find(phase, button);
     return a != nullptr && a->built;
 }
 

@@ -8,6 +8,7 @@
 
 #include "ai/ComputerCoach.h"
 #include "ai/ComputerManager.h"
+#include "app/PlayerReportScreens.h"
 #include "franchise/SeasonTickets.h"
 #include "league/TeamOrder.h"
 #include "personnel/ExpansionDraftDlg.h"
@@ -16,9 +17,10 @@
 namespace {
 
 // Interim, until the off-season steps from ticket prices to training camp are in the program:
-// a completed expansion draft leaves the league before free agency, where no button would move
-// it on. While none of that phase's buttons is built, the league goes on to the preseason as a
-// new league begun without the expansion draft starts it (see PlayOnWhileOffseasonUnbuilt).
+// a completed expansion draft leaves the league before free agency, and some step on the way to
+// the preseason would leave it stuck. While one of them is not built, the league goes on to the
+// preseason as a new league begun without the expansion draft starts it (see
+// PlayOnWhileOffseasonUnbuilt).
 // Set false, or delete it with that function, once the off-season is played through.
 constexpr bool kPlayOnWhileOffseasonUnbuilt = true;
 
@@ -83,6 +85,13 @@ void PlayOnWhileOffseasonUnbuilt(LeagueBlocks& blocks, CLeagueLogic& logic) {
     state.SetPhase(kPhasePreseason);
 }
 
+// The steps that take the league from before free agency to the preseason.
+bool OffseasonBuilt() {
+    return CLeagueYear::Built(kPhaseBeforeFreeAgency, 3) && CLeagueYear::Built(kPhaseFreeAgency, 2) &&
+        CLeagueYear::Built(kPhaseBeforeAmateurDraft, 1) && CLeagueYear::Built(kPhaseAmateurDraft, 1) &&
+        CLeagueYear::Built(kPhaseBeforeTrainingCamp, 1);
+}
+
 }  // namespace
 
 void CLeagueYear::BeginExpansionDraft() {
@@ -104,6 +113,9 @@ void CLeagueYear::BeginExpansionDraft() {
     GiveTeams(m_blocks, dlg);
     dlg.m_nRosterView = m_host.rosterView;
     dlg.m_nRosterSortColumn = m_host.rosterSortColumn;
+    dlg.m_openPlayerReport = [this](const std::vector<int>& players, int position) {
+        return OpenPlayerReport(m_blocks, players, position).rosterChanged;
+    };
     dlg.DoModal();
     m_host.rosterView = dlg.m_nRosterView;
     m_host.rosterSortColumn = dlg.m_nRosterSortColumn;
@@ -115,8 +127,7 @@ void CLeagueYear::BeginExpansionDraft() {
         // Whoever was exposed and not taken stays with his team.
         for (PlayerRecord& p : m_blocks.players)
             if (p.IsExposed()) p.SetDesignation(kDesignationNone);
-        if (kPlayOnWhileOffseasonUnbuilt && !Available(m_blocks, 1) && !Available(m_blocks, 2) &&
-            !Available(m_blocks, 3)) {
+        if (kPlayOnWhileOffseasonUnbuilt && !OffseasonBuilt()) {
             Wait(true);
             PlayOnWhileOffseasonUnbuilt(m_blocks, m_logic);
             Wait(false);
@@ -132,5 +143,8 @@ void CLeagueYear::SetProtectionList() {
     dlg.m_pBlocks = &m_blocks;
     dlg.m_pColors = m_blocks.colours.get();
     GiveTeams(m_blocks, dlg);
+    dlg.m_openPlayerReport = [this](const std::vector<int>& players, int position) {
+        return OpenPlayerReport(m_blocks, players, position).rosterChanged;
+    };
     dlg.DoModal();
 }

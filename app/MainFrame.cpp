@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "app/ExitDlg.h"
+#include "app/Football.h"
 #include "app/ShellResources.h"
 #include "league/UniverseSettings.h"
 #include "platform/Paths.h"
@@ -67,8 +68,12 @@ void CMainFrame::OnClose() {
     CExitDlg dlg;
     dlg.DoModal();
     if (dlg.m_bExit != 1) return;
-    // Saving first: the view's Save command does nothing without a loaded game.
-    if (dlg.m_bSave == 1) SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_SAVE, 0), 0);
+    // Saving first: without a league there is nothing to save; a save that failed or was
+    // cancelled keeps the game running, since its league would be lost.
+    if (dlg.m_bSave == 1) {
+        CFootball* view = dynamic_cast<CFootball*>(GetActiveView());
+        if (view && !view->SaveBeforeExit()) return;
+    }
     CFrameWnd::OnClose();
 }
 
@@ -78,5 +83,14 @@ void CMainFrame::OnHelp() {
                               install, UniverseSettings::kPathSize))
         return;
     const std::string page = PathJoin({install, "help", "index.html"});
-    if (Paths::FileExists(page)) ShellExecuteA(this, "open", page.c_str(), nullptr, nullptr, SW_SHOW);
+    const bool opened =
+        Paths::FileExists(page) && ShellExecuteA(this, "open", page.c_str(), nullptr, nullptr, SW_SHOW) > 32;
+    if (opened) return;
+    // Without a program to show the page (or without the page) the user learns where it is.
+    const std::string text = Paths::FileExists(page)
+        ? "No program on this desktop opens the help pages. Open this file in a web browser: " + page
+        : "The help pages are missing from the installation. They belong in " + page;
+    CLeagueLogic logic;
+    if (auto* view = dynamic_cast<CFootball*>(GetActiveView())) logic.m_pColors = view->m_logic.m_pColors;
+    logic.ShowMessage(text.c_str(), "Help", 0);
 }

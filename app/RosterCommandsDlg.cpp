@@ -1,5 +1,12 @@
 #include "app/RosterCommandsDlg.h"
 
+#include <cstring>
+
+#include "league/TextSlot.h"
+#include "personnel/DraftInfoDlg.h"
+#include "personnel/DraftStage.h"
+#include "personnel/StaffListDlg.h"
+#include "personnel/TransactionReportDlg.h"
 #include "platform/DataExchange.h"
 
 namespace {
@@ -21,51 +28,56 @@ const DialogTemplate kRosterCommands = {
     WS_CHILD | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
     WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
-const char* const kTexts[CRosterCommandsDlg::kCommands] = {"View Rosters",
-                                                           "View Staff",
-                                                           "View Roster Strengths",
-                                                           "View Team Cohesion",
-                                                           "View Average Age",
-                                                           "Execute Trades",
-                                                           "View Transaction Log",
-                                                           "View Draft Order",
-                                                           "Depth Chart - Backfield",
-                                                           "Depth Chart - Offensive Line",
-                                                           "Depth Chart - Defensive Front",
-                                                           "Depth Chart - Secondary",
-                                                           "Personnel - I Formations",
-                                                           "Personnel - Pro Formations",
-                                                           "Personnel - Weak Formations",
-                                                           "Personnel - Strong Formations",
-                                                           "Personnel - Single-Back Formations",
-                                                           "Personnel - Miscellaneous Formations",
-                                                           "Offensive Game Plan - Normal Situations",
-                                                           "Offensive Game Plan - With Lead",
-                                                           "Offensive Game Plan - Fourth Quarter Lead",
-                                                           "Offensive Game Plan - Normal Fourth Quarter",
-                                                           "Offensive Game Plan - With Deficit",
-                                                           "Offensive Game Plan - With Large Deficit",
-                                                           "Offensive Game Plan - Fourth Quarter Deficit",
-                                                           "Offensive Game Plan - Opponent's Red Zone",
-                                                           "Offensive Game Plan - Inside Opponent's 3",
-                                                           "Offensive Game Plan - Inside Own 6",
-                                                           "Formation Use - Extreme Passing Situations",
-                                                           "Formation Use - Passing Situations",
-                                                           "Formation Use - Slight Passing Situations",
-                                                           "Formation Use - Slight Running Situations",
-                                                           "Formation Use - Running Situations",
-                                                           "Formation Use - Extreme Running Situations",
-                                                           "Game Plan - Miscellaneous Settings",
-                                                           "Defensive Game Plan - Normal Situations",
-                                                           "Defensive Game Plan - With Lead",
-                                                           "Defensive Game Plan - Fourth Quarter Lead",
-                                                           "Defensive Game Plan - Normal Fourth Quarter",
-                                                           "Defensive Game Plan - With Deficit",
-                                                           "Defensive Game Plan - With Large Deficit",
-                                                           "Defensive Game Plan - Fourth Quarter Deficit",
-                                                           "Defensive Game Plan - Own Red Zone",
-                                                           "Defensive Game Plan - Inside Own 3",
-                                                           "Defensive Game Plan - Inside Opponent's 6"};
+// The commands in row order. Until a screen lands its commands have no opener (drawn greyed):
+// the roster, strength, cohesion and age screens, trades, the depth charts,
+// the formation personnel and the game plans.
+const CommandEntry<CRosterCommandsDlg> kCommandTable[CRosterCommandsDlg::kCommands] = {
+    {"View Rosters", kGold, nullptr},
+    {"View Staff", kGold, &CRosterCommandsDlg::OpenPersonnelScreen},
+    {"View Roster Strengths", kGold, nullptr},
+    {"View Team Cohesion", kGold, nullptr},
+    {"View Average Age", kGold, nullptr},
+    {"Execute Trades", kGold, nullptr},
+    {"View Transaction Log", kGold, &CRosterCommandsDlg::OpenPersonnelScreen},
+    {"View Draft Order", kGold, &CRosterCommandsDlg::OpenDraftOrder},
+    {"Depth Chart - Backfield", kLightBlue, nullptr},
+    {"Depth Chart - Offensive Line", kLightBlue, nullptr},
+    {"Depth Chart - Defensive Front", kLightBlue, nullptr},
+    {"Depth Chart - Secondary", kLightBlue, nullptr},
+    {"Personnel - I Formations", kLightBlue, nullptr},
+    {"Personnel - Pro Formations", kLightBlue, nullptr},
+    {"Personnel - Weak Formations", kLightBlue, nullptr},
+    {"Personnel - Strong Formations", kLightBlue, nullptr},
+    {"Personnel - Single-Back Formations", kLightBlue, nullptr},
+    {"Personnel - Miscellaneous Formations", kLightBlue, nullptr},
+    {"Offensive Game Plan - Normal Situations", kLightBlue, nullptr},
+    {"Offensive Game Plan - With Lead", kLightBlue, nullptr},
+    {"Offensive Game Plan - Fourth Quarter Lead", kLightBlue, nullptr},
+    {"Offensive Game Plan - Normal Fourth Quarter", kLightBlue, nullptr},
+    {"Offensive Game Plan - With Deficit", kLightBlue, nullptr},
+    {"Offensive Game Plan - With Large Deficit", kLightBlue, nullptr},
+    {"Offensive Game Plan - Fourth Quarter Deficit", kLightBlue, nullptr},
+    {"Offensive Game Plan - Opponent's Red Zone", kLightBlue, nullptr},
+    {"Offensive Game Plan - Inside Opponent's 3", kLightBlue, nullptr},
+    {"Offensive Game Plan - Inside Own 6", kLightBlue, nullptr},
+    {"Formation Use - Extreme Passing Situations", kLightBlue, nullptr},
+    {"Formation Use - Passing Situations", kLightBlue, nullptr},
+    {"Formation Use - Slight Passing Situations", kLightBlue, nullptr},
+    {"Formation Use - Slight Running Situations", kLightBlue, nullptr},
+    {"Formation Use - Running Situations", kLightBlue, nullptr},
+    {"Formation Use - Extreme Running Situations", kLightBlue, nullptr},
+    {"Game Plan - Miscellaneous Settings", kLightBlue, nullptr},
+    {"Defensive Game Plan - Normal Situations", kLightBlue, nullptr},
+    {"Defensive Game Plan - With Lead", kLightBlue, nullptr},
+    {"Defensive Game Plan - Fourth Quarter Lead", kLightBlue, nullptr},
+    {"Defensive Game Plan - Normal Fourth Quarter", kLightBlue, nullptr},
+    {"Defensive Game Plan - With Deficit", kLightBlue, nullptr},
+    {"Defensive Game Plan - With Large Deficit", kLightBlue, nullptr},
+    {"Defensive Game Plan - Fourth Quarter Deficit", kLightBlue, nullptr},
+    {"Defensive Game Plan - Own Red Zone", kLightBlue, nullptr},
+    {"Defensive Game Plan - Inside Own 3", kLightBlue, nullptr},
+    {"Defensive Game Plan - Inside Opponent's 6", kLightBlue, nullptr},
+};
 
 struct GroupMinimum {
     const char* name;
@@ -99,10 +111,16 @@ BEGIN_MESSAGE_MAP(CRosterCommandsDlg, CCommandWindow)
 END_MESSAGE_MAP()
 
 const char* CRosterCommandsDlg::CommandText(int command) {
-    return command >= 0 && command < kCommands ? kTexts[command] : "";
+    return command >= 0 && command < kCommands ? kCommandTable[command].text : "";
 }
 
-int CRosterCommandsDlg::CommandIcon(int command) { return command < 8 ? kGold : kLightBlue; }
+int CRosterCommandsDlg::CommandIcon(int command) {
+    return command >= 0 && command < kCommands ? kCommandTable[command].icon : 0;
+}
+
+bool CRosterCommandsDlg::IsBuilt(int command) {
+    return command >= 0 && command < kCommands && kCommandTable[command].Built();
+}
 
 bool CRosterCommandsDlg::IsAvailable(int command, int phase) {
     if (command == 5) return phase == 0 || phase == 1 || phase == 5 || phase == 7;
@@ -151,7 +169,8 @@ void CRosterCommandsDlg::OnSize(UINT type, int cx, int cy) {
 void CRosterCommandsDlg::FillList() {
     const int phase = m_bGameLoaded && m_pBlocks && m_pBlocks->state ? m_pBlocks->state->Phase() : 0;
     FillCommandList(m_list, kCommands, [phase](int c) {
-        return CommandRow{IsAvailable(c, phase) ? kTexts[c] : std::string("##") + kTexts[c], CommandIcon(c)};
+        const char* text = kCommandTable[c].text;
+        return CommandRow{IsAvailable(c, phase) ? text : std::string("##") + text, CommandIcon(c), IsBuilt(c)};
     });
 }
 
@@ -160,46 +179,68 @@ void CRosterCommandsDlg::OnClickList(NMHDR*, LRESULT* result) {
     *result = 0;
 }
 
-void CRosterCommandsDlg::RunCommand(int command) {
-    if (command < 0 || command >= kCommands || !m_pBlocks || !m_pBlocks->state) return;
-    const LeagueState& state = *m_pBlocks->state;
-    const int user = state.UserTeam();
-    AttachLogic();
-    const int phase = state.Phase();
-    if (command == 5 && !IsAvailable(5, phase)) {
-        m_logic.ShowMessage(
-            "Trading may only take place before the trading deadline during the season, and during "
-            "free agency or after the amateur draft begins",
-            "Trading Access", 0);
-        return;
-    }
+CommandRefusal CRosterCommandsDlg::Refusal(int command) const {
+    if (command < 0 || command >= kCommands || !m_pBlocks || !m_pBlocks->state) return {};
+    const int phase = m_pBlocks->state->Phase();
+    if (command == 5 && !IsAvailable(5, phase))
+        return {"Trading Access",
+                "Trading may only take place before the trading deadline during the season, and during free agency or "
+                "after the amateur draft begins"};
     if (command >= 8 && command <= 11) {
-        if (phase >= 3) {
-            m_logic.ShowMessage("Depth Charts may only be viewed or changed during the season", "Depth Chart Access",
-                                0);
-            return;
-        }
+        if (phase >= 3) return {"Depth Chart Access", "Depth Charts may only be viewed or changed during the season"};
+        const int user = m_pBlocks->state->UserTeam();
         int counts[17];
         CountActivePlayers(*m_pBlocks, user, counts);
         const bool threeFour = user >= 0 && user < static_cast<int>(m_pBlocks->teams.size()) &&
             m_pBlocks->teams[static_cast<size_t>(user)].FourThreeFront() == 0;
         const std::string shortage = DepthChartShortage(counts, threeFour);
-        if (!shortage.empty()) {
-            m_logic.ShowMessage(shortage.c_str(), "Depth Chart Error", 0);
-            return;
-        }
+        if (!shortage.empty()) return {"Depth Chart Error", shortage};
     }
-    if (command >= 12 && command <= 17 && phase >= 3) {
-        m_logic.ShowMessage("Formation Personnel may only be viewed or changed during the season", "Formation Access",
-                            0);
-        return;
+    if (command >= 12 && command <= 17 && phase >= 3)
+        return {"Formation Access", "Formation Personnel may only be viewed or changed during the season"};
+    if (command >= 18 && phase >= 3)
+        return {"Game Plan Access", "Game Plans may only be viewed or changed during the season"};
+    return {};
+}
+
+void CRosterCommandsDlg::RunCommand(int command) {
+    if (!IsBuilt(command) || !m_pBlocks || !m_pBlocks->state) return;
+    AttachLogic();
+    if (Refuse(Refusal(command))) return;
+    (this->*kCommandTable[command].open)(command);
+}
+
+// View Staff (scouts first) and View Transaction Log, with the window's team names and cities.
+void CRosterCommandsDlg::OpenPersonnelScreen(int command) {
+    auto fill = [this](StaffScreenInputs& in) {
+        in.m_pBlocks = m_pBlocks;
+        in.m_pColors = m_pColors;
+        std::memcpy(in.m_szNicknames, m_szTeamNames, sizeof in.m_szNicknames);
+        std::memcpy(in.m_nTeamCities, m_nTeamCities, sizeof in.m_nTeamCities);
+    };
+    if (command == 1) {
+        CStaffListDlg staff;
+        fill(staff);
+        staff.m_nStaffKind = CStaffListDlg::kScouts;
+        staff.DoModal();
+    } else {
+        CTransactionReportDlg report;
+        fill(report);
+        report.DoModal();
     }
-    if (command >= 18 && phase >= 3) {
-        m_logic.ShowMessage("Game Plans may only be viewed or changed during the season", "Game Plan Access", 0);
-        return;
-    }
-    // The screens themselves come with the roster, personnel, depth-chart, game-plan and
-    // history screens; until they are wired an allowed command opens nothing.
+}
+
+// View Draft Order: the draft information with the window's team cities and the draft's place
+// names.
+void CRosterCommandsDlg::OpenDraftOrder(int) {
+    CDraftInfoDlg order;
+    order.m_pBlocks = m_pBlocks;
+    order.m_pColors = m_pColors;
+    std::memcpy(order.m_anTeamCity, m_nTeamCities, sizeof order.m_anTeamCity);
+    for (int t = 0; t < kTeams; ++t)
+        CopyToSlot(order.m_szTeamPlace[t], sizeof order.m_szTeamPlace[t],
+                   DraftTeamPlace(*m_pBlocks, m_nTeamCities, t).c_str());
+    order.DoModal();
 }
 
 void CRosterCommandsDlg::ApplyColors() { ApplyColorsToCommandList(m_list); }

@@ -2,7 +2,8 @@
 // CRosterCommandsDlg: the "Roster Commands" window: 45 commands for the user's roster, staff,
 // trades, depth chart and game plan. A command not allowed in the league's phase shows with
 // "##" and answers a click with its refusal; the depth-chart screens also need enough active
-// players in every position group.
+// players in every position group. A command whose screen has not landed is greyed and
+// inert (CommandEntry, app/CommandWindow.h).
 #include <string>
 #include "app/CommandWindow.h"
 
@@ -19,12 +20,22 @@ public:
 
     void FillList();
     void ApplyColors() override;
-    // Runs a command as a click on its row would.
+    // Runs a command as a click on its row would: nothing while its screen has not landed,
+    // else its refusal or its screen.
     void RunCommand(int command);
+    // Why a command cannot run in the league's state (the phase, the active roster), if it
+    // cannot.
+    CommandRefusal Refusal(int command) const;
+    // The openers of the commands whose screens have landed (their rows in kCommandTable):
+    // View Staff (scouts first) and View Transaction Log; View Draft Order.
+    void OpenPersonnelScreen(int command);
+    void OpenDraftOrder(int command);
 
     // Rules, callable without a window.
     static const char* CommandText(int command);
     static int CommandIcon(int command);
+    // Whether the command's screen has landed (its row in kCommandTable has an opener).
+    static bool IsBuilt(int command);
     static bool IsAvailable(int command, int phase);
     // The active players of the team in each position group 1-16 (index 0 unused).
     static void CountActivePlayers(const LeagueBlocks& blocks, int team, int counts[17]);

@@ -25,9 +25,17 @@ const DialogTemplate kSimulation = {
     WS_CHILD | WS_CAPTION | WS_SYSMENU,
     WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
-const char* const kCommandTexts[CSimulationDlg::kCommands] = {
-    "Simulate Games", "View Team Summary", "View Scouting Report", "View Full Standings", "View Exhibition Standings",
-    "View Schedules", "View Power Ratings"};
+// The commands in row order. The team summary, scouting report, standings, schedule and
+// power-ratings screens have not landed: their commands have no opener (drawn greyed).
+const CommandEntry<CSimulationDlg> kCommandTable[CSimulationDlg::kCommands] = {
+    {"Simulate Games", kLightBlue, &CSimulationDlg::OpenScoreboard},
+    {"View Team Summary", kLightBlue, nullptr},
+    {"View Scouting Report", kLightBlue, nullptr},
+    {"View Full Standings", kLightBlue, nullptr},
+    {"View Exhibition Standings", kLightBlue, nullptr},
+    {"View Schedules", kLightBlue, nullptr},
+    {"View Power Ratings", kLightBlue, nullptr},
+};
 }  // namespace
 
 CSimulationDlg::CSimulationDlg() : CCommandWindow(kSimulation) {}
@@ -41,7 +49,11 @@ const char* CSimulationDlg::CommandText(int command, int phase) {
                                                    nullptr, nullptr, "##View Power Ratings"};
     if (command < 0 || command >= kCommands) return "";
     if (phase >= 4 && kClosed[command]) return kClosed[command];
-    return kCommandTexts[command];
+    return kCommandTable[command].text;
+}
+
+bool CSimulationDlg::IsBuilt(int command) {
+    return command >= 0 && command < kCommands && kCommandTable[command].Built();
 }
 
 std::string CSimulationDlg::StageLabel(int stage) {
@@ -157,8 +169,9 @@ void CSimulationDlg::FillLists() {
     const LeagueState* state = m_bGameLoaded && m_pBlocks ? m_pBlocks->state.get() : nullptr;
     const int phase = state ? state->Phase() : 0;
     for (int c = 0; c < kCommands; ++c) {
-        m_lstCommands.InsertItem(c, CommandText(c, phase), kLightBlue);
+        m_lstCommands.InsertItem(c, CommandText(c, phase), kCommandTable[c].icon);
         m_lstCommands.SetItemData(c, static_cast<DWORD_PTR>(c));
+        if (!IsBuilt(c)) m_lstCommands.SetItemState(c, LVIS_CUT, LVIS_CUT);
     }
     if (state) {
         const int stage = state->Stage();
@@ -188,27 +201,21 @@ void CSimulationDlg::OnClickCommandList(NMHDR*, LRESULT* result) {
     *result = 0;
 }
 
-void CSimulationDlg::RunCommand(int command) {
-    if (command < 0 || command >= kCommands || !m_pBlocks || !m_pBlocks->state) return;
-    AttachLogic();
-    const int phase = m_pBlocks->state->Phase();
-    if (command == 2 && phase > 3) {
-        m_logic.ShowMessage("Scouting Reports are only available during the season.", "Access Error", 0);
-        return;
-    }
-    if (command == 6 && phase > 3) {
-        m_logic.ShowMessage("Power Rankings are only available during the season.", "Access Error", 0);
-        return;
-    }
-    if (command == 0) {
-        OpenScoreboard();
-        return;
-    }
-    // The team summary, scouting report, standings, schedule and power-ratings screens come
-    // with the roster and history screens; until then their commands open nothing.
+CommandRefusal CSimulationDlg::Refusal(int command) const {
+    if (!m_pBlocks || !m_pBlocks->state || m_pBlocks->state->Phase() <= 3) return {};
+    if (command == 2) return {"Access Error", "Scouting Reports are only available during the season."};
+    if (command == 6) return {"Access Error", "Power Rankings are only available during the season."};
+    return {};
 }
 
-void CSimulationDlg::OpenScoreboard() {
+void CSimulationDlg::RunCommand(int command) {
+    if (!IsBuilt(command) || !m_pBlocks || !m_pBlocks->state) return;
+    AttachLogic();
+    if (Refuse(Refusal(command))) return;
+    (this->*kCommandTable[command].open)(command);
+}
+
+void CSimulationDlg::OpenScoreboard(int) {
     UniverseSettings& settings = *m_pSettings;
     const int stageBefore = m_pBlocks->state->Stage();
     const int nextLog = settings.NextGameLog(), nextBox = settings.NextBoxScore();

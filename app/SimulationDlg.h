@@ -21,7 +21,12 @@ public:
 
     void FillLists();
     void ApplyColors() override;
+    // Runs a command as a click on its row would: nothing while its screen has not landed,
+    // else its refusal or its screen.
     void RunCommand(int command);
+    CommandRefusal Refusal(int command) const;
+    // "Simulate Games": the week scoreboard, and what follows every visit of it.
+    void OpenScoreboard(int command);
     // What follows every visit of the week scoreboard, played or not: the general-manager file
     // when new game-log or box-score numbers were handed out, the phase when the stage moved,
     // then the inbox emptied, the weekly staff reports posted and the e-mail window refilled.
@@ -29,6 +34,8 @@ public:
 
     // Rules, callable without a window.
     static const char* CommandText(int command, int phase);
+    // Whether the command's screen has landed (its row in kCommandTable has an opener).
+    static bool IsBuilt(int command);
     // The label of a stage's games: "Exhibition Week n", "Week n", the playoff rounds.
     static std::string StageLabel(int stage);
     // The phase the season is in after a visit of the scoreboard moved it to this stage.
@@ -53,7 +60,5 @@ private:
     void FillGames(CMarrList& list, int entry);
     // The user's division, place by place, from the standings rules.
     void FillStandings();
-    // "Simulate Games": the week scoreboard, and what follows every visit of it.
-    void OpenScoreboard();
     void SetHeader(CMarrList& list, const std::string& text);
 };

@@ -145,6 +145,7 @@ void CMarrList::SetPalette() {
     m_palette.defaultText = RGB(15, 15, 15);
     m_palette.frameGrey = RGB(175, 175, 175);
     m_palette.splitOrange = RGB(207, 143, 0);
+    m_palette.greyed = RGB(128, 128, 128);
     // Without a scheme the rows are plain window colour rather than undefined.
     m_palette.evenStripe = m_pColors ? m_pColors->stripe2 : GetSysColor(COLOR_WINDOW);
     m_palette.oddStripe = m_pColors ? m_pColors->stripe1 : GetSysColor(COLOR_WINDOW);
@@ -211,6 +212,9 @@ void CMarrList::DrawRow(CDC* dc, const MarrRowInfo& row) {
             if (!m_bPlainMarkers) rowColor = markColor;
         }
     }
+    // A cut row stands for something not there to use (a command whose screen has not come
+    // yet): its text is greyed, as its icon is faded.
+    if (row.state & LVIS_CUT) rowColor = m_palette.greyed;
     if (selected) rowColor = m_palette.white;
     dc->SetTextColor(rowColor);
 

@@ -1,9 +1,10 @@
 #pragma once
 // CMarrList: the report list of every list screen and command window. It draws each row
 // itself: alternating stripes in the two list colours of the colour scheme, whole rows in
-// red, blue or green when the first column's text begins with "**", "$$" or "##", and
-// per-column cell kinds that turn a cell's number into a small picture (rating badges, bars,
-// position badges, weather, check boxes, grade words). Its header is a CMarrHeader.
+// red, blue or green when the first column's text begins with "**", "$$" or "##" (grey when the
+// row is cut, LVIS_CUT), and per-column cell kinds that turn a cell's number into a small
+// picture (rating badges, bars, position badges, weather, check boxes, grade words). Its
+// header is a CMarrHeader.
 //
 // The row drawing works on a MarrRowInfo: everything the drawing needs to know about one row
 // (texts, columns, state, rectangles, image lists). DrawItem gathers it from the list; tests
@@ -78,7 +79,7 @@ public:
     // The drawing palette, set at the start of every row.
     struct Palette {
         COLORREF markerRed, markerBlue, markerGreen, barGreen, white, defaultText, frameGrey, splitOrange, evenStripe,
-            oddStripe;
+            oddStripe, greyed;
     };
     Palette m_palette{};
 

@@ -59,6 +59,8 @@ void CMessageDlg::SetTexts(const char* text, const char* title) {
 
 BOOL CMessageDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    // The box has no caption of its own: its title stands on the frame around the text.
+    ModifyStyle(WS_CAPTION, 0);
     static const ColorScheme kNone{};
     const ColorScheme& c = m_pColors ? *m_pColors : kNone;
     m_stcLargeText.SubclassDlgItem(IDC_LARGE_TEXT, this);

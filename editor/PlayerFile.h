@@ -83,6 +83,9 @@ public:
     static std::string CheckRecord(const PlayerFileRecord& record);
     // Why the header is not fit for the file ("" when it is).
     std::string CheckHeader() const;
+    // Whether the draft order gives every team exactly one pick: 0 when it does, else the first
+    // team number named twice, or -1 when an entry names no team.
+    static int DraftOrderFault(const int order[kDraftSlots]);
 
 private:
     bool ReadFrom(FILE* file, PlayerFileMessage* failure);

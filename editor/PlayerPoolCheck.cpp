@@ -128,7 +128,11 @@ std::vector<std::string> Check(const CPlayerFile& pool, const StateRecord* state
         if (r.GamesStarted() > r.GamesPlayed() || r.GamesPlayed() > 16) fault(i, "games of last season");
 
         const int team = r.TeamBeforeSeason();
-        if (r.TeamBeforeDraft() != team) fault(i, "team before the draft differs from the team before the season");
+        // The expansion club (32) joins the league only with the expansion draft: its players
+        // stand as free agents before it.
+        const bool expansionClub = team == 32 && r.TeamBeforeDraft() == kFileTeamFreeAgent;
+        if (r.TeamBeforeDraft() != team && !expansionClub)
+            fault(i, "team before the draft differs from the team before the season");
         if (team == 0 || team == kFileTeamFreeAgent) {
             ++sum.freeAgents;
             if (r.ContractYears() != 0 || r.YearSigned() != 0 || r.UniformNumber() != 0)

@@ -65,7 +65,7 @@ int CLeagueLogic::DemandYears() const {
 void CLeagueLogic::ClearContractFields() {
     std::fill(DemandSalary, DemandSalary + 7, 0);
     DemandBonus = DemandFirstYearCost = DemandRivals = DemandFreeAgentRivals = 0;
-    DemandTeamRivals = DemandTeamPeers = DemandFirstYearCapCost = 0;
+    DemandTeamRivals = DemandTeamPeers = DemandFirstYearCapCost = DemandIncentive = 0;
 }
 
 void CLeagueLogic::ComputeContractDemand(int player) {
@@ -242,6 +242,7 @@ void CLeagueLogic::ComputeTeamOffer(int team, int player) {
     const int r = RandomRange(35, 85);
     int years = DemandYears();
     DemandRivals = 0;
+    DemandIncentive = 0;
 
     int level = 0;
     if (years > 2) {
@@ -271,7 +272,7 @@ void CLeagueLogic::ComputeTeamOffer(int team, int player) {
 
     DemandBonus = static_cast<int>(static_cast<long long>(DemandBonus) * (168 - r) / 100);
     DemandBonus = static_cast<int>(static_cast<long long>(DemandBonus) * incentive / 100);
-    DemandRivals = code;
+    DemandIncentive = code;
     for (int i = 0; i < years; ++i) {
         long long salary = static_cast<long long>(DemandSalary[i]) * (r + 32) / 100;
         salary = salary * incentive / 100;

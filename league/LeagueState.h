@@ -71,11 +71,11 @@ struct TransactionEntry : WordRecord<42> {
     QRV_WORD(Years, 40)
     QRV_WORD(Salary, 41)  // $10,000; stored as a wide value
     // Draft-pick kinds (5, 17) keep the pick's round in word 0 and its year in word 39;
-    // staff kinds (11, 12) keep the first-name id in word 0 and the last-name id in word 19.
+    // staff kinds (11, 12) keep the last-name id in word 0 and the first-name id in word 19.
     QRV_WORD(PickRound, 0)
     QRV_WORD(PickYear, 39)
-    QRV_WORD(StaffFirstNameId, 0)
-    QRV_WORD(StaffLastNameId, 19)
+    QRV_WORD(StaffLastNameId, 0)
+    QRV_WORD(StaffFirstNameId, 19)
 
     // Stores the names one character per word, cut to 19 and 17 characters.
     void SetNames(const char* last, const char* first);
@@ -108,7 +108,7 @@ struct LeagueState : WordRecord<96163> {
     QRV_WORD(SubStage, 3)
     QRV_WORD(CapGrowthSeasons, 4)
     QRV_WORD(CapGrowthIncrease, 5)
-    QRV_WORD(UserMarketFigure, 6)
+    QRV_WORD(OwnerGrace, 6)  // seasons of grace the owner still allows the user
     QRV_WORD(UserTeam, 7)
     QRV_WORD(TeamCount, 8)
     QRV_WORD(HighestPlayerId, 42)

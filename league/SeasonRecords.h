@@ -5,7 +5,43 @@
 #include <vector>
 #include "league/WordRecord.h"
 
-struct FreeAgentOfferRecord : WordRecord<357> {};
+// The offer sheet of one free agent: each team's offer in a block of 11 words, then the sheet's
+// state. Money in $10,000.
+struct FreeAgentOfferRecord : WordRecord<357> {
+    static constexpr int kTeams = 32;
+    static constexpr int kBlockWords = 11;
+    // Words of team t's block, at 11t + word.
+    enum OfferWord {
+        kTotal = 0,  // bonus + every salary; 0 = no offer
+        kFirstSalary = 1,  // seasons 1-7 at words 1-7
+        kBonus = 8,
+        kIncentive = 9,  // incentive index 0-24
+        kSeasons = 10,
+    };
+    int32_t Offer(int t, int word) const { return w[kBlockWords * t + word]; }
+    void SetOffer(int t, int word, int32_t v) { w[kBlockWords * t + word] = v; }
+    bool HasOfferFrom(int t) const { return Offer(t, kTotal) > 0; }
+    // Salary of season s (1-7) in team t's offer.
+    int32_t OfferSalary(int t, int s) const { return Offer(t, kFirstSalary + s - 1); }
+    void ClearOffer(int t) {
+        for (int k = 0; k < kBlockWords; ++k) SetOffer(t, k, 0);
+    }
+    // True when some team's block holds an offer.
+    bool AnyOffer() const {
+        for (int t = 0; t < kTeams; ++t)
+            if (HasOfferFrom(t)) return true;
+        return false;
+    }
+
+    QRV_WORD(HasOffers, 352)
+    QRV_WORD(SignedLastWeek, 353)
+    QRV_WORD(Player, 354)
+    QRV_WORD(UserInterest, 355)  // the row concerns the user: his offer, his player or his signing
+    QRV_WORD(Status, 356)  // kStatus... below
+    static constexpr int kStatusNone = 0, kStatusNews = 1, kStatusOverCap = -2;
+};
+static_assert(FreeAgentOfferRecord::kBlockWords * FreeAgentOfferRecord::kTeams == FreeAgentOfferRecord::kHasOffers,
+              "the sheet's state follows the 32 offer blocks");
 
 struct HallOfFameEntry : WordRecord<6> {
     QRV_WORD(PlayerId, 0)

@@ -87,6 +87,7 @@ struct TeamRecord : WordRecord<1297> {
     QRV_WORD(ProposalChance, 1244)
     QRV_WORD(City, 1245)
     QRV_WORD(MarketFactor, 1246)
+    QRV_WORD(SeasonTicketsSold, 1247)
     QRV_WORDS(TicketPrice, 1248)  // seating sections 0-6 (words 1248-1254)
     QRV_WORD(StadiumPlan, 1255)  // 2 submitted, 1 approved, 0 none
     QRV_WORD(PlannedStadiumYear, 1256)
@@ -96,7 +97,13 @@ struct TeamRecord : WordRecord<1297> {
     QRV_WORD(LastSeasonAttendance, 1264)
     QRV_WORD(MoveCity, 1265)
     QRV_WORD(MayMove, 1266)
-    QRV_WORD(MoveState, 1268)
+    QRV_WORD(MoveChance, 1267)
+    QRV_WORD(MoveState, 1268)  // 2 submitted, 1 approved, 0 none
+    QRV_WORD(MoveYear, 1270)
+    QRV_WORDS(MoveStadium, 1271)  // seats, boxes, club seats, type, contribution
+    QRV_WORD(RenovateParking, 1279)
+    QRV_WORD(HighQualityBuilder, 1280)
+    QRV_WORD(RenovateTurf, 1281)
     QRV_WORD(SackYardsLost, 1277)
     QRV_WORD(OpponentSackYardsLost, 1278)
     QRV_WORDS(Cohesion, 1282)  // passing, offensive line, defensive front, secondary

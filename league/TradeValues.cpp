@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "league/TransactionLog.h"
+
 namespace {
 
 struct TradeScale {
@@ -93,18 +95,13 @@ void CLeagueLogic::RestructureComputerContracts() {
                 SeasonHistoryRecord& h = m_pSeasonHistories[0];
                 h[845 + t] += bonus;
             }
-            for (int k = 0; k < LeagueState::kTransactions; ++k) {
-                TransactionEntry& entry = ls.Transaction(k);
-                if (entry.Kind() != kTxnNone) continue;
-                // Names are cut to the entry's 19 and 17 characters.
-                entry.SetNames(m_pLastNames[i].c_str(), m_pFirstNames[i].c_str());
-                entry.SetKind(kTxnRenegotiated);
-                entry.SetTeam(t);
-                entry.SetGroup(p.PositionGroup());
-                entry.SetYears(n);
-                entry.SetSalary(static_cast<int>(total));
-                break;
-            }
+            TransactionFields entry;
+            entry.kind = kTxnRenegotiated;
+            entry.team = t;
+            entry.group = p.PositionGroup();
+            entry.years = n;
+            entry.amount = static_cast<int>(total);
+            RecordPlayerTransaction(*this, i, entry);
         }
     }
 }

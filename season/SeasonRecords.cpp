@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "league/SeasonRecords.h"
+#include "storage/CareerTotals.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void CSeasonRecordBooks::FlagWeeklyLeaders() {
     }
 }
 
-void CSeasonRecordBooks::CareerTotals(int player, int team, int* totals) const {
+void CSeasonRecordBooks::SeasonLineTotals(int player, int team, int* totals) const {
     std::fill(totals, totals + 59, 0);
     const PlayerRecord& p = m_logic.m_pPlayers[player];
     const int first = p.FirstSeasonLine();
@@ -162,6 +163,9 @@ void CSeasonRecordBooks::EnterTeam(int scope, int category, int value, int team)
 }
 
 void CSeasonRecordBooks::UpdateCareerRecords() {
+    // Careers count every archived season of the save besides the current one.
+    EveryCareerTotals careers;
+    LoadEveryCareerTotals(m_logic, careers);
     const int players = m_logic.m_pCounts->Players();
     int totals[59];
     for (int i = 0; i < players; ++i) {
@@ -169,7 +173,8 @@ void CSeasonRecordBooks::UpdateCareerRecords() {
         if (team >= 999) continue;
         for (int pass = 0; pass < 2; ++pass) {
             const int scope = pass == 1 && team < 32 ? team : kLeagueScope;
-            CareerTotals(i, scope == kLeagueScope ? 99 : team, totals);
+            const PlayerSeasonLine& career = scope == kLeagueScope ? careers.allTeams[i] : careers.ownTeam[i];
+            for (int s = 0; s < 59; ++s) totals[s] = s >= kStatGamesPlayed ? career[s] : 0;
             for (int c = 0; c < 17; ++c) EnterNamed(kCareerPlane, scope, c, i, totals[kCareerStat[c]], team);
         }
     }
@@ -188,7 +193,7 @@ void CSeasonRecordBooks::UpdateSingleSeasonRecords() {
                 std::fill(totals, totals + 59, 0);
                 for (int s = kStatGamesPlayed; s <= kStatPoints; ++s) totals[s] = p.SeasonTotal(s);
             } else {
-                CareerTotals(i, team, totals);
+                SeasonLineTotals(i, team, totals);
             }
             for (int c = 0; c < 18; ++c) {
                 const int stat = kSeasonStat[c];

@@ -17,9 +17,9 @@ public:
     void UpdateSingleSeasonRecords();
     void UpdateTeamSeasonRecords();
 
-    // The player's totals of each season-line word over his season lines with the team (99:
-    // every team). Archived seasons join these totals once the season archives are read.
-    void CareerTotals(int player, int team, int* totals) const;
+    // The player's totals of each season-line word over his lines of the current season with
+    // the team (99: every team).
+    void SeasonLineTotals(int player, int team, int* totals) const;
     // Quarterback rating in tenths (-1 under 224 attempts) and yards per carry in tenths
     // (-1 under 110 carries) from season-line totals.
     static int QuarterbackRating(const int* totals);

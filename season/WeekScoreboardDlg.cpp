@@ -5,8 +5,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "league/TeamLabels.h"
+#include "league/TextCompare.h"
 #include "platform/DataExchange.h"
 #include "platform/DC.h"
+#include "platform/Loop.h"
 #include "storage/GameTextViewerDlg.h"
 #include "storage/SavedGameFiles.h"
 
@@ -80,18 +83,6 @@ const ColumnSpec kColumnSpecs[CWeekScoreboardDlg::kColumns] = {
 
 constexpr const char* kLoadErrorTitle = "Game Load Error";
 
-// Case ignored by folding ASCII letters only.
-int CompareNoCase(const std::string& a, const std::string& b) {
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-        if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
-        if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-}
-
 }  // namespace
 
 const DialogTemplate& CWeekScoreboardDlg::Template() { return kScoreboard; }
@@ -153,19 +144,8 @@ std::string CWeekScoreboardDlg::Caption(int year, int entry) {
 int CWeekScoreboardDlg::SpreadFor(int edge) { return static_cast<int>(std::floor(edge / 4.8)) + 1; }
 
 void CWeekScoreboardDlg::BuildDisplayNames() {
-    const int teams = std::clamp(m_pBlocks->state->TeamCount(), 0, 32);
-    const auto& names = m_pBlocks->cityNames;
-    auto cityName = [&](int t) -> std::string {
-        const int c = m_nTeamCities[t];
-        return c >= 0 && static_cast<size_t>(c) < names.size() ? names[static_cast<size_t>(c)].c_str() : "";
-    };
-    for (int t = 0; t < 32; ++t) {
-        std::string name = cityName(t);
-        const std::string own = name;
-        for (int o = 0; o < teams && t < teams; ++o)
-            if (o != t && cityName(o) == own && m_szNicknames[t][0]) name += std::string(" ") + m_szNicknames[t][0];
-        m_displayName[t] = name.substr(0, 60);
-    }
+    for (int t = 0; t < 32; ++t)
+        m_displayName[t] = TeamLabel(*m_pBlocks, m_nTeamCities, m_szNicknames, t).substr(0, 60);
 }
 
 void CWeekScoreboardDlg::BuildTeamRecords() {
@@ -425,18 +405,7 @@ void CWeekScoreboardDlg::FillGameList() {
         m_list.SetItemData(item, static_cast<DWORD_PTR>(i));
         SetRowCells(item, m_rows[i]);
     }
-    GetDlgItem(IDC_PREVIOUS_WEEK)->EnableWindow(m_nShownEntry > 0);
-    GetDlgItem(IDC_NEXT_WEEK)->EnableWindow(m_nShownEntry < 25);
-    const bool live = CurrentStageShown() && ls.Phase() <= kPhaseAfterDeadline;
-    GetDlgItem(IDC_SIM_WEEK)->EnableWindow(live);
-    GetDlgItem(IDC_SIM_SEASON)->EnableWindow(live);
-    GetDlgItem(IDC_SIM_EXHIBITION)->EnableWindow(live && m_nShownEntry <= 4);
-    GetDlgItem(IDC_SIM_UNTIL_PLAYOFFS)->EnableWindow(live && m_nShownEntry <= 21);
-    if (live) {
-        UpdateSelectionButtons();
-    } else {
-        for (int id : {IDC_SIM_SELECTED, IDC_SELECT_ALL, IDC_REMOVE_SELECTIONS}) GetDlgItem(id)->EnableWindow(FALSE);
-    }
+    UpdateButtons();
     // The Sim column takes what is left of the list's width.
     CRect client;
     m_list.GetClientRect(&client);
@@ -445,15 +414,44 @@ void CWeekScoreboardDlg::FillGameList() {
     m_list.SetColumnWidth(kColSim, std::max(m_list.GetColumnWidth(kColSim), client.Width() - used));
     m_list.UpdateStripeBackground();
     SortList();
-    KeepFocusOnEnabledButton();
+}
+
+// Every button and the list follow the screen's state in one place. While a run of several
+// stages plays, nothing takes input (the screen only shows the stage being played); else the
+// week buttons follow the shown stage, and the simulate and selection buttons are live only
+// on the current stage in season, the selection ones as the rows' states allow.
+void CWeekScoreboardDlg::UpdateButtons() {
+    const bool running = m_bMultiWeekRun;
+    const bool live = !running && CurrentStageShown() && m_pBlocks->state->Phase() <= kPhaseAfterDeadline;
+    bool anyFree = false, anySelected = false;
+    for (const GameRow& r : m_rows) {
+        anyFree |= r.state == 0;
+        anySelected |= r.state == 1;
+    }
+    auto enable = [this](int id, bool on) { GetDlgItem(id)->EnableWindow(on ? TRUE : FALSE); };
+    enable(IDC_PREVIOUS_WEEK, !running && m_nShownEntry > 0);
+    enable(IDC_NEXT_WEEK, !running && m_nShownEntry < 25);
+    enable(IDC_SIM_WEEK, live);
+    enable(IDC_SIM_SEASON, live);
+    enable(IDC_SIM_EXHIBITION, live && m_nShownEntry <= 4);
+    enable(IDC_SIM_UNTIL_PLAYOFFS, live && m_nShownEntry <= 21);
+    enable(IDC_SELECT_ALL, live && anyFree);
+    enable(IDC_SIM_SELECTED, live && anySelected);
+    enable(IDC_REMOVE_SELECTIONS, live && anySelected);
+    for (int id : {static_cast<int>(IDOK), static_cast<int>(IDC_SHOW_NEVER), static_cast<int>(IDC_SHOW_OWN_TEAM),
+                   static_cast<int>(IDC_SHOW_ALWAYS)})
+        enable(id, !running);
+    m_list.EnableWindow(running ? FALSE : TRUE);
+    if (!running) KeepFocusOnEnabledButton();
 }
 
 // A button disabled while it has the focus would keep it: drawn with its focus frame as if it
 // could still be pressed, and the keyboard would be left with nothing to act on. The focus
-// goes on to Next Week, the usual next step, or else to Exit.
+// (also when the screen itself took it for a run) goes on to Next Week, the usual next step,
+// or else to Exit.
 void CWeekScoreboardDlg::KeepFocusOnEnabledButton() {
     CWnd* focus = CWnd::GetFocus();
-    if (!focus || focus->GetParent() != this || focus->IsWindowEnabled()) return;
+    if (!focus || (focus != this && (focus->GetParent() != this || focus->IsWindowEnabled()))) return;
     CWnd* next = GetDlgItem(IDC_NEXT_WEEK);
     if (!next || !next->IsWindowEnabled()) next = GetDlgItem(IDOK);
     if (next) GotoDlgCtrl(next);
@@ -514,18 +512,6 @@ void CWeekScoreboardDlg::OnNextWeek() {
     FillGameList();
 }
 
-void CWeekScoreboardDlg::UpdateSelectionButtons() {
-    bool anyFree = false, anySelected = false;
-    for (const GameRow& r : m_rows) {
-        anyFree |= r.state == 0;
-        anySelected |= r.state == 1;
-    }
-    GetDlgItem(IDC_SELECT_ALL)->EnableWindow(anyFree);
-    GetDlgItem(IDC_SIM_SELECTED)->EnableWindow(anySelected);
-    GetDlgItem(IDC_REMOVE_SELECTIONS)->EnableWindow(anySelected);
-    KeepFocusOnEnabledButton();
-}
-
 int CWeekScoreboardDlg::ItemOfRow(int row) const {
     for (int i = 0; i < m_list.GetItemCount(); ++i)
         if (static_cast<int>(m_list.GetItemData(i)) == row) return i;
@@ -539,10 +525,7 @@ void CWeekScoreboardDlg::OnSelectAll() {
         const int item = ItemOfRow(static_cast<int>(i));
         if (item >= 0) m_list.SetItemText(item, kColSim, "1");
     }
-    GetDlgItem(IDC_SELECT_ALL)->EnableWindow(FALSE);
-    GetDlgItem(IDC_SIM_SELECTED)->EnableWindow(TRUE);
-    GetDlgItem(IDC_REMOVE_SELECTIONS)->EnableWindow(TRUE);
-    KeepFocusOnEnabledButton();
+    UpdateButtons();
 }
 
 void CWeekScoreboardDlg::OnRemoveSelections() {
@@ -552,10 +535,7 @@ void CWeekScoreboardDlg::OnRemoveSelections() {
         const int item = ItemOfRow(static_cast<int>(i));
         if (item >= 0) m_list.SetItemText(item, kColSim, "0");
     }
-    GetDlgItem(IDC_SELECT_ALL)->EnableWindow(TRUE);
-    GetDlgItem(IDC_SIM_SELECTED)->EnableWindow(FALSE);
-    GetDlgItem(IDC_REMOVE_SELECTIONS)->EnableWindow(FALSE);
-    KeepFocusOnEnabledButton();
+    UpdateButtons();
 }
 
 void CWeekScoreboardDlg::OnClickGame(NMHDR*, LRESULT* result) {
@@ -580,7 +560,7 @@ void CWeekScoreboardDlg::OnClickGame(NMHDR*, LRESULT* result) {
         if (r.state >= 2 || m_pBlocks->state->Phase() >= kPhaseEndSeason) break;
         r.state = r.kept = m_nKept[row] = 1 - r.state;
         m_list.SetItemText(item, kColSim, std::to_string(r.state));
-        UpdateSelectionButtons();
+        UpdateButtons();
         break;
     default:
         // The game column and the weather do nothing; the game preview is a screen still to
@@ -639,27 +619,12 @@ bool CWeekScoreboardDlg::SimulateShownStage(bool selectedOnly) {
         for (GameRow& r : m_rows) r.kept = 0;
         m_driver.FinishStage();  // the after-stage steps, and the wrap-up at the season's end
         if (m_driver.m_bSeasonComplete) m_bSeasonComplete = true;
-        DisableSimulateButtons(!selectedOnly);
         moved = true;
     }
-    if (selectedOnly && !moved) UpdateSelectionButtons();
-    if (selectedOnly && moved) {
-        bool anyFree = false, anySelected = false;
-        for (const GameRow& r : m_rows) anyFree |= r.state == 0, anySelected |= r.state == 1;
-        GetDlgItem(IDC_SELECT_ALL)->EnableWindow(anyFree);
-        GetDlgItem(IDC_REMOVE_SELECTIONS)->EnableWindow(anySelected);
-        KeepFocusOnEnabledButton();
-    }
+    // A stage that moved on leaves the shown one behind: its simulate buttons go grey.
+    UpdateButtons();
     if (!m_bMultiWeekRun) m_driver.m_bStopRequest = false;
     return moved;
-}
-
-void CWeekScoreboardDlg::DisableSimulateButtons(bool selectionsToo) {
-    for (int id : {IDC_SIM_WEEK, IDC_SIM_SEASON, IDC_SIM_UNTIL_PLAYOFFS, IDC_SIM_EXHIBITION, IDC_SIM_SELECTED})
-        GetDlgItem(id)->EnableWindow(FALSE);
-    if (selectionsToo)
-        for (int id : {IDC_SELECT_ALL, IDC_REMOVE_SELECTIONS}) GetDlgItem(id)->EnableWindow(FALSE);
-    KeepFocusOnEnabledButton();
 }
 
 void CWeekScoreboardDlg::OnSimulateWeek() {
@@ -671,8 +636,14 @@ void CWeekScoreboardDlg::OnSimulateSelected() { SimulateShownStage(true); }
 
 void CWeekScoreboardDlg::RunSeveralStages(int lastEntry) {
     const bool wholeSeason = lastEntry == 25;
+    // The button pressed goes grey with the rest: it gives its focus frame up to the screen
+    // for the run, and takes the focus back after it when it can still be pressed.
+    CWnd* pressed = CWnd::GetFocus();
+    if (pressed && pressed->GetParent() == this) SetFocus();
+    m_bMultiWeekRun = true;
+    UpdateButtons();
+    ShowRunProgress();
     for (int k = m_nShownEntry; k <= lastEntry; ++k) {
-        m_bMultiWeekRun = true;
         const bool moved = SimulateShownStage(false);
         if (m_driver.m_bStopRequest) {
             m_driver.m_bStopRequest = false;
@@ -685,11 +656,18 @@ void CWeekScoreboardDlg::RunSeveralStages(int lastEntry) {
             std::fill(std::begin(m_nKept), std::end(m_nKept), 0);
             FillGameList();
             m_list.UpdateWindow();
+            ShowRunProgress();
         }
     }
     if (m_refreshSimulation) m_refreshSimulation();
     m_bMultiWeekRun = false;
+    UpdateButtons();
+    if (pressed && pressed->GetParent() == this && pressed->IsWindowEnabled()) GotoDlgCtrl(pressed);
 }
+
+// The screen shows the stage the run has reached: what changed is painted now. The user's
+// input waits for the end of the run (the controls are grey meanwhile).
+void CWeekScoreboardDlg::ShowRunProgress() { PumpWaitingMessages(); }
 
 void CWeekScoreboardDlg::OnSimulateExhibition() { RunSeveralStages(4); }
 void CWeekScoreboardDlg::OnSimulateUntilPlayoffs() { RunSeveralStages(21); }

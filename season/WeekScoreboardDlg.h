@@ -128,9 +128,9 @@ private:
     void SortList();
     void ShowWatchSetting();
     void SetWatch(int watch);
-    void UpdateSelectionButtons();
-    void DisableSimulateButtons(bool selectionsToo);
+    void UpdateButtons();
     void KeepFocusOnEnabledButton();
+    void ShowRunProgress();
     bool CurrentStageShown() const;
     int ItemOfRow(int row) const;
     void SetRowCells(int item, const GameRow& row);

@@ -9,11 +9,15 @@
 //
 // The longest-play statistics (IsLongestStat) keep the career's best game, the others add up.
 // The games-by-team counts cover every team he played for, whatever team was asked for.
+#include <vector>
+
 #include "league/LeagueLogic.h"
 #include "league/PlayerRecord.h"
 
 class CCareerTotals {
 public:
+    static constexpr int kAllTeams = 99;
+
     PlayerSeasonLine m_total{};
     int m_gamesByTeam[32] = {};
 
@@ -26,3 +30,12 @@ public:
     void AddLine(const PlayerSeasonLine& line, int team);
     void Clear();
 };
+
+// Every player's career totals at once, for the record books: over all teams, and over his
+// games for the team he is with now (all teams again when he is with none). Each archive is
+// opened once; one that is missing or damaged shows its message once and is left out.
+struct EveryCareerTotals {
+    std::vector<PlayerSeasonLine> allTeams;
+    std::vector<PlayerSeasonLine> ownTeam;
+};
+void LoadEveryCareerTotals(CLeagueLogic& logic, EveryCareerTotals& out);

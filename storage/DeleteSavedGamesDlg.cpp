@@ -21,7 +21,7 @@ const DialogTemplate kDeleteSavedGames = {
          Ctl::ReportList,
          {7, 20, 246, 148},
          "",
-         LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED},
+         LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED | LVS_NOCOLUMNHEADER},
         {CDeleteSavedGamesDlg::kDeleteLogsId,
          Ctl::CheckBox,
          {7, 173, 246, 10},

@@ -436,18 +436,33 @@ void CDispersalDraftDlg::UpdateDraftStatus() {
     if (userHolds) caption += ", you are on the clock";
     SetWindowText(caption);
     GetDlgItem(IDC_SELECT)->EnableWindow(FALSE);
+    // View Rosters stays disabled while the shell has no roster screen to hand in.
+    const bool rosters = static_cast<bool>(m_viewRosters);
     if (m_bRunning) {
         GetDlgItem(IDC_PAUSE)->EnableWindow(TRUE);
         GetDlgItem(IDC_BEGIN)->EnableWindow(FALSE);
-        GetDlgItem(IDC_ROSTERS)->EnableWindow(userHolds);
+        GetDlgItem(IDC_ROSTERS)->EnableWindow(rosters && userHolds);
     } else {
         GetDlgItem(IDC_PAUSE)->EnableWindow(FALSE);
         GetDlgItem(IDC_BEGIN)->EnableWindow(!userHolds);
-        GetDlgItem(IDC_ROSTERS)->EnableWindow(TRUE);
+        GetDlgItem(IDC_ROSTERS)->EnableWindow(rosters);
         SetDlgItemText(IDC_BEGIN, m_pDraft->Round() == 1 && m_pDraft->Pick() == 1 ? "Begin &Draft" : "Resume &Draft");
     }
     if (m_nDraftState != 1) {
         for (int id : {IDC_SCOUT, IDC_BEGIN, IDC_PAUSE}) GetDlgItem(id)->EnableWindow(FALSE);
+    }
+    // A button that went grey while it had the focus would keep it, drawn as if it could
+    // still be pressed: the focus goes on to the clock's other button, to Exit at the end, or
+    // to the list.
+    CWnd* focus = CWnd::GetFocus();
+    if (focus && focus->GetParent() == this && !focus->IsWindowEnabled()) {
+        CWnd* next = GetDlgItem(IDC_LIST);
+        for (int id : {static_cast<int>(IDC_PAUSE), static_cast<int>(IDC_BEGIN), static_cast<int>(IDOK)})
+            if (CWnd* b = GetDlgItem(id); b && b->IsWindowEnabled()) {
+                next = b;
+                break;
+            }
+        GotoDlgCtrl(next);
     }
 }
 

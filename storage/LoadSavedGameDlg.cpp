@@ -19,7 +19,7 @@ const DialogTemplate kLoadSavedGame = {
          Ctl::ReportList,
          {7, 20, 246, 148},
          "",
-         LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED},
+         LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED | LVS_NOCOLUMNHEADER},
         {IDOK, Ctl::Button, {95, 175, 70, 14}, "Exit", BS_OWNERDRAW},
     },
     DS_CENTER};

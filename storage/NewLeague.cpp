@@ -228,6 +228,10 @@ NewLeagueOutcome BuildNewLeague(LeagueBlocks& b, const NewLeagueRequest& request
             dlg.m_pColors = b.colours.get();
             dlg.m_nRosterSortColumn = request.rosterSortColumn;
             dlg.m_nRosterView = request.rosterView;
+            if (services.playerReport)
+                dlg.m_playerReport = [&services](CDispersalDraftDlg& draft, const std::vector<int>& players, int row) {
+                    services.playerReport(*draft.m_pBlocks, players, row);
+                };
             dlg.DoModal();
             out.rosterSortColumn = dlg.m_nRosterSortColumn;
             out.rosterView = dlg.m_nRosterView;
@@ -325,12 +329,22 @@ NewLeagueOutcome BuildNewLeague(LeagueBlocks& b, const NewLeagueRequest& request
     return out;
 }
 
+namespace {
+// The view's object takes the new content where it has one, so that pointers to it stay valid.
+template <class T>
+void TakeBlock(std::unique_ptr<T>& view, std::unique_ptr<T>& aside) {
+    if (!aside) return;
+    if (view) *view = *aside;
+    else view = std::move(aside);
+}
+}  // namespace
+
 void AdoptNewLeague(LeagueBlocks& view, LeagueBlocks& aside) {
     *view.settings = *aside.settings;
     *view.counts = *aside.counts;
     view.cities = aside.cities;
-    view.state = std::move(aside.state);
-    view.managerName = std::move(aside.managerName);
+    TakeBlock(view.state, aside.state);
+    TakeBlock(view.managerName, aside.managerName);
     view.players.swap(aside.players);
     view.lastNames.swap(aside.lastNames);
     view.firstNames.swap(aside.firstNames);
@@ -345,6 +359,6 @@ void AdoptNewLeague(LeagueBlocks& view, LeagueBlocks& aside) {
     view.schedule.swap(aside.schedule);
     view.hallOfFame.swap(aside.hallOfFame);
     view.weekPerformances.swap(aside.weekPerformances);
-    view.recordBook = std::move(aside.recordBook);
+    TakeBlock(view.recordBook, aside.recordBook);
     aside.FreeGame();
 }

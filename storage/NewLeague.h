@@ -9,6 +9,7 @@
 // replacement); batch runs, benchmarks and tests call BuildNewLeague with choices of their own.
 #include <functional>
 #include <string>
+#include <vector>
 #include "league/LeagueBlocks.h"
 #include "league/LeagueLogic.h"
 #include "storage/DraftValuation.h"
@@ -39,6 +40,8 @@ struct NewLeagueServices {
     std::function<void(CLeagueLogic&)> sellSeasonTickets;
     // Progress 0-1000 of the long steps (the status bar's progress control).
     std::function<void(int)> progress;
+    // The player report over the dispersal draft's list, opened at a row.
+    std::function<void(LeagueBlocks&, const std::vector<int>& players, int row)> playerReport;
 };
 
 // How the initial drafts of draft modes 1 and 2 are run.
@@ -82,7 +85,8 @@ void PrepareAside(const LeagueBlocks& view, LeagueBlocks& aside);
 NewLeagueOutcome BuildNewLeague(LeagueBlocks& aside, const NewLeagueRequest& request,
                                 const NewLeagueServices& services);
 // Replaces the view's league (game blocks, settings, counts, city records) with the one built
-// aside; the view's block objects stay where they are, so their pointers stay valid.
+// aside; the view's block objects stay where they are, so their pointers stay valid. A single
+// block the aside league does not hold (a rollover leaves the record book alone) stays as it is.
 void AdoptNewLeague(LeagueBlocks& view, LeagueBlocks& aside);
 
 // The whole command: options screen, the question "Start New Game" when a league is loaded,

@@ -17,6 +17,7 @@ void SetUp(CMarrList& list, CImageList& images, ColorScheme* colours) {
     list.SetImageList(&images, LVSIL_SMALL);
     CRect client;
     list.GetClientRect(&client);
+    // The titles only name the columns: the lists show no header (LVS_NOCOLUMNHEADER).
     list.InsertColumn(0, "1", LVCFMT_LEFT, CLeagueLogic::ColumnWidth(95, 100, client, TRUE));
     list.InsertColumn(1, "2", LVCFMT_LEFT, 0);
     list.StyleColumnHeader(0);

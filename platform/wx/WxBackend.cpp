@@ -11,6 +11,7 @@
 #include "platform/WindowImpl.h"
 #include "platform/wx/Text1252.h"
 #include "platform/wx/WxDrawSink.h"
+#include "platform/wx/WxControlParts.h"
 #include "platform/wx/WxInternal.h"
 
 #include <wx/app.h>
@@ -21,6 +22,7 @@
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #ifdef QRV_HAVE_XLIB
 #include <X11/Xlib.h>
@@ -218,6 +220,7 @@ void WxBackend::WindowChanged(CWnd* wnd, WindowChange what) {
     case WindowChange::Visible: {
         bool show = (wnd->GetStyle() & WS_VISIBLE) != 0;
         if (show && h->role == Host::Role::Top) {
+            if (!w->IsShown()) h->focusBefore = wxWindow::FindFocus();
             w->Show(true);
             w->Raise();
             // The focus the model gave a control before the window showed.
@@ -225,7 +228,7 @@ void WxBackend::WindowChanged(CWnd* wnd, WindowChange what) {
             for (CWnd* up = f; up; up = up->GetParent())
                 if (up == wnd) {
                     HostPtr fh = Find(f);
-                    if (fh && fh->win) {
+                    if (fh && fh->win && fh->win->IsShownOnScreen()) {
                         m_settingFocus = true;
                         fh->win->SetFocus();
                         m_settingFocus = false;
@@ -263,7 +266,11 @@ void WxBackend::WindowChanged(CWnd* wnd, WindowChange what) {
         w->Refresh(false);
         break;
     case WindowChange::Focus:
-        if (!m_settingFocus && CWnd::GetFocus() == wnd) {
+        // A window that is not on the screen (a control of a hidden command window, of a
+        // dialog not shown yet) never gets the toolkit's focus: its window would take the
+        // keys meant for the one on top and lose them. A dialog takes its model's focus
+        // when it shows.
+        if (!m_settingFocus && CWnd::GetFocus() == wnd && w->IsShownOnScreen()) {
             m_settingFocus = true;
             w->SetFocus();
             m_settingFocus = false;
@@ -272,6 +279,7 @@ void WxBackend::WindowChanged(CWnd* wnd, WindowChange what) {
     default:
         if (h->role == Host::Role::Native) SyncNative(*h, what);
         if (h->role == Host::Role::Top && what == WindowChange::Content) SyncMenuBar(*h);
+        if (h->role == Host::Role::Top && what == WindowChange::Style) FollowCaptionStyle(w, *wnd);
         if (auto* self = dynamic_cast<SelfPainted*>(w)) self->ModelChanged();
         else w->Refresh(false);
         if (what == WindowChange::Style && h->role != Host::Role::Top) {
@@ -345,6 +353,10 @@ void WxBackend::RunModal(CDialog& dlg) {
     wxGUIEventLoop loop;
     run.loop = &loop;
     m_modal.push_back(&run);
+    // Where the keys went before the dialog showed, and the window it opened over.
+    wxWeakRef<wxWindow> focusBefore = h->focusBefore;
+    wxWeakRef<wxWindow> under(h->win->GetParent() ? wxGetTopLevelParent(h->win->GetParent()) : nullptr);
+    if (!under && focusBefore) under = wxGetTopLevelParent(focusBefore);
     {
         // Every other top-level window waits while the dialog runs.
         wxWindowDisabler others(h->win);
@@ -352,6 +364,10 @@ void WxBackend::RunModal(CDialog& dlg) {
         if (!dlg.HasEnded() && CWnd::IsLive(&dlg)) loop.Run();
     }
     m_modal.pop_back();
+    // The keys go back where they were (or to the window the dialog opened over): a window
+    // with nothing in focus would let them fall through, its accelerators and all.
+    if (focusBefore && focusBefore->IsShownOnScreen()) focusBefore->SetFocus();
+    else if (under && under->IsShown()) under->SetFocus();
     // A dialog further out that ended while this one ran leaves its loop now.
     if (!m_modal.empty() && m_modal.back()->dlg->HasEnded() && m_modal.back()->loop->IsRunning())
         m_modal.back()->loop->Exit();
@@ -409,7 +425,11 @@ void WxBackend::MessagePosted() {
 }
 
 void WxBackend::PumpMessages() {
-    if (wxTheApp) wxTheApp->Yield(true);
+    // A long job shows what it changed so far: every window paints what waits to be painted,
+    // now. The user's input waits for the job's end, as it would while a command runs: taken
+    // here it could start another command in the middle of this one.
+    for (wxWindow* w : wxTopLevelWindows)
+        if (w->IsShown()) w->Update();
 }
 
 void WxBackend::RepaintWindows() {

@@ -55,6 +55,9 @@ protected:
 wxWindow* MakeModelDialog(const HostPtr& host, wxWindow* parent, long style);
 wxWindow* MakeModelFrame(const HostPtr& host, wxWindow* parent, long style);
 wxWindow* MakeModelPanel(const HostPtr& host, wxWindow* parent, const wxRect& r);
+// A window without a caption (WS_CAPTION cleared before it first shows) gets a border and no
+// title bar.
+void FollowCaptionStyle(wxWindow* top, const CWnd& model);
 
 // ---- drawn controls, one family a file ----
 wxWindow* MakeDrawnButton(const HostPtr& host, wxWindow* parent, const wxRect& r);  // WxDrawnButton.cpp

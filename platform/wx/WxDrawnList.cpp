@@ -4,7 +4,9 @@
 
 #include "platform/DC.h"
 #include "platform/ListCtrl.h"
+#include "platform/wx/Text1252.h"
 #include "platform/wx/WxControlParts.h"
+#include "platform/wx/WxDrawSink.h"
 
 namespace {
 
@@ -22,6 +24,8 @@ public:
             int rows = -e.GetWheelRotation() / std::max(1, e.GetWheelDelta()) * 3;
             ScrollRows(rows);
         });
+        Bind(wxEVT_MOTION, [this](wxMouseEvent& e) { TipFor(e.GetPosition()); });
+        Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent&) { TipFor(wxPoint(-1, -1)); });
         Bind(wxEVT_KEY_DOWN, &DrawnList::OnKey, this);
         for (auto type : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
                           wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK,
@@ -37,12 +41,43 @@ private:
         m_host->model->SendMessage(msg, 0, PointParam(e.GetPosition()));
         DeliverPostedMessages();
     }
+    // Scrolls by whole rows, never past the last page: the last row stays at the bottom.
     void ScrollRows(int rows) {
         CListCtrl* list = List();
         if (!list || rows == 0) return;
-        list->Scroll(CSize(0, rows * list->GetRowHeight()));
+        const int top = list->GetTopIndex(), page = std::max(1, list->GetCountPerPage());
+        const int target = std::max(0, std::min(top + rows, list->GetItemCount() - page));
+        if (target == top) return;
+        list->Scroll(CSize(0, (target - top) * list->GetRowHeight()));
         Refresh(false);
     }
+    // A cell whose text runs past the visible part of the list shows it whole in a tip. The
+    // two-character row markers of the program's lists are not part of the text.
+    void TipFor(wxPoint p) {
+        CListCtrl* list = List();
+        std::string tip;
+        if (list && p.x >= 0) {
+            const int item = list->HitTest(CPoint(p.x, p.y));
+            const wxSize client = GetClientSize();
+            for (int col = 0; item >= 0 && col < std::max(1, list->GetColumnCount()); ++col) {
+                CRect cell;
+                if (!list->GetSubItemRect(item, col, LVIR_BOUNDS, cell)) break;
+                if (col == 0 && list->GetColumnCount() > 0) cell.right = cell.left + list->GetColumnWidth(0);
+                if (p.x < cell.left || p.x >= cell.right) continue;
+                std::string text = list->GetItemText(item, col);
+                if (text.size() >= 2 && text[0] == text[1] && (text[0] == '*' || text[0] == '$' || text[0] == '#'))
+                    text.erase(0, 2);
+                const int shown = std::min<int>(cell.right, client.x) - std::max<int>(cell.left, 0);
+                if (!text.empty() && WxTextExtent(MeasuringDC(), text, FontOfWindow(*list)).cx + 24 > shown) tip = text;
+                break;
+            }
+        }
+        if (tip == m_tip) return;
+        m_tip = tip;
+        if (tip.empty()) UnsetToolTip();
+        else SetToolTip(ToWx(tip));
+    }
+    std::string m_tip;
     void OnScroll(wxScrollWinEvent& e) {
         CListCtrl* list = List();
         if (!list || e.GetOrientation() != wxVERTICAL) return;

@@ -26,6 +26,7 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 namespace {
@@ -110,10 +111,14 @@ public:
             // The command may open a modal screen: it runs after this click has been handled.
             HostPtr host = m_host;
             UINT id = Bar() ? Bar()->GetItemID(pressed) : 0;
-            wxTheApp->CallAfter([host, id] {
+            wxWeakRef<ToolBarWindow> self(this);
+            wxTheApp->CallAfter([host, id, self] {
                 auto* bar = Alive(*host) ? dynamic_cast<CToolBar*>(host->model) : nullptr;
                 if (bar && id) bar->PressButton(id);
                 DeliverPostedMessages();
+                // The pointer may have left the bar while the command's screen was open: the
+                // bar hears of it only now, and the button's prompt goes with it.
+                if (self) self->HoverAtPointer();
             });
         });
         Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) {
@@ -157,6 +162,12 @@ public:
             }
             x += bw;
         }
+    }
+
+    void HoverAtPointer() {
+        const wxPoint p = ScreenToClient(wxGetMousePosition());
+        m_hot = -2;  // whatever the button, its prompt is shown again or cleared
+        Hover(GetClientRect().Contains(p) ? HitTest(p) : -1);
     }
 
 private:
@@ -374,8 +385,13 @@ public:
         // A click anywhere inside brings the window to the top of its siblings.
         Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& e) {
             e.Skip();
-            Raise();
+            RaiseChild(this);
         });
+        // The window keeps inside its parent: a parent made smaller pushes it in, and as the
+        // parent grows again it goes back to where it was put.
+        m_home = r.GetPosition();
+        parent->Bind(wxEVT_SIZE, &ToolWindowBorder::OnParentSize, this);
+        CallAfter([this] { KeepInside(); });
     }
 
 private:
@@ -479,7 +495,7 @@ private:
     void OnDown(wxMouseEvent& e) {
         CWnd* w = Model();
         if (!w) return;
-        Raise();
+        RaiseChild(this);
         wxPoint p = e.GetPosition();
         // Where the drag began on the screen; later the pointer's own place on the screen
         // counts, as the window moves under it.
@@ -549,11 +565,30 @@ private:
         w->MoveWindow(r.left, r.top, r.Width(), r.Height(), TRUE);
         DeliverPostedMessages();
     }
+    void OnParentSize(wxSizeEvent& e) {
+        e.Skip();
+        KeepInside();
+    }
+    void KeepInside() {
+        CWnd* w = Model();
+        wxWindow* parent = GetParent();
+        if (!w || !parent) return;
+        const wxSize area = parent->GetClientSize(), outer = GetSize();
+        if (area.x <= 0 || area.y <= 0) return;
+        const CRect r = w->ImplRef().rect;
+        const int x = std::max(0, std::min(m_home.x, area.x - outer.x));
+        const int y = std::max(0, std::min(m_home.y, area.y - outer.y));
+        if (x != r.left || y != r.top) w->MoveWindow(x, y, r.Width(), r.Height(), TRUE);
+    }
     void OnUp(wxMouseEvent& e) {
         Follow();
         if (HasCapture()) ReleaseMouse();
         Drag was = m_drag;
         m_drag = Drag::None;
+        if ((was == Drag::Move || was == Drag::Size) && Model()) {
+            const CRect r = Model()->ImplRef().rect;
+            m_home = wxPoint(r.left, r.top);
+        }
         Refresh(false);
         if (was == Drag::Close && CloseRect().Contains(e.GetPosition())) {
             HostPtr host = m_host;
@@ -565,6 +600,7 @@ private:
     }
 
     HostPtr m_host;
+    wxPoint m_home;  // where the window was put, in its parent
     Drag m_drag = Drag::None;
     int m_edges = 0;
     bool m_closeHot = false;
@@ -848,7 +884,7 @@ bool HandleFrameKey(CWnd& top, int code, bool shift, bool alt, bool ctrl, int un
     // Keys inside a command window are that window's (Escape, Return, Tab, its mnemonics).
     for (CWnd* w = CWnd::GetFocus(); w && w != &top; w = w->GetParent())
         if (w->GetKind() == WndKind::Dialog && w->GetParent() && w->GetParent() != &top)
-            return HandleDialogKey(*w, code, shift, alt, ctrl, unicode);
+            return w->IsWindowVisible() && HandleDialogKey(*w, code, shift, alt, ctrl, unicode);
     return false;
 }
 

@@ -89,6 +89,24 @@ void SetTextBoxColours(wxWindow* w, const wxColour& text, const wxColour& back) 
     gtk.cssLoad(provider, css.c_str(), static_cast<long>(css.size()), nullptr);
 }
 
+void ShowTextCaret(wxWindow* w, bool shown) {
+    const GtkApi& gtk = Gtk();
+    if (!w || !gtk.CssOk()) return;
+    Gobj widget = w->GetConnectWidget();
+    if (!widget) return;
+    static const char kKey[] = "qrv-caret";
+    Gobj provider = gtk.getData(widget, kKey);
+    if (!provider) {
+        if (shown) return;  // never hidden: the theme's caret stays
+        provider = gtk.cssNew();
+        if (!provider) return;
+        gtk.addProvider(gtk.styleContext(widget), provider, kUserPriority);
+        gtk.setDataFull(widget, kKey, provider, gtk.unref);
+    }
+    const std::string css = shown ? "" : "entry,textview text{caret-color:transparent;}";
+    gtk.cssLoad(provider, css.c_str(), static_cast<long>(css.size()), nullptr);
+}
+
 bool ScrollTextToLine(wxTextCtrl* t, int line) {
     const GtkApi& gtk = Gtk();
     if (!t || !t->IsMultiLine() || !gtk.ScrollOk()) return false;

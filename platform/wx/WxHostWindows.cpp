@@ -131,6 +131,43 @@ void ClickWindowless(Host& h, wxPoint p) {
     }
 }
 
+namespace {
+// True when no shown sibling lies above the window.
+bool OnTopOfSiblings(const wxWindow* w, const wxWindow* parking) {
+    const wxWindowList& kids = w->GetParent()->GetChildren();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        const wxWindow* sibling = *it;
+        if (sibling == w) return true;
+        if (sibling != parking && sibling->IsShown() && !sibling->IsTopLevel()) return false;
+    }
+    return true;
+}
+}  // namespace
+
+void RaiseChild(wxWindow* w) {
+    if (!w) return;
+    wxWindow* parent = w->IsTopLevel() ? nullptr : w->GetParent();
+    if (parent) {
+        // The toolkit draws the windows inside another in the order they joined it, whatever
+        // their stacking: a window that is to come on top joins its parent again, last, by
+        // way of a hidden window kept for the purpose.
+        static const char kParking[] = "qrv-raise-parking";
+        wxWindow* parking = wxWindow::FindWindowByName(kParking, parent);
+        if (!parking || parking->GetParent() != parent) {
+            parking = new wxWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(1, 1), 0, kParking);
+            parking->Hide();
+        }
+        if (!OnTopOfSiblings(w, parking)) {
+            wxWindow* focus = wxWindow::FindFocus();
+            const bool focusInside = focus && (focus == w || w->IsDescendant(focus));
+            w->Reparent(parking);
+            w->Reparent(parent);
+            if (focusInside) focus->SetFocus();
+        }
+    }
+    w->Raise();
+}
+
 // ---- making the toolkit window of a host -----------------------------------------------------------
 
 wxWindow* MakeHostWindow(const HostPtr& host, wxWindow* parent) {
@@ -159,6 +196,7 @@ wxWindow* MakeHostWindow(const HostPtr& host, wxWindow* parent) {
             host->win = w;
             AttachMenuBar(host, w);
         }
+        FollowCaptionStyle(w, m);
         break;
     }
     case Host::Role::Panel:

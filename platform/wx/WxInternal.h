@@ -11,6 +11,7 @@
 #include "platform/FontMetrics.h"
 #include "platform/Wnd.h"
 
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 class DrawSink;
@@ -33,6 +34,8 @@ struct Host {
     wxWindow* Placed() const { return outer ? outer : win; }
     Role role = Role::Windowless;
     WndKind kind = WndKind::Window;
+    // A dialog: where the keys went before it showed, for when it closes.
+    wxWeakRef<wxWindow> focusBefore;
 };
 using HostPtr = std::shared_ptr<Host>;
 
@@ -44,6 +47,8 @@ wxWindow* MakeHostWindow(const HostPtr& host, wxWindow* parent);
 wxRect PlacementOf(const CWnd& wnd);
 // Where a native control sits: its placement, grown where the toolkit cannot draw it smaller.
 wxRect NativePlacement(const CWnd& wnd, const wxWindow& w);
+// Brings a window to the top of its siblings, on the screen too.
+void RaiseChild(wxWindow* w);
 // Brings a native control in line with its model.
 void SyncNative(Host& host, WindowChange what);
 // The font a window's DC starts with: the font set on it, else its template font.
@@ -67,6 +72,8 @@ class wxColour;
 class wxTextCtrl;
 // Colours of a text box that hold whatever state the theme would draw (inactive window, focus).
 void SetTextBoxColours(wxWindow* box, const wxColour& text, const wxColour& back);
+// Shows or hides the blinking caret of a text box (a read-only text whose model hid it).
+void ShowTextCaret(wxWindow* box, bool shown);
 // Scrolls a multi-line text box so that a line is on top, as far as the text reaches; false
 // when the toolkit cannot.
 bool ScrollTextToLine(wxTextCtrl* box, int line);

@@ -28,7 +28,7 @@ void WxBackend::WindowRaised(CWnd* wnd) {
     HostPtr h = Find(wnd);
     if (h && h->win) {
         h->Placed()->Show();
-        h->Placed()->Raise();
+        RaiseChild(h->Placed());
     }
 }
 

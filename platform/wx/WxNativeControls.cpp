@@ -128,13 +128,10 @@ void SyncRichText(Host& h, wxTextCtrl* t) {
         t->AppendText(ToWx(FromModelLines(r.text)));
     }
     t->Thaw();
-    // A text the model shows from its first line keeps the caret there: left at the end of the
-    // appended text, the view would scroll back down to it when it is first laid out.
-    if (rich->GetFirstVisibleLine() == 0) {
-        t->SetInsertionPoint(0);
-        t->ShowPosition(0);
-        return;
-    }
+    // A text shown from its first line keeps its insertion point there: left at the end of the
+    // appended text, it would pull the view down to the last line. (A log scrolled on keeps it
+    // at its end, with its newest lines.)
+    if (rich->GetFirstVisibleLine() == 0) t->SetInsertionPoint(0);
     if (!ScrollTextToLine(t, rich->GetFirstVisibleLine())) t->ShowPosition(0);
 }
 
@@ -253,10 +250,14 @@ wxWindow* MakeNative(const HostPtr& host, wxWindow* parent, const wxRect& r) {
     if (!w) return nullptr;
     w->SetFont(WxFontFor(FontOfWindow(m)));
     if (wxRect placed = NativePlacement(m, *w); placed != r) w->SetSize(placed);
-    w->Bind(wxEVT_SET_FOCUS, [h](wxFocusEvent& e) {
+    w->Bind(wxEVT_SET_FOCUS, [h, w](wxFocusEvent& e) {
         e.Skip();
         FocusToModel(*h);
+        // The model hides a text's caret as it gets the focus (a read-only pane).
+        if (Alive(*h) && (h->kind == WndKind::Edit || h->kind == WndKind::RichEdit))
+            ShowTextCaret(w, !h->model->IsCaretHidden());
     });
+    if (m.GetKind() == WndKind::Edit || m.GetKind() == WndKind::RichEdit) ShowTextCaret(w, !m.IsCaretHidden());
     return w;
 }
 

@@ -5,8 +5,11 @@
 #include "platform/wx/Text1252.h"
 #include "platform/wx/WxControlParts.h"
 
+#include <type_traits>
+
 #include <wx/dialog.h>
 #include <wx/frame.h>
+#include <wx/toplevel.h>
 
 namespace {
 
@@ -24,6 +27,10 @@ public:
         this->Bind(wxEVT_CLOSE_WINDOW, &ModelTop::OnClose, this);
         this->Bind(wxEVT_CHAR_HOOK, &ModelTop::OnCharHook, this);
         this->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) { ClickWindowless(*m_host, e.GetPosition()); });
+        // The toolkit stretches the only child of a top-level window over its whole client
+        // area; a dialog's children keep the places the model gives them, so a dialog whose one
+        // toolkit child is a button among painted texts keeps that button in its place.
+        if (m.GetKind() == WndKind::Dialog) this->Bind(wxEVT_SIZE, [](wxSizeEvent&) {});
         if (m.GetKind() != WndKind::Dialog)
             this->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
                 e.Skip();
@@ -44,6 +51,14 @@ public:
             CRect& mr = m_host->model->ImplRef().rect;
             mr.OffsetRect(p.x - mr.left, p.y - mr.top);
         });
+    }
+
+    // A dialog's controls keep their template places: the toolkit would stretch a lone child
+    // window (a screen whose other controls are drawn by the dialog itself) over the whole
+    // client area.
+    bool Layout() override {
+        if constexpr (std::is_same<Base, wxDialog>::value) return false;
+        else return Base::Layout();
     }
 
 private:
@@ -86,6 +101,15 @@ private:
 };
 
 }  // namespace
+
+void FollowCaptionStyle(wxWindow* top, const CWnd& model) {
+    auto* tlw = dynamic_cast<wxTopLevelWindow*>(top);
+    // The window manager reads the decorations as the window first shows.
+    if (!tlw || tlw->IsShown()) return;
+    constexpr int kDecorBorder = 1 << 1, kDecorTitle = 1 << 3;
+    if ((model.GetStyle() & WS_CAPTION) == WS_CAPTION) tlw->m_gdkDecor |= kDecorTitle;
+    else tlw->m_gdkDecor = kDecorBorder;
+}
 
 wxWindow* MakeModelDialog(const HostPtr& host, wxWindow* parent, long style) {
     return new ModelTop<wxDialog>(host, parent, style);

@@ -1,4 +1,6 @@
 // The five command windows over a small league, and the rules they apply.
+#include <functional>
+
 #include "ShellFixture.h"
 #include "app/AboutDlg.h"
 #include "app/AlmanacDlg.h"
@@ -92,6 +94,7 @@ TEST_F(LeagueShellTest, AllFiveWindowsShowTheirContents) {
     ASSERT_FALSE(mail.m_pane.GetRuns().empty());
     EXPECT_EQ(mail.m_pane.GetRuns()[0].text, "From: Owner\r\n\r\n");
     EXPECT_TRUE(mail.m_pane.GetRuns()[0].bold);
+    EXPECT_TRUE(mail.m_pane.IsCaretHidden()) << "the read-only pane shows a caret";
 
     EXPECT_EQ(view->m_pGameOptionsList->m_list.GetItemCount(), 4);
 }
@@ -102,21 +105,59 @@ TEST_F(LeagueShellTest, RosterCommandsFollowThePhaseAndTheActiveRoster) {
     view->OnRosterCommands();
     EXPECT_EQ(w.m_list.GetItemText(5, 0), "##Execute Trades");
     EXPECT_EQ(w.m_list.GetItemText(8, 0), "Depth Chart - Backfield");
-    headless::ClickRow(w, 1011, 5);
-    ASSERT_EQ(headless::Messages().size(), 1u);
-    EXPECT_EQ(headless::Messages()[0].title, "Trading Access");
+    EXPECT_EQ(w.Refusal(5).title, "Trading Access");
+    EXPECT_FALSE(w.Refusal(0));
     // No players at all: every group is short, listed in group order.
-    headless::ClickRow(w, 1011, 9);
-    ASSERT_EQ(headless::Messages().size(), 2u);
-    EXPECT_EQ(headless::Messages()[1].title, "Depth Chart Error");
-    EXPECT_EQ(headless::Messages()[1].text.substr(0, 48), "You need at least 3 quarterbacks, 3 running back");
+    const CommandRefusal shortage = w.Refusal(9);
+    EXPECT_EQ(shortage.title, "Depth Chart Error");
+    EXPECT_EQ(shortage.text.substr(0, 48), "You need at least 3 quarterbacks, 3 running back");
 
     view->m_blocks.state->SetPhase(5);
     view->OnRosterCommands();
     EXPECT_EQ(w.m_list.GetItemText(5, 0), "Execute Trades");
+    EXPECT_FALSE(w.Refusal(5));
     EXPECT_EQ(w.m_list.GetItemText(20, 0), "##Offensive Game Plan - Fourth Quarter Lead");
-    headless::ClickRow(w, 1011, 20);
-    EXPECT_EQ(headless::Messages().back().title, "Game Plan Access");
+    EXPECT_EQ(w.Refusal(20).title, "Game Plan Access");
+    EXPECT_EQ(w.Refusal(9).title, "Depth Chart Access");
+    EXPECT_EQ(w.Refusal(14).title, "Formation Access");
+}
+
+// A command whose screen has not landed is drawn greyed and a click on it does nothing, not
+// even its refusal; the landed ones (Simulate Games, Edit Global Options) stay as they were.
+TEST_F(LeagueShellTest, CommandsWithoutTheirScreenAreGreyedAndInert) {
+    view->m_blocks.state->SetPhase(5);  // trades allowed, game plans refused
+    for (int i = 0; i < 5; ++i) view->CommandWindow(i)->ShowWindow(SW_HIDE);
+    app->OnIdle(0);
+    CToolBar& bar = Frame()->m_wndToolBar;
+    for (UINT id : {ID_ROSTER_COMMANDS, ID_SIMULATION_COMMANDS, ID_RECORD_BOOK, ID_GAME_COMMANDS})
+        EXPECT_TRUE(bar.PressButton(id)) << id;
+    struct Window {
+        CCommandWindow* window;
+        CMarrList* list;
+        int listId;
+        std::function<bool(int)> built;
+    };
+    const Window windows[] = {
+        {view->m_pRosterCommands, &view->m_pRosterCommands->m_list, 1011, CRosterCommandsDlg::IsBuilt},
+        {view->m_pSimulation, &view->m_pSimulation->m_lstCommands, CSimulationDlg::IDC_COMMANDS,
+         CSimulationDlg::IsBuilt},
+        {view->m_pAlmanac, &view->m_pAlmanac->m_list, 1011, CAlmanacDlg::IsBuilt},
+        {view->m_pGameOptionsList, &view->m_pGameOptionsList->m_list, 1011, CGameOptionsListDlg::IsBuilt},
+    };
+    int unbuilt = 0;
+    for (const Window& w : windows) {
+        for (int row = 0; row < w.list->GetItemCount(); ++row) {
+            const bool built = w.built(row);
+            EXPECT_EQ(w.list->GetItemState(row, LVIS_CUT) == LVIS_CUT, !built) << w.window->GetWindowText() << row;
+            if (built) continue;
+            ++unbuilt;
+            headless::ClickRow(*w.window, w.listId, row);
+        }
+    }
+    EXPECT_GT(unbuilt, 60);
+    EXPECT_TRUE(headless::Messages().empty()) << headless::Messages()[0].title;
+    EXPECT_TRUE(CSimulationDlg::IsBuilt(0));
+    EXPECT_TRUE(CGameOptionsListDlg::IsBuilt(CGameOptionsListDlg::kGlobalOptions));
 }
 
 TEST(RosterCommandRules, DepthChartShortageText) {
@@ -161,11 +202,13 @@ TEST(AlmanacRules, FirstSeasonAndHallOfFame) {
 
 TEST_F(LeagueShellTest, AlmanacRefusesFirstSeasonListsWithTheirMessages) {
     view->OnRecordBook();
-    headless::ClickRow(*view->m_pAlmanac, 1011, 16);
-    ASSERT_EQ(headless::Messages().size(), 1u);
-    EXPECT_EQ(headless::Messages()[0].title, "Legends Unavailable");
-    headless::ClickRow(*view->m_pAlmanac, 1011, 0);  // available: its screen is not wired, nothing shows
-    EXPECT_EQ(headless::Messages().size(), 1u);
+    CAlmanacDlg& almanac = *view->m_pAlmanac;
+    const CommandRefusal legends = almanac.Refusal(16);
+    EXPECT_EQ(legends.title, "Legends Unavailable");
+    EXPECT_EQ(legends.text, "Legend of the Game Lists are not available until you have finished your first season.");
+    EXPECT_EQ(almanac.Refusal(18).title, "Hall of Fame Unavailable");
+    EXPECT_FALSE(almanac.Refusal(0));
+    EXPECT_FALSE(almanac.Refusal(20));
 }
 
 TEST_F(LeagueShellTest, SimulationListsTheDivisionsGamesOnceEach) {
@@ -223,8 +266,9 @@ TEST_F(LeagueShellTest, MailNavigationAndDelete) {
     LeagueState& s = *view->m_blocks.state;
     s.SetCurrentMail(2);
     mail.FillList();
-    EXPECT_TRUE(mail.m_btnAction.IsWindowEnabled());
+    // The offer's caption shows; the button waits for the trade screen.
     EXPECT_EQ(mail.m_btnAction.GetWindowText(), "View Trade");
+    EXPECT_EQ(mail.m_btnAction.IsWindowEnabled() != FALSE, CEmailDlg::ActionBuilt(1));
     EXPECT_FALSE(mail.m_btnNext.IsWindowEnabled());  // no wrap round to an earlier slot
     EXPECT_TRUE(mail.m_btnPrev.IsWindowEnabled());
     headless::Click(mail, CEmailDlg::IDC_PREV);
@@ -374,4 +418,31 @@ TEST_F(ShellTest, AboutOpensTheWebPageWithTheDefaultHandler) {
     Shell::SetLauncher(old);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], CAboutDlg::kWebAddress);
+}
+
+// Help opens its page with the desktop's handler; where no program can open it, a message
+// says where the page is.
+TEST_F(ShellTest, HelpOpensItsPageOrSaysWhereItIs) {
+    Register();
+    ASSERT_EQ(Start(), -1);
+    const std::string page = PathJoin({install, "help", "index.html"});
+    for (bool handler : {true, false}) {
+        SCOPED_TRACE(handler ? "a handler" : "no handler");
+        const size_t before = headless::Messages().size();
+        std::vector<std::string> opened;
+        Shell::Launcher old = Shell::SetLauncher([&opened, handler](const std::string& target) {
+            opened.push_back(target);
+            return handler;
+        });
+        EXPECT_TRUE(Frame()->m_wndToolBar.PressButton(ID_HELP_FINDER));
+        Shell::SetLauncher(old);
+        EXPECT_EQ(opened, std::vector<std::string>{page});
+        if (handler) {
+            EXPECT_EQ(headless::Messages().size(), before);
+        } else {
+            ASSERT_EQ(headless::Messages().size(), before + 1);
+            EXPECT_EQ(headless::Messages().back().title, "Help");
+            EXPECT_NE(headless::Messages().back().text.find(page), std::string::npos);
+        }
+    }
 }

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "ShellFixture.h"
+#include "app/LeagueYear.h"
 #include "app/ShellResources.h"
 #include "app/SimulationDlg.h"
 #include "league/Random.h"
@@ -158,6 +159,13 @@ TEST_F(GameFlowTest, NewGameOneStageSaveLoadAndDelete) {
     const std::string key = save.substr(save.size() - 8);
     const Bytes game = ReadAll(save + ".qga"), book = ReadAll(save + ".qrc");
     ASSERT_FALSE(game.empty());
+    // The Simulation window still shows the stage just played, not the season's greeting.
+    auto lastStageHeader = [&col, &header](CSimulationDlg& w) {
+        header[0] = '\0';
+        w.m_lstLastStage.GetColumn(0, &col);
+        return std::string(header);
+    };
+    EXPECT_EQ(lastStageHeader(sim), "Exhibition Week 1, " + year);
     const size_t players = view->m_blocks.players.size();
 
     // ---- A freshly started program loads it ----
@@ -180,10 +188,12 @@ TEST_F(GameFlowTest, NewGameOneStageSaveLoadAndDelete) {
     EXPECT_EQ(view->m_blocks.players.size(), players);
     EXPECT_EQ(view->m_blocks.counts->GameLogEntries(), games);
     EXPECT_EQ(view->m_blocks.settings->Path(UniverseSettings::kCurrentSavePath), save);
+    EXPECT_EQ(lastStageHeader(*view->m_pSimulation), "Exhibition Week 1, " + year);
     // Saving it again writes the same league, byte for byte.
     ASSERT_TRUE(frame->TranslateKey('S', true, false, false));
     EXPECT_TRUE(ReadAll(save + ".qga") == game);
     EXPECT_TRUE(ReadAll(save + ".qrc") == book);
+    EXPECT_EQ(lastStageHeader(*view->m_pSimulation), "Exhibition Week 1, " + year);
 
     // ---- Delete Game removes exactly its files (with its game texts) ----
     std::vector<std::string> expected;
@@ -232,6 +242,51 @@ TEST_F(GameFlowTest, AFailedNewGameLeavesTheLeagueInPlay) {
     EXPECT_EQ(view->m_blocks.settings->Path(UniverseSettings::kCurrentSavePath), save);
     EXPECT_EQ(view->m_blocks.settings->SaveCounter(), counter);
     EXPECT_EQ(headless::WaitCursorDepth(), 0);
+}
+
+// "Save Game and Exit" ends the program only once the league is saved: a cancelled Save As or a
+// save that fails keeps the game running, with a message.
+TEST_F(GameFlowTest, SaveGameAndExitEndsOnlyWhenTheGameWasSaved) {
+    NewGame();
+    auto told = [] {
+        for (const auto& m : headless::Messages())
+            if (m.title == "Save Game and Exit") return true;
+        return false;
+    };
+    {
+        headless::Driver exitDialog;
+        exitDialog.Click(3);
+        headless::Driver describe;
+        describe.End(IDCANCEL);
+        Frame()->SendMessage(WM_CLOSE);
+        EXPECT_TRUE(describe.Taken());
+    }
+    ASSERT_NE(app->m_pMainWnd, nullptr) << "a cancelled save ended the program";
+    EXPECT_EQ(View()->m_bGameLoaded, 1);
+    EXPECT_TRUE(told());
+
+    headless::Driver describe;
+    describe.Type(CSaveGameAsDlg::kDescriptionId, "Exit league").End(IDOK);
+    ASSERT_TRUE(Frame()->TranslateKey('S', true, false, false));
+    const std::string save = View()->m_blocks.settings->Path(UniverseSettings::kCurrentSavePath);
+    // The game file cannot be replaced: a folder stands in its place.
+    std::filesystem::remove(save + ".qga");
+    std::filesystem::create_directory(save + ".qga");
+    headless::Reset();
+    {
+        headless::Driver exitDialog;
+        exitDialog.Click(3);
+        Frame()->SendMessage(WM_CLOSE);
+    }
+    ASSERT_NE(app->m_pMainWnd, nullptr) << "a failed save ended the program";
+    EXPECT_TRUE(told());
+
+    std::filesystem::remove(save + ".qga");
+    headless::Driver exitDialog;
+    exitDialog.Click(3);
+    Frame()->SendMessage(WM_CLOSE);
+    EXPECT_EQ(app->m_pMainWnd, nullptr);
+    EXPECT_TRUE(std::filesystem::is_regular_file(save + ".qga"));
 }
 
 // A window that always keeps one message of its own waiting: each delivery posts the next, so
@@ -295,7 +350,8 @@ TEST_F(GameFlowTest, StageButtonsByPhase) {
             EXPECT_EQ(b->IsWindowVisible() != FALSE, !caption.empty()) << c.phase << " " << n;
             if (caption.empty()) continue;
             EXPECT_EQ(b->GetWindowText(), caption);
-            EXPECT_EQ(b->IsWindowEnabled() != FALSE, c.phase <= 2 && n == 1) << c.phase << " " << n;
+            // Enabled exactly when the program carries out the step.
+            EXPECT_EQ(b->IsWindowEnabled() != FALSE, CLeagueYear::Available(view->m_blocks, n)) << c.phase << " " << n;
         }
     }
 }

@@ -77,20 +77,27 @@ TEST_F(MarrListTest, RowsAlternateStripesAndTheEmptyAreaContinuesThem) {
     EXPECT_EQ(Draw(Row(2, {"C"})).First(DrawOp::FillRect).rect, CRect(0, 32, 260, 48));
 }
 
+// A marker colours the whole row; a cut row (a command not there to use) is grey whatever
+// its marker.
 TEST_F(MarrListTest, MarkersAreRemovedAndColourTheWholeRow) {
     struct Case {
         const char* text;
         int plain;
+        UINT state;
         COLORREF color;
     };
+    const COLORREF grey = RGB(128, 128, 128);
     const Case cases[] = {
-        {"**Smith", 0, kRed},         {"$$Smith", 0, RGB(47, 47, 255)}, {"##Smith", 0, RGB(15, 175, 15)},
-        {"**Smith", 1, kDefaultText}, {"Smith", 0, kDefaultText},
+        {"**Smith", 0, 0, kRed},         {"$$Smith", 0, 0, RGB(47, 47, 255)}, {"##Smith", 0, 0, RGB(15, 175, 15)},
+        {"**Smith", 1, 0, kDefaultText}, {"Smith", 0, 0, kDefaultText},       {"Smith", 0, LVIS_CUT, grey},
+        {"##Smith", 0, LVIS_CUT, grey},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(std::string(c.text) + (c.state ? " cut" : ""));
         list.m_bPlainMarkers = c.plain;
-        const RecordingSink& s = Draw(Row(0, {c.text, "12"}));
+        MarrRowInfo r = Row(0, {c.text, "12"});
+        r.state = c.state;
+        const RecordingSink& s = Draw(r);
         EXPECT_EQ(s.Texts(), (std::vector<std::string>{"Smith", "12"}));
         EXPECT_EQ(s.Nth(DrawOp::DrawText, 0).color, c.color);
         EXPECT_EQ(s.Nth(DrawOp::DrawText, 1).color, c.color);  // every cell of the row

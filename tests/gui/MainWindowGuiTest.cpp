@@ -348,6 +348,12 @@ TEST_F(LeagueWindowsGui, TheFiveCommandWindowsShowInsideTheViewWithTheirLists) {
     // The in-game picture behind them.
     EXPECT_GT(MatchWithModel(shot, &view, outer), 0.99);
 
+    // The E-mail command once more brings its window over the record book that covered it.
+    Click(ToolButtonPoint(ID_EMAIL_WINDOW));
+    EXPECT_TRUE(
+        wxui::PumpUntil([&] { return MatchWithModel(wxui::CaptureScreen(), &view.m_pEmail->m_list) > 0.99; }, 4000))
+        << "the e-mail window stays under the record book";
+
     // The caption drags the window, the corner resizes it (its list follows), the close box
     // hides it; each through the model.
     CRosterCommandsDlg& roster = *view.m_pRosterCommands;

@@ -197,3 +197,65 @@ TEST_F(ScoreboardGui, OneStagePlayedShowsTheScoresAndOpensABoxScore) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run of several stages, clicked: it ends on the first regular-season week, and the screen
+// shows every control as the model holds it then (the button pressed to start the run too,
+// greyed, without its focus frame).
+TEST_F(ScoreboardGui, ExhibitionRunEndsWithTheScreenAsTheModelHoldsIt) {
+    BuildLeague();
+    ASSERT_FALSE(HasFatalFailure());
+    CFootball& view = *View();
+    LeagueState& state = *view.m_blocks.state;
+    CWnd* stageButton = Frame()->m_wndDlgBar.GetDlgItem(static_cast<int>(IDC_STAGE_BUTTON1));
+    CWeekScoreboardDlg* board = nullptr;
+    std::string caption;
+    std::vector<std::pair<int, double>> mismatched;
+    bool exhibitionEnabled = true;
+    GuiScript script;
+    script.onFailure = [] {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
+    };
+    script
+        .Then(
+            "the Simulation window opens", [&] { Click(CentreOf(stageButton)); },
+            [&] {
+                return view.m_pSimulation->IsWindowVisible() && view.m_pSimulation->m_lstCommands.GetItemCount() > 0;
+            })
+        .Then(
+            "Simulate Games opens the scoreboard", [&] { Click(CellPoint(view.m_pSimulation->m_lstCommands, 0, 0)); },
+            [&] {
+                board = ShownDialog<CWeekScoreboardDlg>();
+                return board && wxui::WindowOf(board)->IsShownOnScreen();
+            })
+        .Then(
+            "Simulate Exhibition Games plays the exhibition season",
+            [&] { Click(CentreOf(board->GetDlgItem(CWeekScoreboardDlg::IDC_SIM_EXHIBITION))); },
+            [&] { return state.Stage() == 6 && board->GetDlgItem(IDOK)->IsWindowEnabled(); })
+        .Then("every button shows as the model draws it", nullptr,
+              [&] {
+                  const wxImage shot = wxui::CaptureScreen();
+                  mismatched.clear();
+                  for (int id = CWeekScoreboardDlg::IDC_PREVIOUS_WEEK; id <= CWeekScoreboardDlg::IDC_SIM_WEEK; ++id)
+                      if (double m = MatchWithModel(shot, board->GetDlgItem(id)); m < 0.99)
+                          mismatched.push_back({id, m});
+                  if (!mismatched.empty() || MatchWithModel(shot, &board->m_list) < 0.99) return false;
+                  shot.SaveFile(ShotPath("scoreboard-after-run.png"), wxBITMAP_TYPE_PNG);
+                  caption = board->GetWindowText();
+                  exhibitionEnabled = board->GetDlgItem(CWeekScoreboardDlg::IDC_SIM_EXHIBITION)->IsWindowEnabled();
+                  return true;
+              })
+        .Then(
+            "Exit closes the scoreboard", [&] { Click(CentreOf(board->GetDlgItem(IDOK))); },
+            [&] { return ShownDialog<CWeekScoreboardDlg>() == nullptr; });
+    script.Begin();
+    wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 30000);
+    EXPECT_EQ(script.Failure(), "");
+    for (const auto& m : mismatched) ADD_FAILURE() << "button " << m.first << " matches " << m.second;
+    EXPECT_EQ(caption, std::to_string(state.Year()) + " Season, Week 1");
+    EXPECT_FALSE(exhibitionEnabled);
+}
+
+}  // namespace

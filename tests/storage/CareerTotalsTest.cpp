@@ -114,3 +114,36 @@ TEST_F(CareerTotalsTest, ArchiveWithAWrongSignatureOrTooShortIsCorrupted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CareerTotalsTest, EveryCareerAtOnceCountsTheArchivesAndTheOwnTeam) {
+    b.players[1].SetTeam(4);
+    Current(0) = Line(4, 1, 10, 10);
+    Current(1) = Line(6, 1, 7, 7);
+    AddArchivedSeason(2001, 3);
+    AddArchivedSeason(2002, 3);
+    Archive(2001, 3, Line(4, 1, 100, 20));
+    Archive(2002, 3, Line(6, 1, 200, 30));
+    EveryCareerTotals every;
+    LoadEveryCareerTotals(logic, every);
+    ASSERT_EQ(every.allTeams.size(), b.players.size());
+    EXPECT_EQ(every.allTeams[1][kStatRushYards], 10 + 7 + 16 * 300);
+    EXPECT_EQ(every.allTeams[1][kStatRushLong], 30);
+    EXPECT_EQ(every.ownTeam[1][kStatRushYards], 10 + 16 * 100) << "his games for the team he is with";
+    EXPECT_TRUE(headless::Messages().empty());
+
+    // The same as one player's totals.
+    totals.Load(logic, 1, 99);
+    EXPECT_EQ(totals.m_total[kStatRushYards], every.allTeams[1][kStatRushYards]);
+
+    // A block beyond an archive's count is refused, with one message for the whole table.
+    AddArchivedSeason(2003, 40);
+    Archive(2003, 0, Line(4, 1, 1, 1));
+    LoadEveryCareerTotals(logic, every);
+    ASSERT_EQ(headless::Messages().size(), 1u);
+    EXPECT_EQ(headless::Messages()[0].text, "Unable to load past season data file. Saved game is corrupted.");
+    EXPECT_EQ(every.allTeams[1][kStatRushYards], 10 + 7 + 16 * 300);
+}
+
+}  // namespace

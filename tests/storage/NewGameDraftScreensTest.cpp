@@ -24,6 +24,7 @@ TEST_F(DraftScreens, UserPicksWhenOnTheClockAndCannotHaltTheDraft) {
     struct Seen {
         std::string next, caption;
         bool beginEnabled = true;
+        bool rostersEnabled = true;
         int picksBefore = 0;
     } seen;
     headless::Driver drive;
@@ -33,6 +34,7 @@ TEST_F(DraftScreens, UserPicksWhenOnTheClockAndCannotHaltTheDraft) {
         seen.next = w.GetDlgItemText(1058);
         seen.caption = w.GetWindowText();
         seen.beginEnabled = w.GetDlgItem(1048)->IsWindowEnabled() != FALSE;
+        seen.rostersEnabled = w.GetDlgItem(1053)->IsWindowEnabled() != FALSE;
         seen.picksBefore = (dlg.Draft()->Round() - 1) * 32 + dlg.Draft()->Pick();
     });
     drive.SelectRow(1011, 0).Click(1050);
@@ -42,6 +44,8 @@ TEST_F(DraftScreens, UserPicksWhenOnTheClockAndCannotHaltTheDraft) {
     EXPECT_EQ(seen.next, "+++ Now +++");
     EXPECT_NE(seen.caption.find(", you are on the clock"), std::string::npos) << seen.caption;
     EXPECT_FALSE(seen.beginEnabled);
+    // No roster screen was handed in: View Rosters stays grey rather than do nothing.
+    EXPECT_FALSE(seen.rostersEnabled);
     int refusals = 0;
     for (const auto& m : headless::Messages()) refusals += m.title == "Can't Halt Draft";
     EXPECT_EQ(refusals, 2);

@@ -48,7 +48,9 @@ std::vector<std::string> LeagueFaults(const LeagueBlocks& b, int mode) {
     for (int pos = 1; pos <= 27; ++pos)
         if (outsidePool[pos] < kNewLeagueMinimum[pos]) fault("below the minimum at position " + std::to_string(pos));
     for (int t = 0; t < 32; ++t) {
-        if (roster[t] > 53 || roster[t] < 45)
+        // Before the expansion draft the expansion club (the last) has nobody yet.
+        const bool expansionClub = mode == 0 && t == 31;
+        if (expansionClub ? roster[t] != 0 : roster[t] > 53 || roster[t] < 45)
             fault("team " + std::to_string(t) + " roster " + std::to_string(roster[t]));
         if (mode != 0 && cost[t] > 10LL * s.SalaryCap()) fault("team " + std::to_string(t) + " over the cap");
         int coaches = 0, scouts = 0;

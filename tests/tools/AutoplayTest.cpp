@@ -49,6 +49,18 @@ TEST(AutoplayArguments, ReadsEveryOptionAndRefusesBadOnes) {
     }
 }
 
+TEST(AutoplayArguments, StandInsAreOnUnlessRefused) {
+    AutoplayOptions on, off;
+    std::string error;
+    const char* none[] = {"--seasons", "2"};
+    const char* refused[] = {"--no-stand-ins", "--seasons", "2"};
+    ASSERT_TRUE(ParseAutoplayArguments(2, none, on, error));
+    ASSERT_TRUE(ParseAutoplayArguments(3, refused, off, error));
+    EXPECT_TRUE(on.standIns);
+    EXPECT_FALSE(off.standIns);
+    EXPECT_EQ(off.seasons, 2u);
+}
+
 namespace {
 
 template <class League>
@@ -91,9 +103,9 @@ TEST(AutoplayDigest, NewLeagueSeasonGivesItsRecordedResults) {
     ASSERT_EQ(error, "");
     PlayWholeSeason(league);
     EXPECT_EQ(LeagueDigestParts(league.blocks),
-              "state=8f9a0c6e1bd36fce schedule=07e2892b1454536d teams=b344c0533ca1fa74 players=0ce592d1d6dd0652 "
-              "lines=9ad10287f1a20125 qbs=11494d38fb7053cc staff=e465c6ff2eed6daa history=6d17e69626a0d153 "
-              "week=1a738b4c2f6bfb86 records=16094dbbbe92fc95")
+              "state=87b64b47ffd2c4b0 schedule=ad3efeff975da28a teams=0cfeb2326b55b04e players=b9b41b0d7e7e41cd "
+              "lines=34e299db48c96dc5 qbs=52a11e4ddd790ecc staff=1f00a37dd0958726 history=0d32f299a015f9b5 "
+              "week=1260d4c60524406d records=dca828ad3c41f223")
         << std::hex << LeagueDigest(league.blocks);
 }
 

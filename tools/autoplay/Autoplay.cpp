@@ -8,9 +8,12 @@
 #include <memory>
 
 #include "season/SeasonInvariants.h"
+#include "storage/LeagueValidity.h"
 #include "season/StageBar.h"
-#include "tools/autoplay/AutoplayYear.h"
 #include "season/WeekDriver.h"
+#include "storage/SeasonArchiveFile.h"
+#include "tools/autoplay/AutoplayStandIns.h"
+#include "tools/autoplay/AutoplayYear.h"
 #include "tools/autoplay/LeagueDigest.h"
 
 namespace {
@@ -41,6 +44,14 @@ private:
     AutoplayResult& m_result;
 };
 
+// The season's invariants, and the values a save of the league must hold to load again.
+std::vector<std::string> LeagueFaults(AutoplayLeague& league) {
+    std::vector<std::string> faults = SeasonInvariants::Check(league.logic);
+    for (const LeagueValidity::Fault& f : LeagueValidity::Check(league.blocks))
+        faults.push_back("would not load: " + f.what);
+    return faults;
+}
+
 // Builds the league a run plays, checked; false when it could not be built.
 bool BuildLeague(AutoplayLeague& league, const AutoplayLeagueChoices& choices, const std::string& label,
                  Checks& checks) {
@@ -49,38 +60,108 @@ bool BuildLeague(AutoplayLeague& league, const AutoplayLeagueChoices& choices, c
         checks.Fail(label + ", new league", error);
         return false;
     }
-    checks.Report(label + ", new league", SeasonInvariants::Check(league.logic));
+    checks.Report(label + ", new league", LeagueFaults(league));
     return true;
 }
 
+// What a season's rollover must leave behind: the archive of every finished season of the
+// league, no player past the career length that always retires, quarterback records for the
+// quarterbacks only, and the season in the general-manager records.
+std::vector<std::string> RolloverFaults(const AutoplayLeague& league) {
+    std::vector<std::string> faults;
+    const LeagueBlocks& b = league.blocks;
+    const LeagueState& state = *b.state;
+    const int year = state.Year();
+    const std::string save = b.settings->Path(UniverseSettings::kCurrentSavePath);
+    for (int y = b.settings->FirstSeason(0); y < year; ++y) {
+        CSeasonArchiveReader archive;
+        if (archive.Open(SeasonArchivePath(save, y)) != SeasonArchiveStatus::kOk || archive.LineCount() == 0 ||
+            archive.LineCount() % PlayerSeasonLine::kLinesPerPlayer != 0)
+            faults.push_back("no sound archive of " + std::to_string(y));
+    }
+    std::vector<int> qbUsers(b.quarterbacks.size(), 0);
+    for (size_t i = 0; i < b.players.size(); ++i) {
+        const PlayerRecord& p = b.players[i];
+        const std::string who = "player " + std::to_string(i);
+        if (p.Team() >= kTeamRetiredFrom && p.Team() != kTeamHallOfFame)
+            faults.push_back(who + ": retired, still listed");
+        const int qb = p.QuarterbackIndex();
+        if (p.PositionGroup() == 1) {
+            if (qb < 0 || qb >= static_cast<int>(b.quarterbacks.size()) || qbUsers[qb]++ > 0)
+                faults.push_back(who + ": quarterback record " + std::to_string(qb));
+        } else if (qb != -1) {
+            faults.push_back(who + ": not a quarterback, quarterback record " + std::to_string(qb));
+        }
+        if (p.Team() >= kTeamRetiredFrom) continue;
+        // Twenty seasons, counted with the years past 25 outside the league, always end a career.
+        const int experience = p.Experience() - 1;
+        const int v = year - p.BirthYear() - experience;
+        const int seasons = v <= 25 ? experience : experience + v - 25;
+        if (seasons >= 20) faults.push_back(who + ": still active after " + std::to_string(seasons) + " seasons");
+        if (p.ArchivedSeasons() < 0 || p.ArchivedSeasons() > PlayerRecord::kMaxArchivedSeasons)
+            faults.push_back(who + ": " + std::to_string(p.ArchivedSeasons()) + " archived seasons");
+    }
+    const UniverseSettings& us = *b.settings;
+    bool career = false;
+    for (int i = 10; i < 20; ++i)
+        career = career || (us.GMSaveNumber(i) == us.CareerId() && us.GMSeason(i) == year - 1);
+    if (!career) faults.push_back("the career is not in the general-manager records");
+    return faults;
+}
+
+// Every team has a head coach and a scout when a season begins.
+std::vector<std::string> StaffFaults(const AutoplayLeague& league) {
+    std::vector<std::string> faults;
+    const LeagueBlocks& b = league.blocks;
+    for (int t = 0; t < 32; ++t) {
+        bool coach = false, scout = false;
+        for (const CoachRecord& c : b.coaches) coach = coach || c.Team() == t;
+        for (const ScoutRecord& c : b.scouts) scout = scout || c.Team() == t;
+        if (!coach) faults.push_back("team " + std::to_string(t) + " has no head coach");
+        if (!scout) faults.push_back("team " + std::to_string(t) + " has no scout");
+    }
+    return faults;
+}
+
+enum class OffseasonEnd { Preseason, NotBuilt, Failed, CareerOver };
+
 // Presses the stage buttons of the off-season until the league is back in a preseason (or, for
-// a new league in expansion mode, past its expansion draft), checking after every step. Returns
-// false when a step is not built yet or failed; `notBuilt` tells which.
-bool PlayOffseason(AutoplayLeague& league, const std::string& label, Checks& checks, bool& notBuilt,
-                   std::string& stopPhase) {
+// a new league in expansion mode, past its expansion draft), checking after every step; the
+// stand-ins pass over the steps not built yet when the options allow it. `stopPhase` names the
+// phase that stopped it; `stoodIn` lists the phases passed over by stand-ins.
+OffseasonEnd PlayOffseason(AutoplayLeague& league, const AutoplayOptions& options, const std::string& label,
+                           Checks& checks, std::string& stopPhase, std::string& stoodIn) {
     LeagueYearHost host;
     CLeagueYear year(league.blocks, league.logic, host);
-    LeagueState& state = *league.blocks.state;
     // A step that moves the league on never takes more presses than a year has weeks.
     for (int presses = 0; presses < 200; ++presses) {
-        const int phase = state.Phase();
-        if (phase <= kPhaseAfterDeadline) return true;
+        const int phase = league.blocks.state->Phase();
+        if (phase <= kPhaseAfterDeadline) {
+            checks.Report(label + ", new season", StaffFaults(league));
+            return OffseasonEnd::Preseason;
+        }
         std::string error;
-        const AutoplayStepResult r = AutoplayOffseasonStep(league, year, error);
+        AutoplayStepResult r = AutoplayOffseasonStep(league, year, error);
+        if (r == AutoplayStepResult::NotBuilt && options.standIns) {
+            r = PassOverUnbuiltStep(league, error);
+            if (r != AutoplayStepResult::NotBuilt) stoodIn += (stoodIn.empty() ? "" : ", ") + std::to_string(phase);
+        }
+        league.logic.Attach(league.blocks);
         const std::string where = label + ", phase " + std::to_string(phase) + " step";
         if (r == AutoplayStepResult::NotBuilt) {
-            notBuilt = true;
             stopPhase = std::to_string(phase);
-            return false;
+            return OffseasonEnd::NotBuilt;
         }
         if (r == AutoplayStepResult::Failed) {
             checks.Fail(where, error);
-            return false;
+            return OffseasonEnd::Failed;
         }
-        checks.Report(where, SeasonInvariants::Check(league.logic));
+        checks.Report(where, LeagueFaults(league));
+        if (phase == kPhaseEndSeason) checks.Report(label + ", rollover", RolloverFaults(league));
+        if (league.blocks.state->Phase() == kPhaseCareerOver) return OffseasonEnd::CareerOver;
     }
     checks.Fail(label + ", off-season", "the off-season did not end");
-    return false;
+    return OffseasonEnd::Failed;
 }
 
 // The in-season stages of one year, checked after each; false when a stage did not finish.
@@ -107,7 +188,7 @@ bool PlayInSeason(AutoplayLeague& league, const std::string& label, Checks& chec
             return false;
         }
         state.SetPhase(PhaseForStage(state.Stage(), state.Stage() == kStageSeasonComplete));
-        std::vector<std::string> faults = SeasonInvariants::Check(league.logic);
+        std::vector<std::string> faults = LeagueFaults(league);
         faults.insert(faults.end(), gameFaults.begin(), gameFaults.end());
         checks.Report(where, faults);
     }
@@ -134,6 +215,10 @@ bool ParseAutoplayArguments(int argc, const char* const* argv, AutoplayOptions& 
         unsigned n = 0;
         if (!std::strcmp(arg, "--files")) {
             options.league.gameFiles = true;
+            continue;
+        }
+        if (!std::strcmp(arg, "--no-stand-ins")) {
+            options.standIns = false;
             continue;
         }
         if (value == nullptr) {
@@ -170,7 +255,8 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::FILE* out) {
     AutoplayResult result;
     Checks checks(out, result);
     // One league for every season while the off-season can be played through; where a step of
-    // it is not carried out yet, the next season starts a fresh league (the seed one higher).
+    // it is not carried out (and has no stand-in), the next season starts a fresh league (the
+    // seed one higher).
     auto league = std::make_unique<AutoplayLeague>();
     AutoplayLeagueChoices choices = options.league;
     bool built = false;
@@ -183,17 +269,18 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::FILE* out) {
             if (!BuildLeague(*league, choices, label, checks)) continue;
             built = true;
         }
-        bool notBuilt = false;
-        std::string stopPhase;
-        if (league->blocks.state->Phase() == kPhaseBeforeExpansionDraft &&
-            !PlayOffseason(*league, label, checks, notBuilt, stopPhase)) {
-            if (notBuilt)
-                std::fprintf(
-                    out,
-                    "%s (seed %u, %s draft): built; the expansion draft is not built yet, the season is not played\n",
-                    label.c_str(), choices.seed, DraftModeName(choices.draftMode));
-            built = false;
-            continue;
+        std::string stopPhase, stoodIn;
+        if (league->blocks.state->Phase() == kPhaseBeforeExpansionDraft) {
+            const OffseasonEnd end = PlayOffseason(*league, options, label, checks, stopPhase, stoodIn);
+            if (end != OffseasonEnd::Preseason) {
+                if (end == OffseasonEnd::NotBuilt)
+                    std::fprintf(out,
+                                 "%s (seed %u, %s draft): built; the expansion draft is not built yet, the season is "
+                                 "not played\n",
+                                 label.c_str(), choices.seed, DraftModeName(choices.draftMode));
+                built = false;
+                continue;
+            }
         }
         if (!PlayInSeason(*league, label, checks)) {
             built = false;
@@ -202,13 +289,18 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::FILE* out) {
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         ReportSeason(*league, label, choices.seed, choices.draftMode, ms, out);
         if (s == options.seasons) break;
-        if (!PlayOffseason(*league, label, checks, notBuilt, stopPhase)) {
-            if (notBuilt)
-                std::fprintf(
-                    out, "%s: the off-season step of phase %s is not built yet: the next season plays a fresh league\n",
-                    label.c_str(), stopPhase.c_str());
-            built = false;
-        }
+        stoodIn.clear();
+        const OffseasonEnd end = PlayOffseason(*league, options, label, checks, stopPhase, stoodIn);
+        if (!stoodIn.empty())
+            std::fprintf(out, "%s: the off-season steps of phases %s are not built yet: stand-ins passed over them\n",
+                         label.c_str(), stoodIn.c_str());
+        if (end == OffseasonEnd::NotBuilt)
+            std::fprintf(out,
+                         "%s: the off-season step of phase %s is not built yet: the next season plays a fresh league\n",
+                         label.c_str(), stopPhase.c_str());
+        if (end == OffseasonEnd::CareerOver)
+            std::fprintf(out, "%s: the owner fired the user: the next season plays a fresh league\n", label.c_str());
+        if (end != OffseasonEnd::Preseason) built = false;
     }
     std::fprintf(out, "%d passed, %d failed\n", result.passed, result.failed);
     return result;

@@ -1,7 +1,8 @@
 #pragma once
 // The autoplay harness: builds a new league from the install folder with a fixed seed and plays
-// the in-season year headless, as a user who leaves his team to the computer, checking the
-// league after the build and after every stage.
+// its league years headless, the seasons and the off-seasons between them, as a user who leaves
+// his team to the computer, checking the league after the build, after every stage and after
+// every step of the off-season.
 #include <cstdio>
 #include <string>
 
@@ -10,11 +11,14 @@
 struct AutoplayOptions {
     AutoplayLeagueChoices league;  // seed, draft mode, user team, game files, install folder
     unsigned seasons = 1;
+    // Off-season steps not built yet are passed over by their stand-ins (AutoplayStandIns.h),
+    // so that one league plays every season; without them the next season starts a fresh league.
+    bool standIns = true;
 };
 
 // Reads the command line (without the program name). False with the reason in `error`.
 //   --seed S  --seasons N  --draft none|complete|preference|expansion  --team T  --files
-//   --install DIR
+//   --install DIR  --no-stand-ins
 bool ParseAutoplayArguments(int argc, const char* const* argv, AutoplayOptions& options, std::string& error);
 
 struct AutoplayResult {

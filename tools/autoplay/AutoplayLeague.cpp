@@ -73,5 +73,8 @@ bool AutoplayLeague::Build(const AutoplayLeagueChoices& choices, std::string& er
     }
     AdoptNewLeague(blocks, aside);
     logic.Attach(blocks);
+    // The name-library counts that the view keeps from start-up (new staff draw their names).
+    for (int k = 0; k < 4; ++k) logic.m_nFirstNameCount[k] = request.firstNameCount[k];
+    for (int k = 0; k < 2; ++k) logic.m_nLastNameCount[k] = request.lastNameCount[k];
     return true;
 }

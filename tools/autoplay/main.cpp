@@ -1,9 +1,9 @@
-// autoplay: builds a new league from the install folder with a fixed seed and plays the
-// in-season year headless, as a user who leaves his team to the computer, checking the league
-// after every stage.
+// autoplay: builds a new league from the install folder with a fixed seed and plays its league
+// years headless, as a user who leaves his team to the computer, checking the league after
+// every stage and every step of the off-season.
 //
 //   autoplay --seed S --seasons N [--draft none|complete|preference|expansion] [--team T]
-//            [--files] [--install DIR]
+//            [--files] [--install DIR] [--no-stand-ins]
 //
 // Exit code 0 when every check passed, 1 on a failed check, 2 on bad arguments.
 #include <cstdio>
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "autoplay: %s\n", error.c_str());
         std::fprintf(stderr,
                      "usage: autoplay --seed S --seasons N [--draft none|complete|preference|expansion]"
-                     " [--team T] [--files] [--install DIR]\n");
+                     " [--team T] [--files] [--install DIR] [--no-stand-ins]\n");
         return 2;
     }
     const AutoplayResult result = RunAutoplay(options, stdout);

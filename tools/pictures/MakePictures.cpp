@@ -48,11 +48,52 @@ void Text(Picture& p, int x, int y, const std::string& s, COLORREF c) {
 }
 int TextWidth(const std::string& s) { return s.empty() ? 0 : static_cast<int>(s.size()) * 4 - 1; }
 
-// A badge: a filled, framed cell with centred text.
+// 5 x 7 glyphs for the badges: seven rows of five bits, top row first (letters in capitals).
+const char* BadgeGlyph(char ch) {
+    static const char* const kDigits[] = {"01110100011001110101110011000101110", "00100011000010000100001000010001110",
+                                          "01110100010000100010001000100011111", "11111000100010000010000011000101110",
+                                          "00010001100101010010111110001000010", "11111100001111000001000011000101110",
+                                          "00110010001000011110100011000101110", "11111000010001000100010000100001000",
+                                          "01110100011000101110100011000101110", "01110100011000101111000010001001100"};
+    static const char* const kLetters[] = {
+        "01110100011000110001111111000110001", "11110100011000111110100011000111110",
+        "01110100011000010000100001000101110", "11100100101000110001100011001011100",
+        "11111100001000011110100001000011111", "11111100001000011110100001000010000",
+        "01110100011000010111100011000101111", "10001100011000111111100011000110001",
+        "01110001000010000100001000010001110", "00111000100001000010000101001001100",
+        "10001100101010011000101001001010001", "10000100001000010000100001000011111",
+        "10001110111010110101100011000110001", "10001100011100110101100111000110001",
+        "01110100011000110001100011000101110", "11110100011000111110100001000010000",
+        "01110100011000110001101011001001101", "11110100011000111110101001001010001",
+        "01111100001000001110000010000111110", "11111001000010000100001000010000100",
+        "10001100011000110001100011000101110", "10001100011000110001100010101000100",
+        "10001100011000110101101011010101010", "10001100010101000100010101000110001",
+        "10001100011000101010001000010000100", "11111000010001000100010001000011111"};
+    if (ch >= '0' && ch <= '9') return kDigits[ch - '0'];
+    if (ch >= 'A' && ch <= 'Z') return kLetters[ch - 'A'];
+    if (ch >= 'a' && ch <= 'z') return kLetters[ch - 'a'];
+    return nullptr;
+}
+
+void BadgeText(Picture& p, int x, int y, const std::string& s, COLORREF c) {
+    for (char ch : s) {
+        if (const char* bits = BadgeGlyph(ch))
+            for (int j = 0; j < 7; ++j)
+                for (int i = 0; i < 5; ++i)
+                    if (bits[j * 5 + i] == '1') p.Set(x + i, y + j, c);
+        x += 6;
+    }
+}
+int BadgeTextWidth(const std::string& s) { return s.empty() ? 0 : static_cast<int>(s.size()) * 6 - 1; }
+
+// A badge: a filled, framed cell with centred text, in the 5 x 7 letters a 12-pixel cell has
+// room for (the 3 x 5 letters of the icons are too small to read there).
 void Badge(Picture& p, int x, int y, int w, int h, COLORREF fill, const std::string& text, COLORREF ink) {
     p.Fill(x, y, w, h, fill);
     p.Frame(x, y, w, h, RGB(47, 47, 47));
-    Text(p, x + (w - TextWidth(text)) / 2, y + (h - 5) / 2, text, ink);
+    if (BadgeTextWidth(text) <= w - 2 && h >= 9)
+        BadgeText(p, x + (w - BadgeTextWidth(text) + 1) / 2, y + (h - 7) / 2, text, ink);
+    else Text(p, x + (w - TextWidth(text)) / 2, y + (h - 5) / 2, text, ink);
 }
 
 const COLORREF kBack = RGB(255, 255, 255);

@@ -39,6 +39,9 @@ const int kProspectPosition[17][10] = {
 // Starters of each group (they played most of last season).
 const int kStarters[17] = {0, 1, 1, 1, 1, 2, 1, 2, 2, 1, 1, 2, 2, 1, 2, 2, 2};
 // Weights of seasons in the league (1-14) among veterans: many young players, few old ones.
+// The club a league built for the expansion draft adds (file team numbers are 1-32).
+constexpr int kExpansionFileTeam = 32;
+
 const int kExperienceWeight[15] = {0, 14, 13, 12, 11, 10, 9, 8, 7, 5, 4, 3, 2, 1, 1};
 
 int Range(int lo, int hi) { return CLeagueLogic::RandomRange(lo, hi); }
@@ -465,7 +468,9 @@ void Generator::WriteFile(CPlayerFile* pool) const {
         r.SetState(p[239]);
         r.SetExperience(x.fileExperience);
         r.SetCollege(p.College());
-        r.SetTeamBeforeDraft(x.fileTeam);
+        // The 32nd club is the expansion club: before the expansion draft it has no players, and
+        // its men of last season stand as free agents.
+        r.SetTeamBeforeDraft(x.fileTeam == kExpansionFileTeam ? kFileTeamFreeAgent : x.fileTeam);
         r.SetTeamBeforeSeason(x.prospect ? 0 : x.fileTeam);
         r.SetYearDrafted(x.yearDrafted);
         r.SetDraftRound(x.round);

@@ -193,12 +193,14 @@ Picture ToolBar() {
     return p;
 }
 
+// The exit dialog's client area, 250 x 50 dialog units, is about 376 x 81 pixels: a football
+// at either side of the buttons standing in the middle, a gold line under them.
 Picture ExitPicture() {
-    Picture p(400, 90, 0);
-    Football(p, 60, 45, 40, 24);
-    Football(p, 340, 45, 40, 24);
-    for (int x = 110; x < 290; ++x)
-        p.Fill(x, 84, 1, 2, Mix(RGB(0, 0, 0), RGB(120, 90, 20), 1.0 - std::abs(x - 200) / 90.0));
+    Picture p(376, 82, 0);
+    Football(p, 56, 40, 40, 24);
+    Football(p, 320, 40, 40, 24);
+    for (int x = 98; x < 278; ++x)
+        p.Fill(x, 79, 1, 2, Mix(RGB(0, 0, 0), RGB(120, 90, 20), 1.0 - std::abs(x - 188) / 90.0));
     return p;
 }
 

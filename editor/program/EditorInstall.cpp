@@ -1,0 +1,54 @@
+#include "editor/program/EditorInstall.h"
+
+#include <memory>
+
+#include "app/InstallData.h"
+#include "league/UniverseFiles.h"
+#include "league/UniverseSettings.h"
+#include "platform/Paths.h"
+#include "platform/Registry.h"
+
+namespace EditorStartup {
+namespace {
+bool Fail(EditorStartupFailure& failure, const char* text) {
+    failure = {kReinstallTitle, text};
+    return false;
+}
+}  // namespace
+
+bool Load(EditorInstall& install, EditorStartupFailure& failure) {
+    std::string folder;
+    if (!Registry::ReadString(HKEY_LOCAL_MACHINE, kInstallKey, kInstallValue, folder, UniverseSettings::kPathSize) ||
+        folder.empty())
+        return Fail(failure, kNotInstalled);
+    install.installFolder = folder;
+    install.universeFolder = Paths::UniverseFolder(folder);
+
+    // City names first, so that every team's home city is checked against the list.
+    auto settings = std::make_unique<UniverseSettings>();
+    std::vector<CityNameSlot> cityNames;
+    std::vector<CityAbbrevSlot> cityAbbrevs;
+    UniverseFileResult cities =
+        ReadCityNameFile(PathJoin(install.universeFolder, "quorv.qcy"), *settings, cityNames, cityAbbrevs);
+    if (cities == UniverseFileResult::kMissing)
+        cities = ReadCityNameFile(PathJoin(folder, "cities.qdt"), *settings, cityNames, cityAbbrevs);
+    if (cities == UniverseFileResult::kMissing) return Fail(failure, kFileMissing);
+    if (cities != UniverseFileResult::kOk) return Fail(failure, kCityNamesDamaged);
+
+    UniverseFileResult nicks = ReadNicknameFile(PathJoin(install.universeFolder, "quorv.qni"), *settings);
+    if (nicks == UniverseFileResult::kMissing) nicks = ReadNicknameFile(PathJoin(folder, "nicks.qdt"), *settings);
+    if (nicks == UniverseFileResult::kMissing) return Fail(failure, kFileMissing);
+    if (nicks != UniverseFileResult::kOk) return Fail(failure, kTeamNamesDamaged);
+    for (int t = 0; t < EditorInstall::kTeams; ++t) {
+        const std::string name =
+            std::string(cityNames[static_cast<size_t>(settings->HomeCity(t))].c_str()) + " " + settings->Nickname(t);
+        install.teamNames[t] = name.substr(0, EditorInstall::kTeamNameMax);
+    }
+
+    const InstallFileResult states =
+        ReadStateFile(InstallPath(folder, kStateFileName), install.states, install.stateNames, install.stateAbbrevs);
+    if (states.status == InstallFileStatus::kMissing) return Fail(failure, kFileMissing);
+    if (!states.Ok()) return Fail(failure, kStatesDamaged);
+    return true;
+}
+}  // namespace EditorStartup

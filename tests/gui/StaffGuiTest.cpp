@@ -1,0 +1,205 @@
+// The staff hiring period in real windows: a new league put into the first week of the period,
+// Begin Staff Hiring pressed on the stage bar; the offers screen, the staff list, a coach's and a
+// scout's profile and the transaction report show as the model draws them, every control inside
+// its dialog; Escape closes each; End Stage moves the week on and the stage bar follows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/LeagueServices.h"
+#include "app/ShellResources.h"
+#include "league/Random.h"
+#include "personnel/StaffListDlg.h"
+#include "personnel/StaffOffersDlg.h"
+#include "personnel/StaffProfileDlg.h"
+#include "personnel/TransactionReportDlg.h"
+#include "platform/wx/WxBackend.h"
+#include "storage/NewLeague.h"
+#include "GuiScript.h"
+#include "ScreenCheck.h"
+#include "ShellGuiTest.h"
+
+#include <wx/dialog.h>
+#include <wx/toplevel.h>
+
+namespace {
+
+class StaffGui : public ShellGuiTest {
+protected:
+    // A new league without a draft, shown as a new game is, then put into the staff hiring
+    // period with a few offers out.
+    void BuildLeague() {
+        CFootball& view = *View();
+        NewLeagueRequest request;
+        for (int k = 0; k < 4; ++k) request.firstNameCount[k] = view.m_logic.m_nFirstNameCount[k];
+        for (int k = 0; k < 2; ++k) request.lastNameCount[k] = view.m_logic.m_nLastNameCount[k];
+        request.choices.firstName = "Lee";
+        request.choices.lastName = "Tester";
+        request.choices.userTeam = 0;
+        request.choices.draftMode = 3;
+        request.draftRun = InitialDraftRun::kComputer;
+        SeedRandom(20240612);
+        LeagueBlocks aside;
+        PrepareAside(view.m_blocks, aside);
+        const NewLeagueOutcome out = BuildNewLeague(aside, request, MakeNewLeagueServices());
+        ASSERT_TRUE(out.ok) << out.failure.text;
+        AdoptNewLeague(view.m_blocks, aside);
+        LeagueBlocks& b = view.m_blocks;
+        b.state->SetPhase(kPhaseStaffHiring);
+        b.state->SetSubStage(1);
+        // The season's end clears the hired flags of the new league's staff.
+        for (CoachRecord& c : b.coaches) c.SetHired(0);
+        for (ScoutRecord& s : b.scouts) s.SetHired(0);
+        int freeCoaches = 0, freeScouts = 0;
+        for (CoachRecord& c : b.coaches)
+            if (c.Team() == kNoTeam && c.Retired() == 0 && freeCoaches < 4)
+                c.SetOfferedSalary(3 + freeCoaches, 150 + 10 * freeCoaches), c.SetOfferedYears(3 + freeCoaches, 3),
+                    ++freeCoaches;
+        for (ScoutRecord& s : b.scouts)
+            if (s.Team() == kNoTeam && s.Retired() == 0 && freeScouts < 2)
+                s.SetOfferedSalary(freeScouts * 5, 40), s.SetOfferedYears(freeScouts * 5, 2), ++freeScouts;
+        view.m_logic.Attach(b);
+        view.m_bGameLoaded = 1;
+        view.m_bHasSave = 0;
+        view.m_bInGameBackground = 1;
+        view.RebuildBackground();
+        view.RefreshCommandWindows();
+    }
+};
+
+template <class T>
+T* ShownDialog() {
+    for (wxWindow* w : wxTopLevelWindows)
+        if (w->IsShown())
+            if (auto* d = dynamic_cast<T*>(wxui::ModelOf(w))) return d;
+    return nullptr;
+}
+
+template <class T>
+bool Showing(T*& out) {
+    out = ShownDialog<T>();
+    return out && wxui::WindowOf(out)->IsShownOnScreen();
+}
+
+wxPoint CellPoint(CListCtrl& list, int item, int column) {
+    CRect r;
+    list.GetSubItemRect(item, column, LVIR_BOUNDS, r);
+    return ScreenPoint(&list, CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+}
+
+TEST_F(StaffGui, TheHiringScreensShowAsDrawnAndCloseWithEscape) {
+    BuildLeague();
+    ASSERT_FALSE(HasFatalFailure());
+    CFootball& view = *View();
+    LeagueState& state = *view.m_blocks.state;
+    app->OnIdle(0);
+    CWnd* stageButton = Frame()->m_wndDlgBar.GetDlgItem(static_cast<int>(IDC_STAGE_BUTTON1));
+    CStaffOffersDlg* offers = nullptr;
+    CStaffListDlg* list = nullptr;
+    CStaffProfileDlg* profile = nullptr;
+    CTransactionReportDlg* report = nullptr;
+    std::vector<std::string> faults;
+    std::vector<double> matches;
+    std::string offersCaption, stageCaption;
+    int keyedMan = -1;
+    auto look = [&](CDialog* dlg, CMarrList& l, const char* shot) {
+        const wxImage screen = wxui::CaptureScreen();
+        const double match = MatchWithModel(screen, &l);
+        if (match < 0.99) return false;
+        matches.push_back(match);
+        screen.SaveFile(ShotPath(shot), wxBITMAP_TYPE_PNG);
+        for (const std::string& f : LayoutFaults(*dlg, true)) faults.push_back(std::string(shot) + ": " + f);
+        return true;
+    };
+    GuiScript script;
+    script.onFailure = [] {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
+    };
+    script
+        .Then("the stage bar offers staff hiring", nullptr,
+              [&] { return stageButton->IsWindowEnabled() && stageButton->GetWindowText() == "Begin Staff Hiring"; })
+        .Then(
+            "its button opens the offers screen", [&] { Click(CentreOf(stageButton)); },
+            [&] { return Showing(offers) && offers->m_list.GetItemCount() == 6; })
+        .Then("the offers show as drawn", nullptr, [&] { return look(offers, offers->m_list, "staff-offers.png"); })
+        .Then(
+            "List Coaches opens the staff list",
+            [&] {
+                offersCaption = offers->GetWindowText();
+                Click(CentreOf(offers->GetDlgItem(CStaffOffersDlg::IDC_LIST_COACHES)));
+            },
+            [&] { return Showing(list) && list->m_list.GetItemCount() > 32; })
+        .Then("the coaches show as drawn", nullptr, [&] { return look(list, list->m_list, "staff-list.png"); })
+        .Then(
+            "a click on a coach opens his profile", [&] { Click(CellPoint(list->m_list, 0, 0)); },
+            [&] { return Showing(profile) && profile->m_lstReputation.GetItemCount() == 14; })
+        .Then("the coach's profile shows as drawn", nullptr,
+              [&] { return look(profile, profile->m_lstReputation, "staff-view-coach.png"); })
+        .Then(
+            "Escape closes the profile", [&] { SendKey(wxui::WindowOf(profile), WXK_ESCAPE, wxEVT_CHAR_HOOK); },
+            [&] { return ShownDialog<CStaffProfileDlg>() == nullptr; })
+        .Then(
+            "Escape closes the list", [&] { SendKey(wxui::WindowOf(list), WXK_ESCAPE, wxEVT_CHAR_HOOK); },
+            [&] { return ShownDialog<CStaffListDlg>() == nullptr; })
+        .Then(
+            "View Scout opens the first scout's profile",
+            [&] {
+                Click(CellPoint(offers->m_list, 0, 0));  // sorted by kind: scouts first
+                Click(CentreOf(offers->GetDlgItem(CStaffOffersDlg::IDC_VIEW)));
+            },
+            [&] { return Showing(profile) && profile->m_lstReputation.GetItemCount() == 9; })
+        .Then("the scout's profile shows as drawn", nullptr,
+              [&] { return look(profile, profile->m_lstReputation, "staff-view-scout.png"); })
+        .Then(
+            "its Exit closes it", [&] { Click(CentreOf(profile->GetDlgItem(IDOK))); },
+            [&] { return ShownDialog<CStaffProfileDlg>() == nullptr; })
+        .Then(
+            "Down and Return on the list open the next row's profile",
+            [&] {
+                offers->GotoDlgCtrl(&offers->m_list);
+                SendKey(&offers->m_list, WXK_DOWN);
+                keyedMan = offers->Rows()[static_cast<size_t>(offers->m_list.GetItemData(1))].man;
+                SendKey(&offers->m_list, WXK_RETURN);
+            },
+            [&] { return Showing(profile) && profile->StaffIndex() == keyedMan; })
+        .Then(
+            "Escape closes it", [&] { SendKey(wxui::WindowOf(profile), WXK_ESCAPE, wxEVT_CHAR_HOOK); },
+            [&] { return ShownDialog<CStaffProfileDlg>() == nullptr; })
+        .Then(
+            "End Stage ends the first week",
+            [&] { Click(CentreOf(offers->GetDlgItem(CStaffOffersDlg::IDC_END_STAGE))); },
+            [&] { return state.SubStage() == 2; })
+        .Then(
+            "the transaction report opens over the offers screen",
+            [&] {
+                CTransactionReportDlg dlg;
+                dlg.FillInputs(view.m_blocks, view.m_blocks.colours.get());
+                dlg.DoModal();
+            },
+            [&] { return Showing(report); })
+        .Then("the report shows as drawn", nullptr,
+              [&] { return look(report, report->m_list, "staff-transactions.png"); })
+        .Then(
+            "Escape closes the report", [&] { SendKey(wxui::WindowOf(report), WXK_ESCAPE, wxEVT_CHAR_HOOK); },
+            [&] { return ShownDialog<CTransactionReportDlg>() == nullptr; })
+        .Then(
+            "Exit closes the offers screen", [&] { Click(CentreOf(offers->GetDlgItem(IDOK))); },
+            [&] { return ShownDialog<CStaffOffersDlg>() == nullptr; })
+        .Then(
+            "the stage bar continues the period", [&] { app->OnIdle(0); },
+            [&] {
+                stageCaption = stageButton->GetWindowText();
+                return stageCaption == "Continue Staff Hiring";
+            });
+    script.Begin();
+    wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 30000);
+    ASSERT_EQ(script.Failure(), "");
+    EXPECT_EQ(offersCaption, std::to_string(state.Year()) + " Staff Hiring Period, Week 1 of 3");
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(matches.size(), 5u);
+    EXPECT_EQ(state.Phase(), kPhaseStaffHiring);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// The updater in real windows, over a scratch install folder: Install shows the outcome in the
+// window's colours (blue after success, red after a failure) and disables itself; the programs
+// are replaced as a pair, or, when the second cannot be put in place, left as they were.
+#include <gtest/gtest.h>
+
+#include "platform/wx/WxBackend.h"
+#include "updater/InstallUpdateDlg.h"
+#include "updater/UpdaterFixture.h"
+#include "GuiScript.h"
+#include "ScreenCheck.h"
+
+#include <wx/toplevel.h>
+
+namespace {
+
+class UpdaterGui : public UpdaterTest {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "test_gui";
+        static char* argv[] = {name, nullptr};
+        s_started = wxui::Start(argc, argv);
+        if (s_started) std::filesystem::create_directories(QRV_SHOT_DIR);
+    }
+    static void TearDownTestSuite() {
+        if (s_started) wxui::Stop();
+    }
+    void SetUp() override {
+        if (!s_started) GTEST_SKIP() << "no display: the GUI tests need X (test.sh runs them under Xvfb)";
+        UpdaterTest::SetUp();
+    }
+
+    // Clicks Install, waits for the message, counts the message's pixels of the colour and
+    // closes the window with its Exit button.
+    struct Seen {
+        std::string message;
+        int inked = 0;  // pixels of the message field in the result colour
+        bool installEnabled = true;
+    };
+    Seen Run(CUpdateInstaller& installer, COLORREF color, const std::string& png) {
+        CInstallUpdateDlg dlg;
+        dlg.m_pInstaller = &installer;
+        Seen seen;
+        int ticks = 0;
+        GuiScript script;
+        script.onFailure = [&] {
+            wxui::CaptureScreen().SaveFile(ShotPath("updater-failure-step.png"), wxBITMAP_TYPE_PNG);
+            dlg.EndDialog(IDCANCEL);
+        };
+        script
+            .Then("the window is on the screen", nullptr,
+                  [&] { return wxui::WindowOf(&dlg) && wxui::WindowOf(&dlg)->IsShownOnScreen(); })
+            .Then(
+                "Install shows the outcome", [&] { Click(CentreOf(dlg.GetDlgItem(CInstallUpdateDlg::IDC_INSTALL))); },
+                [&] {
+                    seen.message = dlg.GetDlgItemText(CInstallUpdateDlg::IDC_MESSAGE);
+                    if (seen.message.empty()) return false;
+                    // A picture of the screen takes long: taken at every tick, it leaves the
+                    // toolkit no time to paint the message.
+                    if (++ticks % 10 != 0) return false;
+                    const wxImage shot = wxui::CaptureScreen();
+                    const wxRect field =
+                        wxui::WindowOf(dlg.GetDlgItem(CInstallUpdateDlg::IDC_MESSAGE))->GetScreenRect();
+                    seen.inked = 0;
+                    for (int y = field.y; y < field.GetBottom(); ++y)
+                        for (int x = field.x; x < field.GetRight(); ++x)
+                            if (x >= 0 && y >= 0 && x < shot.GetWidth() && y < shot.GetHeight() &&
+                                Near(shot.GetData() + 3 * (static_cast<size_t>(y) * shot.GetWidth() + x), color, 60))
+                                ++seen.inked;
+                    if (seen.inked < 40) return false;
+                    shot.GetSubImage(wxui::WindowOf(&dlg)->GetScreenRect()).SaveFile(ShotPath(png), wxBITMAP_TYPE_PNG);
+                    seen.installEnabled = dlg.GetDlgItem(CInstallUpdateDlg::IDC_INSTALL)->IsWindowEnabled() != FALSE;
+                    return true;
+                })
+            .Then(
+                "Exit closes the window", [&] { Click(CentreOf(dlg.GetDlgItem(CInstallUpdateDlg::IDC_EXIT))); },
+                [&] { return !dlg.GetSafeHwnd(); });
+        script.Begin();
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_EQ(script.Failure(), "");
+        return seen;
+    }
+
+    static inline bool s_started = false;
+};
+
+TEST_F(UpdaterGui, AnUpdateReplacesThePairInBlue) {
+    CUpdateInstaller installer;
+    installer.m_strSourceFolder = update;
+    const Seen seen = Run(installer, CInstallUpdateDlg::kSuccessColor, "updater-success.png");
+    EXPECT_EQ(seen.message, CInstallUpdateDlg::kUpdated);
+    EXPECT_GE(seen.inked, 40);
+    EXPECT_FALSE(seen.installEnabled);
+    EXPECT_EQ(ReadFileBytes(Installed("Quorv4")), kNewGame);
+    EXPECT_EQ(ReadFileBytes(Installed("QRVPEdit")), kNewEditor);
+}
+
+TEST_F(UpdaterGui, AFailureMidwayLeavesThePairAndShowsRed) {
+    FailingInstaller installer("/QRVPEdit");
+    installer.m_strSourceFolder = update;
+    const Seen seen = Run(installer, CInstallUpdateDlg::kFailureColor, "updater-failure.png");
+    EXPECT_EQ(seen.message, CInstallUpdateDlg::MessageOf(CUpdateInstaller::Outcome::kCannotWrite, install));
+    EXPECT_GE(seen.inked, 40);
+    EXPECT_FALSE(seen.installEnabled);
+    ExpectOldPair();
+}
+
+}  // namespace

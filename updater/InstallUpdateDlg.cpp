@@ -1,0 +1,99 @@
+#include "updater/InstallUpdateDlg.h"
+
+#include "platform/Gdi.h"
+#include "updater/InstallUpdateAboutDlg.h"
+
+namespace {
+// The message field over the three buttons.
+const DialogTemplate kTemplate = {
+    CInstallUpdateDlg::IDD,
+    "The Vennick Edition Update Program",
+    {0, 0, 262, 118},
+    {"Arial", 8},
+    {
+        {CInstallUpdateDlg::IDC_MESSAGE,
+         Ctl::Edit,
+         {7, 7, 248, 78},
+         "",
+         ES_MULTILINE | ES_READONLY | WS_BORDER | WS_VSCROLL,
+         WS_EX_CLIENTEDGE},
+        {CInstallUpdateDlg::IDC_INSTALL, Ctl::DefButton, {7, 94, 96, 16}, "&Install 4.0c Update", WS_TABSTOP},
+        {CInstallUpdateDlg::IDC_ABOUT, Ctl::Button, {109, 94, 70, 16}, "&About", WS_TABSTOP},
+        {CInstallUpdateDlg::IDC_EXIT, Ctl::Button, {185, 94, 70, 16}, "E&xit", WS_TABSTOP},
+    },
+    DS_CENTER | WS_MINIMIZEBOX};
+}  // namespace
+
+std::string CInstallUpdateDlg::MessageOf(CUpdateInstaller::Outcome outcome, const std::string& installFolder) {
+    switch (outcome) {
+    case CUpdateInstaller::Outcome::kUpdated: return kUpdated;
+    case CUpdateInstaller::Outcome::kNotInstalled: return kNotInstalled;
+    case CUpdateInstaller::Outcome::kIncomplete: return kIncomplete;
+    case CUpdateInstaller::Outcome::kCannotWrite: break;
+    }
+    return "Update failed. The programs in " + installFolder +
+        " could not be replaced, so they were left as they were. Please make sure you may write to that folder "
+        "and start the update again.";
+}
+
+CInstallUpdateDlg::CInstallUpdateDlg(CWnd* parent) : CDialog(kTemplate, parent) {
+    m_ownInstaller.m_strSourceFolder = RunningProgramFolder();
+}
+
+CInstallUpdateDlg::~CInstallUpdateDlg() = default;
+
+BEGIN_MESSAGE_MAP(CInstallUpdateDlg, CDialog)
+    ON_BN_CLICKED(IDC_ABOUT, &CInstallUpdateDlg::OnAbout)
+    ON_EN_SETFOCUS(IDC_MESSAGE, &CInstallUpdateDlg::OnMessageFocus)
+    ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
+BOOL CInstallUpdateDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_bDone = false;
+    // The message field only shows: Tab passes it by.
+    GetDlgItem(IDC_MESSAGE)->ModifyStyle(WS_TABSTOP, 0);
+    GotoDlgCtrl(GetDlgItem(IDC_INSTALL));
+    return FALSE;
+}
+
+// One attempt a run: whatever the outcome, Install is disabled afterwards.
+void CInstallUpdateDlg::OnOK() {
+    if (m_bDone) return;
+    CUpdateInstaller& installer = m_pInstaller ? *m_pInstaller : m_ownInstaller;
+    if (installer.ReadInstallFolder()) {
+        m_report = installer.Install();
+    } else {
+        m_report.outcome = CUpdateInstaller::Outcome::kNotInstalled;
+        m_report.detail = "no install folder in the registry";
+    }
+    m_bDone = true;
+    m_crResult = m_report.outcome == CUpdateInstaller::Outcome::kUpdated ? kSuccessColor : kFailureColor;
+    SetDlgItemText(IDC_MESSAGE, MessageOf(m_report.outcome, installer.m_strInstallFolder));
+    CWnd* install = GetDlgItem(IDC_INSTALL);
+    if (CWnd::GetFocus() == install) GotoDlgCtrl(GetDlgItem(IDC_EXIT));
+    install->EnableWindow(FALSE);
+    SetDefID(IDC_EXIT);
+    // The field takes its colours when the window paints.
+    Invalidate();
+}
+
+// The message is written in the result colour on the field's usual background. Until there is
+// a message the field keeps the toolkit's own colours: a text box keeps the colour it had when
+// its text was written for that text, and the message is written before the window paints the
+// field in its colour.
+HBRUSH CInstallUpdateDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
+    HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
+    if (!wnd || wnd->GetDlgCtrlID() != IDC_MESSAGE || !m_bDone) return brush;
+    dc->SetTextColor(m_crResult);
+    dc->SetBkColor(GetSysColor(COLOR_WINDOW));
+    if (!m_pFieldBrush) m_pFieldBrush = std::make_unique<CBrush>(GetSysColor(COLOR_WINDOW));
+    return m_pFieldBrush.get();
+}
+
+void CInstallUpdateDlg::OnMessageFocus() { GetDlgItem(IDC_MESSAGE)->HideCaret(); }
+
+void CInstallUpdateDlg::OnAbout() {
+    CInstallUpdateAboutDlg about(this);
+    about.DoModal();
+}
