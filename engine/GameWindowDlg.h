@@ -1,8 +1,8 @@
 #pragma once
 // The game window: holds the whole state of one game. The engine's routines are its member
 // functions, one rule family per source file (GameFlow.cpp, Clock.cpp, RunPlays.cpp, ...).
-// The window's screen side (timer, paint, buttons) lives in the game-day library and reaches
-// the engine's stops through CGameWindowHooks.
+// The window's screen side (timer, paint, buttons: CWatchedGameDlg) lives in the game-day
+// library and reaches the engine's stops through CGameWindowHooks; a quick game never has one.
 #include <cstdio>
 
 #include "engine/GameState.h"

@@ -93,6 +93,17 @@ void CCallPlay::TakeTimeOut(int side) {
     AskAgain();
 }
 
+bool CCallPlay::ComputersTimeOut(int side) {
+    CGameWindowDlg& g = m_g;
+    if (g.m_timeOutWanted[side] != 1 || g.m_timeOuts[side] <= 0 || g.m_pendingRunoff <= 0) return false;
+    g.m_applyingRunoff = 1;
+    g.m_seriesMark = 0;
+    g.RunClock(0);
+    g.ReportTimeOut();
+    AskAgain();
+    return true;
+}
+
 bool CCallPlay::RunPendingClock() {
     CGameWindowDlg& g = m_g;
     if (g.m_pendingRunoff <= 0) return true;
@@ -168,14 +179,7 @@ void CCallPlay::Defend() {
         TakeTimeOut(def);
         return;
     }
-    if (g.m_timeOutWanted[off] == 1 && g.m_timeOuts[off] > 0 && g.m_pendingRunoff > 0) {
-        g.m_applyingRunoff = 1;
-        g.m_seriesMark = 0;
-        g.RunClock(0);
-        g.ReportTimeOut();
-        AskAgain();
-        return;
-    }
+    if (ComputersTimeOut(off)) return;
     if (!RunPendingClock()) return;
     if (dlg.m_called == 1) {
         g.m_timeOutWanted[def] = 0;
@@ -259,14 +263,7 @@ void CCallPlay::Attack() {
         if (m_margin >= 0 && m_margin <= 15 && g.m_minutes == 0 && g.m_down == 4 && m_goal > 50)
             g.m_timeOutWanted[def] = 1;
     }
-    if (g.m_timeOutWanted[def] == 1 && g.m_timeOuts[def] > 0 && g.m_pendingRunoff > 0) {
-        g.m_applyingRunoff = 1;
-        g.m_seriesMark = 0;
-        g.RunClock(0);
-        g.ReportTimeOut();
-        AskAgain();
-        return;
-    }
+    if (ComputersTimeOut(def)) return;
     if (!RunPendingClock()) return;
     if (dlg.m_called == 1) {
         g.m_timeOutWanted[off] = 0;

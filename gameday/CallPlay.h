@@ -48,6 +48,8 @@ private:
     void Attack();
     // A time-out called by a side on a screen, or wished by the computer: no play this time.
     void TakeTimeOut(int side);
+    // The computer side's time-out it wished for (with the clock running): true when taken.
+    bool ComputersTimeOut(int side);
     ClockFlags m_flags{};
     int m_margin = 0, m_goal = 0;  // the offence's lead and distance to the goal before the call
     // The run-off pending before the snap. True when the play may still run (false: the period

@@ -369,11 +369,7 @@ BOOL CInGameDepthChartDlg::OnInitDialog() {
     m_headingFont.DeleteObject();
     m_headingFont.CreatePointFont(160, "Arial");
     GetDlgItem(IDC_REPORT_HEADING)->SetFont(&m_headingFont);
-    if (!m_images.GetSafeHandle()) {
-        m_images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 0, 4);
-        CBitmap strip, mask;
-        if (strip.LoadBitmap(136) && mask.LoadBitmap(137)) m_images.Add(&strip, &mask);
-    }
+    LoadRowIcons(m_images);
     m_report.SetImageList(&m_images, LVSIL_SMALL);
     m_report.m_pColors = m_logic.m_pColors;
     m_report.m_bNoSelection = 1;

@@ -2,6 +2,7 @@
 
 #include "controls/SchemeColors.h"
 #include "platform/Dialog.h"
+#include "platform/ImageList.h"
 
 void CSchemeBrushes::Create(const ColorScheme* colors) {
     Release();
@@ -19,6 +20,13 @@ void CSchemeBrushes::Release() {
 HBRUSH CSchemeBrushes::Answer(CDC* dc, UINT ctlColor) const {
     if (!m_pBack) return nullptr;
     return SchemeCtlColor(dc, ctlColor, m_colors, m_pBack, m_pFace);
+}
+
+void LoadRowIcons(CImageList& images) {
+    if (images.GetSafeHandle()) return;
+    images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 0, 4);
+    CBitmap strip, mask;
+    if (strip.LoadBitmap(136) && mask.LoadBitmap(137)) images.Add(&strip, &mask);
 }
 
 void SetUpSchemeButtons(CDialog& dlg, CMarrBtn* buttons, const int* ids, int count, const ColorScheme* colors) {

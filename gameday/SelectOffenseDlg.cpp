@@ -455,11 +455,7 @@ BOOL CSelectOffenseDlg::OnInitDialog() {
     SetUpSchemeButtons(*this, m_buttons, kButtonIds.ids, 28, m_logic.m_pColors);
     m_brushes.Create(m_logic.m_pColors);
 
-    if (!m_images.GetSafeHandle()) {
-        m_images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 0, 4);
-        CBitmap strip, mask;
-        if (strip.LoadBitmap(136) && mask.LoadBitmap(137)) m_images.Add(&strip, &mask);
-    }
+    LoadRowIcons(m_images);
     m_list.SetImageList(&m_images, LVSIL_SMALL);
     m_list.m_pColors = m_logic.m_pColors;
     m_list.m_nCellKind[kColDescribe] = 20;

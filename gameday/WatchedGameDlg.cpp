@@ -88,25 +88,37 @@ INT_PTR CWatchedGameDlg::DoModal() {
     return result;
 }
 
-void CWatchedGameDlg::PlayOutUnwatched() {
+void CWatchedGameDlg::LeaveCallsToTheCoaches() {
     CGameWindowDlg& g = m_game;
     g.m_userCallsPlays = 0;
     g.m_userCallThisPlay = g.m_userCalledOffense = g.m_userCalledDefense = 0;
     g.m_userKickType = g.m_userReturnType = 0;
+}
+
+bool CWatchedGameDlg::FinishWaitingKickOrTry() {
+    CGameWindowDlg& g = m_game;
+    g.m_userCallPending = 0;
+    if (g.m_kickoffPending == 1) {
+        g.m_waitingForCall = 0;
+        g.ContinueKickoffAfterCall();
+        return true;
+    }
+    if (g.m_userTryPending == 1) {
+        g.m_waitingForCall = 0;
+        g.ContinueConversionAfterCall();
+        return true;
+    }
+    return false;
+}
+
+void CWatchedGameDlg::PlayOutUnwatched() {
+    CGameWindowDlg& g = m_game;
+    LeaveCallsToTheCoaches();
     if (g.m_penaltyPending >= 1) {
         g.DecidePenalty(g.m_penaltyPending);
         ResumeAfterPenaltyChoice(g);
     }
-    if (g.m_userCallPending == 1) {
-        g.m_userCallPending = 0;
-        if (g.m_kickoffPending == 1) {
-            g.m_waitingForCall = 0;
-            g.ContinueKickoffAfterCall();
-        } else if (g.m_userTryPending == 1) {
-            g.m_waitingForCall = 0;
-            g.ContinueConversionAfterCall();
-        }
-    }
+    if (g.m_userCallPending == 1) FinishWaitingKickOrTry();
     for (int step = 0; step < kMaxSteps && g.m_gameFinished == 0; ++step) Step();
 }
 
@@ -367,28 +379,17 @@ void CWatchedGameDlg::OnCallOwnPlays() {
         g.m_userCallsPlays = 1;
         return;
     }
-    g.m_userCallsPlays = 0;
-    g.m_userCallThisPlay = g.m_userCalledOffense = g.m_userCalledDefense = 0;
-    g.m_userKickType = g.m_userReturnType = 0;
+    LeaveCallsToTheCoaches();
     if (g.m_userCallPending != 1) {
         EnablePause(g, true);
         return;
     }
     if (UserPlays()) Show(IDC_CALL_PLAY, false);
-    if (g.m_phase != 4) {
-        g.m_userCallPending = 0;
-        if (g.m_kickoffPending == 1) {
-            g.m_waitingForCall = 0;
-            g.ContinueKickoffAfterCall();
-        } else if (g.m_userTryPending == 1) {
-            g.m_waitingForCall = 0;
-            g.ContinueConversionAfterCall();
-        } else {
-            // The waiting play runs on the next tick with the coaches' calls; its series lines
-            // were written when the engine stopped for it.
-            EnablePause(g, true);
-            StartTimer(g.m_timerMs);
-        }
+    // A waiting snap runs on the next tick with the coaches' calls; its series lines were
+    // written when the engine stopped for it.
+    if (g.m_phase != 4 && !FinishWaitingKickOrTry()) {
+        EnablePause(g, true);
+        StartTimer(g.m_timerMs);
     }
     ApplyGameSpeed();
 }

@@ -95,6 +95,11 @@ private:
     void FinishGame();
     void RequestExit();
     void PlayOutUnwatched();
+    // The user's calls go to the coaches: the box's state, and the words of the play at hand.
+    void LeaveCallsToTheCoaches();
+    // A kickoff or try the engine waits at is played at once with the coaches' calls; false
+    // when it waits at a snap (which the next step runs).
+    bool FinishWaitingKickOrTry();
     void StartTimer(int ms);
     void StopTimer();
     void Show(int id, bool show);
