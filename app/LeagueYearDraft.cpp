@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/PlayerReportScreens.h"
+#include "franchise/CountyVote.h"
 #include "personnel/AmateurDraftDlg.h"
 #include "personnel/DraftClassFile.h"
 #include "personnel/DraftStage.h"
@@ -49,6 +50,7 @@ void CLeagueYear::AmateurDraftStage() {
     if (dlg.m_bDraftCompleted && state.Phase() == kPhaseAmateurDraft) {
         Wait(true);
         FinishAmateurDraft(m_blocks, m_logic);
+        HoldStadiumVotes(m_logic);
         Wait(false);
     }
     Refresh();
