@@ -112,7 +112,9 @@ void SevenSegment(Picture& p, int x, int y, int digit, COLORREF on) {
     const COLORREF off = Mix(kBlack, on, 0.14);
     static const int kSegments[10] = {0x77, 0x24, 0x5D, 0x6D, 0x2E, 0x6B, 0x7B, 0x25, 0x7F, 0x6F};
     const int bits = kSegments[digit];
-    auto seg = [&](int bit, int sx, int sy, int w, int h) { p.Fill(x + sx, y + sy, w, h, (bits >> bit) & 1 ? on : off); };
+    auto seg = [&](int bit, int sx, int sy, int w, int h) {
+        p.Fill(x + sx, y + sy, w, h, (bits >> bit) & 1 ? on : off);
+    };
     if (digit == 1) {
         for (int bit = 0; bit < 7; ++bit) {
             const int sx[7] = {4, 3, 13, 4, 3, 13, 4}, sy[7] = {2, 4, 4, 14, 16, 16, 26};
@@ -167,7 +169,8 @@ void LampCell(Picture& p, int x, int y, char ch, COLORREF on) {
     const COLORREF off = Mix(kBlack, on, 0.12);
     p.Fill(x, y, 15, 19, kBlack);
     for (int row = 0; row < 7; ++row)
-        for (int col = 0; col < 5; ++col) p.Fill(x + 1 + col * 3, y + 2 + row * 2 + row / 2, 2, 2, Lit(ch, col, row) ? on : off);
+        for (int col = 0; col < 5; ++col)
+            p.Fill(x + 1 + col * 3, y + 2 + row * 2 + row / 2, 2, 2, Lit(ch, col, row) ? on : off);
 }
 
 Picture SmallSheet() {
@@ -331,7 +334,12 @@ Picture Routes() {
     for (int side = 0; side < 2; ++side) {
         const int oy = side * 60;
         const int dir = side == 0 ? 1 : -1;  // inside is to the right for a receiver on the left
-        auto root = [&](int route) { return (route - 1) * 60 + (route == 1 || route == 5 ? 30 : route == 3 ? (side == 0 ? 50 : 10) : (side == 0 ? 10 : 50)); };
+        auto root = [&](int route) {
+            return (route - 1) * 60 +
+                (route == 1 || route == 5 ? 30
+                     : route == 3         ? (side == 0 ? 50 : 10)
+                                          : (side == 0 ? 10 : 50));
+        };
         int x = root(1);  // curl: up, then back toward the passer
         Thick(p, x, oy + 58, x, oy + 16);
         Thick(p, x, oy + 16, x + 8 * dir, oy + 26);
