@@ -1,5 +1,6 @@
 #include "app/PlayerReportScreens.h"
 
+#include "history/SeasonStatsDlg.h"
 #include "personnel/ContractDlg.h"
 #include "teamplan/KnownFormationsDlg.h"
 
@@ -19,6 +20,7 @@ bool OpenContract(CPlayerReportDlg& report, bool mayNegotiate) {
     return dlg.m_bContractDone;
 }
 
+// The formations a quarterback knows, under his name.
 void OpenKnownFormations(CPlayerReportDlg& report, const int (&known)[18]) {
     CKnownFormationsDlg dlg;
     dlg.m_pColors = report.m_pColors;
@@ -27,11 +29,23 @@ void OpenKnownFormations(CPlayerReportDlg& report, const int (&known)[18]) {
     dlg.DoModal();
 }
 
+// The player's games of one season in the category the report shows.
+void OpenSeasonStatistics(CPlayerReportDlg& report, int year) {
+    CSeasonStatsDlg games;
+    games.FillInputs(*report.m_pBlocks, report.m_pColors, report.m_szNicknames, report.m_nTeamCities);
+    games.m_strPlayerName = report.PlayerName();
+    games.m_nCategory = report.Category();
+    games.m_nYear = year;
+    games.m_nPlayer = report.Player();
+    games.DoModal();
+}
+
 }  // namespace
 
 PlayerReportScreens MakePlayerReportScreens() {
     PlayerReportScreens screens;
     screens.contract = OpenContract;
+    screens.seasonStatistics = OpenSeasonStatistics;
     screens.knownFormations = OpenKnownFormations;
     return screens;
 }

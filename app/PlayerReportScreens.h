@@ -1,7 +1,7 @@
 #pragma once
 // The player report as every opener reaches it: the shell hands the report the screens of the
-// later folders it opens (the contract screen and a quarterback's known formations today; the
-// season statistics, the home town and the franchise salary levels as they land), and each list
+// later folders it opens (the contract screen, the season statistics and a quarterback's known
+// formations today; the home town and the franchise salary levels as they land), and each list
 // that lists players is handed OpenPlayerReport.
 #include <vector>
 
