@@ -220,7 +220,7 @@ TEST_F(TeamPlanGui, KnownFormationsShowAsDrawnAndCloseOnReturn) {
     CTeamPlanScreen* screen = nullptr;
     GuiScript script;
     script.onFailure = CloseDialogs;
-    script
+    script.Then("the main window shows", nullptr, [&] { return wxui::WindowOf(Frame())->IsShownOnScreen(); })
         .Then(
             "a quarterback's known formations open",
             [&] {
