@@ -9,7 +9,6 @@
 #include "platform/DataExchange.h"
 
 namespace {
-constexpr int IDC_LIST = 1011;
 constexpr int kFirstAwardWord = 1398;
 
 const DialogTemplate kAlmanac = {
@@ -18,7 +17,7 @@ const DialogTemplate kAlmanac = {
     {304, 0, 120, 220},
     {"Arial", 8},
     {
-        {IDC_LIST,
+        {CAlmanacDlg::IDC_LIST,
          Ctl::ReportList,
          {0, 0, 120, 220},
          "",

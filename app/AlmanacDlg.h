@@ -8,6 +8,7 @@
 class CAlmanacDlg : public CCommandWindow {
 public:
     enum { IDD = 226 };
+    enum { IDC_LIST = 1011 };  // the list of commands
     static constexpr int kEntries = 25;
 
     CAlmanacDlg();

@@ -8,7 +8,6 @@
 #include "platform/DataExchange.h"
 
 namespace {
-constexpr int IDC_LIST = 1011;
 constexpr int kIcon = 116;
 
 const DialogTemplate kOptionsList = {
@@ -17,7 +16,7 @@ const DialogTemplate kOptionsList = {
     {0, 210, 130, 40},
     {"Arial", 8},
     {
-        {IDC_LIST,
+        {CGameOptionsListDlg::IDC_LIST,
          Ctl::ReportList,
          {0, 0, 130, 40},
          "",

@@ -13,6 +13,7 @@ class CAlmanacDlg;
 class CGameOptionsListDlg : public CCommandWindow {
 public:
     enum { IDD = 158 };
+    enum { IDC_LIST = 1011 };  // the list of commands
     enum Command { kGMRecords = 0, kNicknames = 1, kCityNames = 2, kGlobalOptions = 3 };
 
     CGameOptionsListDlg();

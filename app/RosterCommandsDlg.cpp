@@ -25,7 +25,6 @@
 #include "teamplan/PersonnelWeakFormationsDlg.h"
 
 namespace {
-constexpr int IDC_LIST = 1011;
 constexpr int kGold = 111, kLightBlue = 115;
 
 const DialogTemplate kRosterCommands = {
@@ -34,7 +33,7 @@ const DialogTemplate kRosterCommands = {
     {0, 0, 130, 190},
     {"Arial", 8},
     {
-        {IDC_LIST,
+        {CRosterCommandsDlg::IDC_LIST,
          Ctl::ReportList,
          {0, 0, 130, 190},
          "",

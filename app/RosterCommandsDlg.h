@@ -10,6 +10,7 @@
 class CRosterCommandsDlg : public CCommandWindow {
 public:
     enum { IDD = 157 };
+    enum { IDC_LIST = 1011 };  // the list of commands
     static constexpr int kCommands = 45;
 
     CRosterCommandsDlg();

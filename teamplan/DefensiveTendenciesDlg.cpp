@@ -131,8 +131,8 @@ void CDefensiveTendenciesDlg::FillFields() {
 
 void CDefensiveTendenciesDlg::ShowOrientation() {
     const int byReceiver = m_work[PlanWord(F::kCornerbackOrientation)] != 0 ? 1 : 0;
-    m_btnBySide.m_nMode = byReceiver ? 1 : 2;
-    m_btnByReceiver.m_nMode = byReceiver ? 2 : 1;
+    m_btnBySide.SetLatched(!byReceiver);
+    m_btnByReceiver.SetLatched(byReceiver);
     SetDlgItemText(IDC_DOUBLE_TEAM1_LABEL, kDoubleTeamLabels[byReceiver][0]);
     SetDlgItemText(IDC_DOUBLE_TEAM2_LABEL, kDoubleTeamLabels[byReceiver][1]);
     Invalidate();

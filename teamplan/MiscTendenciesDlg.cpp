@@ -89,8 +89,8 @@ void CMiscTendenciesDlg::FillFields() {
 
 void CMiscTendenciesDlg::ShowFront() {
     const bool fourThree = m_work.FourThreeFront() != 0;
-    m_btn34.m_nMode = fourThree ? 1 : 2;
-    m_btn43.m_nMode = fourThree ? 2 : 1;
+    m_btn34.SetLatched(!fourThree);
+    m_btn43.SetLatched(fourThree);
     Invalidate();
 }
 

@@ -199,7 +199,7 @@ TEST_F(TeamPlanGui, KeysAndClicksOnTheBackfieldAndTheFront) {
             [&] { Click(CentreOf(screen->GetDlgItem(CMiscTendenciesDlg::IDC_FOUR_THREE))); },
             [&] {
                 auto* button = static_cast<CMarrBtn*>(screen->GetDlgItem(CMiscTendenciesDlg::IDC_FOUR_THREE));
-                if (button->m_nMode != 2) return false;
+                if (button->m_nMode != CMarrBtn::kModeLatched) return false;
                 const wxImage shot = wxui::CaptureScreen();
                 if (MatchWithModel(shot, button) < 0.99) return false;
                 shot.SaveFile(ShotPath("teamplan-misc-43.png"), wxBITMAP_TYPE_PNG);
