@@ -25,8 +25,12 @@ public:
     static int EntryIcon(int entry);
     // Whether the entry's screen has landed (its row in kEntryTable has an opener).
     static bool IsBuilt(int entry);
-    // The openers of the entries whose screens have landed: First Draft Pick.
+    // The openers of the entries whose screens have landed: First Draft Pick, Franchise Value,
+    // Stadium Overview (the user's ticket prices are written back after OK) and City Information.
     void OpenFirstSelections(int entry);
+    void OpenFranchiseValues(int entry);
+    void OpenStadiumOverview(int entry);
+    void OpenCityRankings(int entry);
 
     CMarrList m_list;
 
@@ -38,6 +42,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Hands a franchise screen the league, the colours and the teams' cities and nicknames.
+    template <class Screen>
+    void GiveLeague(Screen& screen) const;
     int Histories() const;
     int FirstAward() const;
 };
