@@ -34,10 +34,11 @@ ProposalRefusal ProposalRefusalOf(const TeamRecord& team, int year) {
                 "You already have a plan to move your team submitted. You need to wait to make another proposal."};
     const int age = year - team.StadiumOpened();
     if (age < 15)
-        return {"Still Under Lease", "Your new stadium is only " + std::to_string(age) +
-                                         " years old. You need to wait until your initial 15-year lease expires in " +
-                                         std::to_string(team.StadiumOpened() + 15) +
-                                         " before making renovations or trying to construct a new stadium."};
+        return {"Still Under Lease",
+                "Your new stadium is only " + std::to_string(age) +
+                    " years old. You need to wait until your initial 15-year lease expires in " +
+                    std::to_string(team.StadiumOpened() + 15) +
+                    " before making renovations or trying to construct a new stadium."};
     return {};
 }
 

@@ -42,9 +42,9 @@ const DialogTemplate kTemplate = {
     DS_CENTER};
 
 const char* const kWeatherLabels[CCityInfoDlg::kWeatherRows] = {
-    "Ave. September High",    "Ave. September Low",  "Ave. September Humidity", "Ave. December High",
-    "Ave. December Low",      "Ave. December Humidity", "90-Degree Days Per Year", "Snowy Days Per Year",
-    "Stormy Days Per Year",   "Elevation (feet)"};
+    "Ave. September High",  "Ave. September Low",     "Ave. September Humidity", "Ave. December High",
+    "Ave. December Low",    "Ave. December Humidity", "90-Degree Days Per Year", "Snowy Days Per Year",
+    "Stormy Days Per Year", "Elevation (feet)"};
 
 }  // namespace
 

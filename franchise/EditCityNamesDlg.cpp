@@ -29,7 +29,9 @@ const DialogTemplate kTemplate = {
          ES_AUTOHSCROLL | WS_TABSTOP,
          WS_EX_CLIENTEDGE},
         {CEditCityNamesDlg::IDC_CHANGE, Ctl::Button, {105, 74, 70, 14}, "Change", kButton},
-        {IDC_STATIC, Ctl::Static, {14, 99, 251, 32},
+        {IDC_STATIC,
+         Ctl::Static,
+         {14, 99, 251, 32},
          "The city name is the name used for a team placed in the selected city. Abbreviations must have three "
          "characters. If you prefer a two-character abbreviation, such as SD for San Diego, use the space character "
          "as the first character."},
@@ -95,6 +97,7 @@ BOOL CEditCityNamesDlg::OnInitDialog() {
     m_cboCity.SetCurSel(0);
     SelectByChoice();
     Enable(IDOK, false);
+    Enable(IDC_CHANGE, false);
     return TRUE;
 }
 

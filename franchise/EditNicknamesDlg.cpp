@@ -17,10 +17,10 @@ struct Box {
     int firstCityEdit;  // rows every 2 ids on
 };
 const Box kBoxTable[kBoxes] = {
-    {"AL North", 0, 0, {2, 6, 22, 30}, 1019},   {"AL South", 0, 1, {11, 12, 28, 31}, 1035},
-    {"AL East", 0, 2, {3, 14, 16, 19}, 1083},   {"AL West", 1, 0, {8, 13, 20, 23}, 1043},
-    {"NL North", 1, 1, {5, 9, 10, 15}, 1051},   {"NL South", 1, 2, {1, 4, 17, 27}, 1091},
-    {"NL East", 2, 0, {7, 18, 21, 29}, 1059},   {"NL West", 2, 1, {0, 24, 25, 26}, 1067},
+    {"AL North", 0, 0, {2, 6, 22, 30}, 1019}, {"AL South", 0, 1, {11, 12, 28, 31}, 1035},
+    {"AL East", 0, 2, {3, 14, 16, 19}, 1083}, {"AL West", 1, 0, {8, 13, 20, 23}, 1043},
+    {"NL North", 1, 1, {5, 9, 10, 15}, 1051}, {"NL South", 1, 2, {1, 4, 17, 27}, 1091},
+    {"NL East", 2, 0, {7, 18, 21, 29}, 1059}, {"NL West", 2, 1, {0, 24, 25, 26}, 1067},
 };
 constexpr int kBoxX[3] = {7, 173, 339};
 constexpr int kBoxY[3] = {7, 88, 169};
@@ -35,7 +35,8 @@ DialogTemplate MakeTemplate() {
         for (int r = 0; r < kRowsPerBox; ++r) {
             const int y = kFirstRowY[b.row] + 14 * r;
             const int city = b.firstCityEdit + 2 * r;
-            t.controls.push_back({city, Ctl::Edit, {x + 5, y, 60, 13}, "", ES_AUTOHSCROLL | ES_READONLY, WS_EX_CLIENTEDGE});
+            t.controls.push_back(
+                {city, Ctl::Edit, {x + 5, y, 60, 13}, "", ES_AUTOHSCROLL | ES_READONLY, WS_EX_CLIENTEDGE});
             t.controls.push_back(
                 {city + 1, Ctl::Edit, {x + 65, y, 92, 13}, "", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE});
         }

@@ -20,7 +20,9 @@ const DialogTemplate kTemplate = {
          "",
          LVS_REPORT | LVS_SINGLESEL | LVS_OWNERDRAWFIXED | LVS_NOSORTHEADER | WS_TABSTOP,
          WS_EX_CLIENTEDGE},
-        {IDC_STATIC, Ctl::Static, {10, 175, 371, 8},
+        {IDC_STATIC,
+         Ctl::Static,
+         {10, 175, 371, 8},
          "Franchise players earn a one-year contract at a salary equal to the average of the top five players at "
          "their position."},
         {IDOK, Ctl::Button, {165, 186, 69, 14}, "Exit", BS_OWNERDRAW | WS_TABSTOP},
@@ -68,7 +70,8 @@ CFranchiseSalaryLevelsDlg::CFranchiseSalaryLevelsDlg() : CFranchiseScreen(kTempl
 CFranchiseSalaryLevelsDlg::Level CFranchiseSalaryLevelsDlg::LevelOf(const PlayerRecord* players, int count, int group) {
     Level level;
     for (int p = 0; p < count; ++p)
-        if (players[p].PositionGroup() == group) level.top = std::max(level.top, static_cast<int>(players[p].Salary(0)));
+        if (players[p].PositionGroup() == group)
+            level.top = std::max(level.top, static_cast<int>(players[p].Salary(0)));
     level.top5 = TopAverage(players, count, group, 5);
     level.top20 = TopAverage(players, count, group, 20);
     return level;

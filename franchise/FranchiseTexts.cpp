@@ -87,8 +87,11 @@ const char* OrdinalSuffix(int value) {
 std::string PercentileText(int value) { return std::to_string(value) + OrdinalSuffix(value) + " percentile"; }
 
 std::string PercentileClassText(int value) {
-    const char* word = value < 20 ? "Very Low (" : value < 40 ? "Low (" : value < 60 ? "Medium (" : value < 80 ? "High ("
-                                                                                                              : "Very High (";
+    const char* word = value < 20 ? "Very Low ("
+        : value < 40              ? "Low ("
+        : value < 60              ? "Medium ("
+        : value < 80              ? "High ("
+                                  : "Very High (";
     return word + PercentileText(value) + ")";
 }
 

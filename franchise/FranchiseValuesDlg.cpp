@@ -12,22 +12,22 @@ namespace {
 constexpr DWORD kButton = BS_OWNERDRAW | WS_TABSTOP;
 
 // The list fills the screen; Print and Exit under it.
-const DialogTemplate kTemplate = {CFranchiseValuesDlg::IDD,
-                                  "Franchise Values",
-                                  {0, 0, 422, 238},
-                                  {"Arial", 8},
-                                  {
-                                      {CFranchiseValuesDlg::IDC_TEAMS,
-                                       Ctl::ReportList,
-                                       {7, 7, 408, 204},
-                                       "",
-                                       LVS_REPORT | LVS_SINGLESEL | LVS_OWNERDRAWFIXED | WS_TABSTOP,
-                                       WS_EX_CLIENTEDGE},
-                                      {CFranchiseValuesDlg::IDC_PRINT, Ctl::Button, {72, 217, 70, 14}, "Print",
-                                       kButton},
-                                      {IDOK, Ctl::Button, {280, 217, 70, 14}, "Exit", kButton},
-                                  },
-                                  DS_CENTER};
+const DialogTemplate kTemplate = {
+    CFranchiseValuesDlg::IDD,
+    "Franchise Values",
+    {0, 0, 422, 238},
+    {"Arial", 8},
+    {
+        {CFranchiseValuesDlg::IDC_TEAMS,
+         Ctl::ReportList,
+         {7, 7, 408, 204},
+         "",
+         LVS_REPORT | LVS_SINGLESEL | LVS_OWNERDRAWFIXED | WS_TABSTOP,
+         WS_EX_CLIENTEDGE},
+        {CFranchiseValuesDlg::IDC_PRINT, Ctl::Button, {72, 217, 70, 14}, "Print", kButton},
+        {IDOK, Ctl::Button, {280, 217, 70, 14}, "Exit", kButton},
+    },
+    DS_CENTER};
 
 struct ColumnSpec {
     const char* heading;
@@ -36,9 +36,8 @@ struct ColumnSpec {
     int printWidth;  // characters
 };
 const ColumnSpec kColumnSpecs[CFranchiseValuesDlg::kColumns] = {
-    {"Team", LVCFMT_LEFT, 120, 24},          {"Stadium", LVCFMT_CENTER, 115, 8}, {"Roster", LVCFMT_CENTER, 115, 8},
-    {"Support", LVCFMT_CENTER, 115, 8},      {"Economy", LVCFMT_CENTER, 115, 8},
-    {"Franchise Value", LVCFMT_RIGHT, 130, 20},
+    {"Team", LVCFMT_LEFT, 120, 24},     {"Stadium", LVCFMT_CENTER, 115, 8}, {"Roster", LVCFMT_CENTER, 115, 8},
+    {"Support", LVCFMT_CENTER, 115, 8}, {"Economy", LVCFMT_CENTER, 115, 8}, {"Franchise Value", LVCFMT_RIGHT, 130, 20},
 };
 constexpr int kShares = 710;
 constexpr int kRatingCell = 2;  // a rating badge with its word
@@ -189,7 +188,8 @@ BOOL CFranchiseValuesDlg::OnInitDialog() {
         const Row& r = m_rows[static_cast<size_t>(t)];
         const int item = m_list.InsertItem(t, ((t == user ? "**" : "") + r.label).c_str(), kRowIcon);
         m_list.SetItemData(item, static_cast<DWORD_PTR>(t));
-        for (int k = kColStadium; k <= kColEconomy; ++k) m_list.SetItemText(item, k, std::to_string(r.Column(k)).c_str());
+        for (int k = kColStadium; k <= kColEconomy; ++k)
+            m_list.SetItemText(item, k, std::to_string(r.Column(k)).c_str());
         m_list.SetItemText(item, kColValue, ValueText(r.value).c_str());
     }
     FitLastColumn(m_list, kColValue);

@@ -15,22 +15,22 @@ namespace {
 // The state picture fills the left of the screen in its frame (the picture is 422 x 359
 // pixels; the frame is fitted to it when the screen opens); the teams' list and Exit on the
 // right.
-const DialogTemplate kTemplate = {CHomeTownDlg::IDD,
-                                  "Home Town",
-                                  {0, 0, 422, 242},
-                                  {"Arial", 8},
-                                  {
-                                      {CHomeTownDlg::IDC_PICTURE, Ctl::Frame, {7, 7, 284, 228}, "", 0,
-                                       WS_EX_CLIENTEDGE},
-                                      {CHomeTownDlg::IDC_TEAMS,
-                                       Ctl::ReportList,
-                                       {298, 7, 117, 208},
-                                       "",
-                                       LVS_REPORT | LVS_SINGLESEL | LVS_OWNERDRAWFIXED | WS_TABSTOP,
-                                       WS_EX_CLIENTEDGE},
-                                      {IDOK, Ctl::Button, {321, 221, 70, 14}, "Exit", BS_OWNERDRAW | WS_TABSTOP},
-                                  },
-                                  DS_CENTER};
+const DialogTemplate kTemplate = {
+    CHomeTownDlg::IDD,
+    "Home Town",
+    {0, 0, 422, 242},
+    {"Arial", 8},
+    {
+        {CHomeTownDlg::IDC_PICTURE, Ctl::Frame, {7, 7, 284, 228}, "", 0, WS_EX_CLIENTEDGE},
+        {CHomeTownDlg::IDC_TEAMS,
+         Ctl::ReportList,
+         {298, 7, 117, 208},
+         "",
+         LVS_REPORT | LVS_SINGLESEL | LVS_OWNERDRAWFIXED | WS_TABSTOP,
+         WS_EX_CLIENTEDGE},
+        {IDOK, Ctl::Button, {321, 221, 70, 14}, "Exit", BS_OWNERDRAW | WS_TABSTOP},
+    },
+    DS_CENTER};
 
 const char* const kPictureFiles[StateRecord::kStates] = {
     "alab.bmp", "alas.bmp", "ariz.bmp", "arka.bmp", "cali.bmp", "colo.bmp", "conn.bmp", "dela.bmp", "flor.bmp",
@@ -130,8 +130,8 @@ bool CHomeTownDlg::FindPlace(const std::string& townName) {
     }
     m_point = {};
     if (m_nState >= 1 && static_cast<size_t>(m_nState) <= b.states.size())
-        m_point = PlaceOnStateMap(CalibrationOf(b.states[static_cast<size_t>(m_nState - 1)]), m_nLatitude,
-                                  m_nLongitude);
+        m_point =
+            PlaceOnStateMap(CalibrationOf(b.states[static_cast<size_t>(m_nState - 1)]), m_nLatitude, m_nLongitude);
     for (int t = 0; t < 32; ++t) {
         const int city = m_anTeamCity[t];
         m_distance[t] = city >= 0 && city < CityCount() ? m_logic.CityDistance(city, m_nLatitude, m_nLongitude) : 0;

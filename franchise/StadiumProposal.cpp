@@ -145,18 +145,16 @@ CStadiumProposal::Refusal CStadiumProposal::Enter(const std::string texts[kField
                         "Please select a valid number of club seats. Stadiums can not have more than 19,900 club "
                         "seats."};
             if (renovation && v / 100 < m_current.clubSeats)
-                return {
-                    kInvalidValue,
-                    "Please select a valid number of seats. Stadiums can not be renovated to remove club seating."};
+                return {kInvalidValue,
+                        "Please select a valid number of seats. Stadiums can not be renovated to remove club seating."};
             break;
         case kBoxes:
             if (v > 399)
                 return {kInvalidValue,
                         "Please select a valid number of luxury boxes. Stadiums can not have more than 399."};
             if (renovation && v < m_current.boxes)
-                return {
-                    kInvalidValue,
-                    "Please select a valid number of seats. Stadiums can not be renovated to remove luxury boxes."};
+                return {kInvalidValue,
+                        "Please select a valid number of seats. Stadiums can not be renovated to remove luxury boxes."};
             break;
         default:
             if (v > m_expectedCost / 2)

@@ -42,8 +42,8 @@ constexpr int kLabelX = 13, kCurrentX = 90, kPlannedX = 140, kSpinX = 201;
 constexpr int kSizeTop = 66, kRowStep = 14;
 
 DialogTemplate MakeTemplate() {
-    DialogTemplate t{CStadiumProposalDlg::IDD, "Stadium Proposal - Team Name", {0, 0, 400, 208}, {"Arial", 8}, {},
-                     DS_CENTER};
+    DialogTemplate t{
+        CStadiumProposalDlg::IDD, "Stadium Proposal - Team Name", {0, 0, 400, 208}, {"Arial", 8}, {}, DS_CENTER};
     auto add = [&t](int id, Ctl kind, DlgRect r, const char* text = "", DWORD style = 0, DWORD ex = 0) {
         t.controls.push_back({id, kind, r, text, style, ex});
     };
@@ -231,8 +231,8 @@ void CStadiumProposalDlg::OnEditFocus(UINT id) {
 void CStadiumProposalDlg::OnSpin(UINT id, NMHDR* hdr, LRESULT* result) {
     // The spin's position is put back after each step, so its own move is refused.
     *result = 1;
-    const int field = static_cast<int>(std::find(kSpinIds, kSpinIds + CStadiumProposal::kFields, static_cast<int>(id)) -
-                                       kSpinIds);
+    const int field =
+        static_cast<int>(std::find(kSpinIds, kSpinIds + CStadiumProposal::kFields, static_cast<int>(id)) - kSpinIds);
     if (field >= CStadiumProposal::kFields || !Validate()) return;
     m_pPlan->Step(static_cast<CStadiumProposal::Field>(field), reinterpret_cast<NMUPDOWN*>(hdr)->iDelta > 0);
     UpdateControls();

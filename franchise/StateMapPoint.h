@@ -32,10 +32,10 @@ inline StateMapPoint PlaceOnStateMap(const StateMapCalibration& s, int latitude,
     const long long latSpan = static_cast<long long>(s.northLatitude) - s.southLatitude;
     const long long lonSpan = static_cast<long long>(s.eastLongitude) - s.westLongitude;
     if (latSpan == 0 || lonSpan == 0) return p;
-    p.row = static_cast<int>(s.southRow - ((latitude - s.southLatitude) * 1000LL / latSpan) *
-                                              (s.southRow - s.northRow) / 1000);
-    int col = static_cast<int>(s.westColumn - ((longitude - s.westLongitude) * 1000LL / lonSpan) *
-                                                   (s.westColumn - s.eastColumn) / 1000);
+    p.row = static_cast<int>(s.southRow -
+                             ((latitude - s.southLatitude) * 1000LL / latSpan) * (s.southRow - s.northRow) / 1000);
+    int col = static_cast<int>(
+        s.westColumn - ((longitude - s.westLongitude) * 1000LL / lonSpan) * (s.westColumn - s.eastColumn) / 1000);
     long long k = static_cast<long long>(std::abs(col - kStatePictureMiddle) * 100 / 13.1);
     k = k * p.row / 35900;
     p.column = col < kStatePictureMiddle ? col - static_cast<int>(k) : col + static_cast<int>(k);

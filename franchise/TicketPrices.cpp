@@ -77,9 +77,11 @@ std::string PlanStatusText(const TeamRecord& team) {
     const bool renovation = team.PlanKind() == 1;
     if (team.StadiumPlan() == 0) text = "No stadium construction or renovation plan in place";
     if (team.StadiumPlan() == 2)
-        text = renovation ? "Stadium renovation plan has been submitted" : "Stadium construction plan has been submitted";
+        text =
+            renovation ? "Stadium renovation plan has been submitted" : "Stadium construction plan has been submitted";
     if (team.StadiumPlan() == 1)
-        text = std::string(renovation ? "Stadium renovation to be completed in " : "Stadium construction to be completed in ") +
+        text = std::string(renovation ? "Stadium renovation to be completed in "
+                                      : "Stadium construction to be completed in ") +
             std::to_string(team.PlannedStadiumYear());
     if (team.MoveState() == 2) text = "Plan to move team has been submitted";
     if (team.MoveState() == 1) text = "Plan to move team in " + std::to_string(team.MoveYear()) + " has been accepted";

@@ -26,12 +26,8 @@ constexpr int kLeftLabel = 13, kLeftSeats = 90, kLeftPrice = 145, kRightLabel = 
               kRightPrice = 322;
 
 DialogTemplate MakeTemplate() {
-    DialogTemplate t{CTicketPricesDlg::IDD,
-                     "Ticket Prices and Stadium Information",
-                     {0, 0, 400, 266},
-                     {"Arial", 8},
-                     {},
-                     DS_CENTER};
+    DialogTemplate t{
+        CTicketPricesDlg::IDD, "Ticket Prices and Stadium Information", {0, 0, 400, 266}, {"Arial", 8}, {}, DS_CENTER};
     auto add = [&t](int id, Ctl kind, DlgRect r, const char* text = "", DWORD style = 0, DWORD ex = 0) {
         t.controls.push_back({id, kind, r, text, style, ex});
     };
@@ -149,7 +145,8 @@ BOOL CTicketPricesDlg::OnInitDialog() {
         spin->SetPos(kSpinMiddle);
     }
     const TeamRecord& own = Team(m_pBlocks->state->UserTeam());
-    m_pSheet = std::make_unique<CTicketPriceSheet>(&m_anTeamBlock[kPriceWord], own.ClubSeats() > 0, own.LuxuryBoxes() > 0);
+    m_pSheet =
+        std::make_unique<CTicketPriceSheet>(&m_anTeamBlock[kPriceWord], own.ClubSeats() > 0, own.LuxuryBoxes() > 0);
     ShowTeam();
     return TRUE;
 }
@@ -182,7 +179,8 @@ void CTicketPricesDlg::ShowTeam() {
 
     const bool editable = Editable();
     for (int k = 0; k < kSeatKinds; ++k) {
-        const bool lacking = (k == kClubSeatPrice && team.ClubSeats() <= 0) || (k == kBoxPrice && team.LuxuryBoxes() <= 0);
+        const bool lacking =
+            (k == kClubSeatPrice && team.ClubSeats() <= 0) || (k == kBoxPrice && team.LuxuryBoxes() <= 0);
         Enable(IDC_PRICE + k, editable && !lacking);
         Show(IDC_SPIN + k, editable && !lacking);
     }

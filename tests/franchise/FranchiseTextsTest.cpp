@@ -8,19 +8,32 @@ TEST(FranchiseTexts, NumbersAsTheScreensWriteThem) {
     const struct {
         std::string shown, expected;
     } cases[] = {
-        {SeatCountText(654), "65,400"},       {SeatCountText(5), "500"},
-        {SeatCountText(0), "0"},              {SeatCountText(1000), "100,000"},
-        {MillionsText(0), "$0"},              {MillionsText(12), "$12,000,000"},
-        {MillionsText(999), "$999,000,000"},  {MillionsText(1500), "$1,500,000,000"},
-        {MillionsText(1005), "$1,005,000,000"}, {PriceText(12500, false), "$12,500"},
-        {PriceText(45, false), "$45"},        {PriceText(150, true), "$150,000"},
-        {PriceText(0, true), "$0"},           {PriceText(1001, true), "$1,001,000"},
-        {PopulationText(305), "3,050,000"},   {PopulationText(45), "450,000"},
-        {PopulationText(5), "50,000"},        {GrowthText(95), "-0.5%"},
-        {GrowthText(112), "1.2%"},            {GrowthText(100), "0.0%"},
-        {GrowthText(99), "-0.1%"},            {IncomeText(456), "$45,600"},
-        {IncomeText(10005), "$1,000,500"},    {IncomeText(9), "$900"},
-        {PovertyText(123), "12.3%"},          {PovertyText(5), "0.5%"},
+        {SeatCountText(654), "65,400"},
+        {SeatCountText(5), "500"},
+        {SeatCountText(0), "0"},
+        {SeatCountText(1000), "100,000"},
+        {MillionsText(0), "$0"},
+        {MillionsText(12), "$12,000,000"},
+        {MillionsText(999), "$999,000,000"},
+        {MillionsText(1500), "$1,500,000,000"},
+        {MillionsText(1005), "$1,005,000,000"},
+        {PriceText(12500, false), "$12,500"},
+        {PriceText(45, false), "$45"},
+        {PriceText(150, true), "$150,000"},
+        {PriceText(0, true), "$0"},
+        {PriceText(1001, true), "$1,001,000"},
+        {PopulationText(305), "3,050,000"},
+        {PopulationText(45), "450,000"},
+        {PopulationText(5), "50,000"},
+        {GrowthText(95), "-0.5%"},
+        {GrowthText(112), "1.2%"},
+        {GrowthText(100), "0.0%"},
+        {GrowthText(99), "-0.1%"},
+        {IncomeText(456), "$45,600"},
+        {IncomeText(10005), "$1,000,500"},
+        {IncomeText(9), "$900"},
+        {PovertyText(123), "12.3%"},
+        {PovertyText(5), "0.5%"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.shown, c.expected);
 }
@@ -30,9 +43,9 @@ TEST(FranchiseTexts, PercentilesAndTheirClasses) {
         int value;
         const char* text;
     } cases[] = {
-        {72, "High (72nd percentile)"},      {19, "Very Low (19th percentile)"}, {20, "Low (20th percentile)"},
-        {11, "Very Low (11th percentile)"},  {12, "Very Low (12th percentile)"}, {13, "Very Low (13th percentile)"},
-        {21, "Low (21st percentile)"},       {43, "Medium (43rd percentile)"},   {0, "Very Low (0th percentile)"},
+        {72, "High (72nd percentile)"},      {19, "Very Low (19th percentile)"},    {20, "Low (20th percentile)"},
+        {11, "Very Low (11th percentile)"},  {12, "Very Low (12th percentile)"},    {13, "Very Low (13th percentile)"},
+        {21, "Low (21st percentile)"},       {43, "Medium (43rd percentile)"},      {0, "Very Low (0th percentile)"},
         {80, "Very High (80th percentile)"}, {100, "Very High (100th percentile)"},
     };
     for (const auto& c : cases) EXPECT_EQ(PercentileClassText(c.value), c.text) << c.value;
@@ -46,7 +59,7 @@ TEST(FranchiseTexts, WordsOfConditionsSupportAndRegions) {
     const struct {
         int support;
         const char* word;
-    } support[] = {{9, "None"},  {10, "Poor"},  {24, "Poor"},      {25, "Fair"},     {43, "Average"},
+    } support[] = {{9, "None"},  {10, "Poor"},      {24, "Poor"},      {25, "Fair"},     {43, "Average"},
                    {58, "Good"}, {74, "Very Good"}, {90, "Very Good"}, {91, "Excellent"}};
     for (const auto& s : support) EXPECT_STREQ(PublicSupportWord(s.support), s.word) << s.support;
     EXPECT_STREQ(RegionName(8, true), "West Coast");
@@ -61,10 +74,14 @@ TEST(FranchiseTexts, TypedNumbers) {
         TypedNumber::Result result;
         long long value;
     } cases[] = {
-        {"$70,500", TypedNumber::kOk, 70500},       {"70500", TypedNumber::kOk, 70500},
-        {"70.500", TypedNumber::kBadCharacter, 0},  {"7$0,500", TypedNumber::kMisplacedDollar, 0},
-        {"", TypedNumber::kOk, 0},                  {"$", TypedNumber::kOk, 0},
-        {"12 000", TypedNumber::kBadCharacter, 0},  {"-5", TypedNumber::kBadCharacter, 0},
+        {"$70,500", TypedNumber::kOk, 70500},
+        {"70500", TypedNumber::kOk, 70500},
+        {"70.500", TypedNumber::kBadCharacter, 0},
+        {"7$0,500", TypedNumber::kMisplacedDollar, 0},
+        {"", TypedNumber::kOk, 0},
+        {"$", TypedNumber::kOk, 0},
+        {"12 000", TypedNumber::kBadCharacter, 0},
+        {"-5", TypedNumber::kBadCharacter, 0},
     };
     for (const auto& c : cases) {
         const TypedNumber n = ReadTypedNumber(c.text);

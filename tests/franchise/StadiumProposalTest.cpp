@@ -248,9 +248,10 @@ TEST(StadiumProposalStage, WhatStandsInTheWayIsToldInOrder) {
     ProposalStage s;
     s.L.Team(0).SetStadiumOpened(1996);
     s.Press();
-    EXPECT_EQ(LastMessage().text,
-              "Your new stadium is only 14 years old. You need to wait until your initial 15-year lease expires in 2011 "
-              "before making renovations or trying to construct a new stadium.");
+    EXPECT_EQ(
+        LastMessage().text,
+        "Your new stadium is only 14 years old. You need to wait until your initial 15-year lease expires in 2011 "
+        "before making renovations or trying to construct a new stadium.");
     // Fifteen years old is old enough.
     ProposalStage old;
     old.L.Team(0).SetStadiumOpened(1995);

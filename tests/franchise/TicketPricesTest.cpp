@@ -15,8 +15,8 @@ using Dlg = CTicketPricesDlg;
 constexpr const char* kFrowns =
     "The league frowns upon general managers giving tickets away. Please select a reasonable price";
 
-Sheet::Refusal Enter(Sheet& sheet, const char* upper, const char* endZone, const char* mezzanine,
-                     const char* sidelines, const char* club, const char* boxes) {
+Sheet::Refusal Enter(Sheet& sheet, const char* upper, const char* endZone, const char* mezzanine, const char* sidelines,
+                     const char* club, const char* boxes) {
     const std::string texts[kSeatKinds] = {upper, endZone, mezzanine, sidelines, club, boxes};
     return sheet.Enter(texts);
 }
@@ -44,7 +44,8 @@ TEST(TicketPriceRules, TypedPricesAreTakenInOrder) {
     const struct {
         const char *upper, *club, *boxes, *text;
     } refused[] = {
-        {"10,000", "1", "1,000", "Please select a valid price for the ticket. Prices of more than $9,999 are excessive."},
+        {"10,000", "1", "1,000",
+         "Please select a valid price for the ticket. Prices of more than $9,999 are excessive."},
         {"1", "1,000,000", "1,000", "Please select a valid price. Prices of more than $999,900 are excessive."},
         {"1", "1", "10,000,000",
          "Please select a valid price for the box. Prices of more than $9,999,000 are excessive."},
@@ -145,11 +146,12 @@ TEST(TicketPricesScreen, TheUserSetsHisPricesBeforeFreeAgency) {
     TicketStage s;
     s.L.Team(0).SetTicketPrice(6, 77);  // carried with the prices
     headless::Driver drive;
-    drive.Do([](CWnd& w) {
-             EXPECT_EQ(w.GetDlgItemText(Dlg::IDC_PRICE + kBoxPrice), "$45,000");
-             EXPECT_EQ(w.GetDlgItemText(Dlg::IDC_SEATS), "18,900");  // (60,000 - 2,500 - 5,000) x 0.36
-             EXPECT_EQ(w.GetDlgItemText(Dlg::IDC_PLAN_STATUS), "No stadium construction or renovation plan in place");
-         })
+    drive
+        .Do([](CWnd& w) {
+            EXPECT_EQ(w.GetDlgItemText(Dlg::IDC_PRICE + kBoxPrice), "$45,000");
+            EXPECT_EQ(w.GetDlgItemText(Dlg::IDC_SEATS), "18,900");  // (60,000 - 2,500 - 5,000) x 0.36
+            EXPECT_EQ(w.GetDlgItemText(Dlg::IDC_PLAN_STATUS), "No stadium construction or renovation plan in place");
+        })
         .Type(Dlg::IDC_PRICE + kUpperDeck, "$55")
         .Spin(Dlg::IDC_SPIN + kEndZone, 1)
         .Type(Dlg::IDC_PRICE + kBoxPrice, "150,000")
@@ -206,10 +208,11 @@ TEST(TicketPricesScreen, OtherTeamsAndOtherStepsAreReadOnly) {
     L.State().SetPhase(kPhaseStaffHiring);
     L.Team(0).SetLuxuryBoxes(0);
     headless::Driver almanac;
-    almanac.Do([](CWnd& w) {
-               EXPECT_FALSE(w.GetDlgItem(Dlg::IDC_PRICE)->IsWindowEnabled());
-               EXPECT_FALSE(w.GetDlgItem(Dlg::IDC_SPIN)->IsWindowVisible());
-           })
+    almanac
+        .Do([](CWnd& w) {
+            EXPECT_FALSE(w.GetDlgItem(Dlg::IDC_PRICE)->IsWindowEnabled());
+            EXPECT_FALSE(w.GetDlgItem(Dlg::IDC_SPIN)->IsWindowVisible());
+        })
         .End(IDOK);
     Dlg dlg;
     L.Give(dlg);
@@ -224,11 +227,12 @@ TEST(TicketPricesScreen, AStadiumWithoutBoxesTakesNoBoxPrice) {
     s.L.Team(0).SetLuxuryBoxes(0);
     s.L.Team(0).SetTicketPrice(kBoxPrice, 0);
     headless::Driver drive;
-    drive.Do([](CWnd& w) {
-             EXPECT_FALSE(w.GetDlgItem(Dlg::IDC_PRICE + kBoxPrice)->IsWindowEnabled());
-             EXPECT_FALSE(w.GetDlgItem(Dlg::IDC_SPIN + kBoxPrice)->IsWindowVisible());
-             EXPECT_TRUE(w.GetDlgItem(Dlg::IDC_PRICE + kClubSeatPrice)->IsWindowEnabled());
-         })
+    drive
+        .Do([](CWnd& w) {
+            EXPECT_FALSE(w.GetDlgItem(Dlg::IDC_PRICE + kBoxPrice)->IsWindowEnabled());
+            EXPECT_FALSE(w.GetDlgItem(Dlg::IDC_SPIN + kBoxPrice)->IsWindowVisible());
+            EXPECT_TRUE(w.GetDlgItem(Dlg::IDC_PRICE + kClubSeatPrice)->IsWindowEnabled());
+        })
         .End(IDOK);
     s.Press();
     EXPECT_TRUE(headless::Messages().empty());
