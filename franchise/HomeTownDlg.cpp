@@ -32,14 +32,6 @@ const DialogTemplate kTemplate = {
     },
     DS_CENTER};
 
-const char* const kPictureFiles[StateRecord::kStates] = {
-    "alab.bmp", "alas.bmp", "ariz.bmp", "arka.bmp", "cali.bmp", "colo.bmp", "conn.bmp", "dela.bmp", "flor.bmp",
-    "geor.bmp", "hawa.bmp", "idah.bmp", "illi.bmp", "indi.bmp", "iowa.bmp", "kans.bmp", "kent.bmp", "loui.bmp",
-    "main.bmp", "mary.bmp", "mass.bmp", "mich.bmp", "minn.bmp", "miss.bmp", "mizz.bmp", "mont.bmp", "nebr.bmp",
-    "neva.bmp", "nham.bmp", "njer.bmp", "nmex.bmp", "nyor.bmp", "ncar.bmp", "ndak.bmp", "ohio.bmp", "okla.bmp",
-    "oreg.bmp", "penn.bmp", "rhod.bmp", "scar.bmp", "sdak.bmp", "tenn.bmp", "texa.bmp", "utah.bmp", "verm.bmp",
-    "virg.bmp", "wash.bmp", "wvir.bmp", "wisc.bmp", "wyom.bmp", "dcol.bmp"};
-
 constexpr int kMarkerCellX[4] = {0, 21, 0, 21};
 constexpr int kMarkerCellY[4] = {0, 0, 21, 21};
 constexpr int kFrameEdge = 2;  // the sunken edge inside the frame's rectangle
@@ -83,8 +75,11 @@ StateMapCalibration CHomeTownDlg::CalibrationOf(const StateRecord& s) {
     return c;
 }
 
-const char* CHomeTownDlg::PictureFileOf(int state) {
-    return state >= 1 && state <= StateRecord::kStates ? kPictureFiles[state - 1] : "nham.bmp";
+const char* CHomeTownDlg::PictureFileOf(int state) const {
+    const auto& abbreviations = m_pBlocks->stateAbbrevs;
+    if (state < 1 || state > StateRecord::kStates || static_cast<size_t>(state) > abbreviations.size())
+        return "nham.bmp";
+    return StatePictureFile(abbreviations[static_cast<size_t>(state - 1)].c_str());
 }
 
 CHomeTownDlg::Marker CHomeTownDlg::MarkerOf(int mode, int index) {

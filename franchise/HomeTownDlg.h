@@ -36,8 +36,9 @@ public:
     // ---- Rules, callable without a window ----
     // The state's map calibration (words 9-16 of its record).
     static StateMapCalibration CalibrationOf(const StateRecord& state);
-    // The picture file of a state 1-51 ("alab.bmp" ...; any other state "nham.bmp").
-    static const char* PictureFileOf(int state);
+    // The picture file of a state 1-51, by its abbreviation ("alab.bmp" ...; any other state
+    // "nham.bmp").
+    const char* PictureFileOf(int state) const;
     static Marker MarkerOf(int mode, int index);
     // Finds the place, its caption and its state; false when the place does not exist.
     bool FindPlace(const std::string& townName);

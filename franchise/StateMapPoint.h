@@ -7,7 +7,9 @@
 // on its place. Whole-number arithmetic, divisions truncating toward zero.
 //
 // Kept free of the league's headers: the picture tool draws with it too.
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 struct StateMapCalibration {
     int northLatitude = 0;  // hundredths of a degree, drawn on row northRow
@@ -41,4 +43,47 @@ inline StateMapPoint PlaceOnStateMap(const StateMapCalibration& s, int latitude,
     p.column = col < kStatePictureMiddle ? col - static_cast<int>(k) : col + static_cast<int>(k);
     p.placed = true;
     return p;
+}
+
+// The same rule without its whole-number steps, for drawing outlines finer than a hundredth of
+// a degree: a point lands within a pixel of where PlaceOnStateMap puts it.
+struct StateMapSpot {
+    double row = 0, column = 0;
+};
+inline StateMapSpot PlaceOnStateMapSmoothly(const StateMapCalibration& s, double latitude, double longitude) {
+    StateMapSpot p;
+    const double latSpan = static_cast<double>(s.northLatitude) - s.southLatitude;
+    const double lonSpan = static_cast<double>(s.eastLongitude) - s.westLongitude;
+    if (latSpan == 0 || lonSpan == 0) return p;
+    p.row = s.southRow - (latitude - s.southLatitude) / latSpan * (s.southRow - s.northRow);
+    const double col = s.westColumn - (longitude - s.westLongitude) / lonSpan * (s.westColumn - s.eastColumn);
+    const double k = std::fabs(col - kStatePictureMiddle) * 100 / 13.1 * p.row / 35900;
+    p.column = col < kStatePictureMiddle ? col - k : col + k;
+    return p;
+}
+
+// The picture file of a state, by its postal abbreviation ("alab.bmp" for AL, "dcol.bmp" for the
+// District); a state the table does not know takes "nham.bmp". The pictures are found by the
+// state itself, not by its place in the state file, which orders the District among the D's.
+struct StatePicture {
+    const char* abbreviation;
+    const char* file;
+};
+constexpr StatePicture kStatePictures[51] = {
+    {"AL", "alab.bmp"}, {"AK", "alas.bmp"}, {"AZ", "ariz.bmp"}, {"AR", "arka.bmp"}, {"CA", "cali.bmp"},
+    {"CO", "colo.bmp"}, {"CT", "conn.bmp"}, {"DE", "dela.bmp"}, {"FL", "flor.bmp"}, {"GA", "geor.bmp"},
+    {"HI", "hawa.bmp"}, {"ID", "idah.bmp"}, {"IL", "illi.bmp"}, {"IN", "indi.bmp"}, {"IA", "iowa.bmp"},
+    {"KS", "kans.bmp"}, {"KY", "kent.bmp"}, {"LA", "loui.bmp"}, {"ME", "main.bmp"}, {"MD", "mary.bmp"},
+    {"MA", "mass.bmp"}, {"MI", "mich.bmp"}, {"MN", "minn.bmp"}, {"MS", "miss.bmp"}, {"MO", "mizz.bmp"},
+    {"MT", "mont.bmp"}, {"NE", "nebr.bmp"}, {"NV", "neva.bmp"}, {"NH", "nham.bmp"}, {"NJ", "njer.bmp"},
+    {"NM", "nmex.bmp"}, {"NY", "nyor.bmp"}, {"NC", "ncar.bmp"}, {"ND", "ndak.bmp"}, {"OH", "ohio.bmp"},
+    {"OK", "okla.bmp"}, {"OR", "oreg.bmp"}, {"PA", "penn.bmp"}, {"RI", "rhod.bmp"}, {"SC", "scar.bmp"},
+    {"SD", "sdak.bmp"}, {"TN", "tenn.bmp"}, {"TX", "texa.bmp"}, {"UT", "utah.bmp"}, {"VT", "verm.bmp"},
+    {"VA", "virg.bmp"}, {"WA", "wash.bmp"}, {"WV", "wvir.bmp"}, {"WI", "wisc.bmp"}, {"WY", "wyom.bmp"},
+    {"DC", "dcol.bmp"}};
+
+inline const char* StatePictureFile(const char* abbreviation) {
+    for (const StatePicture& p : kStatePictures)
+        if (abbreviation && std::strcmp(p.abbreviation, abbreviation) == 0) return p.file;
+    return "nham.bmp";
 }

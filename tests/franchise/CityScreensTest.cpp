@@ -324,9 +324,11 @@ TEST(HomeTownScreen, CitiesTeamsAndSorting) {
     s = T.Open(CHomeTownDlg::kFreeCity, 4, true);
     EXPECT_EQ(s.rows[0], "**City0 2128");
     EXPECT_EQ(s.rows[1], "City1 1596");
-    EXPECT_EQ(CHomeTownDlg::PictureFileOf(1), std::string("alab.bmp"));
-    EXPECT_EQ(CHomeTownDlg::PictureFileOf(51), std::string("dcol.bmp"));
-    EXPECT_EQ(CHomeTownDlg::PictureFileOf(52), std::string("nham.bmp"));
+    // A state's picture is found by its abbreviation, wherever the state file puts it.
+    EXPECT_STREQ(StatePictureFile("AL"), "alab.bmp");
+    EXPECT_STREQ(StatePictureFile("DC"), "dcol.bmp");
+    EXPECT_STREQ(StatePictureFile("MO"), "mizz.bmp");
+    EXPECT_STREQ(StatePictureFile("XX"), "nham.bmp");
 }
 
 TEST(HomeTownScreen, WithoutTheNameLibraryThePlaceIsStillShown) {

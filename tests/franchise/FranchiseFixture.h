@@ -45,6 +45,8 @@ struct FranchiseLeague {
         b.states.assign(StateRecord::kStates, StateRecord{});
         b.stateNames.assign(StateRecord::kStates, StateNameSlot{});
         b.stateNames[0].Set("Statia");
+        b.stateAbbrevs.assign(StateRecord::kStates, StateAbbrevSlot{});
+        b.stateAbbrevs[0].Set("AL");
         for (int t = 0; t < 32; ++t) {
             const std::string nick = "Nick" + std::to_string(t);
             b.settings->SetNickname(t, nick.c_str());

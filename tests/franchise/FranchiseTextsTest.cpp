@@ -86,7 +86,9 @@ TEST(FranchiseTexts, TypedNumbers) {
     for (const auto& c : cases) {
         const TypedNumber n = ReadTypedNumber(c.text);
         EXPECT_EQ(n.result, c.result) << c.text;
-        if (n.result == TypedNumber::kOk) EXPECT_EQ(n.value, c.value) << c.text;
+        if (n.result == TypedNumber::kOk) {
+            EXPECT_EQ(n.value, c.value) << c.text;
+        }
     }
     // Only the first 19 characters count, and no number overflows.
     EXPECT_EQ(ReadTypedNumber("1234567890123456789x").result, TypedNumber::kOk);
