@@ -34,10 +34,10 @@ const DialogTemplate kTemplate = {
         {CCityInfoDlg::IDC_WITHIN_500, Ctl::Static, {205, 52, 20, 9}, ""},
         {CCityInfoDlg::IDC_VIEW_CITY, Ctl::Button, {243, 44, 70, 14}, "View City", kButton},
         {IDOK, Ctl::Button, {323, 44, 70, 14}, "Exit", kButton},
-        {IDC_STATIC, Ctl::GroupBox, {7, 64, 190, 149}, "Economic Information"},
-        {CCityInfoDlg::IDC_ECONOMY, Ctl::ReportList, {13, 76, 178, 131}, "", kList, WS_EX_CLIENTEDGE},
-        {IDC_STATIC, Ctl::GroupBox, {203, 64, 190, 149}, "Weather Information"},
-        {CCityInfoDlg::IDC_WEATHER, Ctl::ReportList, {209, 76, 178, 131}, "", kList, WS_EX_CLIENTEDGE},
+        {IDC_STATIC, Ctl::GroupBox, {7, 64, 236, 149}, "Economic Information"},
+        {CCityInfoDlg::IDC_ECONOMY, Ctl::ReportList, {13, 76, 224, 131}, "", kList, WS_EX_CLIENTEDGE},
+        {IDC_STATIC, Ctl::GroupBox, {249, 64, 144, 149}, "Weather Information"},
+        {CCityInfoDlg::IDC_WEATHER, Ctl::ReportList, {255, 76, 132, 131}, "", kList, WS_EX_CLIENTEDGE},
     },
     DS_CENTER};
 

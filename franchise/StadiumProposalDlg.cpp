@@ -49,12 +49,12 @@ DialogTemplate MakeTemplate() {
     };
     add(CStadiumProposalDlg::IDC_RENOVATION, Ctl::Button, {7, 7, 80, 14}, "Renovation", kButton);
     add(CStadiumProposalDlg::IDC_NEW_CONSTRUCTION, Ctl::Button, {91, 7, 80, 14}, "New Construction", kButton);
-    add(IDC_STATIC, Ctl::Static, {243, 10, 70, 9}, "Completion Date:");
-    add(CStadiumProposalDlg::IDC_COMPLETION, Ctl::Static, {315, 10, 60, 9});
+    add(IDC_STATIC, Ctl::Static, {227, 10, 70, 9}, "Completion Date:");
+    add(CStadiumProposalDlg::IDC_COMPLETION, Ctl::Static, {299, 10, 60, 9});
 
-    add(IDC_STATIC, Ctl::GroupBox, {7, 26, 230, 154}, "Stadium Plan");
+    add(IDC_STATIC, Ctl::GroupBox, {7, 26, 214, 154}, "Stadium Plan");
     add(IDC_STATIC, Ctl::Static, {kLabelX, 40, 70, 9}, "Stadium Type");
-    add(CStadiumProposalDlg::IDC_TYPE, Ctl::ComboBox, {kCurrentX, 38, 140, 100}, "", kCombo);
+    add(CStadiumProposalDlg::IDC_TYPE, Ctl::ComboBox, {kCurrentX, 38, 124, 100}, "", kCombo);
     add(CStadiumProposalDlg::IDC_CURRENT_HEADING, Ctl::Static, {kCurrentX, 55, 44, 9}, "Current");
     add(IDC_STATIC, Ctl::Static, {kPlannedX, 55, 60, 9}, "Planned");
     const char* const sizes[3] = {"Capacity", "Club Seats", "Luxury Boxes"};
@@ -76,18 +76,18 @@ DialogTemplate MakeTemplate() {
     add(CStadiumProposalDlg::IDC_REQUEST, Ctl::Static, {kPlannedX - 30, 142, 90, 9}, "", SS_RIGHT);
     add(CStadiumProposalDlg::IDC_RENOVATE_TURF, Ctl::CheckBox, {kLabelX, 155, 100, 10}, "Renovate Stadium Turf",
         WS_TABSTOP);
-    add(CStadiumProposalDlg::IDC_RENOVATE_PARKING, Ctl::CheckBox, {120, 155, 100, 10}, "Renovate Parking Lot",
+    add(CStadiumProposalDlg::IDC_RENOVATE_PARKING, Ctl::CheckBox, {116, 155, 100, 10}, "Renovate Parking Lot",
         WS_TABSTOP);
-    add(CStadiumProposalDlg::IDC_HIGH_QUALITY, Ctl::CheckBox, {kLabelX, 167, 210, 10},
+    add(CStadiumProposalDlg::IDC_HIGH_QUALITY, Ctl::CheckBox, {kLabelX, 167, 200, 10},
         "Contract High-Quality Construction Firm", WS_TABSTOP);
 
-    add(CStadiumProposalDlg::IDC_FACTS, Ctl::ReportList, {243, 26, 150, 84}, "",
+    add(CStadiumProposalDlg::IDC_FACTS, Ctl::ReportList, {227, 26, 166, 84}, "",
         LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_OWNERDRAWFIXED, WS_EX_CLIENTEDGE);
-    add(CStadiumProposalDlg::IDC_CITY_GROUP, Ctl::GroupBox, {243, 114, 150, 66}, "City Choice");
-    add(CStadiumProposalDlg::IDC_MOVE, Ctl::CheckBox, {249, 126, 138, 10}, "Attempt to move to a new city", WS_TABSTOP);
-    add(CStadiumProposalDlg::IDC_CITY, Ctl::ComboBox, {249, 140, 138, 120}, "", kCombo);
-    add(CStadiumProposalDlg::IDC_LIST_CITIES, Ctl::Button, {249, 160, 66, 14}, "List Cities", kButton);
-    add(CStadiumProposalDlg::IDC_CITY_INFO, Ctl::Button, {321, 160, 66, 14}, "City Information", kButton);
+    add(CStadiumProposalDlg::IDC_CITY_GROUP, Ctl::GroupBox, {227, 114, 166, 66}, "City Choice");
+    add(CStadiumProposalDlg::IDC_MOVE, Ctl::CheckBox, {233, 126, 154, 10}, "Attempt to move to a new city", WS_TABSTOP);
+    add(CStadiumProposalDlg::IDC_CITY, Ctl::ComboBox, {233, 140, 154, 120}, "", kCombo);
+    add(CStadiumProposalDlg::IDC_LIST_CITIES, Ctl::Button, {233, 160, 74, 14}, "List Cities", kButton);
+    add(CStadiumProposalDlg::IDC_CITY_INFO, Ctl::Button, {313, 160, 74, 14}, "City Information", kButton);
 
     add(IDOK, Ctl::Button, {120, 187, 70, 14}, "OK", kButton);
     add(IDCANCEL, Ctl::Button, {210, 187, 70, 14}, "Cancel", kButton);

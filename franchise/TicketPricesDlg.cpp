@@ -33,8 +33,8 @@ DialogTemplate MakeTemplate() {
     };
     add(CTicketPricesDlg::IDC_TEAM, Ctl::ComboBox, {7, 7, 190, 160}, "",
         CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP);
-    add(IDC_STATIC, Ctl::Static, {205, 9, 40, 9}, "Home Town:");
-    add(CTicketPricesDlg::IDC_HOME_TOWN, Ctl::Static, {247, 9, 146, 9});
+    add(IDC_STATIC, Ctl::Static, {205, 9, 44, 9}, "Home Town:");
+    add(CTicketPricesDlg::IDC_HOME_TOWN, Ctl::Static, {251, 9, 142, 9});
     add(IDC_STATIC, Ctl::GroupBox, {7, 24, 386, 90}, "Seating and Ticket Prices");
     add(IDC_STATIC, Ctl::Static, {kLeftSeats, 34, 50, 9}, "# Seats");
     add(IDC_STATIC, Ctl::Static, {kLeftPrice, 34, 70, 9}, "Price per Game");
@@ -50,11 +50,11 @@ DialogTemplate MakeTemplate() {
         add(CTicketPricesDlg::IDC_PRICE + k, Ctl::Edit, {priceX, y, 56, 12}, "", kEdit, WS_EX_CLIENTEDGE);
         add(CTicketPricesDlg::IDC_SPIN + k, Ctl::Spin, {priceX + 57, y, 9, 12});
     }
-    add(IDC_STATIC, Ctl::GroupBox, {7, 118, 230, 110}, "Stadium");
-    add(CTicketPricesDlg::IDC_STADIUM, Ctl::ReportList, {13, 129, 218, 94}, "", kList, WS_EX_CLIENTEDGE);
-    add(IDC_STATIC, Ctl::GroupBox, {243, 118, 150, 50}, "Fans and Public");
-    add(CTicketPricesDlg::IDC_SUPPORT, Ctl::ReportList, {249, 129, 138, 34}, "", kList, WS_EX_CLIENTEDGE);
-    add(CTicketPricesDlg::IDC_VIEW_CITY, Ctl::Button, {243, 174, 150, 14}, "View &City Information", kButton);
+    add(IDC_STATIC, Ctl::GroupBox, {7, 118, 196, 110}, "Stadium");
+    add(CTicketPricesDlg::IDC_STADIUM, Ctl::ReportList, {13, 129, 184, 94}, "", kList, WS_EX_CLIENTEDGE);
+    add(IDC_STATIC, Ctl::GroupBox, {209, 118, 184, 46}, "Fans and Public");
+    add(CTicketPricesDlg::IDC_SUPPORT, Ctl::ReportList, {215, 129, 172, 30}, "", kList, WS_EX_CLIENTEDGE);
+    add(CTicketPricesDlg::IDC_VIEW_CITY, Ctl::Button, {243, 172, 116, 14}, "View &City Information", kButton);
     add(CTicketPricesDlg::IDC_PLAN_STATUS, Ctl::Static, {7, 232, 386, 9});
     add(IDOK, Ctl::Button, {120, 245, 70, 14}, "OK", kButton);
     add(IDCANCEL, Ctl::Button, {210, 245, 70, 14}, "Cancel", kButton);
