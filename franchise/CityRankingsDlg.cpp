@@ -48,16 +48,16 @@ const DialogTemplate kTrends = {
     {
         {CTrendRegionsDlg::IDC_REGIONS,
          Ctl::ReportList,
-         {7, 7, 170, 90},
+         {7, 7, 170, 82},
          "",
          LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_OWNERDRAWFIXED,
          WS_EX_CLIENTEDGE},
         {IDC_STATIC,
          Ctl::Static,
-         {7, 101, 170, 18},
+         {7, 93, 170, 27},
          "This list shows how fast each region is growing. Growth in individual cities in each region generally "
          "follows the overall trend for the region."},
-        {IDOK, Ctl::Button, {57, 123, 70, 14}, "Exit", kButton},
+        {IDOK, Ctl::Button, {57, 124, 70, 14}, "Exit", kButton},
     },
     DS_CENTER};
 
@@ -252,5 +252,7 @@ BOOL CTrendRegionsDlg::OnInitDialog() {
     }
     FitLastColumn(m_list, 1);
     m_list.UpdateStripeBackground();
-    return TRUE;
+    // The list only shows: the keyboard starts on Exit, so Return closes the screen.
+    GotoDlgCtrl(GetDlgItem(IDOK));
+    return FALSE;
 }

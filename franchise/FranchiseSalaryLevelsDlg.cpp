@@ -100,5 +100,7 @@ BOOL CFranchiseSalaryLevelsDlg::OnInitDialog() {
     }
     FitLastColumn(m_list, kColTop20);
     m_list.UpdateStripeBackground();
-    return TRUE;
+    // The list only shows: the keyboard starts on Exit, so Return closes the screen.
+    GotoDlgCtrl(GetDlgItem(IDOK));
+    return FALSE;
 }

@@ -10,10 +10,14 @@
 #include <vector>
 
 #include "app/AlmanacDlg.h"
+#include "app/GameOptionsListDlg.h"
 #include "app/LeagueServices.h"
 #include "app/ShellResources.h"
 #include "franchise/CityInfoDlg.h"
 #include "franchise/CityRankingsDlg.h"
+#include "franchise/EditCityNamesDlg.h"
+#include "franchise/EditNicknamesDlg.h"
+#include "franchise/FranchiseSalaryLevelsDlg.h"
 #include "franchise/FranchiseValuesDlg.h"
 #include "franchise/HomeTownDlg.h"
 #include "franchise/StadiumProposalDlg.h"
@@ -273,6 +277,84 @@ TEST_F(FranchiseGui, TheAlmanacsValuesCitiesAndAHomeTownMap) {
     ASSERT_EQ(script.Failure(), "");
     EXPECT_EQ(looked, 4);
     EXPECT_GT(mapInk, 0.9);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+TEST_F(FranchiseGui, TrendsSalaryLevelsAndTheNameEditors) {
+    BuildLeague(kPhasePreseason);
+    ASSERT_FALSE(HasFatalFailure());
+    CFootball& view = *View();
+    CTrendRegionsDlg* trends = nullptr;
+    CFranchiseSalaryLevelsDlg* salaries = nullptr;
+    CEditCityNamesDlg* cities = nullptr;
+    CEditNicknamesDlg* nicknames = nullptr;
+    auto open = [&view](auto& dlg) {
+        dlg.m_pBlocks = &view.m_blocks;
+        dlg.m_pColors = view.m_blocks.colours.get();
+        dlg.TakeTeamsFromLeague();
+    };
+    GuiScript script;
+    script.onFailure = EscapeEveryDialog;
+    script
+        .Then(
+            "the regional trends open",
+            [&] {
+                CTrendRegionsDlg dlg;
+                open(dlg);
+                dlg.DoModal();
+            },
+            [&] { return Showing(trends); })
+        .Then("the trends show as drawn", nullptr,
+              [&] { return Look(trends, trends->GetDlgItem(CTrendRegionsDlg::IDC_REGIONS), "franchise-trends.png"); })
+        .Then(
+            "Return closes them", [&] { SendKey(wxui::WindowOf(trends), WXK_RETURN, wxEVT_CHAR_HOOK); },
+            [&] { return ShownDialog<CTrendRegionsDlg>() == nullptr; })
+        .Then(
+            "the salary levels open",
+            [&] {
+                CFranchiseSalaryLevelsDlg dlg;
+                open(dlg);
+                dlg.DoModal();
+            },
+            [&] { return Showing(salaries); })
+        .Then("the salary levels show as drawn", nullptr,
+              [&] {
+                  return Look(salaries, salaries->GetDlgItem(CFranchiseSalaryLevelsDlg::IDC_LEVELS),
+                              "franchise-salaries.png");
+              })
+        .Then(
+            "Escape closes them", [&] { SendKey(wxui::WindowOf(salaries), WXK_ESCAPE, wxEVT_CHAR_HOOK); },
+            [&] { return ShownDialog<CFranchiseSalaryLevelsDlg>() == nullptr; })
+        .Then(
+            "Edit City Names opens its editor",
+            [&] { view.m_pGameOptionsList->RunCommand(CGameOptionsListDlg::kCityNames); },
+            [&] { return Showing(cities); })
+        .Then("the city editor shows whole", nullptr,
+              [&] {
+                  wxui::CaptureScreen().SaveFile(ShotPath("franchise-city-names.png"), wxBITMAP_TYPE_PNG);
+                  for (const std::string& f : LayoutFaults(*cities)) faults.push_back("city names: " + f);
+                  return true;
+              })
+        .Then(
+            "Escape leaves it", [&] { SendKey(wxui::WindowOf(cities), WXK_ESCAPE, wxEVT_CHAR_HOOK); },
+            [&] { return ShownDialog<CEditCityNamesDlg>() == nullptr; })
+        .Then(
+            "Edit Franchise Nicknames opens its editor",
+            [&] { view.m_pGameOptionsList->RunCommand(CGameOptionsListDlg::kNicknames); },
+            [&] { return Showing(nicknames); })
+        .Then("the nickname editor shows whole", nullptr,
+              [&] {
+                  wxui::CaptureScreen().SaveFile(ShotPath("franchise-nicknames.png"), wxBITMAP_TYPE_PNG);
+                  for (const std::string& f : LayoutFaults(*nicknames)) faults.push_back("nicknames: " + f);
+                  return true;
+              })
+        .Then(
+            "Escape leaves it", [&] { SendKey(wxui::WindowOf(nicknames), WXK_ESCAPE, wxEVT_CHAR_HOOK); },
+            [&] { return ShownDialog<CEditNicknamesDlg>() == nullptr; });
+    script.Begin();
+    wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 30000);
+    ASSERT_EQ(script.Failure(), "");
+    EXPECT_EQ(looked, 2);
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
