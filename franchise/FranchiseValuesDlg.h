@@ -4,7 +4,6 @@
 // at the league's salary cap, worked out afresh each time it opens. The list sorts by any
 // column and prints; a team's row opens its schedule. The Almanac's "Franchise Value" opens it;
 // it changes nothing.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,10 +18,6 @@ public:
 
     CFranchiseValuesDlg();
     static const DialogTemplate& Template();
-
-    // Opens team t's schedule in its regular-season view (set by the opener while the schedule
-    // screen is in the program; without it a row opens nothing).
-    std::function<void(int team)> m_openTeamSchedule;
 
     // ---- Rules, callable without a window ----
     struct Row {

@@ -183,6 +183,8 @@ bool CWeekDriver::PlayGame(int A) {
     // 8. The game window.
     auto window = std::make_unique<CGameWindowDlg>();
     CGameWindowDlg& g = *window;
+    // The games of a run share one disk-full box: the driver's.
+    g.m_logic.m_pDiskFullWarning = &L;
     CGameDayHooks hooks;
     g.m_hooks = &hooks;
     g.m_pLeagueState = L.m_pLeagueState;
