@@ -130,7 +130,11 @@ void CGameOptionsListDlg::RunEditNicknames(int) {
     // A file that cannot be written is reported by the writer; the new names stay in play.
     AttachLogic();
     dlg.Apply(*m_pSettings, m_logic);
-    for (int t = 0; t < kTeams; ++t) CopyToSlot(m_szTeamNames[t], kNameSlot, m_pSettings->Nickname(t));
+    // Every command window keeps its own copy of the nicknames.
+    CCommandWindow* windows[5] = {this, m_pRosterCommands, m_pSimulation, m_pEmail, m_pAlmanac};
+    for (CCommandWindow* w : windows)
+        if (w)
+            for (int t = 0; t < kTeams; ++t) CopyToSlot(w->m_szTeamNames[t], kNameSlot, m_pSettings->Nickname(t));
 }
 
 void CGameOptionsListDlg::RunEditCityNames(int) {

@@ -1,23 +1,16 @@
-// The user's stadium plan: pricing, limits and the approval chance.
-//
-// A plan is priced in cost units: the seats, club seats (both in hundreds) and three units a
-// luxury box that it adds (a new stadium adds all of them), plus the kind's base when it adds
-// anything (renovation 450; new stadium 1050, 900, 1000, 1300 by type; 750 more for a move),
-// plus 150 for a renovated parking lot and 120 for renovated turf. The cost in $10,000 is
-// units x market factor x 6 / 14, or x 11 / 14 with the high-quality firm.
+// The user's stadium plan: pricing, limits and the approval chance. A plan is priced by the
+// same rule as the computer clubs' plans (StadiumCostRule): the renovation counts what it adds,
+// a new stadium all of it, and a renovated parking lot or turf costs its surcharge.
 #include "franchise/StadiumProposal.h"
 
 #include <algorithm>
 
 #include "franchise/FranchiseTexts.h"
+#include "franchise/StadiumPlans.h"
 #include "league/LeagueLogic.h"
 
 namespace {
-constexpr int kRenovationBase = 450;
-constexpr int kNewStadiumBase[4] = {1050, 900, 1000, 1300};  // by stadium type
-constexpr int kMoveExtra = 750;
 constexpr int kParkingSurcharge = 150, kTurfSurcharge = 120;
-constexpr int kFirmFactor = 6, kHighQualityFirmFactor = 11;
 constexpr int kNewStadiumCapacity = 400;  // a new plan starts at 40,000 seats
 
 const char* const kInvalidValue = "Invalid Value";
@@ -46,26 +39,16 @@ void CStadiumProposal::Load(const ValueSet& set) {
 }
 
 int CStadiumProposal::CostUnits() const {
-    int seats = m_working.capacity, club = m_working.clubSeats, boxes = m_working.boxes;
-    int base, surcharges = 0;
-    if (IsRenovation()) {
-        seats -= m_current.capacity;
-        club -= m_current.clubSeats;
-        boxes -= m_current.boxes;
-        base = kRenovationBase;
-        if (m_parking) surcharges += kParkingSurcharge;
-        if (m_turf) surcharges += kTurfSurcharge;
-    } else {
-        base = kNewStadiumBase[std::clamp(m_type, 0, 3)] + (m_move ? kMoveExtra : 0);
-    }
-    int units = seats + club + 3 * boxes;
-    if (units > 0) units += base;
-    return units + surcharges;
+    if (IsRenovation())
+        return StadiumCostRule::CostUnits(m_working.capacity - m_current.capacity,
+                                          m_working.clubSeats - m_current.clubSeats, m_working.boxes - m_current.boxes,
+                                          StadiumCostRule::kRenovationBase,
+                                          (m_parking ? kParkingSurcharge : 0) + (m_turf ? kTurfSurcharge : 0));
+    const int base = m_move ? StadiumCostRule::MoveBase(m_type) : StadiumCostRule::NewStadiumBase(m_type);
+    return StadiumCostRule::CostUnits(m_working.capacity, m_working.clubSeats, m_working.boxes, base, 0);
 }
 
-long long CStadiumProposal::Cost() const {
-    return 1LL * CostUnits() * m_marketFactor * (m_highQuality ? kHighQualityFirmFactor : kFirmFactor) / 14;
-}
+long long CStadiumProposal::Cost() const { return StadiumCostRule::Cost(CostUnits(), m_marketFactor, m_highQuality); }
 
 void CStadiumProposal::Recalculate() {
     if (IsRenovation()) m_type = m_currentType;
@@ -207,9 +190,7 @@ bool CStadiumProposal::ChangesAnything() const {
 }
 
 int CStadiumProposal::BaseChance(int destinationWants) const {
-    const int request = Request();
-    const int x = m_marketFactor > 0 ? request / m_marketFactor : 0;
-    int penalty = x > 20 ? x + 10 : x >= 11 ? x + 5 : x;
+    int penalty = StadiumCostRule::Penalty(Request(), m_marketFactor);
     int chance = 0;
     if (IsRenovation()) {
         chance = 10;

@@ -4,6 +4,7 @@
 
 #include "FranchiseFixture.h"
 #include "app/LeagueYear.h"
+#include "franchise/CountyVote.h"
 #include "franchise/StadiumProposal.h"
 #include "franchise/CityInfoDlg.h"
 #include "franchise/CityRankingsDlg.h"
@@ -288,6 +289,13 @@ TEST(StadiumProposalStage, ARenovationIsSubmittedIntoThePlanWords) {
     EXPECT_EQ(LastMessage().title, "Renovation Plan Submitted");
     EXPECT_EQ(LastMessage().text,
               "Renovation plan submitted for approval. You will learn the result of the vote after the amateur draft.");
+
+    // The county's voters decide the submitted plan after the amateur draft, and tell the user.
+    s.L.City(0).SetPopulation(300);
+    s.logic.Attach(s.L.b);
+    HoldStadiumVotes(s.logic);
+    EXPECT_NE(s.L.Team(0).StadiumPlan(), 2);
+    EXPECT_EQ(s.L.State().Mail(0).subject, "Stadium Vote");
 }
 
 TEST(StadiumProposalStage, AMoveIsSubmittedIntoTheMoveWords) {
