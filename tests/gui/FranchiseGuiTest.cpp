@@ -25,6 +25,7 @@
 #include "league/Random.h"
 #include "platform/wx/WxBackend.h"
 #include "storage/NewLeague.h"
+#include "DialogChecks.h"
 #include "GuiScript.h"
 #include "ScreenCheck.h"
 #include "ShellGuiTest.h"
@@ -79,6 +80,8 @@ protected:
         return true;
     }
 
+    // As the shared check, but a combo box counts with its closed height in both tests: its list
+    // may drop past the dialog's foot.
     static std::vector<std::string> LayoutFaults(const CDialog& dlg) {
         CRect client;
         dlg.GetClientRect(&client);
@@ -108,20 +111,6 @@ protected:
     std::vector<std::string> faults;
     int looked = 0;
 };
-
-template <class T>
-T* ShownDialog() {
-    for (wxWindow* w : wxTopLevelWindows)
-        if (w->IsShown())
-            if (auto* d = dynamic_cast<T*>(wxui::ModelOf(w))) return d;
-    return nullptr;
-}
-
-template <class T>
-bool Showing(T*& out) {
-    out = ShownDialog<T>();
-    return out && wxui::WindowOf(out)->IsShownOnScreen();
-}
 
 wxPoint CellPoint(CListCtrl& list, int item, int column) {
     CRect r;
