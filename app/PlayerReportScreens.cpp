@@ -6,6 +6,7 @@
 #include "franchise/HomeTownDlg.h"
 #include "history/SeasonStatsDlg.h"
 #include "personnel/ContractDlg.h"
+#include "teamplan/KnownFormationsDlg.h"
 
 namespace {
 
@@ -21,6 +22,15 @@ bool OpenContract(CPlayerReportDlg& report, bool mayNegotiate) {
     dlg.m_bMayNegotiate = mayNegotiate;
     dlg.DoModal();
     return dlg.m_bContractDone;
+}
+
+// The formations a quarterback knows, under his name.
+void OpenKnownFormations(CPlayerReportDlg& report, const int (&known)[18]) {
+    CKnownFormationsDlg dlg;
+    dlg.m_pColors = report.m_pColors;
+    dlg.m_strPlayerName = report.PlayerName().substr(0, 79);
+    for (int f = 0; f < 18; ++f) dlg.m_nKnown[f] = known[f];
+    dlg.DoModal();
 }
 
 // The player's games of one season in the category the report shows.
@@ -62,6 +72,7 @@ PlayerReportScreens MakePlayerReportScreens() {
     screens.seasonStatistics = OpenSeasonStatistics;
     screens.homeTown = OpenHomeTown;
     screens.franchiseSalaries = OpenFranchiseSalaries;
+    screens.knownFormations = OpenKnownFormations;
     return screens;
 }
 
