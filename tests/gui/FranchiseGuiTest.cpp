@@ -75,37 +75,9 @@ protected:
         const double match = MatchWithModel(screen, list);
         if (match < 0.99) return false;
         screen.SaveFile(ShotPath(shot), wxBITMAP_TYPE_PNG);
-        for (const std::string& f : LayoutFaults(*dlg)) faults.push_back(std::string(shot) + ": " + f);
+        for (const std::string& f : LayoutFaults(*dlg, true)) faults.push_back(std::string(shot) + ": " + f);
         ++looked;
         return true;
-    }
-
-    // As the shared check, but a combo box counts with its closed height in both tests: its list
-    // may drop past the dialog's foot.
-    static std::vector<std::string> LayoutFaults(const CDialog& dlg) {
-        CRect client;
-        dlg.GetClientRect(&client);
-        std::vector<std::pair<CRect, std::string>> placed;
-        std::vector<std::string> out;
-        for (CWnd* c : dlg.GetChildren()) {
-            if (!c->IsWindowVisible()) continue;
-            CRect r;
-            c->GetWindowRect(&r);
-            dlg.ScreenToClient(&r);
-            const std::string name = std::to_string(c->GetDlgCtrlID()) + " \"" + c->GetWindowText() + "\"";
-            // A combo box counts with its closed height; its list may drop past the dialog.
-            if (c->GetKind() == WndKind::ComboBox)
-                if (wxWindow* w = wxui::WindowOf(c)) r.bottom = r.top + w->GetSize().y;
-            if (r.left < client.left || r.top < client.top || r.right > client.right || r.bottom > client.bottom)
-                out.push_back(name + " lies outside the dialog");
-            if (c->GetKind() == WndKind::Button && (c->GetStyle() & 0xF) == BS_GROUPBOX) continue;
-            for (const auto& p : placed)
-                if (std::max(p.first.left, r.left) < std::min(p.first.right, r.right) &&
-                    std::max(p.first.top, r.top) < std::min(p.first.bottom, r.bottom))
-                    out.push_back(name + " overlaps " + p.second);
-            placed.push_back({r, name});
-        }
-        return out;
     }
 
     std::vector<std::string> faults;
@@ -321,7 +293,7 @@ TEST_F(FranchiseGui, TrendsSalaryLevelsAndTheNameEditors) {
         .Then("the city editor shows whole", nullptr,
               [&] {
                   wxui::CaptureScreen().SaveFile(ShotPath("franchise-city-names.png"), wxBITMAP_TYPE_PNG);
-                  for (const std::string& f : LayoutFaults(*cities)) faults.push_back("city names: " + f);
+                  for (const std::string& f : LayoutFaults(*cities, true)) faults.push_back("city names: " + f);
                   return true;
               })
         .Then(
@@ -334,7 +306,7 @@ TEST_F(FranchiseGui, TrendsSalaryLevelsAndTheNameEditors) {
         .Then("the nickname editor shows whole", nullptr,
               [&] {
                   wxui::CaptureScreen().SaveFile(ShotPath("franchise-nicknames.png"), wxBITMAP_TYPE_PNG);
-                  for (const std::string& f : LayoutFaults(*nicknames)) faults.push_back("nicknames: " + f);
+                  for (const std::string& f : LayoutFaults(*nicknames, true)) faults.push_back("nicknames: " + f);
                   return true;
               })
         .Then(
