@@ -1,5 +1,9 @@
 #include "app/PlayerReportScreens.h"
 
+#include <cstring>
+
+#include "franchise/FranchiseSalaryLevelsDlg.h"
+#include "franchise/HomeTownDlg.h"
 #include "history/SeasonStatsDlg.h"
 #include "personnel/ContractDlg.h"
 #include "teamplan/KnownFormationsDlg.h"
@@ -40,12 +44,34 @@ void OpenSeasonStatistics(CPlayerReportDlg& report, int year) {
     games.DoModal();
 }
 
+// The player's home town on his state's map.
+void OpenHomeTown(CPlayerReportDlg& report) {
+    CHomeTownDlg town;
+    town.m_pBlocks = report.m_pBlocks;
+    town.m_pColors = report.m_pColors;
+    std::memcpy(town.m_anTeamCity, report.m_nTeamCities, sizeof town.m_anTeamCity);
+    std::memcpy(town.m_szNicknames, report.m_szNicknames, sizeof town.m_szNicknames);
+    town.m_nMode = CHomeTownDlg::kPlayerTown;
+    town.m_nIndex = report.Player();
+    town.BuildTeamLabels();
+    town.DoModal();
+}
+
+void OpenFranchiseSalaries(CPlayerReportDlg& report) {
+    CFranchiseSalaryLevelsDlg levels;
+    levels.m_pBlocks = report.m_pBlocks;
+    levels.m_pColors = report.m_pColors;
+    levels.DoModal();
+}
+
 }  // namespace
 
 PlayerReportScreens MakePlayerReportScreens() {
     PlayerReportScreens screens;
     screens.contract = OpenContract;
     screens.seasonStatistics = OpenSeasonStatistics;
+    screens.homeTown = OpenHomeTown;
+    screens.franchiseSalaries = OpenFranchiseSalaries;
     screens.knownFormations = OpenKnownFormations;
     return screens;
 }
