@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/EmailDlg.h"
+#include "app/RosterScreens.h"
 #include "platform/DataExchange.h"
 #include "season/Standings.h"
 #include "season/WeekScoreboardDlg.h"
@@ -25,16 +26,16 @@ const DialogTemplate kSimulation = {
     WS_CHILD | WS_CAPTION | WS_SYSMENU,
     WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
-// The commands in row order. The team summary, scouting report, standings, schedule and
-// power-ratings screens have not landed: their commands have no opener (drawn greyed).
+// The commands in row order. The team summary, standings and schedule screens have not
+// landed: their commands have no opener (drawn greyed).
 const CommandEntry<CSimulationDlg> kCommandTable[CSimulationDlg::kCommands] = {
     {"Simulate Games", kLightBlue, &CSimulationDlg::OpenScoreboard},
     {"View Team Summary", kLightBlue, nullptr},
-    {"View Scouting Report", kLightBlue, nullptr},
+    {"View Scouting Report", kLightBlue, &CSimulationDlg::OpenScoutingScreen},
     {"View Full Standings", kLightBlue, nullptr},
     {"View Exhibition Standings", kLightBlue, nullptr},
     {"View Schedules", kLightBlue, nullptr},
-    {"View Power Ratings", kLightBlue, nullptr},
+    {"View Power Ratings", kLightBlue, &CSimulationDlg::OpenScoutingScreen},
 };
 }  // namespace
 
@@ -231,10 +232,18 @@ void CSimulationDlg::OpenScoreboard(int) {
     board.m_refreshSimulation = [this] {
         if (m_bCreated) FillLists();
     };
+    board.m_openPreview = [this](int first, int second, int site, int spread) {
+        OpenGamePreview(*m_pBlocks, first, second, site, spread);
+    };
     board.DoModal();
     settings.SetShowGamesMode(board.m_nWatch);
     m_nGameSpeed = board.m_nGameSpeed;
     AfterScoreboardVisit(stageBefore, nextLog, nextBox, board.m_bSeasonComplete);
+}
+
+void CSimulationDlg::OpenScoutingScreen(int command) {
+    if (command == 2) OpenScoutingReport(*m_pBlocks);
+    else OpenPowerRatings(*m_pBlocks);
 }
 
 void CSimulationDlg::FillStandings() {
