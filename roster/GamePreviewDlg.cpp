@@ -13,21 +13,21 @@ constexpr int kPillCell = 19;
 const DialogTemplate kTemplate = {
     CGamePreviewDlg::IDD,
     "Game Preview",
-    {0, 0, 394, 266},
+    {0, 0, 394, 204},
     {"Arial", 8},
     {
         {CGamePreviewDlg::IDC_COMPARISONS,
          Ctl::ReportList,
-         {7, 7, 380, 206},
+         {7, 7, 380, 148},
          "",
          LVS_REPORT | LVS_SINGLESEL | LVS_OWNERDRAWFIXED | WS_TABSTOP,
          WS_EX_CLIENTEDGE},
         {IDC_STATIC,
          Ctl::Static,
-         {7, 218, 380, 18},
+         {7, 160, 380, 10},
          "Previews are courtesy of a general review from all of the scouts currently employed in the league.",
          SS_CENTER},
-        {IDOK, Ctl::Button, {167, 244, 60, 14}, "Exit", BS_OWNERDRAW | WS_TABSTOP},
+        {IDOK, Ctl::Button, {167, 183, 60, 14}, "Exit", BS_OWNERDRAW | WS_TABSTOP},
     },
     DS_CENTER};
 

@@ -12,12 +12,12 @@ constexpr int kRatingBarCell = 13;
 const DialogTemplate kTemplate = {
     CPowerRatingsDlg::IDD,
     "Power Ratings",
-    {0, 0, 380, 250},
+    {0, 0, 380, 196},
     {"Arial", 8},
     {
-        {CPowerRatingsDlg::IDC_AMERICAN, Ctl::ReportList, {7, 7, 180, 214}, "", kList, WS_EX_CLIENTEDGE},
-        {CPowerRatingsDlg::IDC_NATIONAL, Ctl::ReportList, {193, 7, 180, 214}, "", kList, WS_EX_CLIENTEDGE},
-        {IDOK, Ctl::Button, {160, 229, 60, 14}, "Exit", BS_OWNERDRAW | WS_TABSTOP},
+        {CPowerRatingsDlg::IDC_AMERICAN, Ctl::ReportList, {7, 7, 180, 162}, "", kList, WS_EX_CLIENTEDGE},
+        {CPowerRatingsDlg::IDC_NATIONAL, Ctl::ReportList, {193, 7, 180, 162}, "", kList, WS_EX_CLIENTEDGE},
+        {IDOK, Ctl::Button, {160, 175, 60, 14}, "Exit", BS_OWNERDRAW | WS_TABSTOP},
     },
     DS_CENTER};
 

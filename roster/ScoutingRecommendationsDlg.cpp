@@ -12,7 +12,7 @@ constexpr DWORD kCombo = CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS 
 // second; the results under them and Exit centred along the bottom.
 DialogTemplate MakeTemplate() {
     using R = CScoutingRecommendationsDlg;
-    DialogTemplate t{R::IDD, "Scouting Recommendations", {0, 0, 330, 250}, {"Arial", 8}, {}, DS_CENTER};
+    DialogTemplate t{R::IDD, "Scouting Recommendations", {0, 0, 330, 292}, {"Arial", 8}, {}, DS_CENTER};
     auto& c = t.controls;
     c.push_back({IDC_STATIC, Ctl::GroupBox, {7, 4, 316, 68}, "Select search parameters for your scouting staff"});
     c.push_back({IDC_STATIC, Ctl::Static, {14, 17, 50, 8}, "Position"});
@@ -33,11 +33,11 @@ DialogTemplate MakeTemplate() {
     c.push_back({R::IDC_SEARCH, Ctl::Button, {248, 52, 68, 14}, "&Search", kButton});
     c.push_back({R::IDC_RESULTS,
                  Ctl::ReportList,
-                 {7, 78, 316, 145},
+                 {7, 78, 316, 187},
                  "",
                  LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED | WS_TABSTOP,
                  WS_EX_CLIENTEDGE});
-    c.push_back({IDOK, Ctl::Button, {135, 229, 60, 14}, "Exit", kButton});
+    c.push_back({IDOK, Ctl::Button, {135, 271, 60, 14}, "Exit", kButton});
     return t;
 }
 const DialogTemplate kTemplate = MakeTemplate();

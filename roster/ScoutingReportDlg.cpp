@@ -15,7 +15,7 @@ constexpr DWORD kList = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWN
 // bottom the rushing tables, the passing tables and the injured players, Exit centred below.
 DialogTemplate MakeTemplate() {
     using R = CScoutingReportDlg;
-    DialogTemplate t{R::IDD, "Scouting Report", {0, 0, 480, 298}, {"Arial", 8}, {}, DS_CENTER};
+    DialogTemplate t{R::IDD, "Scouting Report", {0, 0, 564, 298}, {"Arial", 8}, {}, DS_CENTER};
     auto& c = t.controls;
     c.push_back({IDC_STATIC, Ctl::Static, {7, 9, 20, 8}, "Team"});
     c.push_back({R::IDC_TEAM,
@@ -23,14 +23,14 @@ DialogTemplate MakeTemplate() {
                  {30, 7, 150, 200},
                  "",
                  CBS_DROPDOWNLIST | CBS_SORT | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP});
-    c.push_back({R::IDC_OFFENSE, Ctl::ReportList, {7, 24, 230, 118}, "", kList, WS_EX_CLIENTEDGE});
-    c.push_back({R::IDC_DEFENSE, Ctl::ReportList, {243, 24, 230, 118}, "", kList, WS_EX_CLIENTEDGE});
-    c.push_back({R::IDC_RUSHING_OFFENSE, Ctl::ReportList, {7, 148, 150, 60}, "", kList, WS_EX_CLIENTEDGE});
-    c.push_back({R::IDC_RUSHING_DEFENSE, Ctl::ReportList, {7, 212, 150, 60}, "", kList, WS_EX_CLIENTEDGE});
-    c.push_back({R::IDC_PASSING_OFFENSE, Ctl::ReportList, {163, 148, 190, 60}, "", kList, WS_EX_CLIENTEDGE});
-    c.push_back({R::IDC_PASSING_DEFENSE, Ctl::ReportList, {163, 212, 190, 60}, "", kList, WS_EX_CLIENTEDGE});
-    c.push_back({R::IDC_INJURED, Ctl::ReportList, {359, 148, 114, 124}, "", kList, WS_EX_CLIENTEDGE});
-    c.push_back({IDOK, Ctl::Button, {210, 278, 60, 14}, "Exit", BS_OWNERDRAW | WS_TABSTOP});
+    c.push_back({R::IDC_OFFENSE, Ctl::ReportList, {7, 24, 272, 118}, "", kList, WS_EX_CLIENTEDGE});
+    c.push_back({R::IDC_DEFENSE, Ctl::ReportList, {285, 24, 272, 118}, "", kList, WS_EX_CLIENTEDGE});
+    c.push_back({R::IDC_RUSHING_OFFENSE, Ctl::ReportList, {7, 148, 170, 60}, "", kList, WS_EX_CLIENTEDGE});
+    c.push_back({R::IDC_RUSHING_DEFENSE, Ctl::ReportList, {7, 212, 170, 60}, "", kList, WS_EX_CLIENTEDGE});
+    c.push_back({R::IDC_PASSING_OFFENSE, Ctl::ReportList, {183, 148, 218, 60}, "", kList, WS_EX_CLIENTEDGE});
+    c.push_back({R::IDC_PASSING_DEFENSE, Ctl::ReportList, {183, 212, 218, 60}, "", kList, WS_EX_CLIENTEDGE});
+    c.push_back({R::IDC_INJURED, Ctl::ReportList, {407, 148, 150, 124}, "", kList, WS_EX_CLIENTEDGE});
+    c.push_back({IDOK, Ctl::Button, {252, 278, 60, 14}, "Exit", BS_OWNERDRAW | WS_TABSTOP});
     return t;
 }
 const DialogTemplate kTemplate = MakeTemplate();
