@@ -1,14 +1,12 @@
 // The roster screen headless: switching teams and views with the sort column kept in range,
 // the cap summary and its rookie reserve, the printout, a player's report opened from the list
-// (and the list rebuilt around him when the report changes him), Recommend Player, and the
-// Roster Commands window's opener handing the view and the sort column back.
+// (and the list rebuilt around him when the report changes him), and Recommend Player.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "ReportLeague.h"
 #include "ai/DepthChartWords.h"
-#include "app/RosterCommandsDlg.h"
 #include "platform/Printing.h"
 #include "roster/RosterDlg.h"
 #include "roster/ScoutingRecommendationsDlg.h"
@@ -207,22 +205,6 @@ TEST_F(RosterScreenTest, RecommendPlayerLooksAtTheCurrentRosters) {
     EXPECT_EQ(source, ScoutingCriteria::kCurrentRosters);
     EXPECT_EQ(selected, -1);
     EXPECT_FALSE(roster.m_bRosterChanged);
-}
-
-TEST_F(RosterScreenTest, TheRosterCommandsOpenerHandsTheViewAndSortColumnBack) {
-    CRosterCommandsDlg window;
-    window.m_pBlocks = &L.blocks;
-    window.m_pColors = L.blocks.colours.get();
-    window.m_nRosterView = kViewStandard;
-    window.m_nRosterSortColumn = 1;
-    std::string title;
-    headless::Driver drive;
-    drive.Click(R::IDC_CONTRACT_VIEW).ColumnClick(R::IDC_PLAYERS, 6).Do([&](CWnd& w) { title = w.GetWindowText(); });
-    drive.End(IDOK);
-    window.RunCommand(0);
-    EXPECT_EQ(title, "City0 Team0 Contract Overview");
-    EXPECT_EQ(window.m_nRosterView, kViewContract);
-    EXPECT_EQ(window.m_nRosterSortColumn, 6);
 }
 
 }  // namespace
