@@ -13,7 +13,7 @@ constexpr int kPillCell = 19;
 const DialogTemplate kTemplate = {
     CGamePreviewDlg::IDD,
     "Game Preview",
-    {0, 0, 394, 204},
+    {0, 0, 394, 197},
     {"Arial", 8},
     {
         {CGamePreviewDlg::IDC_COMPARISONS,
@@ -27,7 +27,7 @@ const DialogTemplate kTemplate = {
          {7, 160, 380, 10},
          "Previews are courtesy of a general review from all of the scouts currently employed in the league.",
          SS_CENTER},
-        {IDOK, Ctl::Button, {167, 183, 60, 14}, "Exit", BS_OWNERDRAW | WS_TABSTOP},
+        {IDOK, Ctl::Button, {167, 176, 60, 14}, "Exit", BS_OWNERDRAW | WS_TABSTOP},
     },
     DS_CENTER};
 
