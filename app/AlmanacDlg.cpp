@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "app/PlayerReportScreens.h"
+#include "history/IndividualStatsDlg.h"
+#include "history/TeamStatsDlg.h"
 #include "personnel/PastFirstSelectionsDlg.h"
 #include "platform/DataExchange.h"
 
@@ -25,16 +28,17 @@ const DialogTemplate kAlmanac = {
     WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
 // An entry: its command (text, icon and the screen it opens) and the refusal it meets while
-// it is not available. Of the statistics, records, honours and franchise screens only the past
-// first selections have landed: every other entry is without an opener (drawn greyed).
+// it is not available. Of the statistics, records, honours and franchise screens the individual
+// and team statistics and the past first selections have landed: every other entry is without
+// an opener (drawn greyed).
 struct Entry {
     CommandEntry<CAlmanacDlg> command;
     const char* title;  // refusal, when the entry can be unavailable
     const char* message;
 };
 const Entry kEntryTable[CAlmanacDlg::kEntries] = {
-    {{"Individual Statistics", 113, nullptr}, nullptr, nullptr},
-    {{"Team Statistics", 113, nullptr}, nullptr, nullptr},
+    {{"Individual Statistics", 113, &CAlmanacDlg::OpenIndividualStats}, nullptr, nullptr},
+    {{"Team Statistics", 113, &CAlmanacDlg::OpenTeamStats}, nullptr, nullptr},
     {{"Team versus Team", 113, nullptr}, nullptr, nullptr},
     {{"Team Performances", 113, nullptr}, nullptr, nullptr},
     {{"Quorvane Bowl Winners", 113, nullptr},
@@ -166,3 +170,25 @@ void CAlmanacDlg::OpenFirstSelections(int) {
 }
 
 void CAlmanacDlg::ApplyColors() { ApplyColorsToCommandList(m_list); }
+
+void CAlmanacDlg::FillScreenInputs(HistoryScreenInputs& screen) {
+    screen.FillInputs(*m_pBlocks, m_pColors, m_szTeamNames, m_nTeamCities);
+    LeagueBlocks* blocks = m_pBlocks;
+    screen.m_openPlayerReport = [blocks](const std::vector<int>& players, int position) {
+        OpenPlayerReport(*blocks, players, position);
+    };
+}
+
+void CAlmanacDlg::OpenIndividualStats(int) {
+    if (!m_pBlocks || !m_pBlocks->LeagueLoaded()) return;
+    CIndividualStatsDlg stats;
+    FillScreenInputs(stats);
+    stats.DoModal();
+}
+
+void CAlmanacDlg::OpenTeamStats(int) {
+    if (!m_pBlocks || !m_pBlocks->LeagueLoaded()) return;
+    CTeamStatsDlg stats;
+    FillScreenInputs(stats);
+    stats.DoModal();
+}

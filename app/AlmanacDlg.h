@@ -3,6 +3,7 @@
 // and cities. Lists with nothing to show in the first season are marked "##" and answer a
 // click with a message.
 #include "app/CommandWindow.h"
+#include "history/HistoryScreen.h"
 
 class CAlmanacDlg : public CCommandWindow {
 public:
@@ -25,7 +26,10 @@ public:
     static int EntryIcon(int entry);
     // Whether the entry's screen has landed (its row in kEntryTable has an opener).
     static bool IsBuilt(int entry);
-    // The openers of the entries whose screens have landed: First Draft Pick.
+    // The openers of the entries whose screens have landed: the individual and team
+    // statistics, First Draft Pick.
+    void OpenIndividualStats(int entry);
+    void OpenTeamStats(int entry);
     void OpenFirstSelections(int entry);
 
     CMarrList m_list;
@@ -38,6 +42,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The league, the colours, the team names and the player report's opener.
+    void FillScreenInputs(HistoryScreenInputs& screen);
     int Histories() const;
     int FirstAward() const;
 };

@@ -23,7 +23,7 @@ const StageAction kActions[] = {
     {kPhaseFreeAgency, 1, &CLeagueYear::AmateurDraftStage, true},
     {kPhaseFreeAgency, 2, &CLeagueYear::ContinueFreeAgency, true},
     {kPhaseAmateurDraft, 1, &CLeagueYear::AmateurDraftStage, true},
-    {kPhaseBeforeTrainingCamp, 1, &CLeagueYear::BeginTrainingCamp, false},
+    {kPhaseBeforeTrainingCamp, 1, &CLeagueYear::BeginTrainingCamp, true},
     {kPhaseBeforeExpansionDraft, 1, &CLeagueYear::BeginExpansionDraft, true},
     {kPhaseBeforeExpansionDraft, 2, &CLeagueYear::SetProtectionList, true},
     {kPhaseBeforeAmateurDraft, 1, &CLeagueYear::AmateurDraftStage, true},
@@ -49,11 +49,6 @@ CLeagueYear::CLeagueYear(LeagueBlocks& blocks, CLeagueLogic& logic, LeagueYearHo
 
 bool CLeagueYear::Available(const LeagueBlocks& blocks, int button) {
     const StageAction* a = Find(blocks, button);
-    return a != nullptr && a->built;
-}
-
-bool CLeagueYear::Built(int phase, int button) {
-    const StageAction* a = Find(phase, button);
     return a != nullptr && a->built;
 }
 

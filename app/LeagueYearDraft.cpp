@@ -6,6 +6,7 @@
 
 #include "app/PlayerReportScreens.h"
 #include "app/RosterScreens.h"
+#include "franchise/CountyVote.h"
 #include "personnel/AmateurDraftDlg.h"
 #include "personnel/DraftClassFile.h"
 #include "personnel/DraftStage.h"
@@ -53,6 +54,7 @@ void CLeagueYear::AmateurDraftStage() {
     if (dlg.m_bDraftCompleted && state.Phase() == kPhaseAmateurDraft) {
         Wait(true);
         FinishAmateurDraft(m_blocks, m_logic);
+        HoldStadiumVotes(m_logic);
         Wait(false);
     }
     Refresh();

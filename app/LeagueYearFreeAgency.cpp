@@ -7,8 +7,10 @@
 #include <cstring>
 
 #include "ai/ComputerManager.h"
+#include "ai/ComputerTrades.h"
 #include "app/PlayerReportScreens.h"
 #include "app/RosterScreens.h"
+#include "franchise/StadiumPlans.h"
 #include "personnel/DraftClass.h"
 #include "personnel/FreeAgencyWeek.h"
 #include "personnel/FreeAgentOffersDlg.h"
@@ -37,8 +39,8 @@ void CLeagueYear::BeginFreeAgency() {
         player.SetFutureOverall(m_logic.OverallRating(p, 1));
         player.SetHidden(2, m_logic.ExperienceScaledValue(p));
     }
-    // Computer trades fill in here: five trade rounds, then five trade offers to the user.
-    // Stadium plans fill in here: the computer clubs plan their stadiums.
+    CComputerTrades(m_logic).RunTradeRounds(5, 5);
+    PlanComputerStadiums(m_logic);
     manager.AiFranchiseDesignations();
     BuildOfferSheets(m_blocks);
     Wait(false);

@@ -1,6 +1,8 @@
 #include "app/PlayerReportScreens.h"
 
+#include "history/SeasonStatsDlg.h"
 #include "personnel/ContractDlg.h"
+#include "teamplan/KnownFormationsDlg.h"
 
 namespace {
 
@@ -18,11 +20,33 @@ bool OpenContract(CPlayerReportDlg& report, bool mayNegotiate) {
     return dlg.m_bContractDone;
 }
 
+// The formations a quarterback knows, under his name.
+void OpenKnownFormations(CPlayerReportDlg& report, const int (&known)[18]) {
+    CKnownFormationsDlg dlg;
+    dlg.m_pColors = report.m_pColors;
+    dlg.m_strPlayerName = report.PlayerName().substr(0, 79);
+    for (int f = 0; f < 18; ++f) dlg.m_nKnown[f] = known[f];
+    dlg.DoModal();
+}
+
+// The player's games of one season in the category the report shows.
+void OpenSeasonStatistics(CPlayerReportDlg& report, int year) {
+    CSeasonStatsDlg games;
+    games.FillInputs(*report.m_pBlocks, report.m_pColors, report.m_szNicknames, report.m_nTeamCities);
+    games.m_strPlayerName = report.PlayerName();
+    games.m_nCategory = report.Category();
+    games.m_nYear = year;
+    games.m_nPlayer = report.Player();
+    games.DoModal();
+}
+
 }  // namespace
 
 PlayerReportScreens MakePlayerReportScreens() {
     PlayerReportScreens screens;
     screens.contract = OpenContract;
+    screens.seasonStatistics = OpenSeasonStatistics;
+    screens.knownFormations = OpenKnownFormations;
     return screens;
 }
 

@@ -1,6 +1,7 @@
 #include "app/RosterScreens.h"
 
 #include "app/PlayerReportScreens.h"
+#include "history/TeamScheduleDlg.h"
 #include "roster/GamePreviewDlg.h"
 #include "roster/PowerRatingsDlg.h"
 #include "roster/RosterStrengthDlg.h"
@@ -35,6 +36,17 @@ void OpenPowerRatings(LeagueBlocks& blocks) {
     if (!blocks.LeagueLoaded()) return;
     CPowerRatingsDlg dlg;
     dlg.FillInputs(blocks);
+    // A team's regular-season schedule.
+    dlg.m_openTeamSchedule = [&blocks](int team) {
+        CTeamScheduleDlg schedule;
+        schedule.FillInputs(blocks, blocks.colours.get());
+        schedule.m_openPlayerReport = [&blocks](const std::vector<int>& players, int position) {
+            OpenPlayerReport(blocks, players, position);
+        };
+        schedule.m_nTeam = team;
+        schedule.m_nSeasonPart = kScheduleRegularSeason;
+        schedule.DoModal();
+    };
     dlg.DoModal();
 }
 

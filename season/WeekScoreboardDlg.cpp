@@ -125,6 +125,8 @@ void CWeekScoreboardDlg::BindLeague() {
     m_driver.m_pStateAbbrevs = m_pBlocks->stateAbbrevs.data();
     m_driver.m_nWatch = m_nWatch;
     m_driver.m_nGameSpeed = m_nGameSpeed;
+    // A shown game's window opens over the scoreboard.
+    m_driver.m_pParentWnd = this;
 }
 
 std::string CWeekScoreboardDlg::Caption(int year, int entry) {

@@ -154,7 +154,7 @@ TEST_F(LeagueShellTest, CommandsWithoutTheirScreenAreGreyedAndInert) {
             headless::ClickRow(*w.window, w.listId, row);
         }
     }
-    EXPECT_GT(unbuilt, 60);
+    EXPECT_GT(unbuilt, 0) << "some command is still waiting for its screen";
     EXPECT_TRUE(headless::Messages().empty()) << headless::Messages()[0].title;
     EXPECT_TRUE(CSimulationDlg::IsBuilt(0));
     EXPECT_TRUE(CGameOptionsListDlg::IsBuilt(CGameOptionsListDlg::kGlobalOptions));

@@ -1,12 +1,14 @@
 // The screens as the command windows open them: View Rosters hands the view and the sort
 // column back to the Roster Commands window, View Roster Strengths opens its table, the
 // Simulation window's Scouting Report opens on the coming opponent and View Power Ratings on
-// the conferences, and the week scoreboard's Preview column opens the preview of its game.
+// the conferences (a team's row opening its schedule), and the week scoreboard's Preview column
+// opens the preview of its game.
 #include <gtest/gtest.h>
 
 #include "ReportLeague.h"
 #include "app/RosterCommandsDlg.h"
 #include "app/SimulationDlg.h"
+#include "history/TeamScheduleDlg.h"
 #include "roster/GamePreviewDlg.h"
 #include "roster/PowerRatingsDlg.h"
 #include "roster/RosterDlg.h"
@@ -56,15 +58,23 @@ TEST(RosterOpeners, TheSimulationWindowAndTheScoreboardsPreview) {
     L.blocks.settings->SetCityCount(32);
     CSimulationDlg window;
     GiveLeague(window, L);
-    int shown = -1, americanRows = 0;
-    headless::Driver report, ratings;
+    int shown = -1, americanRows = 0, clicked = -1, scheduled = -1;
+    headless::Driver report, ratings, schedule;
     report.Do([&](CWnd& w) { shown = static_cast<CScoutingReportDlg&>(w).ShownTeam(); }).End(IDOK);
-    ratings.Do([&](CWnd& w) { americanRows = static_cast<CPowerRatingsDlg&>(w).m_lstAmerican.GetItemCount(); })
+    ratings
+        .Do([&](CWnd& w) {
+            auto& list = static_cast<CPowerRatingsDlg&>(w).m_lstAmerican;
+            americanRows = list.GetItemCount();
+            clicked = static_cast<int>(list.GetItemData(1));
+        })
+        .ClickRow(CPowerRatingsDlg::IDC_AMERICAN, 1)
         .End(IDOK);
+    schedule.Do([&](CWnd& w) { scheduled = static_cast<CTeamScheduleDlg&>(w).m_nTeam; }).End(IDOK);
     window.RunCommand(2);
     window.RunCommand(6);
     EXPECT_EQ(shown, opponent);
     EXPECT_GT(americanRows, 0);
+    EXPECT_EQ(scheduled, clicked) << "a click on a team opens its schedule";
 
     CWeekScoreboardDlg::GameRow game;
     std::string title, spreadRow;
