@@ -33,6 +33,8 @@ public:
     void OpenPersonnelScreen(int command);
     void OpenDraftOrder(int command);
     void OpenTeamPlanScreen(int command);
+    // View Rosters and View Roster Strengths.
+    void OpenRosterScreen(int command);
 
     // Rules, callable without a window.
     static const char* CommandText(int command);
