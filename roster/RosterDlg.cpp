@@ -120,7 +120,6 @@ DialogTemplate MakeTemplate() {
 const DialogTemplate kTemplate = MakeTemplate();
 
 constexpr const char* kFreeAgentsName = " Free Agents";
-constexpr int kLatched = 2, kReleased = 1;
 constexpr int kColumnShares = 500;
 
 }  // namespace
@@ -228,7 +227,7 @@ void CRosterDlg::Rebind() {
 
 void CRosterDlg::LatchViewButton() {
     for (int v = 0; v < kRosterViews; ++v) {
-        m_btnView[v].m_nMode = v == m_nView ? kLatched : kReleased;
+        m_btnView[v].SetLatched(v == m_nView);
         m_btnView[v].Invalidate();
     }
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "controls/ReportPrinter.h"
-#include "league/TextCompare.h"
+#include "platform/TextCompare.h"
 #include "platform/DataExchange.h"
 
 namespace {

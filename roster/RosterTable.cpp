@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "ai/DepthChartWords.h"
-#include "league/TextCompare.h"
+#include "platform/TextCompare.h"
 #include "platform/ListCtrl.h"
 #include "roster/RosterTexts.h"
 
