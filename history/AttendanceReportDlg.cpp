@@ -4,7 +4,7 @@
 
 #include "history/RecordText.h"
 #include "history/StatText.h"
-#include "league/TextCompare.h"
+#include "platform/TextCompare.h"
 #include "platform/DataExchange.h"
 
 namespace {

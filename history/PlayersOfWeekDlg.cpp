@@ -1,6 +1,6 @@
 #include "history/PlayersOfWeekDlg.h"
 
-#include "league/TextCompare.h"
+#include "platform/TextCompare.h"
 #include "platform/DataExchange.h"
 
 namespace {

@@ -24,6 +24,9 @@ void BitmapSink::Plot(int x, int y, COLORREF c) {
 }
 
 void BitmapSink::Touch() {
+    // A generation no bitmap has had: a bitmap made where a freed one lay (a picture composed
+    // anew for each paint) never takes up the old one's, so no cached conversion of the old
+    // pixels is shown for it.
     if (m_target) m_target->generation = NextBitmapGeneration();
 }
 
