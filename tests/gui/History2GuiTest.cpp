@@ -27,8 +27,7 @@
 #include "season/StageBar.h"
 #include "season/WeekDriver.h"
 #include "storage/NewLeague.h"
-#include "tools/autoplay/AutoplayLeague.h"
-#include "tools/autoplay/AutoplayYear.h"
+#include "history/PlayedLeague.h"
 #include "GuiScript.h"
 #include "ScreenCheck.h"
 #include "ShellGuiTest.h"
@@ -71,22 +70,6 @@ CWnd* Drawn(CWnd* screen) {
 
 class History2Gui : public ShellGuiTest {
 protected:
-    static bool PlaySeason(AutoplayLeague& league) {
-        LeagueBlocks& b = league.blocks;
-        CWeekDriver driver(league.logic);
-        driver.m_pRecordBook = b.recordBook.get();
-        driver.m_pWeekPerformance = b.weekPerformances.data();
-        driver.m_pPlayCalls = b.playCalls.empty() ? nullptr : b.playCalls.data();
-        driver.m_pStateAbbrevs = b.stateAbbrevs.empty() ? nullptr : b.stateAbbrevs.data();
-        driver.PrepareIfNeeded();
-        LeagueState& state = *b.state;
-        while (state.Stage() < kStageSeasonComplete) {
-            if (!driver.PlayStage()) return false;
-            state.SetPhase(PhaseForStage(state.Stage(), state.Stage() == kStageSeasonComplete));
-        }
-        return true;
-    }
-
     // Six league years played headless as the autoplay harness plays them; the view then holds
     // the league at the end of its sixth season, the user at the helm of its most prestigious
     // club.
@@ -99,17 +82,7 @@ protected:
             choices.seed = 7;
             choices.install = QRV_BUILD_INSTALL_DIR;
             ASSERT_TRUE(league.Build(choices, error)) << error;
-            LeagueYearHost host;
-            host.saveGame = [] { return true; };
-            CLeagueYear year(league.blocks, league.logic, host);
-            for (int y = 1; y <= 6 && error.empty(); ++y) {
-                if (!PlaySeason(league)) error = "a season did not finish";
-                for (int presses = 0; y < 6 && error.empty() && presses < 200; ++presses) {
-                    if (league.blocks.state->Phase() <= kPhaseAfterDeadline) break;
-                    if (AutoplayOffseasonStep(league, year, error) != AutoplayStepResult::Moved) break;
-                    league.logic.Attach(league.blocks);
-                }
-            }
+            PlayAutoplayYears(league, 6, error);
             ASSERT_TRUE(error.empty()) << error;
             headless::Reset();
             // The league keeps the view's universe folder and files (its own goes with it); its

@@ -12,10 +12,7 @@
 #include "history/AwardBannerDlg.h"
 #include "history/ChooseNewJobDlg.h"
 #include "platform/Headless.h"
-#include "season/StageBar.h"
-#include "season/WeekDriver.h"
-#include "tools/autoplay/AutoplayLeague.h"
-#include "tools/autoplay/AutoplayYear.h"
+#include "PlayedLeague.h"
 
 namespace {
 
@@ -24,21 +21,6 @@ constexpr int kYears = 6;
 
 class PlayedYears : public ::testing::Test {
 protected:
-    static bool PlaySeason(AutoplayLeague& league) {
-        LeagueBlocks& b = league.blocks;
-        CWeekDriver driver(league.logic);
-        driver.m_pRecordBook = b.recordBook.get();
-        driver.m_pWeekPerformance = b.weekPerformances.data();
-        driver.m_pPlayCalls = b.playCalls.empty() ? nullptr : b.playCalls.data();
-        driver.m_pStateAbbrevs = b.stateAbbrevs.empty() ? nullptr : b.stateAbbrevs.data();
-        driver.PrepareIfNeeded();
-        LeagueState& state = *b.state;
-        while (state.Stage() < kStageSeasonComplete) {
-            if (!driver.PlayStage()) return false;
-            state.SetPhase(PhaseForStage(state.Stage(), state.Stage() == kStageSeasonComplete));
-        }
-        return true;
-    }
     // Six seasons, each followed by its off-season but the last: the league stands at the end
     // of its sixth season, its awards given, five seasons behind it.
     static void SetUpTestSuite() {
@@ -51,16 +33,7 @@ protected:
             skip = error;
             return;
         }
-        LeagueYearHost host;
-        CLeagueYear year(league->blocks, league->logic, host);
-        for (int y = 1; y <= kYears && skip.empty(); ++y) {
-            if (!PlaySeason(*league)) skip = "season " + std::to_string(y) + " did not finish";
-            for (int presses = 0; y < kYears && skip.empty() && presses < 200; ++presses) {
-                if (league->blocks.state->Phase() <= kPhaseAfterDeadline) break;
-                if (AutoplayOffseasonStep(*league, year, error) != AutoplayStepResult::Moved) skip = error;
-                league->logic.Attach(league->blocks);
-            }
-        }
+        if (!PlayAutoplayYears(*league, kYears, error)) skip = error;
         headless::Reset();
     }
     static void TearDownTestSuite() {
