@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/TradeScreen.h"
 #include "league/TextSlot.h"
 #include "personnel/DraftInfoDlg.h"
 #include "personnel/DraftStage.h"
@@ -29,7 +30,7 @@ const DialogTemplate kRosterCommands = {
     WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
 // The commands in row order. Until a screen lands its commands have no opener (drawn greyed):
-// the roster, strength, cohesion and age screens, trades, the depth charts,
+// the roster, strength, cohesion and age screens, the depth charts,
 // the formation personnel and the game plans.
 const CommandEntry<CRosterCommandsDlg> kCommandTable[CRosterCommandsDlg::kCommands] = {
     {"View Rosters", kGold, nullptr},
@@ -37,7 +38,7 @@ const CommandEntry<CRosterCommandsDlg> kCommandTable[CRosterCommandsDlg::kComman
     {"View Roster Strengths", kGold, nullptr},
     {"View Team Cohesion", kGold, nullptr},
     {"View Average Age", kGold, nullptr},
-    {"Execute Trades", kGold, nullptr},
+    {"Execute Trades", kGold, &CRosterCommandsDlg::OpenTrades},
     {"View Transaction Log", kGold, &CRosterCommandsDlg::OpenPersonnelScreen},
     {"View Draft Order", kGold, &CRosterCommandsDlg::OpenDraftOrder},
     {"Depth Chart - Backfield", kLightBlue, nullptr},
@@ -242,5 +243,8 @@ void CRosterCommandsDlg::OpenDraftOrder(int) {
                    DraftTeamPlace(*m_pBlocks, m_nTeamCities, t).c_str());
     order.DoModal();
 }
+
+// Execute Trades: the trade screen with nothing in the trade, against the first other team.
+void CRosterCommandsDlg::OpenTrades(int) { OpenTradeScreen(*m_pBlocks, m_pColors, TradeScreenOpening{}); }
 
 void CRosterCommandsDlg::ApplyColors() { ApplyColorsToCommandList(m_list); }

@@ -27,9 +27,10 @@ public:
     // cannot.
     CommandRefusal Refusal(int command) const;
     // The openers of the commands whose screens have landed (their rows in kCommandTable):
-    // View Staff (scouts first) and View Transaction Log; View Draft Order.
+    // View Staff (scouts first) and View Transaction Log; View Draft Order; Execute Trades.
     void OpenPersonnelScreen(int command);
     void OpenDraftOrder(int command);
+    void OpenTrades(int command);
 
     // Rules, callable without a window.
     static const char* CommandText(int command);
