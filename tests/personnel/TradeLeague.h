@@ -1,6 +1,7 @@
 #pragma once
 // A league built from the shipped install data, a year on, in the preseason, with the cap
-// doubled so that no trade breaks it unless a test arranges it, nobody reluctant yet, and the
+// doubled so that no trade breaks it unless a test arranges it, nobody reluctant yet, an empty
+// transaction log, and the
 // trade screen bound to it: the user's team 3 against team 5.
 #include <cstring>
 #include <string>
@@ -21,6 +22,7 @@ struct TradeLeague : DraftLeague {
         State().SetStage(kStageFirstExhibition);
         State().SetSalaryCap(State().SalaryCap() * 2);
         for (int t = 0; t < 32; ++t) State().SetRequiredTradeValue(t, 0);
+        for (int i = 0; i < LeagueState::kTransactions; ++i) State().Transaction(i).Clear();
         dlg.m_pBlocks = &B();
         dlg.m_pColors = B().colours.get();
         for (int t = 0; t < 32; ++t) {
