@@ -37,7 +37,7 @@ std::string CTradeDlg::NeedText(int need) {
 int CTradeDlg::PickCapCost(int code) const {
     const int round = code / 100 % 10 + 1;
     const int slot = DraftSlot(code % 100);
-    return DraftPoints(round, slot > 0 ? slot : kUnknownSlot);
+    return CLeagueLogic::PickPointsAt(round, slot > 0 ? slot : kUnknownSlot);
 }
 
 int CTradeDlg::DraftCapPoints(int team) const {

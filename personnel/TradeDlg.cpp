@@ -347,7 +347,8 @@ void CTradeDlg::FillRoster(int side) {
                 list.SetItemText(item, kColSalary, "--");
                 list.SetItemText(item, kColExp, "--");
             }
-    list.SetColumnWidth(kColExp, LVSCW_AUTOSIZE_USEHEADER);
+    // The columns keep their shares: stretched to the client, the last would sit under the
+    // scroll bar.
     list.UpdateStripeBackground();
     m_nSelected[side] = kNone;
 }

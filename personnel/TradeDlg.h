@@ -125,9 +125,6 @@ public:
     Verdict EvaluateOffer(const std::vector<int>& userItems, const std::vector<int>& opponentItems);
     // The points of the coming draft's picks the team holds after giving and receiving picks.
     int DraftPointsAfterTrade(int team, const int gives[kMaxItems], const int receives[kMaxItems]) const;
-    // Points of a pick by round (1-7) and slot (1-32): its rookie's expected cap cost in
-    // minimum-salary units.
-    static int DraftPoints(int round, int slot);
     // The refusal of an offer that falls `shortfall` short of the value test (strength false)
     // or the team-strength test, worded for draft picks when `draft`.
     static const char* ShortfallMessage(bool strength, long long shortfall, bool draft);

@@ -99,21 +99,6 @@ const char* CTradeDlg::ShortfallMessage(bool strength, long long shortfall, bool
     return draft ? bands[band].draft : bands[band].talent;
 }
 
-int CTradeDlg::DraftPoints(int round, int slot) {
-    switch (round) {
-    case 1:
-        if (slot <= 3) return 14;
-        if (slot <= 5) return 10;
-        if (slot <= 9) return 8;
-        if (slot <= 14) return 7;
-        if (slot <= 19) return 6;
-        return 5;
-    case 2: return slot <= 15 ? 4 : 3;
-    case 3: return 2;
-    default: return 1;
-    }
-}
-
 int CTradeDlg::DraftPointsAfterTrade(int team, const int gives[kMaxItems], const int receives[kMaxItems]) const {
     const LeagueState& state = *m_pBlocks->state;
     const int teams = Teams();
@@ -124,7 +109,8 @@ int CTradeDlg::DraftPointsAfterTrade(int team, const int gives[kMaxItems], const
             if (slotTeam < 0 || slotTeam >= TeamRecord::kTeams) continue;
             const int code = TradePick{0, r - 1, slotTeam}.Code();
             const bool owned = state.PickOwner(0, r - 1, slotTeam) == team;
-            if ((owned && !Holds(gives, code)) || (!owned && Holds(receives, code))) points += DraftPoints(r, s);
+            if ((owned && !Holds(gives, code)) || (!owned && Holds(receives, code)))
+                points += CLeagueLogic::PickPointsAt(r, s);
         }
     return points;
 }

@@ -366,7 +366,7 @@ TEST(TradeEvaluation, DraftPointsByRoundAndSlot) {
                  {1, 10, 7}, {1, 14, 7}, {1, 15, 6}, {1, 19, 6}, {1, 20, 5}, {1, 32, 5},
                  {2, 15, 4}, {2, 16, 3}, {3, 1, 2},  {3, 32, 2}, {4, 1, 1},  {7, 32, 1}};
     for (const Case& c : cases)
-        EXPECT_EQ(CTradeDlg::DraftPoints(c.round, c.slot), c.points) << c.round << "/" << c.slot;
+        EXPECT_EQ(CLeagueLogic::PickPointsAt(c.round, c.slot), c.points) << c.round << "/" << c.slot;
 
     TradeLeague L;
     REQUIRE_TRADE_LEAGUE(L);
