@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ai/ComputerTrades.h"
-#include "league/TextCompare.h"
+#include "platform/TextCompare.h"
 #include "personnel/ExpansionDraftDlg.h"
 #include "personnel/PersonnelLists.h"
 #include "personnel/TeamCapNeedsDlg.h"

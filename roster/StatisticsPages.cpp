@@ -247,8 +247,9 @@ int PasserRating(int attempts, int completions, int yards, int touchdowns, int i
     const long long y = Over(yards * 100LL, attempts);
     const long long i = Over(interceptions * 10000LL, attempts);
     const long long t = Over(touchdowns * 10000LL, attempts);
-    // Halves of odd values truncate toward zero as the whole-number terms do.
-    const long long terms[4] = {(c - 3000) / 2, (y - 300) * 5 / 2, 2375 - i * 5 / 2, t * 2};
+    // Halves of odd values truncate toward zero as the whole-number terms do; the
+    // interception term is 2375 - 2.5 i truncated as a whole, not 2375 less a truncated half.
+    const long long terms[4] = {(c - 3000) / 2, (y - 300) * 5 / 2, (4750 - i * 5) / 2, t * 2};
     long long sum = 0;
     for (long long term : terms) sum += std::clamp(term, 0LL, 2375LL);
     return static_cast<int>(sum / 6);

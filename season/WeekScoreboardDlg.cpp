@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "league/TeamLabels.h"
-#include "league/TextCompare.h"
+#include "platform/TextCompare.h"
 #include "platform/DataExchange.h"
 #include "platform/DC.h"
 #include "platform/Loop.h"
@@ -125,6 +125,8 @@ void CWeekScoreboardDlg::BindLeague() {
     m_driver.m_pStateAbbrevs = m_pBlocks->stateAbbrevs.data();
     m_driver.m_nWatch = m_nWatch;
     m_driver.m_nGameSpeed = m_nGameSpeed;
+    // A shown game's window opens over the scoreboard.
+    m_driver.m_pParentWnd = this;
 }
 
 std::string CWeekScoreboardDlg::Caption(int year, int entry) {
@@ -484,7 +486,7 @@ void CWeekScoreboardDlg::ShowWatchSetting() {
     const int ids[3] = {IDC_SHOW_NEVER, IDC_SHOW_OWN_TEAM, IDC_SHOW_ALWAYS};
     for (int i = 0; i < 13; ++i)
         for (int k = 0; k < 3; ++k)
-            if (kButtonIds[i] == ids[k]) m_buttons[i].m_nMode = k == m_driver.m_nWatch ? 2 : 1;
+            if (kButtonIds[i] == ids[k]) m_buttons[i].SetLatched(k == m_driver.m_nWatch);
     Invalidate();
 }
 
