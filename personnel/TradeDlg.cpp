@@ -1,13 +1,14 @@
 #include "personnel/TradeDlg.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "ai/ComputerTrades.h"
-#include "platform/TextCompare.h"
 #include "personnel/ExpansionDraftDlg.h"
 #include "personnel/PersonnelLists.h"
 #include "personnel/TeamCapNeedsDlg.h"
 #include "platform/Edit.h"
+#include "platform/TextCompare.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ const DialogTemplate kTemplate = {
     },
     DS_CENTER};
 
-const int kButtonIds[] = {
+const int kButtonIds[CTradeDlg::kSchemeButtons] = {
     CTradeDlg::IDC_USER_PLAYER_INFO,    CTradeDlg::IDC_USER_ADD_REMOVE,
     CTradeDlg::IDC_SHOP_PLAYER,         CTradeDlg::IDC_OPPONENT_PLAYER_INFO,
     CTradeDlg::IDC_OPPONENT_ADD_REMOVE, CTradeDlg::IDC_SCOUT_OPPONENT,

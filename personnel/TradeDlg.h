@@ -64,6 +64,7 @@ public:
     static constexpr int kNone = -1;
     static constexpr int kPickIcon = 103, kRoomIcon = 109, kNeedIcon = 110;
     static constexpr int kTextSlot = 30;  // team nicknames
+    static constexpr int kSchemeButtons = 10;  // every button of the screen
 
     CTradeDlg();
     ~CTradeDlg() override;
@@ -223,5 +224,5 @@ private:
     int m_nSelected[kSides] = {kNone, kNone};  // the item of the side's latest click
     int m_nSortColumn = kColPlayer;
     char m_szMoney[32] = {};
-    CMarrBtn m_buttons[11];
+    CMarrBtn m_buttons[kSchemeButtons];
 };
