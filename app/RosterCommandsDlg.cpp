@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/RosterScreens.h"
 #include "app/TradeScreen.h"
 #include "league/TextSlot.h"
 #include "personnel/DraftInfoDlg.h"
@@ -44,11 +45,11 @@ const DialogTemplate kRosterCommands = {
     WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
 // The commands in row order. Until a screen lands its commands have no opener (drawn greyed):
-// the roster, strength, cohesion and age screens.
+// the cohesion and age screens.
 const CommandEntry<CRosterCommandsDlg> kCommandTable[CRosterCommandsDlg::kCommands] = {
-    {"View Rosters", kGold, nullptr},
+    {"View Rosters", kGold, &CRosterCommandsDlg::OpenRosterScreen},
     {"View Staff", kGold, &CRosterCommandsDlg::OpenPersonnelScreen},
-    {"View Roster Strengths", kGold, nullptr},
+    {"View Roster Strengths", kGold, &CRosterCommandsDlg::OpenRosterScreen},
     {"View Team Cohesion", kGold, nullptr},
     {"View Average Age", kGold, nullptr},
     {"Execute Trades", kGold, &CRosterCommandsDlg::OpenTrades},
@@ -276,6 +277,12 @@ void CRosterCommandsDlg::OpenPersonnelScreen(int command) {
         fill(report);
         report.DoModal();
     }
+}
+
+// View Rosters, in the view and sort column it had last, and View Roster Strengths.
+void CRosterCommandsDlg::OpenRosterScreen(int command) {
+    if (command == 0) OpenRoster(*m_pBlocks, m_nRosterView, m_nRosterSortColumn);
+    else OpenRosterStrength(*m_pBlocks);
 }
 
 // View Draft Order: the draft information with the window's team cities and the draft's place

@@ -34,6 +34,8 @@ public:
     void OpenDraftOrder(int command);
     void OpenTrades(int command);
     void OpenTeamPlanScreen(int command);
+    // View Rosters and View Roster Strengths.
+    void OpenRosterScreen(int command);
 
     // Rules, callable without a window.
     static const char* CommandText(int command);

@@ -3,7 +3,12 @@
 #include <cstring>
 
 #include "app/PlayerReportScreens.h"
+#include "app/RosterScreens.h"
 #include "personnel/TradeDlg.h"
+
+namespace {
+constexpr int kCurrentRosters = 1;  // the recommendations' source
+}  // namespace
 
 TradeScreenOutcome OpenTradeScreen(LeagueBlocks& blocks, ColorScheme* colors, const TradeScreenOpening& opening) {
     TradeScreenOutcome outcome;
@@ -24,6 +29,9 @@ TradeScreenOutcome OpenTradeScreen(LeagueBlocks& blocks, ColorScheme* colors, co
     std::memcpy(dlg.m_anOpponentItems, opening.opponentItems, sizeof dlg.m_anOpponentItems);
     dlg.m_openPlayerReport = [&blocks](const std::vector<int>& players, int position) {
         return OpenPlayerReport(blocks, players, position).rosterChanged;
+    };
+    dlg.m_openRecommendations = [&blocks] {
+        return OpenScoutingRecommendations(blocks, kCurrentRosters).rosterChanged;
     };
     dlg.DoModal();
     outcome.offerAnswered = dlg.m_bOfferAnswered;

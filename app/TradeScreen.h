@@ -1,7 +1,7 @@
 #pragma once
 // The trade screen as the shell opens it: from the Roster Commands window and the amateur draft
 // with nothing in the trade, and from a computer manager's trade-offer mail filled with his
-// offer. The screen reaches the player report through the shell.
+// offer. The screen reaches the player report and the scouts' recommendations through the shell.
 #include "controls/ColorScheme.h"
 #include "league/LeagueBlocks.h"
 

@@ -2,7 +2,8 @@
 // with it from the e-mail window's Action button; the screen shows as the model draws it, every
 // control inside the dialog; Offer Trade asks to confirm, Yes makes the trade and empties both
 // trade lists, and the answered mail is gone once the screen is left. From the Roster Commands
-// window the screen opens empty, and the keyboard puts a player into the trade.
+// window the screen opens empty, the keyboard puts a player into the trade, and Recommend opens the
+// scouts' recommendations.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "controls/MessageDlg.h"
 #include "league/Random.h"
 #include "personnel/TradeDlg.h"
+#include "roster/ScoutingRecommendationsDlg.h"
 #include "platform/wx/WxBackend.h"
 #include "storage/NewLeague.h"
 #include "DialogChecks.h"
@@ -154,6 +156,7 @@ TEST_F(TradeGui, ExecuteTradesOpensItEmptyAndTheKeyboardAddsAPlayer) {
     view.OnRosterCommands();
     CRosterCommandsDlg& commands = *view.m_pRosterCommands;
     CTradeDlg* trade = nullptr;
+    CScoutingRecommendationsDlg* recommendations = nullptr;
     int secondItem = -1, added = -2;
     GuiScript script;
     script.onFailure = EscapeEveryDialog;
@@ -179,6 +182,13 @@ TEST_F(TradeGui, ExecuteTradesOpensItEmptyAndTheKeyboardAddsAPlayer) {
                 added = static_cast<int>(trade->m_lstTrade[CTradeDlg::kUser].GetItemData(0));
                 return true;
             })
+        .Then(
+            "Recommend opens the scouts' recommendations",
+            [&] { Click(CentreOf(trade->GetDlgItem(CTradeDlg::IDC_RECOMMEND))); },
+            [&] { return Showing(recommendations); })
+        .Then(
+            "Escape closes them", [&] { Type(WXK_ESCAPE, wxMOD_NONE, wxui::WindowOf(recommendations)); },
+            [&] { return ShownDialog<CScoutingRecommendationsDlg>() == nullptr; })
         .Then(
             "Escape closes the screen", [&] { Type(WXK_ESCAPE, wxMOD_NONE, wxui::WindowOf(trade)); },
             [&] { return ShownDialog<CTradeDlg>() == nullptr; });
