@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/RosterScreens.h"
+#include "app/TradeScreen.h"
 #include "league/TextSlot.h"
 #include "history/TeamUnitsReportDlg.h"
 #include "personnel/DraftInfoDlg.h"
@@ -44,15 +45,14 @@ const DialogTemplate kRosterCommands = {
     WS_CHILD | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
     WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
-// The commands in row order. Until a screen lands its commands have no opener (drawn greyed):
-// trades.
+// The commands in row order, each with the screen it opens.
 const CommandEntry<CRosterCommandsDlg> kCommandTable[CRosterCommandsDlg::kCommands] = {
     {"View Rosters", kGold, &CRosterCommandsDlg::OpenRosterScreen},
     {"View Staff", kGold, &CRosterCommandsDlg::OpenPersonnelScreen},
     {"View Roster Strengths", kGold, &CRosterCommandsDlg::OpenRosterScreen},
     {"View Team Cohesion", kGold, &CRosterCommandsDlg::OpenTeamUnitsReport},
     {"View Average Age", kGold, &CRosterCommandsDlg::OpenTeamUnitsReport},
-    {"Execute Trades", kGold, nullptr},
+    {"Execute Trades", kGold, &CRosterCommandsDlg::OpenTrades},
     {"View Transaction Log", kGold, &CRosterCommandsDlg::OpenPersonnelScreen},
     {"View Draft Order", kGold, &CRosterCommandsDlg::OpenDraftOrder},
     {"Depth Chart - Backfield", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
@@ -297,6 +297,9 @@ void CRosterCommandsDlg::OpenDraftOrder(int) {
                    DraftTeamPlace(*m_pBlocks, m_nTeamCities, t).c_str());
     order.DoModal();
 }
+
+// Execute Trades: the trade screen with nothing in the trade, against the first other team.
+void CRosterCommandsDlg::OpenTrades(int) { OpenTradeScreen(*m_pBlocks, m_pColors, TradeScreenOpening{}); }
 
 // The depth-chart, personnel and game-plan screens of the user's team.
 void CRosterCommandsDlg::OpenTeamPlanScreen(int command) {

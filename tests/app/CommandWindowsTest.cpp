@@ -156,7 +156,8 @@ TEST_F(LeagueShellTest, CommandsWithoutTheirScreenAreGreyedAndInert) {
             headless::ClickRow(*w.window, w.listId, row);
         }
     }
-    EXPECT_GT(unbuilt, 0) << "some command is still waiting for its screen";
+    // Every command of the four windows has its screen now: none is greyed.
+    EXPECT_EQ(unbuilt, 0);
     EXPECT_TRUE(headless::Messages().empty()) << headless::Messages()[0].title;
     EXPECT_TRUE(CSimulationDlg::IsBuilt(0));
     EXPECT_TRUE(CGameOptionsListDlg::IsBuilt(CGameOptionsListDlg::kGlobalOptions));
@@ -268,9 +269,9 @@ TEST_F(LeagueShellTest, MailNavigationAndDelete) {
     LeagueState& s = *view->m_blocks.state;
     s.SetCurrentMail(2);
     mail.FillList();
-    // The offer's caption shows; the button waits for the trade screen.
+    // The offer's caption shows on the button that opens the trade screen.
     EXPECT_EQ(mail.m_btnAction.GetWindowText(), "View Trade");
-    EXPECT_EQ(mail.m_btnAction.IsWindowEnabled() != FALSE, CEmailDlg::ActionBuilt(1));
+    EXPECT_TRUE(mail.m_btnAction.IsWindowEnabled());
     EXPECT_FALSE(mail.m_btnNext.IsWindowEnabled());  // no wrap round to an earlier slot
     EXPECT_TRUE(mail.m_btnPrev.IsWindowEnabled());
     headless::Click(mail, CEmailDlg::IDC_PREV);
