@@ -8,6 +8,7 @@
 class CAlmanacDlg : public CCommandWindow {
 public:
     enum { IDD = 226 };
+    enum { IDC_LIST = 1011 };  // the list of commands
     static constexpr int kEntries = 25;
 
     CAlmanacDlg();
@@ -27,10 +28,14 @@ public:
     // Whether the entry's screen has landed (its row in kEntryTable has an opener).
     static bool IsBuilt(int entry);
     // The openers of the entries whose screens have landed: the individual and team
-    // statistics, First Draft Pick.
+    // statistics, First Draft Pick, Franchise Value, Stadium Overview (the user's ticket prices
+    // are written back after OK) and City Information.
     void OpenIndividualStats(int entry);
     void OpenTeamStats(int entry);
     void OpenFirstSelections(int entry);
+    void OpenFranchiseValues(int entry);
+    void OpenStadiumOverview(int entry);
+    void OpenCityRankings(int entry);
 
     CMarrList m_list;
 
@@ -44,6 +49,9 @@ protected:
 private:
     // The league, the colours, the team names and the player report's opener.
     void FillScreenInputs(HistoryScreenInputs& screen);
+    // Hands a franchise screen the league, the colours and the teams' cities and nicknames.
+    template <class Screen>
+    void GiveLeague(Screen& screen) const;
     int Histories() const;
     int FirstAward() const;
 };

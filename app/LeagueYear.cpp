@@ -17,7 +17,7 @@ const StageAction kActions[] = {
     {kPhaseRegularSeason, 1, &CLeagueYear::OpenSimulation, true},
     {kPhaseAfterDeadline, 1, &CLeagueYear::OpenSimulation, true},
     {kPhaseEndSeason, 1, &CLeagueYear::EndSeason, true},
-    {kPhaseBeforeFreeAgency, 1, &CLeagueYear::SetTicketPrices, false},
+    {kPhaseBeforeFreeAgency, 1, &CLeagueYear::SetTicketPrices, true},
     {kPhaseBeforeFreeAgency, 2, &CLeagueYear::ImportDraft, true},
     {kPhaseBeforeFreeAgency, 3, &CLeagueYear::BeginFreeAgency, true},
     {kPhaseFreeAgency, 1, &CLeagueYear::AmateurDraftStage, true},
@@ -28,7 +28,7 @@ const StageAction kActions[] = {
     {kPhaseBeforeExpansionDraft, 2, &CLeagueYear::SetProtectionList, true},
     {kPhaseBeforeAmateurDraft, 1, &CLeagueYear::AmateurDraftStage, true},
     {kPhaseStaffHiring, 1, &CLeagueYear::StaffHiring, true},
-    {kPhaseStaffHiring, 2, &CLeagueYear::MakeStadiumProposal, false},
+    {kPhaseStaffHiring, 2, &CLeagueYear::MakeStadiumProposal, true},
     {kPhaseStaffHiring, 3, &CLeagueYear::ChooseNewTeam, false},
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // The player report as every opener reaches it: the shell hands the report the screens of the
-// later folders it opens (the contract screen and the season statistics today; the home town, the
-// franchise salary levels and the known formations as they land), and each list that lists
-// players is handed OpenPlayerReport.
+// later folders it opens (the contract screen, the season statistics and a quarterback's known
+// formations today; the home town and the franchise salary levels as they land), and each list
+// that lists players is handed OpenPlayerReport.
 #include <vector>
 
 #include "league/LeagueBlocks.h"

@@ -253,12 +253,12 @@ void CSelectDefenseDlg::ShowOpposingSkillPlayers() {
 
 void CSelectDefenseDlg::RefreshCallControls() {
     for (int i = kFirstOption; i < 15; ++i) {
-        m_buttons[i].m_nMode = 0;
+        m_buttons[i].m_nMode = CMarrBtn::kModeNormal;
         m_buttons[i].EnableWindow(m_playKind == 0);
     }
     auto latch = [&](int id) {
         for (int i = kFirstOption; i < 15; ++i)
-            if (kButtonIds[i] == id) m_buttons[i].m_nMode = 2;
+            if (kButtonIds[i] == id) m_buttons[i].m_nMode = CMarrBtn::kModeLatched;
     };
     if (m_playKind == 0) {
         if (m_personnel >= 0 && m_personnel <= 4) latch(kPersonnelIds[m_personnel]);

@@ -510,14 +510,14 @@ void CSelectOffenseDlg::Refresh() {
 }
 
 void CSelectOffenseDlg::RefreshCallButtons() {
-    for (int i = kFirstOption; i < kFirstOption + kOptions; ++i) m_buttons[i].m_nMode = 0;
+    for (int i = kFirstOption; i < kFirstOption + kOptions; ++i) m_buttons[i].m_nMode = CMarrBtn::kModeNormal;
     auto button = [&](int id) -> CMarrBtn* {
         for (CMarrBtn& b : m_buttons)
             if (b.GetDlgCtrlID() == id) return &b;
         return nullptr;
     };
     auto latch = [&](int id) {
-        if (CMarrBtn* b = button(id)) b->m_nMode = 2;
+        if (CMarrBtn* b = button(id)) b->m_nMode = CMarrBtn::kModeLatched;
     };
     latch(m_strengthRight == 1 ? IDC_STRENGTH_RIGHT : IDC_STRENGTH_LEFT);
     const bool scrimmage = m_playKind == 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "history/StatText.h"
-#include "league/TextCompare.h"
+#include "platform/TextCompare.h"
 #include "platform/DataExchange.h"
 
 namespace {
@@ -206,11 +206,11 @@ BOOL CIndividualStatsDlg::OnInitDialog() {
 }
 
 void CIndividualStatsDlg::UpdateControls() {
-    for (int c = 0; c < kCategories; ++c) m_btnCategory[c].m_nMode = c + 1 == m_nCategory ? 2 : 1;
-    m_btnQualifiers.m_nMode = m_nQualifierFilter == kQualifiersOnly ? 2 : 1;
-    m_btnAllPlayers.m_nMode = m_nQualifierFilter == kAllPlayers ? 2 : 1;
-    m_btnAllTeams.m_nMode = m_nTeamFilter == kAllTeams ? 2 : 1;
-    m_btnOneTeam.m_nMode = m_nTeamFilter == kOneTeam ? 2 : 1;
+    for (int c = 0; c < kCategories; ++c) m_btnCategory[c].SetLatched(c + 1 == m_nCategory);
+    m_btnQualifiers.SetLatched(m_nQualifierFilter == kQualifiersOnly);
+    m_btnAllPlayers.SetLatched(m_nQualifierFilter == kAllPlayers);
+    m_btnAllTeams.SetLatched(m_nTeamFilter == kAllTeams);
+    m_btnOneTeam.SetLatched(m_nTeamFilter == kOneTeam);
     m_cboTeam.EnableWindow(m_nTeamFilter == kOneTeam);
     Invalidate();
 }

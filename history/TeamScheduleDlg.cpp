@@ -315,9 +315,9 @@ BOOL CTeamScheduleDlg::OnInitDialog() {
 }
 
 void CTeamScheduleDlg::LatchPartButton() {
-    m_btnExhibition.m_nMode = m_nSeasonPart == kScheduleExhibition ? 2 : 1;
-    m_btnRegularSeason.m_nMode = m_nSeasonPart == kScheduleRegularSeason ? 2 : 1;
-    m_btnPlayoffs.m_nMode = m_nSeasonPart == kSchedulePlayoffs ? 2 : 1;
+    m_btnExhibition.SetLatched(m_nSeasonPart == kScheduleExhibition);
+    m_btnRegularSeason.SetLatched(m_nSeasonPart == kScheduleRegularSeason);
+    m_btnPlayoffs.SetLatched(m_nSeasonPart == kSchedulePlayoffs);
     for (CMarrBtn* b : {&m_btnExhibition, &m_btnRegularSeason, &m_btnPlayoffs}) b->Invalidate();
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "history/StatText.h"
-#include "league/TextCompare.h"
+#include "platform/TextCompare.h"
 #include "platform/DataExchange.h"
 #include "platform/Loop.h"
 
@@ -151,7 +151,7 @@ BOOL CTeamStatsDlg::OnInitDialog() {
 }
 
 void CTeamStatsDlg::LatchPageButton() {
-    for (int p = 0; p < kPages; ++p) m_btnPages[p].m_nMode = p + 1 == m_nPage ? 2 : 1;
+    for (int p = 0; p < kPages; ++p) m_btnPages[p].SetLatched(p + 1 == m_nPage);
     Invalidate();
 }
 

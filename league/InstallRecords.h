@@ -22,9 +22,13 @@ struct StateRecord : WordRecord<17> {
     QRV_WORD(Word1, 1)
     QRV_TABLE(TownRange, 2, 2)  // range k (0-2): field 0 first town id, 1 number of towns
     QRV_WORD(CumulativeShare, 8)  // thousandths
-    QRV_WORDS(RefLatitude, 9)  // two
-    QRV_WORDS(RefLongitude, 11)  // two
-    QRV_WORDS(PicturePosition, 13)  // four, matching words 9-12
+    QRV_WORDS(RefLatitude, 9)  // two: north, south (hundredths of a degree)
+    QRV_WORDS(RefLongitude, 11)  // two: west, east (hundredths of a degree west)
+    QRV_WORDS(PicturePosition, 13)  // four: the picture rows and columns of words 9-12
+    QRV_WORD(NorthRow, 13)  // the picture row the north latitude is drawn on
+    QRV_WORD(SouthRow, 14)
+    QRV_WORD(EastColumn, 15)  // the picture column the east longitude is drawn on
+    QRV_WORD(WestColumn, 16)
 };
 
 struct CityRecord : WordRecord<23> {

@@ -9,7 +9,7 @@
 #include "controls/MarrList.h"
 #include "league/LeagueBlocks.h"
 #include "league/LeagueLogic.h"
-#include "league/TextCompare.h"
+#include "platform/TextCompare.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
 #include "platform/ImageList.h"

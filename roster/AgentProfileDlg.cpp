@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "league/TextCompare.h"
+#include "platform/TextCompare.h"
 #include "platform/DataExchange.h"
 
 namespace {

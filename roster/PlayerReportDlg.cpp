@@ -65,7 +65,6 @@ constexpr int kInformationOnly[] = {CPlayerReportDlg::IDC_INACTIVE_ROSTER, CPlay
                                     CPlayerReportDlg::IDC_SCOUTING_REPORT, CPlayerReportDlg::IDC_HONORS_GROUP,
                                     CPlayerReportDlg::IDC_HONORS};
 
-constexpr int kLatched = 2, kReleased = 1;
 constexpr int kRatingBarCell = 13;
 constexpr int kOffTheRoster = 60;  // contracted players that close a roster to offers
 
@@ -284,8 +283,8 @@ BOOL CPlayerReportDlg::OnInitDialog() {
     m_edtTitle.SetFont(&m_fntTitle);
 
     m_nView = kViewInformation;
-    m_btnViewStatistics.m_nMode = kReleased;
-    m_btnViewInformation.m_nMode = kLatched;
+    m_btnViewStatistics.SetLatched(false);
+    m_btnViewInformation.SetLatched(true);
     const int last = static_cast<int>(m_anPlayers.size()) - 1;
     GetDlgItem(IDC_PREV)->EnableWindow(m_nListPosition > 0);
     GetDlgItem(IDC_NEXT)->EnableWindow(m_nListPosition < last);
@@ -309,7 +308,7 @@ void CPlayerReportDlg::SelectDefaultCategory() {
 }
 
 void CPlayerReportDlg::LatchCategory() {
-    for (int k = 0; k < kCategories; ++k) m_btnCategory[k].m_nMode = k + 1 == m_nCategory ? kLatched : kReleased;
+    for (int k = 0; k < kCategories; ++k) m_btnCategory[k].SetLatched(k + 1 == m_nCategory);
     Invalidate();
 }
 
@@ -381,8 +380,8 @@ void CPlayerReportDlg::OnNext() {
 }
 
 void CPlayerReportDlg::SetView(int view) {
-    m_btnViewStatistics.m_nMode = view == kViewStatistics ? kLatched : kReleased;
-    m_btnViewInformation.m_nMode = view == kViewInformation ? kLatched : kReleased;
+    m_btnViewStatistics.SetLatched(view == kViewStatistics);
+    m_btnViewInformation.SetLatched(view == kViewInformation);
     Invalidate();
     if (m_nView == view) return;
     m_nView = view;

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "league/TeamLabels.h"
-#include "league/TextCompare.h"
+#include "platform/TextCompare.h"
 #include "platform/DataExchange.h"
 #include "platform/DC.h"
 #include "platform/Loop.h"
@@ -486,7 +486,7 @@ void CWeekScoreboardDlg::ShowWatchSetting() {
     const int ids[3] = {IDC_SHOW_NEVER, IDC_SHOW_OWN_TEAM, IDC_SHOW_ALWAYS};
     for (int i = 0; i < 13; ++i)
         for (int k = 0; k < 3; ++k)
-            if (kButtonIds[i] == ids[k]) m_buttons[i].m_nMode = k == m_driver.m_nWatch ? 2 : 1;
+            if (kButtonIds[i] == ids[k]) m_buttons[i].SetLatched(k == m_driver.m_nWatch);
     Invalidate();
 }
 
@@ -550,6 +550,9 @@ void CWeekScoreboardDlg::OnClickGame(NMHDR*, LRESULT* result) {
     const int column = m_list.m_nClickedColumn;
     m_list.m_nClickedColumn = -1;
     switch (column) {
+    case kColPreview:
+        if (r.preview == 2 && m_openPreview) m_openPreview(r.first, r.second, r.site, r.spread);
+        break;
     case kColBox:
         if (r.box == 0) OpenGameText(r.boxNumber, ".qbx", r.boxTitle);
         break;
@@ -563,8 +566,7 @@ void CWeekScoreboardDlg::OnClickGame(NMHDR*, LRESULT* result) {
         UpdateButtons();
         break;
     default:
-        // The game column and the weather do nothing; the game preview is a screen still to
-        // come, so its link opens nothing yet.
+        // The game column and the weather do nothing.
         break;
     }
 }

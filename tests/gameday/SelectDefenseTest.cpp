@@ -139,9 +139,11 @@ TEST(SelectDefenseScreen, ButtonsListAndCall) {
         .Do([&](CWnd& s) {
             auto& d = static_cast<CSelectDefenseDlg&>(s);
             after = d.m_list.GetItemCount();
-            latched = static_cast<CMarrBtn*>(s.GetDlgItem(CSelectDefenseDlg::IDC_BLITZ_3))->m_nMode == 2 &&
-                static_cast<CMarrBtn*>(s.GetDlgItem(CSelectDefenseDlg::IDC_NO_BLITZ))->m_nMode == 0 &&
-                static_cast<CMarrBtn*>(s.GetDlgItem(CSelectDefenseDlg::IDC_REGULAR))->m_nMode == 2;
+            latched = static_cast<CMarrBtn*>(s.GetDlgItem(CSelectDefenseDlg::IDC_BLITZ_3))->m_nMode ==
+                    CMarrBtn::kModeLatched &&
+                static_cast<CMarrBtn*>(s.GetDlgItem(CSelectDefenseDlg::IDC_NO_BLITZ))->m_nMode ==
+                    CMarrBtn::kModeNormal &&
+                static_cast<CMarrBtn*>(s.GetDlgItem(CSelectDefenseDlg::IDC_REGULAR))->m_nMode == CMarrBtn::kModeLatched;
             EXPECT_EQ(d.m_list.GetNextItem(-1, LVNI_SELECTED), -1) << "the selection is lost";
         })
         .ClickRow(CSelectDefenseDlg::IDC_COVERAGES, 1, 0);

@@ -279,10 +279,10 @@ TEST_F(SelectOffenseTest, TheScreen) {
         .Do([&](CWnd& s) {
             auto& d = static_cast<CSelectOffenseDlg&>(s);
             auto button = [&](int id) { return static_cast<CMarrBtn*>(s.GetDlgItem(id)); };
-            latchedRun = button(CSelectOffenseDlg::IDC_RUN_PLAY)->m_nMode == 2 &&
-                button(CSelectOffenseDlg::IDC_FIRST_FORMATION)->m_nMode == 2 &&
-                button(CSelectOffenseDlg::IDC_STRENGTH_LEFT)->m_nMode == 2 &&
-                button(CSelectOffenseDlg::IDC_SHORT_PASS)->m_nMode == 0;
+            latchedRun = button(CSelectOffenseDlg::IDC_RUN_PLAY)->m_nMode == CMarrBtn::kModeLatched &&
+                button(CSelectOffenseDlg::IDC_FIRST_FORMATION)->m_nMode == CMarrBtn::kModeLatched &&
+                button(CSelectOffenseDlg::IDC_STRENGTH_LEFT)->m_nMode == CMarrBtn::kModeLatched &&
+                button(CSelectOffenseDlg::IDC_SHORT_PASS)->m_nMode == CMarrBtn::kModeNormal;
             EXPECT_EQ(d.m_list.GetItemCount(), 4);
             EXPECT_EQ(d.m_list.GetItemText(0, CSelectOffenseDlg::kColDescribe), "1");
             EXPECT_EQ(d.m_list.GetItemText(3, CSelectOffenseDlg::kColDescribe), "2") << "no describe for a kneel-down";

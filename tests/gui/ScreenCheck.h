@@ -112,8 +112,8 @@ inline double MatchWithModel(const wxImage& shot, const CWnd* wnd, const std::ve
 
 // Places of the dialog's controls that break the layout: outside the client area, or over
 // another control. Group boxes hold controls and are left out of the overlap test; a combo
-// box counts with its closed height. `visibleOnly` leaves out the controls a screen hides
-// (those of another view that share the place).
+// box counts with its closed height (its list may drop past the dialog's edge). `visibleOnly`
+// leaves out the controls a screen hides (those of another view that share the place).
 inline std::vector<std::string> LayoutFaults(const CDialog& dlg, bool visibleOnly) {
     struct Placed {
         CRect r;
@@ -129,11 +129,11 @@ inline std::vector<std::string> LayoutFaults(const CDialog& dlg, bool visibleOnl
         c->GetWindowRect(&r);
         dlg.ScreenToClient(&r);
         const std::string name = std::to_string(c->GetDlgCtrlID()) + " \"" + c->GetWindowText() + "\"";
+        if (c->GetKind() == WndKind::ComboBox)
+            if (wxWindow* w = wxui::WindowOf(c)) r.bottom = r.top + w->GetSize().y;
         if (r.left < client.left || r.top < client.top || r.right > client.right || r.bottom > client.bottom)
             faults.push_back(name + " lies outside the dialog");
         if (c->GetKind() == WndKind::Button && (c->GetStyle() & 0xF) == BS_GROUPBOX) continue;
-        if (c->GetKind() == WndKind::ComboBox)
-            if (wxWindow* w = wxui::WindowOf(c)) r.bottom = r.top + w->GetSize().y;
         for (const Placed& p : placed) {
             if (std::max(p.r.left, r.left) < std::min(p.r.right, r.right) &&
                 std::max(p.r.top, r.top) < std::min(p.r.bottom, r.bottom))

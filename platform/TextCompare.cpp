@@ -1,4 +1,4 @@
-#include "league/TextCompare.h"
+#include "platform/TextCompare.h"
 
 #include <algorithm>
 
