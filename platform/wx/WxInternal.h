@@ -77,6 +77,9 @@ void ShowTextCaret(wxWindow* box, bool shown);
 // Scrolls a multi-line text box so that a line is on top, as far as the text reaches; false
 // when the toolkit cannot.
 bool ScrollTextToLine(wxTextCtrl* box, int line);
+// Makes a top-level window belong to another for the window manager, which then keeps it above
+// that window (null: it belongs to none).
+void SetTransientOwner(wxWindow* window, wxWindow* owner);
 
 // The virtual key of a toolkit key code (0 for keys the model has no name for).
 UINT VirtualKeyOf(int keyCode);

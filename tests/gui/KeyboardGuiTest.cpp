@@ -186,4 +186,46 @@ TEST_F(KeyboardGui, DropDownListTakesItsKeysAndPassesAPressOn) {
     EXPECT_TRUE(dialogStayed);
 }
 
+// A message box opened with no parent over a dialog belongs to that dialog for the window
+// manager: a click on the dialog (which waits for the box) cannot bury the box under it, as it
+// did with the watched game's "Exit Simulation".
+TEST_F(KeyboardGui, AMessageBoxStaysAboveTheDialogItOpenedOver) {
+    using TransientFor = void* (*)(void*);
+    auto transientFor = reinterpret_cast<TransientFor>(dlsym(RTLD_DEFAULT, "gtk_window_get_transient_for"));
+    ASSERT_NE(transientFor, nullptr);
+    wxTopLevelWindow* options = nullptr;
+    void* optionsHandle = nullptr;
+    void* owner = nullptr;
+    GuiScript script;
+    script.onFailure = [] { EscapeEveryDialog(); };
+    script
+        .Then(
+            "New Game opens the options", [&] { Frame()->SendMessage(WM_COMMAND, ID_FILE_NEW); },
+            [&] {
+                options = ShownTop("New Game Options");
+                optionsHandle = options ? options->GetHandle() : nullptr;
+                return options && options->IsShownOnScreen();
+            })
+        .Then(
+            "a message box opens over them", [&] { View()->m_logic.ShowMessage("Over the options.", "Owned", 0); },
+            [&] {
+                CWnd* box = ShownMessage("Owned");
+                wxWindow* w = box ? wxui::WindowOf(box) : nullptr;
+                if (!w || !w->IsShownOnScreen()) return false;
+                owner = transientFor(w->GetHandle());
+                return true;
+            })
+        .Then(
+            "Return closes the box", [] { Type(WXK_RETURN, wxMOD_NONE, wxui::WindowOf(ShownMessage("Owned"))); },
+            [] { return ShownMessage("Owned") == nullptr; })
+        .Then(
+            "Escape closes the options", [&] { Type(WXK_ESCAPE, wxMOD_NONE, options); },
+            [] { return ShownTop("New Game Options") == nullptr; });
+    script.Begin();
+    wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 20000);
+    EXPECT_EQ(script.Failure(), "");
+    ASSERT_NE(optionsHandle, nullptr);
+    EXPECT_EQ(owner, optionsHandle);
+}
+
 }  // namespace
