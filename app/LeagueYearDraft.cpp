@@ -6,6 +6,7 @@
 
 #include "app/PlayerReportScreens.h"
 #include "app/RosterScreens.h"
+#include "app/TradeScreen.h"
 #include "franchise/CountyVote.h"
 #include "personnel/AmateurDraftDlg.h"
 #include "personnel/DraftClassFile.h"
@@ -46,6 +47,9 @@ void CLeagueYear::AmateurDraftStage() {
     };
     dlg.m_openTeamRoster = [this](CAmateurDraftDlg& draft) {
         OpenRoster(m_blocks, draft.m_nRosterView, draft.m_nRosterSortColumn);
+    };
+    dlg.m_openTrade = [this](CAmateurDraftDlg&) {
+        return OpenTradeScreen(m_blocks, m_blocks.colours.get(), TradeScreenOpening{}).tradeMade;
     };
     dlg.DoModal();
     m_host.rosterSortColumn = dlg.m_nRosterSortColumn;

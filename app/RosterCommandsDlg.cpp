@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/RosterScreens.h"
+#include "app/TradeScreen.h"
 #include "league/TextSlot.h"
 #include "personnel/DraftInfoDlg.h"
 #include "personnel/DraftStage.h"
@@ -44,14 +45,14 @@ const DialogTemplate kRosterCommands = {
     WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
 // The commands in row order. Until a screen lands its commands have no opener (drawn greyed):
-// the cohesion and age screens and trades.
+// the cohesion and age screens.
 const CommandEntry<CRosterCommandsDlg> kCommandTable[CRosterCommandsDlg::kCommands] = {
     {"View Rosters", kGold, &CRosterCommandsDlg::OpenRosterScreen},
     {"View Staff", kGold, &CRosterCommandsDlg::OpenPersonnelScreen},
     {"View Roster Strengths", kGold, &CRosterCommandsDlg::OpenRosterScreen},
     {"View Team Cohesion", kGold, nullptr},
     {"View Average Age", kGold, nullptr},
-    {"Execute Trades", kGold, nullptr},
+    {"Execute Trades", kGold, &CRosterCommandsDlg::OpenTrades},
     {"View Transaction Log", kGold, &CRosterCommandsDlg::OpenPersonnelScreen},
     {"View Draft Order", kGold, &CRosterCommandsDlg::OpenDraftOrder},
     {"Depth Chart - Backfield", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
@@ -296,6 +297,9 @@ void CRosterCommandsDlg::OpenDraftOrder(int) {
                    DraftTeamPlace(*m_pBlocks, m_nTeamCities, t).c_str());
     order.DoModal();
 }
+
+// Execute Trades: the trade screen with nothing in the trade, against the first other team.
+void CRosterCommandsDlg::OpenTrades(int) { OpenTradeScreen(*m_pBlocks, m_pColors, TradeScreenOpening{}); }
 
 // The depth-chart, personnel and game-plan screens of the user's team.
 void CRosterCommandsDlg::OpenTeamPlanScreen(int command) {
