@@ -33,16 +33,9 @@ public:
             PaintBuffered(*m_host, this);
             AfterPaint();
         });
-        // A drawn control shows whether it has the focus (a button's focus frame, a combo's
-        // highlighted entry): it is painted again as the focus comes and goes.
         Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
             e.Skip();
             FocusToModel(*m_host);
-            if (Alive(*m_host)) Refresh(false);
-        });
-        Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
-            e.Skip();
-            Refresh(false);
         });
     }
     bool AcceptsFocus() const override {

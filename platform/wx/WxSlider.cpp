@@ -149,6 +149,14 @@ public:
         Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { EndDrag(); });
         Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { EndDrag(); });
         Bind(wxEVT_KEY_DOWN, &DrawnSlider::OnKey, this);
+        Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
+            e.Skip();
+            Refresh(false);
+        });
+        Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
+            e.Skip();
+            Refresh(false);
+        });
     }
 
 private:

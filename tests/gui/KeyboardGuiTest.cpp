@@ -232,7 +232,12 @@ TEST_F(KeyboardGui, TabShowsTheFocusOnDrawnButtonsAndReturnPressesTheFocusedOne)
     CWnd* before = nullptr;
     wxImage framed, plain;
     double framedMatch = 0, plainMatch = 0, reframedMatch = 0;
+    // Reading the whole screen takes long: done at every tick of the script it would keep the
+    // toolkit from ever painting (its painting waits for an idle moment).
+    wxLongLong lastLook = 0;
     auto onScreen = [&](double& match) {
+        if (wxGetLocalTimeMillis() - lastLook < 100) return wxImage();
+        lastLook = wxGetLocalTimeMillis();
         const wxImage model = wxui::RenderWindow(cancel);
         match = FocusRingMatch(wxui::CaptureScreen(), cancel, model);
         return match == 1.0 ? model : wxImage();
