@@ -200,7 +200,21 @@ void WxBackend::WindowSubclassed(CWnd* from, CWnd* to) {
     }
 }
 
+void WxBackend::RepaintFocusLook(CWnd* wnd) {
+    if (!wnd || !CWnd::IsLive(wnd)) return;
+    if (HostPtr h = Find(wnd); h && h->win) h->win->Refresh(false);
+}
+
 void WxBackend::WindowChanged(CWnd* wnd, WindowChange what) {
+    if (what == WindowChange::Focus) {
+        // Drawn controls show the model's focus (a button's focus frame, a combo's chosen
+        // entry): the window that had it and the one that has it now are painted again. The
+        // toolkit's own focus events do not serve: they do not come while the top window is
+        // without the input focus.
+        RepaintFocusLook(m_focusShown);
+        RepaintFocusLook(wnd);
+        m_focusShown = wnd;
+    }
     HostPtr h = Find(wnd);
     if (!h) return;
     if (what == WindowChange::Style && h->role != Host::Role::Top && RoleFor(*wnd) != h->role &&

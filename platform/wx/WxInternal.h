@@ -166,6 +166,9 @@ private:
     void CreateHost(CWnd* wnd);
     // Makes the toolkit window of a window again (its kind changed).
     void Rehost(CWnd* wnd);
+    // Paints a window again for a change of the model's focus.
+    void RepaintFocusLook(CWnd* wnd);
+    CWnd* m_focusShown = nullptr;  // the window that last took the model's focus
     struct Timer;
     std::map<const CWnd*, HostPtr> m_hosts;
     std::map<CWnd*, std::vector<DrawSink*>> m_sinks;
