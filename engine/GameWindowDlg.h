@@ -173,6 +173,11 @@ public:
     int m_totals[2][24] = {};
 
     // ---- Text buffers (appends are bounded; an over-long text is cut, never overrun) ----
+    // True while somebody reads the game's text: a watched window shows it, the log and the
+    // box score write it. The window sets it when it starts; a quick game with no files
+    // builds no play-by-play. The draws that choose the words are made either way, so that
+    // the game is the same game with or without its text.
+    bool m_buildText = true;
     char m_playText[1000] = {};
     char m_logLine[500] = {};
     char m_introText[500] = {};

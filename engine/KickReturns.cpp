@@ -44,6 +44,7 @@ int ReturnEnd(int landing, int R, bool breakaway, int& yards, bool& touchdown) {
 }
 
 void ReturnSentence(CGameWindowDlg& g, int R, int returnerEntry, int yards, bool touchdown, int end) {
+    if (!g.m_buildText) return;
     SET_TEXT(g.m_logLine, "");
     LogRef(g, R, returnerEntry);
     APPEND(g.m_logLine, " returned the ball ");
@@ -60,6 +61,7 @@ void ReturnSentence(CGameWindowDlg& g, int R, int returnerEntry, int yards, bool
 }
 
 void TackleSentence(CGameWindowDlg& g, int K, int tacklerEntry) {
+    if (!g.m_buildText) return;
     APPEND(g.m_logLine, " Tackled by ");
     LogRef(g, K, tacklerEntry);
     APPEND(g.m_logLine, ".");
