@@ -29,6 +29,7 @@ void CGameWindowDlg::CopyPointersToLogic() {
 }
 
 void CGameWindowDlg::ResetGameState() {
+    ForgetFacts();
     m_period = 1;
     m_minutes = 15;
     m_seconds = 0;

@@ -124,6 +124,7 @@ void CGameWindowDlg::CheckInjuries() {
         SetPW(p, 18, L);
         SetPW(p, 15, PW(p, 15) + 1);
         m_roster[e][kCondition] = PlayingCondition(p);
+        m_facts[e].taken = false;  // his condition changed
         SetPlayingTimePolicy();
         int F = (i == 0) == (side[0] == m_possession) ? m_offenseFatigueLimit : m_defenseFatigueLimit;
         int cond = m_roster[e][kCondition];

@@ -232,6 +232,11 @@ public:
     void FormatFieldSpot(int spot, char* out) const;  // at least 6 characters
 
     // ==== Effective ratings ====
+    // The rating facts of a roster entry, taken on first use in a game (see EntryFacts).
+    const EntryFacts& Facts(int entry) const {
+        return ValidEntry(entry) && m_facts[entry].taken ? m_facts[entry] : TakeFacts(entry);
+    }
+    void ForgetFacts();  // all entries: the game starts, or the records changed under it
     int GetEffectiveRating(int row, int slot, int attribute);
     RatedSlot RateSlot(int row, int slot) const;  // row 0 offence, 1 defence; slot 0-10
     int ComputeTalentEdge();
@@ -278,7 +283,7 @@ public:
     void ApplyQuarterbackPolicy();
     int SlotRule(int starter, int backup, int alternate, int (CGameWindowDlg::*picker)(), int share, int fatigueLimit,
                  int offenseSide);
-    int EnduranceBonus(int entry) const;
+    int EnduranceBonus(int entry) const { return Facts(entry).enduranceBonus; }  // 0-30
     int PickBackSubstitute();
     int PickReceiverSubstitute();
     int PickReturnerSubstitute();
@@ -403,6 +408,8 @@ public:
 
 private:
     GameRosterEntry m_scratch = {};
+    mutable EntryFacts m_facts[92];
+    const EntryFacts& TakeFacts(int entry) const;
 };
 
 #define APPEND(buf, text) CGameWindowDlg::AppendText(buf, sizeof(buf), text)

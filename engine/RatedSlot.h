@@ -1,10 +1,28 @@
 #pragma once
-// The parts of an effective rating that belong to the player in one lineup slot rather than
+// What a dressed player's ratings take from the league's records during a game, and the parts
+// of an effective rating that belong to the player in one lineup slot rather than
 // to the attribute asked for: his record, his position fit, his playing condition and the
 // side's terms. Taken once (CGameWindowDlg::RateSlot), it rates any number of attributes
 // exactly as GetEffectiveRating does. It holds only while the lineup, the score and the
 // player records stand still, so it lives on the stack of one step of a play.
 #include <cstdint>
+
+// The facts of one roster entry that every rating of his reads: his records, his position fit,
+// his unit, his playing condition and his endurance bonus. The plays ask for them thousands of
+// times a game and they hold still while it is played (nothing changes a player's position or
+// ratings in a game; an injury changes his condition, and the injury check refreshes his
+// entry), so the window takes them once per entry (CGameWindowDlg::Facts) and forgets them
+// when a game starts.
+struct EntryFacts {
+    bool taken = false;  // false: not taken since the game started
+    const std::int32_t* player = nullptr;  // his player record; null: nobody, or no valid player
+    const std::int32_t* quarterback = nullptr;  // his quarterback record, when he is a quarterback with one
+    int fullFit = 0;  // position fit (0-100)
+    int partialFit = 100;  // a third of the fit, for the attributes that take that much
+    int unit = -1;  // unit 0-5 of his position group for the unit chemistry; -1 none
+    int condition = 100;  // playing condition, per cent
+    int enduranceBonus = 0;  // 0-30, added to a starter's share of the plays
+};
 
 struct RatedSlot {
     const std::int32_t* player = nullptr;  // his player record; null: an empty slot, rated 0

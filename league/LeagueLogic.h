@@ -13,6 +13,7 @@
 #include "league/LeagueCounts.h"
 #include "league/LeagueState.h"
 #include "league/PlayerRecord.h"
+#include "league/Random.h"
 #include "league/SeasonHistoryRecord.h"
 #include "league/StaffRecords.h"
 #include "league/TeamRecord.h"
@@ -295,3 +296,13 @@ private:
     void PutNicknames(FILE* file);
     void PutCityNames(FILE* file);
 };
+
+// A uniform draw lo..hi (lo when the band is reversed). Inline: the plays of a game make
+// thousands of them.
+inline int CLeagueLogic::RandomRange(int lo, int hi) {
+    const int64_t r = RandomDraw();
+    int64_t v = lo + r * (static_cast<int64_t>(hi) + 1 - lo) / 32767;
+    if (v > hi) v = hi;
+    if (v < lo) v = lo;
+    return static_cast<int>(v);
+}

@@ -77,12 +77,6 @@ int DrawBandWidths(int mean, int below, int above, int j, int shape) {
 int FloorDiv10(int v) { return v >= 0 ? v / 10 : -((-v + 9) / 10); }
 }  // namespace
 
-int CLeagueLogic::RandomRange(int lo, int hi) {
-    const int64_t r = RandomDraw();
-    const int64_t v = lo + r * (static_cast<int64_t>(hi) + 1 - lo) / 32767;
-    return Clamp(v, lo, hi);
-}
-
 int CLeagueLogic::RandomTriangular(int lo, int hi) {
     const int64_t half = (static_cast<int64_t>(hi) + 1 - lo) / 2 + 1;
     const int64_t r1 = RandomDraw();
