@@ -20,6 +20,8 @@
 #include "league/TextSlot.h"
 #include "league/UniverseSettings.h"
 
+class PlayerIdIndex;
+
 struct LeagueBlocks;
 
 class CLeagueLogic {
@@ -251,7 +253,8 @@ public:
     // ---- end rules: trade values ----
 
     // ---- Rules: team cohesion (league/Cohesion.cpp) ----
-    void UpdateTeamCohesion();
+    // ids: the players by id when the caller holds them (a week's games); null: taken here.
+    void UpdateTeamCohesion(const PlayerIdIndex* ids = nullptr);
     // ---- end rules: team cohesion ----
 
     // ---- Rules: new player identity (league/PlayerIdentity.cpp) ----
