@@ -1,6 +1,7 @@
 // The box score's tables: line score, team statistics, each side's individual statistics, and
 // the breakdowns (drive charts, red zone, rushing and passing breakdowns, line and coverage
 // play). Lines are built in a local buffer and written one by one.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -266,23 +267,25 @@ void BoxWriter::AddSpot(int /*side*/, int ownYards) {
     }
 }
 
+// The side's players whose key lies above the list's floor, the highest key first and the
+// earlier entry first on a tie. The keys are taken once and sorted, not searched again for
+// every line.
 void BoxWriter::List(int side, const Section& s, bool quarterbacks) {
     PostGame::PutBox(g, s.heading);
-    bool listed[kSideEntries] = {};
-    for (int n = 0; n < kSideEntries; ++n) {
-        int best = -1, bestKey = quarterbacks ? -1 : 0;
-        for (int i = 0; i < kSideEntries; ++i) {
-            const E& e = g.m_roster[side * kSideEntries + i];
-            if (e[kPlayer] < 0 || listed[i] || !s.filter(e)) continue;
-            const int key = s.key(e);
-            if (key > bestKey) {
-                best = i;
-                bestKey = key;
-            }
-        }
-        if (best < 0) break;
-        listed[best] = true;
-        const E& e = g.m_roster[side * kSideEntries + best];
+    const int floor = quarterbacks ? -1 : 0;
+    struct Row {
+        int key, entry;
+    } rows[kSideEntries];
+    int count = 0;
+    for (int i = 0; i < kSideEntries; ++i) {
+        const E& e = g.m_roster[side * kSideEntries + i];
+        if (e[kPlayer] < 0 || !s.filter(e)) continue;
+        const int key = s.key(e);
+        if (key > floor) rows[count++] = {key, i};
+    }
+    std::stable_sort(rows, rows + count, [](const Row& a, const Row& b) { return a.key > b.key; });
+    for (int n = 0; n < count; ++n) {
+        const E& e = g.m_roster[side * kSideEntries + rows[n].entry];
         char name[21], columns[256] = {};
         AddStyle(side);
         AddInt(e[kUniform]);
