@@ -26,7 +26,11 @@ int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 }  // namespace
 
 const EntryFacts& CGameWindowDlg::TakeFacts(int e) const {
-    static const EntryFacts kNobody = {true};
+    static const EntryFacts kNobody = [] {
+        EntryFacts f;
+        f.taken = true;
+        return f;
+    }();
     if (!ValidEntry(e)) return kNobody;
     EntryFacts& f = m_facts[e];
     if (f.taken) return f;
@@ -59,17 +63,16 @@ int CGameWindowDlg::GetEffectiveRating(int row, int slot, int attribute) { retur
 RatedSlot CGameWindowDlg::RateSlot(int row, int slot) const {
     RatedSlot r;
     if (row < 0 || row > 1 || slot < 0 || slot > 10) return r;
-    const EntryFacts& f = Facts(row == 0 ? m_offenseLineup[slot] : m_defenseLineup[slot]);
+    const int e = row == 0 ? m_offenseLineup[slot] : m_defenseLineup[slot];
+    if (!ValidEntry(e)) return r;
+    EntryFacts& f = m_facts[e];
+    if (!f.taken) TakeFacts(e);
     if (!f.player) return r;
-    r.player = f.player;
-    r.quarterback = f.quarterback;
-    r.fullFit = f.fullFit;
-    r.partialFit = f.partialFit;
-    r.condition = f.condition;
+    r.facts = &f;
     int side = m_possession == row ? 0 : 1;
     int chem = f.unit >= 0 ? m_unitChemistry[side][f.unit] : 0;
     r.sideTerms = (side == 0 ? m_homeEdge : -m_homeEdge) + m_coachingEdge[side] + chem;
-    if (r.quarterback && m_period == 4 && m_score[side] < m_score[1 - side]) r.comeback = 2 * r.quarterback[13];
+    if (f.quarterback && m_period == 4 && m_score[side] < m_score[1 - side]) r.comeback = 2 * f.quarterback[13];
     return r;
 }
 
