@@ -83,8 +83,9 @@ int CGameWindowDlg::ComputeTalentEdge() {
         for (int s = 0; s < 11; ++s) {
             int e = lineup[s];
             if (!ValidEntry(e) || m_roster[e][kPlayer] < 0) continue;
-            int p = m_roster[e][kPlayer];
-            sum[row] += Clamp((PW(p, 38) - 375) * Facts(e).condition / 100, 0, 250);
+            const EntryFacts& f = Facts(e);
+            const int overall = f.player ? f.player[38] : 0;
+            sum[row] += Clamp((overall - 375) * f.condition / 100, 0, 250);
         }
     }
     int e = Clamp((15 * sum[0] - 15 * sum[1]) / 100, -200, 200);
@@ -97,10 +98,9 @@ int CGameWindowDlg::ComputeCoverageEdge() {
     int weight[11] = {};
     int C = 0, R = 0, W = 0;
     auto st = [this](int e) {
-        int p = m_roster[e][kPlayer];
-        int pos = PW(p, 5);
-        int fit = (pos >= 1 && pos <= 27) ? PW(p, 67 + pos) : 0;
-        int v = (PW(p, 131) - 375) * (100 - (100 - fit) / 3) / 100 * Facts(e).condition / 100;
+        const EntryFacts& f = Facts(e);
+        if (!f.player) return 0;  // no record: rated 0
+        int v = (f.player[131] - 375) * f.partialFit / 100 * f.condition / 100;
         return Clamp(v, 0, 250);
     };
     for (int s = 1; s <= 10; ++s) {

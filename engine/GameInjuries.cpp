@@ -30,9 +30,9 @@ void CGameWindowDlg::CheckInjuries() {
         for (int s = 0; s < 11; ++s) {
             int e = lineup[i][s];
             if (!ValidEntry(e) || m_roster[e][kPlayer] < 0) continue;
-            int p = m_roster[e][kPlayer];
-            w[i][s] = PW(p, 15);
-            int t = PW(p, 16);
+            const std::int32_t* p = Facts(e).player;  // null: no valid record, words read 0
+            w[i][s] = p ? p[15] : 0;
+            int t = p ? p[16] : 0;
             if (m_roster[e][kCondition] < 100 && t != 0) w[i][s] += IW(t, 8);
             sum[i] += w[i][s];
         }
