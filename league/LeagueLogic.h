@@ -6,6 +6,7 @@
 // before calling anything that reads data. Constructing one does not reseed the generator.
 #include <cstdio>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include "controls/ColorScheme.h"
 #include "platform/Types.h"
@@ -21,6 +22,7 @@
 #include "league/UniverseSettings.h"
 
 class PlayerIdIndex;
+struct ScoutedMemo;
 
 struct LeagueBlocks;
 
@@ -231,6 +233,10 @@ public:
     int ScoutedRatingById(int team, int id) const;
     int ScoutedAttributeById(int team, int id, int attribute) const;
     int PlayerIndexById(int id) const;
+
+    // Scouted overall ratings remembered between calls, each with everything it was worked
+    // out from (league/ScoutedRatings.cpp); copies of the rules object share them.
+    mutable std::shared_ptr<ScoutedMemo> m_pScoutedMemo;
 
 private:
     int TeamScout(int team) const;
