@@ -244,12 +244,20 @@ struct ScoutedMemo {
             w.quarterbackWords[13] = L.m_pQuarterbacks[q].Style();
         }
     }
-    static bool Same(const Words& a, const Words& b) {
-        return a.taken && b.taken && a.group == b.group && a.experience == b.experience &&
-            a.positionExperience == b.positionExperience && a.quarterbackIndex == b.quarterbackIndex &&
-            a.quarterback == b.quarterback && std::memcmp(a.hidden, b.hidden, sizeof a.hidden) == 0 &&
-            std::memcmp(a.attributes, b.attributes, sizeof a.attributes) == 0 &&
-            std::memcmp(a.quarterbackWords, b.quarterbackWords, sizeof a.quarterbackWords) == 0;
+    // True when the player's words still read as kept in `w`.
+    static bool Same(const Words& w, const CLeagueLogic& L, const PlayerRecord& p) {
+        if (!w.taken || w.group != p.PositionGroup() || w.experience != p.Experience() ||
+            w.positionExperience != p.CurrentPositionExperience() || w.quarterbackIndex != p.QuarterbackIndex())
+            return false;
+        for (int k = 0; k < 3; ++k)
+            if (w.hidden[k] != p.Hidden(k)) return false;
+        if (std::memcmp(w.attributes, &p.w[95], sizeof w.attributes) != 0) return false;
+        const int q = p.QuarterbackIndex();
+        const bool quarterback = q >= 0 && L.m_pCounts != nullptr && q < L.m_pCounts->Quarterbacks();
+        if (w.quarterback != quarterback) return false;
+        return !quarterback ||
+            (std::memcmp(w.quarterbackWords, L.m_pQuarterbacks[q].w, 13 * sizeof(std::int32_t)) == 0 &&
+             w.quarterbackWords[13] == L.m_pQuarterbacks[q].Style());
     }
 };
 
@@ -266,12 +274,10 @@ int TeamScoutView::Overall(int player, int future) const {
         memo.generation.resize(static_cast<size_t>(players), 0);
         memo.values.resize(static_cast<size_t>(players) * ScoutedMemo::kTeams * 2);
     }
-    ScoutedMemo::Words now;
-    ScoutedMemo::Read(m_logic, p, now);
     ScoutedMemo::Words& kept = memo.words[static_cast<size_t>(player)];
     std::uint32_t& generation = memo.generation[static_cast<size_t>(player)];
-    if (!ScoutedMemo::Same(now, kept)) {
-        kept = now;
+    if (!ScoutedMemo::Same(kept, m_logic, p)) {
+        ScoutedMemo::Read(m_logic, p, kept);
         if (++generation == 0) ++generation;  // 0 marks a value never worked out
     }
     const LeagueState& state = *m_logic.m_pLeagueState;
