@@ -118,6 +118,7 @@ int CGameWindowDlg::OnInitDialog() {
     std::snprintf(m_boxNumberText, sizeof m_boxNumberText, "%08d", m_boxNumber % 100000000);
     Hooks().OpenGameFiles(*this);  // may give up a file it cannot create
     m_buildText = m_watched != 0 || m_writeLog == 1 || m_writeBox == 1;
+    m_showText = m_watched != 0;
     char weather[96] = {};
     static const char* const kWeather[4] = {"fair", "rain", "stormy", "snow"};
     SET_TEXT(weather, "\r\nWeather: ");

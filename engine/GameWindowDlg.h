@@ -178,6 +178,9 @@ public:
     // builds no play-by-play. The draws that choose the words are made either way, so that
     // the game is the same game with or without its text.
     bool m_buildText = true;
+    // True while the window shows the play text and the scoreboard messages: a watched game.
+    // The files take neither, so a game that only writes them builds neither.
+    bool m_showText = true;
     char m_playText[1000] = {};
     char m_logLine[500] = {};
     char m_introText[500] = {};

@@ -56,6 +56,7 @@ void ReturnSentence(CGameWindowDlg& g, int R, int returnerEntry, int yards, bool
         LogSpot(g, end);
         APPEND(g.m_logLine, ".");
     }
+    if (!g.m_showText) return;
     APPEND(g.m_playText, g.m_logLine);
     APPEND(g.m_playText, "\r\n");
 }
@@ -65,6 +66,7 @@ void TackleSentence(CGameWindowDlg& g, int K, int tacklerEntry) {
     APPEND(g.m_logLine, " Tackled by ");
     LogRef(g, K, tacklerEntry);
     APPEND(g.m_logLine, ".");
+    if (!g.m_showText) return;
     APPEND(g.m_playText, "Tackled by ");
     TextRef(g, K, tacklerEntry);
     APPEND(g.m_playText, ".\r\n");

@@ -348,6 +348,6 @@ char* CGameWindowDlg::LogOffensiveCall() {
         APPEND(m_logLine, ", Strength = ");
         APPEND(m_logLine, m_strengthRight ? "Right.\r\n" : "Left.\r\n");
     }
-    SET_TEXT(m_playText, m_logLine);
+    if (m_showText) SET_TEXT(m_playText, m_logLine);
     return m_playText;
 }

@@ -12,9 +12,10 @@ namespace {
 // nothing; the draws between its calls are made all the same.
 struct Narrator {
     CGameWindowDlg& g;
-    const bool on;
+    const bool on;  // the log line is built
+    const bool shown;  // the play text is built
     size_t header = 0;
-    explicit Narrator(CGameWindowDlg& game) : g(game), on(game.m_buildText) {
+    explicit Narrator(CGameWindowDlg& game) : g(game), on(game.m_buildText), shown(game.m_showText) {
         if (!on) return;
         size_t len = std::strlen(g.m_logLine);
         header = len < 21 ? len : 21;
@@ -32,16 +33,16 @@ struct Narrator {
         if (on) g.AppendTag(g.m_logLine, sizeof g.m_logLine, side, entry);
     }
     void Text(const char* t) {
-        if (on) APPEND(g.m_playText, t);
+        if (shown) APPEND(g.m_playText, t);
     }
     void TextInt(int v) {
-        if (on) APPEND_INT(g.m_playText, v);
+        if (shown) APPEND_INT(g.m_playText, v);
     }
     void TextYards(int y) {
-        if (on) g.AppendYards(g.m_playText, sizeof g.m_playText, y);
+        if (shown) g.AppendYards(g.m_playText, sizeof g.m_playText, y);
     }
     void TextRef(int side, int entry) {
-        if (on) g.AppendTag(g.m_playText, sizeof g.m_playText, side, entry);
+        if (shown) g.AppendTag(g.m_playText, sizeof g.m_playText, side, entry);
     }
     void Both(const char* t) {
         Log(t);
@@ -53,9 +54,10 @@ struct Narrator {
     }
     // The log line so far, without the header, goes to the play text.
     void LineToText() {
-        if (!on) return;
-        size_t len = std::strlen(g.m_logLine);
-        Text(g.m_logLine + (header < len ? header : len));
+        if (shown) {
+            size_t len = std::strlen(g.m_logLine);
+            Text(g.m_logLine + (header < len ? header : len));
+        }
         header = 0;
     }
     void Write() {
@@ -75,7 +77,7 @@ struct Narrator {
         Log(g.LastName(g.Entry(entry)[kPlayer], name));
     }
     void TextLastName(int entry) {
-        if (!on) return;
+        if (!shown) return;
         char name[21];
         Text(g.LastName(g.Entry(entry)[kPlayer], name));
     }

@@ -19,7 +19,7 @@ void PassTail(CGameWindowDlg& g) {
 
 void MarqueeLine(CGameWindowDlg& g, int side, GameRosterEntry& e, int line) {
     g.m_marqueeShown = 1;
-    if (!g.m_buildText) return;
+    if (!g.m_showText) return;
     char name[21];
     SET_TEXT(g.m_marqueeHead, g.LastName(e[kPlayer], name));
     SET_TEXT(g.m_marqueeBody, ",");

@@ -123,7 +123,7 @@ void CGameWindowDlg::ApplyRunResult() {
             if (rr.yards <= 0) carrierLine = false;
             else if (rr.touchdown) carrierLine = true;
             else carrierLine = m_logic.RandomRange(0, 10) < 7 || rr.yards > 9;
-            if (m_buildText) {
+            if (m_showText) {
                 char name[21];
                 if (carrierLine) {
                     SET_TEXT(m_marqueeHead, LastName(C[kPlayer], name));

@@ -43,6 +43,13 @@ void CGameWindowDlg::PlayRun() {
     const bool kneel = m_playType == 8;
     const int type = kneel ? 8 : m_playType;
     auto RR = [this](int lo, int hi) { return m_logic.RandomRange(lo, hi); };
+    // The play text, while a window shows it.
+    auto show = [this](const char* text) {
+        if (m_showText) APPEND(m_playText, text);
+    };
+    auto showTag = [this](int side, int entry) {
+        if (m_showText) AppendTag(m_playText, sizeof m_playText, side, entry);
+    };
 
     if (m_firstSnapPending[off] == 1) {
         MarkScrimmageParticipants();
@@ -96,8 +103,8 @@ void CGameWindowDlg::PlayRun() {
     else if (rr.safety) rr.driveResult = kDriveSafety;
     if (m_buildText) {
         const int carrierEntry = m_offenseLineup[rr.carrier];
-        char last[21];
-        LastName(ValidEntry(carrierEntry) ? m_roster[carrierEntry][kPlayer] : -1, last);
+        char last[21] = {};  // for the play text
+        if (m_showText) LastName(ValidEntry(carrierEntry) ? m_roster[carrierEntry][kPlayer] : -1, last);
         AppendTag(m_logLine, sizeof m_logLine, off, carrierEntry);
         if (rr.carrier == 0) {
             if (!kneel) APPEND(m_logLine, " kept the ball, running ");
@@ -107,37 +114,37 @@ void CGameWindowDlg::PlayRun() {
         if ((type == 0 || type == 7) && (rr.carrier == 4 || rr.carrier == 5)) APPEND(m_logLine, "a reverse ");
         APPEND(m_logLine, (m_finesseRun == 1 && type < 8) ? kFinesse[type] : kDirection[type]);
         AppendYards(m_logLine, sizeof m_logLine, rr.yards);
-        {
+        if (m_showText) {
             size_t len = std::strlen(m_logLine);
-            APPEND(m_playText, len > 21 ? m_logLine + 21 : "");
+            show(len > 21 ? m_logLine + 21 : "");
         }
 
         if (rr.touchdown) {
             APPEND(m_logLine, " and a touchdown");
-            APPEND(m_playText, " and a touchdown!\r\n");
+            show(" and a touchdown!\r\n");
         } else {
             if (rr.safety) {
                 APPEND(m_logLine, " and a safety");
-                APPEND(m_playText, " and a safety");
+                show(" and a safety");
             } else if (rr.outOfBounds) {
                 APPEND(m_logLine, " (OOB)");
-                APPEND(m_playText, " (OOB)");
+                show(" (OOB)");
             }
             APPEND(m_logLine, ".\r\n");
             WriteLogLine();
-            APPEND(m_playText, ".\r\n");
+            show(".\r\n");
             if (!kneel) {
                 SET_TEXT(m_logLine, "Tackled by ");
                 AppendTag(m_logLine, sizeof m_logLine, def, m_defenseLineup[rr.tackler]);
-                APPEND(m_playText, "Tackled by ");
-                AppendTag(m_playText, sizeof m_playText, def, m_defenseLineup[rr.tackler]);
+                show("Tackled by ");
+                showTag(def, m_defenseLineup[rr.tackler]);
                 if (rr.assisted == 1) {
                     APPEND(m_logLine, ", assisted by ");
                     AppendTag(m_logLine, sizeof m_logLine, def, m_defenseLineup[rr.assistDefender]);
-                    APPEND(m_playText, ", assisted by ");
-                    AppendTag(m_playText, sizeof m_playText, def, m_defenseLineup[rr.assistDefender]);
+                    show(", assisted by ");
+                    showTag(def, m_defenseLineup[rr.assistDefender]);
                 }
-                APPEND(m_playText, ".\r\n");
+                show(".\r\n");
             }
         }
         if (!kneel || rr.touchdown) {
@@ -153,11 +160,11 @@ void CGameWindowDlg::PlayRun() {
                                                 " exploded past ", " made a beautiful move on "};
             static const char* const post2[5] = {" standing in his wake", " perfectly to set up the run", "", "", ""};
             const int k = moveWord;
-            APPEND(m_playText, last);
-            APPEND(m_playText, rr.moveLevel == 1 ? pre1[k] : pre2[k]);
-            AppendTag(m_playText, sizeof m_playText, def, m_defenseLineup[rr.engagedDefender]);
-            APPEND(m_playText, rr.moveLevel == 1 ? post1[k] : post2[k]);
-            APPEND(m_playText, ".\r\n");
+            show(last);
+            show(rr.moveLevel == 1 ? pre1[k] : pre2[k]);
+            showTag(def, m_defenseLineup[rr.engagedDefender]);
+            show(rr.moveLevel == 1 ? post1[k] : post2[k]);
+            show(".\r\n");
         }
 
         if (rr.keyBlocker > 0) {
@@ -166,11 +173,11 @@ void CGameWindowDlg::PlayRun() {
             AppendTag(m_logLine, sizeof m_logLine, off, kb);
             APPEND(m_logLine, ".\r\n");
             if (rr.keyBlockLevel == 0) {
-                APPEND(m_playText, "Key block delivered by ");
-                AppendTag(m_playText, sizeof m_playText, off, kb);
+                show("Key block delivered by ");
+                showTag(off, kb);
             } else {
-                AppendTag(m_playText, sizeof m_playText, off, kb);
-                APPEND(m_playText, " ");
+                showTag(off, kb);
+                show(" ");
                 const char* pre;
                 const char* post;
                 if (rr.keyBlockLevel == 1) {
@@ -182,11 +189,11 @@ void CGameWindowDlg::PlayRun() {
                     pre = k <= 1 ? "flattened " : k == 2 ? "crushed " : "annihilated ";
                     post = k <= 1 ? " to create the hole" : k == 2 ? " to open up the hole" : " to set up the play";
                 }
-                APPEND(m_playText, pre);
-                AppendTag(m_playText, sizeof m_playText, def, m_defenseLineup[rr.blockedDefender]);
-                APPEND(m_playText, post);
+                show(pre);
+                showTag(def, m_defenseLineup[rr.blockedDefender]);
+                show(post);
             }
-            APPEND(m_playText, ".\r\n");
+            show(".\r\n");
             WriteLogLine();
         }
 
@@ -198,21 +205,21 @@ void CGameWindowDlg::PlayRun() {
             static const char* const post2[4] = {" to break up the play", " to wreck the play", " to dissolve the play",
                                                  " completely to trip up the play"};
             const int k = shedWord;
-            AppendTag(m_playText, sizeof m_playText, def, m_defenseLineup[rr.engagedDefender]);
-            APPEND(m_playText, rr.shedLevel == 1 ? pre1[k] : pre2[k]);
-            AppendTag(m_playText, sizeof m_playText, off, m_offenseLineup[rr.beatenBlocker]);
-            APPEND(m_playText, rr.shedLevel == 1 ? post1[k] : post2[k]);
-            APPEND(m_playText, ".\r\n");
+            showTag(def, m_defenseLineup[rr.engagedDefender]);
+            show(rr.shedLevel == 1 ? pre1[k] : pre2[k]);
+            showTag(off, m_offenseLineup[rr.beatenBlocker]);
+            show(rr.shedLevel == 1 ? post1[k] : post2[k]);
+            show(".\r\n");
         }
 
         if (!rr.touchdown && !rr.fumbleLost && !rr.outOfBounds) {
             bool outsideRun = type == 0 || type == 1 || type == 6 || type == 7;
             if (rr.yards >= 3 && outsideRun && m_coldEffect) {
-                APPEND(m_playText, "The defense looked a little sluggish on this cold day.\r\n");
+                show("The defense looked a little sluggish on this cold day.\r\n");
             } else if (rr.yards < 3) {
                 auto line = [&](const char* text) {
-                    APPEND(m_playText, last);
-                    APPEND(m_playText, text);
+                    show(last);
+                    show(text);
                 };
                 if (type >= 2 && type <= 5 && m_coldEffect) line(" looked a little sluggish on this cold day.\r\n");
                 if (m_heatEffect) line(" seems to be a little slow on this hot day.\r\n");
@@ -224,8 +231,8 @@ void CGameWindowDlg::PlayRun() {
             }
         }
         if (!rr.touchdown && !rr.outOfBounds && rr.yards < 2) {
-            if (m_defensePrepared == 1) APPEND(m_playText, "The defense looked very familiar with that play.\r\n");
-            if (m_defensePrepared == 2) APPEND(m_playText, "The defense looked extremely familiar with that play.\r\n");
+            if (m_defensePrepared == 1) show("The defense looked very familiar with that play.\r\n");
+            if (m_defensePrepared == 2) show("The defense looked extremely familiar with that play.\r\n");
         }
     }
 
@@ -249,18 +256,18 @@ void CGameWindowDlg::PlayRun() {
                 FormatFieldSpot(m_ballSpot, spot);
                 APPEND(m_logLine, " to the ");
                 APPEND(m_logLine, spot);
-                APPEND(m_playText, m_logLine);
-                APPEND(m_playText, ".\r\n");
+                show(m_logLine);
+                show(".\r\n");
                 APPEND(m_logLine, ".");
             } else {
                 APPEND(m_logLine, " and a touchdown!");
-                APPEND(m_playText, m_logLine);
-                APPEND(m_playText, "\r\n");
+                show(m_logLine);
+                show("\r\n");
             }
             APPEND(m_logLine, "\r\n");
             WriteLogLine();
             if (m_rainEffect || m_snowEffect || m_windEffect)
-                APPEND(m_playText, "The weather has definitely created a very slippery ball today.\r\n");
+                show("The weather has definitely created a very slippery ball today.\r\n");
         }
     }
 
