@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "engine/GameWindowDlg.h"
+#include "engine/TextFormat.h"
 #include "gameday/PostGame.h"
 
 namespace {
@@ -249,9 +250,11 @@ int BoxWriter::OvertimePeriods() const {
     return byCount > byPeriod ? byCount : byPeriod;
 }
 
-void BoxWriter::AddClock(int minutes, int seconds) {
+void BoxWriter::AddClock(int minutes, int seconds) {  // as "%d:%02d"
     char t[24];
-    std::snprintf(t, sizeof t, "%d:%02d", minutes, seconds);
+    char* p = PutInt(t, minutes);
+    *p++ = ':';
+    *PutTwoDigits(p, seconds) = 0;
     Add(t);
 }
 

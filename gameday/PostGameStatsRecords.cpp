@@ -95,10 +95,27 @@ void PutBox(CGameWindowDlg& g, const char* text) {
     if (g.m_writeBox == 1 && g.m_boxFile) g.m_logic.PutString(text, g.m_boxFile);
 }
 
+// The whole part and the tenth as "%lld.%lld" writes them (a box score writes dozens of them,
+// so without the C library's formatter); "-0.5" keeps the sign a whole part of 0 loses.
 void AppendAverage(char* buf, size_t size, int total, int count) {
     const long long v = count == 0 ? 0 : static_cast<long long>(total) * 10 / count;
     char text[32];
-    std::snprintf(text, sizeof text, "%s%lld.%lld", v < 0 && v > -10 ? "-" : "", v / 10, std::llabs(v % 10));
+    char* p = text;
+    if (v < 0 && v > -10) *p++ = '-';
+    const long long whole = v / 10;
+    unsigned long long u =
+        whole < 0 ? 0ull - static_cast<unsigned long long>(whole) : static_cast<unsigned long long>(whole);
+    if (whole < 0) *p++ = '-';
+    char digits[20];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    while (n > 0) *p++ = digits[--n];
+    *p++ = '.';
+    *p++ = static_cast<char>('0' + std::llabs(v % 10));
+    *p = 0;
     CGameWindowDlg::AppendText(buf, size, text);
 }
 
