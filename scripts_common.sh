@@ -2,10 +2,13 @@
 # Sourced, not run.
 QRV_PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
  libwxgtk3.2-dev libcairo2-dev libx11-dev xvfb xauth fonts-liberation"
+# The sanitizer build (./test.sh --sanitize) only: the compiler and its sanitizer runtimes.
+QRV_SANITIZE_PACKAGES="clang libclang-rt-14-dev"
 
+# Installs the packages named (QRV_PACKAGES when none are) that are missing.
 qrv_install_packages() {
-  local missing=""
-  for p in $QRV_PACKAGES; do
+  local missing="" wanted="${*:-$QRV_PACKAGES}"
+  for p in $wanted; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
   done
   [ -z "$missing" ] && return 0

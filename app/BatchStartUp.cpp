@@ -18,6 +18,8 @@ bool LoadInstallForNewLeague(LeagueBlocks& b, NewLeagueRequest& request, const s
     s.SetPath(UniverseSettings::kGMRecordsPath, PathJoin(universe, "quorv.qgr"));
     s.SetPath(UniverseSettings::kFirstNameLibraryPath, PathJoin(install, "Givenset.dll"));
     s.SetPath(UniverseSettings::kLastNameLibraryPath, PathJoin(install, "Surnset.dll"));
+    s.SetPath(UniverseSettings::kCollegeLibraryPath, PathJoin(install, "Schoolset.dll"));
+    s.SetPath(UniverseSettings::kHomeTownLibraryPath, PathJoin(install, "Townset.dll"));
     SetLibraryFolder(install);
     if (ReadNicknameFile(PathJoin(install, "nicks.qdt"), s) != UniverseFileResult::kOk) {
         fail("no team nicknames in " + install);

@@ -83,7 +83,9 @@ void CFootball::OnSize(UINT, int, int) { RebuildBackground(); }
 void CFootball::RebuildBackground() {
     GetClientRect(&m_rcBackground);
     if (m_rcBackground.Width() == 0 || m_rcBackground.Height() == 0) return;
+    // The DC goes before the canvas it holds.
     if (m_dcBackground.GetSafeHdc()) m_dcBackground.DeleteDC();
+    m_bmpBackground.DeleteObject();
     CDC info;
     info.CreateIC("DISPLAY", nullptr, nullptr, nullptr);
     m_dcBackground.CreateCompatibleDC(&info);
@@ -94,10 +96,9 @@ void CFootball::RebuildBackground() {
     BITMAP format;
     format.bmBitsPixel = 24;
     if (picture.IsCreated()) picture.GetBitmap(&format);
-    CBitmap canvas;
-    canvas.CreateBitmap(m_rcBackground.Width(), m_rcBackground.Height(), 1, format.bmBitsPixel, nullptr);
+    m_bmpBackground.CreateBitmap(m_rcBackground.Width(), m_rcBackground.Height(), 1, format.bmBitsPixel, nullptr);
     // The canvas stays selected (the DC keeps its pixels) until the next rebuild.
-    m_dcBackground.SelectObject(&canvas);
+    m_dcBackground.SelectObject(&m_bmpBackground);
     if (picture.IsCreated()) {
         CBitmap* old = source.SelectObject(&picture);
         m_dcBackground.StretchBlt(0, 0, m_rcBackground.Width(), m_rcBackground.Height(), &source, 0, 0, 700, 494,
@@ -126,6 +127,8 @@ BOOL CFootball::OnEraseBkgnd(CDC* dc) {
 
 void CFootball::OnDestroy() {
     CView::OnDestroy();
+    m_dcBackground.DeleteDC();
+    m_bmpBackground.DeleteObject();
     m_bmpInGame.DeleteObject();
     m_bmpTitle.DeleteObject();
     for (int i = 0; i < 5; ++i) {

@@ -43,8 +43,10 @@ public:
     CBitmap m_bmpInGame;  // picture 169
     CBitmap m_bmpTitle;  // picture 168
     // 5. The picture stretched to the client area at the last rebuild, and the progress bar
-    //    a new game shows.
+    //    a new game shows. The canvas is selected into the memory DC for as long as the DC
+    //    lives, so it is declared before it (it goes after it).
     CRect m_rcBackground;
+    CBitmap m_bmpBackground;
     CDC m_dcBackground;
     CProgressCtrl m_progress;
     // 6. Flags.
@@ -85,6 +87,13 @@ public:
     bool StageActionAvailable(int button) const;
     // Runs stage button n's action through the league year (CLeagueYear).
     void PressStageButton(int button);
+
+    // Save Game: back to the game's own save, or Save Game As when it has none yet. True when
+    // the league was written; false without a league, when cancelled or when it failed.
+    bool SaveGame();
+    // "Save Game and Exit": true when the program may end, that is when there is no league to
+    // save or it was saved. Otherwise the user is told and the game goes on.
+    bool SaveBeforeExit();
 
     // The file commands (FootballFiles.cpp).
     afx_msg void OnFileNew();

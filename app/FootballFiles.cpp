@@ -120,17 +120,32 @@ void CFootball::OnFileOpen() {
 
 // ---- Save, Save As, Delete -------------------------------------------------------------------
 
-void CFootball::OnFileSave() {
-    if (!m_bGameLoaded || !m_blocks.LeagueLoaded()) return;
+void CFootball::OnFileSave() { SaveGame(); }
+
+bool CFootball::SaveGame() {
+    if (!m_bGameLoaded || !m_blocks.LeagueLoaded()) return false;
     SavedGameFlags flags = FileFlags();
+    bool saved = false;
     if (flags.hasSave) {
         CWaitCursor wait;
-        SaveGameCommand(m_blocks, m_logic, flags);
+        saved = SaveGameCommand(m_blocks, m_logic, flags);
     } else {
-        SaveGameCommand(m_blocks, m_logic, flags);  // Save Game As, with its screen
+        saved = SaveGameCommand(m_blocks, m_logic, flags);  // Save Game As, with its screen
     }
     TakeFileFlags(flags);
     RefreshCommandWindows();
+    return saved;
+}
+
+bool CFootball::SaveBeforeExit() {
+    if (!m_bGameLoaded || !m_blocks.LeagueLoaded()) return true;
+    if (SaveGame()) return true;
+    // A failed save has shown its own message; a cancelled one none.
+    m_logic.ShowMessage(
+        "The game was not saved, so it is still running. Save it, or choose Exit Game to leave without "
+        "saving.",
+        "Save Game and Exit", 0);
+    return false;
 }
 
 void CFootball::OnFileSaveAs() {

@@ -19,6 +19,8 @@
 #include "platform/Paths.h"
 #include "platform/Registry.h"
 #include "platform/WinApp.h"
+#include "storage/SaveIndexAdopt.h"
+#include "storage/SavedGameFiles.h"
 
 namespace {
 constexpr const char* kInstallKey = "Software\\Marrowick Software\\The Vennick Edition";
@@ -82,10 +84,11 @@ void CFootball::LoadStartup() {
     if (!Registry::ReadString(HKEY_LOCAL_MACHINE, kInstallKey, kInstallValue, install, UniverseSettings::kPathSize) ||
         install.empty())
         Fatal(kNotInstalled, kReinstall);
-    const std::string universe = Paths::UniverseFolder(install);
-    const std::string gmRecords = PathJoin(universe, "quorv.qgr");
-    const std::string cityNames = PathJoin(universe, "quorv.qcy");
-    const std::string nicknames = PathJoin(universe, "quorv.qni");
+    const UniverseFolderChoice folders = ChooseUniverseFolder(install);
+    const std::string universe = folders.folder;
+    const std::string gmRecords = PathJoin(universe, kGmRecordsFileName);
+    const std::string cityNames = PathJoin(universe, kCityNameFileName);
+    const std::string nicknames = PathJoin(universe, kNicknameFileName);
     // Every path must fit its slot; a folder too long for them is no usable installation.
     if (!settings.SetPath(UniverseSettings::kInstallFolder, install) ||
         !settings.SetPath(UniverseSettings::kUniverseFolder, universe) ||
@@ -101,6 +104,10 @@ void CFootball::LoadStartup() {
     // The universe files are written here later; a folder that cannot be made shows when a
     // file cannot be written.
     Paths::EnsureFolder(universe);
+    // Saves made where the game can no longer write bring their records, counters and options.
+    if (!folders.leftBehind.empty()) CopyMissingUniverseFiles(folders.leftBehind, universe);
+    // A save the program was stopped in is finished, and what unfinished writes left goes.
+    TidyUniverseFolder(universe);
 
     // The pictures live in the install folder.
     SetPictureFolder(PathJoin(install, "pictures"));
@@ -115,6 +122,18 @@ void CFootball::LoadStartup() {
     m_logic.m_pSettings = &settings;
     m_logic.m_pColors = m_pColors;
     m_logic.ApplyColorScheme();
+
+    // Saves left in a folder that cannot be written any more are taken over here.
+    if (!folders.leftBehind.empty()) {
+        const AdoptionResult adopted = AdoptSavedGames(m_logic, settings, folders.leftBehind);
+        settings.SetCareerId(settings.SaveCounter());
+        const std::string told = adopted.Text(folders.leftBehind, universe);
+        if (!told.empty()) {
+            EndWaitCursor();
+            m_logic.ShowMessage(told.c_str(), "Saved Games", 0);
+            BeginWaitCursor();
+        }
+    }
 
     // Saved-game index.
     int savedGames = 0;

@@ -3,6 +3,7 @@
 #include "ai/ComputerCoach.h"
 #include "ai/ComputerManager.h"
 #include "ai/StaffHiring.h"
+#include "app/PlayerReportScreens.h"
 #include "franchise/CityMarket.h"
 #include "franchise/SeasonTickets.h"
 
@@ -17,5 +18,8 @@ NewLeagueServices MakeNewLeagueServices() {
     s.alignDepthChartSides = [](CLeagueLogic& logic, int team) { CComputerCoach(logic).AlignDepthChartSides(team); };
     s.updateCityMarkets = UpdateCityMarkets;
     s.sellSeasonTickets = SellSeasonTickets;
+    s.playerReport = [](LeagueBlocks& blocks, const std::vector<int>& players, int row) {
+        OpenPlayerReport(blocks, players, row);
+    };
     return s;
 }

@@ -1,7 +1,57 @@
+// The draft steps of the league year: Import Draft before free agency, and the amateur draft
+// (its preview in free agency, Begin Amateur Draft once free agency is over, Continue Draft).
 #include "app/LeagueYear.h"
 
-// Not carried out yet: the button stays disabled (see kActions in LeagueYear.cpp).
-void CLeagueYear::ImportDraft() {}
+#include <cstring>
 
-// Not carried out yet: the button stays disabled (see kActions in LeagueYear.cpp).
-void CLeagueYear::AmateurDraftStage() {}
+#include "app/PlayerReportScreens.h"
+#include "franchise/CountyVote.h"
+#include "personnel/AmateurDraftDlg.h"
+#include "personnel/DraftClassFile.h"
+#include "personnel/DraftStage.h"
+#include "platform/CommonDialogs.h"
+
+void CLeagueYear::ImportDraft() {
+    CFileDialog dlg(TRUE, "qaf", nullptr, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR,
+                    "Draft Files (*.qaf)|*.qaf||");
+    if (dlg.DoModal() != IDOK) return;
+    Wait(true);
+    const bool imported = ImportDraftClass(m_blocks, m_logic, dlg.GetPathName());
+    Wait(false);
+    if (imported) Refresh();
+}
+
+void CLeagueYear::AmateurDraftStage() {
+    LeagueState& state = *m_blocks.state;
+    if (state.Phase() == kPhaseBeforeAmateurDraft) {
+        m_logic.ClearMail();
+        state.SetPhase(kPhaseAmateurDraft);
+    }
+    CAmateurDraftDlg dlg;
+    dlg.m_pBlocks = &m_blocks;
+    dlg.m_pColors = m_blocks.colours.get();
+    for (int t = 0; t < 32; ++t) {
+        std::strncpy(dlg.m_szTeamName[t], m_blocks.settings->Nickname(t), sizeof dlg.m_szTeamName[t] - 1);
+        dlg.m_anTeamCity[t] =
+            static_cast<size_t>(t) < m_blocks.teams.size() ? m_blocks.teams[static_cast<size_t>(t)].City() : 0;
+    }
+    for (int t = 0; t < 32; ++t)
+        CopyToSlot(dlg.m_szTeamPlace[t], sizeof dlg.m_szTeamPlace[t],
+                   DraftTeamPlace(m_blocks, dlg.m_anTeamCity, t).c_str());
+    dlg.m_nRosterSortColumn = m_host.rosterSortColumn;
+    dlg.m_nRosterView = m_host.rosterView;
+    dlg.m_openPlayerReport = [this](CAmateurDraftDlg&, const std::vector<int>& players, int row) {
+        OpenPlayerReport(m_blocks, players, row);
+    };
+    dlg.DoModal();
+    m_host.rosterSortColumn = dlg.m_nRosterSortColumn;
+    m_host.rosterView = dlg.m_nRosterView;
+    m_logic.Attach(m_blocks);
+    if (dlg.m_bDraftCompleted && state.Phase() == kPhaseAmateurDraft) {
+        Wait(true);
+        FinishAmateurDraft(m_blocks, m_logic);
+        HoldStadiumVotes(m_logic);
+        Wait(false);
+    }
+    Refresh();
+}

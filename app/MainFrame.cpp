@@ -68,8 +68,12 @@ void CMainFrame::OnClose() {
     CExitDlg dlg;
     dlg.DoModal();
     if (dlg.m_bExit != 1) return;
-    // Saving first: the view's Save command does nothing without a loaded game.
-    if (dlg.m_bSave == 1) SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_SAVE, 0), 0);
+    // Saving first: without a league there is nothing to save; a save that failed or was
+    // cancelled keeps the game running, since its league would be lost.
+    if (dlg.m_bSave == 1) {
+        CFootball* view = dynamic_cast<CFootball*>(GetActiveView());
+        if (view && !view->SaveBeforeExit()) return;
+    }
     CFrameWnd::OnClose();
 }
 

@@ -3,6 +3,10 @@
 #include <cstring>
 
 #include "app/EmailDlg.h"
+#include "app/PlayerReportScreens.h"
+#include "history/StandingsDlg.h"
+#include "history/TeamScheduleDlg.h"
+#include "history/TeamSummaryDlg.h"
 #include "platform/DataExchange.h"
 #include "season/Standings.h"
 #include "season/WeekScoreboardDlg.h"
@@ -25,15 +29,15 @@ const DialogTemplate kSimulation = {
     WS_CHILD | WS_CAPTION | WS_SYSMENU,
     WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
-// The commands in row order. The team summary, scouting report, standings, schedule and
-// power-ratings screens have not landed: their commands have no opener (drawn greyed).
+// The commands in row order. The scouting report and power-ratings screens have not landed:
+// their commands have no opener (drawn greyed).
 const CommandEntry<CSimulationDlg> kCommandTable[CSimulationDlg::kCommands] = {
     {"Simulate Games", kLightBlue, &CSimulationDlg::OpenScoreboard},
-    {"View Team Summary", kLightBlue, nullptr},
+    {"View Team Summary", kLightBlue, &CSimulationDlg::OpenTeamSummary},
     {"View Scouting Report", kLightBlue, nullptr},
-    {"View Full Standings", kLightBlue, nullptr},
-    {"View Exhibition Standings", kLightBlue, nullptr},
-    {"View Schedules", kLightBlue, nullptr},
+    {"View Full Standings", kLightBlue, &CSimulationDlg::OpenStandings},
+    {"View Exhibition Standings", kLightBlue, &CSimulationDlg::OpenStandings},
+    {"View Schedules", kLightBlue, &CSimulationDlg::OpenSchedules},
     {"View Power Ratings", kLightBlue, nullptr},
 };
 }  // namespace
@@ -284,4 +288,37 @@ void CSimulationDlg::ApplyColors() {
     FinishFill(m_lstLastStage);
     FinishFill(m_lstThisStage);
     FinishFill(m_lstCommands);
+}
+
+void CSimulationDlg::FillScreenInputs(HistoryScreenInputs& screen) {
+    screen.FillInputs(*m_pBlocks, m_pColors, m_szTeamNames, m_nTeamCities);
+    LeagueBlocks* blocks = m_pBlocks;
+    screen.m_openPlayerReport = [blocks](const std::vector<int>& players, int position) {
+        OpenPlayerReport(*blocks, players, position);
+    };
+}
+
+void CSimulationDlg::OpenTeamSummary(int) {
+    if (!m_pBlocks || !m_pBlocks->LeagueLoaded()) return;
+    CTeamSummaryDlg summary;
+    FillScreenInputs(summary);
+    summary.m_nSelectedTeam = m_pBlocks->state->UserTeam();
+    summary.DoModal();
+}
+
+void CSimulationDlg::OpenStandings(int command) {
+    if (!m_pBlocks || !m_pBlocks->LeagueLoaded()) return;
+    CStandingsDlg standings;
+    FillScreenInputs(standings);
+    standings.m_nRegularSeason = command == kFullStandings ? 1 : 0;
+    standings.DoModal();
+}
+
+void CSimulationDlg::OpenSchedules(int) {
+    if (!m_pBlocks || !m_pBlocks->LeagueLoaded()) return;
+    CTeamScheduleDlg schedule;
+    FillScreenInputs(schedule);
+    schedule.m_nTeam = m_pBlocks->state->UserTeam();
+    schedule.m_nSeasonPart = kScheduleRegularSeason;
+    schedule.DoModal();
 }

@@ -34,6 +34,28 @@ void PutChars(std::vector<unsigned char>& out, const char* text, int n) {
 PlayerFileMessage Damaged(const std::string& detail) {
     return {CPlayerFile::kLoadErrorTitle, std::string(CPlayerFile::kDamagedText) + "\n\n" + detail};
 }
+
+// A player is born in the hundred years before the league's first season.
+constexpr int kOldestBirth = 100;
+
+// A real day of the year: month 1-12, a day the month has in that year.
+bool RealDay(int date, int year) {
+    const int month = date / 100, day = date % 100;
+    if (date < 0 || month < 1 || month > 12 || day < 1) return false;
+    static const CLeagueLogic calendar;
+    return day == 1 || calendar.NextDayOfMonth(month, day - 1, year) == day;
+}
+
+// Birth dates are real dates before the first season: the new league's rules count the days
+// from a birthday one by one, so a far-off year would hold New Game for minutes.
+std::string CheckBirth(const PlayerFileRecord& r, int startYear) {
+    if (r.BirthYear() < startYear - kOldestBirth || r.BirthYear() > startYear)
+        return Describe("birth year", r.BirthYear(),
+                        (std::to_string(startYear - kOldestBirth) + "-" + std::to_string(startYear)).c_str());
+    if (!RealDay(r.Birthday(), r.BirthYear()))
+        return Describe("birthday", r.Birthday(), ("the days of " + std::to_string(r.BirthYear())).c_str());
+    return "";
+}
 }  // namespace
 
 CPlayerFile::CPlayerFile() { Reset(); }
@@ -183,7 +205,8 @@ bool CPlayerFile::ReadFrom(FILE* fp, PlayerFileMessage* failure) {
                 Damaged("The file ends inside record " + std::to_string(i + 1) + " of " + std::to_string(count) + ".");
             return false;
         }
-        const std::string problem = CheckRecord(r);
+        std::string problem = CheckRecord(r);
+        if (problem.empty()) problem = CheckBirth(r, read.m_nStartYear);
         if (!problem.empty()) {
             fail = Damaged(where + "the " + problem + ".");
             return false;
@@ -224,6 +247,7 @@ bool CPlayerFile::Write(const std::string& path, PlayerFileMessage* failure) con
     for (int i = 0; problem.empty() && i < kMaxPlayers; ++i) {
         if (!m_players[i].InUse()) continue;
         problem = CheckRecord(m_players[i]);
+        if (problem.empty()) problem = CheckBirth(m_players[i], m_nStartYear);
         if (!problem.empty()) problem = "In slot " + std::to_string(i + 1) + ", the " + problem;
     }
     if (!problem.empty()) {

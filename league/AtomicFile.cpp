@@ -2,15 +2,29 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
+
+namespace {
+void SyncFolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    const int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dfd >= 0) {
+        fsync(dfd);
+        close(dfd);
+    }
+}
+}  // namespace
 
 CAtomicFile::~CAtomicFile() { Abandon(); }
 
 FILE* CAtomicFile::Open(const std::string& path) {
     Abandon();
     m_path = path;
-    std::string pattern = path + ".tmpXXXXXX";
+    std::string pattern = path + kTemporaryMark + "XXXXXX";
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
     const int fd = mkstemp(buf.data());
@@ -26,29 +40,43 @@ FILE* CAtomicFile::Open(const std::string& path) {
 }
 
 bool CAtomicFile::Commit() {
+    if (!Prepare()) return false;
+    if (Publish()) return true;
+    Abandon();
+    return false;
+}
+
+bool CAtomicFile::Prepare() {
     if (!m_fp) return false;
     bool ok = std::fflush(m_fp) == 0 && !std::ferror(m_fp);
     ok = ok && fsync(fileno(m_fp)) == 0;
     ok = (std::fclose(m_fp) == 0) && ok;
     m_fp = nullptr;
+    if (!ok) {
+        Abandon();
+        return false;
+    }
     // mkstemp creates the file readable by its owner only; give it the usual permissions.
     const mode_t mask = umask(0);
     umask(mask);
     chmod(m_temp.c_str(), 0666 & ~mask);
-    if (ok && std::rename(m_temp.c_str(), m_path.c_str()) == 0) {
-        m_temp.clear();
-        const size_t slash = m_path.find_last_of('/');
-        const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : m_path.substr(0, slash));
-        const int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-        if (dfd >= 0) {
-            fsync(dfd);
-            close(dfd);
-        }
-        return true;
-    }
-    unlink(m_temp.c_str());
+    m_prepared = true;
+    return true;
+}
+
+bool CAtomicFile::Publish() {
+    if (!m_prepared || std::rename(m_temp.c_str(), m_path.c_str()) != 0) return false;
     m_temp.clear();
-    return false;
+    m_prepared = false;
+    SyncFolderOf(m_path);
+    return true;
+}
+
+void CAtomicFile::Release() {
+    if (m_fp) std::fclose(m_fp);
+    m_fp = nullptr;
+    m_temp.clear();
+    m_prepared = false;
 }
 
 void CAtomicFile::Abandon() {
@@ -60,4 +88,15 @@ void CAtomicFile::Abandon() {
         unlink(m_temp.c_str());
         m_temp.clear();
     }
+    m_prepared = false;
+}
+
+bool CAtomicFile::IsTemporaryOf(const std::string& name, const std::string& of) {
+    const size_t mark = std::strlen(kTemporaryMark);
+    if (of.empty() || name.size() != of.size() + mark + kTemporarySuffix || name.compare(0, of.size(), of) != 0 ||
+        name.compare(of.size(), mark, kTemporaryMark) != 0)
+        return false;
+    for (size_t i = of.size() + mark; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return true;
 }

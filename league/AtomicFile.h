@@ -2,11 +2,20 @@
 // Writes a file so that the last good copy survives any failure: the bytes go to a temporary
 // file in the same folder, which is flushed, checked and synced, and only then renamed over the
 // old file. Destroying the object without Commit removes the temporary file.
+//
+// Two files that must change together (a save's game file and record book) are written in two
+// steps: Prepare both, note both temporary names in a journal (storage/SavedGameFiles), then
+// Publish both. A rename that fails after the journal was written keeps its temporary file
+// (Release) so that the journal can finish the pair later.
 #include <cstdio>
 #include <string>
 
 class CAtomicFile {
 public:
+    // Temporary files are named after their file: the file's name, this, six letters or digits.
+    static constexpr const char* kTemporaryMark = ".tmp";
+    static constexpr int kTemporarySuffix = 6;
+
     CAtomicFile() = default;
     ~CAtomicFile();
     CAtomicFile(const CAtomicFile&) = delete;
@@ -15,13 +24,27 @@ public:
     // Creates the temporary file beside `path`; nullptr when it cannot be created.
     FILE* Open(const std::string& path);
     FILE* Stream() const { return m_fp; }
-    // Flushes, checks the stream for any earlier write error, syncs, closes and renames.
-    // False on any failure: the old file is then untouched and the temporary one removed.
+    // Prepare, then Publish. False on any failure: the old file is then untouched and the
+    // temporary one removed.
     bool Commit();
+    // Flushes, checks the stream for any earlier write error, syncs and closes the temporary
+    // file. False on any failure (the temporary file is then removed).
+    bool Prepare();
+    // Renames the prepared temporary file over the file and syncs the folder. False when the
+    // rename failed; the temporary file is then still there.
+    bool Publish();
+    // Forgets the temporary file without removing it (a journal names it).
+    void Release();
     void Abandon();
+
+    // The temporary file's path while there is one, else "".
+    const std::string& TemporaryPath() const { return m_temp; }
+    // Whether `name` (a file name, no folder) is a temporary file of the file named `of`.
+    static bool IsTemporaryOf(const std::string& name, const std::string& of);
 
 private:
     FILE* m_fp = nullptr;
+    bool m_prepared = false;
     std::string m_path;
     std::string m_temp;
 };

@@ -95,9 +95,13 @@ public:
     void PutSignature(const char* signature, FILE* file);  // exactly 16 characters
     void PutChars(const char* text, int n, FILE* file);
     void PutCountedText(const char* text, int n, FILE* file);
-    // Shows the disk-full box unless this object already did, and sets the flag.
+    // Sets the flag and shows the disk-full box, unless this object (or the one whose warning
+    // it shares) already did.
     void ReportWriteFailure();
     BOOL DiskFull() const { return m_bDiskFull; }
+    // Rules objects that write one after another for one job (the games of a run, each in its
+    // own game window) share one disk-full box: each points at the object of the job.
+    CLeagueLogic* m_pDiskFullWarning = nullptr;
 
     // --- Random numbers (one generator for the whole program, see Random.h) ---
     static int RandomRange(int lo, int hi);
@@ -299,6 +303,7 @@ public:
 
 private:
     BOOL m_bDiskFull = FALSE;
+    bool m_bDiskFullShown = false;
     char m_szMoney[32] = {};
     bool WriteUniverseFile(const char* path, void (CLeagueLogic::*body)(FILE*));
     void PutGmRecords(FILE* file);

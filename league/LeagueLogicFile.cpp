@@ -5,8 +5,12 @@
 #include "platform/MessageBox.h"
 
 void CLeagueLogic::ReportWriteFailure() {
-    if (m_bDiskFull) return;
     m_bDiskFull = TRUE;
+    CLeagueLogic* owner = this;
+    for (int depth = 0; owner->m_pDiskFullWarning && owner->m_pDiskFullWarning != owner && depth < 8; ++depth)
+        owner = owner->m_pDiskFullWarning;
+    if (owner->m_bDiskFullShown) return;
+    owner->m_bDiskFullShown = true;
     // A plain system box: it must show even when the program's own dialog cannot be drawn.
     MessageBoxA(nullptr,
                 "Your hard disk is full. Saved data will not be readable. Please make room on the "

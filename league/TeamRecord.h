@@ -108,6 +108,9 @@ struct TeamRecord : WordRecord<1297> {
     QRV_WORD(OpponentSackYardsLost, 1278)
     QRV_WORDS(Cohesion, 1282)  // passing, offensive line, defensive front, secondary
     QRV_WORDS(CampMinutes, 1286)  // film, running, passing, defense, special teams, drills, team
+    static constexpr int kCampSections = 7;
+    // The camp day every club starts with, minutes in the order of CampMinutes (990 in all).
+    static constexpr int kDefaultCampMinutes[kCampSections] = {150, 140, 190, 180, 60, 110, 160};
     QRV_WORDS(QbStylePreference, 1293)
 
     // Stadium, tickets and finance: the block of 50 words the ticket screen edits.

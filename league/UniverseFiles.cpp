@@ -1,5 +1,6 @@
 #include "league/UniverseFiles.h"
 #include "league/AtomicFile.h"
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include "league/ByteReader.h"
@@ -17,17 +18,21 @@ bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // Option words that select something must hold one of their choices.
 bool OptionsSound(const UniverseSettings& s) {
-    static const struct {
-        int word, lo, hi;
-    } kRanges[] = {{0, 0, 2}, {1, 0, 2}, {2, 0, 1},  {3, 0, 1},   {4, 0, 1},  {5, 0, 1},  {6, 0, 14}, {7, 0, 1},
-                   {8, 0, 1}, {9, 0, 3}, {10, 0, 2}, {11, 0, 31}, {12, 0, 1}, {13, 0, 1}, {14, 0, 2}};
-    for (const auto& r : kRanges)
-        if (!InRange(s[r.word], r.lo, r.hi)) return false;
-    for (int word = 20; word <= 40; ++word)
-        if (!InRange(s[word], 0, 255)) return false;
+    for (int word = 0; word <= 40; ++word)
+        if (!UniverseOptionInRange(word, s[word])) return false;
     return true;
 }
 }  // namespace
+
+bool UniverseOptionInRange(int word, int32_t value) {
+    static const struct {
+        int lo, hi;
+    } kRanges[16] = {{0, 2}, {0, 2}, {0, 1}, {0, 1},  {0, 1}, {0, 1}, {0, 14}, {0, 1},
+                     {0, 1}, {0, 3}, {0, 2}, {0, 31}, {0, 1}, {0, 1}, {0, 2},  {INT32_MIN, INT32_MAX}};
+    if (word >= 0 && word < 16) return value >= kRanges[word].lo && value <= kRanges[word].hi;
+    if (word >= UniverseSettings::kCustomColours && word <= 40) return InRange(value, 0, 255);
+    return true;
+}
 
 UniverseFileResult ReadGmRecordsFile(const std::string& path, UniverseSettings& settings) {
     File f(std::fopen(path.c_str(), "rb"));
@@ -110,6 +115,34 @@ UniverseFileResult ReadCityNameFile(const std::string& path, UniverseSettings& s
     names.swap(newNames);
     abbrevs.swap(newAbbrevs);
     return UniverseFileResult::kOk;
+}
+
+// --- The folder ---
+
+UniverseFolderChoice ChooseUniverseFolder(const std::string& installFolder, bool (*writable)(const std::string&)) {
+    UniverseFolderChoice choice;
+    const std::string inInstall = PathJoin(installFolder, "universe");
+    // The universe sub-folder itself may exist read-only inside a writable install folder;
+    // what counts is whether the game can write its files there.
+    const bool usable =
+        !installFolder.empty() && (Paths::FileExists(inInstall) ? writable(inInstall) : writable(installFolder));
+    if (usable) {
+        choice.folder = inInstall;
+        return choice;
+    }
+    choice.folder = Paths::UniverseFolder("");
+    if (!installFolder.empty() && Paths::FileExists(PathJoin(inInstall, "quorv.qff"))) choice.leftBehind = inInstall;
+    return choice;
+}
+
+bool CopyMissingUniverseFiles(const std::string& from, const std::string& to) {
+    bool ok = true;
+    for (const char* name : {kGmRecordsFileName, kCityNameFileName, kNicknameFileName}) {
+        const std::string source = PathJoin(from, name), target = PathJoin(to, name);
+        if (Paths::FileExists(source) && !Paths::FileExists(target))
+            ok = CopyFileA(source.c_str(), target.c_str(), TRUE) && ok;
+    }
+    return ok;
 }
 
 // --- Writers ---

@@ -5,6 +5,7 @@
 // nothing unless all of it is sound; the caller chooses the message.
 #include <string>
 #include <vector>
+#include "platform/Paths.h"
 #include "league/TextSlot.h"
 #include "league/UniverseSettings.h"
 
@@ -15,9 +16,17 @@ enum class UniverseFileResult {
     kDamaged,  // ends early or holds a value out of range
 };
 
+constexpr const char* kGmRecordsFileName = "quorv.qgr";
+constexpr const char* kCityNameFileName = "quorv.qcy";
+constexpr const char* kNicknameFileName = "quorv.qni";
+
 constexpr const char* kGmRecordsSignature = "GMRecsDataFile04";
 constexpr const char* kNicknameSignature = "NicknaDataFile04";
 constexpr const char* kCityNameSignature = "CitynaDataFile04";
+
+// Whether settings word `word` (0-40: global and new-game options, custom colours) holds one
+// of its choices; words without choices hold anything.
+bool UniverseOptionInRange(int word, int32_t value);
 
 // Records, counters, options 0-19 and custom colours; sets the career id to the save counter.
 UniverseFileResult ReadGmRecordsFile(const std::string& path, UniverseSettings& settings);
@@ -26,3 +35,19 @@ UniverseFileResult ReadNicknameFile(const std::string& path, UniverseSettings& s
 // City count and name lengths into the settings; names and abbreviations into the arrays.
 UniverseFileResult ReadCityNameFile(const std::string& path, UniverseSettings& settings,
                                     std::vector<CityNameSlot>& names, std::vector<CityAbbrevSlot>& abbrevs);
+
+// Where the universe files live: "<install>/universe" while the game can write there, else the
+// same layout under the user's data folder (Paths::UniverseFolder). Saves never vanish: when the
+// install's universe folder cannot be written but holds a saved-game index, it is named in
+// `leftBehind`, and its saves are taken over into `folder` (storage/SaveIndexAdopt).
+struct UniverseFolderChoice {
+    std::string folder;
+    std::string leftBehind;
+};
+UniverseFolderChoice ChooseUniverseFolder(const std::string& installFolder,
+                                          bool (*writable)(const std::string&) = Paths::IsWritableFolder);
+
+// Copies the universe files (general-manager records, city names, nicknames) that `to` does not
+// have yet from `from`, so that the records, counters and options follow the saves. False when
+// a copy failed.
+bool CopyMissingUniverseFiles(const std::string& from, const std::string& to);

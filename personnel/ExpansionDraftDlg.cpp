@@ -490,7 +490,14 @@ void CExpansionDraftDlg::OnScoutFinishDraft() {
 }
 
 void CExpansionDraftDlg::OnPlayerInformation() {
-    // Opens the player report once it is in the program (kPlayerScreensAvailable).
+    const int row = SelectedRow();
+    if (row < 0 || !m_openPlayerReport) return;
+    std::vector<int> players;
+    for (int r = 0; r < m_list.GetItemCount(); ++r) players.push_back(static_cast<int>(m_list.GetItemData(r)));
+    if (m_openPlayerReport(players, row)) {
+        FillPlayerList();
+        UpdateDraftControls();
+    }
 }
 
 void CExpansionDraftDlg::OnTeamRoster() {
@@ -508,7 +515,7 @@ void CExpansionDraftDlg::OnShowPosition() {
 void CExpansionDraftDlg::OnClickPlayerList(NMHDR*, LRESULT* result) {
     *result = 0;
     const bool chosen = SelectedRow() >= 0 && m_nDraftState == 1;
-    GetDlgItem(IDC_PLAYER_INFORMATION)->EnableWindow(kPlayerScreensAvailable && chosen);
+    GetDlgItem(IDC_PLAYER_INFORMATION)->EnableWindow(m_openPlayerReport && chosen);
     GetDlgItem(IDC_SELECT_PLAYER)->EnableWindow(chosen && m_bUserOnClock && !m_bScoutMode);
 }
 

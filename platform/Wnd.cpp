@@ -1,4 +1,5 @@
 #include "platform/Wnd.h"
+#include "platform/TextCompare.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,7 +25,10 @@ BOOL IsWindow(HWND wnd) { return CWnd::IsLive(wnd) ? TRUE : FALSE; }
 
 CWnd::CWnd() = default;
 
-CWnd::~CWnd() { DestroySilently(); }
+CWnd::~CWnd() {
+    if (m_pDeletedDuringMessage) *m_pDeletedDuringMessage = true;
+    DestroySilently();
+}
 
 WindowImpl& CWnd::ImplRef() const {
     if (!m_impl) throw std::logic_error("window operation on an object without a window");
@@ -58,7 +62,7 @@ void CWnd::AdoptChildObject(std::unique_ptr<CWnd> child) { ImplRef().owned.push_
 
 static WndKind KindOfClassName(const char* name) {
     std::string n = name ? name : "";
-    for (auto& c : n) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (auto& c : n) c = AsciiUpper(c);
     if (n == "BUTTON") return WndKind::Button;
     if (n == "STATIC") return WndKind::Static;
     if (n == "EDIT") return WndKind::Edit;
@@ -494,10 +498,27 @@ LRESULT CWnd::NotifyParent(NMHDR& hdr) {
 }
 
 LRESULT CWnd::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
-    CurrentMessage saved = m_current;
+    const CurrentMessage saved = m_current;
     m_current = {msg, wParam, lParam};
+    bool deleted = false;
+    bool* const outer = m_pDeletedDuringMessage;
+    m_pDeletedDuringMessage = &deleted;
     LRESULT result = 0;
-    if (!OnWndMsg(msg, wParam, lParam, &result)) result = DefWindowProc(msg, wParam, lParam);
+    if (!OnWndMsg(msg, wParam, lParam, &result)) {
+        if (deleted) {
+            // The handler deleted the object and returned "not handled": nothing is left to
+            // hand the message to.
+            if (outer) *outer = true;
+            return 0;
+        }
+        result = DefWindowProc(msg, wParam, lParam);
+    }
+    if (deleted) {
+        // Every dispatch of this object further out must leave it alone too.
+        if (outer) *outer = true;
+        return result;
+    }
+    m_pDeletedDuringMessage = outer;
     m_current = saved;
     return result;
 }

@@ -229,6 +229,9 @@ private:
         LPARAM lParam = 0;
     };
     CurrentMessage m_current;
+    // While a message is dispatched, where WindowProc learns that a handler deleted the object
+    // (a frame whose close ends in `delete this`): it then touches nothing of it on the way out.
+    bool* m_pDeletedDuringMessage = nullptr;
     std::unique_ptr<WindowImpl> m_impl;
     static CWnd* s_focus;
     friend struct WindowImpl;

@@ -19,8 +19,10 @@ constexpr const char* kBoxSignature = "GBoxMaDataFile04";
 constexpr int kHeaderSize = 20;
 constexpr int kEntrySize = 52;
 
-// Writes entry number `count` (1-based) and the count; a count of 1 starts a new file. False
-// when the file could not be created or opened.
+// Writes entry number `count` (1-based), and only once it is whole the count; a count of 1
+// starts a new file. False when the file could not be created or opened, holds fewer than
+// count - 1 entries, or any write failed: the count on the disk then still names only whole
+// entries, and the caller does not count this one.
 bool Write(CLeagueLogic& logic, const std::string& path, const char* signature, int count,
            const GameTextIndexEntry& entry);
 

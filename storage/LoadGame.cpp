@@ -4,8 +4,10 @@
 #include <cstdlib>
 
 #include "league/ByteReader.h"
+#include "league/UniverseFiles.h"
 #include "platform/Loop.h"
 #include "platform/Paths.h"
+#include "storage/LeagueValidity.h"
 #include "storage/LoadSavedGameDlg.h"
 #include "storage/RecordBookFile.h"
 #include "storage/SaveIndex.h"
@@ -38,11 +40,27 @@ SaveFailure ReadRecordBook(const std::string& base, LoadedSave& save) {
     return ok ? SaveFailure::kNone : SaveFailure::kRecordBook;
 }
 
-// A missing index is no error: the save has no logged games yet.
-bool ReadIndexCount(const std::string& path, const char* signature, int& count) {
-    const GameTextIndexResult r = ReadGameTextIndex(path, signature, &count, nullptr);
-    if (r == GameTextIndexResult::kMissing) count = 0;
-    return r == GameTextIndexResult::kOk || r == GameTextIndexResult::kMissing;
+// A missing index is no error: the save has no logged games yet. An index cut short keeps the
+// whole entries it holds; `lost` counts those it claimed beyond them.
+bool ReadIndexCount(const std::string& path, const char* signature, int& count, int& lost) {
+    int claimed = 0;
+    const GameTextIndexResult r = ReadGameTextIndex(path, signature, &count, nullptr, &claimed);
+    lost = r == GameTextIndexResult::kShort ? claimed - count : 0;
+    return r == GameTextIndexResult::kOk || r == GameTextIndexResult::kMissing || r == GameTextIndexResult::kShort;
+}
+
+// The league the save holds, checked as a new league would be; the first fault's part names
+// the message.
+SaveFailure CheckLeague(LoadedSave& save, const LeagueBlocks& into) {
+    // The league will play under the install tables and universe in play.
+    LeagueBlocks& league = save.blocks;
+    league.counts->SetInjuryTypes(into.counts->InjuryTypes());
+    league.settings->SetCityCount(into.settings->CityCount());
+    for (int k = 0; k < SavedGameFile::kNewGameOptions; ++k)
+        if (!UniverseOptionInRange(SavedGameFile::kFirstNewGameOption + k, save.extras.newGameOptions[k]))
+            return SaveFailure::kGameState;
+    const std::vector<LeagueValidity::Fault> faults = LeagueValidity::Check(league, 1);
+    return faults.empty() ? SaveFailure::kNone : faults.front().part;
 }
 
 // Puts the save in place of the league in play.
@@ -80,7 +98,17 @@ void Install(LoadedSave& save, LeagueBlocks& b) {
 
 }  // namespace
 
-SaveFailure LoadSavedGame(LeagueBlocks& blocks, CLeagueLogic& logic, const std::string& key) {
+std::string LoadLosses::Text() const {
+    if (!Any()) return "";
+    auto part = [](int n, const char* what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); };
+    std::string lost;
+    if (gameLogs > 0) lost = part(gameLogs, "game log");
+    if (boxScores > 0) lost += (lost.empty() ? "" : " and ") + part(boxScores, "box score");
+    return "The list of game logs and box scores of this saved game was cut short: " + lost +
+        " of its last games can no longer be shown. Everything else was loaded.";
+}
+
+SaveFailure LoadSavedGame(LeagueBlocks& blocks, CLeagueLogic& logic, const std::string& key, LoadLosses* losses) {
     UniverseSettings& s = *blocks.settings;
     const std::string universe = s.Path(UniverseSettings::kUniverseFolder);
     const std::string base = SavePathOf(universe, key);
@@ -88,15 +116,23 @@ SaveFailure LoadSavedGame(LeagueBlocks& blocks, CLeagueLogic& logic, const std::
         return SaveFailure::kGameFileMissing;
 
     CWaitCursor wait;
+    // A save of this key cut off before its renames is finished before it is read; one that
+    // cannot be finished would pair files of two saves.
+    if (!FinishSaveJournal(base)) return SaveFailure::kGameState;
     LoadedSave save;
     SaveFailure f = ReadGameFile(base, s.CityCount(), save);
     if (f == SaveFailure::kNone) f = ReadRecordBook(base, save);
     int logs = 0, boxes = 0;
-    if (f == SaveFailure::kNone && !ReadIndexCount(base + kGameLogIndexExt, kGameLogIndexSignature, logs))
+    LoadLosses lost;
+    if (f == SaveFailure::kNone &&
+        !ReadIndexCount(base + kGameLogIndexExt, kGameLogIndexSignature, logs, lost.gameLogs))
         f = SaveFailure::kGameLogIndex;
-    if (f == SaveFailure::kNone && !ReadIndexCount(base + kBoxScoreIndexExt, kBoxScoreIndexSignature, boxes))
+    if (f == SaveFailure::kNone &&
+        !ReadIndexCount(base + kBoxScoreIndexExt, kBoxScoreIndexSignature, boxes, lost.boxScores))
         f = SaveFailure::kBoxScoreIndex;
+    if (f == SaveFailure::kNone) f = CheckLeague(save, blocks);
     if (f != SaveFailure::kNone) return f;
+    if (losses) *losses = lost;
     save.blocks.counts->SetGameLogEntries(logs);
     save.blocks.counts->SetBoxScoreEntries(boxes);
 
@@ -135,12 +171,14 @@ LoadCommandResult LoadGameCommand(LeagueBlocks& blocks, CLeagueLogic& logic, Sav
                           "Load Game", 1) != 1)
         return LoadCommandResult::kUnchanged;
 
-    const SaveFailure f = LoadSavedGame(blocks, logic, dlg.m_szKey);
+    LoadLosses losses;
+    const SaveFailure f = LoadSavedGame(blocks, logic, dlg.m_szKey, &losses);
     if (f != SaveFailure::kNone) {
         logic.ShowMessage(SaveFailureText(f), "Game Load Error", 0);
         return LoadCommandResult::kFailed;
     }
     flags.gameLoaded = true;
     flags.hasSave = true;
+    if (losses.Any()) logic.ShowMessage(losses.Text().c_str(), "Load Game", 0);
     return LoadCommandResult::kLoaded;
 }

@@ -6,7 +6,7 @@
 //   LoadGameCommand(blocks, logic, flags)    File Load: index check, Load screen, confirmation
 //
 // Nothing of the league in play changes unless the whole save was read and checked: the game
-// file, the record-book file and the game-log and box-score indexes. On success the current
+// file, the record-book file, the game-log and box-score indexes, and the league's values. On success the current
 // save path names the loaded save, the career id is the key's number, the save counter has
 // moved on by one (the next save path is its key) and the general-manager records file has
 // been rewritten with it.
@@ -17,7 +17,20 @@
 #include "storage/SavedGameFile.h"
 #include "storage/SavedGameFlags.h"
 
-SaveFailure LoadSavedGame(LeagueBlocks& blocks, CLeagueLogic& logic, const std::string& key);
+// What a load that succeeded could not bring back: entries that a game-log or box-score index
+// claimed but no longer held whole (a write cut short). The rest of the save is in play.
+struct LoadLosses {
+    int gameLogs = 0;
+    int boxScores = 0;
+    bool Any() const { return gameLogs > 0 || boxScores > 0; }
+    // The message that tells the user, "" when nothing was lost.
+    std::string Text() const;
+};
+
+// A save is refused as damaged, with its part's message, when a file fails to read or the
+// league it holds fails the league validity check (LeagueValidity).
+SaveFailure LoadSavedGame(LeagueBlocks& blocks, CLeagueLogic& logic, const std::string& key,
+                          LoadLosses* losses = nullptr);
 
 enum class LoadCommandResult {
     kUnchanged,  // no index, declined, cancelled, or the index could not be read

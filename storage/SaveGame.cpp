@@ -1,6 +1,5 @@
 #include "storage/SaveGame.h"
 
-#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -16,9 +15,6 @@
 #include "storage/SavedGameFiles.h"
 
 namespace {
-// Everything written so far has reached the file system and nothing failed on the way.
-bool StreamSound(FILE* fp) { return std::fflush(fp) == 0 && !std::ferror(fp); }
-
 bool SaveFailed(CLeagueLogic& logic) {
     logic.ShowMessage(kSaveFailedText, kSaveFailedTitle, 0);
     return false;
@@ -46,21 +42,31 @@ bool WriteSavedGame(LeagueBlocks& blocks, CLeagueLogic& logic, const std::string
     const UniverseSettings& s = *blocks.settings;
     if (SaveKeyOfPath(savePath).empty() || !SavedGameFile::BlocksConsistent(blocks, s.CityCount()))
         return SaveFailed(logic);
+    // A save of this key cut off before its renames is finished first: its pair is the last
+    // good save until this one is complete.
+    if (!FinishSaveJournal(savePath)) return SaveFailed(logic);
 
     CAtomicFile game, book;
     FILE* gameFp = game.Open(savePath + kGameFileExt);
     if (!gameFp) return SaveFailed(logic);
     SavedGameFile::Write(logic, blocks, s, gameFp);
-    if (!StreamSound(gameFp)) return SaveFailed(logic);
+    if (!game.Prepare()) return SaveFailed(logic);
 
     FILE* bookFp = book.Open(savePath + kRecordBookExt);
     if (!bookFp) return SaveFailed(logic);
     RecordBookFile::Write(logic, *blocks.recordBook, bookFp);
-    // The record book is on the disk before the game file replaces the old one, so that the
-    // two renames below are all that is left to go wrong.
-    if (!StreamSound(bookFp) || fsync(fileno(bookFp)) != 0) return SaveFailed(logic);
+    if (!book.Prepare()) return SaveFailed(logic);
 
-    if (!game.Commit() || !book.Commit()) return SaveFailed(logic);
+    // Both files are complete on the disk. From the journal on, the save is made: whatever
+    // stops the two renames, the journal finishes them.
+    if (!WriteSaveJournal(savePath, game.TemporaryPath(), book.TemporaryPath())) return SaveFailed(logic);
+    if (!game.Publish() || !book.Publish()) {
+        game.Release();
+        book.Release();
+        if (!FinishSaveJournal(savePath)) return SaveFailed(logic);
+        return true;
+    }
+    RemoveSaveJournal(savePath);
     return true;
 }
 

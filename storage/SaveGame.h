@@ -7,7 +7,8 @@
 //   DeleteGameCommand(blocks, logic, flags)   the Delete Saved Games screen
 //
 // A save never destroys the last good one: both files are written beside the old ones, checked
-// and synced, and only then renamed over them. Save As writes every file of the new save first
+// and synced, and only then renamed over them, the pair as one (a journal beside them finishes
+// the renames of a save cut off between them). Save As writes every file of the new save first
 // and only then adds its index entry, advances the save counter and sets the has-save flag; a
 // failure removes what it wrote and changes nothing else. Every failure is shown and returned.
 #include <string>

@@ -3,8 +3,10 @@
 #include <dirent.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <set>
 
+#include "league/AtomicFile.h"
 #include "league/ByteReader.h"
 #include "platform/Paths.h"
 
@@ -26,6 +28,66 @@ std::vector<std::string> FolderNames(const std::string& folder) {
 }
 
 int DeleteIfThere(const std::string& path) { return DeleteFileA(path.c_str()) ? 1 : 0; }
+
+bool EndsWithDigits(const std::string& s, size_t from) { return from < s.size() && AllDigits(s, from); }
+
+// A file the universe folder holds for good: a universe file (quorv.<ext>) or a file of a save
+// or a game text (<8 digits>.<ext>). Their names have no second point.
+bool IsUniverseFileName(const std::string& name) {
+    const size_t dot = name.find('.');
+    if (dot == std::string::npos || dot + 1 >= name.size() || name.find('.', dot + 1) != std::string::npos)
+        return false;
+    const std::string base = name.substr(0, dot);
+    return base == "quorv" || IsSaveKey(base);
+}
+
+// A temporary file of a write (<file>.tmpXXXXXX) or of a copy (<file>.copy<process>) of a
+// universe folder file. Sets `of` to that file's name.
+bool IsTemporaryName(const std::string& name, std::string& of) {
+    const size_t tmp =
+        name.size() - std::min(name.size(), std::strlen(CAtomicFile::kTemporaryMark) + CAtomicFile::kTemporarySuffix);
+    if (CAtomicFile::IsTemporaryOf(name, name.substr(0, tmp)) && IsUniverseFileName(name.substr(0, tmp))) {
+        of = name.substr(0, tmp);
+        return true;
+    }
+    const size_t copy = name.rfind(".copy");
+    if (copy != std::string::npos && EndsWithDigits(name, copy + 5) && IsUniverseFileName(name.substr(0, copy))) {
+        of = name.substr(0, copy);
+        return true;
+    }
+    return false;
+}
+
+std::string FileNameOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+// The two temporary file names a journal holds; false unless they are temporary files of the
+// save's own game file and record book.
+bool ReadJournal(const std::string& savePath, std::string& gameTemp, std::string& bookTemp) {
+    FILE* fp = std::fopen((savePath + kJournalExt).c_str(), "rb");
+    if (!fp) return false;
+    char text[256];
+    const size_t n = std::fread(text, 1, sizeof text, fp);
+    std::fclose(fp);
+    std::vector<std::string> lines(1);
+    for (size_t i = 0; i < n; ++i) {
+        if (text[i] == '\n') lines.emplace_back();
+        else if (text[i] != '\r') lines.back() += text[i];
+    }
+    if (lines.size() < 2) return false;
+    const std::string key = FileNameOf(savePath);
+    gameTemp = lines[0];
+    bookTemp = lines[1];
+    return n < sizeof text && CAtomicFile::IsTemporaryOf(gameTemp, key + kGameFileExt) &&
+        CAtomicFile::IsTemporaryOf(bookTemp, key + kRecordBookExt);
+}
 
 // Deletes the text files an index names, then the index itself.
 void DeleteIndexedTexts(const std::string& universe, const std::string& index, const char* signature, const char* ext,
@@ -96,8 +158,9 @@ std::vector<std::string> KeysWithFiles(const std::string& universe) {
 }
 
 GameTextIndexResult ReadGameTextIndex(const std::string& path, const char* signature, int* count,
-                                      std::vector<GameTextIndexEntry>* entries) {
+                                      std::vector<GameTextIndexEntry>* entries, int* claimed) {
     if (count) *count = 0;
+    if (claimed) *claimed = 0;
     FILE* fp = std::fopen(path.c_str(), "rb");
     if (!fp) return GameTextIndexResult::kMissing;
     CByteReader r(fp);
@@ -110,6 +173,7 @@ GameTextIndexResult ReadGameTextIndex(const std::string& path, const char* signa
         std::fclose(fp);
         return GameTextIndexResult::kDamaged;
     }
+    if (claimed) *claimed = n;
     int read = 0;
     for (; read < n; ++read) {
         GameTextIndexEntry e;
@@ -128,9 +192,8 @@ GameTextIndexResult ReadGameTextIndex(const std::string& path, const char* signa
         }
     }
     std::fclose(fp);
-    if (read < n) return GameTextIndexResult::kDamaged;
-    if (count) *count = n;
-    return GameTextIndexResult::kOk;
+    if (count) *count = read;
+    return read < n ? GameTextIndexResult::kShort : GameTextIndexResult::kOk;
 }
 
 DeleteReport DeleteSaveFiles(const std::string& universe, const std::string& key, bool deleteLogs) {
@@ -139,6 +202,12 @@ DeleteReport DeleteSaveFiles(const std::string& universe, const std::string& key
     if (base.empty()) return report;
     report.filesDeleted += DeleteIfThere(base + kGameFileExt);
     report.filesDeleted += DeleteIfThere(base + kRecordBookExt);
+    report.filesDeleted += DeleteIfThere(base + kJournalExt);
+    for (const std::string& name : FolderNames(universe)) {
+        std::string of;
+        if (IsTemporaryName(name, of) && of.compare(0, kSaveKeyLength + 1, key + ".") == 0)
+            report.filesDeleted += DeleteIfThere(PathJoin(universe, name));
+    }
     for (const std::string& name : ListSeasonArchives(universe, key))
         report.filesDeleted += DeleteIfThere(PathJoin(universe, name));
     if (deleteLogs) {
@@ -166,4 +235,47 @@ bool CopySaveFiles(const std::string& universe, const std::string& fromKey, cons
         if (created) created->push_back(c.second);
     }
     return true;
+}
+
+bool WriteSaveJournal(const std::string& savePath, const std::string& gameTemp, const std::string& bookTemp) {
+    const std::string text = FileNameOf(gameTemp) + "\r\n" + FileNameOf(bookTemp) + "\r\n";
+    CAtomicFile journal;
+    FILE* fp = journal.Open(savePath + kJournalExt);
+    return fp && std::fputs(text.c_str(), fp) != EOF && journal.Commit();
+}
+
+void RemoveSaveJournal(const std::string& savePath) { DeleteFileA((savePath + kJournalExt).c_str()); }
+
+bool FinishSaveJournal(const std::string& savePath) {
+    const std::string journal = savePath + kJournalExt;
+    if (!Paths::FileExists(journal)) return true;
+    std::string gameTemp, bookTemp;
+    if (ReadJournal(savePath, gameTemp, bookTemp)) {
+        const std::string folder = FolderOf(savePath);
+        const std::pair<std::string, const char*> renames[2] = {{gameTemp, kGameFileExt}, {bookTemp, kRecordBookExt}};
+        for (const auto& r : renames) {
+            const std::string temp = PathJoin(folder, r.first);
+            if (Paths::FileExists(temp) && std::rename(temp.c_str(), (savePath + r.second).c_str()) != 0) return false;
+        }
+    }
+    RemoveSaveJournal(savePath);
+    return true;
+}
+
+int TidyUniverseFolder(const std::string& universe) {
+    std::set<std::string> pending;
+    for (const std::string& name : FolderNames(universe)) {
+        const std::string key = name.substr(0, kSaveKeyLength);
+        if (name.size() == static_cast<size_t>(kSaveKeyLength) + 4 && IsSaveKey(key) &&
+            name.compare(kSaveKeyLength, std::string::npos, kJournalExt) == 0 &&
+            !FinishSaveJournal(PathJoin(universe, key)))
+            pending.insert(key);
+    }
+    int removed = 0;
+    for (const std::string& name : FolderNames(universe)) {
+        std::string of;
+        if (IsTemporaryName(name, of) && !pending.count(of.substr(0, kSaveKeyLength)))
+            removed += DeleteIfThere(PathJoin(universe, name));
+    }
+    return removed;
 }

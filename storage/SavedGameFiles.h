@@ -18,6 +18,7 @@ constexpr const char* kGameLogIndexExt = ".qlo";
 constexpr const char* kBoxScoreIndexExt = ".qbo";
 constexpr const char* kGameLogExt = ".qlg";
 constexpr const char* kBoxScoreExt = ".qbx";
+constexpr const char* kJournalExt = ".qjn";
 
 constexpr const char* kGameLogIndexSignature = "GLogMaDataFile04";
 constexpr const char* kBoxScoreIndexSignature = "GBoxMaDataFile04";
@@ -46,22 +47,47 @@ struct GameTextIndexEntry {
     int stage = 0, year = 0, homeTeam = 0, visitingTeam = 0;
 };
 
-enum class GameTextIndexResult { kOk, kMissing, kBadSignature, kDamaged };
+enum class GameTextIndexResult {
+    kOk,
+    kMissing,
+    kBadSignature,
+    kDamaged,  // a negative count
+    kShort,  // the count runs past the file's end: count and entries are the whole entries held
+};
 
 // Reads an index: the count (a wide value at offset 16) and, when entries is given, the
-// entries. A negative count or a file shorter than its count is kDamaged.
+// entries. An index that claims more entries than it holds (a write cut short) still gives the
+// whole entries it holds (kShort), with what it claimed in `claimed`.
 GameTextIndexResult ReadGameTextIndex(const std::string& path, const char* signature, int* count,
-                                      std::vector<GameTextIndexEntry>* entries);
+                                      std::vector<GameTextIndexEntry>* entries, int* claimed = nullptr);
 
 struct DeleteReport {
     int filesDeleted = 0;
     int skippedNames = 0;  // index entries whose number is not 8 digits: nothing deleted
 };
 
-// Deletes K.qga, K.qrc and the archives of K; with deleteLogs also every game text file that
-// K.qlo and K.qbo name (when their signatures are right) and then both indexes. A file that
-// does not exist is skipped. A key that is not 8 digits deletes nothing.
+// Deletes K.qga, K.qrc, the archives of K, its journal and any temporary file left of them; with
+// deleteLogs also every game text file that K.qlo and K.qbo name (when their signatures are
+// right) and then both indexes. A file that does not exist is skipped. A key that is not 8
+// digits deletes nothing.
 DeleteReport DeleteSaveFiles(const std::string& universe, const std::string& key, bool deleteLogs);
+
+// The game file and the record book of a save change together. Both are written under
+// temporary names first; then the journal K.qjn names the two temporary files, and only then
+// are they renamed over K.qga and K.qrc and the journal removed. A save cut off after the
+// journal is finished from it at the next start, so a new game file never pairs with an old
+// record book. The journal holds the two temporary file names, one a line.
+bool WriteSaveJournal(const std::string& savePath, const std::string& gameTemp, const std::string& bookTemp);
+void RemoveSaveJournal(const std::string& savePath);
+// Renames each temporary file the journal of the save names, when it is still there, over its
+// file, and removes the journal. True when there was no journal or it was finished; false when
+// a rename failed (the journal stays). A journal that names anything but temporary files of
+// its own save's two files is removed unused.
+bool FinishSaveJournal(const std::string& savePath);
+// At start-up: finishes every interrupted save of the folder, then removes every temporary
+// file left by a write or a copy that never ended (of saves and of the universe files), except
+// those a journal still needs. Returns the number of files removed.
+int TidyUniverseFolder(const std::string& universe);
 
 // Copies the indexes and season archives of `fromKey` to `toKey` (replacing files of those
 // names); a source that does not exist is skipped. False when an existing file could not be

@@ -104,8 +104,9 @@ TEXTMETRIC WxTextMetrics(wxDC& dc, const FontSpec& font) {
 }
 
 wxDC& MeasuringDC() {
-    static wxMemoryDC* dc = nullptr;
-    if (!dc) dc = new wxMemoryDC(*new wxBitmap(4, 4, 24));
+    // Both live as long as the program: the toolkit is never shut down before its end.
+    static wxBitmap* bitmap = new wxBitmap(4, 4, 24);
+    static wxMemoryDC* dc = new wxMemoryDC(*bitmap);
     return *dc;
 }
 

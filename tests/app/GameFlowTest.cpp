@@ -244,6 +244,51 @@ TEST_F(GameFlowTest, AFailedNewGameLeavesTheLeagueInPlay) {
     EXPECT_EQ(headless::WaitCursorDepth(), 0);
 }
 
+// "Save Game and Exit" ends the program only once the league is saved: a cancelled Save As or a
+// save that fails keeps the game running, with a message.
+TEST_F(GameFlowTest, SaveGameAndExitEndsOnlyWhenTheGameWasSaved) {
+    NewGame();
+    auto told = [] {
+        for (const auto& m : headless::Messages())
+            if (m.title == "Save Game and Exit") return true;
+        return false;
+    };
+    {
+        headless::Driver exitDialog;
+        exitDialog.Click(3);
+        headless::Driver describe;
+        describe.End(IDCANCEL);
+        Frame()->SendMessage(WM_CLOSE);
+        EXPECT_TRUE(describe.Taken());
+    }
+    ASSERT_NE(app->m_pMainWnd, nullptr) << "a cancelled save ended the program";
+    EXPECT_EQ(View()->m_bGameLoaded, 1);
+    EXPECT_TRUE(told());
+
+    headless::Driver describe;
+    describe.Type(CSaveGameAsDlg::kDescriptionId, "Exit league").End(IDOK);
+    ASSERT_TRUE(Frame()->TranslateKey('S', true, false, false));
+    const std::string save = View()->m_blocks.settings->Path(UniverseSettings::kCurrentSavePath);
+    // The game file cannot be replaced: a folder stands in its place.
+    std::filesystem::remove(save + ".qga");
+    std::filesystem::create_directory(save + ".qga");
+    headless::Reset();
+    {
+        headless::Driver exitDialog;
+        exitDialog.Click(3);
+        Frame()->SendMessage(WM_CLOSE);
+    }
+    ASSERT_NE(app->m_pMainWnd, nullptr) << "a failed save ended the program";
+    EXPECT_TRUE(told());
+
+    std::filesystem::remove(save + ".qga");
+    headless::Driver exitDialog;
+    exitDialog.Click(3);
+    Frame()->SendMessage(WM_CLOSE);
+    EXPECT_EQ(app->m_pMainWnd, nullptr);
+    EXPECT_TRUE(std::filesystem::is_regular_file(save + ".qga"));
+}
+
 // A window that always keeps one message of its own waiting: each delivery posts the next, so
 // every pump of the queue delivers a batch and leaves one behind. It counts the deliveries that
 // came while the wait cursor of the New Game build was up.

@@ -1,5 +1,7 @@
 // The program's start-up over a temporary installation: what a fresh start shows, and every
 // missing or damaged file ending the program with its message and exit code 1.
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "ShellFixture.h"
@@ -164,6 +166,34 @@ TEST_F(ShellTest, SavedGamesAddLoadGameToTheGreeting) {
     EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(1), "Select New Game or Load Game to Begin");
 }
 
+// The program was stopped in a save: the start finishes the save its journal names and
+// removes what other writes left unfinished.
+TEST_F(ShellTest, StartingFinishesAnInterruptedSaveAndClearsLeftovers) {
+    Register();
+    Paths::EnsureFolder(PathJoin(install, "universe"));
+    auto write = [this](const char* name, const std::string& text) {
+        std::ofstream(UniverseFile(name), std::ios::binary) << text;
+    };
+    write("00000004.qga", "old game");
+    write("00000004.qrc", "new book");  // renamed before the program stopped
+    write("00000004.qga.tmpQ1w2E3", "new game");
+    write("00000004.qjn", "00000004.qga.tmpQ1w2E3\r\n00000004.qrc.tmpR4t5Y6\r\n");
+    write("00000009.qga.tmpAAAAAA", "a save that never got its journal");
+    write("00000009.qlo.copy1234", "half a copy");
+    write("quorv.qgr.tmp000000", "records never finished");
+    write("00000009.notes", "not ours");
+    ASSERT_EQ(Start(), -1);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(PathJoin(install, "universe")))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"00000004.qga", "00000004.qrc", "00000009.notes"}));
+    std::ifstream game(UniverseFile("00000004.qga"));
+    std::string text;
+    std::getline(game, text);
+    EXPECT_EQ(text, "new game");
+}
+
 TEST_F(ShellTest, AnEmptySavedGameIndexMeansNoSaves) {
     Register();
     Paths::EnsureFolder(PathJoin(install, "universe"));
@@ -186,8 +216,9 @@ TEST_F(ShellTest, ResizingRebuildsThePictureButMakesNoSecondSetOfWindows) {
     CRect client;
     view->GetClientRect(&client);
     EXPECT_EQ(view->m_rcBackground, client);
-    ASSERT_NE(view->m_dcBackground.GetCurrentBitmap(), nullptr);
-    EXPECT_EQ(view->m_dcBackground.GetCurrentBitmap()->GetBitmapDimension(), client.Size());
+    // The canvas in the DC is the view's own, alive as long as the DC.
+    ASSERT_EQ(view->m_dcBackground.GetCurrentBitmap(), &view->m_bmpBackground);
+    EXPECT_EQ(view->m_bmpBackground.GetBitmapDimension(), client.Size());
 }
 
 TEST_F(ShellTest, ClosingAsksAndEscapeKeepsTheGameRunning) {

@@ -236,6 +236,14 @@ TEST(PlayerFile, DamagedFilesAreRefusedWhole) {
         {"band 10", [&](Bytes& b) { SetWordAt(b, rec0Words4 + 2 * (60 - 4), 10); }, "File Load Error"},
         {"8 contract years", [&](Bytes& b) { SetWordAt(b, rec0Words4 + 2 * (76 - 4), 8); }, "File Load Error"},
         {"player number 0", [&](Bytes& b) { SetWordAt(b, rec1, 0); }, "File Load Error"},
+        // Birth dates: real days in the hundred years before the first season (1999).
+        {"born in 32767", [&](Bytes& b) { SetWordAt(b, rec0Words4 + 10, 32767); }, "File Load Error"},
+        {"born after the first season", [&](Bytes& b) { SetWordAt(b, rec0Words4 + 10, 2000); }, "File Load Error"},
+        {"born 101 years before it", [&](Bytes& b) { SetWordAt(b, rec0Words4 + 10, 1898); }, "File Load Error"},
+        {"birthday in month 13", [&](Bytes& b) { SetWordAt(b, rec0Words4 + 8, 1301); }, "File Load Error"},
+        {"birthday on day 0", [&](Bytes& b) { SetWordAt(b, rec0Words4 + 8, 500); }, "File Load Error"},
+        {"April 31", [&](Bytes& b) { SetWordAt(b, rec0Words4 + 8, 431); }, "File Load Error"},
+        {"29 February 1975", [&](Bytes& b) { SetWordAt(b, rec0Words4 + 8, 229); }, "File Load Error"},
         {"draft order 0", [](Bytes& b) { SetWordAt(b, 22 + 10, 0); }, "File Load Error"},
         {"draft order 33", [](Bytes& b) { SetWordAt(b, 22 + 62, 33); }, "File Load Error"},
     };
@@ -255,6 +263,25 @@ TEST(PlayerFile, DamagedFilesAreRefusedWhole) {
         EXPECT_EQ(f.m_nPlayers, 99);
         EXPECT_EQ(f.m_players[5][7], 300);
     }
+}
+
+TEST(PlayerFile, BirthDatesAtTheEdgesAreRead) {
+    Scratch dir;
+    CPlayerFile f = Fixture();
+    f.m_players[0].SetBirthYear(1899);  // a hundred years before the first season
+    f.m_players[0].SetBirthday(101);
+    f.m_players[3].SetBirthYear(1996);  // a leap year
+    f.m_players[3].SetBirthday(229);
+    f.m_players[7].SetBirthYear(1999);
+    f.m_players[7].SetBirthday(1231);
+    ASSERT_TRUE(f.Write(dir.File("edges.qdt")));
+    CPlayerFile g;
+    PlayerFileMessage msg;
+    EXPECT_TRUE(g.Read(dir.File("edges.qdt"), &msg)) << msg.text;
+    // The writer refuses what the reader would.
+    f.m_players[3].SetBirthYear(1997);
+    EXPECT_FALSE(f.Write(dir.File("edges.qdt"), &msg));
+    EXPECT_NE(msg.text.find("birthday 229"), std::string::npos) << msg.text;
 }
 
 TEST(PlayerFile, MessagesForWrongSignatureAndMissingFile) {

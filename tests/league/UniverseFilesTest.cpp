@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <csignal>
 #include <fstream>
 #include <string>
@@ -191,4 +192,51 @@ TEST_F(UniverseFilesTest, WriteErrorFailsTheSaveAndKeepsTheLastGoodFile) {
     ASSERT_EQ(headless::Messages().size(), 1u);
     EXPECT_EQ(headless::Messages()[0].title, "Disk Full");
     EXPECT_EQ(ReadBytes(dir.File("quorv.qgr")), good);
+}
+
+namespace {
+bool Writable(const std::string&) { return true; }
+bool ReadOnly(const std::string&) { return false; }
+}  // namespace
+
+// The universe stays in the install folder while it can be written; otherwise it moves to the
+// data folder, and a saved-game index in the install's universe folder is named to be taken
+// over, never left unseen.
+TEST_F(UniverseFilesTest, TheUniverseFolderAndTheSavesLeftBehind) {
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old ? old : "";
+    ::setenv("XDG_DATA_HOME", dir.File("data").c_str(), 1);
+    const std::string install = dir.File("install"), universe = dir.File("install/universe");
+    const std::string data = dir.File("data") + "/quorv4/universe";
+    ASSERT_EQ(::mkdir(install.c_str(), 0755), 0);
+
+    UniverseFolderChoice c = ChooseUniverseFolder(install, Writable);
+    EXPECT_EQ(c.folder, universe);
+    EXPECT_EQ(c.leftBehind, "");
+    c = ChooseUniverseFolder(install, ReadOnly);  // no universe folder yet: nothing to take over
+    EXPECT_EQ(c.folder, data);
+    EXPECT_EQ(c.leftBehind, "");
+
+    ASSERT_EQ(::mkdir(universe.c_str(), 0755), 0);
+    WriteBytes(universe + "/quorv.qgr", {1});
+    c = ChooseUniverseFolder(install, ReadOnly);  // records, but no saves
+    EXPECT_EQ(c.leftBehind, "");
+    WriteBytes(universe + "/quorv.qff", {2});
+    c = ChooseUniverseFolder(install, ReadOnly);
+    EXPECT_EQ(c.folder, data);
+    EXPECT_EQ(c.leftBehind, universe);
+    c = ChooseUniverseFolder(install, Writable);
+    EXPECT_EQ(c.folder, universe);
+    EXPECT_EQ(c.leftBehind, "");
+
+    // The records and options come along when the new folder has none of its own.
+    ASSERT_TRUE(Paths::EnsureFolder(data));
+    WriteBytes(data + "/quorv.qni", {3});
+    EXPECT_TRUE(CopyMissingUniverseFiles(universe, data));
+    EXPECT_EQ(ReadBytes(data + "/quorv.qgr"), (std::vector<unsigned char>{1}));
+    EXPECT_EQ(ReadBytes(data + "/quorv.qni"), (std::vector<unsigned char>{3})) << "its own stays";
+    EXPECT_FALSE(Paths::FileExists(data + "/quorv.qcy"));
+
+    if (old) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else ::unsetenv("XDG_DATA_HOME");
 }

@@ -173,7 +173,10 @@ TEST_F(SaveCommandsTest, DeleteRemovesExactlyTheFilesOfItsSave) {
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(SaveAs("Save " + std::to_string(i + 1)));  // keys 1, 2, 3
     for (const char* name :
          {"00000002.2004", "00000002.2005", "00000001.2004", "00000003.2004", "00000101.qlg", "00000102.qlg",
-          "00000103.qlg", "00000201.qbx", "12AB5678.qlg", "00000002.notes", "000000021.2004"})
+          "00000103.qlg", "00000201.qbx", "12AB5678.qlg", "00000002.notes", "000000021.2004",
+          // what a save and a Save As cut off leave behind: temporary files and a journal
+          "00000002.qga.tmpAb12Cd", "00000002.qrc.tmp000000", "00000002.qjn", "00000002.qlo.copy4242",
+          "00000003.qga.tmpXy98Zz"})
         WriteBytes(dir.File(name), {1});
     WriteBytes(dir.File("00000002.qlo"), TextIndex("GLogMaDataFile04", {"00000101", "12AB5678", "00000102"}));
     WriteBytes(dir.File("00000002.qbo"), TextIndex("GBoxMaDataFile04", {"00000201"}));
@@ -349,6 +352,29 @@ TEST(SaveGameAsDlgTest, SaveGameIsEnabledOnlyWithADescription) {
     EXPECT_FALSE(enabledEmpty);
     EXPECT_EQ(dlg.m_nOK, 1);
     EXPECT_EQ(dlg.m_strDescription, std::string(48, 'd'));
+}
+
+}  // namespace
+
+namespace {
+
+// An index whose count runs past its end (a write cut short before appends were made safe)
+// costs the entries it lost, not the save: the save loads with the whole entries it holds, and
+// the user is told what was lost.
+TEST_F(LoadCommandTest, AnIndexCutShortLoadsWithTheEntriesItHolds) {
+    auto log = TextIndex("GLogMaDataFile04", {"00000101", "00000102"});
+    log[16] = 4;
+    WriteBytes(dir.File("00000001.qlo"), log);
+    auto box = TextIndex("GBoxMaDataFile04", {"00000101"});
+    box.resize(box.size() - 1);
+    WriteBytes(dir.File("00000001.qbo"), box);
+
+    ASSERT_EQ(Load(true), LoadCommandResult::kLoaded);
+    EXPECT_EQ(b.counts->GameLogEntries(), 2);
+    EXPECT_EQ(b.counts->BoxScoreEntries(), 0);
+    EXPECT_TRUE(Shown("Load Game",
+                      "The list of game logs and box scores of this saved game was cut short: 2 game logs and 1 box "
+                      "score of its last games can no longer be shown. Everything else was loaded."));
 }
 
 }  // namespace

@@ -4,15 +4,20 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cstring>
 
+#include "league/AtomicFile.h"
 #include "league/ByteReader.h"
 #include "platform/Headless.h"
+#include "storage/LeagueValidity.h"
 #include "storage/LoadGame.h"
 #include "storage/RecordBookFile.h"
 #include "storage/SaveGame.h"
 #include "storage/SavedGameFile.h"
+#include "storage/SavedGameFiles.h"
 #include "SavedGameFixture.h"
 
 namespace {
@@ -211,6 +216,92 @@ TEST_F(SavedGameFileTest, DamagedSavesAreRefusedAndTheLeagueInPlayStays) {
     }
 }
 
+// A save whose files read well but whose league holds values no rule can work with is refused
+// with the message of the part that holds them, as a damaged file would be.
+TEST_F(SavedGameFileTest, LeaguesWithValuesOutOfRangeAreRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(LeagueBlocks&)> damage;
+        SaveFailure expected;
+    };
+    auto player = [](LeagueBlocks& l) -> PlayerRecord& { return l.players[5]; };
+    const Case cases[] = {
+        {"user team 99", [](LeagueBlocks& l) { l.state->SetUserTeam(99); }, SaveFailure::kGameState},
+        {"user team -1", [](LeagueBlocks& l) { l.state->SetUserTeam(-1); }, SaveFailure::kGameState},
+        {"team count 0", [](LeagueBlocks& l) { l.state->SetTeamCount(0); }, SaveFailure::kGameState},
+        {"team count 40", [](LeagueBlocks& l) { l.state->SetTeamCount(40); }, SaveFailure::kGameState},
+        {"phase 77", [](LeagueBlocks& l) { l.state->SetPhase(77); }, SaveFailure::kGameState},
+        {"stage -3", [](LeagueBlocks& l) { l.state->SetStage(-3); }, SaveFailure::kGameState},
+        {"stage 40", [](LeagueBlocks& l) { l.state->SetStage(40); }, SaveFailure::kGameState},
+        {"mail slot 20", [](LeagueBlocks& l) { l.state->SetCurrentMail(20); }, SaveFailure::kGameState},
+        {"a pick owned by team 32", [](LeagueBlocks& l) { l.state->SetPickOwner(1, 3, 7, 32); },
+         SaveFailure::kGameState},
+        {"team city beyond the cities", [&](LeagueBlocks& l) { l.teams[3].SetCity(sizes.cities); },
+         SaveFailure::kTeams},
+        {"depth-chart id never given",
+         [](LeagueBlocks& l) { l.teams[9].SetDepthSlot(4, l.state->HighestPlayerId() + 1); }, SaveFailure::kTeams},
+        {"depth-chart id -1", [](LeagueBlocks& l) { l.teams[9].SetDepthSlot(4, -1); }, SaveFailure::kTeams},
+        {"opponent 77", [](LeagueBlocks& l) { l.schedule[ScheduleEntry::Index(4, 8)].SetOpponent(77); },
+         SaveFailure::kSchedule},
+        {"a team playing itself", [](LeagueBlocks& l) { l.schedule[ScheduleEntry::Index(4, 8)].SetOpponent(4); },
+         SaveFailure::kSchedule},
+        {"a game one side does not list",
+         [](LeagueBlocks& l) {
+             const int o = l.schedule[ScheduleEntry::Index(4, 8)].Opponent();
+             l.schedule[ScheduleEntry::Index(o, 8)].SetOpponent(ScheduleEntry::kNoGame);
+         },
+         SaveFailure::kSchedule},
+        {"player on team 500", [&](LeagueBlocks& l) { player(l).SetTeam(500); }, SaveFailure::kPlayers},
+        {"player on team 32", [&](LeagueBlocks& l) { player(l).SetTeam(32); }, SaveFailure::kPlayers},
+        {"position 99", [&](LeagueBlocks& l) { player(l).SetPosition(99); }, SaveFailure::kPlayers},
+        {"position group 0", [&](LeagueBlocks& l) { player(l).SetPositionGroup(0); }, SaveFailure::kPlayers},
+        {"injury type 999", [&](LeagueBlocks& l) { player(l).SetInjuryTypeId(999); }, SaveFailure::kPlayers},
+        {"contract of 8 years", [&](LeagueBlocks& l) { player(l).SetContractYears(8); }, SaveFailure::kPlayers},
+        {"agent beyond the agents", [](LeagueBlocks& l) { l.players[7].SetAgent(25); }, SaveFailure::kPlayers},
+        {"an offer sheet outside free agency", [&](LeagueBlocks& l) { player(l).SetOfferIndex(7); },
+         SaveFailure::kPlayers},
+        {"a retired man's former team beyond the codes",
+         [&](LeagueBlocks& l) {
+             player(l).SetTeam(999);
+             player(l).SetOfferIndex(100);
+         },
+         SaveFailure::kPlayers},
+        {"a quarterback without his record",
+         [](LeagueBlocks& l) {
+             l.players[1].SetPositionGroup(1);
+             l.players[1].SetQuarterbackIndex(-1);
+         },
+         SaveFailure::kPlayers},
+        {"coach of team 40", [](LeagueBlocks& l) { l.coaches[2].SetTeam(40); }, SaveFailure::kStaff},
+        {"scout of team -1", [](LeagueBlocks& l) { l.scouts[2].SetTeam(-1); }, SaveFailure::kStaff},
+    };
+    ASSERT_TRUE(LeagueValidity::Check(a).empty());
+    // A man retired at the last rollover names the team he left in his offer-sheet word.
+    player(a).SetTeam(999);
+    player(a).SetOfferIndex(7);
+    EXPECT_TRUE(LeagueValidity::Check(a).empty());
+    for (const Case& c : cases) {
+        fixture::FillLeague(a, 1, sizes);
+        c.damage(a);
+        const auto faults = LeagueValidity::Check(a);
+        ASSERT_FALSE(faults.empty()) << c.what;
+        EXPECT_EQ(faults.front().part, c.expected) << c.what << ": " << faults.front().what;
+    }
+    // Through the load: refused with the part's message, the league in play unchanged. The
+    // new-game options the save carries are checked there too.
+    const Case loads[] = {
+        cases[4],
+        cases[12],
+        {"draft mode 4", [](LeagueBlocks& l) { l.settings->SetDraftMode(4); }, SaveFailure::kGameState},
+    };
+    for (const Case& c : loads) {
+        fixture::FillLeague(a, 1, sizes);
+        c.damage(a);
+        ASSERT_TRUE(WriteSavedGame(a, logicA, base)) << c.what;
+        EXPECT_EQ(LoadIntoB(), c.expected) << c.what;
+    }
+}
+
 TEST_F(SavedGameFileTest, MissingOrDamagedFilesBesideTheGameFile) {
     struct Case {
         const char* what;
@@ -218,12 +309,13 @@ TEST_F(SavedGameFileTest, MissingOrDamagedFilesBesideTheGameFile) {
         SaveFailure expected;
     };
     const Bytes badLog = {'G', 'L', 'o', 'g', 'M', 'a', 'D', 'a', 't', 'a', 'F', 'i', 'l', 'e', '0', '5', 0, 0, 0, 0};
-    Bytes shortBox = {'G', 'B', 'o', 'x', 'M', 'a', 'D', 'a', 't', 'a', 'F', 'i', 'l', 'e', '0', '4', 1, 0, 0, 0};
+    const Bytes badBox = {'G', 'B', 'o', 'x', 'M', 'a', 'D', 'a', 't',  'a',
+                          'F', 'i', 'l', 'e', '0', '4', 0,   0,   0xFF, 0xFF};
     const Case cases[] = {
         {"no game file", [&] { std::remove((base + ".qga").c_str()); }, SaveFailure::kGameFileMissing},
         {"no record book", [&] { std::remove((base + ".qrc").c_str()); }, SaveFailure::kRecordBook},
         {"game-log index signature", [&] { WriteBytes(base + ".qlo", badLog); }, SaveFailure::kGameLogIndex},
-        {"box-score index shorter than its count", [&] { WriteBytes(base + ".qbo", shortBox); },
+        {"box-score index with a negative count", [&] { WriteBytes(base + ".qbo", badBox); },
          SaveFailure::kBoxScoreIndex},
         {"universe with another city count", [&] { b.settings->SetCityCount(sizes.cities + 1); }, SaveFailure::kCities},
     };
@@ -270,6 +362,90 @@ TEST_F(SavedGameFileTest, InterruptedSaveLeavesThePreviousSaveLoadable) {
         << "no temporary file is left behind";
     ASSERT_EQ(LoadIntoB(), SaveFailure::kNone);
     EXPECT_EQ(b.state->Year(), 2002);
+}
+
+// The two files of a save as a unit: the game of one save never pairs with the record book of
+// another, and nothing of a save that was cut off stays behind once the game starts again.
+class SaveUnitTest : public SavedGameFileTest {
+protected:
+    // The save's own year in both files: the league-state year in the game file and the first
+    // career record cell in the record book.
+    void Mark(int year) {
+        a.state->SetYear(year);
+        a.recordBook->Cell(0, 0, 0, 0, 0) = year;
+    }
+    // The years the two files of the save carry now.
+    std::pair<int, int> Years() const {
+        const Bytes g = ReadBytes(base + ".qga"), r = ReadBytes(base + ".qrc");
+        return {Word(g, 16), Word(r, 16)};
+    }
+    std::vector<std::string> Files() const { return fixture::FolderNames(dir.path); }
+};
+
+// Cut off after both files were complete and the first rename done: the next start finishes
+// the second from the journal.
+TEST_F(SaveUnitTest, ASaveCutOffBetweenItsRenamesIsFinishedAtTheNextStart) {
+    Mark(2002);
+    ASSERT_TRUE(WriteSavedGame(a, logicA, base));
+    Mark(2001);
+    CAtomicFile game, book;
+    CLeagueLogic logic;
+    logic.Attach(a);
+    SavedGameFile::Write(logic, a, *a.settings, game.Open(base + ".qga"));
+    RecordBookFile::Write(logic, *a.recordBook, book.Open(base + ".qrc"));
+    ASSERT_TRUE(game.Prepare() && book.Prepare());
+    ASSERT_TRUE(WriteSaveJournal(base, game.TemporaryPath(), book.TemporaryPath()));
+    ASSERT_TRUE(game.Publish());
+    book.Release();  // the program ends here
+    EXPECT_EQ(Years(), std::make_pair(2001, 2002));
+
+    EXPECT_EQ(TidyUniverseFolder(dir.path), 0);
+    EXPECT_EQ(Years(), std::make_pair(2001, 2001));
+    EXPECT_EQ(Files(), (std::vector<std::string>{"00000001.qga", "00000001.qrc"}));
+    ASSERT_EQ(LoadIntoB(), SaveFailure::kNone);
+    EXPECT_EQ(b.state->Year(), 2001);
+}
+
+// A journal that names anything but the save's own temporary files is removed unused: the
+// files it names stay where they are.
+TEST_F(SaveUnitTest, AJournalNamingOtherFilesIsNotFollowed) {
+    for (const char* text : {"00000002.qga.tmpAAAAAA\r\n00000002.qrc.tmpBBBBBB\r\n", "quorv.qff\r\nvictim\r\n",
+                             "00000001.qga.tmp/../x\r\n00000001.qrc.tmpBBBBBB\r\n"}) {
+        for (const char* name : {"victim", "quorv.qff", "00000002.qga.tmpAAAAAA", "00000002.qrc.tmpBBBBBB"})
+            WriteBytes(dir.File(name), {2});
+        WriteBytes(dir.File("00000001.qjn"), Bytes(text, text + std::strlen(text)));
+        EXPECT_TRUE(FinishSaveJournal(base)) << text;
+        EXPECT_EQ(ReadBytes(base + ".qga"), game) << text;
+        EXPECT_EQ(ReadBytes(base + ".qrc"), book) << text;
+        for (const char* name : {"victim", "quorv.qff", "00000002.qga.tmpAAAAAA", "00000002.qrc.tmpBBBBBB"})
+            EXPECT_EQ(ReadBytes(dir.File(name)), Bytes{2}) << text << name;
+        EXPECT_FALSE(Paths::FileExists(dir.File("00000001.qjn"))) << text;
+    }
+}
+
+// The program is killed at many points of a save: every time, the next start leaves exactly the
+// two files of one save, of the same year, and nothing else.
+TEST_F(SaveUnitTest, KilledDuringSavesTheNextStartFindsOneWholeSave) {
+    Mark(2000);
+    ASSERT_TRUE(WriteSavedGame(a, logicA, base));
+    for (int k = 0; k < 12; ++k) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int year = 2001 + 100 * k;; ++year) {
+                Mark(year);
+                WriteSavedGame(a, logicA, base);
+            }
+        }
+        usleep(static_cast<useconds_t>(2000 + 3700 * k));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        TidyUniverseFolder(dir.path);
+        const auto years = Years();
+        EXPECT_EQ(years.first, years.second) << "kill " << k;
+        EXPECT_EQ(Files(), (std::vector<std::string>{"00000001.qga", "00000001.qrc"})) << "kill " << k;
+    }
+    ASSERT_EQ(LoadIntoB(), SaveFailure::kNone);
 }
 
 TEST_F(SavedGameFileTest, InconsistentBlocksAreNotWritten) {

@@ -16,6 +16,7 @@
 #include "league/LeagueBlocks.h"
 #include "league/LeagueLogic.h"
 #include "platform/Paths.h"
+#include "storage/SavedGameFile.h"
 #include "storage/SavedGameFiles.h"
 
 namespace fixture {
@@ -106,7 +107,60 @@ inline void SetUpUniverse(LeagueBlocks& b, const std::string& universe, int citi
     s.SetPath(UniverseSettings::kCurrentSavePath, own);
     s.SetPath(UniverseSettings::kNextSavePath, own);
     s.SetCareerId(counter - 1);
-    for (int k = 0; k < 6; ++k) s[k] = k % 3;
+    for (int k = 0; k < 6; ++k) s[k] = k < 2 ? 2 - k : k % 2;  // global options 0-5, each in its range
+}
+
+// Puts values a load checks (LeagueValidity) back in their ranges, drawn from the seed: the
+// words that select something, depth charts within the ids given, a schedule both sides list.
+// Everything else keeps the full range of its encoding.
+inline void MakePlayable(LeagueBlocks& b, uint32_t seed) {
+    Rng rng(seed + 1000);
+    const int cities = b.settings->CityCount();
+    // The new-game options: personality, player file, draft mode, difficulty, user team,
+    // manager movement, X factor, shown games.
+    const int optionLimits[SavedGameFile::kNewGameOptions] = {1, 1, 3, 2, 31, 1, 1, 2, 3};
+    for (int k = 0; k < SavedGameFile::kNewGameOptions; ++k)
+        (*b.settings)[SavedGameFile::kFirstNewGameOption + k] = rng.Range(0, optionLimits[k]);
+    LeagueState& st = *b.state;
+    st.SetTeamCount(32);
+    st.SetPhase(rng.Range(kPhasePreseason, kPhaseCareerOver));
+    st.SetStage(rng.Range(kStageFirstExhibition, kStageSeasonComplete));
+    st.SetDifficulty(rng.Range(0, 2));
+    for (int ahead = 0; ahead < 3; ++ahead)
+        for (int r = 0; r < LeagueState::kRounds; ++r)
+            for (int t = 0; t < 32; ++t)
+                st.SetPickOwner(ahead, r, t, rng.Range(0, 40) == 0 ? LeagueState::kPickForfeited : rng.Range(0, 31));
+    for (int r = 0; r < LeagueState::kRounds; ++r)
+        for (int k = 0; k < 32; ++k) st.SetDraftOrder(r, k, rng.Range(0, 31));
+
+    for (TeamRecord& t : b.teams) {
+        t.SetCity(rng.Range(0, cities - 1));
+        for (int slot = 0; slot < TeamRecord::kDepthSlots; ++slot)
+            t.SetDepthSlot(slot, static_cast<int32_t>(rng.Next() % (static_cast<uint32_t>(st.HighestPlayerId()) + 1)));
+    }
+    // Week w pairs team t with t xor k (k 1-31): both sides list every game; every fifth week
+    // has none, the last a neutral site.
+    for (int t = 0; t < 32; ++t)
+        for (int w = 0; w < ScheduleEntry::kWeeks; ++w) {
+            ScheduleEntry& e = b.schedule[static_cast<size_t>(ScheduleEntry::Index(t, w))];
+            const int o = t ^ (w % 31 + 1);
+            e.SetOpponent(w % 5 == 4 ? ScheduleEntry::kNoGame : o);
+            e.SetSite(w == ScheduleEntry::kWeeks - 1 ? 2 + (w * 7) % cities : (t < o ? 0 : 1));
+        }
+
+    const int teamCodes[] = {kTeamDraftPool, kTeamFreeAgent, 299, kTeamHallOfFame};
+    for (PlayerRecord& p : b.players) {
+        p.SetTeam(rng.Range(0, 5) == 0 ? teamCodes[rng.Range(0, 3)] : rng.Range(0, 31));
+        p.SetPosition(rng.Range(1, 27));
+        p.SetPositionGroup(p.QuarterbackIndex() >= 0 ? 1 : rng.Range(2, 16));
+        p.SetInjuryTypeId(0);
+        p.SetContractYears(rng.Range(0, 7));
+        p.SetRosterStatus(rng.Range(0, 3));
+        p.SetAgent(rng.Range(0, b.counts->Agents() - 1));
+        p.SetOfferIndex(rng.Range(-1, b.counts->Offers() - 1));
+    }
+    for (CoachRecord& c : b.coaches) c.SetTeam(rng.Range(0, 4) == 0 ? kNoTeam : rng.Range(0, 31));
+    for (ScoutRecord& s : b.scouts) s.SetTeam(rng.Range(0, 4) == 0 ? kNoTeam : rng.Range(0, 31));
 }
 
 // Fills every game block of `b` (and its cities) from the seed.
@@ -206,6 +260,7 @@ inline void FillLeague(LeagueBlocks& b, uint32_t seed, const Sizes& n = Sizes())
         for (int cat = 0; cat < RecordBook::kCategories[0]; ++cat)
             for (int rank = 0; rank < RecordBook::kRanks; ++rank)
                 b.recordBook->Cell(0, scope, cat, 35, rank) = rng.CondWide();
+    MakePlayable(b, seed);
 }
 
 // A hash of everything a load may change: the game blocks, counts, cities and the settings.
