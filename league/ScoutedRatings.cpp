@@ -251,13 +251,20 @@ struct ScoutedMemo {
             return false;
         for (int k = 0; k < 3; ++k)
             if (w.hidden[k] != p.Hidden(k)) return false;
-        if (std::memcmp(w.attributes, &p.w[95], sizeof w.attributes) != 0) return false;
+        if (!SameWords(w.attributes, &p.w[95], 37)) return false;
         const int q = p.QuarterbackIndex();
         const bool quarterback = q >= 0 && L.m_pCounts != nullptr && q < L.m_pCounts->Quarterbacks();
         if (w.quarterback != quarterback) return false;
         return !quarterback ||
-            (std::memcmp(w.quarterbackWords, L.m_pQuarterbacks[q].w, 13 * sizeof(std::int32_t)) == 0 &&
+            (SameWords(w.quarterbackWords, L.m_pQuarterbacks[q].w, 13) &&
              w.quarterbackWords[13] == L.m_pQuarterbacks[q].Style());
+    }
+    // Every word of the run compared, with no early way out: the compiler compares a vector
+    // of words at a time.
+    static bool SameWords(const std::int32_t* a, const std::int32_t* b, int n) {
+        std::int32_t differ = 0;
+        for (int k = 0; k < n; ++k) differ |= a[k] ^ b[k];
+        return differ == 0;
     }
 };
 
