@@ -13,6 +13,18 @@ RecordBook* Book(CGameWindowDlg& g, int plane) {
     return plane >= 1 && plane <= 7 ? g.m_pRecordBook[plane - 1] : nullptr;
 }
 
+namespace {
+// Most values of a game are no record: the quick test Add makes first (above the twentieth
+// rank), here without the call, for a plane, scope and category the book has.
+bool Enters(RecordBook& book, int plane, int scope, int category, int value) {
+    if (plane < 1 || plane > RecordBook::kPlanes || category < 0 || category >= RecordBook::kCategories[plane - 1] ||
+        scope < 0 || scope >= RecordBook::kScopes)
+        return true;  // Add refuses it
+    const int valueRow = plane <= 4 ? RecordBookRules::kValueRow : 0;  // individual planes 1-4
+    return value > book.Cell(plane - 1, scope, category, valueRow, RecordBook::kRanks - 1);
+}
+}  // namespace
+
 void OfferSingleGameRecords(CGameWindowDlg& g, int individualPlane, int teamPlane) {
     using namespace RecordBookRules;
     const int year = g.m_pLeagueState ? g.m_pLeagueState->w[0] : 0;
@@ -53,7 +65,9 @@ void OfferSingleGameRecords(CGameWindowDlg& g, int individualPlane, int teamPlan
             const int n = IndividualScopes(g.PW(p, 9), scopes);
             for (int category = 0; category < 17; ++category) {
                 c.value = values[category];
-                for (int s = 0; s < n; ++s) Add(*book, individualPlane, scopes[s], category, c);
+                for (int s = 0; s < n; ++s)
+                    if (Enters(*book, individualPlane, scopes[s], category, c.value))
+                        Add(*book, individualPlane, scopes[s], category, c);
             }
         }
     }
@@ -80,8 +94,10 @@ void OfferSingleGameRecords(CGameWindowDlg& g, int individualPlane, int teamPlan
             c.rows[2] = g.m_sideTeam[1 - side];
             for (int category = 0; category < 10; ++category) {
                 c.value = values[category];
-                if (team >= 0 && team < kLeagueScope) Add(*book, teamPlane, team, category, c);
-                Add(*book, teamPlane, kLeagueScope, category, c);
+                if (team >= 0 && team < kLeagueScope && Enters(*book, teamPlane, team, category, c.value))
+                    Add(*book, teamPlane, team, category, c);
+                if (Enters(*book, teamPlane, kLeagueScope, category, c.value))
+                    Add(*book, teamPlane, kLeagueScope, category, c);
             }
         }
     }
