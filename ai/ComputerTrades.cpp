@@ -37,8 +37,8 @@ constexpr int kLowestOfferValue = 1, kHighestOfferValue = 49;
 // Mail action values (1-7) of a trade offer.
 constexpr int kHasActionValue = 2, kActionKindValue = 3, kOfferingTeamValue = 4, kAskedValue = 5;
 constexpr int kTradeOfferKind = 1;
-// The offer's Action stays off until the e-mail window opens the trade screen with it.
-constexpr int kOfferHasAction = 0;
+// The offer's Action opens the trade screen with it.
+constexpr int kOfferHasAction = 1;
 
 int Teams(const CLeagueLogic& L) { return std::clamp(L.m_pLeagueState->TeamCount(), 0, TeamRecord::kTeams); }
 
@@ -232,18 +232,19 @@ void CComputerTrades::MovePlayer(int player, int from, int to) {
     RecordPlayerTransaction(L, player, f);
 }
 
-int CComputerTrades::PickYear() const {
-    const LeagueState& ls = *m_logic.m_pLeagueState;
-    // While free agency and the draft run, the coming draft is this year's.
-    const bool draftThisYear = ls.Phase() == kPhaseFreeAgency || ls.Phase() == kPhaseAmateurDraft;
-    return ls.Year() + (draftThisYear ? 0 : 1);
+bool CComputerTrades::DraftIsNextYear(int phase) {
+    return phase < kPhaseBeforeFreeAgency || phase == kPhaseBeforeTrainingCamp;
+}
+
+int CComputerTrades::PickYear(const LeagueState& state, int yearsAhead) {
+    return state.Year() + yearsAhead + (DraftIsNextYear(state.Phase()) ? 1 : 0);
 }
 
 void CComputerTrades::MovePick(int pickCode, int from, int to) {
     LeagueState& ls = *m_logic.m_pLeagueState;
-    const int round = pickCode / 100 % 10, slotTeam = pickCode % 100;
-    ls.SetPickOwner(0, round, slotTeam, to);
-    RecordPickTransaction(ls, kTxnTradePick, to, from, round + 1, PickYear());
+    const int ahead = pickCode / 1000, round = pickCode / 100 % 10, slotTeam = pickCode % 100;
+    ls.SetPickOwner(ahead, round, slotTeam, to);
+    RecordPickTransaction(ls, kTxnTradePick, to, from, round + 1, PickYear(ls, ahead));
 }
 
 bool CComputerTrades::OfferAlreadyMailed(int team, int player) const {

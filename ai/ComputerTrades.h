@@ -45,13 +45,22 @@ public:
     // still to charge.
     bool Tradable(int player, int team) const;
 
+    // The moves of every trade, the computer clubs' and the user's alike.
     // Moving a player from one club to another by trade: a new number, the giving club charged
     // his bonus shares as dead money, his bonus shares cleared, the log entry.
     void MovePlayer(int player, int from, int to);
-    // A pick of the coming draft handed over by trade, with the log entry.
+    // A pick handed over by trade, with the log entry. The pick code is years ahead x 1000 +
+    // round index x 100 + the team whose slot it is (years ahead 0 the coming draft, 1 and 2 the
+    // two after it).
     void MovePick(int pickCode, int from, int to);
-    // The draft year the log gives a traded pick of the coming draft.
-    int PickYear() const;
+
+    // Whether the coming draft is next league year's: before free agency's year has begun (the
+    // season and its end) and once this year's draft is over (training camp).
+    static bool DraftIsNextYear(int phase);
+    // The year of the draft `yearsAhead` drafts after the coming one. Every screen and log entry
+    // that names a draft's year asks here.
+    static int PickYear(const LeagueState& state, int yearsAhead = 0);
+    int PickYear() const { return PickYear(*m_logic.m_pLeagueState); }
 
 private:
     int BestQuarterback(int team) const;

@@ -4,6 +4,7 @@
 #include "ai/ComputerManager.h"
 #include "ai/StaffHiring.h"
 #include "app/PlayerReportScreens.h"
+#include "app/RosterScreens.h"
 #include "franchise/CityMarket.h"
 #include "franchise/SeasonTickets.h"
 
@@ -21,5 +22,6 @@ NewLeagueServices MakeNewLeagueServices() {
     s.playerReport = [](LeagueBlocks& blocks, const std::vector<int>& players, int row) {
         OpenPlayerReport(blocks, players, row);
     };
+    s.viewRosters = [](LeagueBlocks& blocks, int& view, int& sortColumn) { OpenRoster(blocks, view, sortColumn); };
     return s;
 }

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "app/PlayerReportScreens.h"
+#include "app/RosterScreens.h"
+#include "app/TradeScreen.h"
 #include "franchise/CountyVote.h"
 #include "personnel/AmateurDraftDlg.h"
 #include "personnel/DraftClassFile.h"
@@ -42,6 +44,12 @@ void CLeagueYear::AmateurDraftStage() {
     dlg.m_nRosterView = m_host.rosterView;
     dlg.m_openPlayerReport = [this](CAmateurDraftDlg&, const std::vector<int>& players, int row) {
         OpenPlayerReport(m_blocks, players, row);
+    };
+    dlg.m_openTeamRoster = [this](CAmateurDraftDlg& draft) {
+        OpenRoster(m_blocks, draft.m_nRosterView, draft.m_nRosterSortColumn);
+    };
+    dlg.m_openTrade = [this](CAmateurDraftDlg&) {
+        return OpenTradeScreen(m_blocks, m_blocks.colours.get(), TradeScreenOpening{}).tradeMade;
     };
     dlg.DoModal();
     m_host.rosterSortColumn = dlg.m_nRosterSortColumn;

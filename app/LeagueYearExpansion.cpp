@@ -8,6 +8,7 @@
 
 #include "ai/ComputerManager.h"
 #include "app/PlayerReportScreens.h"
+#include "app/RosterScreens.h"
 #include "personnel/ExpansionDraftDlg.h"
 #include "personnel/ProtectionListDlg.h"
 
@@ -55,6 +56,9 @@ void CLeagueYear::BeginExpansionDraft() {
     dlg.m_nRosterSortColumn = m_host.rosterSortColumn;
     dlg.m_openPlayerReport = [this](const std::vector<int>& players, int position) {
         return OpenPlayerReport(m_blocks, players, position).rosterChanged;
+    };
+    dlg.m_openTeamRoster = [this](int& view, int& sortColumn) {
+        return OpenRoster(m_blocks, view, sortColumn).rosterChanged;
     };
     dlg.DoModal();
     m_host.rosterView = dlg.m_nRosterView;

@@ -9,6 +9,7 @@
 #include "ai/ComputerManager.h"
 #include "ai/ComputerTrades.h"
 #include "app/PlayerReportScreens.h"
+#include "app/RosterScreens.h"
 #include "franchise/StadiumPlans.h"
 #include "personnel/DraftClass.h"
 #include "personnel/FreeAgencyWeek.h"
@@ -62,6 +63,14 @@ void CLeagueYear::ContinueFreeAgency() {
     // A released player joins the free agents, so a changed roster refills the list too.
     dlg.m_openPlayerReport = [this](const std::vector<int>& players, int position) {
         const PlayerReportOutcome outcome = OpenPlayerReport(m_blocks, players, position);
+        return outcome.freeAgencyOffer || outcome.rosterChanged;
+    };
+    dlg.m_openRosters = [this](int& view, int& sort) {
+        const RosterOutcome outcome = OpenRoster(m_blocks, view, sort);
+        return outcome.freeAgencyOffer || outcome.rosterChanged;
+    };
+    dlg.m_openRecommendations = [this] {
+        const PlayerReportOutcome outcome = OpenScoutingRecommendations(m_blocks, 0);
         return outcome.freeAgencyOffer || outcome.rosterChanged;
     };
     dlg.DoModal();

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <memory>
 
+#include "app/RosterScreens.h"
+#include "app/TradeScreen.h"
 #include "league/TextSlot.h"
 #include "personnel/DraftInfoDlg.h"
 #include "personnel/DraftStage.h"
@@ -43,14 +45,14 @@ const DialogTemplate kRosterCommands = {
     WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
 // The commands in row order. Until a screen lands its commands have no opener (drawn greyed):
-// the roster, strength, cohesion and age screens and trades.
+// the cohesion and age screens.
 const CommandEntry<CRosterCommandsDlg> kCommandTable[CRosterCommandsDlg::kCommands] = {
-    {"View Rosters", kGold, nullptr},
+    {"View Rosters", kGold, &CRosterCommandsDlg::OpenRosterScreen},
     {"View Staff", kGold, &CRosterCommandsDlg::OpenPersonnelScreen},
-    {"View Roster Strengths", kGold, nullptr},
+    {"View Roster Strengths", kGold, &CRosterCommandsDlg::OpenRosterScreen},
     {"View Team Cohesion", kGold, nullptr},
     {"View Average Age", kGold, nullptr},
-    {"Execute Trades", kGold, nullptr},
+    {"Execute Trades", kGold, &CRosterCommandsDlg::OpenTrades},
     {"View Transaction Log", kGold, &CRosterCommandsDlg::OpenPersonnelScreen},
     {"View Draft Order", kGold, &CRosterCommandsDlg::OpenDraftOrder},
     {"Depth Chart - Backfield", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
@@ -277,6 +279,12 @@ void CRosterCommandsDlg::OpenPersonnelScreen(int command) {
     }
 }
 
+// View Rosters, in the view and sort column it had last, and View Roster Strengths.
+void CRosterCommandsDlg::OpenRosterScreen(int command) {
+    if (command == 0) OpenRoster(*m_pBlocks, m_nRosterView, m_nRosterSortColumn);
+    else OpenRosterStrength(*m_pBlocks);
+}
+
 // View Draft Order: the draft information with the window's team cities and the draft's place
 // names.
 void CRosterCommandsDlg::OpenDraftOrder(int) {
@@ -289,6 +297,9 @@ void CRosterCommandsDlg::OpenDraftOrder(int) {
                    DraftTeamPlace(*m_pBlocks, m_nTeamCities, t).c_str());
     order.DoModal();
 }
+
+// Execute Trades: the trade screen with nothing in the trade, against the first other team.
+void CRosterCommandsDlg::OpenTrades(int) { OpenTradeScreen(*m_pBlocks, m_pColors, TradeScreenOpening{}); }
 
 // The depth-chart, personnel and game-plan screens of the user's team.
 void CRosterCommandsDlg::OpenTeamPlanScreen(int command) {

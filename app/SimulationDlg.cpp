@@ -4,6 +4,7 @@
 
 #include "app/EmailDlg.h"
 #include "app/PlayerReportScreens.h"
+#include "app/RosterScreens.h"
 #include "history/StandingsDlg.h"
 #include "history/TeamScheduleDlg.h"
 #include "history/TeamSummaryDlg.h"
@@ -29,16 +30,15 @@ const DialogTemplate kSimulation = {
     WS_CHILD | WS_CAPTION | WS_SYSMENU,
     WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
-// The commands in row order. The scouting report and power-ratings screens have not landed:
-// their commands have no opener (drawn greyed).
+// The commands in row order.
 const CommandEntry<CSimulationDlg> kCommandTable[CSimulationDlg::kCommands] = {
     {"Simulate Games", kLightBlue, &CSimulationDlg::OpenScoreboard},
     {"View Team Summary", kLightBlue, &CSimulationDlg::OpenTeamSummary},
-    {"View Scouting Report", kLightBlue, nullptr},
+    {"View Scouting Report", kLightBlue, &CSimulationDlg::OpenScoutingScreen},
     {"View Full Standings", kLightBlue, &CSimulationDlg::OpenStandings},
     {"View Exhibition Standings", kLightBlue, &CSimulationDlg::OpenStandings},
     {"View Schedules", kLightBlue, &CSimulationDlg::OpenSchedules},
-    {"View Power Ratings", kLightBlue, nullptr},
+    {"View Power Ratings", kLightBlue, &CSimulationDlg::OpenScoutingScreen},
 };
 }  // namespace
 
@@ -235,10 +235,18 @@ void CSimulationDlg::OpenScoreboard(int) {
     board.m_refreshSimulation = [this] {
         if (m_bCreated) FillLists();
     };
+    board.m_openPreview = [this](int first, int second, int site, int spread) {
+        OpenGamePreview(*m_pBlocks, first, second, site, spread);
+    };
     board.DoModal();
     settings.SetShowGamesMode(board.m_nWatch);
     m_nGameSpeed = board.m_nGameSpeed;
     AfterScoreboardVisit(stageBefore, nextLog, nextBox, board.m_bSeasonComplete);
+}
+
+void CSimulationDlg::OpenScoutingScreen(int command) {
+    if (command == 2) OpenScoutingReport(*m_pBlocks);
+    else OpenPowerRatings(*m_pBlocks);
 }
 
 void CSimulationDlg::FillStandings() {

@@ -34,6 +34,8 @@ public:
     void OpenTeamSummary(int command);
     void OpenStandings(int command);
     void OpenSchedules(int command);
+    // View Scouting Report and View Power Ratings.
+    void OpenScoutingScreen(int command);
     // What follows every visit of the week scoreboard, played or not: the general-manager file
     // when new game-log or box-score numbers were handed out, the phase when the stage moved,
     // then the inbox emptied, the weekly staff reports posted and the e-mail window refilled.

@@ -200,8 +200,10 @@ void CStadiumProposalDlg::UpdateControls() {
     const bool move = plan.Move();
     SetCheck(IDC_MOVE, move);
     Enable(IDC_MOVE, plan.MayMove());
-    m_buttons[kRenovationButton].m_nMode = plan.Kind() == CStadiumProposal::kRenovation ? 2 : 0;
-    m_buttons[kNewConstructionButton].m_nMode = plan.Kind() == CStadiumProposal::kNewConstruction ? 2 : 0;
+    m_buttons[kRenovationButton].m_nMode =
+        plan.Kind() == CStadiumProposal::kRenovation ? CMarrBtn::kModeLatched : CMarrBtn::kModeNormal;
+    m_buttons[kNewConstructionButton].m_nMode =
+        plan.Kind() == CStadiumProposal::kNewConstruction ? CMarrBtn::kModeLatched : CMarrBtn::kModeNormal;
     for (ButtonIndex b : {kRenovationButton, kNewConstructionButton}) {
         m_buttons[b].EnableWindow(move ? FALSE : TRUE);
         m_buttons[b].Invalidate();

@@ -367,11 +367,11 @@ void CExpansionDraftDlg::UpdateDraftControls() {
     if (m_bClockRunning) {
         GetDlgItem(IDC_PAUSE)->EnableWindow(TRUE);
         GetDlgItem(IDC_BEGIN)->EnableWindow(FALSE);
-        GetDlgItem(IDC_TEAM_ROSTER)->EnableWindow(kPlayerScreensAvailable && userHolds);
+        GetDlgItem(IDC_TEAM_ROSTER)->EnableWindow(m_openTeamRoster && userHolds);
     } else {
         GetDlgItem(IDC_PAUSE)->EnableWindow(FALSE);
         GetDlgItem(IDC_BEGIN)->EnableWindow(!userHolds && !completed);
-        GetDlgItem(IDC_TEAM_ROSTER)->EnableWindow(kPlayerScreensAvailable);
+        GetDlgItem(IDC_TEAM_ROSTER)->EnableWindow(static_cast<bool>(m_openTeamRoster));
         const bool first = m_pDraft->Round() == 1 && m_pDraft->Pick() == 1;
         SetDlgItemText(IDC_BEGIN, first ? "Begin &Draft" : "Resume &Draft");
     }
@@ -501,7 +501,10 @@ void CExpansionDraftDlg::OnPlayerInformation() {
 }
 
 void CExpansionDraftDlg::OnTeamRoster() {
-    // Opens the roster screen once it is in the program (kPlayerScreensAvailable).
+    if (m_openTeamRoster && m_openTeamRoster(m_nRosterView, m_nRosterSortColumn)) {
+        FillPlayerList();
+        UpdateDraftControls();
+    }
 }
 
 void CExpansionDraftDlg::OnShowPosition() {

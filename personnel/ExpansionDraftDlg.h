@@ -49,8 +49,6 @@ public:
     // ticks 0-5, the computer picks at tick 6, tick 10 starts over.
     static constexpr int kPickTick = 6;
     static constexpr int kLastTick = 10;
-    // The roster screen is not in the program yet: Team Roster stays disabled until it is.
-    static constexpr bool kPlayerScreensAvailable = false;
 
     // One exposed player as the user's scouts see him.
     struct Row {
@@ -75,6 +73,9 @@ public:
     // The player report over `players` at `position`, handed in by the shell (Player
     // Information stays disabled without it); true when it changed a player.
     std::function<bool(const std::vector<int>& players, int position)> m_openPlayerReport;
+    // The roster screen of the user's team in the remembered view and sort column, which it
+    // hands back (Team Roster stays disabled without it); true when it changed a player.
+    std::function<bool(int& view, int& sortColumn)> m_openTeamRoster;
     // ---- In and out: the roster screen's remembered view and sort column ----
     int m_nRosterView = 0;
     int m_nRosterSortColumn = 1;

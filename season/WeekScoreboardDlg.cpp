@@ -550,6 +550,9 @@ void CWeekScoreboardDlg::OnClickGame(NMHDR*, LRESULT* result) {
     const int column = m_list.m_nClickedColumn;
     m_list.m_nClickedColumn = -1;
     switch (column) {
+    case kColPreview:
+        if (r.preview == 2 && m_openPreview) m_openPreview(r.first, r.second, r.site, r.spread);
+        break;
     case kColBox:
         if (r.box == 0) OpenGameText(r.boxNumber, ".qbx", r.boxTitle);
         break;
@@ -563,8 +566,7 @@ void CWeekScoreboardDlg::OnClickGame(NMHDR*, LRESULT* result) {
         UpdateButtons();
         break;
     default:
-        // The game column and the weather do nothing; the game preview is a screen still to
-        // come, so its link opens nothing yet.
+        // The game column and the weather do nothing.
         break;
     }
 }

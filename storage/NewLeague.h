@@ -42,6 +42,8 @@ struct NewLeagueServices {
     std::function<void(int)> progress;
     // The player report over the dispersal draft's list, opened at a row.
     std::function<void(LeagueBlocks&, const std::vector<int>& players, int row)> playerReport;
+    // The roster screen of the user's team, in the view and sort column given (handed back).
+    std::function<void(LeagueBlocks&, int& view, int& sortColumn)> viewRosters;
 };
 
 // How the initial drafts of draft modes 1 and 2 are run.

@@ -263,7 +263,7 @@ TEST(ComputerTrades, OffersToTheUserComeByMailOncePerClubAndPlayer) {
                   L.blocks.lastNames[want].c_str() +
                   ".\r\n\r\nPlease click the View Trade button to see the offer and respond.\r\n");
     EXPECT_EQ(m.values[0], 0);
-    EXPECT_EQ(m.values[1], 0);  // no action until the trade screen takes the offer
+    EXPECT_EQ(m.values[1], 1);  // the Action button opens the trade screen
     EXPECT_EQ(m.values[2], 1);  // a trade offer
     EXPECT_EQ(m.values[3], from);
     // The items: a player of the club, or the player count plus a pick code of a pick it owns.

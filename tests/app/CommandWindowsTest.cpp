@@ -268,9 +268,9 @@ TEST_F(LeagueShellTest, MailNavigationAndDelete) {
     LeagueState& s = *view->m_blocks.state;
     s.SetCurrentMail(2);
     mail.FillList();
-    // The offer's caption shows; the button waits for the trade screen.
+    // The offer's caption shows on the button that opens the trade screen.
     EXPECT_EQ(mail.m_btnAction.GetWindowText(), "View Trade");
-    EXPECT_EQ(mail.m_btnAction.IsWindowEnabled() != FALSE, CEmailDlg::ActionBuilt(1));
+    EXPECT_TRUE(mail.m_btnAction.IsWindowEnabled());
     EXPECT_FALSE(mail.m_btnNext.IsWindowEnabled());  // no wrap round to an earlier slot
     EXPECT_TRUE(mail.m_btnPrev.IsWindowEnabled());
     headless::Click(mail, CEmailDlg::IDC_PREV);
