@@ -137,7 +137,8 @@ void CComputerCoach::AutoDepthChart(int t) {
     TeamRecord& team = L.m_pTeams[t];
     for (int w = kFirst; w <= kLast; ++w) team[w] = 0;
 
-    const int ownBonus = L.m_pLeagueState->Phase() > 3 ? 7 : 25;
+    const bool offSeason = L.m_pLeagueState->Phase() > kPhaseEndSeason;
+    const int ownBonus = offSeason ? 7 : 25;
     const int stage = L.m_pLeagueState->Stage();
 
     Candidates c;

@@ -1,5 +1,6 @@
 // Effective ratings, team-level play modifiers and the unit chemistry of a game.
 #include "engine/GameWindowDlg.h"
+#include "engine/TeamWords.h"
 
 namespace {
 int UnitOf(int group) {
@@ -38,7 +39,7 @@ const EntryFacts& CGameWindowDlg::TakeFacts(int e) const {
     f.taken = true;
     const int player = m_roster[e][kPlayer];
     if (player >= 0) {
-        const int v = static_cast<int>((PW(player, 130) - 375) / 8.3);
+        const int v = static_cast<int>((PW(player, kAttrEndurance) - 375) / 8.3);
         f.enduranceBonus = v < 0 ? 0 : v > 30 ? 30 : v;
     }
     if (!ValidPlayer(player)) return f;
@@ -134,7 +135,7 @@ int CGameWindowDlg::ComputeCoverageEdge() {
 int CGameWindowDlg::ComputeSpecialTeamsEdge(int row) {
     int e[2];
     for (int s = 0; s < 2; ++s) {
-        int x = static_cast<int>(TW(m_sideTeam[s], 1290) / 0.6);
+        int x = static_cast<int>(TW(m_sideTeam[s], TeamWord::kCampSpecialTeams) / 0.6);
         int v = x <= 100 ? 100 - (100 - x) / 6 : 100 + (x - 100) / 6;
         e[s] = Clamp(v, 85, 115);
     }
@@ -158,10 +159,10 @@ void CGameWindowDlg::ComputeUnitChemistry() {
         return l;
     };
     for (int p = 0; p < PlayerCount(); ++p) {
-        int team = PW(p, 9);
+        int team = PW(p, PlayerRecord::kTeam);
         int s = team == m_sideTeam[0] ? 0 : team == m_sideTeam[1] ? 1 : -1;
         if (s < 0) continue;
-        int group = PW(p, 6);
+        int group = PW(p, PlayerRecord::kPositionGroup);
         if (group == 1) {
             const int leaders[3] = {leaderFor(s, 2), leaderFor(s, 5), leaderFor(s, 7)};
             for (int l : leaders)
@@ -179,7 +180,7 @@ void CGameWindowDlg::ComputeUnitChemistry() {
         }
     }
     for (int s = 0; s < 2; ++s) {
-        int x = static_cast<int>(TW(m_sideTeam[s], 1292) / 1.6);
+        int x = static_cast<int>(TW(m_sideTeam[s], TeamWord::kCampTeam) / 1.6);
         int e = x <= 100 ? 100 - (100 - x) / 6 : 100 + (x - 100) / 6;
         int a = e > 114 ? 5
             : e >= 110  ? 3

@@ -1,5 +1,6 @@
 // Injuries during a game: at most one player of the 22 is hurt after a play.
 #include "engine/GameWindowDlg.h"
+#include "engine/TeamWords.h"
 
 void CGameWindowDlg::CheckInjuries() {
     if (m_playType == 8) return;
@@ -22,7 +23,7 @@ void CGameWindowDlg::CheckInjuries() {
     int w[2][11] = {};
     int sum[2], M[2];
     for (int i = 0; i < 2; ++i) {
-        int m = static_cast<int>(TW(m_sideTeam[side[i]], 1291) / 1.1);
+        int m = static_cast<int>(TW(m_sideTeam[side[i]], TeamWord::kCampDrills) / 1.1);
         m = m <= 100 ? 100 - (100 - m) / 6 : 100 + (m - 100) / 6;
         m = m < 85 ? 85 : m > 115 ? 115 : m;
         M[i] = 200 - m;
@@ -48,9 +49,9 @@ void CGameWindowDlg::CheckInjuries() {
     int W[2] = {0, odds(1, 0)};
 
     const int home = m_sideTeam[0];
-    int R = (TW(home, 1235) == 1 || TW(home, 1235) == 2) ? 5099 : 5999;
+    int R = (TW(home, TeamWord::kStadiumType) == 1 || TW(home, TeamWord::kStadiumType) == 2) ? 5099 : 5999;
     static const int kTurf[6] = {-1400, -700, -200, 200, 700, 1100};
-    int turf = TW(home, 1240);
+    int turf = TW(home, TeamWord::kTurfCondition);
     if (turf >= 0 && turf <= 5) R += kTurf[turf];
     int r = RR(0, R);
 
@@ -93,7 +94,7 @@ void CGameWindowDlg::CheckInjuries() {
     APPEND(m_logLine, LastName(p, last));
     APPEND(m_logLine, " was injured on the play.\r\n");
 
-    int t = PW(p, 16);
+    int t = PW(p, PlayerRecord::kInjuryTypeId);
     int T = 0, lo = 0, hi = 0;
     if (t >= 1 && t <= N && RR(0, 99) < 78) {
         T = t;
@@ -120,17 +121,17 @@ void CGameWindowDlg::CheckInjuries() {
     }
     int L = hi < 666 ? RR(lo, hi) : hi;
     bool recurring = IW(T, 7) == 1;
-    int O = PW(p, 19);
+    int O = PW(p, PlayerRecord::kWeeksOut);
     bool marked = false;
     if (O >= 1000) {
         O -= 1000;
         marked = true;
     }
     if (recurring || L > O) {
-        SetPW(p, 19, ((marked || recurring) && L != 666) ? L + 1000 : L);
+        SetPW(p, PlayerRecord::kWeeksOut, ((marked || recurring) && L != 666) ? L + 1000 : L);
         SetPW(p, 16, T);
         SetPW(p, 18, L);
-        SetPW(p, 15, PW(p, 15) + 1);
+        SetPW(p, PlayerRecord::kCareerInjuries, PW(p, PlayerRecord::kCareerInjuries) + 1);
         m_roster[e][kCondition] = PlayingCondition(p);
         m_facts[e].taken = false;  // his condition changed
         SetPlayingTimePolicy();

@@ -17,6 +17,7 @@
 #include "league/TeamRecord.h"
 #include "league/TextSlot.h"
 
+struct LeagueBlocks;
 struct RecordBook;
 struct WeekPerformanceEntry;
 
@@ -27,7 +28,12 @@ public:
     CGameWindowDlg(const CGameWindowDlg&) = delete;
     CGameWindowDlg& operator=(const CGameWindowDlg&) = delete;
 
-    // ---- League data (copied in by the caller; never owned) ----
+    // Binds the window and its rules object to the league's blocks: the one place a block the
+    // game reads is handed over.
+    void Attach(LeagueBlocks& blocks);
+
+    // ---- League data (bound by Attach, or set by hand for a game made up in code; never
+    // owned) ----
     LeagueState* m_pLeagueState = nullptr;
     UniverseSettings* m_pUniverseSettings = nullptr;
     LeagueCounts* m_pLeagueCounts = nullptr;
@@ -212,6 +218,8 @@ public:
     virtual int OnInitDialog();
     void PlayQuickGame();
     void ResetGameState();
+    // Hands the rules object every block the window holds (for a window bound by hand; after
+    // Attach the two already agree).
     void CopyPointersToLogic();
 
     // ==== Game flow ====

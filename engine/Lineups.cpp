@@ -1,5 +1,6 @@
 // The offence's and the defence's eleven for a called play.
 #include "engine/GameWindowDlg.h"
+#include "engine/TeamWords.h"
 
 #include <initializer_list>
 
@@ -24,7 +25,7 @@ void CGameWindowDlg::AssignOffense() {
     m_offenseLineup[0] = CurrentPasser();
 
     auto designated = [&](int k) {
-        int word = TW(team, 940 + 5 * f + k);
+        int word = TW(team, TeamWord::FormationPersonnel(f, k));
         if (word == 15) return PickReceiverSubstitute();
         return Depth(side, word);
     };
@@ -39,7 +40,7 @@ void CGameWindowDlg::AssignOffense() {
         if (m_down >= 3 && m_toGo < 3) cand = Depth(side, kShortYardageBack);
         if ((m_down >= 3 && m_toGo >= 5) || (m_down == 2 && m_toGo >= 15)) cand = Depth(side, kPassingDownBack);
         if (m_runPercent < 10) cand = Depth(side, kCertainPassBack);
-        int e = cand >= 0 ? (PW(m_roster[cand][kPlayer], 130) - 375) / 7 : (0 - 375) / 7;
+        int e = cand >= 0 ? (PW(m_roster[cand][kPlayer], kAttrEndurance) - 375) / 7 : (0 - 375) / 7;
         int share;
         if (e <= 20) {
             share = S + 11 - static_cast<int>((20 - e) / 1.5);
@@ -47,7 +48,7 @@ void CGameWindowDlg::AssignOffense() {
         } else {
             share = S + 11 - e;
         }
-        share += 4 * TW(team, 1031) - 18;
+        share += 4 * TW(team, TeamWord::PlayingTime(1)) - 18;
         m_offenseLineup[1] = SlotRule(cand, Depth(side, kRB2), Depth(side, kRB3), &CGameWindowDlg::PickBackSubstitute,
                                       share, limit, side);
     }

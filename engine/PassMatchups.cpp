@@ -1,6 +1,7 @@
 // Pass play, first stage: the target, the defenders and blockers involved, three one-on-one
 // contests and the odds the outcome is drawn from.
 #include "engine/GameWindowDlg.h"
+#include "engine/TeamWords.h"
 #include "engine/PassMatchup.h"
 
 #include <initializer_list>
@@ -139,7 +140,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
         m.rushStrength[s] = Scaled(defender.Rate(126)) + 300;
         m.ballSkill[s] = Scaled(defender.Rate(129)) + 300;
     }
-    const int front = g.TW(defTeam, 865);
+    const int front = g.TW(defTeam, TeamWord::kFourThreeFront);
     auto grp = [&](int s) { return g.Group(g.m_defenseLineup[s]); };
     auto pos = [&](int s) { return g.Position(g.m_defenseLineup[s]); };
     auto rush = [&](int s, int d) {
@@ -273,9 +274,9 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     int P = 0;
     for (int k = 0; k < 6; ++k) P += m.passBlock[k] * bw[k];
     P /= 100;
-    P = (g.TW(offTeam, 1283) + 18) * P / 100;
-    int passingCohesion = g.TW(offTeam, 1282) + 18;
-    const int opf = PracticeFactor(g.TW(offTeam, 1288), 19);
+    P = (g.TW(offTeam, TeamWord::kOffensiveLineCohesion) + 18) * P / 100;
+    int passingCohesion = g.TW(offTeam, TeamWord::kPassingCohesion) + 18;
+    const int opf = PracticeFactor(g.TW(offTeam, TeamWord::kCampPassing), 19);
     P = opf * P / 100;
     passingCohesion = opf * passingCohesion / 100;
 
@@ -327,11 +328,12 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
         R[s] = v * R[s] / 100;
         H[s] = (m.ballSkill[s] - 250) * H[s] / 100;
     }
-    const int secondary = g.TW(defTeam, 1285) + 18, defFront = g.TW(defTeam, 1284) + 18;
+    const int secondary = g.TW(defTeam, TeamWord::kSecondaryCohesion) + 18,
+              defFront = g.TW(defTeam, TeamWord::kDefensiveFrontCohesion) + 18;
     coverSum = (coverSum / 100) * secondary / 100;
     hawkSum = (hawkSum / 100) * secondary / 100;
     rushSum = (rushSum / 100) * defFront / 100;
-    const int dpf = PracticeFactor(g.TW(defTeam, 1289), 18);
+    const int dpf = PracticeFactor(g.TW(defTeam, TeamWord::kCampDefense), 18);
     coverSum = coverSum * dpf / 100;
     rushSum = rushSum * dpf / 100;
     hawkSum = hawkSum * dpf / 100;

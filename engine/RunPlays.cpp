@@ -1,5 +1,6 @@
 // Resolution of one running play: carrier, blocks, defenders, yards, fumble and penalty.
 #include "engine/GameWindowDlg.h"
+#include "engine/TeamWords.h"
 
 namespace {
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
@@ -82,9 +83,9 @@ void CGameWindowDlg::ResolveRun() {
     auto oPos = [this](int s) { return Position(m_offenseLineup[s]); };
 
     // Step 2: run defence.
-    const int front = TW(defTeam, 865);
+    const int front = TW(defTeam, TeamWord::kFourThreeFront);
     int RD[11];
-    for (int s = 0; s < 11; ++s) RD[s] = ER(1, s, 121);
+    for (int s = 0; s < 11; ++s) RD[s] = ER(1, s, kAttrRunDefense);
     if (dGroup(0) != kGroupDE) RD[0] -= 35;
     if (dPos(0) != 14) RD[0] -= 15;
     if (front == 0 && dGroup(2) != kGroupDE) RD[2] -= 35;
@@ -103,9 +104,9 @@ void CGameWindowDlg::ResolveRun() {
 
     // Step 3: run blocking.
     int RB[7];
-    for (int i = 0; i < 5; ++i) RB[i] = ER(0, 6 + i, 111);
-    RB[5] = oGroup(2) != kGroupFB ? -25 : ER(0, 2, 111);
-    RB[6] = oGroup(3) >= 5 ? -25 : ER(0, 3, 111);
+    for (int i = 0; i < 5; ++i) RB[i] = ER(0, 6 + i, kAttrRunBlocking);
+    RB[5] = oGroup(2) != kGroupFB ? -25 : ER(0, 2, kAttrRunBlocking);
+    RB[6] = oGroup(3) >= 5 ? -25 : ER(0, 3, kAttrRunBlocking);
     if (oGroup(6) != kGroupT) RB[0] -= 35;
     if (oPos(6) != 7) RB[0] -= 25;
     if (oGroup(10) != kGroupT) RB[4] -= 45;
@@ -137,12 +138,12 @@ void CGameWindowDlg::ResolveRun() {
         if (outside) {
             wt[2] = wt[2] - 10 < 0 ? 0 : wt[2] - 10;
         } else {
-            int t3 = ER(0, 2, 97);
+            int t3 = ER(0, 2, kAttrThirdDownRunning);
             if (t3 > 50 && m_down >= 3 && wt[2] >= 1) wt[2] += (t3 - 50) / 40;
-            int p = ER(0, 2, 96);
+            int p = ER(0, 2, kAttrPowerInside);
             if (p > 50 && m_toGo < 3 && wt[2] >= 1) wt[2] += (p - 50) / 35;
         }
-        if (RR(0, 149) > ER(0, 1, 130)) wt[1] = wt[1] - 16 < 0 ? 0 : wt[1] - 16;
+        if (RR(0, 149) > ER(0, 1, kAttrEndurance)) wt[1] = wt[1] - 16 < 0 ? 0 : wt[1] - 16;
         int total = 0;
         for (int w : wt) total += w;
         int r = RR(0, total - 1);
@@ -161,7 +162,7 @@ void CGameWindowDlg::ResolveRun() {
     int carrierEntry = m_offenseLineup[rr.carrier];
     int carries = ValidEntry(carrierEntry) ? m_roster[carrierEntry][kRushAttempts] : 0;
     if (m_userCalledOffense == 1 && !kneel) {
-        int A = ER(0, rr.carrier, 130);
+        int A = ER(0, rr.carrier, kAttrEndurance);
         int g = Group(carrierEntry);
         if (g == kGroupRB) A = A / 11;
         else if (g == kGroupFB) A = A / 25;
@@ -175,7 +176,7 @@ void CGameWindowDlg::ResolveRun() {
         else if (p < 130) m_keyLevel = 3;
         else m_keyLevel = 4;
     } else {
-        int e = ER(0, rr.carrier, 130);
+        int e = ER(0, rr.carrier, kAttrEndurance);
         int T = e >= 125 ? (e - 125) / 11 + 20 : 20 - (125 - e) / 8;
         if (carries >= T) m_keyLevel = 1;
         if (carries > T + 1) m_keyLevel = 2;
@@ -209,10 +210,10 @@ void CGameWindowDlg::ResolveRun() {
     const int C95 = C[0], C96 = C[1], C97 = C[2], C98 = C[3], C99 = C[4], C100 = C[5];
 
     // Step 7: penalty factors.
-    const int T1 = static_cast<int>(TW(offTeam, 1232) / 2.5) + 30;
-    const int T2 = static_cast<int>(TW(offTeam, 1231) / 2.5) + 30;
-    const int T3 = static_cast<int>(TW(defTeam, 1233) / 2.5) + 30;
-    const int T4 = static_cast<int>(TW(defTeam, 1231) / 2.5) + 30;
+    const int T1 = static_cast<int>(TW(offTeam, TeamWord::Preference(1)) / 2.5) + 30;
+    const int T2 = static_cast<int>(TW(offTeam, TeamWord::Preference(0)) / 2.5) + 30;
+    const int T3 = static_cast<int>(TW(defTeam, TeamWord::Preference(2)) / 2.5) + 30;
+    const int T4 = static_cast<int>(TW(defTeam, TeamWord::Preference(0)) / 2.5) + 30;
 
     // Step 8: blocking score.
     int fbSlot = 2, teSlot = 3;
@@ -263,12 +264,12 @@ void CGameWindowDlg::ResolveRun() {
     const int kIdx = m_keyBlockerIndex;
 
     // Step 11: blocking adjustments.
-    B = B * (TW(offTeam, 1283) + 18) / 100;
+    B = B * (TW(offTeam, TeamWord::kOffensiveLineCohesion) + 18) / 100;
     auto camp = [](int c) {
         int f = c < 101 ? 100 - (100 - c) / 8 : (c - 100) / 8 + 100;
         return Clamp(f, 95, 105);
     };
-    B = Clamp(camp(static_cast<int>(TW(offTeam, 1287) / 1.4)) * B / 100, 0, 250);
+    B = Clamp(camp(static_cast<int>(TW(offTeam, TeamWord::kCampRunning) / 1.4)) * B / 100, 0, 250);
 
     // Step 12: tackle weights and defence score.
     const int(*tab)[11] = m_fourThreeFront == 1 ? kTackle43 : kTackle34;
@@ -279,8 +280,8 @@ void CGameWindowDlg::ResolveRun() {
         S += RD[s] * W[s];
     }
     S /= 100;
-    S = S * (TW(defTeam, 1284) + 18) / 100;
-    S = camp(static_cast<int>(TW(defTeam, 1289) / 1.8)) * S / 100;
+    S = S * (TW(defTeam, TeamWord::kDefensiveFrontCohesion) + 18) / 100;
+    S = camp(static_cast<int>(TW(defTeam, TeamWord::kCampDefense) / 1.8)) * S / 100;
     int sumWp = 0;
     for (int s = 0; s < 11; ++s) {
         Wp[s] = (RD[s] + 150) * W[s] / 10;
@@ -334,8 +335,8 @@ void CGameWindowDlg::ResolveRun() {
     if (m_personnel == 1) n -= 1;
     if (m_personnel == 2 || m_personnel == 3) n -= 2;
     if (m_personnel == 4) n += 2;
-    if (RR(0, 99) < static_cast<int>(ER(0, 0, 11) * 1.2) / 10) n -= 1;
-    if (RR(0, 99) < static_cast<int>(ER(1, rr.tackler, 127) * 1.2) / 7) n += 1;
+    if (RR(0, 99) < static_cast<int>(ER(0, 0, QuarterbackRecord::kReadDefense) * 1.2) / 10) n -= 1;
+    if (RR(0, 99) < static_cast<int>(ER(1, rr.tackler, kAttrPlayDiagnosis) * 1.2) / 7) n += 1;
     if (n < 0) n = 0;
     int L = n == 0 ? 3 : n == 1 ? 2 : n <= 3 ? 1 : 0;
     if (L > 1) L += (K0 - 50) / 8;

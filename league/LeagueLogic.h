@@ -32,6 +32,9 @@ public:
 
     // Copies every block pointer from the view's blocks (again after any block is rebuilt).
     void Attach(LeagueBlocks& blocks);
+    // The blocks of the last Attach (null when bound by hand): a holder that binds others, as
+    // the week driver binds each game window, binds them from here.
+    LeagueBlocks* m_pBlocks = nullptr;
 
     // --- Block pointers (copies; never freed here) ---
     UniverseSettings* m_pSettings = nullptr;
