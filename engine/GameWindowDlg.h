@@ -19,6 +19,7 @@
 
 struct LeagueBlocks;
 struct RecordBook;
+struct RunWork;
 struct WeekPerformanceEntry;
 
 class CGameWindowDlg {
@@ -267,6 +268,25 @@ public:
 
     // ==== Run plays ====
     void ResolveRun();
+    // The steps of ResolveRun, in the order of their draws; the bool steps are true when the
+    // play ends there.
+    void RateRunDefenders(RunWork& w);
+    void RateRunBlockers(RunWork& w);
+    void ChooseBallCarrier(RunWork& w);
+    void KeyOnCarrier(RunWork& w);
+    void RateBallCarrier(RunWork& w);
+    void ScoreRunBlocking(RunWork& w);
+    void ScoreRunDefence(RunWork& w);
+    void CarrierAndLineTerms(RunWork& w);
+    void DrawRunDefenders(RunWork& w);
+    void RoomToRun(RunWork& w);
+    void FormationAndCallTerms(RunWork& w);
+    void RunContests(RunWork& w);
+    void RunMeanAndSpread(RunWork& w);
+    bool DrawRunPenalty(RunWork& w);
+    void DrawRunYards(RunWork& w);
+    bool SettleGoalLines(RunWork& w);
+    bool DrawRunFumble(RunWork& w);
     void PlayRun();
     void ExecuteRunPlay();
     void ResumeRunAfterPenalty();
