@@ -52,6 +52,11 @@ const EntryFacts& CGameWindowDlg::TakeFacts(int e) const {
     f.partialFit = 100 - (100 - f.fullFit) / 3;
     f.unit = UnitOf(group);
     f.condition = PlayingCondition(player);
+    f.talent = Clamp((w[PlayerRecord::kOverall] - 375) * f.condition / 100, 0, 250);
+    f.specialTeams = Clamp((w[kAttrSpecialTeams] - 375) * f.partialFit / 100 * f.condition / 100, 0, 250);
+    f.careerInjuries = w[PlayerRecord::kCareerInjuries];
+    const int type = w[PlayerRecord::kInjuryTypeId];
+    f.injuryTypeOdds = type != 0 ? IW(type, 8) : 0;
     return f;
 }
 
@@ -84,9 +89,7 @@ int CGameWindowDlg::ComputeTalentEdge() {
         for (int s = 0; s < 11; ++s) {
             int e = lineup[s];
             if (!ValidEntry(e) || m_roster[e][kPlayer] < 0) continue;
-            const EntryFacts& f = Facts(e);
-            const int overall = f.player ? f.player[38] : 0;
-            sum[row] += Clamp((overall - 375) * f.condition / 100, 0, 250);
+            sum[row] += Facts(e).talent;  // 0 for a player without a record
         }
     }
     int e = Clamp((15 * sum[0] - 15 * sum[1]) / 100, -200, 200);
@@ -98,12 +101,7 @@ int CGameWindowDlg::ComputeTalentEdge() {
 int CGameWindowDlg::ComputeCoverageEdge() {
     int weight[11] = {};
     int C = 0, R = 0, W = 0;
-    auto st = [this](int e) {
-        const EntryFacts& f = Facts(e);
-        if (!f.player) return 0;  // no record: rated 0
-        int v = (f.player[131] - 375) * f.partialFit / 100 * f.condition / 100;
-        return Clamp(v, 0, 250);
-    };
+    auto st = [this](int e) { return Facts(e).specialTeams; };  // no record: rated 0
     for (int s = 1; s <= 10; ++s) {
         int e = m_offenseLineup[s];
         if (!ValidEntry(e) || m_roster[e][kPlayer] < 0) continue;

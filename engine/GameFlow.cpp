@@ -120,6 +120,7 @@ void CGameWindowDlg::ResetGameState() {
         for (int w = 5; w <= 65; ++w) m_roster[e][w] = 0;
         m_roster[e][67] = 0;
     }
+    m_onFieldCount[0] = m_onFieldCount[1] = 0;
     for (int s = 0; s < 2; ++s)
         for (int k = 0; k < 84; ++k)
             if (ValidEntry(m_depth[s][k])) m_roster[m_depth[s][k]][kDepthChartFlag] = 1;

@@ -31,10 +31,9 @@ void CGameWindowDlg::CheckInjuries() {
         for (int s = 0; s < 11; ++s) {
             int e = lineup[i][s];
             if (!ValidEntry(e) || m_roster[e][kPlayer] < 0) continue;
-            const std::int32_t* p = Facts(e).player;  // null: no valid record, words read 0
-            w[i][s] = p ? p[15] : 0;
-            int t = p ? p[16] : 0;
-            if (m_roster[e][kCondition] < 100 && t != 0) w[i][s] += IW(t, 8);
+            const EntryFacts& f = Facts(e);  // a player without a record reads 0
+            w[i][s] = f.careerInjuries;
+            if (m_roster[e][kCondition] < 100) w[i][s] += f.injuryTypeOdds;
             sum[i] += w[i][s];
         }
     }

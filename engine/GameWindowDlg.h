@@ -421,6 +421,18 @@ public:
     int Group(int e) const { return ValidEntry(e) ? m_roster[e][kPositionGroup] : 0; }
     int Position(int e) const { return ValidEntry(e) ? m_roster[e][kPosition] : 0; }
     int OnField(int e) const { return ValidEntry(e) ? m_roster[e][kOnFieldFlag] : 0; }
+    // Marks an entry on the field for the play being set up; ClearOnField takes a side's marks
+    // off again, visiting only the entries marked since (not the whole roster every play).
+    void SetOnField(int e) {
+        if (!ValidEntry(e) || m_roster[e][kOnFieldFlag]) return;
+        m_roster[e][kOnFieldFlag] = 1;
+        const int side = EntrySide(e);
+        m_onFieldMarked[side][m_onFieldCount[side]++] = e;
+    }
+    void ClearOnField(int side) {
+        for (int k = 0; k < m_onFieldCount[side]; ++k) m_roster[m_onFieldMarked[side][k]][kOnFieldFlag] = 0;
+        m_onFieldCount[side] = 0;
+    }
     int DefenseTeam() const { return m_sideTeam[1 - m_possession]; }
     int OffenseTeam() const { return m_sideTeam[m_possession]; }
     int GoalDistance() const { return m_possession == 0 ? m_ballSpot : 100 - m_ballSpot; }
@@ -446,6 +458,8 @@ public:
     CGameWindowHooks& Hooks();
 
 private:
+    int m_onFieldMarked[2][46] = {};  // the entries SetOnField marked, by side
+    int m_onFieldCount[2] = {};
     GameRosterEntry m_scratch = {};
     mutable EntryFacts m_facts[92];
     const EntryFacts& TakeFacts(int entry) const;

@@ -20,7 +20,7 @@ void CGameWindowDlg::AssignOffense() {
     const int f = (m_formation >= 0 && m_formation <= 17) ? m_formation : 0;
     const int S = m_starterShare, B = m_backupShare;
     for (int& slot : m_offenseLineup) slot = -1;
-    for (int i = 0; i < 46; ++i) m_roster[side * 46 + i][kOnFieldFlag] = 0;
+    ClearOnField(side);
 
     m_offenseLineup[0] = CurrentPasser();
 
@@ -112,7 +112,7 @@ void CGameWindowDlg::AssignOffense() {
         else if (r < S - 9 + B && freshOff(Depth(side, x.backup))) chosen = Depth(side, x.backup);
         else if (freshOff(Depth(side, x.alt))) chosen = Depth(side, x.alt);
         else chosen = PickReceiverSubstitute();
-        if (ValidEntry(chosen)) m_roster[chosen][kOnFieldFlag] = 1;
+        SetOnField(chosen);
         m_offenseLineup[x.slot] = chosen;
     }
 
@@ -144,7 +144,7 @@ void CGameWindowDlg::AssignDefenders() {
     const bool four = m_fourThreeFront == 1;
     const int pk = m_personnel;
     for (int& slot : m_defenseLineup) slot = -1;
-    for (int i = 0; i < 46; ++i) m_roster[side * 46 + i][kOnFieldFlag] = 0;
+    ClearOnField(side);
 
     bool passing = m_obviousPass || m_toGo >= 11 || (m_down >= 2 && m_toGo > 8) || (m_down >= 3 && m_toGo >= 4);
     auto lineman = [&](int regular, int pass) { return passing ? pass : regular; };
@@ -183,7 +183,7 @@ void CGameWindowDlg::AssignDefenders() {
             }
         }
         if (chosen < 0) chosen = (this->*picker)();
-        if (ValidEntry(chosen)) m_roster[chosen][kOnFieldFlag] = 1;
+        SetOnField(chosen);
         m_defenseLineup[slot] = chosen;
     };
     if (pk == 4) package(10, kRDE2, kLDE2, kRDE1, DL);

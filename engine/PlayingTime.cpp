@@ -123,7 +123,7 @@ int CGameWindowDlg::SlotRule(int S, int B, int A, int (CGameWindowDlg::*picker)(
     else if (r < share + m_backupShare && ok(B)) chosen = B;
     else if (ok(A)) chosen = A;
     else chosen = (this->*picker)();
-    if (ValidEntry(chosen)) m_roster[chosen][kOnFieldFlag] = 1;
+    SetOnField(chosen);
     return chosen;
 }
 
