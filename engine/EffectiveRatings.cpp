@@ -145,16 +145,12 @@ void CGameWindowDlg::ComputeUnitChemistry() {
         for (int& u : side) u = 0;
     if (ChemistryOption() != 1) return;
     int sum[2][6] = {};
-    // Each side's leader of a group is looked up once (a walk over the league), not once per
-    // player of the group; nothing here changes who leads.
+    // Each side's leaders of every group are found in one walk over the league; nothing here
+    // changes who leads.
     int leaderOf[2][17];
-    for (auto& side : leaderOf)
-        for (int& l : side) l = -2;
+    for (int s = 0; s < 2; ++s) m_logic.FindUnitLeaders(m_sideTeam[s], leaderOf[s]);
     auto leaderFor = [&](int s, int group) {
-        if (group < 0 || group > 16) return FindUnitLeader(m_sideTeam[s], group);
-        int& l = leaderOf[s][group];
-        if (l == -2) l = FindUnitLeader(m_sideTeam[s], group);
-        return l;
+        return group >= 0 && group <= 16 ? leaderOf[s][group] : FindUnitLeader(m_sideTeam[s], group);
     };
     for (int p = 0; p < PlayerCount(); ++p) {
         int team = PW(p, PlayerRecord::kTeam);
