@@ -4,6 +4,15 @@
 
 #include <initializer_list>
 
+namespace {
+// A set of formations as bits.
+constexpr unsigned Bits(std::initializer_list<int> formations) {
+    unsigned b = 0;
+    for (int x : formations) b |= 1u << x;
+    return b;
+}
+}  // namespace
+
 void CGameWindowDlg::AssignOffensivePersonnel() {
     switch (m_playKind) {
     case 1: AssignPuntUnit(); break;
@@ -62,11 +71,11 @@ void CGameWindowDlg::AssignOffense() {
         int alt;
         bool back;
     };
-    const Regular regular[] = {
-        {2, 1, 1032, 13, kFB2, kFB1, true},
-        {4, 3, 1034, 22, kFL2, kFL1, false},
-        {5, 4, 1035, 22, kSE2, kSE1, false},
-        {3, 2, 1033, 13, kTE2, kTE3, false},
+    static constexpr Regular regular[] = {
+        {2, 1, TeamWord::PlayingTime(2), 13, kFB2, kFB1, true},
+        {4, 3, TeamWord::PlayingTime(4), 22, kFL2, kFL1, false},
+        {5, 4, TeamWord::PlayingTime(5), 22, kSE2, kSE1, false},
+        {3, 2, TeamWord::PlayingTime(3), 13, kTE2, kTE3, false},
     };
     for (const Regular& r : regular) {
         bool applies = r.slot == 2 ? (f <= 11 || f == 17)
@@ -89,18 +98,13 @@ void CGameWindowDlg::AssignOffense() {
         int backup;
         int alt;
     };
-    auto bits = [](std::initializer_list<int> list) {
-        unsigned b = 0;
-        for (int x : list) b |= 1u << x;
-        return b;
-    };
-    const Extra extra[] = {
-        {3, bits({8, 11, 15, 16}), 2, kSE2, kFL2},
-        {5, bits({1, 4, 7, 10, 17}), 4, kTE3, kTE2},
-        {2, bits({12, 14, 15, 16}), 1, kSE2, kFL2},
-        {2, bits({13}), 1, kTE3, kTE2},
-        {4, bits({17}), 3, kTE3, kTE2},
-        {1, bits({16}), 0, kSE2, kFL2},
+    static constexpr Extra extra[] = {
+        {3, Bits({8, 11, 15, 16}), 2, kSE2, kFL2},
+        {5, Bits({1, 4, 7, 10, 17}), 4, kTE3, kTE2},
+        {2, Bits({12, 14, 15, 16}), 1, kSE2, kFL2},
+        {2, Bits({13}), 1, kTE3, kTE2},
+        {4, Bits({17}), 3, kTE3, kTE2},
+        {1, Bits({16}), 0, kSE2, kFL2},
     };
     auto freshOff = [&](int e) { return e >= 0 && Condition(e) > limit && !OnField(e); };
     for (const Extra& x : extra) {
@@ -123,9 +127,10 @@ void CGameWindowDlg::AssignOffense() {
         int backup;
         int alt;
     };
-    const Line line[] = {
-        {6, kLT1, 1036, kLT2, kRT2}, {10, kRT1, 1040, kRT2, kLT2}, {7, kLG1, 1037, kLG2, kRG2},
-        {9, kRG1, 1039, kRG2, kLG2}, {8, kC1, 1038, kC2, kRG2},
+    static constexpr Line line[] = {
+        {6, kLT1, TeamWord::PlayingTime(6), kLT2, kRT2}, {10, kRT1, TeamWord::PlayingTime(10), kRT2, kLT2},
+        {7, kLG1, TeamWord::PlayingTime(7), kLG2, kRG2}, {9, kRG1, TeamWord::PlayingTime(9), kRG2, kLG2},
+        {8, kC1, TeamWord::PlayingTime(8), kC2, kRG2},
     };
     for (const Line& l : line) {
         int st = Depth(side, l.starter);
@@ -159,19 +164,19 @@ void CGameWindowDlg::AssignDefenders() {
     auto LB = &CGameWindowDlg::PickLinebackerSubstitute;
     auto DB = &CGameWindowDlg::PickDefensiveBackSubstitute;
 
-    place(four ? 3 : 2, lineman(kRDE1, kPassRDE), kRDE2, other(kRDE1, kPassRDE), 1044, -4, DL);
-    place(0, lineman(kLDE1, kPassLDE), kLDE2, other(kLDE1, kPassLDE), 1041, -4, DL);
-    place(1, lineman(kLDT1, kPassLDT), kLDT2, other(kLDT1, kPassLDT), 1042, -5, DL);
-    if (four) place(2, lineman(kRDT1, kPassRDT), kRDT2, other(kRDT1, kPassRDT), 1043, -5, DL);
-    if (!(four && pk == 3)) place(four ? 4 : 3, kSLB1, kSLB2, kWLB2, 1045, -6, LB);
-    if (pk == 0 || pk == 4) place(6, kWLB1, kWLB2, kSLB2, 1048, -6, LB);
-    if (four && (pk == 0 || pk == 1 || pk == 4)) place(5, kSILB1, kSILB2, kWILB1, 1046, -6, LB);
-    if (!four && pk != 3) place(5, kWILB1, kWILB2, kSILB2, 1047, -6, LB);
-    if (!four && (pk == 0 || pk == 1 || pk == 4)) place(4, kSILB1, kSILB2, kWILB1, 1046, -6, LB);
-    place(7, kLCB, kNickelBack, kDimeBack, 1049, -7, DB);
-    place(8, kRCB, kNickelBack, kDimeBack, 1050, -7, DB);
-    place(9, kSS1, kSS2, kFS2, 1051, -6, DB);
-    if (pk != 4) place(10, kFS1, kFS2, kSS2, 1052, -6, DB);
+    place(four ? 3 : 2, lineman(kRDE1, kPassRDE), kRDE2, other(kRDE1, kPassRDE), TeamWord::PlayingTime(14), -4, DL);
+    place(0, lineman(kLDE1, kPassLDE), kLDE2, other(kLDE1, kPassLDE), TeamWord::PlayingTime(11), -4, DL);
+    place(1, lineman(kLDT1, kPassLDT), kLDT2, other(kLDT1, kPassLDT), TeamWord::PlayingTime(12), -5, DL);
+    if (four) place(2, lineman(kRDT1, kPassRDT), kRDT2, other(kRDT1, kPassRDT), TeamWord::PlayingTime(13), -5, DL);
+    if (!(four && pk == 3)) place(four ? 4 : 3, kSLB1, kSLB2, kWLB2, TeamWord::PlayingTime(15), -6, LB);
+    if (pk == 0 || pk == 4) place(6, kWLB1, kWLB2, kSLB2, TeamWord::PlayingTime(18), -6, LB);
+    if (four && (pk == 0 || pk == 1 || pk == 4)) place(5, kSILB1, kSILB2, kWILB1, TeamWord::PlayingTime(16), -6, LB);
+    if (!four && pk != 3) place(5, kWILB1, kWILB2, kSILB2, TeamWord::PlayingTime(17), -6, LB);
+    if (!four && (pk == 0 || pk == 1 || pk == 4)) place(4, kSILB1, kSILB2, kWILB1, TeamWord::PlayingTime(16), -6, LB);
+    place(7, kLCB, kNickelBack, kDimeBack, TeamWord::PlayingTime(19), -7, DB);
+    place(8, kRCB, kNickelBack, kDimeBack, TeamWord::PlayingTime(20), -7, DB);
+    place(9, kSS1, kSS2, kFS2, TeamWord::PlayingTime(21), -6, DB);
+    if (pk != 4) place(10, kFS1, kFS2, kSS2, TeamWord::PlayingTime(22), -6, DB);
 
     auto package = [&](int slot, int a, int b, int c, int (CGameWindowDlg::*picker)()) {
         int chosen = -1;
