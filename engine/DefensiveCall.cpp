@@ -121,7 +121,10 @@ void CGameWindowDlg::CallDefensivePlay() {
         if (m_logic.RandomRange(0, 105) < dchance(word(29))) kind = 1;
         else if (m_logic.RandomRange(0, 105) < dchance(word(30))) kind = 2;
         if (kind) {
-            int swap = (word(28) == 1 && GetEffectiveRating(0, 5, 103) > GetEffectiveRating(0, 4, 103)) ? 1 : 0;
+            int swap = (word(28) == 1 &&
+                        GetEffectiveRating(0, 5, kAttrRouteRunning) > GetEffectiveRating(0, 4, kAttrRouteRunning))
+                ? 1
+                : 0;
             m_doubleTeam = kind;
             m_doubleTeamSlot = kind == 1 ? 4 + swap : (swap ? 4 : 5);
         }

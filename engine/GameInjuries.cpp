@@ -60,7 +60,7 @@ void CGameWindowDlg::CheckInjuries() {
     const int savedPossession = m_possession;
     m_possession = side[0];  // rows are read as they were at the snap
     int h = 0;
-    for (int s = 0; s < 11; ++s) h += GetEffectiveRating(1, s, 128);
+    for (int s = 0; s < 11; ++s) h += GetEffectiveRating(1, s, kAttrPunishingHitter);
     m_possession = savedPossession;
     h /= 11;
     const int H = h <= 100 ? 100 - (100 - h) / 5 : 100 + (h - 100) / 5;

@@ -247,7 +247,7 @@ void Interception(CGameWindowDlg& g, const PassMatchup& m, int distance) {
     if (c < 20) return;
     int ret = L.RandomLongUpperTail(18, 20);
     if (ret < 0) return;
-    int hp = Clamp(g.GetEffectiveRating(1, pr.ballDefender, 108) * 12 / 10, 0, 300);
+    int hp = Clamp(g.GetEffectiveRating(1, pr.ballDefender, kAttrPuntReturns) * 12 / 10, 0, 300);
     if (L.RandomRange(0, (300 - hp) / 60 + 2) == 1) ret = 100;
     const int D = 1 - O;
     const int toGoal = ToGoal(spot, D);

@@ -45,7 +45,7 @@ static void KickExtraPoint(CGameWindowDlg& g) {
     g.m_formation = 18;
     g.m_playKind = 2;
     g.AssignFieldGoalUnit();
-    int r = g.GetEffectiveRating(0, 0, 119);
+    int r = g.GetEffectiveRating(0, 0, kAttrKickingAccuracy);
     int a = -((250 - r) / 11);
     g.MarkGameParticipants();
     const int side = g.m_possession;
