@@ -64,24 +64,6 @@ void CGameWindowDlg::ForgetFacts() {
     for (EntryFacts& f : m_facts) f.taken = false;
 }
 
-int CGameWindowDlg::GetEffectiveRating(int row, int slot, int attribute) { return RateSlot(row, slot).Rate(attribute); }
-
-RatedSlot CGameWindowDlg::RateSlot(int row, int slot) const {
-    RatedSlot r;
-    if (row < 0 || row > 1 || slot < 0 || slot > 10) return r;
-    const int e = row == 0 ? m_offenseLineup[slot] : m_defenseLineup[slot];
-    if (!ValidEntry(e)) return r;
-    EntryFacts& f = m_facts[e];
-    if (!f.taken) TakeFacts(e);
-    if (!f.player) return r;
-    r.facts = &f;
-    int side = m_possession == row ? 0 : 1;
-    int chem = f.unit >= 0 ? m_unitChemistry[side][f.unit] : 0;
-    r.sideTerms = (side == 0 ? m_homeEdge : -m_homeEdge) + m_coachingEdge[side] + chem;
-    if (f.quarterback && m_period == 4 && m_score[side] < m_score[1 - side]) r.comeback = 2 * f.quarterback[13];
-    return r;
-}
-
 int CGameWindowDlg::ComputeTalentEdge() {
     int sum[2] = {0, 0};
     for (int row = 0; row < 2; ++row) {

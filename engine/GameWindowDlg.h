@@ -257,8 +257,23 @@ public:
         return ValidEntry(entry) && m_facts[entry].taken ? m_facts[entry] : TakeFacts(entry);
     }
     void ForgetFacts();  // all entries: the game starts, or the records changed under it
-    int GetEffectiveRating(int row, int slot, int attribute);
-    RatedSlot RateSlot(int row, int slot) const;  // row 0 offence, 1 defence; slot 0-10
+    // Inline: the plays ask for thousands of ratings a game.
+    int GetEffectiveRating(int row, int slot, int attribute) { return RateSlot(row, slot).Rate(attribute); }
+    RatedSlot RateSlot(int row, int slot) const {  // row 0 offence, 1 defence; slot 0-10
+        RatedSlot r;
+        if (row < 0 || row > 1 || slot < 0 || slot > 10) return r;
+        const int e = row == 0 ? m_offenseLineup[slot] : m_defenseLineup[slot];
+        if (!ValidEntry(e)) return r;
+        EntryFacts& f = m_facts[e];
+        if (!f.taken) TakeFacts(e);
+        if (!f.player) return r;
+        r.facts = &f;
+        const int side = m_possession == row ? 0 : 1;
+        const int chem = f.unit >= 0 ? m_unitChemistry[side][f.unit] : 0;
+        r.sideTerms = (side == 0 ? m_homeEdge : -m_homeEdge) + m_coachingEdge[side] + chem;
+        if (f.quarterback && m_period == 4 && m_score[side] < m_score[1 - side]) r.comeback = 2 * f.quarterback[13];
+        return r;
+    }
     int ComputeTalentEdge();
     int ComputeCoverageEdge();
     int ComputeSpecialTeamsEdge(int row);
