@@ -106,7 +106,8 @@ TEST_F(FranchiseGui, TicketPricesAndTheStadiumProposalFromTheStageBar) {
     CWnd* second = Frame()->m_wndDlgBar.GetDlgItem(static_cast<int>(IDC_STAGE_BUTTON2));
     CTicketPricesDlg* tickets = nullptr;
     CStadiumProposalDlg* proposal = nullptr;
-    std::string shownPrice, latched;
+    std::string shownPrice, latched, supportTitle;
+    int supportSpare = -1;
     GuiScript script;
     script.onFailure = EscapeEveryDialog;
     script
@@ -117,6 +118,18 @@ TEST_F(FranchiseGui, TicketPricesAndTheStadiumProposalFromTheStageBar) {
         .Then(
             "the stadium facts show as drawn", nullptr,
             [&] { return Look(tickets, tickets->GetDlgItem(CTicketPricesDlg::IDC_STADIUM), "franchise-tickets.png"); })
+        .Then("the fans' rows have room for their titles", nullptr,
+              [&] {
+                  auto* fans = static_cast<CListCtrl*>(tickets->GetDlgItem(CTicketPricesDlg::IDC_SUPPORT));
+                  CRect label;
+                  if (!fans || fans->GetItemCount() < 2 || !fans->GetItemRect(1, &label, LVIR_LABEL)) return false;
+                  CClientDC dc(fans);
+                  if (CFont* font = fans->GetFont()) dc.SelectObject(font);
+                  supportTitle = fans->GetItemText(1, 0);
+                  // The list shortens a title with "..." when it and its margin do not fit.
+                  supportSpare = label.Width() - (dc.GetTextExtent(supportTitle).cx + 4);
+                  return true;
+              })
         .Then(
             "the upper deck's spin button raises its price by a dollar",
             [&] {
@@ -167,6 +180,8 @@ TEST_F(FranchiseGui, TicketPricesAndTheStadiumProposalFromTheStageBar) {
     EXPECT_EQ(b.teams[0].TicketPrice(kUpperDeck), upperDeck + 1);
     EXPECT_EQ(shownPrice, "$" + std::to_string(upperDeck + 1));
     EXPECT_EQ(latched, "40,000");
+    EXPECT_EQ(supportTitle, "Public Support for New Stadium");
+    EXPECT_GE(supportSpare, 0) << supportTitle << " is cut";
     EXPECT_EQ(b.teams[0].StadiumPlan(), 0);
     EXPECT_EQ(looked, 3);
     EXPECT_EQ(faults, std::vector<std::string>{});
