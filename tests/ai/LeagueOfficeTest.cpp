@@ -33,9 +33,9 @@ TEST(LeagueSuspensions, RiskOnClubsOnlyAndTheLeaguesMail) {
     SeedRandom(8);
     const int n = 1000;
     RulesFixture f(n + 2);
-    std::vector<CityNameSlot> cities(8);
-    cities[4].Set("Rivertown");
-    f.logic.m_pCityNames = cities.data();
+    f.cityNames.assign(8, CityNameSlot{});
+    f.cityNames[4].Set("Rivertown");
+    f.Bind();
     f.settings->SetCityCount(8);
     f.teams[3].SetCity(4);
     for (int i = 0; i < n + 2; ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 // A small league built in memory for the rule tests: every block sized as
-// asked, all words zero, the rules object pointing at it.
+// asked, all words zero, the rules object attached to it.
+#include "league/LeagueBlocks.h"
 #include "league/LeagueLogic.h"
 #include "league/Random.h"
 
@@ -8,11 +9,9 @@
 #include <memory>
 #include <vector>
 
-struct RulesFixture {
+struct RulesFixture : LeagueBlocks {
     explicit RulesFixture(int players = 0, int scouts = 0) {
-        settings = std::make_unique<UniverseSettings>();
         state = LeagueState::Create();
-        counts = std::make_unique<LeagueCounts>();
         teams.assign(32, TeamRecord{});
         schedule.assign(32 * 26, ScheduleEntry{});
         (*state)[0] = 2004;
@@ -38,24 +37,10 @@ struct RulesFixture {
         Bind();
     }
 
+    // Points the rules object at the blocks again (after a block was resized) and sets the
+    // counts of the blocks a test fills by hand.
     void Bind() {
-        logic.m_pSettings = settings.get();
-        logic.m_pLeagueState = state.get();
-        logic.m_pCounts = counts.get();
-        logic.m_pPlayers = players.data();
-        logic.m_pQuarterbacks = quarterbacks.data();
-        logic.m_pSeasonHistories = histories.data();
-        logic.m_pScouts = scouts.data();
-        logic.m_pCoaches = coaches.data();
-        logic.m_pAgents = agents.data();
-        logic.m_pInjuryTypes = injuryTypes.data();
-        logic.m_pStates = states.data();
-        logic.m_pTeams = teams.data();
-        logic.m_pSchedule = schedule.data();
-        logic.m_pCities = cities.data();
-        logic.m_pLastNames = lastNames.data();
-        logic.m_pFirstNames = firstNames.data();
-        logic.m_pInjuryNames = injuryNames.data();
+        logic.Attach(*this);
         (*counts)[6] = static_cast<int>(quarterbacks.size());
         (*counts)[4] = static_cast<int>(coaches.size());
         (*counts)[5] = static_cast<int>(agents.size());
@@ -84,23 +69,5 @@ struct RulesFixture {
         return static_cast<int>(injuryTypes.size());  // 1-based id
     }
 
-    std::unique_ptr<UniverseSettings> settings;
-    std::unique_ptr<LeagueState> state;
-    std::unique_ptr<LeagueCounts> counts;
-    std::vector<PlayerRecord> players;
-    std::vector<QuarterbackRecord> quarterbacks;
-    std::vector<SeasonHistoryRecord> histories;
-    std::vector<ScoutRecord> scouts;
-    std::vector<CoachRecord> coaches;
-    std::vector<AgentRecord> agents;
-    std::vector<InjuryType> injuryTypes;
-    std::vector<InjuryNameSlot> injuryNames;
-    std::vector<StateRecord> states;
-    std::vector<TeamRecord> teams;
-    std::vector<ScheduleEntry> schedule;
-    std::vector<CityRecord> cities;
-    std::vector<HomeTownEntry> homeTowns;
-    std::vector<LastNameSlot> lastNames;
-    std::vector<FirstNameSlot> firstNames;
     CLeagueLogic logic;
 };
