@@ -106,8 +106,9 @@ BOOL CSimulationDlg::OnInitDialog() {
 }
 
 int CSimulationDlg::DivisionOf(int team) const {
-    if (!m_pSettings || team < 0 || team >= kTeams) return -1;
-    return m_pSettings->Conference(team) * 4 + m_pSettings->Division(team) - 5;
+    const UniverseSettings* settings = Settings();
+    if (!settings || team < 0 || team >= kTeams) return -1;
+    return settings->Conference(team) * 4 + settings->Division(team) - 5;
 }
 
 std::vector<std::string> CSimulationDlg::GameLines(int entry) const {
@@ -220,7 +221,7 @@ void CSimulationDlg::RunCommand(int command) {
 }
 
 void CSimulationDlg::OpenScoreboard(int) {
-    UniverseSettings& settings = *m_pSettings;
+    UniverseSettings& settings = *Settings();
     const int stageBefore = m_pBlocks->state->Stage();
     const int nextLog = settings.NextGameLog(), nextBox = settings.NextBoxScore();
     CWeekScoreboardDlg board;
@@ -273,9 +274,10 @@ void CSimulationDlg::FillStandings() {
 }
 
 void CSimulationDlg::AfterScoreboardVisit(int stageBefore, int nextLogBefore, int nextBoxBefore, bool seasonComplete) {
-    if (!m_pBlocks || !m_pBlocks->state || !m_pSettings) return;
+    if (!m_pBlocks || !m_pBlocks->state) return;
     AttachLogic();
-    if (m_pSettings->NextGameLog() != nextLogBefore || m_pSettings->NextBoxScore() != nextBoxBefore)
+    const UniverseSettings& settings = *m_pBlocks->settings;
+    if (settings.NextGameLog() != nextLogBefore || settings.NextBoxScore() != nextBoxBefore)
         m_logic.WriteGmRecordsFile();
     LeagueState& state = *m_pBlocks->state;
     if (state.Stage() != stageBefore || seasonComplete) state.SetPhase(PhaseForStage(state.Stage(), seasonComplete));

@@ -21,7 +21,6 @@ namespace {
 template <class Window>
 void GiveLeague(Window& window, ReportLeague& L) {
     window.m_pBlocks = &L.blocks;
-    window.m_pSettings = L.blocks.settings.get();
     window.m_pColors = L.blocks.colours.get();
 }
 
