@@ -53,8 +53,9 @@ struct TeamRecord : WordRecord<1297> {
     QRV_WORD(GamesPlayed, 1053)
     QRV_WORDS(SeasonTotal, 1054)  // 13 totals: rushes .. penalty yards (TeamTotal)
     QRV_WORDS(OpponentTotal, 1067)
-    QRV_WORD(ScoringTotal, 1063)
+    QRV_WORD(ScoringTotal, 1063)  // touchdowns scored
     QRV_WORD(Points, 1064)
+    QRV_WORD(OpponentScoringTotal, 1076)  // touchdowns allowed
     QRV_WORD(PointsAllowed, 1077)
     QRV_WORD(RegularSeasonWins, 1080)
     QRV_WORD(PlayoffAppearances, 1081)
