@@ -231,7 +231,7 @@ bool CSelectOffenseDlg::UpdateFormationAvailability() {
     m_qbRecord = -1;
     const int players = m_logic.m_pCounts ? m_logic.m_pCounts->Players() : 0;
     if (m_qbPlayer >= 0 && m_qbPlayer < players && m_logic.m_pPlayers)
-        m_qbRecord = m_logic.m_pPlayers[m_qbPlayer].w[237];
+        m_qbRecord = m_logic.m_pPlayers[m_qbPlayer].QuarterbackIndex();
     for (int& allowed : m_formationAllowed) allowed = 1;
     const int records = m_logic.m_pCounts ? m_logic.m_pCounts->Quarterbacks() : 0;
     if (m_qbRecord >= 0 && m_qbRecord < records && m_logic.m_pQuarterbacks) {
