@@ -9,8 +9,6 @@
 
 namespace {
 
-const int kFirstRegularStage = 6;
-const int kFirstPlayoffStage = 23;
 const int kWeekEntries = WeekPerformanceEntry::kEntries;
 const int kPicksPerGame = 6;
 const int kLinesPerPlayer = PlayerSeasonLine::kLinesPerPlayer;
@@ -115,7 +113,7 @@ private:
     void SetP(int player, int word, int v) { g.SetPW(player, word, v); }
     void LoseForm(int player);
     void LowerPopularity(int player);
-    int TeamCount() const { return g.m_pLeagueState ? g.m_pLeagueState->w[8] : 0; }
+    int TeamCount() const { return g.m_pLeagueState ? g.m_pLeagueState->TeamCount() : 0; }
     ScheduleEntry* Schedule(int team, int entry) {
         if (!g.m_pSchedule || team < 0 || team >= 32 || entry < 0 || entry >= 26) return nullptr;
         return &g.m_pSchedule[26 * team + entry];
@@ -209,7 +207,7 @@ void AfterGame::WeekPerformanceTable() {
     int played = 0;
     for (int t = 0; t < TeamCount(); ++t) {
         ScheduleEntry* s = Schedule(t, stageEntry);
-        if (s && s->w[7] > 0) ++played;
+        if (s && s->Played()) ++played;
     }
     if (played == 0)
         for (int i = 0; i < kWeekEntries; ++i) table[i].Clear();
@@ -231,7 +229,7 @@ void AfterGame::WeekPerformanceTable() {
         const GameRosterEntry& E = g.m_roster[candidate];
         const int group = E[kPositionGroup];
         bool qualifies = false;
-        int s[5] = {};
+        int s[WeekPerformanceEntry::kFigures] = {};
         switch (group) {
         case kGroupQB:
             qualifies = E[kPassYards] > 199;
@@ -287,11 +285,11 @@ void AfterGame::WeekPerformanceTable() {
         // More games in a stage than the table has rows for must not write past its end.
         if (!qualifies || index < 0 || index >= kWeekEntries) continue;
         WeekPerformanceEntry& w = table[index];
-        w.w[0] = E[kPlayer];
-        w.w[1] = E[kGameScore];
-        w.w[2] = P(E[kPlayer], kPwGroup);
-        w.w[3] = P(E[kPlayer], kPwTeam);
-        for (int i = 0; i < 5; ++i) w.w[4 + i] = s[i];
+        w.SetPlayer(E[kPlayer]);
+        w.SetGameScore(E[kGameScore]);
+        w.SetPositionGroup(P(E[kPlayer], kPwGroup));
+        w.SetTeam(P(E[kPlayer], kPwTeam));
+        for (int i = 0; i < WeekPerformanceEntry::kFigures; ++i) w.SetFigure(i, s[i]);
     }
 }
 
@@ -355,25 +353,30 @@ void AfterGame::QuarterbackRecords() {
         if (won && g.m_trailed[side] == 1 && starter >= 0 && g.m_roster[starter][kPassAttempts] > 14 &&
             g.m_quarterbackFlags[side][0] == 0) {
             const int p = g.m_roster[starter][kPlayer];
-            if (g.HasQuarterbackRecord(p)) g.m_pQuarterbacks[P(p, 237)].w[13] += 1;
+            if (g.HasQuarterbackRecord(p)) {
+                QuarterbackRecord& q = g.m_pQuarterbacks[P(p, PlayerRecord::kQuarterbackIndex)];
+                q.SetComebacks(q.Comebacks() + 1);
+            }
         }
         const int first = g.m_firstSnapQuarterback[side];
         if (first >= 0 && g.HasQuarterbackRecord(first)) {
-            const int word = won ? 14 : g.m_score[side] < g.m_score[other] ? 15 : 16;
-            g.m_pQuarterbacks[P(first, 237)].w[word] += 1;
+            const int word = won                     ? QuarterbackRecord::kStarterWins
+                : g.m_score[side] < g.m_score[other] ? QuarterbackRecord::kStarterLosses
+                                                     : QuarterbackRecord::kStarterTies;
+            g.m_pQuarterbacks[P(first, PlayerRecord::kQuarterbackIndex)][word] += 1;
         }
     }
 }
 
 void AfterGame::SeasonTotalsAndLines() {
     const int stage = g.SeasonStage();
-    const int year = g.m_pLeagueState ? g.m_pLeagueState->w[0] : 0;
-    const int lineCount = g.m_pLeagueCounts ? g.m_pLeagueCounts->w[2] : 0;
+    const int year = g.m_pLeagueState ? g.m_pLeagueState->Year() : 0;
+    const int lineCount = g.m_pLeagueCounts ? g.m_pLeagueCounts->SeasonLines() : 0;
     int gamesPlayed[2] = {};
     for (int side = 0; side < 2; ++side)
         for (int w = 5; w <= 21; ++w) {
             ScheduleEntry* s = Schedule(g.m_sideTeam[side], w);
-            if (s && s->w[0] > 5 && s->w[0] < stage && s->w[7] > 0) ++gamesPlayed[side];
+            if (s && s->Stage() >= kStageFirstRegular && s->Stage() < stage && s->Played()) ++gamesPlayed[side];
         }
     for (int e = 0; e < 92; ++e) {
         const GameRosterEntry& E = g.m_roster[e];
@@ -400,13 +403,13 @@ void AfterGame::SeasonTotalsAndLines() {
         if (!g.m_pSeasonLines || nth < 0 || nth >= kLinesPerPlayer || W[kPwFirstLine] < 0 || line >= lineCount)
             continue;
         PlayerSeasonLine& L = g.m_pSeasonLines[line];
-        L.w[0] = year;
-        L.w[1] = g.m_sideTeam[side];
+        L.SetYear(year);
+        L.SetTeam(g.m_sideTeam[side]);
         for (const StatRule& r : kStatRules) {
             if (r.keep == Keep::SumNotQB && qb) continue;
-            L.w[r.lineWord] = E[r.rosterWord];
+            L.SetStat(r.lineWord, E[r.rosterWord]);
         }
-        L.w[58] = g.m_sideTeam[1 - side];
+        L.SetOpponent(g.m_sideTeam[1 - side]);
     }
 }
 
@@ -414,11 +417,11 @@ void AfterGame::SeasonTotalsAndLines() {
 
 void CGameWindowDlg::UpdateLeagueAfterGame() {
     const int stage = SeasonStage();
-    if (stage < kFirstRegularStage) {
+    if (stage < kStageFirstRegular) {
         AwardPositionExperience();
         return;
     }
-    const bool regular = stage < kFirstPlayoffStage;
+    const bool regular = stage < kStageWildCard;
     AfterGame a(*this);
     a.PlayingTimeAttitude();
     a.WeekPerformanceTable();

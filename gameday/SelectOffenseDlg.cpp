@@ -236,7 +236,7 @@ bool CSelectOffenseDlg::UpdateFormationAvailability() {
     const int records = m_logic.m_pCounts ? m_logic.m_pCounts->Quarterbacks() : 0;
     if (m_qbRecord >= 0 && m_qbRecord < records && m_logic.m_pQuarterbacks) {
         const QuarterbackRecord& q = m_logic.m_pQuarterbacks[m_qbRecord];
-        for (int f = 0; f <= 16; ++f) m_formationAllowed[f] = q.w[19 + f] != 0 ? 1 : 0;
+        for (int f = 0; f <= 16; ++f) m_formationAllowed[f] = q.KnowsFormation(f) != 0 ? 1 : 0;
     }
     if (m_formation >= 0 && m_formation < 20 && m_formationAllowed[m_formation]) return false;
     for (int f = 0; f < 20; ++f)

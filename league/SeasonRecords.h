@@ -52,8 +52,17 @@ struct HallOfFameEntry : WordRecord<6> {
     QRV_WORD(Team, 5)
 };
 
+// One of the week's standout games: the player, his game score, his group and team, and five
+// figures of the game that depend on his group (passing, rushing, receiving, blocking, kicking or
+// defensive figures).
 struct WeekPerformanceEntry : WordRecord<9> {
     static constexpr int kEntries = 96;
+    static constexpr int kFigures = 5;
+    QRV_WORD(Player, 0)
+    QRV_WORD(GameScore, 1)
+    QRV_WORD(PositionGroup, 2)
+    QRV_WORD(Team, 3)
+    QRV_WORDS(Figure, 4)
 };
 
 // Seven planes of 33 scopes (32 teams and the league) x categories x rows x 20 ranks.
