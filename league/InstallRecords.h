@@ -19,7 +19,7 @@ struct InjuryType : WordRecord<10> {
 struct StateRecord : WordRecord<17> {
     static constexpr int kStates = 51;
     QRV_WORD(NameLength, 0)
-    QRV_WORD(Word1, 1)
+    QRV_WORD(Population, 1)  // tens of thousands
     QRV_TABLE(TownRange, 2, 2)  // range k (0-2): field 0 first town id, 1 number of towns
     QRV_WORD(CumulativeShare, 8)  // thousandths
     QRV_WORDS(RefLatitude, 9)  // two: north, south (hundredths of a degree)
