@@ -229,7 +229,7 @@ void AfterGame::WeekPerformanceTable() {
         const GameRosterEntry& E = g.m_roster[candidate];
         const int group = E[kPositionGroup];
         bool qualifies = false;
-        int s[WeekPerformanceEntry::kFigures] = {};
+        int s[WeekPerformanceEntry::kStats] = {};
         switch (group) {
         case kGroupQB:
             qualifies = E[kPassYards] > 199;
@@ -286,10 +286,10 @@ void AfterGame::WeekPerformanceTable() {
         if (!qualifies || index < 0 || index >= kWeekEntries) continue;
         WeekPerformanceEntry& w = table[index];
         w.SetPlayer(E[kPlayer]);
-        w.SetGameScore(E[kGameScore]);
-        w.SetPositionGroup(P(E[kPlayer], kPwGroup));
+        w.SetScore(E[kGameScore]);
+        w.SetGroup(P(E[kPlayer], kPwGroup));
         w.SetTeam(P(E[kPlayer], kPwTeam));
-        for (int i = 0; i < WeekPerformanceEntry::kFigures; ++i) w.SetFigure(i, s[i]);
+        for (int i = 0; i < WeekPerformanceEntry::kStats; ++i) w.SetStat(i, s[i]);
     }
 }
 
