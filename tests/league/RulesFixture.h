@@ -14,10 +14,10 @@ struct RulesFixture : LeagueBlocks {
         state = LeagueState::Create();
         teams.assign(32, TeamRecord{});
         schedule.assign(32 * 26, ScheduleEntry{});
-        (*state)[0] = 2004;
-        (*state)[8] = 32;
-        (*state)[116] = 750;  // cap of $75,000,000
-        (*state)[117] = 25;
+        state->SetYear(2004);
+        state->SetTeamCount(32);
+        state->SetSalaryCap(750);  // $75,000,000
+        state->SetMinimumSalaryUnit(25);
         Resize(players, scouts);
     }
 
@@ -27,13 +27,13 @@ struct RulesFixture : LeagueBlocks {
         lastNames.assign(players, {});
         firstNames.assign(players, {});
         for (auto& p : this->players) {
-            p[9] = 99;
-            p[237] = -1;
+            p.SetTeam(kTeamFreeAgent);
+            p.SetQuarterbackIndex(-1);
         }
         scouts.assign(scoutCount, ScoutRecord{});
-        for (auto& s : scouts) s[2] = 99;
-        (*counts)[1] = players;
-        (*counts)[3] = scoutCount;
+        for (auto& s : scouts) s.SetTeam(99);  // with no team
+        counts->SetPlayers(players);
+        counts->SetScouts(scoutCount);
         Bind();
     }
 
@@ -41,12 +41,12 @@ struct RulesFixture : LeagueBlocks {
     // counts of the blocks a test fills by hand.
     void Bind() {
         logic.Attach(*this);
-        (*counts)[6] = static_cast<int>(quarterbacks.size());
-        (*counts)[4] = static_cast<int>(coaches.size());
-        (*counts)[5] = static_cast<int>(agents.size());
-        (*counts)[7] = static_cast<int>(histories.size());
-        (*counts)[11] = static_cast<int>(injuryTypes.size());
-        (*counts)[10] = static_cast<int>(homeTowns.size());
+        counts->SetQuarterbacks(static_cast<int>(quarterbacks.size()));
+        counts->SetCoaches(static_cast<int>(coaches.size()));
+        counts->SetAgents(static_cast<int>(agents.size()));
+        counts->SetSeasonHistories(static_cast<int>(histories.size()));
+        counts->SetInjuryTypes(static_cast<int>(injuryTypes.size()));
+        counts->SetHomeTowns(static_cast<int>(homeTowns.size()));
     }
 
     PlayerRecord& P(int i) { return players[i]; }
@@ -58,9 +58,9 @@ struct RulesFixture : LeagueBlocks {
 
     int AddInjuryType(const char* name, int conditionLeft, int threshold) {
         InjuryType t{};
-        t[0] = static_cast<int>(std::strlen(name));
-        t[5] = conditionLeft;
-        t[6] = threshold;
+        t.SetNameLength(static_cast<int>(std::strlen(name)));
+        t.SetCondition(conditionLeft);
+        t.SetCannotPlayAt(threshold);
         injuryTypes.push_back(t);
         InjuryNameSlot s{};
         s.Set(name);
