@@ -32,12 +32,24 @@ struct StateRecord : WordRecord<17> {
 };
 
 struct CityRecord : WordRecord<23> {
+    // The climate figures, in their word order after Competition.
+    enum ClimateFigure {
+        kSeptemberHigh,
+        kSeptemberLow,
+        kSeptemberHumidity,
+        kDecemberHigh,
+        kDecemberLow,
+        kDecemberHumidity,
+        kHotDays,  // days of 90 degrees and more a year
+        kSnowyDays,
+        kStormyDays,
+    };
     QRV_WORD(Population, 0)  // units of 10,000
     QRV_WORD(Growth, 1)  // 100 = no growth, tenths of a per cent
     QRV_WORD(Income, 2)  // $100
     QRV_WORD(Poverty, 3)
     QRV_WORD(Competition, 4)
-    QRV_WORDS(Climate, 5)  // words 5-13
+    QRV_WORDS(Climate, 5)  // words 5-13, Climate(ClimateFigure)
     QRV_WORD(Elevation, 14)
     QRV_WORD(Latitude, 15)  // hundredths of a degree
     QRV_WORD(Longitude, 16)
