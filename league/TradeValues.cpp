@@ -93,7 +93,7 @@ void CLeagueLogic::RestructureComputerContracts() {
             }
             if (m_pCounts->SeasonHistories() > 0) {
                 SeasonHistoryRecord& h = m_pSeasonHistories[0];
-                h[845 + t] += bonus;
+                h.SetSigningBonuses(t, h.SigningBonuses(t) + bonus);
             }
             TransactionFields entry;
             entry.kind = kTxnRenegotiated;
