@@ -78,7 +78,7 @@ void CLeagueLogic::ComputeContractDemand(int player) {
     const int exp = p.Experience();
     const int yearsLeft = p.ContractYears();
     const int phase = ls.Phase();
-    const bool inSeason = phase >= 0 && phase <= 2;
+    const bool inSeason = phase >= kPhasePreseason && phase <= kPhaseAfterDeadline;
 
     // The fields are this call's outputs; the rival counts below are part of them.
     ClearContractFields();
@@ -108,9 +108,9 @@ void CLeagueLogic::ComputeContractDemand(int player) {
     const int unit = MinSalary(0);
     int market = 100;
     if (yearsLeft == 0) {
-        if (phase == 5) market = kMarket[std::clamp(ls.SubStage(), 0, 21)];
+        if (phase == kPhaseFreeAgency) market = kMarket[std::clamp(ls.SubStage(), 0, 21)];
         else if (inSeason) market = 93;
-        else if (phase == 7) market = 96;
+        else if (phase == kPhaseBeforeTrainingCamp) market = 96;
     }
 
     // 5. Role.
@@ -131,13 +131,14 @@ void CLeagueLogic::ComputeContractDemand(int player) {
         else if ((starts > 0 || games > 8) && starter == 0) backup = 1;
     }
     if (star && perceived < scale.base) star = 0, starter = 1, backup = 0;
-    if (inSeason && yearsLeft == 0 && ls.Stage() >= 6 && exp > 4) {
+    if (inSeason && yearsLeft == 0 && ls.Stage() >= kStageFirstRegular && exp > 4) {
         if (starter) starter = 0, backup = 1;
         if (star) star = 0, starter = 1;
     }
     if (yearsLeft == 0) {
         if (star && DemandRivals > 21 * starters) star = 0, starter = 1;
-        if (phase == 5 && starter && perceived > 510 && DemandFreeAgentRivals <= starters) star = 1, starter = 0;
+        if (phase == kPhaseFreeAgency && starter && perceived > 510 && DemandFreeAgentRivals <= starters)
+            star = 1, starter = 0;
     }
     if (p.Designation() == 2) star = 1, starter = 0, backup = 0;
 

@@ -42,7 +42,7 @@ int SkillOf(const CLeagueLogic& L, int scout, const PlayerRecord& p) {
 // first-year players once the season is over.
 int ErrorCentre(const CLeagueLogic& L, const PlayerRecord& p, double factor) {
     int e = p.Hidden(2);
-    if (L.m_pLeagueState->Phase() > 3 && p.Experience() == 1) {
+    if (L.m_pLeagueState->Phase() > kPhaseEndSeason && p.Experience() == 1) {
         if (e < 100) e = std::max(30, 100 - static_cast<int>((100 - e) * factor));
         else e = std::min(170, 100 + static_cast<int>((e - 100) * factor));
     }
@@ -291,7 +291,7 @@ int TeamScoutView::Overall(int player, int future) const {
     const LeagueState& state = *m_logic.m_pLeagueState;
     const int skill = SkillOf(m_logic, m_scout, p);
     const bool own = p.Team() == m_team;
-    const bool pastPhase3 = state.Phase() > 3;
+    const bool pastPhase3 = state.Phase() > kPhaseEndSeason;
     const int difficulty = state.Difficulty();
     ScoutedMemo::Value& v =
         memo.values[(static_cast<size_t>(player) * ScoutedMemo::kTeams + static_cast<size_t>(m_team)) * 2 +

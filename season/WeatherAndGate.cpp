@@ -123,7 +123,7 @@ void CWeatherAndGate::ComputeHomeGate(int H, int V, int c) {
         }
 
     const int stage = m_logic.m_pLeagueState->Stage();
-    int d = stage <= 5 ? 20 : stage <= 22 ? 50 : 100;
+    int d = stage <= kStageLastExhibition ? 20 : stage <= kStageLastRegular ? 50 : 100;
     d += 3 * wins[1] - 3 * losses[1];
     const int players = m_logic.m_pCounts->Players();
     for (int i = 0; i < players; ++i) {

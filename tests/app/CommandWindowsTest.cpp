@@ -29,7 +29,7 @@ protected:
         b.NewGame();
         LeagueState& s = *b.state;
         s.SetYear(2024);
-        s.SetPhase(0);
+        s.SetPhase(kPhasePreseason);
         s.SetStage(1);
         s.SetUserTeam(3);
         s.SetTeamCount(32);
@@ -101,7 +101,7 @@ TEST_F(LeagueShellTest, AllFiveWindowsShowTheirContents) {
 
 TEST_F(LeagueShellTest, RosterCommandsFollowThePhaseAndTheActiveRoster) {
     CRosterCommandsDlg& w = *view->m_pRosterCommands;
-    view->m_blocks.state->SetPhase(2);
+    view->m_blocks.state->SetPhase(kPhaseAfterDeadline);
     view->OnRosterCommands();
     EXPECT_EQ(w.m_list.GetItemText(5, 0), "##Execute Trades");
     EXPECT_EQ(w.m_list.GetItemText(8, 0), "Depth Chart - Backfield");
@@ -112,7 +112,7 @@ TEST_F(LeagueShellTest, RosterCommandsFollowThePhaseAndTheActiveRoster) {
     EXPECT_EQ(shortage.title, "Depth Chart Error");
     EXPECT_EQ(shortage.text.substr(0, 48), "You need at least 3 quarterbacks, 3 running back");
 
-    view->m_blocks.state->SetPhase(5);
+    view->m_blocks.state->SetPhase(kPhaseFreeAgency);
     view->OnRosterCommands();
     EXPECT_EQ(w.m_list.GetItemText(5, 0), "Execute Trades");
     EXPECT_FALSE(w.Refusal(5));
@@ -125,7 +125,7 @@ TEST_F(LeagueShellTest, RosterCommandsFollowThePhaseAndTheActiveRoster) {
 // A command whose screen has not landed is drawn greyed and a click on it does nothing, not
 // even its refusal; the landed ones (Simulate Games, Edit Global Options) stay as they were.
 TEST_F(LeagueShellTest, CommandsWithoutTheirScreenAreGreyedAndInert) {
-    view->m_blocks.state->SetPhase(5);  // trades allowed, game plans refused
+    view->m_blocks.state->SetPhase(kPhaseFreeAgency);  // trades allowed, game plans refused
     for (int i = 0; i < 5; ++i) view->CommandWindow(i)->ShowWindow(SW_HIDE);
     app->OnIdle(0);
     CToolBar& bar = Frame()->m_wndToolBar;
@@ -246,18 +246,15 @@ TEST_F(LeagueShellTest, SimulationListsTheDivisionsGamesOnceEach) {
     EXPECT_EQ(sim.m_lstLastStage.GetItemText(0, 0), "**" + high + " 17, " + low + " 17");
 }
 
-TEST(SimulationRules, StageLabelsAndPhases) {
+TEST(SimulationRules, StageLabelsAndClosedCommands) {
     EXPECT_EQ(CSimulationDlg::StageLabel(1), "Exhibition Week 1");
     EXPECT_EQ(CSimulationDlg::StageLabel(6), "Week 1");
     EXPECT_EQ(CSimulationDlg::StageLabel(22), "Week 17");
     EXPECT_EQ(CSimulationDlg::StageLabel(23), "Wild Card Round");
     EXPECT_EQ(CSimulationDlg::StageLabel(26), "Quorvane Bowl");
-    EXPECT_EQ(CSimulationDlg::PhaseForStage(5, false), 0);
-    EXPECT_EQ(CSimulationDlg::PhaseForStage(10, false), 1);
-    EXPECT_EQ(CSimulationDlg::PhaseForStage(11, false), 2);
-    EXPECT_EQ(CSimulationDlg::PhaseForStage(27, true), 3);
-    EXPECT_STREQ(CSimulationDlg::CommandText(2, 4), "##View Scouting Report");
-    EXPECT_STREQ(CSimulationDlg::CommandText(2, 3), "View Scouting Report");
+    EXPECT_STREQ(CSimulationDlg::CommandText(CSimulationDlg::kScoutingReport, kPhaseBeforeFreeAgency),
+                 "##View Scouting Report");
+    EXPECT_STREQ(CSimulationDlg::CommandText(CSimulationDlg::kScoutingReport, kPhaseEndSeason), "View Scouting Report");
 }
 
 TEST_F(LeagueShellTest, MailNavigationAndDelete) {

@@ -256,7 +256,7 @@ protected:
         b.NewGame();
         LeagueState& s = *b.state;
         s.SetYear(2024);
-        s.SetPhase(0);
+        s.SetPhase(kPhasePreseason);
         s.SetStage(1);
         s.SetUserTeam(3);
         s.SetTeamCount(32);

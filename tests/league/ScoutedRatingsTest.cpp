@@ -111,7 +111,7 @@ TEST(ScoutedRatings, RememberedRatingsFollowEveryChangeOfTheirInputs) {
     f.scouts[0].SetTeam(0);
     for (int w = 4; w <= 11; ++w) f.scouts[0][w] = 55;
     f.scouts[0][12] = 20;  // young players: a weaker eye
-    f.state->SetPhase(2);
+    f.state->SetPhase(kPhaseAfterDeadline);
 
     auto fresh = [&](int future) {
         CLeagueLogic unremembered = f.logic;
@@ -130,7 +130,7 @@ TEST(ScoutedRatings, RememberedRatingsFollowEveryChangeOfTheirInputs) {
         {"hidden value 2", [&] { p.SetHidden(2, 160); }},
         {"the position experience", [&] { p.SetCurrentPositionExperience(40); }},
         {"the experience", [&] { p.SetExperience(1); }},
-        {"the phase", [&] { f.state->SetPhase(5); }},
+        {"the phase", [&] { f.state->SetPhase(kPhaseFreeAgency); }},
         {"a second year", [&] { p.SetExperience(2); }},
         {"the difficulty", [&] { f.state->SetDifficulty(2); }},
         {"the scout", [&] { f.scouts[0][4] = 95; }},
