@@ -105,21 +105,21 @@ TEST_F(LeagueShellTest, RosterCommandsFollowThePhaseAndTheActiveRoster) {
     view->OnRosterCommands();
     EXPECT_EQ(w.m_list.GetItemText(5, 0), "##Execute Trades");
     EXPECT_EQ(w.m_list.GetItemText(8, 0), "Depth Chart - Backfield");
-    EXPECT_EQ(w.Refusal(5).title, "Trading Access");
-    EXPECT_FALSE(w.Refusal(0));
+    EXPECT_EQ(w.Refusal(CRosterCommandsDlg::kTrades).title, "Trading Access");
+    EXPECT_FALSE(w.Refusal(CRosterCommandsDlg::kRosters));
     // No players at all: every group is short, listed in group order.
-    const CommandRefusal shortage = w.Refusal(9);
+    const CommandRefusal shortage = w.Refusal(CRosterCommandsDlg::kFirstDepthChart + 1);
     EXPECT_EQ(shortage.title, "Depth Chart Error");
     EXPECT_EQ(shortage.text.substr(0, 48), "You need at least 3 quarterbacks, 3 running back");
 
     view->m_blocks.state->SetPhase(kPhaseFreeAgency);
     view->OnRosterCommands();
     EXPECT_EQ(w.m_list.GetItemText(5, 0), "Execute Trades");
-    EXPECT_FALSE(w.Refusal(5));
+    EXPECT_FALSE(w.Refusal(CRosterCommandsDlg::kTrades));
     EXPECT_EQ(w.m_list.GetItemText(20, 0), "##Offensive Game Plan - Fourth Quarter Lead");
-    EXPECT_EQ(w.Refusal(20).title, "Game Plan Access");
-    EXPECT_EQ(w.Refusal(9).title, "Depth Chart Access");
-    EXPECT_EQ(w.Refusal(14).title, "Formation Access");
+    EXPECT_EQ(w.Refusal(CRosterCommandsDlg::kFirstOffensivePlan + 2).title, "Game Plan Access");
+    EXPECT_EQ(w.Refusal(CRosterCommandsDlg::kFirstDepthChart + 1).title, "Depth Chart Access");
+    EXPECT_EQ(w.Refusal(CRosterCommandsDlg::kFirstPersonnel + 2).title, "Formation Access");
 }
 
 // A command whose screen has not landed is drawn greyed and a click on it does nothing, not
@@ -159,7 +159,7 @@ TEST_F(LeagueShellTest, CommandsWithoutTheirScreenAreGreyedAndInert) {
     // Every command of the four windows has its screen now: none is greyed.
     EXPECT_EQ(unbuilt, 0);
     EXPECT_TRUE(headless::Messages().empty()) << headless::Messages()[0].title;
-    EXPECT_TRUE(CSimulationDlg::IsBuilt(0));
+    EXPECT_TRUE(CSimulationDlg::IsBuilt(CSimulationDlg::kSimulateGames));
     EXPECT_TRUE(CGameOptionsListDlg::IsBuilt(CGameOptionsListDlg::kGlobalOptions));
 }
 
@@ -194,24 +194,24 @@ TEST(RosterCommandRules, AvailabilityByPhase) {
 }
 
 TEST(AlmanacRules, FirstSeasonAndHallOfFame) {
-    EXPECT_FALSE(CAlmanacDlg::IsAvailable(4, 1, 0));
-    EXPECT_TRUE(CAlmanacDlg::IsAvailable(4, 2, 0));
-    EXPECT_FALSE(CAlmanacDlg::IsAvailable(13, 1, 0));
-    EXPECT_TRUE(CAlmanacDlg::IsAvailable(13, 1, 17));  // awards given before the rollover
-    EXPECT_FALSE(CAlmanacDlg::IsAvailable(18, 5, 0));
-    EXPECT_TRUE(CAlmanacDlg::IsAvailable(18, 6, 0));
-    EXPECT_TRUE(CAlmanacDlg::IsAvailable(0, 1, 0));
+    EXPECT_FALSE(CAlmanacDlg::IsAvailable(CAlmanacDlg::kBowlWinners, 1, 0));
+    EXPECT_TRUE(CAlmanacDlg::IsAvailable(CAlmanacDlg::kBowlWinners, 2, 0));
+    EXPECT_FALSE(CAlmanacDlg::IsAvailable(CAlmanacDlg::kSeasonAwards, 1, 0));
+    EXPECT_TRUE(CAlmanacDlg::IsAvailable(CAlmanacDlg::kSeasonAwards, 1, 17));  // awards given before the rollover
+    EXPECT_FALSE(CAlmanacDlg::IsAvailable(CAlmanacDlg::kHallOfFame, 5, 0));
+    EXPECT_TRUE(CAlmanacDlg::IsAvailable(CAlmanacDlg::kHallOfFame, 6, 0));
+    EXPECT_TRUE(CAlmanacDlg::IsAvailable(CAlmanacDlg::kIndividualStats, 1, 0));
 }
 
 TEST_F(LeagueShellTest, AlmanacRefusesFirstSeasonListsWithTheirMessages) {
     view->OnRecordBook();
     CAlmanacDlg& almanac = *view->m_pAlmanac;
-    const CommandRefusal legends = almanac.Refusal(16);
+    const CommandRefusal legends = almanac.Refusal(CAlmanacDlg::kLegendOfGame);
     EXPECT_EQ(legends.title, "Legends Unavailable");
     EXPECT_EQ(legends.text, "Legend of the Game Lists are not available until you have finished your first season.");
-    EXPECT_EQ(almanac.Refusal(18).title, "Hall of Fame Unavailable");
-    EXPECT_FALSE(almanac.Refusal(0));
-    EXPECT_FALSE(almanac.Refusal(20));
+    EXPECT_EQ(almanac.Refusal(CAlmanacDlg::kHallOfFame).title, "Hall of Fame Unavailable");
+    EXPECT_FALSE(almanac.Refusal(CAlmanacDlg::kIndividualStats));
+    EXPECT_FALSE(almanac.Refusal(CAlmanacDlg::kFranchiseValue));
 }
 
 TEST_F(LeagueShellTest, SimulationListsTheDivisionsGamesOnceEach) {

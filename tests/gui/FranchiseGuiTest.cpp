@@ -185,7 +185,7 @@ TEST_F(FranchiseGui, TheAlmanacsValuesCitiesAndAHomeTownMap) {
     script.onFailure = EscapeEveryDialog;
     script
         .Then(
-            "Franchise Value opens the values", [&] { view.m_pAlmanac->RunCommand(20); },
+            "Franchise Value opens the values", [&] { view.m_pAlmanac->RunCommand(CAlmanacDlg::kFranchiseValue); },
             [&] { return Showing(values); })
         .Then("the values show as drawn", nullptr,
               [&] { return Look(values, values->GetDlgItem(CFranchiseValuesDlg::IDC_TEAMS), "franchise-values.png"); })
@@ -193,7 +193,7 @@ TEST_F(FranchiseGui, TheAlmanacsValuesCitiesAndAHomeTownMap) {
             "Exit closes them", [&] { Click(CentreOf(values->GetDlgItem(IDOK))); },
             [&] { return ShownDialog<CFranchiseValuesDlg>() == nullptr; })
         .Then(
-            "City Information opens the rankings", [&] { view.m_pAlmanac->RunCommand(23); },
+            "City Information opens the rankings", [&] { view.m_pAlmanac->RunCommand(CAlmanacDlg::kCityInformation); },
             [&] { return Showing(rankings); })
         .Then("the rankings show as drawn", nullptr,
               [&] {

@@ -217,8 +217,8 @@ TEST_F(History2Gui, EveryHistoryScreenShowsTheLeagueAndTheUserTakesANewJob) {
         Visit(
             script, e.name, [&almanac, entry] { almanac.RunCommand(entry); }, e.banner);
     }
-    Visit(script, "team-cohesion", [&view] { view.m_pRosterCommands->RunCommand(3); });
-    Visit(script, "average-age", [&view] { view.m_pRosterCommands->RunCommand(4); });
+    Visit(script, "team-cohesion", [&view] { view.m_pRosterCommands->RunCommand(CRosterCommandsDlg::kTeamCohesion); });
+    Visit(script, "average-age", [&view] { view.m_pRosterCommands->RunCommand(CRosterCommandsDlg::kAverageAge); });
     // The general-manager records ask before Escape erases them: No keeps them, Exit closes.
     bool gmRecordsKept = false;
     script

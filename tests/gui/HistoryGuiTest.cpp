@@ -126,7 +126,8 @@ TEST_F(HistoryGui, EveryScreenShowsTheSeasonAndTheScheduleOpensAPlayedGame) {
     };
     script
         .Then(
-            "View Full Standings opens the standings", [&] { sim.RunCommand(3); }, OnScreen<CStandingsDlg>)
+            "View Full Standings opens the standings", [&] { sim.RunCommand(CSimulationDlg::kFullStandings); },
+            OnScreen<CStandingsDlg>)
         .Then("the standings show every division as the model draws them", nullptr,
               [&] {
                   CStandingsDlg* d = ShownDialog<CStandingsDlg>();
@@ -144,7 +145,8 @@ TEST_F(HistoryGui, EveryScreenShowsTheSeasonAndTheScheduleOpensAPlayedGame) {
             },
             [&] { return !ShownDialog<CStandingsDlg>(); })
         .Then(
-            "View Team Summary opens the user's team's summary", [&] { sim.RunCommand(1); }, OnScreen<CTeamSummaryDlg>)
+            "View Team Summary opens the user's team's summary", [&] { sim.RunCommand(CSimulationDlg::kTeamSummary); },
+            OnScreen<CTeamSummaryDlg>)
         .Then("the summary shows as the model draws it", nullptr,
               [&] {
                   CTeamSummaryDlg* d = ShownDialog<CTeamSummaryDlg>();
@@ -159,7 +161,8 @@ TEST_F(HistoryGui, EveryScreenShowsTheSeasonAndTheScheduleOpensAPlayedGame) {
             },
             [&] { return !ShownDialog<CTeamSummaryDlg>(); })
         .Then(
-            "View Schedules opens the user's schedule", [&] { sim.RunCommand(5); }, OnScreen<CTeamScheduleDlg>)
+            "View Schedules opens the user's schedule", [&] { sim.RunCommand(CSimulationDlg::kSchedules); },
+            OnScreen<CTeamScheduleDlg>)
         .Then("the schedule shows the played games", nullptr,
               [&] {
                   schedule = ShownDialog<CTeamScheduleDlg>();
@@ -231,7 +234,7 @@ TEST_F(HistoryGui, EveryScreenShowsTheSeasonAndTheScheduleOpensAPlayedGame) {
             },
             [&] { return !ShownDialog<CSeasonStatsDlg>(); })
         .Then(
-            "Individual Statistics opens from the Almanac", [&] { almanac.RunCommand(0); },
+            "Individual Statistics opens from the Almanac", [&] { almanac.RunCommand(CAlmanacDlg::kIndividualStats); },
             OnScreen<CIndividualStatsDlg>)
         .Then(
             "Alt+D shows the defence", [&] { AltKey(ShownDialog<CIndividualStatsDlg>(), 'D'); },
@@ -252,7 +255,8 @@ TEST_F(HistoryGui, EveryScreenShowsTheSeasonAndTheScheduleOpensAPlayedGame) {
             },
             [&] { return !ShownDialog<CIndividualStatsDlg>(); })
         .Then(
-            "Team Statistics opens from the Almanac", [&] { almanac.RunCommand(1); }, OnScreen<CTeamStatsDlg>)
+            "Team Statistics opens from the Almanac", [&] { almanac.RunCommand(CAlmanacDlg::kTeamStats); },
+            OnScreen<CTeamStatsDlg>)
         .Then(
             "a click on a heading sorts it",
             [&] {
