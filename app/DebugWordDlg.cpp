@@ -7,7 +7,7 @@
 #include "platform/MessageBox.h"
 
 namespace {
-constexpr int IDC_WORD = 1578;
+constexpr int IDC_WORD = CDebugWordDlg::kWordId;
 // The 22 starting places of a depth chart.
 const int kStartingPlaces[22] = {
     DepthWord::kQB1,  DepthWord::kRB1,  DepthWord::kFB1,  DepthWord::kTE1,  DepthWord::kFL1,   DepthWord::kSE1,

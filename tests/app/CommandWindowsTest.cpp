@@ -326,9 +326,9 @@ TEST_F(ShellTest, OptionsDialogColourButtonsFollowTheScheme) {
     dlg.m_nCustomColors[16] = 2;
     dlg.m_nCustomColors[17] = 3;
     headless::Driver drive;
-    drive.Do([](CWnd& w) { EXPECT_FALSE(w.GetDlgItem(8)->IsWindowEnabled()); })
-        .SelectCombo(1009, 14)
-        .Click(8)
+    drive.Do([](CWnd& w) { EXPECT_FALSE(w.GetDlgItem(CGameOptionsDlg::IDC_INACTIVE_TEXT_COLOR)->IsWindowEnabled()); })
+        .SelectCombo(CGameOptionsDlg::IDC_SCHEME, 14)
+        .Click(CGameOptionsDlg::IDC_INACTIVE_TEXT_COLOR)
         .End(IDOK);
     headless::Driver picker;
     picker.ChooseColor(RGB(10, 20, 30));
@@ -417,7 +417,7 @@ TEST_F(ShellTest, AboutOpensTheWebPageWithTheDefaultHandler) {
         return true;
     });
     headless::Driver about;
-    about.Click(1574).End(IDOK);
+    about.Click(CAboutDlg::kWebSiteId).End(IDOK);
     EXPECT_TRUE(Frame()->m_wndToolBar.PressButton(ID_APP_ABOUT));
     Shell::SetLauncher(old);
     ASSERT_EQ(opened.size(), 1u);

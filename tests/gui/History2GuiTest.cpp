@@ -234,7 +234,7 @@ TEST_F(History2Gui, EveryHistoryScreenShowsTheLeagueAndTheUserTakesANewJob) {
             },
             OnScreen<CMessageDlg>)
         .Then(
-            "No keeps them", [] { Click(CentreOf(ShownDialog<CMessageDlg>()->GetDlgItem(1037))); },
+            "No keeps them", [] { Click(CentreOf(ShownDialog<CMessageDlg>()->GetDlgItem(CMessageDlg::kNoId))); },
             [&] {
                 gmRecordsKept = !ShownDialog<CMessageDlg>() && ShownDialog<CHistoryScreenDlg>();
                 return !ShownDialog<CMessageDlg>();

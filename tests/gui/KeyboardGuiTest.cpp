@@ -11,6 +11,7 @@
 
 #include "app/RosterCommandsDlg.h"
 #include "app/ShellResources.h"
+#include "controls/MessageDlg.h"
 #include "platform/ComboBox.h"
 #include "platform/Shell.h"
 #include "platform/wx/WxBackend.h"
@@ -44,7 +45,8 @@ wxTopLevelWindow* ShownTop(const wxString& title) {
 CWnd* ShownMessage(const std::string& title) {
     for (wxWindow* w : wxTopLevelWindows)
         if (w->IsShown())
-            if (CWnd* m = wxui::ModelOf(w); m && m->GetDlgItem(1038) && m->GetDlgItem(1038)->GetWindowText() == title)
+            if (CWnd* m = wxui::ModelOf(w); m && m->GetDlgItem(CMessageDlg::kTitleId) &&
+                m->GetDlgItem(CMessageDlg::kTitleId)->GetWindowText() == title)
                 return m;
     return nullptr;
 }
@@ -173,7 +175,7 @@ TEST_F(KeyboardGui, DropDownListTakesItsKeysAndPassesAPressOn) {
         .Then("and again", open, dropped)
         .Then(
             "a press on Begin without Draft closes the list and presses the button",
-            [&] { Click(CentreOf(options->GetDlgItem(1033))); },
+            [&] { Click(CentreOf(options->GetDlgItem(CNewGameOptionsDlg::kDraftNoneId))); },
             [&] { return !dropped() && options->m_nDraftMode == 3; })
         .Then(
             "Escape closes the options", [] { Type(WXK_ESCAPE); },
