@@ -25,43 +25,13 @@
 #include "storage/NewLeague.h"
 #include "GuiScript.h"
 #include "ScreenCheck.h"
+#include "GuiLeague.h"
 #include "ShellGuiTest.h"
 
 #include <wx/dialog.h>
 #include <wx/toplevel.h>
 
 namespace {
-
-template <class T>
-T* ShownDialog() {
-    for (wxWindow* w : wxTopLevelWindows)
-        if (w->IsShown())
-            if (auto* d = dynamic_cast<T*>(wxui::ModelOf(w))) return d;
-    return nullptr;
-}
-
-template <class T>
-bool OnScreen() {
-    T* d = ShownDialog<T>();
-    return d && wxui::WindowOf(d)->IsShownOnScreen();
-}
-
-wxPoint CellPoint(CListCtrl& list, int item, int column) {
-    CRect r;
-    list.GetSubItemRect(item, column, LVIR_BOUNDS, r);
-    return ScreenPoint(&list, CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
-}
-
-void AltKey(const CWnd* dlg, char letter) {
-    wxWindow* w = wxui::WindowOf(dlg);
-    if (!w) return;
-    wxKeyEvent ev(wxEVT_CHAR_HOOK);
-    ev.m_keyCode = letter;
-    ev.m_uniChar = static_cast<wxChar>(letter);
-    ev.m_altDown = true;
-    ev.SetEventObject(w);
-    w->GetEventHandler()->ProcessEvent(ev);
-}
 
 void Shoot(const char* name) { wxui::CaptureScreen().SaveFile(ShotPath(name), wxBITMAP_TYPE_PNG); }
 
@@ -71,20 +41,7 @@ protected:
     // season played without watching.
     void BuildAndPlay() {
         CFootball& view = *View();
-        NewLeagueRequest request;
-        for (int k = 0; k < 4; ++k) request.firstNameCount[k] = view.m_logic.m_nFirstNameCount[k];
-        for (int k = 0; k < 2; ++k) request.lastNameCount[k] = view.m_logic.m_nLastNameCount[k];
-        request.choices.firstName = "Lee";
-        request.choices.lastName = "Tester";
-        request.choices.userTeam = 0;
-        request.choices.draftMode = 3;
-        request.draftRun = InitialDraftRun::kComputer;
-        SeedRandom(20240612);
-        LeagueBlocks aside;
-        PrepareAside(view.m_blocks, aside);
-        const NewLeagueOutcome out = BuildNewLeague(aside, request, MakeNewLeagueServices());
-        ASSERT_TRUE(out.ok) << out.failure.text;
-        AdoptNewLeague(view.m_blocks, aside);
+        ASSERT_TRUE(BuildLeagueInView(view, 0, 20240612));
         view.m_blocks.settings->SetGameLogs(2);
         view.m_blocks.settings->SetBoxScores(2);
         view.m_blocks.settings->SetShowGamesMode(0);
@@ -97,11 +54,7 @@ protected:
         LeagueState& state = *view.m_blocks.state;
         while (state.Stage() <= kStageLastRegular) ASSERT_TRUE(driver.PlayStage());
         state.SetPhase(kPhaseAfterDeadline);
-        view.m_bGameLoaded = 1;
-        view.m_bHasSave = 0;
-        view.m_bInGameBackground = 1;
-        view.RebuildBackground();
-        view.RefreshCommandWindows();
+        ShowLeagueLoaded(view);
     }
 };
 

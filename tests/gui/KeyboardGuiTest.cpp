@@ -27,20 +27,6 @@
 
 namespace {
 
-template <class T>
-T* ShownDialog() {
-    for (wxWindow* w : wxTopLevelWindows)
-        if (w->IsShown())
-            if (auto* d = dynamic_cast<T*>(wxui::ModelOf(w))) return d;
-    return nullptr;
-}
-
-wxTopLevelWindow* ShownTop(const wxString& title) {
-    for (wxWindow* w : wxTopLevelWindows)
-        if (auto* t = dynamic_cast<wxTopLevelWindow*>(w); t && t->IsShown() && t->GetTitle() == title) return t;
-    return nullptr;
-}
-
 // The shown dialog whose model's frame carries the title (the message box has no caption).
 CWnd* ShownMessage(const std::string& title) {
     for (wxWindow* w : wxTopLevelWindows)
@@ -49,11 +35,6 @@ CWnd* ShownMessage(const std::string& title) {
                 m->GetDlgItem(CMessageDlg::kTitleId)->GetWindowText() == title)
                 return m;
     return nullptr;
-}
-
-void EscapeEveryDialog() {
-    for (wxWindow* w : wxTopLevelWindows)
-        if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
 }
 
 // Counts the toolkit's critical messages while it lives (an event sent to a window that is

@@ -61,18 +61,6 @@ protected:
     }
 };
 
-// A shown top-level window with the caption, or null.
-wxTopLevelWindow* ShownTop(const wxString& title) {
-    for (wxWindow* w : wxTopLevelWindows)
-        if (auto* t = dynamic_cast<wxTopLevelWindow*>(w); t && t->IsShown() && t->GetTitle() == title) return t;
-    return nullptr;
-}
-
-void EscapeEveryDialog() {
-    for (wxWindow* w : wxTopLevelWindows)
-        if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
-}
-
 TEST_F(MainWindowGui, StartsWithMenuToolBarStatusTextAndTitlePicture) {
     CMainFrame& frame = *Frame();
     CFootball& view = *View();

@@ -259,10 +259,10 @@ TEST(NewGameOptions, NameEnablesOkAndTheChosenTeamIsTheEntrysTeam) {
     EXPECT_FALSE(run.okAtStart);
     EXPECT_TRUE(run.okAfterType);
     EXPECT_FALSE(run.okAfterErase);
-    EXPECT_EQ(run.latched[0], 2);
-    EXPECT_EQ(run.latched[1], 2);
-    EXPECT_EQ(run.latched[2], 2);
-    EXPECT_EQ(run.latched[3], 2);
+    EXPECT_EQ(run.latched[0], CMarrBtn::kModeLatched);
+    EXPECT_EQ(run.latched[1], CMarrBtn::kModeLatched);
+    EXPECT_EQ(run.latched[2], CMarrBtn::kModeLatched);
+    EXPECT_EQ(run.latched[3], CMarrBtn::kModeLatched);
     EXPECT_EQ(dlg.m_bAccepted, 1);
     EXPECT_EQ(dlg.m_nChosenTeam, 7);
     EXPECT_EQ(dlg.m_nTeamListPosition, 24);
