@@ -458,8 +458,8 @@ BOOL CSelectOffenseDlg::OnInitDialog() {
     LoadRowIcons(m_images);
     m_list.SetImageList(&m_images, LVSIL_SMALL);
     m_list.m_pColors = m_logic.m_pColors;
-    m_list.m_nCellKind[kColDescribe] = 20;
-    m_list.m_nCellKind[kColCallPlay] = 20;
+    m_list.m_nCellKind[kColDescribe] = kCellCallView;
+    m_list.m_nCellKind[kColCallPlay] = kCellCallView;
     CRect client;
     m_list.GetClientRect(&client);
     m_list.InsertColumn(kColName, "Name", LVCFMT_LEFT, CLeagueLogic::ColumnWidth(60, 100, client, FALSE));

@@ -190,7 +190,7 @@ BOOL CDispersalDraftDlg::OnInitDialog() {
     // The list: position badges in column 1, five columns by share of the width.
     m_list.SubclassDlgItem(IDC_LIST, this);
     m_list.m_pColors = m_pColors;
-    m_list.m_nCellKind[1] = 5;
+    m_list.m_nCellKind[1] = kCellPositionBadge;
     delete m_pImages;
     m_pImages = new CImageList;
     m_pImages->Create(12, 12, ILC_COLOR24 | ILC_MASK, 16, 1);
