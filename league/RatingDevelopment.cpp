@@ -2,41 +2,14 @@
 // one routine per position group; quarterbacks learn formations and every
 // player gains experience at the positions near his own.
 #include "league/LeagueLogic.h"
+#include "league/PositionCodes.h"
 
 #include <algorithm>
 #include <initializer_list>
 
 namespace {
 
-enum Pos {
-    QB = 1,
-    RB,
-    FB,
-    TE,
-    FL,
-    SE,
-    LT,
-    LG,
-    C,
-    RG,
-    RT,
-    P,
-    K,
-    LDE,
-    LDT,
-    NT,
-    RDT,
-    RDE,
-    SLB,
-    SILB,
-    MLB,
-    WILB,
-    WLB,
-    LCB,
-    RCB,
-    SS,
-    FS,
-};
+using namespace PositionCode;
 
 // Quality-step weights (per cent) by kind and level.
 const int kKind1[10][6] = {
