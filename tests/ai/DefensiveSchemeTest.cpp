@@ -159,7 +159,7 @@ TEST(PositionChange, AMoveToAnotherUnitReRatesThePlayer) {
     EXPECT_GE(L.P(cb).Overall(), 375);
     EXPECT_LE(L.P(cb).Overall(), 625);
     // The defensive attributes are not the new unit's: they stay.
-    EXPECT_EQ(L.P(cb)[123], before[123]);
+    EXPECT_EQ(L.P(cb)[kAttrManToManDefense], before[kAttrManToManDefense]);
 }
 
 TEST(PositionChange, StartersAreMovedToTheirSlotsPositions) {
