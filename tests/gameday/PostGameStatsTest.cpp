@@ -123,12 +123,12 @@ TEST(PostGameStats, SeasonTotalsAndGameLine) {
     FillGame(f);
     const int qb = f.EntryAt(0, 1), rb = f.EntryAt(0, 2), k = f.EntryAt(1, 13);
     PlayerRecord& Q = f.Player(qb);
-    Q.w[132 + 7] = 55;  // season longest completion stays above this game's
-    Q.w[132 + 20] = 4;  // a quarterback's targets word is left alone
+    Q.SetSeasonTotal(kStatPassLong, 55);  // season longest completion stays above this game's
+    Q.SetSeasonTotal(kStatTargets, 4);  // a quarterback's targets word is left alone
     PlayerRecord& R = f.Player(rb);
-    R.w[132 + 14] = 9;
-    R.w[132 + 2] = 3;
-    f.Player(k).w[132 + 50] = 50;
+    R.SetSeasonTotal(kStatRushLong, 9);
+    R.SetSeasonTotal(kStatGamesPlayed, 3);
+    f.Player(k).SetSeasonTotal(kStatFieldGoalLong, 50);
     // Home team played weeks 1 and 2 (stages 6, 7); week 3's entry is this game (stage 10's
     // entries 8 and after are not counted yet).
     f.MarkPlayed(0, 5);
@@ -137,30 +137,30 @@ TEST(PostGameStats, SeasonTotalsAndGameLine) {
     f.MarkPlayed(1, 5);
     g.ChooseGameMvp();
     g.UpdateLeagueAfterGame();
-    EXPECT_EQ(Q.w[132], 1);
-    EXPECT_EQ(Q.w[133], 1);
-    EXPECT_EQ(Q.w[134], 1);
-    EXPECT_EQ(Q.w[135], 1);
-    EXPECT_EQ(Q.w[138], 240);
-    EXPECT_EQ(Q.w[139], 55);
-    EXPECT_EQ(Q.w[152], 4);
-    EXPECT_EQ(R.w[134], 4);
-    EXPECT_EQ(R.w[146], 17);  // a longer run this game
-    EXPECT_EQ(R.w[152], 3);
-    EXPECT_EQ(f.Player(k).w[182], 50);  // 44 made: the season's 50 stays
+    EXPECT_EQ(Q.CareerGamesPlayed(), 1);
+    EXPECT_EQ(Q.CareerGamesStarted(), 1);
+    EXPECT_EQ(Q.SeasonTotal(kStatGamesPlayed), 1);
+    EXPECT_EQ(Q.SeasonTotal(kStatGamesStarted), 1);
+    EXPECT_EQ(Q.SeasonTotal(kStatPassYards), 240);
+    EXPECT_EQ(Q.SeasonTotal(kStatPassLong), 55);
+    EXPECT_EQ(Q.SeasonTotal(kStatTargets), 4);
+    EXPECT_EQ(R.SeasonTotal(kStatGamesPlayed), 4);
+    EXPECT_EQ(R.SeasonTotal(kStatRushLong), 17);  // a longer run this game
+    EXPECT_EQ(R.SeasonTotal(kStatTargets), 3);
+    EXPECT_EQ(f.Player(k).SeasonTotal(kStatFieldGoalLong), 50);  // 44 made: the season's 50 stays
 
-    const PlayerSeasonLine& QL = f.lines[Q.w[235] + 2];
-    EXPECT_EQ(QL.w[0], PostGameFixture::kYear);
-    EXPECT_EQ(QL.w[1], 0);
-    EXPECT_EQ(QL.w[58], 1);
-    EXPECT_EQ(QL.w[6], 240);
-    EXPECT_EQ(QL.w[7], 41);  // the line keeps the game's own longest
-    EXPECT_EQ(QL.w[20], 0);  // not a quarterback's word
-    EXPECT_EQ(f.lines[Q.w[235] + 1].w[1], 99);  // other lines untouched
-    const PlayerSeasonLine& KL = f.lines[f.Player(k).w[235] + 1];  // the visitor has one game played
-    EXPECT_EQ(KL.w[1], 1);
-    EXPECT_EQ(KL.w[58], 0);
-    EXPECT_EQ(KL.w[50], 44);
+    const PlayerSeasonLine& QL = f.lines[Q.FirstSeasonLine() + 2];
+    EXPECT_EQ(QL.Year(), PostGameFixture::kYear);
+    EXPECT_EQ(QL.Team(), 0);
+    EXPECT_EQ(QL.Opponent(), 1);
+    EXPECT_EQ(QL.Stat(kStatPassYards), 240);
+    EXPECT_EQ(QL.Stat(kStatPassLong), 41);  // the line keeps the game's own longest
+    EXPECT_EQ(QL.Stat(kStatTargets), 0);  // not a quarterback's word
+    EXPECT_EQ(f.lines[Q.FirstSeasonLine() + 1].Team(), 99);  // other lines untouched
+    const PlayerSeasonLine& KL = f.lines[f.Player(k).FirstSeasonLine() + 1];  // the visitor has one game played
+    EXPECT_EQ(KL.Team(), 1);
+    EXPECT_EQ(KL.Opponent(), 0);
+    EXPECT_EQ(KL.Stat(kStatFieldGoalLong), 44);
 }
 
 TEST(PostGameStats, GameLinesNeverLeaveThePlayersSixteen) {
@@ -191,42 +191,42 @@ TEST(PostGameStats, TeamSeasonTotals) {
     const TeamRecord& H = f.teams[0];
     const TeamRecord& V = f.teams[1];
     auto own = [&](int side, int w) { return g.m_totals[side][w]; };
-    EXPECT_EQ(H.w[1053], 1);
+    EXPECT_EQ(H.GamesPlayed(), 1);
     for (int k = 0; k <= 9; ++k) {
-        EXPECT_EQ(H.w[1054 + k], own(0, k));
-        EXPECT_EQ(H.w[1067 + k], own(1, k));
-        EXPECT_EQ(V.w[1054 + k], own(1, k));
+        EXPECT_EQ(H.SeasonTotal(k), own(0, k));
+        EXPECT_EQ(H.OpponentTotal(k), own(1, k));
+        EXPECT_EQ(V.SeasonTotal(k), own(1, k));
     }
-    EXPECT_EQ(H.w[1063], own(0, kTotTouchdowns));
-    EXPECT_EQ(H.w[1064], 17);
-    EXPECT_EQ(H.w[1077], 13);
-    EXPECT_EQ(V.w[1064], 13);
-    EXPECT_EQ(H.w[1065], own(0, kTotPenalties));
-    EXPECT_EQ(H.w[1079], own(1, kTotPenaltyYards));
-    EXPECT_EQ(H.w[1090], own(0, kTotRedZoneVisits));
-    EXPECT_EQ(H.w[1092], own(0, kTotRedZoneFieldGoals));
-    EXPECT_EQ(H.w[1093], own(0, kTotTimesSacked));
-    EXPECT_EQ(H.w[1096], own(1, kTotRedZoneFieldGoals));
-    EXPECT_EQ(H.w[1097], own(1, kTotTimesSacked));
+    EXPECT_EQ(H.ScoringTotal(), own(0, kTotTouchdowns));
+    EXPECT_EQ(H.Points(), 17);
+    EXPECT_EQ(H.PointsAllowed(), 13);
+    EXPECT_EQ(V.Points(), 13);
+    EXPECT_EQ(H.SeasonTotal(kTotalPenalties), own(0, kTotPenalties));
+    EXPECT_EQ(H.OpponentTotal(kTotalPenaltyYards), own(1, kTotPenaltyYards));
+    EXPECT_EQ(H.RedZoneVisits(), own(0, kTotRedZoneVisits));
+    EXPECT_EQ(H.RedZoneFieldGoals(), own(0, kTotRedZoneFieldGoals));
+    EXPECT_EQ(H.TimesSacked(), own(0, kTotTimesSacked));
+    EXPECT_EQ(H.OpponentRedZoneFieldGoals(), own(1, kTotRedZoneFieldGoals));
+    EXPECT_EQ(H.SacksMade(), own(1, kTotTimesSacked));
     // Rushes by direction: left, middle, right pairs; "none" is not kept.
-    EXPECT_EQ(H.w[1195], 1);
-    EXPECT_EQ(H.w[1196], 10);
-    EXPECT_EQ(H.w[1199], 3);
-    EXPECT_EQ(H.w[1200], 30);
-    EXPECT_EQ(H.w[1210], 2);
-    EXPECT_EQ(H.w[1215], 40);
+    EXPECT_EQ(H.Tendency(0), 1);
+    EXPECT_EQ(H.Tendency(1), 10);
+    EXPECT_EQ(H.Tendency(4), 3);
+    EXPECT_EQ(H.Tendency(5), 30);
+    EXPECT_EQ(H.Tendency(15), 2);
+    EXPECT_EQ(H.Tendency(20), 40);
     // Screen passes count with the short ones.
-    EXPECT_EQ(H.w[1201], 0 + 10);
-    EXPECT_EQ(H.w[1203], 2 + 12);
-    EXPECT_EQ(H.w[1204], 20);
-    EXPECT_EQ(H.w[1209], 32);
-    EXPECT_EQ(H.w[1216], 100 + 110);
-    EXPECT_EQ(H.w[1224], 132);
-    EXPECT_EQ(H.w[1225], own(0, kTotFourthDownConversions));
-    EXPECT_EQ(H.w[1227], own(0, kTotThirdDownYardsToGo));
-    EXPECT_EQ(H.w[1230], own(1, kTotThirdDownYardsToGo));
-    EXPECT_EQ(H.w[1277], own(0, kTotSackYardsLost));
-    EXPECT_EQ(H.w[1278], own(1, kTotSackYardsLost));
+    EXPECT_EQ(H.Tendency(6), 0 + 10);
+    EXPECT_EQ(H.Tendency(8), 2 + 12);
+    EXPECT_EQ(H.Tendency(9), 20);
+    EXPECT_EQ(H.Tendency(14), 32);
+    EXPECT_EQ(H.Tendency(21), 100 + 110);
+    EXPECT_EQ(H.Tendency(29), 132);
+    EXPECT_EQ(H.FourthDownConversions(), own(0, kTotFourthDownConversions));
+    EXPECT_EQ(H.ThirdDownYardsToGo(), own(0, kTotThirdDownYardsToGo));
+    EXPECT_EQ(H.OpponentThirdDownYardsToGo(), own(1, kTotThirdDownYardsToGo));
+    EXPECT_EQ(H.SackYardsLost(), own(0, kTotSackYardsLost));
+    EXPECT_EQ(H.OpponentSackYardsLost(), own(1, kTotSackYardsLost));
 }
 
 TEST(PostGameStats, QuarterbackRecords) {
