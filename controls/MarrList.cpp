@@ -96,6 +96,14 @@ CMarrList::CMarrList()
 
 CMarrList::~CMarrList() = default;
 
+void LoadRowIcons(CImageList& images) {
+    if (images.GetSafeHandle()) return;
+    images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 0, 4);
+    CBitmap strip, mask;
+    if (strip.LoadBitmap(MarrPictures::kRowIcons) && mask.LoadBitmap(MarrPictures::kRowIconMask))
+        images.Add(&strip, &mask);
+}
+
 int CMarrList::CellKind(int column) const {
     if (column < 0) return 0;
     return m_nCellKind[std::min(column, 19)];

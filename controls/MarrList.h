@@ -31,9 +31,15 @@ constexpr UINT kWeather = 209;
 constexpr UINT kPills = 215;
 constexpr UINT kCheckBoxes = 216;
 constexpr UINT kCallView = 258;
+constexpr UINT kRowIcons = 136;  // the lists' 12 x 12 row icons, with their mask next
+constexpr UINT kRowIconMask = 137;
 // Pictures of kCellRowPicture, 23 x 11 each, ten to a row, chosen by the row's item data.
 constexpr UINT kRowPictures = 230;
 }  // namespace MarrPictures
+
+// Creates the list icons' image list once and fills it with the row icons; without the
+// pictures the lists still work, with empty icons.
+void LoadRowIcons(CImageList& images);
 
 // What a column's cells draw (m_nCellKind): the text, or a picture or a bar made from the
 // cell's number.

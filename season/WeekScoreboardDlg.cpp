@@ -339,11 +339,7 @@ BOOL CWeekScoreboardDlg::OnInitDialog() {
         return TRUE;
     }
     BindLeague();
-    if (!m_images.GetSafeHandle()) {
-        m_images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 0, 4);
-        CBitmap strip, mask;
-        if (strip.LoadBitmap(136) && mask.LoadBitmap(137)) m_images.Add(&strip, &mask);
-    }
+    LoadRowIcons(m_images);
 
     const LeagueState& ls = *m_pBlocks->state;
     m_nShownEntry = std::clamp(ls.Stage() - 1, 0, 25);

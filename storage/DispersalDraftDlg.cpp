@@ -193,9 +193,7 @@ BOOL CDispersalDraftDlg::OnInitDialog() {
     m_list.m_nCellKind[1] = kCellPositionBadge;
     delete m_pImages;
     m_pImages = new CImageList;
-    m_pImages->Create(12, 12, ILC_COLOR24 | ILC_MASK, 16, 1);
-    CBitmap strip, mask;
-    if (strip.LoadBitmap(136) && mask.LoadBitmap(137)) m_pImages->Add(&strip, &mask);
+    LoadRowIcons(*m_pImages);
     m_list.SetImageList(m_pImages, LVSIL_SMALL);
     CRect client;
     m_list.GetClientRect(&client);
