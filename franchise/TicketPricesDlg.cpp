@@ -132,8 +132,7 @@ BOOL CTicketPricesDlg::OnInitDialog() {
     m_lstSupport.InsertColumn(0, "", LVCFMT_LEFT, CLeagueLogic::ColumnWidth(160, 255, client, FALSE));
     m_lstSupport.InsertColumn(1, "", LVCFMT_LEFT, CLeagueLogic::ColumnWidth(95, 255, client, FALSE));
     // The standing against the league is drawn as a rating badge with its word.
-    constexpr int kRatingCell = 2;
-    m_lstSupport.m_nCellKind[1] = kRatingCell;
+    m_lstSupport.m_nCellKind[1] = kCellRatingBadge;
     m_lstStadium.GetClientRect(&client);
     m_lstStadium.InsertColumn(0, "", LVCFMT_LEFT, CLeagueLogic::ColumnWidth(50, 100, client, FALSE));
     m_lstStadium.InsertColumn(1, "", LVCFMT_LEFT, CLeagueLogic::ColumnWidth(50, 100, client, FALSE));
