@@ -219,6 +219,7 @@ public:
 
 private:
     void ClearContractFields();
+    void CountDemandRivals(int player, int perceived);
 
 public:
     // ---- end rules: contract demands and offers ----

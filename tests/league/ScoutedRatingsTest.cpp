@@ -27,7 +27,7 @@ RulesFixture CenterFixture() {
 
 TEST(ScoutedRatings, ClassTwoIsSeenExactly) {
     RulesFixture f = CenterFixture();
-    f.P(0)[113] = 500;  // blocking strength: class 2
+    f.P(0)[kAttrBlockingStrength] = 500;  // blocking strength: class 2
     for (int team : {0, 5}) {
         EXPECT_EQ(50, f.logic.ScoutedAttribute(team, 0, 113));
         EXPECT_EQ(50, f.logic.ScoutedFutureAttribute(team, 0, 113));
@@ -63,7 +63,7 @@ TEST(ScoutedRatings, DeterministicAndByIdLooksUp) {
 
 TEST(ScoutedRatings, LowFutureValueSeenExactly) {
     RulesFixture f = CenterFixture();
-    f.P(0)[111] = 385;  // below 391
+    f.P(0)[kAttrRunBlocking] = 385;  // below 391
     f.P(0).SetHidden(2, 60);
     for (int hidden = 0; hidden < 200; hidden += 13) {
         f.P(0).SetHidden(1, hidden);
@@ -113,7 +113,7 @@ TEST(ScoutedRatings, RememberedRatingsFollowEveryChangeOfTheirInputs) {
     f.scouts[0].SetTeam(0);
     for (int w = 4; w <= 11; ++w) f.scouts[0][w] = 55;
     f.scouts[0][12] = 20;  // young players: a weaker eye
-    f.state->SetPhase(2);
+    f.state->SetPhase(kPhaseAfterDeadline);
 
     auto fresh = [&](int future) {
         CLeagueLogic unremembered = f.logic;
@@ -132,7 +132,7 @@ TEST(ScoutedRatings, RememberedRatingsFollowEveryChangeOfTheirInputs) {
         {"hidden value 2", [&] { p.SetHidden(2, 160); }},
         {"the position experience", [&] { p.SetCurrentPositionExperience(40); }},
         {"the experience", [&] { p.SetExperience(1); }},
-        {"the phase", [&] { f.state->SetPhase(5); }},
+        {"the phase", [&] { f.state->SetPhase(kPhaseFreeAgency); }},
         {"a second year", [&] { p.SetExperience(2); }},
         {"the difficulty", [&] { f.state->SetDifficulty(2); }},
         {"the scout", [&] { f.scouts[0][4] = 95; }},
@@ -149,7 +149,7 @@ TEST(ScoutedRatings, RememberedRatingsFollowEveryChangeOfTheirInputs) {
     }
     // Another player's change leaves this one's remembered rating as it was.
     const int kept = f.logic.ScoutedRating(0, 0);
-    f.P(1)[98] += 60;
+    f.P(1)[kAttrHoleRecognition] += 60;
     EXPECT_EQ(kept, f.logic.ScoutedRating(0, 0));
 }
 

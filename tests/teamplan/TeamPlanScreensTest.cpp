@@ -108,8 +108,8 @@ TEST(TeamPlanScreens, RosterCommandsOpenEachScreenInThePhasesOfTheSeason) {
     }
     L.State().SetPhase(kPhaseEndSeason);
     headless::Reset();
-    window.RunCommand(8);
-    window.RunCommand(34);
+    window.RunCommand(CRosterCommandsDlg::kFirstDepthChart);
+    window.RunCommand(CRosterCommandsDlg::kMiscellaneousPlan);
     ASSERT_EQ(headless::Messages().size(), 2u) << "refused after the season";
     EXPECT_EQ(headless::Messages()[0].title, "Depth Chart Access");
     EXPECT_EQ(headless::Messages()[1].title, "Game Plan Access");
