@@ -301,7 +301,6 @@ BOOL CWatchedGameDlg::OnInitDialog() {
     m_scoreboard.GetWindowRect(&board);
     ScreenToClient(&board);
     m_scoreboard.MoveWindow(board.left, board.top, CScoreboard::kWidth, CScoreboard::kHeight);
-    m_game.m_logic.m_pColors = m_game.m_pColorScheme;
     m_game.m_hooks = this;
     m_game.m_watched = 1;
     m_game.OnInitDialog();

@@ -190,6 +190,15 @@ int TeamScoutView::Attribute(int player, int attribute) const {
                        false);
 }
 
+void TeamScoutView::Attributes(int player, const int* attributes, int n, int* out) const {
+    const Judgement j(m_logic, m_team, player, SkillOf(m_logic, m_scout, m_logic.m_pPlayers[player]), false);
+    for (int k = 0; k < n; ++k) {
+        const int attribute = attributes[k];
+        const int cls = OverallTable::DevelopmentClass(OverallTable::ValueIndex(attribute));
+        out[k] = Scouted(j, attribute, cls, ValueOf(m_logic, player, attribute));
+    }
+}
+
 int TeamScoutView::FutureAttribute(int player, int attribute) const {
     return ScoutedById(m_logic, m_team, player, attribute, SkillOf(m_logic, m_scout, m_logic.m_pPlayers[player]), true);
 }

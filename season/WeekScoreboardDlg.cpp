@@ -120,10 +120,6 @@ void CWeekScoreboardDlg::BindLeague() {
     if (!m_pBlocks) return;
     m_logic.Attach(*m_pBlocks);
     if (m_pColors) m_logic.m_pColors = m_pColors;
-    m_driver.m_pRecordBook = m_pBlocks->recordBook.get();
-    m_driver.m_pWeekPerformance = m_pBlocks->weekPerformances.data();
-    m_driver.m_pPlayCalls = m_pBlocks->playCalls.data();
-    m_driver.m_pStateAbbrevs = m_pBlocks->stateAbbrevs.data();
     m_driver.m_nWatch = m_nWatch;
     m_driver.m_nGameSpeed = m_nGameSpeed;
     // A shown game's window opens over the scoreboard.

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "league/ScoutedRatings.h"
+
 namespace {
 
 // A center of team 0 with every attribute at 525 (60 on the shown scale).
@@ -149,4 +151,26 @@ TEST(ScoutedRatings, RememberedRatingsFollowEveryChangeOfTheirInputs) {
     const int kept = f.logic.ScoutedRating(0, 0);
     f.P(1)[kAttrHoleRecognition] += 60;
     EXPECT_EQ(kept, f.logic.ScoutedRating(0, 0));
+}
+
+// Several attributes judged at once read as each judged alone, for the team's own player and
+// another team's, with and without a scout.
+TEST(ScoutedRatings, AttributesAtOnceReadAsOneByOne) {
+    RulesFixture f = CenterFixture();
+    f.P(0).SetHidden(1, 123);
+    f.P(0).SetHidden(2, 80);
+    for (int w = 95; w <= 131; ++w) f.P(0)[w] = 400 + 7 * (w - 95);
+    const int attributes[] = {108, 109, 122, 126, 117, 118, 96, 97, 112, 103, 113, 130};
+    const int n = static_cast<int>(sizeof attributes / sizeof attributes[0]);
+    for (bool scout : {false, true}) {
+        f.scouts[0].SetTeam(scout ? 0 : 9);
+        for (int w = 4; w <= 12; ++w) f.scouts[0][w] = 70;
+        for (int team : {0, 5}) {
+            int out[n];
+            TeamScoutView(f.logic, team).Attributes(0, attributes, n, out);
+            for (int k = 0; k < n; ++k)
+                EXPECT_EQ(out[k], f.logic.ScoutedAttribute(team, 0, attributes[k]))
+                    << "team " << team << " attribute " << attributes[k] << (scout ? " with" : " without") << " scout";
+        }
+    }
 }

@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+// Every group's leader found at once agrees with the leader found group by group.
+void ExpectLeadersAtOnce(const RulesFixture& f, int team) {
+    int leaders[17];
+    f.logic.FindUnitLeaders(team, leaders);
+    for (int g = 0; g <= 16; ++g) EXPECT_EQ(leaders[g], f.logic.FindUnitLeader(team, g)) << "group " << g;
+}
+}  // namespace
+
 TEST(UnitLeaders, SharedUnit) {
     RulesFixture f;
     EXPECT_EQ(0, f.logic.SharedUnit(1, 1));
@@ -29,13 +38,17 @@ TEST(UnitLeaders, ExperienceWeightedLeadership) {
     set(3, 4, 7, 8, 99);  // other team
     set(4, 3, 11, 8, 99);  // other unit
     EXPECT_EQ(1, f.logic.FindUnitLeader(3, 8));
+    ExpectLeadersAtOnce(f, 3);
     f.P(2).SetLeadership(23);  // 312.8 -> 312
     EXPECT_EQ(2, f.logic.FindUnitLeader(3, 6));
+    ExpectLeadersAtOnce(f, 3);
+    ExpectLeadersAtOnce(f, 4);
     f.P(2).SetLeadership(22);
     f.P(0).SetLeadership(0);
     f.P(1).SetLeadership(0);
     f.P(2).SetLeadership(0);
     EXPECT_EQ(-1, f.logic.FindUnitLeader(3, 6)) << "a score of 0 never leads";
+    ExpectLeadersAtOnce(f, 3);
     EXPECT_EQ(-1, f.logic.FindUnitLeader(3, 1)) << "quarterbacks have no unit";
 }
 
@@ -48,6 +61,7 @@ TEST(UnitLeaders, EqualScoresKeepTheFirst) {
         f.P(i).SetLeadership(50);
     }
     EXPECT_EQ(0, f.logic.FindUnitLeader(0, 16));
+    ExpectLeadersAtOnce(f, 0);
 }
 
 TEST(Compatibility, SignsTimesPersonality) {

@@ -231,10 +231,6 @@ TEST(TeamPlanScreens, TheNextGamePlaysTheChartSetOnTheScreen) {
     CLeagueLogic& logic = league.logic;
     logic.Attach(b);
     CWeekDriver driver(logic);
-    driver.m_pRecordBook = b.recordBook.get();
-    driver.m_pWeekPerformance = b.weekPerformances.data();
-    driver.m_pPlayCalls = b.playCalls.data();
-    driver.m_pStateAbbrevs = b.stateAbbrevs.data();
     driver.PrepareIfNeeded();
     bool seen = false;
     int startedNew = -1, startedOld = -1, attemptsNew = -1;
