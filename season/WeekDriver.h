@@ -26,12 +26,7 @@ public:
     explicit CWeekDriver(CLeagueLogic& logic);
 
     // The rules object must be bound with Attach: each game window is bound to the same
-    // blocks. These four are no longer read (the blocks hold them); they stay until the last
-    // callers stop setting them.
-    RecordBook* m_pRecordBook = nullptr;
-    WeekPerformanceEntry* m_pWeekPerformance = nullptr;
-    PlayCall* m_pPlayCalls = nullptr;
-    const StateAbbrevSlot* m_pStateAbbrevs = nullptr;
+    // blocks.
 
     // Screen state shared with the scoreboard.
     int m_nWatch = 0;  // 0 no game shown, 1 the user's team, 2 every game

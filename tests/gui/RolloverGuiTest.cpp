@@ -38,9 +38,6 @@ protected:
         ASSERT_TRUE(BuildLeagueInView(view, 3, 4711));
         view.m_logic.Attach(view.m_blocks);
         CWeekDriver driver(view.m_logic);
-        driver.m_pRecordBook = view.m_blocks.recordBook.get();
-        driver.m_pWeekPerformance = view.m_blocks.weekPerformances.data();
-        driver.m_pPlayCalls = view.m_blocks.playCalls.data();
         driver.PrepareIfNeeded();
         LeagueState& state = *view.m_blocks.state;
         while (state.Stage() < kStageSeasonComplete) ASSERT_TRUE(driver.PlayStage());

@@ -59,9 +59,6 @@ TEST_F(WatchGameGui, TheUsersGameWatchedAndCalled) {
     // Up to the first stage with a game of the user's team, played unwatched.
     {
         CWeekDriver driver(view.m_logic);
-        driver.m_pRecordBook = view.m_blocks.recordBook.get();
-        driver.m_pWeekPerformance = view.m_blocks.weekPerformances.data();
-        driver.m_pPlayCalls = view.m_blocks.playCalls.data();
         driver.PrepareIfNeeded();
         auto userPlays = [&] {
             const ScheduleEntry& e =
