@@ -40,8 +40,8 @@ public:
     // 3. The colour scheme (in m_blocks).
     ColorScheme* m_pColors = nullptr;
     // 4. The background pictures, 700 x 494 each.
-    CBitmap m_bmpInGame;  // picture 169
-    CBitmap m_bmpTitle;  // picture 168
+    CBitmap m_bmpInGame;  // kInGameBackgroundPicture
+    CBitmap m_bmpTitle;  // kTitleBackgroundPicture
     // 5. The picture stretched to the client area at the last rebuild, and the progress bar
     //    a new game shows. The canvas is selected into the memory DC for as long as the DC
     //    lives, so it is declared before it (it goes after it).

@@ -10,7 +10,6 @@ namespace {
 
 constexpr DWORD kSlotComboStyle = CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP;
 constexpr int kComboDrop = 150;  // how far a drop-down opens
-constexpr int kIconStrip = 136, kIconMask = 137;
 
 const char* const kPlayingTimeTexts[9] = {"9 (Most)", "8", "7", "6", "5 (Average)", "4", "3", "2", "1 (Least)"};
 constexpr int kAverageItem = 4;
@@ -214,10 +213,7 @@ BOOL CDepthChartDlg::OnInitDialog() {
 }
 
 void CDepthChartDlg::SetUpAttributeList() {
-    m_images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 122, 122);
-    CBitmap strip, mask;
-    // Without the pictures the list still works, with empty icons.
-    if (strip.LoadBitmap(kIconStrip) && mask.LoadBitmap(kIconMask)) m_images.Add(&strip, &mask);
+    LoadRowIcons(m_images);
     m_lstAttributes.SetImageList(&m_images, LVSIL_SMALL);
     m_lstAttributes.m_pColors = m_pColors;
     CRect client;
