@@ -355,7 +355,7 @@ void CComputerCoach::AutoDepthChart(int t) {
     for (int f = 0; f < 18; ++f) {
         const int defaults[5] = {3, 6, 8, 11, 13};
         for (int k = 0; k < 5; ++k) team.SetFormationPersonnel(f, k, defaults[k]);
-        team.SetFormationPlan(f, 6, kFinesseRun[f]);
+        team.SetFormationPlan(f, FormationPlanField::kFinesseRun, kFinesseRun[f]);
     }
     for (const PersonnelOverride& o : kPersonnel) team.SetFormationPersonnel(o.formation, o.position, o.slot);
 }
