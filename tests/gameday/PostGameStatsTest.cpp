@@ -326,7 +326,7 @@ TEST(PostGameStats, WeekPerformanceTable) {
 
     // A seventeenth game in a stage (32 teams marked) writes nothing past the table's end.
     PostGameFixture m;
-    m.state->w[8] = 32;
+    m.state->SetTeamCount(32);
     m.schedule.resize(32 * 26);
     for (int t = 0; t < 32; ++t) m.Sched(t, 9).SetGrade(150);
     m.g().m_pSchedule = m.schedule.data();
