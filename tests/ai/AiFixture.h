@@ -34,7 +34,7 @@ struct AiLeague {
         LeagueState& ls = *blocks.state;
         ls.SetYear(2004);
         ls.SetPhase(kPhasePreseason);
-        ls.SetStage(1);
+        ls.SetStage(kStageFirstExhibition);
         ls.SetSalaryCap(750);
         ls.SetMinimumSalaryUnit(25);
         ls.SetUserTeam(0);

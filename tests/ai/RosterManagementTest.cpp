@@ -148,7 +148,7 @@ TEST(RosterManagement, InjuredReserveOnlyInSeasonOneAGroupNeverOpenEnded) {
 TEST(RosterManagement, AGroupBelowItsEssentialMinimumSignsWithoutCapRoom) {
     AiLeague L(6);
     CComputerManager manager(L.logic);
-    L.State().SetStage(10);
+    L.State().SetStage(kStageFirstRegular + 4);
     L.State().SetPhase(kPhaseRegularSeason);
     SetCapRoom(L, 0, -500);
     // Two of four cornerbacks gone: below the essential five, so two are signed anyway.
@@ -169,7 +169,7 @@ TEST(RosterManagement, AGroupBelowItsEssentialMinimumSignsWithoutCapRoom) {
 TEST(RosterManagement, GroupsAboveTheirMaximumReleaseTheLowestKeepScore) {
     AiLeague L(6);
     CComputerManager manager(L.logic);
-    L.State().SetStage(10);
+    L.State().SetStage(kStageFirstRegular + 4);
     // Two extra quarterbacks from the free agents: five, above the in-season maximum of three.
     int added = 0;
     for (int i : L.OnTeam(kTeamFreeAgent, 1)) {

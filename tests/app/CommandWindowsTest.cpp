@@ -30,7 +30,7 @@ protected:
         LeagueState& s = *b.state;
         s.SetYear(2024);
         s.SetPhase(kPhasePreseason);
-        s.SetStage(1);
+        s.SetStage(kStageFirstExhibition);
         s.SetUserTeam(3);
         s.SetTeamCount(32);
         for (int t = 0; t < 32; ++t) b.teams[static_cast<size_t>(t)].SetCity(b.settings->HomeCity(t));
@@ -256,7 +256,7 @@ TEST_F(LeagueShellTest, SimulationListsTheDivisionsGamesOnceEach) {
         e->SetPointsFor(17);
         e->SetPointsAgainst(17);
     }
-    b.state->SetStage(2);
+    b.state->SetStage(kStageFirstExhibition + 1);
     sim.FillLists();
     EXPECT_EQ(sim.m_lstLastStage.GetItemText(0, 0), "**" + high + " 17, " + low + " 17");
 }

@@ -169,7 +169,7 @@ TEST_F(RosterActionsTest, ReleaseMoneyByWeek) {
         // Gone, his salary leaves this year's cap and his bonus share stays on it.
         EXPECT_EQ(f.capReduction, c.salary) << c.stage;
     }
-    L.State().SetStage(10);
+    L.State().SetStage(kStageFirstRegular + 4);
     r.SetSalary(0, 170);
     EXPECT_EQ(actions.ReleaseQuestion(actions.ReleaseCosts(p)),
               "If you release this player, you will save $1,200,000 in costs this season. This will reduce your "
