@@ -232,7 +232,7 @@ void CComputerCoach::AutoGamePlan(int t, int mode) {
         int dist[8];
         for (int k = 0; k < 8; ++k) {
             dist[k] = kPassBase[set][kPassRow[s]][k];
-            if (s != 7 && s != 8) dist[k] += kPassShift[k];
+            if (s != kSituationRedZone && s != kSituationInsideThree) dist[k] += kPassShift[k];
             dist[k] += passAdjust[k];
         }
         for (int k = 3; k < 8; ++k) {
