@@ -227,7 +227,7 @@ void CGameDayRoster::PrepareComputerSide(int t) {
     CComputerManager(m_logic).AiManageRoster(t, ManagementMode());
     CComputerCoach coach(m_logic);
     coach.AutoDepthChart(t);
-    coach.AutoGamePlan(t, 1);
+    coach.AutoGamePlan(t, kPlanKeepRunPercents);
 }
 
 void CGameDayRoster::PrepareUserSide(int t) {
@@ -239,7 +239,7 @@ void CGameDayRoster::PrepareUserSide(int t) {
     }
     CComputerCoach coach(m_logic);
     if (s->CoachResetsDepthChart() == 1) coach.AutoDepthChart(t);
-    if (s->CoachResetsGamePlan() == 1) coach.AutoGamePlan(t, 1);
+    if (s->CoachResetsGamePlan() == 1) coach.AutoGamePlan(t, kPlanKeepRunPercents);
 }
 
 bool CGameDayRoster::UserSideChecked() const {

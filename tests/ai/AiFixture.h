@@ -206,7 +206,7 @@ struct AiLeague {
         CComputerManager manager(logic);
         for (int t = 0; t < 32; ++t) {
             coach.AutoDepthChart(t);
-            coach.AutoGamePlan(t, 0);
+            coach.AutoGamePlan(t, kPlanEverything);
         }
         for (int t = 0; t < 32; ++t) manager.AiManageRoster(t, CComputerManager::kModePreseason);
         for (int t = 0; t < 32; ++t) {
