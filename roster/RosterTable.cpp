@@ -132,11 +132,12 @@ int IconOf(const PlayerRecord& p) {
     const bool franchise = p.Designation() == kDesignationFranchise;
     if (p.Designation() == kDesignationExpired)
         icon += p.Experience() > kVeteranYears ? kExpiredVeteranShift : kExpiredYoungShift;
-    if (p.WeeksOut() > 0 && p.Designation() == kDesignationNone && (p.RosterStatus() == 0 || p.RosterStatus() == 2))
+    if (p.WeeksOut() > 0 && p.Designation() == kDesignationNone &&
+        (p.RosterStatus() == kRosterActive || p.RosterStatus() == kRosterInactive))
         icon += kInjuredShift;
     if (franchise) icon += kFranchiseShift;
-    if (p.RosterStatus() == 1) icon = kInjuredReserveIcon + (franchise ? 1 : 0);
-    if (p.RosterStatus() == 3) icon = kSuspendedIcon + (franchise ? 1 : 0);
+    if (p.RosterStatus() == kRosterInjuredReserve) icon = kInjuredReserveIcon + (franchise ? 1 : 0);
+    if (p.RosterStatus() == kRosterSuspended) icon = kSuspendedIcon + (franchise ? 1 : 0);
     return icon;
 }
 
@@ -152,8 +153,8 @@ bool IsStarter(const TeamRecord& team, int id) {
 
 std::string MarkerOf(const CLeagueLogic& logic, const LeagueBlocks& blocks, int player, int shownTeam) {
     const PlayerRecord& p = blocks.players[static_cast<size_t>(player)];
-    if (p.RosterStatus() == 2) return "##";
-    if (logic.InjuryStatus(player) == kCannotPlay || p.RosterStatus() == 1) return "**";
+    if (p.RosterStatus() == kRosterInactive) return "##";
+    if (logic.InjuryStatus(player) == kCannotPlay || p.RosterStatus() == kRosterInjuredReserve) return "**";
     if (shownTeam >= 0 && shownTeam < kFreeAgents && static_cast<size_t>(shownTeam) < blocks.teams.size() &&
         IsStarter(blocks.teams[static_cast<size_t>(shownTeam)], p.Id()))
         return "$$";

@@ -106,7 +106,7 @@ std::vector<DepthChartRow> CDepthChartDlg::BuildRows(const CLeagueLogic& logic, 
     const int players = logic.m_pCounts->Players();
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = logic.m_pPlayers[i];
-        if (p.Team() == team && p.RosterStatus() == 0 && logic.InjuryStatus(i) < 4) listed.push_back(i);
+        if (p.Team() == team && p.RosterStatus() == kRosterActive && logic.InjuryStatus(i) < 4) listed.push_back(i);
     }
     std::stable_sort(listed.begin(), listed.end(), [&](int a, int b) {
         return logic.m_pPlayers[a].UniformNumber() < logic.m_pPlayers[b].UniformNumber();
@@ -191,7 +191,7 @@ BOOL CDepthChartDlg::OnInitDialog() {
 
     const int user = UserTeam();
     int active = 0;
-    for (const PlayerRecord& p : m_pBlocks->players) active += p.Team() == user && p.RosterStatus() == 0;
+    for (const PlayerRecord& p : m_pBlocks->players) active += p.Team() == user && p.RosterStatus() == kRosterActive;
     const std::string warning = ShortRosterWarning(active, m_pBlocks->settings->ScoutsFillRoster() != 0);
     if (!warning.empty()) Refuse(warning.c_str(), kTitle);
 

@@ -32,7 +32,7 @@ inline std::string DepthChartFaults(AiLeague& L, int t) {
     auto spareAdmitted = [&](int kind) {
         for (int i = 0; i < L.Players(); ++i) {
             const PlayerRecord& p = L.P(i);
-            if (p.Team() == t && p.RosterStatus() == 0 && L.logic.InjuryStatus(i) < 4 &&
+            if (p.Team() == t && p.RosterStatus() == kRosterActive && L.logic.InjuryStatus(i) < 4 &&
                 L.logic.CanFillSlot(kind, p.PositionGroup()) == 1 && !inChart(p.Id()))
                 return true;
         }
@@ -44,7 +44,7 @@ inline std::string DepthChartFaults(AiLeague& L, int t) {
         const int p = id != 0 ? L.PlayerById(id) : -1;
         if (p >= 0) {
             const PlayerRecord& pl = L.P(p);
-            if (pl.Team() != t || pl.RosterStatus() != 0)
+            if (pl.Team() != t || pl.RosterStatus() != kRosterActive)
                 out << "team " << t << " word " << w << " holds a player not active on the team; ";
             if (L.logic.InjuryStatus(p) >= 4)
                 out << "team " << t << " word " << w << " holds a player who cannot play; ";
@@ -127,11 +127,12 @@ inline std::string RosterFaults(AiLeague& L, int t, bool preseason) {
     int active = 0, onRoster = 0, activeByGroup[17] = {}, rosterByGroup[17] = {}, unable[17] = {};
     for (int i = 0; i < L.Players(); ++i) {
         const PlayerRecord& p = L.P(i);
-        if (p.Team() != t || p.RosterStatus() == 1 || p.RosterStatus() == 3) continue;
+        if (p.Team() != t || p.RosterStatus() == kRosterInjuredReserve || p.RosterStatus() == kRosterSuspended)
+            continue;
         ++onRoster;
         ++rosterByGroup[p.PositionGroup()];
         unable[p.PositionGroup()] += L.logic.InjuryStatus(i) >= 4;
-        if (p.RosterStatus() == 0) {
+        if (p.RosterStatus() == kRosterActive) {
             ++active;
             ++activeByGroup[p.PositionGroup()];
         }

@@ -61,7 +61,7 @@ TEST_F(DepthChartTest, InjuredPlayersMarkedOrLeftOut) {
     m.SetInjuryTypeId(1), m.SetInjuryWeeksAtStart(3), m.SetWeeksOut(1);
     PlayerRecord& o = f.players[static_cast<size_t>(g.m_roster[out][kPlayer])];
     o.SetInjuryTypeId(3), o.SetInjuryWeeksAtStart(20), o.SetWeeksOut(20);
-    f.players[static_cast<size_t>(g.m_roster[f.EntryAt(1, 24, 0)][kPlayer])].SetRosterStatus(2);
+    f.players[static_cast<size_t>(g.m_roster[f.EntryAt(1, 24, 0)][kPlayer])].SetRosterStatus(kRosterInactive);
     dlg.BuildPlayerList();
     EXPECT_EQ(EntryOfPlayer(out), -1) << "cannot play";
     EXPECT_EQ(EntryOfPlayer(f.EntryAt(1, 24, 0)), -1) << "inactive";
