@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Runs the libFuzzer targets of a build configured with -DQRV_WITH_FUZZ=ON (clang).
+#
+#   fuzz/fuzz.sh [--build DIR] [--time SECONDS] [--jobs N] [--fresh] [--quiet] [TARGET...]
+#
+#   --build DIR     the build folder (default: build-sanitize beside this script's folder)
+#   --time SECONDS  how long each target fuzzes (default 600)
+#   --jobs N        targets run at once (default 6); each is one process
+#   --fresh         start from an empty work corpus instead of the one earlier runs left
+#   --quiet         print only the summary lines (the tests use it)
+#   TARGET          names without "fuzz_" (default: every target the build has)
+#
+# Each target first runs every input of its corpus, then mutates them for the time given: the
+# work corpus (DIR/fuzz/work/<target>, kept between runs), the seeds fuzz_seeds writes
+# (DIR/fuzz/seeds/<target>, written first when missing) and the inputs kept in the repository
+# (fuzz/corpus/<target>). A crash, leak, sanitizer report, broken promise or slow input is saved
+# in DIR/fuzz/findings/<target>/ and fails the run: reproduce it with
+# `DIR/fuzz/fuzz_<target> <file>`, fix it, and add the file to fuzz/corpus/<target>/ so that it
+# stays fixed. Logs are in DIR/fuzz/logs/<target>.log; one line a target gives executions,
+# coverage and findings.
+set -uo pipefail
+HERE="$(cd "$(dirname "$0")" && pwd)"
+BUILD="$(dirname "$HERE")/build-sanitize"
+SECONDS_EACH=600
+JOBS=6
+FRESH=0
+QUIET=0
+TARGETS=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build) BUILD="$2"; shift 2 ;;
+    --time) SECONDS_EACH="$2"; shift 2 ;;
+    --jobs) JOBS="$2"; shift 2 ;;
+    --fresh) FRESH=1; shift ;;
+    --quiet) QUIET=1; shift ;;
+    -h|--help) sed -n '2,21p' "$0"; exit 0 ;;
+    -*) echo "fuzz.sh: unknown option $1" >&2; exit 2 ;;
+    *) TARGETS+=("$1"); shift ;;
+  esac
+done
+BUILD="$(cd "$BUILD" 2>/dev/null && pwd)" || { echo "fuzz.sh: no build folder" >&2; exit 2; }
+BIN="$BUILD/fuzz"
+[ -x "$BIN/fuzz_seeds" ] || { echo "fuzz.sh: $BIN has no fuzz targets (configure with -DQRV_WITH_FUZZ=ON)" >&2; exit 2; }
+if [ ${#TARGETS[@]} -eq 0 ]; then
+  for f in "$BIN"/fuzz_*; do
+    name="${f##*/fuzz_}"
+    [ -x "$f" ] && [ "$name" != seeds ] && TARGETS+=("$name")
+  done
+fi
+
+# The sanitizers as the sanitizer job sets them, unless the caller set them.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(dirname "$HERE")/tests/sanitizer/lsan.supp:print_suppressions=0}"
+# Every target's scratch folders go under one folder of this run, removed at its end even when a
+# target stopped on a finding.
+scratch_base=/dev/shm
+[ -d "$scratch_base" ] || scratch_base="${TMPDIR:-/tmp}"
+export QRV_FUZZ_SCRATCH="$(mktemp -d "$scratch_base/qrv_fuzz_run.XXXXXX")"
+trap 'rm -rf "$QRV_FUZZ_SCRATCH"' EXIT
+
+SEEDS="$BIN/seeds"
+if [ ! -d "$SEEDS/base" ]; then
+  [ $QUIET = 1 ] || echo "fuzz.sh: writing the seeds"
+  "$BIN/fuzz_seeds" "$SEEDS" > "$QRV_FUZZ_SCRATCH/seeds.log" 2>&1 || { cat "$QRV_FUZZ_SCRATCH/seeds.log" >&2; exit 1; }
+fi
+export QRV_FUZZ_SEEDS="$SEEDS"
+mkdir -p "$BIN/logs" "$BIN/findings" "$BIN/work"
+
+run_one() {
+  local t="$1" exe="$BIN/fuzz_$1" log="$BIN/logs/$1.log" found="$BIN/findings/$1"
+  local work="$BIN/work/$t"
+  [ $FRESH = 1 ] && rm -rf "$work"
+  mkdir -p "$work" "$found"
+  local dirs=("$work")
+  [ -d "$SEEDS/$t" ] && dirs+=("$SEEDS/$t")
+  [ -d "$HERE/corpus/$t" ] && dirs+=("$HERE/corpus/$t")
+  # Inputs may be as long as the longest real file: a record book or a whole save is megabytes.
+  local longest
+  longest=$(find "${dirs[@]}" -type f -printf '%s\n' 2>/dev/null | sort -n | tail -1)
+  local limit=()
+  [ "${longest:-0}" -gt 4096 ] && limit=(-max_len="$longest")
+  local before
+  before=$(ls "$found" | wc -l)
+  "$exe" -max_total_time="$SECONDS_EACH" -timeout=60 -rss_limit_mb=6144 -print_final_stats=1 \
+    -artifact_prefix="$found/" "${limit[@]}" "${dirs[@]}" > "$log" 2>&1
+  local rc=$?
+  local execs cov findings
+  execs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$')
+  cov=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -1)
+  findings=$(( $(ls "$found" | wc -l) - before ))
+  printf '%-18s %s executions, %s, %s new finding(s)%s\n' "$t" "${execs:-?}" "${cov:-no coverage}" \
+    "$findings" "$([ $rc = 0 ] || echo ", exit $rc: see $log")"
+  [ $rc = 0 ] && [ "$findings" = 0 ] && return 0
+  tail -n 40 "$log" | sed "s/^/  $t: /"
+  return 1
+}
+
+failed=0
+running=0
+for t in "${TARGETS[@]}"; do
+  [ -x "$BIN/fuzz_$t" ] || { echo "fuzz.sh: no target fuzz_$t" >&2; failed=1; continue; }
+  if [ $running -ge "$JOBS" ]; then
+    wait -n || failed=1
+    running=$((running - 1))
+  fi
+  run_one "$t" &
+  running=$((running + 1))
+done
+while [ $running -gt 0 ]; do
+  wait -n || failed=1
+  running=$((running - 1))
+done
+exit $failed
