@@ -240,9 +240,10 @@ void InstallSeeds(AutoplayLeague& league, const Seeds& seeds, const std::string&
     seeds.Write("update_manifest", "manifest", manifest);
 }
 
-// Changes for the target that plays a week of a changed save: none (one byte: the save as
-// written), and a few values of the kinds it changes (block, record, word, value: 7 bytes each).
-void WeekSeeds(const Seeds& seeds) {
+// Changes for the targets that play a week of a changed save and build a new league from a
+// changed player file. The week: none (one byte: the save as written), and a few values of the
+// kinds it changes (block, record, word, value: 7 bytes each).
+void ChangeSeeds(const Seeds& seeds) {
     seeds.Write("save_week", "unchanged", std::vector<uint8_t>{0});
     const std::vector<uint8_t> changes = {
         1, 5, 0, 9,  0, 3, 0,  // player 5's team: 3
@@ -250,6 +251,10 @@ void WeekSeeds(const Seeds& seeds) {
         0, 0, 0, 2,  0, 7, 0,  // the league's stage: 7
     };
     seeds.Write("save_week", "three_changes", changes);
+    // New Game in each draft mode from the install's player file as it is, and with one change.
+    for (uint8_t mode = 0; mode < 4; ++mode)
+        seeds.Write("new_league", "mode" + std::to_string(mode), std::vector<uint8_t>{mode});
+    seeds.Write("new_league", "one_change", std::vector<uint8_t>{3, 9, 0, 24, 9, 0});  // player 9's tier: 9
 }
 
 }  // namespace
@@ -277,7 +282,7 @@ int main(int argc, char** argv) {
     PlayUntil(league, kStageFirstRegular + 2);
     SaveSeeds(league, seeds);
     InstallSeeds(league, seeds, choices.install);
-    WeekSeeds(seeds);
+    ChangeSeeds(seeds);
     std::printf("fuzz_seeds: seeds written to %s\n", out.c_str());
     return 0;
 }
