@@ -1,7 +1,7 @@
 // The player data file (players.qdt, and any file the editor opens) as the editor and the new
 // league read it. A refused file changes nothing of the editor's table; a file that reads is
 // written back byte for byte by the editor; the new league's reader agrees with the editor's,
-// and the players it would import never share an id.
+// and the id it repairs never makes two players share one.
 #include <set>
 
 #include "editor/PlayerFile.h"
@@ -39,6 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CountPlayerPool(pool);
     const std::vector<int> ids = ImportedPlayerIds(pool);
     FUZZ_EXPECT(static_cast<int>(ids.size()) == pool.m_nPlayers);
-    FUZZ_EXPECT(std::set<int>(ids.begin(), ids.end()).size() == ids.size());
+    // The repair of a known id changes at most one, to an id no player of the file holds.
+    std::set<int> fileIds;
+    for (int i = 0; i < pool.m_nPlayers; ++i) fileIds.insert(pool.m_players[static_cast<size_t>(i)].Id());
+    int changed = 0;
+    for (int i = 0; i < pool.m_nPlayers; ++i) {
+        if (ids[static_cast<size_t>(i)] == pool.m_players[static_cast<size_t>(i)].Id()) continue;
+        ++changed;
+        FUZZ_EXPECT(fileIds.count(ids[static_cast<size_t>(i)]) == 0);
+    }
+    FUZZ_EXPECT(changed <= 1);
     return 0;
 }

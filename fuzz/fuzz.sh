@@ -80,6 +80,11 @@ run_one() {
   longest=$(find "${dirs[@]}" -type f -printf '%s\n' 2>/dev/null | sort -n | tail -1)
   local limit=()
   [ "${longest:-0}" -gt 4096 ] && limit=(-max_len="$longest")
+  # The targets that take lists of changes want long lists from the start: they run slowly.
+  case "$t" in
+    save_week) limit=(-max_len=168 -len_control=0) ;;
+    new_league) limit=(-max_len=121 -len_control=0) ;;
+  esac
   local before
   before=$(ls "$found" | wc -l)
   "$exe" -max_total_time="$SECONDS_EACH" -timeout=60 -rss_limit_mb=6144 -print_final_stats=1 \
