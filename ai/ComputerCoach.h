@@ -31,6 +31,20 @@ public:
     // Moves a player to position 1-27, re-rates him for it and appends the change-log line.
     void ChangePlayerPosition(int player, int position);
 
+    // ---- Training camp (ai/TrainingCamp.cpp) ----
+    // Every computer club's camp schedule (team words 1286-1292) from the default day and its
+    // style; then, after a league's first year, loyalty, position experience and the
+    // quarterbacks' formations of every club's players, by their club's schedule.
+    void RunTrainingCamp();
+    // Per cent applied to a player's loyalty by his club's minutes at team functions (94-107;
+    // the default 160 minutes give 100).
+    static int CampLoyaltyFactor(int teamFunctionMinutes);
+    // A quarterback's film-room factor from his club's film minutes (60-140; 150 minutes give 100).
+    static int CampFilmFactor(int filmMinutes);
+    // The position experience a player gains at camp, 5-9, fixed by his hidden values and the year.
+    static int CampExperienceGain(const PlayerRecord& player, int year);
+    // ---- end training camp ----
+
     // The opponent of the team's next unplayed game, or -1 when none is scheduled.
     int NextOpponent(int team) const;
 

@@ -5,6 +5,7 @@
 // Money is in $10,000; "unit" is the minimum-salary unit. Clubs judge players with their own
 // scouts' ratings; ties go to the first player in player order.
 #include "ai/ComputerManager.h"
+#include "ai/ComputerTrades.h"
 #include "ai/TransactionLog.h"
 #include "league/ScoutedRatings.h"
 
@@ -241,8 +242,6 @@ void CComputerManager::ForfeitPicksOverCap() {
     CLeagueLogic& L = m_logic;
     LeagueState& ls = *L.m_pLeagueState;
     const int teams = TeamCount(L);
-    // Once this year's draft is behind, the nearest draft is next year's.
-    const int behind = ls.Phase() < kPhaseBeforeFreeAgency || ls.Phase() == kPhaseBeforeTrainingCamp ? 1 : 0;
     for (int t = 0; t < teams; ++t) {
         if (L.CapRoom(t) >= 0) continue;
         bool taken = false;
@@ -252,7 +251,7 @@ void CComputerManager::ForfeitPicksOverCap() {
                     const int club = ls.DraftOrder(0, s);
                     if (club < 0 || club >= 32 || ls.PickOwner(ahead, r - 1, club) != t) continue;
                     ls.SetPickOwner(ahead, r - 1, club, LeagueState::kPickForfeited);
-                    RecordPickTransaction(ls, kTxnLostPick, t, 0, r, ls.Year() + ahead + behind);
+                    RecordPickTransaction(ls, kTxnLostPick, t, 0, r, CComputerTrades::PickYear(ls, ahead));
                     taken = true;
                 }
             }

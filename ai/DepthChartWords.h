@@ -121,6 +121,14 @@ enum : int {
 };
 }
 
+// Fields of a FormationPlan (TeamRecord::FormationPlan(f, field)).
+namespace FormationPlanField {
+enum : int {
+    kBandWeight = 0,  // 6 weights by RunTendencyBand, tenths
+    kFinesseRun = 6,  // finesse running percentage
+};
+}
+
 // Fields of a DefensiveSituationPlan (TeamRecord::DefensivePlan(s, field)).
 namespace DefensePlanField {
 enum : int {

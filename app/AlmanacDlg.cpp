@@ -2,11 +2,16 @@
 
 #include <cstring>
 
+#include "app/PlayerReportScreens.h"
+#include "franchise/CityRankingsDlg.h"
+#include "franchise/FranchiseValuesDlg.h"
+#include "franchise/TicketPricesDlg.h"
+#include "history/IndividualStatsDlg.h"
+#include "history/TeamStatsDlg.h"
 #include "personnel/PastFirstSelectionsDlg.h"
 #include "platform/DataExchange.h"
 
 namespace {
-constexpr int IDC_LIST = 1011;
 constexpr int kFirstAwardWord = 1398;
 
 const DialogTemplate kAlmanac = {
@@ -15,7 +20,7 @@ const DialogTemplate kAlmanac = {
     {304, 0, 120, 220},
     {"Arial", 8},
     {
-        {IDC_LIST,
+        {CAlmanacDlg::IDC_LIST,
          Ctl::ReportList,
          {0, 0, 120, 220},
          "",
@@ -25,16 +30,17 @@ const DialogTemplate kAlmanac = {
     WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
 // An entry: its command (text, icon and the screen it opens) and the refusal it meets while
-// it is not available. Of the statistics, records, honours and franchise screens only the past
-// first selections have landed: every other entry is without an opener (drawn greyed).
+// it is not available. Of the statistics, records and honours screens the individual and team
+// statistics and the past first selections have landed: every other such entry is without an
+// opener (drawn greyed).
 struct Entry {
     CommandEntry<CAlmanacDlg> command;
     const char* title;  // refusal, when the entry can be unavailable
     const char* message;
 };
 const Entry kEntryTable[CAlmanacDlg::kEntries] = {
-    {{"Individual Statistics", 113, nullptr}, nullptr, nullptr},
-    {{"Team Statistics", 113, nullptr}, nullptr, nullptr},
+    {{"Individual Statistics", 113, &CAlmanacDlg::OpenIndividualStats}, nullptr, nullptr},
+    {{"Team Statistics", 113, &CAlmanacDlg::OpenTeamStats}, nullptr, nullptr},
     {{"Team versus Team", 113, nullptr}, nullptr, nullptr},
     {{"Team Performances", 113, nullptr}, nullptr, nullptr},
     {{"Quorvane Bowl Winners", 113, nullptr},
@@ -68,12 +74,12 @@ const Entry kEntryTable[CAlmanacDlg::kEntries] = {
     {{"Balance Sheet", 110, nullptr},
      "Balance Sheets Unavailable",
      "Balance sheets are not available until you have finished your first season."},
-    {{"Franchise Value", 110, nullptr}, nullptr, nullptr},
+    {{"Franchise Value", 110, &CAlmanacDlg::OpenFranchiseValues}, nullptr, nullptr},
     {{"Attendance Report", 110, nullptr},
      "Reports Unavailable",
      "Attendance reports are not available until you have finished your first season."},
-    {{"Stadium Overview", 110, nullptr}, nullptr, nullptr},
-    {{"City Information", 110, nullptr}, nullptr, nullptr},
+    {{"Stadium Overview", 110, &CAlmanacDlg::OpenStadiumOverview}, nullptr, nullptr},
+    {{"City Information", 110, &CAlmanacDlg::OpenCityRankings}, nullptr, nullptr},
     {{"GM Performances", 115, nullptr},
      "Records Unavailable",
      "General Manager Performance Lists are not available until you have finished your first season."},
@@ -165,4 +171,57 @@ void CAlmanacDlg::OpenFirstSelections(int) {
     selections.DoModal();
 }
 
+template <class Screen>
+void CAlmanacDlg::GiveLeague(Screen& screen) const {
+    screen.m_pBlocks = m_pBlocks;
+    screen.m_pColors = m_pColors;
+    std::memcpy(screen.m_anTeamCity, m_nTeamCities, sizeof screen.m_anTeamCity);
+    std::memcpy(screen.m_szNicknames, m_szTeamNames, sizeof screen.m_szNicknames);
+}
+
+void CAlmanacDlg::OpenFranchiseValues(int) {
+    if (!m_pBlocks || !m_pBlocks->LeagueLoaded()) return;
+    CFranchiseValuesDlg values;
+    GiveLeague(values);
+    values.DoModal();
+}
+
+void CAlmanacDlg::OpenStadiumOverview(int) {
+    if (!m_pBlocks || !m_pBlocks->LeagueLoaded()) return;
+    CTicketPricesDlg overview;
+    GiveLeague(overview);
+    overview.TakeUserTeamBlock();
+    overview.DoModal();
+    if (overview.m_bChanged) overview.WritePricesBack();
+}
+
+void CAlmanacDlg::OpenCityRankings(int) {
+    if (!m_pBlocks || !m_pBlocks->LeagueLoaded()) return;
+    CCityRankingsDlg rankings;
+    GiveLeague(rankings);
+    rankings.DoModal();
+}
+
 void CAlmanacDlg::ApplyColors() { ApplyColorsToCommandList(m_list); }
+
+void CAlmanacDlg::FillScreenInputs(HistoryScreenInputs& screen) {
+    screen.FillInputs(*m_pBlocks, m_pColors, m_szTeamNames, m_nTeamCities);
+    LeagueBlocks* blocks = m_pBlocks;
+    screen.m_openPlayerReport = [blocks](const std::vector<int>& players, int position) {
+        OpenPlayerReport(*blocks, players, position);
+    };
+}
+
+void CAlmanacDlg::OpenIndividualStats(int) {
+    if (!m_pBlocks || !m_pBlocks->LeagueLoaded()) return;
+    CIndividualStatsDlg stats;
+    FillScreenInputs(stats);
+    stats.DoModal();
+}
+
+void CAlmanacDlg::OpenTeamStats(int) {
+    if (!m_pBlocks || !m_pBlocks->LeagueLoaded()) return;
+    CTeamStatsDlg stats;
+    FillScreenInputs(stats);
+    stats.DoModal();
+}

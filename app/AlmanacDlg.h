@@ -3,10 +3,12 @@
 // and cities. Lists with nothing to show in the first season are marked "##" and answer a
 // click with a message.
 #include "app/CommandWindow.h"
+#include "history/HistoryScreen.h"
 
 class CAlmanacDlg : public CCommandWindow {
 public:
     enum { IDD = 226 };
+    enum { IDC_LIST = 1011 };  // the list of commands
     static constexpr int kEntries = 25;
 
     CAlmanacDlg();
@@ -25,8 +27,15 @@ public:
     static int EntryIcon(int entry);
     // Whether the entry's screen has landed (its row in kEntryTable has an opener).
     static bool IsBuilt(int entry);
-    // The openers of the entries whose screens have landed: First Draft Pick.
+    // The openers of the entries whose screens have landed: the individual and team
+    // statistics, First Draft Pick, Franchise Value, Stadium Overview (the user's ticket prices
+    // are written back after OK) and City Information.
+    void OpenIndividualStats(int entry);
+    void OpenTeamStats(int entry);
     void OpenFirstSelections(int entry);
+    void OpenFranchiseValues(int entry);
+    void OpenStadiumOverview(int entry);
+    void OpenCityRankings(int entry);
 
     CMarrList m_list;
 
@@ -38,6 +47,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The league, the colours, the team names and the player report's opener.
+    void FillScreenInputs(HistoryScreenInputs& screen);
+    // Hands a franchise screen the league, the colours and the teams' cities and nicknames.
+    template <class Screen>
+    void GiveLeague(Screen& screen) const;
     int Histories() const;
     int FirstAward() const;
 };

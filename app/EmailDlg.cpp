@@ -1,4 +1,5 @@
 #include "app/EmailDlg.h"
+#include "app/TradeScreen.h"
 #include "controls/RichTextPieces.h"
 
 #include "platform/DataExchange.h"
@@ -8,6 +9,8 @@ constexpr int kLetterIcon = 116;
 constexpr int kHasActionValue = 2;
 constexpr int kActionKindValue = 3;
 constexpr int kTradeOffer = 1;
+// A trade offer's values: the offering team, the item asked of the user, the two items offered.
+constexpr int kOfferingTeamValue = 4, kAskedValue = 5, kFirstOfferedValue = 6, kSecondOfferedValue = 7;
 
 const DialogTemplate kEmail = {
     CEmailDlg::IDD,
@@ -29,14 +32,13 @@ const DialogTemplate kEmail = {
     WS_CHILD | WS_CAPTION | WS_SYSMENU,
     WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
-// The screen each kind of message action opens. The trade screen has not landed: a trade
-// offer shows its caption on the Action button, which stays disabled until its opener is here.
+// The screen each kind of message action opens.
 struct MailAction {
     int kind;
     void (CEmailDlg::*open)(int slot);
 };
 const MailAction kMailActions[] = {
-    {kTradeOffer, nullptr},
+    {kTradeOffer, &CEmailDlg::OpenTradeOffer},
 };
 }  // namespace
 
@@ -232,4 +234,19 @@ void CEmailDlg::ApplyColors() {
     SetUpButtons();
     m_list.SetColumnWidth(0, LVSCW_AUTOSIZE_USEHEADER);
     m_list.UpdateStripeBackground();
+}
+
+// A computer manager's trade offer: the trade screen filled with it. Once the user has answered
+// it there the message goes, as the Delete button would take it.
+void CEmailDlg::OpenTradeOffer(int slot) {
+    const LeagueState& s = *State();
+    TradeScreenOpening opening;
+    opening.opponent = s.MailValue(slot, kOfferingTeamValue);
+    opening.incomingOffer = true;
+    opening.userItems[0] = s.MailValue(slot, kAskedValue);
+    opening.opponentItems[0] = s.MailValue(slot, kFirstOfferedValue);
+    opening.opponentItems[1] = s.MailValue(slot, kSecondOfferedValue);
+    const TradeScreenOutcome outcome = OpenTradeScreen(*m_pBlocks, m_pColors, opening);
+    if (outcome.offerAnswered) OnDelete();
+    else FillList();
 }

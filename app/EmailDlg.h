@@ -34,6 +34,8 @@ public:
     // Whether the screen of a message action kind (1 a trade offer) has landed: only then is
     // the Action button enabled for it (kMailActions in the window's file).
     static bool ActionBuilt(int kind);
+    // The action of a trade offer: the trade screen with the offer of the mail in the slot.
+    void OpenTradeOffer(int slot);
 
     CMarrList m_list;
     CRecolorableBtn m_btnAction;

@@ -87,6 +87,10 @@ void CFootball::OnFileNew() {
     };
     for (int k = 0; k < 4; ++k) cmd.request.firstNameCount[k] = m_logic.m_nFirstNameCount[k];
     for (int k = 0; k < 2; ++k) cmd.request.lastNameCount[k] = m_logic.m_nLastNameCount[k];
+    if (m_pRosterCommands) {
+        m_nRosterSortColumn = m_pRosterCommands->m_nRosterSortColumn;
+        m_nRosterView = m_pRosterCommands->m_nRosterView;
+    }
     cmd.request.rosterSortColumn = m_nRosterSortColumn;
     cmd.request.rosterView = m_nRosterView;
     const bool built = RunNewGameCommand(cmd);

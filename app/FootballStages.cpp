@@ -3,6 +3,7 @@
 // refresh, File Save and the wait cursor, and keeps the roster screen's remembered settings.
 #include "app/Football.h"
 #include "app/LeagueYear.h"
+#include "app/RosterCommandsDlg.h"
 #include "app/ShellResources.h"
 #include "platform/Backend.h"
 #include "platform/Bars.h"
@@ -26,11 +27,21 @@ void CFootball::PressStageButton(int button) {
         return saved;
     };
     host.waitCursor = [](bool on) { CurrentBackend().WaitCursor(on); };
+    // The roster screen keeps its view and sort column wherever it was opened last: from the
+    // Roster Commands window or from a step's screen.
+    if (m_pRosterCommands) {
+        m_nRosterSortColumn = m_pRosterCommands->m_nRosterSortColumn;
+        m_nRosterView = m_pRosterCommands->m_nRosterView;
+    }
     host.rosterSortColumn = m_nRosterSortColumn;
     host.rosterView = m_nRosterView;
     CLeagueYear(m_blocks, m_logic, host).Press(button);
     m_nRosterSortColumn = host.rosterSortColumn;
     m_nRosterView = host.rosterView;
+    if (m_pRosterCommands) {
+        m_pRosterCommands->m_nRosterSortColumn = m_nRosterSortColumn;
+        m_pRosterCommands->m_nRosterView = m_nRosterView;
+    }
 }
 
 void CFootball::OnUpdateStageBar(CCmdUI* ui) {

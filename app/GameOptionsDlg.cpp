@@ -7,10 +7,7 @@
 #include "platform/Gdi.h"
 
 namespace {
-constexpr int IDC_LEGEND = 1007;
-constexpr int IDC_SCHEME = 1009;
-// The option buttons in the order of m_btnOptions.
-const int kOptionIds[14] = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1008, 1010, 1011, 1014, 1015, 1012, 1013};
+using D = CGameOptionsDlg;
 
 const DialogTemplate kOptions = {
     CGameOptionsDlg::IDD,
@@ -19,40 +16,65 @@ const DialogTemplate kOptions = {
     {"Arial", 8},
     {
         {IDC_STATIC, Ctl::GroupBox, {7, 7, 155, 32}, "Game Logs"},
-        {1000, Ctl::Button, {14, 19, 46, 14}, "Don't Save", BS_OWNERDRAW},
-        {1001, Ctl::Button, {62, 19, 46, 14}, "Your Team", BS_OWNERDRAW},
-        {1002, Ctl::Button, {110, 19, 46, 14}, "Save All", BS_OWNERDRAW},
+        {D::IDC_LOGS_NONE, Ctl::Button, {14, 19, 46, 14}, "Don't Save", BS_OWNERDRAW},
+        {D::IDC_LOGS_TEAM, Ctl::Button, {62, 19, 46, 14}, "Your Team", BS_OWNERDRAW},
+        {D::IDC_LOGS_ALL, Ctl::Button, {110, 19, 46, 14}, "Save All", BS_OWNERDRAW},
         {IDC_STATIC, Ctl::GroupBox, {168, 7, 155, 32}, "Box Scores"},
-        {1003, Ctl::Button, {175, 19, 46, 14}, "Don't Save", BS_OWNERDRAW},
-        {1004, Ctl::Button, {223, 19, 46, 14}, "Your Team", BS_OWNERDRAW},
-        {1005, Ctl::Button, {271, 19, 46, 14}, "Save All", BS_OWNERDRAW},
+        {D::IDC_BOX_NONE, Ctl::Button, {175, 19, 46, 14}, "Don't Save", BS_OWNERDRAW},
+        {D::IDC_BOX_TEAM, Ctl::Button, {223, 19, 46, 14}, "Your Team", BS_OWNERDRAW},
+        {D::IDC_BOX_ALL, Ctl::Button, {271, 19, 46, 14}, "Save All", BS_OWNERDRAW},
         {IDC_STATIC, Ctl::Static, {14, 48, 200, 8}, "Autosave after each season"},
-        {1006, Ctl::Button, {223, 45, 46, 14}, "Yes", BS_OWNERDRAW},
-        {1008, Ctl::Button, {271, 45, 46, 14}, "No", BS_OWNERDRAW},
+        {D::IDC_AUTOSAVE_YES, Ctl::Button, {223, 45, 46, 14}, "Yes", BS_OWNERDRAW},
+        {D::IDC_AUTOSAVE_NO, Ctl::Button, {271, 45, 46, 14}, "No", BS_OWNERDRAW},
         {IDC_STATIC, Ctl::Static, {14, 66, 200, 8}, "Coach resets depth chart prior to each game"},
-        {1010, Ctl::Button, {223, 63, 46, 14}, "Yes", BS_OWNERDRAW},
-        {1011, Ctl::Button, {271, 63, 46, 14}, "No", BS_OWNERDRAW},
+        {D::IDC_DEPTH_CHART_YES, Ctl::Button, {223, 63, 46, 14}, "Yes", BS_OWNERDRAW},
+        {D::IDC_DEPTH_CHART_NO, Ctl::Button, {271, 63, 46, 14}, "No", BS_OWNERDRAW},
         {IDC_STATIC, Ctl::Static, {14, 84, 200, 8}, "Coach resets game plan prior to each game"},
-        {1014, Ctl::Button, {223, 81, 46, 14}, "Yes", BS_OWNERDRAW},
-        {1015, Ctl::Button, {271, 81, 46, 14}, "No", BS_OWNERDRAW},
+        {D::IDC_GAME_PLAN_YES, Ctl::Button, {223, 81, 46, 14}, "Yes", BS_OWNERDRAW},
+        {D::IDC_GAME_PLAN_NO, Ctl::Button, {271, 81, 46, 14}, "No", BS_OWNERDRAW},
         {IDC_STATIC, Ctl::Static, {14, 102, 200, 8}, "Scouts automatically sign players to fill roster"},
-        {1012, Ctl::Button, {223, 99, 46, 14}, "Yes", BS_OWNERDRAW},
-        {1013, Ctl::Button, {271, 99, 46, 14}, "No", BS_OWNERDRAW},
+        {D::IDC_SCOUTS_SIGN_YES, Ctl::Button, {223, 99, 46, 14}, "Yes", BS_OWNERDRAW},
+        {D::IDC_SCOUTS_SIGN_NO, Ctl::Button, {271, 99, 46, 14}, "No", BS_OWNERDRAW},
         {IDC_STATIC, Ctl::GroupBox, {7, 119, 316, 70}, "Color Scheme"},
-        {IDC_SCHEME, Ctl::ComboBox, {14, 131, 302, 120}, "", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS},
-        {3, Ctl::Button, {14, 150, 74, 14}, "List Color One", BS_OWNERDRAW},
-        {4, Ctl::Button, {90, 150, 74, 14}, "List Color Two", BS_OWNERDRAW},
-        {5, Ctl::Button, {166, 150, 74, 14}, "Screen Background", BS_OWNERDRAW},
-        {6, Ctl::Button, {242, 150, 74, 14}, "Button Background", BS_OWNERDRAW},
-        {7, Ctl::Button, {14, 168, 74, 14}, "Screen Text", BS_OWNERDRAW},
-        {8, Ctl::Button, {90, 168, 74, 14}, "Inactive Text", BS_OWNERDRAW},
-        {9, Ctl::Button, {166, 168, 74, 14}, "Drop-Down Text", BS_OWNERDRAW},
+        {D::IDC_SCHEME, Ctl::ComboBox, {14, 131, 302, 120}, "", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS},
+        {D::IDC_LIST_COLOR_ONE, Ctl::Button, {14, 150, 74, 14}, "List Color One", BS_OWNERDRAW},
+        {D::IDC_LIST_COLOR_TWO, Ctl::Button, {90, 150, 74, 14}, "List Color Two", BS_OWNERDRAW},
+        {D::IDC_BACKGROUND_COLOR, Ctl::Button, {166, 150, 74, 14}, "Screen Background", BS_OWNERDRAW},
+        {D::IDC_BUTTON_COLOR, Ctl::Button, {242, 150, 74, 14}, "Button Background", BS_OWNERDRAW},
+        {D::IDC_TEXT_COLOR, Ctl::Button, {14, 168, 74, 14}, "Screen Text", BS_OWNERDRAW},
+        {D::IDC_INACTIVE_TEXT_COLOR, Ctl::Button, {90, 168, 74, 14}, "Inactive Text", BS_OWNERDRAW},
+        {D::IDC_DROP_DOWN_TEXT_COLOR, Ctl::Button, {166, 168, 74, 14}, "Drop-Down Text", BS_OWNERDRAW},
         {IDC_STATIC, Ctl::GroupBox, {7, 193, 316, 44}, "Information about Global Game Options"},
-        {IDC_LEGEND, Ctl::Static, {14, 205, 302, 28}, "Legend"},
+        {D::IDC_LEGEND, Ctl::Static, {14, 205, 302, 28}, "Legend"},
         {IDOK, Ctl::Button, {196, 243, 60, 14}, "OK", BS_OWNERDRAW},
         {IDCANCEL, Ctl::Button, {263, 243, 60, 14}, "Cancel", BS_OWNERDRAW},
     },
     DS_CENTER};
+
+// One row per option button, in the order of m_btnOptions: the value it chooses for its
+// member. A yes/no row latches its "No" button for any value but 1.
+struct Choice {
+    int id;
+    int CGameOptionsDlg::*member;
+    int value;
+    bool yesNo;
+};
+const Choice kChoices[14] = {
+    {D::IDC_LOGS_NONE, &D::m_nGameLogs, 0, false},
+    {D::IDC_LOGS_TEAM, &D::m_nGameLogs, 1, false},
+    {D::IDC_LOGS_ALL, &D::m_nGameLogs, 2, false},
+    {D::IDC_BOX_NONE, &D::m_nBoxScores, 0, false},
+    {D::IDC_BOX_TEAM, &D::m_nBoxScores, 1, false},
+    {D::IDC_BOX_ALL, &D::m_nBoxScores, 2, false},
+    {D::IDC_AUTOSAVE_YES, &D::m_bAutosave, 1, true},
+    {D::IDC_AUTOSAVE_NO, &D::m_bAutosave, 0, true},
+    {D::IDC_DEPTH_CHART_YES, &D::m_bCoachDepthChart, 1, true},
+    {D::IDC_DEPTH_CHART_NO, &D::m_bCoachDepthChart, 0, true},
+    {D::IDC_GAME_PLAN_YES, &D::m_bCoachGamePlan, 1, true},
+    {D::IDC_GAME_PLAN_NO, &D::m_bCoachGamePlan, 0, true},
+    {D::IDC_SCOUTS_SIGN_YES, &D::m_bScoutsSign, 1, true},
+    {D::IDC_SCOUTS_SIGN_NO, &D::m_bScoutsSign, 0, true},
+};
 
 struct Help {
     int id;
@@ -65,59 +87,60 @@ const Help kHelp[] = {
     {0,
      "Set these buttons to control options that apply every time you run a game of Quorvane Football. These "
      "options may be changed at any time."},
-    {1006,
+    {D::IDC_AUTOSAVE_YES,
      "Set this button to indicate that you want the game to automatically save your progress at the end of "
      "each season."},
-    {1008,
+    {D::IDC_AUTOSAVE_NO,
      "Set this button to indicate that you do not want the game to automatically save your progress at the "
      "end of each season."},
-    {1010,
+    {D::IDC_DEPTH_CHART_YES,
      "Set this button to indicate that you want your coach to set your team's depth chart prior to each "
      "game. Note that this will override any depth chart changes you make on your own."},
-    {1011,
+    {D::IDC_DEPTH_CHART_NO,
      "Set this button to indicate that you do not want your coach to set your team's depth chart prior to "
      "each game. You will not be able to simulate your team's games until you fill all positions on the "
      "depth chart."},
-    {1003, "Set this button to save hard disk space by not saving the box scores from simulated games."},
-    {1004,
+    {D::IDC_BOX_NONE, "Set this button to save hard disk space by not saving the box scores from simulated games."},
+    {D::IDC_BOX_TEAM,
      "Set this button to save the box score for every simulated game played by the team you control. Other "
      "box scores will not be saved."},
-    {1005,
+    {D::IDC_BOX_ALL,
      "Set this button to save a box score for every simulated game played by every team. Note that this can "
      "quickly take up a lot of hard disk space."},
-    {1000,
+    {D::IDC_LOGS_NONE,
      "Set this button to save hard disk space by not saving the play-by-play descriptions from simulated "
      "games."},
-    {1001,
+    {D::IDC_LOGS_TEAM,
      "Set this button to save the play-by-play description for every simulated game played by the team you "
      "control. Other game logs will not be saved."},
-    {1002,
+    {D::IDC_LOGS_ALL,
      "Set this button to save a play-by-play description for every simulated game played by every team. "
      "Note that this can quickly take up a lot of hard disk space."},
-    {1014,
+    {D::IDC_GAME_PLAN_YES,
      "Set this button to indicate that you want your coach to set your team's game plan prior to each game. "
      "Note that this will override any game plan changes you make on your own."},
-    {1015,
+    {D::IDC_GAME_PLAN_NO,
      "Set this button to indicate that you do not want your coach to set your team's game plan prior to each "
      "game."},
-    {1012,
+    {D::IDC_SCOUTS_SIGN_YES,
      "Set this button to indicate that you want to allow your scouts to sign players to fill your roster. "
      "The only signings they will make will involve first-year players to allow you to field 46 active "
      "players for a game."},
-    {1013,
+    {D::IDC_SCOUTS_SIGN_NO,
      "Set this button to indicate that you do not want to allow your scouts to sign players to fill your "
      "roster."},
-    {3, kListColorHelp},
-    {4, kListColorHelp},
-    {5, "Select this button to choose the color used for screen backgrounds."},
-    {6, "Select this button to choose the color used for button backgrounds."},
-    {7,
+    {D::IDC_LIST_COLOR_ONE, kListColorHelp},
+    {D::IDC_LIST_COLOR_TWO, kListColorHelp},
+    {D::IDC_BACKGROUND_COLOR, "Select this button to choose the color used for screen backgrounds."},
+    {D::IDC_BUTTON_COLOR, "Select this button to choose the color used for button backgrounds."},
+    {D::IDC_TEXT_COLOR,
      "Select this button to choose the color used for text on each screen. This color should contrast with the "
      "background and is not used when drawing lists."},
-    {8,
+    {D::IDC_INACTIVE_TEXT_COLOR,
      "Select this button to choose the color used for the text of inactive screen elements, such as a disabled "
      "button."},
-    {9, "Select this button to choose the color used for the text used inside drop-down selection boxes."},
+    {D::IDC_DROP_DOWN_TEXT_COLOR,
+     "Select this button to choose the color used for the text used inside drop-down selection boxes."},
 };
 }  // namespace
 
@@ -132,8 +155,8 @@ CGameOptionsDlg::CGameOptionsDlg() : CDialog(kOptions, nullptr) {}
 CGameOptionsDlg::~CGameOptionsDlg() { delete m_pBackBrush; }
 
 BEGIN_MESSAGE_MAP(CGameOptionsDlg, CDialog)
-    ON_CONTROL_RANGE(BN_CLICKED, 1000, 1015, &CGameOptionsDlg::OnOption)
-    ON_CONTROL_RANGE(BN_CLICKED, 3, 9, &CGameOptionsDlg::OnColor)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_FIRST_OPTION, IDC_LAST_OPTION, &CGameOptionsDlg::OnOption)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_LIST_COLOR_ONE, IDC_DROP_DOWN_TEXT_COLOR, &CGameOptionsDlg::OnColor)
     ON_CBN_SELCHANGE(IDC_SCHEME, &CGameOptionsDlg::OnSchemeChange)
     ON_WM_CTLCOLOR()
     ON_WM_DESTROY()
@@ -150,9 +173,10 @@ BOOL CGameOptionsDlg::OnInitDialog() {
     static const ColorScheme kNone{};
     const ColorScheme& c = m_pColors ? *m_pColors : kNone;
     for (int i = 0; i < 14; ++i)
-        m_btnOptions[i].SetUp(static_cast<UINT>(kOptionIds[i]), this, c.buttonFace, c.buttonText, c.disabledText, 2);
+        m_btnOptions[i].SetUp(static_cast<UINT>(kChoices[i].id), this, c.buttonFace, c.buttonText, c.disabledText, 2);
     for (int i = 0; i < 7; ++i)
-        m_btnColors[i].SetUp(static_cast<UINT>(3 + i), this, c.buttonFace, c.buttonText, c.disabledText, 2);
+        m_btnColors[i].SetUp(static_cast<UINT>(IDC_LIST_COLOR_ONE + i), this, c.buttonFace, c.buttonText,
+                             c.disabledText, 2);
     m_btnOK.SetUp(IDOK, this, c.buttonFace, c.buttonText, c.disabledText, 2);
     m_btnCancel.SetUp(IDCANCEL, this, c.buttonFace, c.buttonText, c.disabledText, 2);
     delete m_pBackBrush;
@@ -174,43 +198,28 @@ void CGameOptionsDlg::EnableColorButtons(BOOL enable) {
 }
 
 void CGameOptionsDlg::ShowOptionStates() {
-    auto latch = [](CMarrBtn& b, bool chosen) { b.m_nMode = chosen ? 2 : 1; };
-    for (int v = 0; v < 3; ++v) {
-        latch(m_btnOptions[v], m_nGameLogs == v);
-        latch(m_btnOptions[3 + v], m_nBoxScores == v);
-    }
-    const int* flags[4] = {&m_bAutosave, &m_bCoachDepthChart, &m_bCoachGamePlan, &m_bScoutsSign};
-    for (int k = 0; k < 4; ++k) {
-        latch(m_btnOptions[6 + 2 * k], *flags[k] == 1);
-        latch(m_btnOptions[7 + 2 * k], *flags[k] != 1);
+    for (int i = 0; i < 14; ++i) {
+        const Choice& choice = kChoices[i];
+        const int now = this->*choice.member;
+        const bool chosen = choice.yesNo ? (now == 1) == (choice.value == 1) : now == choice.value;
+        m_btnOptions[i].m_nMode = chosen ? CMarrBtn::kModeLatched : CMarrBtn::kModeUnlatched;
     }
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
 void CGameOptionsDlg::OnOption(UINT id) {
-    switch (id) {
-    case 1000:
-    case 1001:
-    case 1002: m_nGameLogs = static_cast<int>(id) - 1000; break;
-    case 1003:
-    case 1004:
-    case 1005: m_nBoxScores = static_cast<int>(id) - 1003; break;
-    case 1006: m_bAutosave = 1; break;
-    case 1008: m_bAutosave = 0; break;
-    case 1010: m_bCoachDepthChart = 1; break;
-    case 1011: m_bCoachDepthChart = 0; break;
-    case 1012: m_bScoutsSign = 1; break;
-    case 1013: m_bScoutsSign = 0; break;
-    case 1014: m_bCoachGamePlan = 1; break;
-    case 1015: m_bCoachGamePlan = 0; break;
-    default: return;  // the legend and the scheme list share the range
+    // The legend and the scheme list share the range: only the option buttons choose.
+    for (const Choice& choice : kChoices) {
+        if (choice.id != static_cast<int>(id)) continue;
+        this->*choice.member = choice.value;
+        ShowHelp(choice.id);
+        ShowOptionStates();
+        return;
     }
-    ShowHelp(static_cast<int>(id));
-    ShowOptionStates();
 }
 
 void CGameOptionsDlg::OnColor(UINT id) {
-    const int c = static_cast<int>(id) - 3;
+    const int c = static_cast<int>(id) - IDC_LIST_COLOR_ONE;
     ShowHelp(static_cast<int>(id));
     const COLORREF start =
         RGB(m_nCustomColors[3 * c] & 0xFF, m_nCustomColors[3 * c + 1] & 0xFF, m_nCustomColors[3 * c + 2] & 0xFF);

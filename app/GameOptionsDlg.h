@@ -14,6 +14,35 @@ class CBrush;
 class CGameOptionsDlg : public CDialog {
 public:
     enum { IDD = 134 };
+    // Controls, in template order.
+    enum {
+        IDC_LOGS_NONE = 1000,
+        IDC_LOGS_TEAM = 1001,
+        IDC_LOGS_ALL = 1002,
+        IDC_BOX_NONE = 1003,
+        IDC_BOX_TEAM = 1004,
+        IDC_BOX_ALL = 1005,
+        IDC_AUTOSAVE_YES = 1006,
+        IDC_LEGEND = 1007,
+        IDC_AUTOSAVE_NO = 1008,
+        IDC_SCHEME = 1009,
+        IDC_DEPTH_CHART_YES = 1010,
+        IDC_DEPTH_CHART_NO = 1011,
+        IDC_SCOUTS_SIGN_YES = 1012,
+        IDC_SCOUTS_SIGN_NO = 1013,
+        IDC_GAME_PLAN_YES = 1014,
+        IDC_GAME_PLAN_NO = 1015,
+        IDC_FIRST_OPTION = IDC_LOGS_NONE,
+        IDC_LAST_OPTION = IDC_GAME_PLAN_NO,
+        // The seven custom-colour buttons, in the order of the scheme's colours.
+        IDC_LIST_COLOR_ONE = 3,
+        IDC_LIST_COLOR_TWO = 4,
+        IDC_BACKGROUND_COLOR = 5,
+        IDC_BUTTON_COLOR = 6,
+        IDC_TEXT_COLOR = 7,
+        IDC_INACTIVE_TEXT_COLOR = 8,
+        IDC_DROP_DOWN_TEXT_COLOR = 9,
+    };
     CGameOptionsDlg();
     ~CGameOptionsDlg() override;
 

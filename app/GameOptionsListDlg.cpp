@@ -1,14 +1,17 @@
 #include "app/GameOptionsListDlg.h"
 
+#include <cstring>
+
 #include "app/AlmanacDlg.h"
 #include "app/EmailDlg.h"
 #include "app/GameOptionsDlg.h"
 #include "app/RosterCommandsDlg.h"
 #include "app/SimulationDlg.h"
+#include "franchise/EditCityNamesDlg.h"
+#include "franchise/EditNicknamesDlg.h"
 #include "platform/DataExchange.h"
 
 namespace {
-constexpr int IDC_LIST = 1011;
 constexpr int kIcon = 116;
 
 const DialogTemplate kOptionsList = {
@@ -17,7 +20,7 @@ const DialogTemplate kOptionsList = {
     {0, 210, 130, 40},
     {"Arial", 8},
     {
-        {IDC_LIST,
+        {CGameOptionsListDlg::IDC_LIST,
          Ctl::ReportList,
          {0, 0, 130, 40},
          "",
@@ -26,12 +29,12 @@ const DialogTemplate kOptionsList = {
     WS_CHILD | WS_CAPTION | WS_THICKFRAME,
     WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
-// The commands in row order. The records screen and the two name editors have not landed:
-// their commands have no opener (drawn greyed).
+// The commands in row order. The records screen has not landed: its command has no opener
+// (drawn greyed).
 const CommandEntry<CGameOptionsListDlg> kCommandTable[4] = {
     {"View General Manager Records", kIcon, nullptr},
-    {"Edit Franchise Nicknames", kIcon, nullptr},
-    {"Edit City Names", kIcon, nullptr},
+    {"Edit Franchise Nicknames", kIcon, &CGameOptionsListDlg::RunEditNicknames},
+    {"Edit City Names", kIcon, &CGameOptionsListDlg::RunEditCityNames},
     {"Edit Global Options", kIcon, &CGameOptionsListDlg::RunGlobalOptions},
 };
 }  // namespace
@@ -111,6 +114,38 @@ void CGameOptionsListDlg::RunGlobalOptions(int) {
     for (CCommandWindow* w : others)
         if (w && w->m_bCreated) w->ApplyColors();
     ApplyColors();
+}
+
+void CGameOptionsListDlg::RunEditNicknames(int) {
+    if (!m_pBlocks) return;
+    CEditNicknamesDlg dlg;
+    dlg.m_pBlocks = m_pBlocks;
+    dlg.m_pColors = m_pColors;
+    std::memcpy(dlg.m_anTeamCity, m_nTeamCities, sizeof dlg.m_anTeamCity);
+    std::memcpy(dlg.m_szNicknames, m_szTeamNames, sizeof dlg.m_szNicknames);
+    dlg.TakeNames();
+    dlg.DoModal();
+    if (!dlg.m_bConfirmed) return;
+    // A file that cannot be written is reported by the writer; the new names stay in play.
+    AttachLogic();
+    dlg.Apply(*m_pSettings, m_logic);
+    // Every command window keeps its own copy of the nicknames.
+    CCommandWindow* windows[5] = {this, m_pRosterCommands, m_pSimulation, m_pEmail, m_pAlmanac};
+    for (CCommandWindow* w : windows)
+        if (w)
+            for (int t = 0; t < kTeams; ++t) CopyToSlot(w->m_szTeamNames[t], kNameSlot, m_pSettings->Nickname(t));
+}
+
+void CGameOptionsListDlg::RunEditCityNames(int) {
+    if (!m_pBlocks) return;
+    CEditCityNamesDlg dlg;
+    dlg.m_pBlocks = m_pBlocks;
+    dlg.m_pColors = m_pColors;
+    dlg.TakeNames(*m_pBlocks);
+    dlg.DoModal();
+    if (!dlg.m_bConfirmed) return;
+    AttachLogic();
+    dlg.Apply(*m_pBlocks, m_logic);
 }
 
 void CGameOptionsListDlg::ApplyColors() { ApplyColorsToCommandList(m_list); }

@@ -13,6 +13,7 @@ class CAlmanacDlg;
 class CGameOptionsListDlg : public CCommandWindow {
 public:
     enum { IDD = 158 };
+    enum { IDC_LIST = 1011 };  // the list of commands
     enum Command { kGMRecords = 0, kNicknames = 1, kCityNames = 2, kGlobalOptions = 3 };
 
     CGameOptionsListDlg();
@@ -31,6 +32,10 @@ public:
     static bool IsBuilt(int command);
     // "Edit Global Options": the options screen; after OK the settings file and the colours.
     void RunGlobalOptions(int command);
+    // "Edit Franchise Nicknames" and "Edit City Names": the editors; after OK the names go into
+    // the league and its nickname or city-name file is rewritten.
+    void RunEditNicknames(int command);
+    void RunEditCityNames(int command);
 
     CMarrList m_list;
 

@@ -118,6 +118,11 @@ std::string CheckPlayCall(const PlayCall& play) {
     if (!InRange(play.Formation(), 0, kPlayFormationKeys - 1)) return "formation outside 0-35";
     if (!InRange(play.IsPass(), 0, 1)) return "neither run nor pass";
     if (!InRange(play.PlayType(), 0, kPlayKinds - 1)) return "play type outside 0-7";
+    // The play-calling screens index lineup slots and name routes and depths by these words.
+    if (!InRange(play.Carrier(), 0, 5) || !InRange(play.SecondaryReceiver(), 0, 5)) return "lineup slot outside 0-5";
+    if (!InRange(play.PrimaryRoute(), 0, 7) || !InRange(play.SecondaryRoute(), 0, 7)) return "route outside 0-7";
+    if (!InRange(play.SecondaryPassType(), 0, kPlayKinds - 1)) return "second pass type outside 0-7";
+    if (!InRange(play.Finesse(), 0, 1) || !InRange(play.Shotgun(), 0, 1)) return "finesse or shotgun flag not 0 or 1";
     return "";
 }
 

@@ -3,6 +3,8 @@
 #include "ai/ComputerCoach.h"
 #include "ai/ComputerManager.h"
 #include "ai/StaffHiring.h"
+#include "app/PlayerReportScreens.h"
+#include "app/RosterScreens.h"
 #include "franchise/CityMarket.h"
 #include "franchise/SeasonTickets.h"
 
@@ -17,5 +19,9 @@ NewLeagueServices MakeNewLeagueServices() {
     s.alignDepthChartSides = [](CLeagueLogic& logic, int team) { CComputerCoach(logic).AlignDepthChartSides(team); };
     s.updateCityMarkets = UpdateCityMarkets;
     s.sellSeasonTickets = SellSeasonTickets;
+    s.playerReport = [](LeagueBlocks& blocks, const std::vector<int>& players, int row) {
+        OpenPlayerReport(blocks, players, row);
+    };
+    s.viewRosters = [](LeagueBlocks& blocks, int& view, int& sortColumn) { OpenRoster(blocks, view, sortColumn); };
     return s;
 }

@@ -17,18 +17,18 @@ const StageAction kActions[] = {
     {kPhaseRegularSeason, 1, &CLeagueYear::OpenSimulation, true},
     {kPhaseAfterDeadline, 1, &CLeagueYear::OpenSimulation, true},
     {kPhaseEndSeason, 1, &CLeagueYear::EndSeason, true},
-    {kPhaseBeforeFreeAgency, 1, &CLeagueYear::SetTicketPrices, false},
+    {kPhaseBeforeFreeAgency, 1, &CLeagueYear::SetTicketPrices, true},
     {kPhaseBeforeFreeAgency, 2, &CLeagueYear::ImportDraft, true},
     {kPhaseBeforeFreeAgency, 3, &CLeagueYear::BeginFreeAgency, true},
     {kPhaseFreeAgency, 1, &CLeagueYear::AmateurDraftStage, true},
     {kPhaseFreeAgency, 2, &CLeagueYear::ContinueFreeAgency, true},
     {kPhaseAmateurDraft, 1, &CLeagueYear::AmateurDraftStage, true},
-    {kPhaseBeforeTrainingCamp, 1, &CLeagueYear::BeginTrainingCamp, false},
+    {kPhaseBeforeTrainingCamp, 1, &CLeagueYear::BeginTrainingCamp, true},
     {kPhaseBeforeExpansionDraft, 1, &CLeagueYear::BeginExpansionDraft, true},
     {kPhaseBeforeExpansionDraft, 2, &CLeagueYear::SetProtectionList, true},
     {kPhaseBeforeAmateurDraft, 1, &CLeagueYear::AmateurDraftStage, true},
     {kPhaseStaffHiring, 1, &CLeagueYear::StaffHiring, true},
-    {kPhaseStaffHiring, 2, &CLeagueYear::MakeStadiumProposal, false},
+    {kPhaseStaffHiring, 2, &CLeagueYear::MakeStadiumProposal, true},
     {kPhaseStaffHiring, 3, &CLeagueYear::ChooseNewTeam, false},
 };
 
@@ -49,11 +49,6 @@ CLeagueYear::CLeagueYear(LeagueBlocks& blocks, CLeagueLogic& logic, LeagueYearHo
 
 bool CLeagueYear::Available(const LeagueBlocks& blocks, int button) {
     const StageAction* a = Find(blocks, button);
-    return a != nullptr && a->built;
-}
-
-bool CLeagueYear::Built(int phase, int button) {
-    const StageAction* a = Find(phase, button);
     return a != nullptr && a->built;
 }
 

@@ -29,8 +29,6 @@ public:
     // Whether stage button n (1-3) has an action in the league's phase that this program
     // carries out.
     static bool Available(const LeagueBlocks& blocks, int button);
-    // Whether stage button n (1-3) of a phase has an action this program carries out.
-    static bool Built(int phase, int button);
     // Carries out button n's action in the league's phase (nothing when it has none). The
     // rules object is bound to the blocks first, as the blocks may have been rebuilt.
     void Press(int button);

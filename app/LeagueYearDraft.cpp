@@ -4,6 +4,10 @@
 
 #include <cstring>
 
+#include "app/PlayerReportScreens.h"
+#include "app/RosterScreens.h"
+#include "app/TradeScreen.h"
+#include "franchise/CountyVote.h"
 #include "personnel/AmateurDraftDlg.h"
 #include "personnel/DraftClassFile.h"
 #include "personnel/DraftStage.h"
@@ -34,9 +38,19 @@ void CLeagueYear::AmateurDraftStage() {
             static_cast<size_t>(t) < m_blocks.teams.size() ? m_blocks.teams[static_cast<size_t>(t)].City() : 0;
     }
     for (int t = 0; t < 32; ++t)
-        CopyToSlot(dlg.m_szTeamPlace[t], sizeof dlg.m_szTeamPlace[t], DraftTeamPlace(m_blocks, dlg.m_anTeamCity, t).c_str());
+        CopyToSlot(dlg.m_szTeamPlace[t], sizeof dlg.m_szTeamPlace[t],
+                   DraftTeamPlace(m_blocks, dlg.m_anTeamCity, t).c_str());
     dlg.m_nRosterSortColumn = m_host.rosterSortColumn;
     dlg.m_nRosterView = m_host.rosterView;
+    dlg.m_openPlayerReport = [this](CAmateurDraftDlg&, const std::vector<int>& players, int row) {
+        OpenPlayerReport(m_blocks, players, row);
+    };
+    dlg.m_openTeamRoster = [this](CAmateurDraftDlg& draft) {
+        OpenRoster(m_blocks, draft.m_nRosterView, draft.m_nRosterSortColumn);
+    };
+    dlg.m_openTrade = [this](CAmateurDraftDlg&) {
+        return OpenTradeScreen(m_blocks, m_blocks.colours.get(), TradeScreenOpening{}).tradeMade;
+    };
     dlg.DoModal();
     m_host.rosterSortColumn = dlg.m_nRosterSortColumn;
     m_host.rosterView = dlg.m_nRosterView;
@@ -44,6 +58,7 @@ void CLeagueYear::AmateurDraftStage() {
     if (dlg.m_bDraftCompleted && state.Phase() == kPhaseAmateurDraft) {
         Wait(true);
         FinishAmateurDraft(m_blocks, m_logic);
+        HoldStadiumVotes(m_logic);
         Wait(false);
     }
     Refresh();

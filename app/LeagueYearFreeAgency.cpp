@@ -7,6 +7,10 @@
 #include <cstring>
 
 #include "ai/ComputerManager.h"
+#include "ai/ComputerTrades.h"
+#include "app/PlayerReportScreens.h"
+#include "app/RosterScreens.h"
+#include "franchise/StadiumPlans.h"
 #include "personnel/DraftClass.h"
 #include "personnel/FreeAgencyWeek.h"
 #include "personnel/FreeAgentOffersDlg.h"
@@ -35,8 +39,8 @@ void CLeagueYear::BeginFreeAgency() {
         player.SetFutureOverall(m_logic.OverallRating(p, 1));
         player.SetHidden(2, m_logic.ExperienceScaledValue(p));
     }
-    // Computer trades fill in here: five trade rounds, then five trade offers to the user.
-    // Stadium plans fill in here: the computer clubs plan their stadiums.
+    CComputerTrades(m_logic).RunTradeRounds(5, 5);
+    PlanComputerStadiums(m_logic);
     manager.AiFranchiseDesignations();
     BuildOfferSheets(m_blocks);
     Wait(false);
@@ -56,6 +60,19 @@ void CLeagueYear::ContinueFreeAgency() {
     }
     dlg.m_nRosterView = m_host.rosterView;
     dlg.m_nRosterSort = m_host.rosterSortColumn;
+    // A released player joins the free agents, so a changed roster refills the list too.
+    dlg.m_openPlayerReport = [this](const std::vector<int>& players, int position) {
+        const PlayerReportOutcome outcome = OpenPlayerReport(m_blocks, players, position);
+        return outcome.freeAgencyOffer || outcome.rosterChanged;
+    };
+    dlg.m_openRosters = [this](int& view, int& sort) {
+        const RosterOutcome outcome = OpenRoster(m_blocks, view, sort);
+        return outcome.freeAgencyOffer || outcome.rosterChanged;
+    };
+    dlg.m_openRecommendations = [this] {
+        const PlayerReportOutcome outcome = OpenScoutingRecommendations(m_blocks, 0);
+        return outcome.freeAgencyOffer || outcome.rosterChanged;
+    };
     dlg.DoModal();
     m_host.rosterView = dlg.m_nRosterView;
     m_host.rosterSortColumn = dlg.m_nRosterSort;

@@ -1,16 +1,32 @@
 #include "app/RosterCommandsDlg.h"
 
 #include <cstring>
+#include <memory>
 
+#include "app/RosterScreens.h"
+#include "app/TradeScreen.h"
 #include "league/TextSlot.h"
 #include "personnel/DraftInfoDlg.h"
 #include "personnel/DraftStage.h"
 #include "personnel/StaffListDlg.h"
 #include "personnel/TransactionReportDlg.h"
 #include "platform/DataExchange.h"
+#include "teamplan/DefensiveTendenciesDlg.h"
+#include "teamplan/DepthChartBackfieldDlg.h"
+#include "teamplan/DepthChartDefensiveFrontDlg.h"
+#include "teamplan/DepthChartLineSpecialTeamsDlg.h"
+#include "teamplan/DepthChartSecondaryDlg.h"
+#include "teamplan/FormationUseDlg.h"
+#include "teamplan/MiscTendenciesDlg.h"
+#include "teamplan/OffensiveTendenciesDlg.h"
+#include "teamplan/PersonnelIFormationsDlg.h"
+#include "teamplan/PersonnelMiscFormationsDlg.h"
+#include "teamplan/PersonnelProFormationsDlg.h"
+#include "teamplan/PersonnelSingleBackFormationsDlg.h"
+#include "teamplan/PersonnelStrongFormationsDlg.h"
+#include "teamplan/PersonnelWeakFormationsDlg.h"
 
 namespace {
-constexpr int IDC_LIST = 1011;
 constexpr int kGold = 111, kLightBlue = 115;
 
 const DialogTemplate kRosterCommands = {
@@ -19,7 +35,7 @@ const DialogTemplate kRosterCommands = {
     {0, 0, 130, 190},
     {"Arial", 8},
     {
-        {IDC_LIST,
+        {CRosterCommandsDlg::IDC_LIST,
          Ctl::ReportList,
          {0, 0, 130, 190},
          "",
@@ -29,54 +45,53 @@ const DialogTemplate kRosterCommands = {
     WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
 // The commands in row order. Until a screen lands its commands have no opener (drawn greyed):
-// the roster, strength, cohesion and age screens, trades, the depth charts,
-// the formation personnel and the game plans.
+// the cohesion and age screens.
 const CommandEntry<CRosterCommandsDlg> kCommandTable[CRosterCommandsDlg::kCommands] = {
-    {"View Rosters", kGold, nullptr},
+    {"View Rosters", kGold, &CRosterCommandsDlg::OpenRosterScreen},
     {"View Staff", kGold, &CRosterCommandsDlg::OpenPersonnelScreen},
-    {"View Roster Strengths", kGold, nullptr},
+    {"View Roster Strengths", kGold, &CRosterCommandsDlg::OpenRosterScreen},
     {"View Team Cohesion", kGold, nullptr},
     {"View Average Age", kGold, nullptr},
-    {"Execute Trades", kGold, nullptr},
+    {"Execute Trades", kGold, &CRosterCommandsDlg::OpenTrades},
     {"View Transaction Log", kGold, &CRosterCommandsDlg::OpenPersonnelScreen},
     {"View Draft Order", kGold, &CRosterCommandsDlg::OpenDraftOrder},
-    {"Depth Chart - Backfield", kLightBlue, nullptr},
-    {"Depth Chart - Offensive Line", kLightBlue, nullptr},
-    {"Depth Chart - Defensive Front", kLightBlue, nullptr},
-    {"Depth Chart - Secondary", kLightBlue, nullptr},
-    {"Personnel - I Formations", kLightBlue, nullptr},
-    {"Personnel - Pro Formations", kLightBlue, nullptr},
-    {"Personnel - Weak Formations", kLightBlue, nullptr},
-    {"Personnel - Strong Formations", kLightBlue, nullptr},
-    {"Personnel - Single-Back Formations", kLightBlue, nullptr},
-    {"Personnel - Miscellaneous Formations", kLightBlue, nullptr},
-    {"Offensive Game Plan - Normal Situations", kLightBlue, nullptr},
-    {"Offensive Game Plan - With Lead", kLightBlue, nullptr},
-    {"Offensive Game Plan - Fourth Quarter Lead", kLightBlue, nullptr},
-    {"Offensive Game Plan - Normal Fourth Quarter", kLightBlue, nullptr},
-    {"Offensive Game Plan - With Deficit", kLightBlue, nullptr},
-    {"Offensive Game Plan - With Large Deficit", kLightBlue, nullptr},
-    {"Offensive Game Plan - Fourth Quarter Deficit", kLightBlue, nullptr},
-    {"Offensive Game Plan - Opponent's Red Zone", kLightBlue, nullptr},
-    {"Offensive Game Plan - Inside Opponent's 3", kLightBlue, nullptr},
-    {"Offensive Game Plan - Inside Own 6", kLightBlue, nullptr},
-    {"Formation Use - Extreme Passing Situations", kLightBlue, nullptr},
-    {"Formation Use - Passing Situations", kLightBlue, nullptr},
-    {"Formation Use - Slight Passing Situations", kLightBlue, nullptr},
-    {"Formation Use - Slight Running Situations", kLightBlue, nullptr},
-    {"Formation Use - Running Situations", kLightBlue, nullptr},
-    {"Formation Use - Extreme Running Situations", kLightBlue, nullptr},
-    {"Game Plan - Miscellaneous Settings", kLightBlue, nullptr},
-    {"Defensive Game Plan - Normal Situations", kLightBlue, nullptr},
-    {"Defensive Game Plan - With Lead", kLightBlue, nullptr},
-    {"Defensive Game Plan - Fourth Quarter Lead", kLightBlue, nullptr},
-    {"Defensive Game Plan - Normal Fourth Quarter", kLightBlue, nullptr},
-    {"Defensive Game Plan - With Deficit", kLightBlue, nullptr},
-    {"Defensive Game Plan - With Large Deficit", kLightBlue, nullptr},
-    {"Defensive Game Plan - Fourth Quarter Deficit", kLightBlue, nullptr},
-    {"Defensive Game Plan - Own Red Zone", kLightBlue, nullptr},
-    {"Defensive Game Plan - Inside Own 3", kLightBlue, nullptr},
-    {"Defensive Game Plan - Inside Opponent's 6", kLightBlue, nullptr},
+    {"Depth Chart - Backfield", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Depth Chart - Offensive Line", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Depth Chart - Defensive Front", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Depth Chart - Secondary", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Personnel - I Formations", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Personnel - Pro Formations", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Personnel - Weak Formations", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Personnel - Strong Formations", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Personnel - Single-Back Formations", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Personnel - Miscellaneous Formations", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Offensive Game Plan - Normal Situations", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Offensive Game Plan - With Lead", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Offensive Game Plan - Fourth Quarter Lead", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Offensive Game Plan - Normal Fourth Quarter", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Offensive Game Plan - With Deficit", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Offensive Game Plan - With Large Deficit", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Offensive Game Plan - Fourth Quarter Deficit", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Offensive Game Plan - Opponent's Red Zone", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Offensive Game Plan - Inside Opponent's 3", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Offensive Game Plan - Inside Own 6", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Formation Use - Extreme Passing Situations", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Formation Use - Passing Situations", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Formation Use - Slight Passing Situations", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Formation Use - Slight Running Situations", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Formation Use - Running Situations", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Formation Use - Extreme Running Situations", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Game Plan - Miscellaneous Settings", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Defensive Game Plan - Normal Situations", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Defensive Game Plan - With Lead", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Defensive Game Plan - Fourth Quarter Lead", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Defensive Game Plan - Normal Fourth Quarter", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Defensive Game Plan - With Deficit", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Defensive Game Plan - With Large Deficit", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Defensive Game Plan - Fourth Quarter Deficit", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Defensive Game Plan - Own Red Zone", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Defensive Game Plan - Inside Own 3", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
+    {"Defensive Game Plan - Inside Opponent's 6", kLightBlue, &CRosterCommandsDlg::OpenTeamPlanScreen},
 };
 
 struct GroupMinimum {
@@ -101,6 +116,40 @@ const GroupMinimum kMinimums[17] = {{"", 0, 0},
                                     {"outside linebackers", 3, 3},
                                     {"cornerbacks", 4, 4},
                                     {"safeties", 3, 3}};
+
+// The depth-chart, personnel and game-plan screen of commands 8-44, with its situation or band.
+std::unique_ptr<CTeamPlanScreen> TeamPlanScreen(int command) {
+    switch (command) {
+    case 8: return std::make_unique<CDepthChartBackfieldDlg>();
+    case 9: return std::make_unique<CDepthChartLineSpecialTeamsDlg>();
+    case 10: return std::make_unique<CDepthChartDefensiveFrontDlg>();
+    case 11: return std::make_unique<CDepthChartSecondaryDlg>();
+    case 12: return std::make_unique<CPersonnelIFormationsDlg>();
+    case 13: return std::make_unique<CPersonnelProFormationsDlg>();
+    case 14: return std::make_unique<CPersonnelWeakFormationsDlg>();
+    case 15: return std::make_unique<CPersonnelStrongFormationsDlg>();
+    case 16: return std::make_unique<CPersonnelSingleBackFormationsDlg>();
+    case 17: return std::make_unique<CPersonnelMiscFormationsDlg>();
+    case 34: return std::make_unique<CMiscTendenciesDlg>();
+    default: break;
+    }
+    if (command >= 18 && command <= 27) {
+        auto screen = std::make_unique<COffensiveTendenciesDlg>();
+        screen->m_nSituation = command - 18;
+        return screen;
+    }
+    if (command >= 28 && command <= 33) {
+        auto screen = std::make_unique<CFormationUseDlg>();
+        screen->m_nBand = command - 28;
+        return screen;
+    }
+    if (command >= 35 && command <= 44) {
+        auto screen = std::make_unique<CDefensiveTendenciesDlg>();
+        screen->m_nSituation = command - 35;
+        return screen;
+    }
+    return nullptr;
+}
 }  // namespace
 
 CRosterCommandsDlg::CRosterCommandsDlg() : CCommandWindow(kRosterCommands) {}
@@ -230,6 +279,12 @@ void CRosterCommandsDlg::OpenPersonnelScreen(int command) {
     }
 }
 
+// View Rosters, in the view and sort column it had last, and View Roster Strengths.
+void CRosterCommandsDlg::OpenRosterScreen(int command) {
+    if (command == 0) OpenRoster(*m_pBlocks, m_nRosterView, m_nRosterSortColumn);
+    else OpenRosterStrength(*m_pBlocks);
+}
+
 // View Draft Order: the draft information with the window's team cities and the draft's place
 // names.
 void CRosterCommandsDlg::OpenDraftOrder(int) {
@@ -241,6 +296,18 @@ void CRosterCommandsDlg::OpenDraftOrder(int) {
         CopyToSlot(order.m_szTeamPlace[t], sizeof order.m_szTeamPlace[t],
                    DraftTeamPlace(*m_pBlocks, m_nTeamCities, t).c_str());
     order.DoModal();
+}
+
+// Execute Trades: the trade screen with nothing in the trade, against the first other team.
+void CRosterCommandsDlg::OpenTrades(int) { OpenTradeScreen(*m_pBlocks, m_pColors, TradeScreenOpening{}); }
+
+// The depth-chart, personnel and game-plan screens of the user's team.
+void CRosterCommandsDlg::OpenTeamPlanScreen(int command) {
+    if (std::unique_ptr<CTeamPlanScreen> screen = TeamPlanScreen(command)) {
+        screen->m_pBlocks = m_pBlocks;
+        screen->m_pColors = m_pColors;
+        screen->DoModal();
+    }
 }
 
 void CRosterCommandsDlg::ApplyColors() { ApplyColorsToCommandList(m_list); }

@@ -10,6 +10,7 @@
 class CRosterCommandsDlg : public CCommandWindow {
 public:
     enum { IDD = 157 };
+    enum { IDC_LIST = 1011 };  // the list of commands
     static constexpr int kCommands = 45;
 
     CRosterCommandsDlg();
@@ -27,9 +28,14 @@ public:
     // cannot.
     CommandRefusal Refusal(int command) const;
     // The openers of the commands whose screens have landed (their rows in kCommandTable):
-    // View Staff (scouts first) and View Transaction Log; View Draft Order.
+    // View Staff (scouts first) and View Transaction Log; View Draft Order; Execute Trades; the
+    // depth charts, formation personnel and game plans of the user's team (commands 8-44).
     void OpenPersonnelScreen(int command);
     void OpenDraftOrder(int command);
+    void OpenTrades(int command);
+    void OpenTeamPlanScreen(int command);
+    // View Rosters and View Roster Strengths.
+    void OpenRosterScreen(int command);
 
     // Rules, callable without a window.
     static const char* CommandText(int command);

@@ -3,6 +3,11 @@
 #include <cstring>
 
 #include "app/EmailDlg.h"
+#include "app/PlayerReportScreens.h"
+#include "app/RosterScreens.h"
+#include "history/StandingsDlg.h"
+#include "history/TeamScheduleDlg.h"
+#include "history/TeamSummaryDlg.h"
 #include "platform/DataExchange.h"
 #include "season/Standings.h"
 #include "season/WeekScoreboardDlg.h"
@@ -25,16 +30,15 @@ const DialogTemplate kSimulation = {
     WS_CHILD | WS_CAPTION | WS_SYSMENU,
     WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
-// The commands in row order. The team summary, scouting report, standings, schedule and
-// power-ratings screens have not landed: their commands have no opener (drawn greyed).
+// The commands in row order.
 const CommandEntry<CSimulationDlg> kCommandTable[CSimulationDlg::kCommands] = {
     {"Simulate Games", kLightBlue, &CSimulationDlg::OpenScoreboard},
-    {"View Team Summary", kLightBlue, nullptr},
-    {"View Scouting Report", kLightBlue, nullptr},
-    {"View Full Standings", kLightBlue, nullptr},
-    {"View Exhibition Standings", kLightBlue, nullptr},
-    {"View Schedules", kLightBlue, nullptr},
-    {"View Power Ratings", kLightBlue, nullptr},
+    {"View Team Summary", kLightBlue, &CSimulationDlg::OpenTeamSummary},
+    {"View Scouting Report", kLightBlue, &CSimulationDlg::OpenScoutingScreen},
+    {"View Full Standings", kLightBlue, &CSimulationDlg::OpenStandings},
+    {"View Exhibition Standings", kLightBlue, &CSimulationDlg::OpenStandings},
+    {"View Schedules", kLightBlue, &CSimulationDlg::OpenSchedules},
+    {"View Power Ratings", kLightBlue, &CSimulationDlg::OpenScoutingScreen},
 };
 }  // namespace
 
@@ -231,10 +235,18 @@ void CSimulationDlg::OpenScoreboard(int) {
     board.m_refreshSimulation = [this] {
         if (m_bCreated) FillLists();
     };
+    board.m_openPreview = [this](int first, int second, int site, int spread) {
+        OpenGamePreview(*m_pBlocks, first, second, site, spread);
+    };
     board.DoModal();
     settings.SetShowGamesMode(board.m_nWatch);
     m_nGameSpeed = board.m_nGameSpeed;
     AfterScoreboardVisit(stageBefore, nextLog, nextBox, board.m_bSeasonComplete);
+}
+
+void CSimulationDlg::OpenScoutingScreen(int command) {
+    if (command == 2) OpenScoutingReport(*m_pBlocks);
+    else OpenPowerRatings(*m_pBlocks);
 }
 
 void CSimulationDlg::FillStandings() {
@@ -284,4 +296,37 @@ void CSimulationDlg::ApplyColors() {
     FinishFill(m_lstLastStage);
     FinishFill(m_lstThisStage);
     FinishFill(m_lstCommands);
+}
+
+void CSimulationDlg::FillScreenInputs(HistoryScreenInputs& screen) {
+    screen.FillInputs(*m_pBlocks, m_pColors, m_szTeamNames, m_nTeamCities);
+    LeagueBlocks* blocks = m_pBlocks;
+    screen.m_openPlayerReport = [blocks](const std::vector<int>& players, int position) {
+        OpenPlayerReport(*blocks, players, position);
+    };
+}
+
+void CSimulationDlg::OpenTeamSummary(int) {
+    if (!m_pBlocks || !m_pBlocks->LeagueLoaded()) return;
+    CTeamSummaryDlg summary;
+    FillScreenInputs(summary);
+    summary.m_nSelectedTeam = m_pBlocks->state->UserTeam();
+    summary.DoModal();
+}
+
+void CSimulationDlg::OpenStandings(int command) {
+    if (!m_pBlocks || !m_pBlocks->LeagueLoaded()) return;
+    CStandingsDlg standings;
+    FillScreenInputs(standings);
+    standings.m_nRegularSeason = command == kFullStandings ? 1 : 0;
+    standings.DoModal();
+}
+
+void CSimulationDlg::OpenSchedules(int) {
+    if (!m_pBlocks || !m_pBlocks->LeagueLoaded()) return;
+    CTeamScheduleDlg schedule;
+    FillScreenInputs(schedule);
+    schedule.m_nTeam = m_pBlocks->state->UserTeam();
+    schedule.m_nSeasonPart = kScheduleRegularSeason;
+    schedule.DoModal();
 }

@@ -4,6 +4,7 @@
 // (Simulate Games) or show the season's screens.
 #include <string>
 #include "app/CommandWindow.h"
+#include "history/HistoryScreen.h"
 
 class CEmailDlg;
 
@@ -12,6 +13,7 @@ public:
     enum { IDD = 208 };
     enum { IDC_STANDINGS = 1011, IDC_LAST_STAGE = 1012, IDC_THIS_STAGE = 1220, IDC_COMMANDS = 1224 };
     static constexpr int kCommands = 7;
+    static constexpr int kFullStandings = 3;  // the command of the regular-season standings
 
     CSimulationDlg();
 
@@ -27,6 +29,13 @@ public:
     CommandRefusal Refusal(int command) const;
     // "Simulate Games": the week scoreboard, and what follows every visit of it.
     void OpenScoreboard(int command);
+    // The season's screens: the team summary, the standings (full or exhibition, by the
+    // command) and the user's team's schedule.
+    void OpenTeamSummary(int command);
+    void OpenStandings(int command);
+    void OpenSchedules(int command);
+    // View Scouting Report and View Power Ratings.
+    void OpenScoutingScreen(int command);
     // What follows every visit of the week scoreboard, played or not: the general-manager file
     // when new game-log or box-score numbers were handed out, the phase when the stage moved,
     // then the inbox emptied, the weekly staff reports posted and the e-mail window refilled.
@@ -61,4 +70,6 @@ private:
     // The user's division, place by place, from the standings rules.
     void FillStandings();
     void SetHeader(CMarrList& list, const std::string& text);
+    // The league, the colours, the team names and the player report's opener.
+    void FillScreenInputs(HistoryScreenInputs& screen);
 };

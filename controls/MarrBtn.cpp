@@ -57,15 +57,15 @@ void CMarrBtn::DrawItem(LPDRAWITEMSTRUCT dis) {
     DrawBevel(dc, rect, m_nBevel);
     DrawContent(dc, rect, text, m_crText);
 
-    const bool pressed = m_nMode == 2 || (state & ODS_SELECTED);
+    const bool pressed = m_nMode == kModeLatched || (state & ODS_SELECTED);
     if (state & ODS_FOCUS) {
-        if (m_nMode == 0) dc->DrawFocusRect(&focus);
+        if (m_nMode == kModeNormal) dc->DrawFocusRect(&focus);
         if (pressed) {
             // The pressed look paints over the first focus frame, so it is drawn once more.
             FillFace(dc, rect, m_crFace);
             DrawBevel(dc, rect, -1);
             DrawContent(dc, rect, text, m_crText);
-            if (m_nMode == 0) dc->DrawFocusRect(&focus);
+            if (m_nMode == kModeNormal) dc->DrawFocusRect(&focus);
         }
     } else {
         if (state & ODS_DISABLED) DrawContent(dc, rect, text, m_crDisabled);
@@ -119,7 +119,8 @@ void CMarrBtn::DrawContent(CDC* dc, CRect rect, const char* text, COLORREF color
 
     // A lamp: a rim in the given colour around the lamp colour; no caption.
     COLORREF lamp = RGB(0, 0, 0);
-    if (m_nStyle >= 1 && m_nStyle <= 4) lamp = m_nMode == 1 ? kLampLit[m_nStyle - 1] : kLampDark[m_nStyle - 1];
+    if (m_nStyle >= 1 && m_nStyle <= 4)
+        lamp = m_nMode == kModeUnlatched ? kLampLit[m_nStyle - 1] : kLampDark[m_nStyle - 1];
     rect.DeflateRect(4, 4);
     FilledEllipse(dc, rect, color);
     rect.DeflateRect(2, 2);

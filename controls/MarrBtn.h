@@ -14,8 +14,15 @@ public:
     // 0 caption button; 1-4 lamp button (lamp colour by style); other positive values a lamp
     // with a black lamp; 99 round light.
     int m_nStyle = 0;
-    // 0 normal (focus rectangle); 1 no focus rectangle, lamp lit; 2 latched (drawn pressed).
-    int m_nMode = 0;
+    // How the button shows its state (m_nMode).
+    enum Mode {
+        kModeNormal = 0,  // a push button with its focus rectangle
+        kModeUnlatched = 1,  // an option not chosen: no focus rectangle; a lamp button's lamp lit
+        kModeLatched = 2,  // the chosen option of a row: drawn held down
+    };
+    int m_nMode = kModeNormal;
+    // A member of a row of options: latched when chosen, else shown unlatched.
+    void SetLatched(bool chosen) { m_nMode = chosen ? kModeLatched : kModeUnlatched; }
     // Base colour of the round light (style 99); black until the screen sets it.
     int m_nLightRed = 0;
     int m_nLightGreen = 0;

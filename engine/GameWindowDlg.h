@@ -1,8 +1,8 @@
 #pragma once
 // The game window: holds the whole state of one game. The engine's routines are its member
 // functions, one rule family per source file (GameFlow.cpp, Clock.cpp, RunPlays.cpp, ...).
-// The window's screen side (timer, paint, buttons) lives in the game-day library and reaches
-// the engine's stops through CGameWindowHooks.
+// The window's screen side (timer, paint, buttons: CWatchedGameDlg) lives in the game-day
+// library and reaches the engine's stops through CGameWindowHooks; a quick game never has one.
 #include <cstdio>
 
 #include "engine/GameState.h"
@@ -142,9 +142,17 @@ public:
     int m_userCallsPlays = 0, m_userTeamIsSide0 = 0, m_userTeamIsSide1 = 0;
     int m_waitingForCall = 0, m_userCallPending = 0, m_userTryPending = 0;
     int m_userCallThisPlay = 0, m_userCalledOffense = 0, m_userCalledDefense = 0;
-    int m_userBallCarrier = 1;
-    int m_lastUserSkillPlayers[6] = {-1, -1, -1, -1, -1, -1};
-    int m_userKickType = 0, m_userReturnType = 0;
+    int m_callRunner = 1;  // the user's ball carrier: offensive lineup slot 0-5
+    int m_userKickType = 0, m_userReturnType = 0;  // 0 deep kick / normal return, 1 onside
+    // The user's last own calls, offered again by the next screen: zero at kickoff, so the first
+    // offence opens on the I-formation, a run, strength left, huddle; the first defence on
+    // regular personnel, run emphasis, no blitz, loose man-to-man.
+    int m_lastUserFormation = 0, m_lastUserPassCall = 0, m_lastUserPlayType = 0;
+    int m_lastUserHurryUp = 0, m_lastUserStrength = 0;
+    int m_lastUserSkillPlayers[6] = {-1, -1, -1, -1, -1, -1};  // offensive lineup slots 0-5
+    int m_lastUserBlitzCount = 0, m_lastUserPersonnel = 0, m_lastUserCoverage = 0;
+    int m_lastUserDoubleTeam = 0, m_lastUserDoubleTeamSlot = 0;
+    int m_lastUserRunAggressive = 0, m_lastUserPassAggressive = 0, m_lastUserEmphasis = 0;
 
     // ---- Rating modifiers ----
     int m_unitChemistry[2][6] = {};

@@ -157,7 +157,7 @@ void CGameWindowDlg::ResolveRun() {
 
     // Step 5: how much the defence keys on the carrier.
     m_keyLevel = 0;
-    if (m_userCalledOffense == 1 && !kneel) rr.carrier = Clamp(m_userBallCarrier, 0, 5);
+    if (m_userCalledOffense == 1 && !kneel) rr.carrier = Clamp(m_callRunner, 0, 5);
     int carrierEntry = m_offenseLineup[rr.carrier];
     int carries = ValidEntry(carrierEntry) ? m_roster[carrierEntry][kRushAttempts] : 0;
     if (m_userCalledOffense == 1 && !kneel) {

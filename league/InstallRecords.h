@@ -22,9 +22,13 @@ struct StateRecord : WordRecord<17> {
     QRV_WORD(Word1, 1)
     QRV_TABLE(TownRange, 2, 2)  // range k (0-2): field 0 first town id, 1 number of towns
     QRV_WORD(CumulativeShare, 8)  // thousandths
-    QRV_WORDS(RefLatitude, 9)  // two
-    QRV_WORDS(RefLongitude, 11)  // two
-    QRV_WORDS(PicturePosition, 13)  // four, matching words 9-12
+    QRV_WORDS(RefLatitude, 9)  // two: north, south (hundredths of a degree)
+    QRV_WORDS(RefLongitude, 11)  // two: west, east (hundredths of a degree west)
+    QRV_WORDS(PicturePosition, 13)  // four: the picture rows and columns of words 9-12
+    QRV_WORD(NorthRow, 13)  // the picture row the north latitude is drawn on
+    QRV_WORD(SouthRow, 14)
+    QRV_WORD(EastColumn, 15)  // the picture column the east longitude is drawn on
+    QRV_WORD(WestColumn, 16)
 };
 
 struct CityRecord : WordRecord<23> {
@@ -53,9 +57,14 @@ struct HomeTownEntry : WordRecord<2> {
 struct PlayCall : WordRecord<11> {
     QRV_WORD(Formation, 0)  // 0-17; a right-strength run is keyed formation + 18
     QRV_WORD(IsPass, 1)
-    QRV_WORD(PlayType, 2)
-    QRV_WORD(Carrier, 3)
-    QRV_WORDS(Detail, 4)  // words 4-9
+    QRV_WORD(PlayType, 2)  // run: hole 0-7 from the left end; pass: depth class 0-7
+    QRV_WORD(Carrier, 3)  // lineup slot 0-5 of the ball carrier or the primary receiver
+    QRV_WORD(PrimaryRoute, 4)  // 1 curl, 2 cross, 3 out, 4 slant, 5 fly, 6 screen right, 7 left
+    QRV_WORD(SecondaryPassType, 5)
+    QRV_WORD(SecondaryReceiver, 6)  // lineup slot, 0 none
+    QRV_WORD(SecondaryRoute, 7)  // 0 no secondary receiver
+    QRV_WORD(Finesse, 8)  // a run: draw, trap, counter or reverse
+    QRV_WORD(Shotgun, 9)
     QRV_WORD(Word10, 10)
 };
 

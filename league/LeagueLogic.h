@@ -169,6 +169,9 @@ public:
     int FindUnitLeader(int team, int group) const;
     int PlayerCompatibility(int a, int b) const;
     int DraftPickPoints(int team, int pickOut, int pickIn) const;
+    // A pick's points by round (1-7) and place in the draft order (1-32): its rookie's expected
+    // cap cost in minimum-salary units.
+    static int PickPointsAt(int round, int slot);
     // ---- end rules: unit leaders ----
 
     // ---- Rules: salary-cap room and minimum salaries (league/CapRoom.cpp) ----

@@ -28,6 +28,9 @@ enum RunTendencyBand {
     kBandExtremeRunning,
 };
 
+// The first season totals of a team (TeamRecord::SeasonTotal, OpponentTotal).
+enum TeamTotal { kTotalRushes, kTotalRushingYards, kTotalPasses, kTotalCompletions, kTotalPassingYards };
+
 struct TeamRecord : WordRecord<1297> {
     static constexpr int kTeams = 32;
     static constexpr int kDepthSlots = 63;
@@ -48,7 +51,7 @@ struct TeamRecord : WordRecord<1297> {
     QRV_TABLE(FormationPersonnel, 940, 5)
     QRV_WORDS(PlayingTime, 1030)
     QRV_WORD(GamesPlayed, 1053)
-    QRV_WORDS(SeasonTotal, 1054)  // 13 totals: rushes .. penalty yards
+    QRV_WORDS(SeasonTotal, 1054)  // 13 totals: rushes .. penalty yards (TeamTotal)
     QRV_WORDS(OpponentTotal, 1067)
     QRV_WORD(ScoringTotal, 1063)
     QRV_WORD(Points, 1064)
@@ -74,6 +77,13 @@ struct TeamRecord : WordRecord<1297> {
     QRV_WORDS(HeadToHeadTies, 1162)
     QRV_WORD(PowerRating, 1194)
     QRV_WORDS(Tendency, 1195)  // 30 run and pass tendency figures
+    // The same 30 words by meaning: rushing to the left, middle and right (attempts, yards) and
+    // passing short, medium and long (attempts, completions, yards), the team's own and then
+    // its opponents' against it, this regular season.
+    QRV_TABLE(RushingByDirection, 1195, 2)
+    QRV_TABLE(PassingByRange, 1201, 3)
+    QRV_TABLE(OpponentRushingByDirection, 1210, 2)
+    QRV_TABLE(OpponentPassingByRange, 1216, 3)
     QRV_WORDS(PreferenceValue, 1231)
     QRV_WORD(StadiumType, 1235)  // 0 grass, 1 turf, 2 dome, 3 retractable
     QRV_WORD(StadiumOpened, 1236)
@@ -108,6 +118,9 @@ struct TeamRecord : WordRecord<1297> {
     QRV_WORD(OpponentSackYardsLost, 1278)
     QRV_WORDS(Cohesion, 1282)  // passing, offensive line, defensive front, secondary
     QRV_WORDS(CampMinutes, 1286)  // film, running, passing, defense, special teams, drills, team
+    static constexpr int kCampSections = 7;
+    // The camp day every club starts with, minutes in the order of CampMinutes (990 in all).
+    static constexpr int kDefaultCampMinutes[kCampSections] = {150, 140, 190, 180, 60, 110, 160};
     QRV_WORDS(QbStylePreference, 1293)
 
     // Stadium, tickets and finance: the block of 50 words the ticket screen edits.

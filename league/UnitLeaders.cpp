@@ -18,21 +18,6 @@ constexpr SignRow kSigns[13] = {
     {10, 11, 2}, {1, 3, 12}, {5, 6, 4},  {7, 11, 5}, {7, 10, 1}, {2, 4, 8},
 };
 
-int PickPoints(int round, int n) {
-    switch (round) {
-    case 0:
-        if (n <= 3) return 14;
-        if (n <= 5) return 10;
-        if (n <= 9) return 8;
-        if (n <= 14) return 7;
-        if (n <= 19) return 6;
-        return 5;
-    case 1: return n <= 15 ? 4 : 3;
-    case 2: return 2;
-    default: return 1;
-    }
-}
-
 }  // namespace
 
 int CLeagueLogic::SharedUnit(int groupA, int groupB) const {
@@ -78,6 +63,21 @@ int CLeagueLogic::PlayerCompatibility(int a, int b) const {
     return magnitude * r;
 }
 
+int CLeagueLogic::PickPointsAt(int round, int n) {
+    switch (round) {
+    case 1:
+        if (n <= 3) return 14;
+        if (n <= 5) return 10;
+        if (n <= 9) return 8;
+        if (n <= 14) return 7;
+        if (n <= 19) return 6;
+        return 5;
+    case 2: return n <= 15 ? 4 : 3;
+    case 3: return 2;
+    default: return 1;
+    }
+}
+
 int CLeagueLogic::DraftPickPoints(int team, int pickOut, int pickIn) const {
     int teams = m_pLeagueState->TeamCount();
     if (teams > 32) teams = 32;
@@ -89,7 +89,7 @@ int CLeagueLogic::DraftPickPoints(int team, int pickOut, int pickIn) const {
             const int owner = issuedTo >= 0 && issuedTo < 32 ? m_pLeagueState->PickOwner(0, r, issuedTo) : -1;
             bool counts = owner == team || (pickIn >= 0 && pickIn == code);
             if (pickOut >= 0 && pickOut == code) counts = false;
-            if (counts) points += PickPoints(r, p + 1);
+            if (counts) points += PickPointsAt(r + 1, p + 1);
         }
     }
     return points;

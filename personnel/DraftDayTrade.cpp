@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "ai/ComputerManager.h"
-#include "ai/TransactionLog.h"
+#include "ai/ComputerTrades.h"
 
 namespace {
 
@@ -102,28 +102,9 @@ int TradePickForVeteran(CLeagueLogic& logic, int round, int slot, int team, int 
         return kNone;
     if (RoomAfter(logic, team, prospect, veteran) < 0 || RoomAfter(logic, partner, veteran, prospect) < 0) return kNone;
 
-    // The veteran joins the team; his old team is charged his bonus shares.
-    PlayerRecord& p = logic.m_pPlayers[veteran];
-    p.SetUniformNumber(logic.PickUniformNumber(p.PositionGroup(), team));
-    p.SetTeam(team);
-    state.SetDeadMoney(partner, 0, state.DeadMoney(partner, 0) + p.Bonus(0));
-    if (logic.m_pSeasonHistories) {
-        SeasonHistoryRecord& season = logic.m_pSeasonHistories[0];
-        season.SetBonusCharged(partner, season.BonusCharged(partner) + p.Bonus(0));
-    }
-    if (p.ContractYears() > 1) state.SetDeadMoney(partner, 1, state.DeadMoney(partner, 1) + LaterBonus(p));
-    for (int y = 0; y < PlayerRecord::kContractYearCount; ++y) p.SetBonus(y, 0);
-    p.SetYearJoined(state.Year());
-    p.SetAttitude(0);
-    p.SetYearLastContract(0);
-
-    TransactionFields received;
-    received.kind = kTxnTradePlayer;
-    received.team = team;
-    received.otherTeam = partner;
-    received.group = p.PositionGroup();
-    RecordPlayerTransaction(logic, veteran, received);
-    state.SetPickOwner(0, round - 1, state.DraftOrder(0, slot - 1), partner);
-    RecordPickTransaction(state, kTxnTradePick, partner, team, round, state.Year());
+    // The veteran joins the team and the pick goes to his old team, as every trade moves them.
+    CComputerTrades moves(logic);
+    moves.MovePlayer(veteran, partner, team);
+    moves.MovePick((round - 1) * 100 + state.DraftOrder(0, slot - 1), team, partner);
     return partner;
 }

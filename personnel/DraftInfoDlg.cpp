@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ai/ComputerTrades.h"
 #include "controls/SchemeColors.h"
 #include "personnel/ExpansionDraftDlg.h"
 #include "personnel/PersonnelLists.h"
@@ -56,9 +57,7 @@ END_MESSAGE_MAP()
 
 // ---- rules -----------------------------------------------------------------------------------
 
-bool CDraftInfoDlg::ShowsNextYear(int phase) {
-    return phase < kPhaseBeforeFreeAgency || phase == kPhaseBeforeTrainingCamp;
-}
+bool CDraftInfoDlg::ShowsNextYear(int phase) { return CComputerTrades::DraftIsNextYear(phase); }
 
 std::string CDraftInfoDlg::Caption(int year, int phase) {
     return std::to_string(ShowsNextYear(phase) ? year + 1 : year) + " Amateur Draft Information";

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ai/ComputerManager.h"
+#include "ai/ComputerTrades.h"
 #include "ai/LeagueSuspensions.h"
 #include "ai/YearlyPlayerChanges.h"
 #include "personnel/PersonnelLists.h"
@@ -74,12 +75,14 @@ void FinishAmateurDraft(LeagueBlocks& blocks, CLeagueLogic& logic) {
     // A league's first draft comes before any veteran has played a season.
     if (blocks.counts->SeasonHistories() > 1) ApplyYearlyPlayerChanges(logic);
     MovePickOwnersOnAYear(state);
-    // The computer moves after the draft, in this order: league suspensions, quarterback
-    // trades (which fill in here), ...
+    // The computer moves after the draft, in this order; the county votes on stadium plans
+    // follow (the caller holds them).
     LeagueSuspensions(logic);
+    CComputerTrades trades(logic);
+    trades.AiQuarterbackTrades();
     CComputerManager manager(logic);
     manager.AiFindStartingQuarterback();
-    // ... a trade round fills in here ...
+    trades.AiTradeRound();
     manager.AiSignFreeAgents();
-    // ... then three trade offers to the user and the county votes on stadium plans.
+    for (int offer = 0; offer < 3; ++offer) trades.AiTradeOfferToUser();
 }

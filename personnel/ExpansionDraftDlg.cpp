@@ -367,11 +367,11 @@ void CExpansionDraftDlg::UpdateDraftControls() {
     if (m_bClockRunning) {
         GetDlgItem(IDC_PAUSE)->EnableWindow(TRUE);
         GetDlgItem(IDC_BEGIN)->EnableWindow(FALSE);
-        GetDlgItem(IDC_TEAM_ROSTER)->EnableWindow(kPlayerScreensAvailable && userHolds);
+        GetDlgItem(IDC_TEAM_ROSTER)->EnableWindow(m_openTeamRoster && userHolds);
     } else {
         GetDlgItem(IDC_PAUSE)->EnableWindow(FALSE);
         GetDlgItem(IDC_BEGIN)->EnableWindow(!userHolds && !completed);
-        GetDlgItem(IDC_TEAM_ROSTER)->EnableWindow(kPlayerScreensAvailable);
+        GetDlgItem(IDC_TEAM_ROSTER)->EnableWindow(static_cast<bool>(m_openTeamRoster));
         const bool first = m_pDraft->Round() == 1 && m_pDraft->Pick() == 1;
         SetDlgItemText(IDC_BEGIN, first ? "Begin &Draft" : "Resume &Draft");
     }
@@ -490,11 +490,21 @@ void CExpansionDraftDlg::OnScoutFinishDraft() {
 }
 
 void CExpansionDraftDlg::OnPlayerInformation() {
-    // Opens the player report once it is in the program (kPlayerScreensAvailable).
+    const int row = SelectedRow();
+    if (row < 0 || !m_openPlayerReport) return;
+    std::vector<int> players;
+    for (int r = 0; r < m_list.GetItemCount(); ++r) players.push_back(static_cast<int>(m_list.GetItemData(r)));
+    if (m_openPlayerReport(players, row)) {
+        FillPlayerList();
+        UpdateDraftControls();
+    }
 }
 
 void CExpansionDraftDlg::OnTeamRoster() {
-    // Opens the roster screen once it is in the program (kPlayerScreensAvailable).
+    if (m_openTeamRoster && m_openTeamRoster(m_nRosterView, m_nRosterSortColumn)) {
+        FillPlayerList();
+        UpdateDraftControls();
+    }
 }
 
 void CExpansionDraftDlg::OnShowPosition() {
@@ -508,7 +518,7 @@ void CExpansionDraftDlg::OnShowPosition() {
 void CExpansionDraftDlg::OnClickPlayerList(NMHDR*, LRESULT* result) {
     *result = 0;
     const bool chosen = SelectedRow() >= 0 && m_nDraftState == 1;
-    GetDlgItem(IDC_PLAYER_INFORMATION)->EnableWindow(kPlayerScreensAvailable && chosen);
+    GetDlgItem(IDC_PLAYER_INFORMATION)->EnableWindow(m_openPlayerReport && chosen);
     GetDlgItem(IDC_SELECT_PLAYER)->EnableWindow(chosen && m_bUserOnClock && !m_bScoutMode);
 }
 

@@ -7,6 +7,7 @@
 // team and is on the clock: he then picks from the list or hands his picks to his scout. Every
 // pick goes straight into the player records. The screen cannot be left before the draft is
 // completed; the opener reads m_nDraftState afterwards and moves the league on.
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -48,9 +49,6 @@ public:
     // ticks 0-5, the computer picks at tick 6, tick 10 starts over.
     static constexpr int kPickTick = 6;
     static constexpr int kLastTick = 10;
-    // The player report and the roster screen are not in the program yet: Player Information
-    // and Team Roster stay disabled until they are.
-    static constexpr bool kPlayerScreensAvailable = false;
 
     // One exposed player as the user's scouts see him.
     struct Row {
@@ -72,6 +70,12 @@ public:
     ColorScheme* m_pColors = nullptr;
     char m_szTeamName[32][30] = {};  // nicknames
     int m_anTeamCity[32] = {};  // each team's city
+    // The player report over `players` at `position`, handed in by the shell (Player
+    // Information stays disabled without it); true when it changed a player.
+    std::function<bool(const std::vector<int>& players, int position)> m_openPlayerReport;
+    // The roster screen of the user's team in the remembered view and sort column, which it
+    // hands back (Team Roster stays disabled without it); true when it changed a player.
+    std::function<bool(int& view, int& sortColumn)> m_openTeamRoster;
     // ---- In and out: the roster screen's remembered view and sort column ----
     int m_nRosterView = 0;
     int m_nRosterSortColumn = 1;

@@ -2,28 +2,11 @@
 
 #include <algorithm>
 
+#include "league/TeamLabels.h"
 #include "platform/GdiObjects.h"
 
-namespace {
-
-std::string CityName(const LeagueBlocks& blocks, const int cities[32], int t) {
-    const int c = t >= 0 && t < 32 ? cities[t] : -1;
-    return c >= 0 && static_cast<size_t>(c) < blocks.cityNames.size() ? blocks.cityNames[static_cast<size_t>(c)].c_str()
-                                                                      : "";
-}
-
-}  // namespace
-
 std::string TeamPlaceName(const LeagueBlocks& blocks, const int cities[32], const char nicknames[32][30], int team) {
-    if (team < 0 || team >= 32) return "";
-    const int teams = blocks.state ? std::clamp(blocks.state->TeamCount(), 0, 32) : 32;
-    std::string name = CityName(blocks, cities, team);
-    for (int o = 0; o < teams; ++o) {
-        if (o == team || CityName(blocks, cities, o) != CityName(blocks, cities, team)) continue;
-        if (nicknames[team][0]) name += std::string(" ") + nicknames[team][0];
-        break;
-    }
-    return name;
+    return TeamLabel(blocks, cities, nicknames, team);
 }
 
 std::string TeamCityAbbrev(const LeagueBlocks& blocks, const int cities[32], int team) {

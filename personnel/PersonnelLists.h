@@ -7,9 +7,7 @@
 #include "league/LeagueBlocks.h"
 #include "platform/ImageList.h"
 
-// A team's place name: its city name, with a blank and the first letter of its own nickname
-// when another of the league's teams has the same city name. `cities` holds each team's city
-// index, `nicknames` each team's nickname (30-character slots).
+// A team's place name: the league's team label (league/TeamLabels.h).
 std::string TeamPlaceName(const LeagueBlocks& blocks, const int cities[32], const char nicknames[32][30], int team);
 // The city abbreviation of a team (5-character slots), "" when its city has none.
 std::string TeamCityAbbrev(const LeagueBlocks& blocks, const int cities[32], int team);

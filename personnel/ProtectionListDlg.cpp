@@ -203,7 +203,7 @@ void CProtectionListDlg::OnClickPlayerList(NMHDR*, LRESULT* result) {
         expose->EnableWindow(FALSE);
         return;
     }
-    GetDlgItem(IDC_PLAYER_INFORMATION)->EnableWindow(kPlayerReportAvailable);
+    GetDlgItem(IDC_PLAYER_INFORMATION)->EnableWindow(static_cast<bool>(m_openPlayerReport));
     const bool exposed = m_pBlocks->players[static_cast<size_t>(player)].IsExposed();
     expose->SetWindowText(exposed ? "&Withdraw Player" : "&Expose Player");
     expose->EnableWindow(exposed || m_nExposedCount < CComputerManager::kExposedPerTeam);
@@ -230,7 +230,11 @@ void CProtectionListDlg::OnRecommendPlayers() {
 }
 
 void CProtectionListDlg::OnPlayerInformation() {
-    // Opens the player report once it is in the program (kPlayerReportAvailable).
+    const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
+    if (row < 0 || !m_openPlayerReport) return;
+    std::vector<int> players;
+    for (int r = 0; r < m_list.GetItemCount(); ++r) players.push_back(static_cast<int>(m_list.GetItemData(r)));
+    if (m_openPlayerReport(players, row)) FillPlayerList();
 }
 
 void CProtectionListDlg::OnDoubleClickPlayerList(NMHDR*, LRESULT* result) {

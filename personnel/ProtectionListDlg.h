@@ -5,6 +5,7 @@
 // the user exposes or withdraws one at a time, at most five, or has the computer general
 // manager's rule complete the five. Every change is written to the player records at once, so
 // the list holds whatever the user leaves; the draft refuses to begin with fewer than five.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,6 @@ public:
     };
     enum { kColName, kColPos, kColExp, kColSalary, kColumns };
     static constexpr int kExposedIcon = 101;  // of the icon strip; the others show their group
-    // The player report is not in the program yet: Player Information stays disabled until it is.
-    static constexpr bool kPlayerReportAvailable = false;
 
     CProtectionListDlg();
     ~CProtectionListDlg() override;
@@ -41,6 +40,9 @@ public:
     ColorScheme* m_pColors = nullptr;
     char m_szTeamName[32][30] = {};  // nicknames
     int m_anTeamCity[32] = {};  // each team's city
+    // The player report over `players` at `position`, handed in by the shell (Player
+    // Information stays disabled without it); true when it changed a player.
+    std::function<bool(const std::vector<int>& players, int position)> m_openPlayerReport;
 
     // ---- State (read by tests) ----
     int m_nExposedCount = 0;  // listed players exposed, counted at every fill

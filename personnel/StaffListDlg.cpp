@@ -170,8 +170,8 @@ BOOL CStaffListDlg::OnInitDialog() {
 
 void CStaffListDlg::ShowKind(int kind) {
     m_nStaffKind = kind;
-    m_btnScouts.m_nMode = Coaches() ? 1 : 2;
-    m_btnCoaches.m_nMode = Coaches() ? 2 : 1;
+    m_btnScouts.SetLatched(!Coaches());
+    m_btnCoaches.SetLatched(Coaches());
     m_btnScouts.Invalidate();
     m_btnCoaches.Invalidate();
     if (!FillList()) EndDialog(IDOK);

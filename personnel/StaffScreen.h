@@ -9,6 +9,7 @@
 #include "controls/MarrList.h"
 #include "league/LeagueBlocks.h"
 #include "league/LeagueLogic.h"
+#include "platform/TextCompare.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
 #include "platform/ImageList.h"
@@ -82,5 +83,3 @@ void FitLastColumn(CMarrList& list, int last);
 // An amount of $10,000 units as contract lists show it: "$2.50 mil., " above 99 units,
 // "$850,000, " up to 99.
 std::string ContractMoneyText(int amount);
-// Text order with ASCII letters folded: below 0 puts a first.
-int CompareNoCase(const std::string& a, const std::string& b);

@@ -24,7 +24,11 @@ void BitmapSink::Plot(int x, int y, COLORREF c) {
 }
 
 void BitmapSink::Touch() {
-    if (m_target) ++m_target->generation;
+    // One count for all bitmaps: a bitmap made where a freed one lay (a picture composed anew
+    // for each paint) never takes up the old one's generation, so no cached conversion of the
+    // old pixels is shown for it.
+    static unsigned s_generation = 0;
+    if (m_target) m_target->generation = ++s_generation;
 }
 
 void BitmapSink::SetClip(const CRect* clip) {

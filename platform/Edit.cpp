@@ -1,4 +1,5 @@
 #include "platform/Edit.h"
+#include "platform/TextCompare.h"
 
 #include <algorithm>
 #include <cctype>
@@ -139,8 +140,8 @@ void CEdit::TypeText(const std::string& typed) {
         unsigned char u = static_cast<unsigned char>(c);
         if ((style & ES_NUMBER) && !std::isdigit(u)) continue;
         if (!(style & ES_MULTILINE) && (c == '\r' || c == '\n')) continue;
-        if (style & ES_UPPERCASE) c = static_cast<char>(std::toupper(u));
-        if (style & ES_LOWERCASE) c = static_cast<char>(std::tolower(u));
+        if (style & ES_UPPERCASE) c = AsciiUpper(c);
+        if (style & ES_LOWERCASE) c = AsciiLower(c);
         text += c;
     }
     auto& s = StateOf<EditState>(*this);

@@ -1,4 +1,5 @@
 #include "platform/ListCtrl.h"
+#include "platform/TextCompare.h"
 
 #include <algorithm>
 #include <cstring>
@@ -397,7 +398,7 @@ int CListCtrl::FindItem(const LVFINDINFO* find, int start) const {
             std::string a = r.texts.empty() ? "" : r.texts[0], b = find->psz;
             if (find->flags & LVFI_PARTIAL) a = a.substr(0, b.size());
             if (a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+                    return AsciiLower(x) == AsciiLower(y);
                 }))
                 return i;
         }

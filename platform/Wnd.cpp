@@ -1,4 +1,5 @@
 #include "platform/Wnd.h"
+#include "platform/TextCompare.h"
 
 #include <algorithm>
 #include <cctype>
@@ -61,7 +62,7 @@ void CWnd::AdoptChildObject(std::unique_ptr<CWnd> child) { ImplRef().owned.push_
 
 static WndKind KindOfClassName(const char* name) {
     std::string n = name ? name : "";
-    for (auto& c : n) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (auto& c : n) c = AsciiUpper(c);
     if (n == "BUTTON") return WndKind::Button;
     if (n == "STATIC") return WndKind::Static;
     if (n == "EDIT") return WndKind::Edit;

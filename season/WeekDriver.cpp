@@ -6,8 +6,10 @@
 #include <cstring>
 #include <memory>
 
+#include "ai/ComputerCoach.h"
 #include "engine/GameWindowDlg.h"
 #include "gameday/GameFiles.h"
+#include "gameday/WatchedGameDlg.h"
 #include "league/SeasonRecords.h"
 #include "platform/MessageBox.h"
 #include "season/GameDayRoster.h"
@@ -216,9 +218,8 @@ bool CWeekDriver::PlayGame(int A) {
     const UniverseSettings& us = *L.m_pSettings;
     g.m_writeLog = us.GameLogs() == 2 || (us.GameLogs() == 1 && userPlays);
     g.m_writeBox = us.BoxScores() == 2 || (us.BoxScores() == 1 && userPlays);
-    // A shown game needs the game window's screen; until it runs here every game is played
-    // through to its end inside the window.
-    g.m_watched = 0;
+    // The watch setting: every game, or the user's team's games, are shown in the window.
+    g.m_watched = m_nWatch == 2 || (m_nWatch == 1 && userPlays) ? 1 : 0;
     g.m_timerMs = m_nGameSpeed;
     g.m_logNumber = (*L.m_pSettings)[2099];
     g.m_boxNumber = (*L.m_pSettings)[2100];
@@ -269,8 +270,16 @@ bool CWeekDriver::PlayGame(int A) {
             if (team.DepthSlot(slot) == p.Id() && p.Id() != 0) g.m_depth[s][slot] = entry;
     }
 
-    // 9. The run.
-    const int result = g.DoModal();
+    // 9. The run: a quick game is played through inside the window object, a shown one in its
+    // window, one step per tick.
+    int result = 0;
+    if (g.m_watched == 1) {
+        CWatchedGameDlg shown(g, m_pParentWnd);
+        shown.m_recommendDepthChart = [&L](int team) { CComputerCoach(L).AutoDepthChart(team); };
+        result = static_cast<int>(shown.DoModal());
+    } else {
+        result = g.DoModal();
+    }
     if (result == -1 || result == 3) {
         m_bStopRequest = true;
         return false;

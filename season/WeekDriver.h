@@ -15,6 +15,7 @@
 #include "season/WeatherAndGate.h"
 
 class CGameWindowDlg;
+class CWnd;
 struct RecordBook;
 struct WeekPerformanceEntry;
 struct PlayCall;
@@ -31,6 +32,7 @@ public:
 
     // Screen state shared with the scoreboard.
     int m_nWatch = 0;  // 0 no game shown, 1 the user's team, 2 every game
+    CWnd* m_pParentWnd = nullptr;  // the window a shown game's window opens over
     int m_nGameSpeed = 3000;
     bool m_bStopRequest = false;
     bool m_bSeasonComplete = false;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "league/TeamLabels.h"
+#include "platform/TextCompare.h"
 #include "platform/DataExchange.h"
 #include "platform/DC.h"
 #include "platform/Loop.h"
@@ -81,18 +83,6 @@ const ColumnSpec kColumnSpecs[CWeekScoreboardDlg::kColumns] = {
 
 constexpr const char* kLoadErrorTitle = "Game Load Error";
 
-// Case ignored by folding ASCII letters only.
-int CompareNoCase(const std::string& a, const std::string& b) {
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-        if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
-        if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-}
-
 }  // namespace
 
 const DialogTemplate& CWeekScoreboardDlg::Template() { return kScoreboard; }
@@ -135,6 +125,8 @@ void CWeekScoreboardDlg::BindLeague() {
     m_driver.m_pStateAbbrevs = m_pBlocks->stateAbbrevs.data();
     m_driver.m_nWatch = m_nWatch;
     m_driver.m_nGameSpeed = m_nGameSpeed;
+    // A shown game's window opens over the scoreboard.
+    m_driver.m_pParentWnd = this;
 }
 
 std::string CWeekScoreboardDlg::Caption(int year, int entry) {
@@ -152,19 +144,8 @@ std::string CWeekScoreboardDlg::Caption(int year, int entry) {
 int CWeekScoreboardDlg::SpreadFor(int edge) { return static_cast<int>(std::floor(edge / 4.8)) + 1; }
 
 void CWeekScoreboardDlg::BuildDisplayNames() {
-    const int teams = std::clamp(m_pBlocks->state->TeamCount(), 0, 32);
-    const auto& names = m_pBlocks->cityNames;
-    auto cityName = [&](int t) -> std::string {
-        const int c = m_nTeamCities[t];
-        return c >= 0 && static_cast<size_t>(c) < names.size() ? names[static_cast<size_t>(c)].c_str() : "";
-    };
-    for (int t = 0; t < 32; ++t) {
-        std::string name = cityName(t);
-        const std::string own = name;
-        for (int o = 0; o < teams && t < teams; ++o)
-            if (o != t && cityName(o) == own && m_szNicknames[t][0]) name += std::string(" ") + m_szNicknames[t][0];
-        m_displayName[t] = name.substr(0, 60);
-    }
+    for (int t = 0; t < 32; ++t)
+        m_displayName[t] = TeamLabel(*m_pBlocks, m_nTeamCities, m_szNicknames, t).substr(0, 60);
 }
 
 void CWeekScoreboardDlg::BuildTeamRecords() {
@@ -505,7 +486,7 @@ void CWeekScoreboardDlg::ShowWatchSetting() {
     const int ids[3] = {IDC_SHOW_NEVER, IDC_SHOW_OWN_TEAM, IDC_SHOW_ALWAYS};
     for (int i = 0; i < 13; ++i)
         for (int k = 0; k < 3; ++k)
-            if (kButtonIds[i] == ids[k]) m_buttons[i].m_nMode = k == m_driver.m_nWatch ? 2 : 1;
+            if (kButtonIds[i] == ids[k]) m_buttons[i].SetLatched(k == m_driver.m_nWatch);
     Invalidate();
 }
 
@@ -569,6 +550,9 @@ void CWeekScoreboardDlg::OnClickGame(NMHDR*, LRESULT* result) {
     const int column = m_list.m_nClickedColumn;
     m_list.m_nClickedColumn = -1;
     switch (column) {
+    case kColPreview:
+        if (r.preview == 2 && m_openPreview) m_openPreview(r.first, r.second, r.site, r.spread);
+        break;
     case kColBox:
         if (r.box == 0) OpenGameText(r.boxNumber, ".qbx", r.boxTitle);
         break;
@@ -582,8 +566,7 @@ void CWeekScoreboardDlg::OnClickGame(NMHDR*, LRESULT* result) {
         UpdateButtons();
         break;
     default:
-        // The game column and the weather do nothing; the game preview is a screen still to
-        // come, so its link opens nothing yet.
+        // The game column and the weather do nothing.
         break;
     }
 }

@@ -71,6 +71,9 @@ public:
     int m_nGameSpeed = 3000;
     // Called after every simulate command (the Simulation window refills its lists).
     std::function<void()> m_refreshSimulation;
+    // The preview of an unplayed game of the current stage: the team it is listed under, the
+    // other team, the first team's site word and the point spread.
+    std::function<void(int first, int second, int firstSite, int spread)> m_openPreview;
     // Out: the championship wrap-up ran during this visit.
     bool m_bSeasonComplete = false;
 

@@ -1,4 +1,5 @@
 #include "storage/DispersalDraftDlg.h"
+#include "platform/TextCompare.h"
 #include "controls/RichTextPieces.h"
 #include "controls/SchemeColors.h"
 
@@ -121,17 +122,6 @@ int CompareDispersalRows(LPARAM a, LPARAM b, LPARAM data) {
                                            dlg->m_nSortColumn);
 }
 
-int AsciiCompareNoCase(const std::string& a, const std::string& b) {
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        int x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-        if (x >= 'A' && x <= 'Z') x += 'a' - 'A';
-        if (y >= 'A' && y <= 'Z') y += 'a' - 'A';
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
-}
-
 int Descending(int a, int b) { return a == b ? 0 : a > b ? -1 : 1; }
 }  // namespace
 
@@ -169,7 +159,7 @@ int CDispersalDraftDlg::UserTeam() const { return m_pBlocks->state->UserTeam(); 
 
 int CDispersalDraftDlg::CompareRows(const Row& a, const Row& b, int column) {
     switch (column) {
-    case 0: return AsciiCompareNoCase(a.name, b.name);
+    case 0: return CompareNoCase(a.name, b.name);
     case 1: return a.position == b.position ? 0 : a.position < b.position ? -1 : 1;
     case 2: return Descending(a.experience, b.experience);
     case 3: return Descending(a.current, b.current);
@@ -252,7 +242,7 @@ BOOL CDispersalDraftDlg::OnInitDialog() {
 }
 
 void CDispersalDraftDlg::FillPlayerList() {
-    for (int k = 0; k < 8; ++k) m_btnFilter[k].m_nMode = k + 1 == m_nFilter ? 2 : 1;
+    for (int k = 0; k < 8; ++k) m_btnFilter[k].SetLatched(k + 1 == m_nFilter);
     m_list.DeleteAllItems();
     char text[16];
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {

@@ -135,8 +135,14 @@ private:
             Expect(InRange(p.RosterStatus(), 0, kRosterStatuses), part, where + " roster status", p.RosterStatus(),
                    "0-3");
             Expect(InRange(p.Agent(), 0, c.Agents() - 1), part, where + " agent", p.Agent(), "the agents");
-            Expect(InRange(p.OfferIndex(), -1, c.Offers() - 1), part, where + " offer sheet", p.OfferIndex(),
-                   "-1 and the offer sheets");
+            // A man who retired at the last rollover keeps the team he left in his offer-sheet word
+            // (the season's legend is named by it) until the next free agency clears it.
+            if (p.Team() >= 299)
+                Expect(InRange(p.OfferIndex(), -1, kTeamFreeAgent), part, where + " former team", p.OfferIndex(),
+                       "-1 and the team codes");
+            else
+                Expect(InRange(p.OfferIndex(), -1, c.Offers() - 1), part, where + " offer sheet", p.OfferIndex(),
+                       "-1 and the offer sheets");
             // Every quarterback has his passing record.
             if (p.PositionGroup() == 1)
                 Expect(p.QuarterbackIndex() >= 0, part, where + " quarterback record", p.QuarterbackIndex(),

@@ -233,7 +233,7 @@ void CNewGameOptionsDlg::UpdateOptionButtons() {
     for (int k = 0; k < 17; ++k) {
         const int id = m_btn[k].GetDlgCtrlID();
         for (const OptionButton& o : kOptions)
-            if (o.id == id) m_btn[k].m_nMode = this->*o.member == o.value ? 2 : 1;
+            if (o.id == id) m_btn[k].SetLatched(this->*o.member == o.value);
     }
     Invalidate();
 }

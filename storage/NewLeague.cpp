@@ -228,6 +228,14 @@ NewLeagueOutcome BuildNewLeague(LeagueBlocks& b, const NewLeagueRequest& request
             dlg.m_pColors = b.colours.get();
             dlg.m_nRosterSortColumn = request.rosterSortColumn;
             dlg.m_nRosterView = request.rosterView;
+            if (services.playerReport)
+                dlg.m_playerReport = [&services](CDispersalDraftDlg& draft, const std::vector<int>& players, int row) {
+                    services.playerReport(*draft.m_pBlocks, players, row);
+                };
+            if (services.viewRosters)
+                dlg.m_viewRosters = [&services](CDispersalDraftDlg& draft) {
+                    services.viewRosters(*draft.m_pBlocks, draft.m_nRosterView, draft.m_nRosterSortColumn);
+                };
             dlg.DoModal();
             out.rosterSortColumn = dlg.m_nRosterSortColumn;
             out.rosterView = dlg.m_nRosterView;

@@ -9,6 +9,7 @@
 // replacement); batch runs, benchmarks and tests call BuildNewLeague with choices of their own.
 #include <functional>
 #include <string>
+#include <vector>
 #include "league/LeagueBlocks.h"
 #include "league/LeagueLogic.h"
 #include "storage/DraftValuation.h"
@@ -39,6 +40,10 @@ struct NewLeagueServices {
     std::function<void(CLeagueLogic&)> sellSeasonTickets;
     // Progress 0-1000 of the long steps (the status bar's progress control).
     std::function<void(int)> progress;
+    // The player report over the dispersal draft's list, opened at a row.
+    std::function<void(LeagueBlocks&, const std::vector<int>& players, int row)> playerReport;
+    // The roster screen of the user's team, in the view and sort column given (handed back).
+    std::function<void(LeagueBlocks&, int& view, int& sortColumn)> viewRosters;
 };
 
 // How the initial drafts of draft modes 1 and 2 are run.

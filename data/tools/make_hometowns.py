@@ -191,7 +191,16 @@ def main():
         w.writerow(["id", "name", "state", "state_id", "lat_centideg", "lon_centideg_west",
                     "population"])
         w.writerows(towns_out)
-    with open(os.path.join(DATA, "states.csv"), "w", newline="") as f:
+    # The map columns belong to make_state_outlines.py (the state pictures are drawn with
+    # them): an existing states.csv keeps its own; rerun that script after this one.
+    path = os.path.join(DATA, "states.csv")
+    if os.path.exists(path):
+        old = {r["abbr"]: r for r in csv.DictReader(open(path))}
+        for s in states_out:
+            for key in [k for k in s if k.startswith(("map_", "pic_"))]:
+                if s["abbr"] in old:
+                    s[key] = old[s["abbr"]][key]
+    with open(path, "w", newline="") as f:
         w = csv.DictWriter(f, fieldnames=list(states_out[0].keys()), lineterminator="\n")
         w.writeheader()
         w.writerows(states_out)

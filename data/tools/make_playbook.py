@@ -64,32 +64,42 @@ def runs(f):
     return out
 
 
+def receivers(f):
+    """The formation's receivers by role: the flanker's slot 4 and the split end's slot 5 (tight
+    ends in the goal-line and two-tight-end sets), the inside man in slot 3 (a tight end or a slot
+    receiver), the back the ball is dumped to (the fifth receiver of the spread), and the others."""
+    b = backs(f)
+    back = b[0] if b else 1
+    others = [s for s in (1, 2) if s not in b and s != back]
+    return 4, 5, 3, back, others
+
+
 def passes(f):
     """(type, primary slot, route, secondary type, secondary slot, secondary route)."""
-    b, te, wr = backs(f), tight_ends(f), wideouts(f)
-    recv = wr + te
-    fl = wr[0] if wr else te[0]
-    se = wr[1] if len(wr) > 1 else (te[-1] if te else fl)
-    tight = te[0] if te else (wr[2] if len(wr) > 2 else fl)
-    back = b[0] if b else (wr[-1] if wr else fl)
+    b = backs(f)
+    fl, se, tight, back, others = receivers(f)
     out = [
         (0, back, 6, 0, 0, 0),                 # screen right
         (0, back, 7, 0, 0, 0),                 # screen left
-        (1, back, 1, 2, tight, 1),             # checkdown with the tight end curling
-        (1, tight, 2, 0, 0, 0),
-        (2, fl, 4, 1, back, 1),
-        (2, se, 3, 2, tight, 2),
-        (2, tight, 1, 0, 0, 0),
-        (3, fl, 3, 2, back, 1),
-        (3, se, 1, 0, 0, 0),
-        (4, tight, 2, 3, fl, 3),
-        (4, fl, 4, 2, se, 1),
-        (5, se, 5, 3, tight, 1),
-        (6, fl, 5, 4, se, 4),
-        (7, se, 5, 5, fl, 5),
+        (1, back, 1, 2, tight, 1),             # checkdown, the inside man curling behind him
+        (1, tight, 2, 0, 0, 0),                # the inside man's shallow cross
+        (1, se, 4, 2, fl, 4),                  # quick slants from both sides
+        (2, fl, 4, 1, back, 1),                # the flanker's slant, the back checking down
+        (2, se, 3, 2, tight, 2),               # quick out, the inside man crossing under
+        (2, tight, 1, 0, 0, 0),                # the inside man's hook
+        (3, fl, 3, 2, back, 1),                # flanker out
+        (3, se, 1, 0, 0, 0),                   # split end curl
+        (4, tight, 2, 3, fl, 3),               # deep cross, the flanker out
+        (4, fl, 4, 2, se, 1),                  # flanker post, the split end curling
+        (5, tight, 4, 2, back, 1),             # the inside man up the seam
+        (5, se, 5, 3, tight, 1),               # split end go
+        (6, fl, 5, 4, se, 4),                  # flanker go, split end post
+        (7, se, 5, 5, fl, 5),                  # both deep
     ]
-    extra = [r for r in recv if r not in (fl, se, tight)]
-    for r in extra:
+    if len(b) > 1:
+        out.append((1, b[1], 3, 2, tight, 2))  # the fullback in the flat
+        out.append((3, b[0], 2, 1, b[1], 3))   # the back on a wheel-like cross, the fullback out
+    for r in others:
         out.append((3, r, 4, 1, back, 1))
         out.append((6, r, 5, 0, 0, 0))
     return out

@@ -75,8 +75,8 @@ void CChoosePlayerDlg::FillPlayerLists() {
     const int places = draft ? PlayerFileCodes::kGroups : PlayerFileCodes::kPositions;
     for (int k = 1; k <= places; ++k)
         m_cboPositions.AddString(draft ? PlayerFileCodes::GroupListName(k) : PlayerFileCodes::PositionListName(k));
-    m_btnDraft.m_nMode = draft ? 2 : 1;
-    m_btnRegular.m_nMode = draft ? 1 : 2;
+    m_btnDraft.SetLatched(draft);
+    m_btnRegular.SetLatched(!draft);
     m_cboPositions.m_nTile = draft ? CTileCombo::kGroupTiles : CTileCombo::kPositionTiles;
     m_nPosition = std::clamp(m_nPosition, 0, places - 1);
     m_cboPositions.SetCurSel(m_nPosition);

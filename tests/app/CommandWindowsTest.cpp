@@ -138,11 +138,13 @@ TEST_F(LeagueShellTest, CommandsWithoutTheirScreenAreGreyedAndInert) {
         std::function<bool(int)> built;
     };
     const Window windows[] = {
-        {view->m_pRosterCommands, &view->m_pRosterCommands->m_list, 1011, CRosterCommandsDlg::IsBuilt},
+        {view->m_pRosterCommands, &view->m_pRosterCommands->m_list, CRosterCommandsDlg::IDC_LIST,
+         CRosterCommandsDlg::IsBuilt},
         {view->m_pSimulation, &view->m_pSimulation->m_lstCommands, CSimulationDlg::IDC_COMMANDS,
          CSimulationDlg::IsBuilt},
-        {view->m_pAlmanac, &view->m_pAlmanac->m_list, 1011, CAlmanacDlg::IsBuilt},
-        {view->m_pGameOptionsList, &view->m_pGameOptionsList->m_list, 1011, CGameOptionsListDlg::IsBuilt},
+        {view->m_pAlmanac, &view->m_pAlmanac->m_list, CAlmanacDlg::IDC_LIST, CAlmanacDlg::IsBuilt},
+        {view->m_pGameOptionsList, &view->m_pGameOptionsList->m_list, CGameOptionsListDlg::IDC_LIST,
+         CGameOptionsListDlg::IsBuilt},
     };
     int unbuilt = 0;
     for (const Window& w : windows) {
@@ -154,7 +156,7 @@ TEST_F(LeagueShellTest, CommandsWithoutTheirScreenAreGreyedAndInert) {
             headless::ClickRow(*w.window, w.listId, row);
         }
     }
-    EXPECT_GT(unbuilt, 60);
+    EXPECT_GT(unbuilt, 0) << "some command is still waiting for its screen";
     EXPECT_TRUE(headless::Messages().empty()) << headless::Messages()[0].title;
     EXPECT_TRUE(CSimulationDlg::IsBuilt(0));
     EXPECT_TRUE(CGameOptionsListDlg::IsBuilt(CGameOptionsListDlg::kGlobalOptions));
@@ -266,9 +268,9 @@ TEST_F(LeagueShellTest, MailNavigationAndDelete) {
     LeagueState& s = *view->m_blocks.state;
     s.SetCurrentMail(2);
     mail.FillList();
-    // The offer's caption shows; the button waits for the trade screen.
+    // The offer's caption shows on the button that opens the trade screen.
     EXPECT_EQ(mail.m_btnAction.GetWindowText(), "View Trade");
-    EXPECT_EQ(mail.m_btnAction.IsWindowEnabled() != FALSE, CEmailDlg::ActionBuilt(1));
+    EXPECT_TRUE(mail.m_btnAction.IsWindowEnabled());
     EXPECT_FALSE(mail.m_btnNext.IsWindowEnabled());  // no wrap round to an earlier slot
     EXPECT_TRUE(mail.m_btnPrev.IsWindowEnabled());
     headless::Click(mail, CEmailDlg::IDC_PREV);
@@ -286,16 +288,20 @@ TEST_F(LeagueShellTest, GlobalOptionsCancelChangesNothingAndOkWritesAndRecolours
     const int scheme = s.SchemeIndex();
     {
         headless::Driver options;
-        options.Click(1002).SelectCombo(1009, 14).End(IDCANCEL);
-        headless::ClickRow(*view->m_pGameOptionsList, 1011, 3);
+        options.Click(CGameOptionsDlg::IDC_LOGS_ALL).SelectCombo(CGameOptionsDlg::IDC_SCHEME, 14).End(IDCANCEL);
+        headless::ClickRow(*view->m_pGameOptionsList, CGameOptionsListDlg::IDC_LIST,
+                           CGameOptionsListDlg::kGlobalOptions);
     }
     EXPECT_EQ(s.GameLogs(), 0);
     EXPECT_EQ(s.SchemeIndex(), scheme);
     EXPECT_FALSE(Paths::FileExists(UniverseFile("quorv.qgr")));
 
     headless::Driver options;
-    options.Click(1002).Click(1006).SelectCombo(1009, 3).End(IDOK);
-    headless::ClickRow(*view->m_pGameOptionsList, 1011, 3);
+    options.Click(CGameOptionsDlg::IDC_LOGS_ALL)
+        .Click(CGameOptionsDlg::IDC_AUTOSAVE_YES)
+        .SelectCombo(CGameOptionsDlg::IDC_SCHEME, 3)
+        .End(IDOK);
+    headless::ClickRow(*view->m_pGameOptionsList, CGameOptionsListDlg::IDC_LIST, CGameOptionsListDlg::kGlobalOptions);
     EXPECT_EQ(s.GameLogs(), 2);
     EXPECT_EQ(s.AutoSave(), 1);
     EXPECT_EQ(s.SchemeIndex(), 3);

@@ -79,7 +79,7 @@ TEST_F(MarrBtnDrawTest, FocusedModeZeroShowsExactlyOneFocusFrameAlsoWhilePressed
         EXPECT_EQ(px.At(4, 4), kFace ^ 0xFFFFFFu);  // on the frame, 4 pixels inside
         EXPECT_EQ(px.At(40, 12), kFace);  // face inside the frame
     }
-    btn.m_nMode = 1;
+    btn.m_nMode = CMarrBtn::kModeUnlatched;
     EXPECT_EQ(Paint(ODS_FOCUS | ODS_SELECTED).At(4, 4), kFace);
     EXPECT_EQ(Draw(ODS_FOCUS).Count(DrawOp::FocusRect), 0u);
 }
@@ -95,7 +95,7 @@ TEST_F(MarrBtnDrawTest, DisabledCaptionWithoutFocusIsInTheDisabledColour) {
 }
 
 TEST_F(MarrBtnDrawTest, LatchedButtonIsDrawnPressedWithItsCaptionInTheTextColour) {
-    btn.m_nMode = 2;
+    btn.m_nMode = CMarrBtn::kModeLatched;
     for (UINT state : {0u, ODS_SELECTED, ODS_DISABLED, ODS_FOCUS}) {
         SCOPED_TRACE(state);
         const RecordingSink& s = Draw(state);
@@ -110,7 +110,7 @@ TEST_F(MarrBtnDrawTest, LatchedButtonIsDrawnPressedWithItsCaptionInTheTextColour
         EXPECT_EQ(s.Count(DrawOp::FillRect), 2u);
         EXPECT_EQ(s.Count(DrawOp::FocusRect), 0u);  // mode 2 has no focus frame
     }
-    btn.m_nMode = 0;
+    btn.m_nMode = CMarrBtn::kModeNormal;
     EXPECT_EQ(LineColors(Draw(0)).size(), 8u);  // not latched, not held: raised only
 }
 

@@ -57,6 +57,82 @@ void VaryFixture(GameFixture& f, unsigned seed) {
     SeedRandom(seed);
 }
 
+std::string CheckFinishedGame(const CGameWindowDlg& g, int gameTime, const std::string* boxText) {
+    std::string failure;
+    auto fail = [&](const std::string& what) {
+        if (failure.empty()) failure = what;
+    };
+    // Score = period points.
+    for (int s = 0; s < 2; ++s) {
+        int sum = 0;
+        for (int p = 0; p < 11; ++p) sum += g.m_periodPoints[s][p];
+        if (sum != g.m_score[s]) fail("period points of side " + std::to_string(s));
+        if (g.m_driveCount[s] > CGameWindowDlg::kMaxDrives) fail("too many drives");
+    }
+    // Time of possession = game time, exactly: 60:00 in regulation, untimed downs or not.
+    const int possession = g.m_totals[0][kTotTimeOfPossession] + g.m_totals[1][kTotTimeOfPossession];
+    if (possession != gameTime)
+        fail("time of possession " + std::to_string(possession) + " vs game time " + std::to_string(gameTime));
+
+    // Team totals = sums over the side's players.
+    int sum[2][16] = {};
+    for (int e = 0; e < 92; ++e) {
+        const GameRosterEntry& r = g.m_roster[e];
+        int* S = sum[g.EntrySide(e)];
+        S[0] += r[kPassAttempts];
+        S[1] += r[kPassCompletions];
+        S[2] += r[kPassYards];
+        S[3] += r[kReceptions];
+        S[4] += r[kReceivingYards];
+        S[5] += r[kRushAttempts];
+        S[6] += r[kRushYards];
+        S[7] += r[kTimesSacked];
+        S[8] += r[kSackYardsLost];
+        S[9] += r[kSacksTenths];
+        S[10] += r[kFumbles];
+        S[11] += r[kPassInterceptions];
+        S[12] += r[kInterceptions];
+    }
+    for (int s = 0; s < 2; ++s) {
+        const int* T = g.m_totals[s];
+        const int* S = sum[s];
+        const int* other = sum[1 - s];
+        auto same = [&](int team, int players, const char* what) {
+            if (team != players)
+                fail(std::string(what) + " of side " + std::to_string(s) + ": team " + std::to_string(team) +
+                     ", players " + std::to_string(players));
+        };
+        same(T[kTotPassAttempts], S[0], "pass attempts");
+        same(T[kTotCompletions], S[1], "completions");
+        same(T[kTotPassYards], S[2], "pass yards");
+        same(T[kTotCompletions], S[3], "receptions");
+        same(T[kTotPassYards], S[4], "receiving yards");
+        same(T[kTotRushAttempts], S[5], "rushes");
+        same(T[kTotRushYards], S[6], "rush yards");
+        same(T[kTotTimesSacked], S[7], "times sacked");
+        same(T[kTotSackYardsLost], S[8], "sack yards");
+        same(T[kTotTimesSacked] * 10, other[9], "sacks");
+        same(T[kTotFumbles], S[10], "fumbles");
+        same(T[kTotInterceptionsThrown], S[11], "interceptions thrown");
+        same(T[kTotInterceptionsThrown], other[12], "interceptions");
+    }
+
+    if (boxText) {
+        int points[2] = {};
+        std::istringstream in(*boxText);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.empty() || (line[0] != '$' && line[0] != '*')) continue;
+            points[line[0] == '$' ? 0 : 1] += LinePoints(line);
+        }
+        for (int s = 0; s < 2; ++s)
+            if (points[s] != g.m_score[s])
+                fail("scoring lines of side " + std::to_string(s) + " give " + std::to_string(points[s]) + ", score " +
+                     std::to_string(g.m_score[s]));
+    }
+    return failure;
+}
+
 WholeGameReport PlayCheckedGame(GameFixture& f, bool boxScore) {
     WholeGameReport rep;
     CGameWindowDlg& g = f.g();
@@ -105,81 +181,18 @@ WholeGameReport PlayCheckedGame(GameFixture& f, bool boxScore) {
     if (g.m_phase != 3) fail("the game did not end");
     g.m_period -= 1;
 
-    // Score = period points.
-    for (int s = 0; s < 2; ++s) {
-        int sum = 0;
-        for (int p = 0; p < 11; ++p) sum += g.m_periodPoints[s][p];
-        if (sum != g.m_score[s]) fail("period points of side " + std::to_string(s));
-        rep.score[s] = g.m_score[s];
-        if (g.m_driveCount[s] > CGameWindowDlg::kMaxDrives) fail("too many drives");
-    }
-    // Time of possession = game time, exactly: 60:00 in regulation, untimed downs or not.
-    const int possession = g.m_totals[0][kTotTimeOfPossession] + g.m_totals[1][kTotTimeOfPossession];
-    if (possession != gameTime)
-        fail("time of possession " + std::to_string(possession) + " vs game time " + std::to_string(gameTime) + " (" +
-             std::to_string(untimedDowns) + " untimed downs)");
+    for (int s = 0; s < 2; ++s) rep.score[s] = g.m_score[s];
     rep.untimedDowns = untimedDowns;
-
-    // Team totals = sums over the side's players.
-    int sum[2][16] = {};
-    for (int e = 0; e < 92; ++e) {
-        const GameRosterEntry& r = g.m_roster[e];
-        int* S = sum[g.EntrySide(e)];
-        S[0] += r[kPassAttempts];
-        S[1] += r[kPassCompletions];
-        S[2] += r[kPassYards];
-        S[3] += r[kReceptions];
-        S[4] += r[kReceivingYards];
-        S[5] += r[kRushAttempts];
-        S[6] += r[kRushYards];
-        S[7] += r[kTimesSacked];
-        S[8] += r[kSackYardsLost];
-        S[9] += r[kSacksTenths];
-        S[10] += r[kFumbles];
-        S[11] += r[kPassInterceptions];
-        S[12] += r[kInterceptions];
-    }
-    for (int s = 0; s < 2; ++s) {
-        const int* T = g.m_totals[s];
-        const int* S = sum[s];
-        const int* other = sum[1 - s];
-        auto same = [&](int team, int players, const char* what) {
-            if (team != players)
-                fail(std::string(what) + " of side " + std::to_string(s) + ": team " + std::to_string(team) +
-                     ", players " + std::to_string(players));
-        };
-        same(T[kTotPassAttempts], S[0], "pass attempts");
-        same(T[kTotCompletions], S[1], "completions");
-        same(T[kTotPassYards], S[2], "pass yards");
-        same(T[kTotCompletions], S[3], "receptions");
-        same(T[kTotPassYards], S[4], "receiving yards");
-        same(T[kTotRushAttempts], S[5], "rushes");
-        same(T[kTotRushYards], S[6], "rush yards");
-        same(T[kTotTimesSacked], S[7], "times sacked");
-        same(T[kTotSackYardsLost], S[8], "sack yards");
-        same(T[kTotTimesSacked] * 10, other[9], "sacks");
-        same(T[kTotFumbles], S[10], "fumbles");
-        same(T[kTotInterceptionsThrown], S[11], "interceptions thrown");
-        same(T[kTotInterceptionsThrown], other[12], "interceptions");
-    }
-
+    std::string box;
     if (boxScore) {
         std::fflush(g.m_boxFile);
-        int points[2] = {};
-        std::istringstream in(std::string(boxText, boxSize));
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.empty() || (line[0] != '$' && line[0] != '*')) continue;
-            points[line[0] == '$' ? 0 : 1] += LinePoints(line);
-        }
-        for (int s = 0; s < 2; ++s)
-            if (points[s] != g.m_score[s])
-                fail("scoring lines of side " + std::to_string(s) + " give " + std::to_string(points[s]) + ", score " +
-                     std::to_string(g.m_score[s]));
+        box.assign(boxText, boxSize);
         std::fclose(g.m_boxFile);
         g.m_boxFile = nullptr;
         g.m_writeBox = 0;
         std::free(boxText);
     }
+    const std::string totals = CheckFinishedGame(g, gameTime, boxScore ? &box : nullptr);
+    if (!totals.empty()) fail(totals);
     return rep;
 }

@@ -54,18 +54,6 @@ void EscapeEveryDialog() {
         if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
 }
 
-// A key as the user types it; the pointer rests on `over` so that the X server, with no
-// window manager, sends the keys to that window.
-void Type(int key, int modifiers = wxMOD_NONE, wxWindow* over = nullptr) {
-    wxUIActionSimulator sim;
-    if (over) {
-        const wxPoint centre = over->GetScreenRect().GetPosition() + over->GetSize() / 2;
-        sim.MouseMove(centre);
-        wxui::PumpUntil([&] { return wxGetMousePosition() == centre; }, 2000);
-    }
-    sim.Char(key, modifiers);
-}
-
 // Counts the toolkit's critical messages while it lives (an event sent to a window that is
 // not on the screen is one; the keys it carried are lost).
 class CriticalCounter {

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/Dialog.h"
 #include "platform/Gdi.h"
 #include "platform/Wnd.h"
 #include "platform/wx/WxBackend.h"
 
 #include <wx/image.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 #include <wx/window.h>
 
 inline std::string ShotPath(const std::string& name) { return std::string(QRV_SHOT_DIR) + "/" + name; }
@@ -106,4 +108,50 @@ inline double MatchWithModel(const wxImage& shot, const CWnd* wnd, const std::ve
             if (a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) ++same;
         }
     return total ? static_cast<double>(same) / total : 0;
+}
+
+// Places of the dialog's controls that break the layout: outside the client area, or over
+// another control. Group boxes hold controls and are left out of the overlap test; a combo
+// box counts with its closed height (its list may drop past the dialog's edge). `visibleOnly`
+// leaves out the controls a screen hides (those of another view that share the place).
+inline std::vector<std::string> LayoutFaults(const CDialog& dlg, bool visibleOnly) {
+    struct Placed {
+        CRect r;
+        std::string name;
+    };
+    CRect client;
+    dlg.GetClientRect(&client);
+    std::vector<Placed> placed;
+    std::vector<std::string> faults;
+    for (CWnd* c : dlg.GetChildren()) {
+        if (visibleOnly && !c->IsWindowVisible()) continue;
+        CRect r;
+        c->GetWindowRect(&r);
+        dlg.ScreenToClient(&r);
+        const std::string name = std::to_string(c->GetDlgCtrlID()) + " \"" + c->GetWindowText() + "\"";
+        if (c->GetKind() == WndKind::ComboBox)
+            if (wxWindow* w = wxui::WindowOf(c)) r.bottom = r.top + w->GetSize().y;
+        if (r.left < client.left || r.top < client.top || r.right > client.right || r.bottom > client.bottom)
+            faults.push_back(name + " lies outside the dialog");
+        if (c->GetKind() == WndKind::Button && (c->GetStyle() & 0xF) == BS_GROUPBOX) continue;
+        for (const Placed& p : placed) {
+            if (std::max(p.r.left, r.left) < std::min(p.r.right, r.right) &&
+                std::max(p.r.top, r.top) < std::min(p.r.bottom, r.bottom))
+                faults.push_back(name + " overlaps " + p.name);
+        }
+        placed.push_back({r, name});
+    }
+    return faults;
+}
+
+// A key as the user types it; the pointer rests on `over` so that the X server, with no
+// window manager, sends the keys to that window.
+inline void Type(int key, int modifiers = wxMOD_NONE, wxWindow* over = nullptr) {
+    wxUIActionSimulator sim;
+    if (over) {
+        const wxPoint centre = over->GetScreenRect().GetPosition() + over->GetSize() / 2;
+        sim.MouseMove(centre);
+        wxui::PumpUntil([&] { return wxGetMousePosition() == centre; }, 2000);
+    }
+    sim.Char(key, modifiers);
 }

@@ -88,31 +88,6 @@ wxPoint CellPoint(CListCtrl& list, int item, int column) {
     return ScreenPoint(&list, CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
 }
 
-// Controls outside the dialog's client area or over another control (group boxes hold others
-// and are left out).
-std::vector<std::string> LayoutFaults(const CDialog& dlg) {
-    CRect client;
-    dlg.GetClientRect(&client);
-    std::vector<std::pair<CRect, std::string>> placed;
-    std::vector<std::string> faults;
-    for (CWnd* c : dlg.GetChildren()) {
-        if (!c->IsWindowVisible()) continue;
-        CRect r;
-        c->GetWindowRect(&r);
-        dlg.ScreenToClient(&r);
-        const std::string name = std::to_string(c->GetDlgCtrlID()) + " \"" + c->GetWindowText() + "\"";
-        if (r.left < client.left || r.top < client.top || r.right > client.right || r.bottom > client.bottom)
-            faults.push_back(name + " lies outside the dialog");
-        if (c->GetKind() == WndKind::Button && (c->GetStyle() & 0xF) == BS_GROUPBOX) continue;
-        for (const auto& p : placed)
-            if (std::max(p.first.left, r.left) < std::min(p.first.right, r.right) &&
-                std::max(p.first.top, r.top) < std::min(p.first.bottom, r.bottom))
-                faults.push_back(name + " overlaps " + p.second);
-        placed.push_back({r, name});
-    }
-    return faults;
-}
-
 TEST_F(StaffGui, TheHiringScreensShowAsDrawnAndCloseWithEscape) {
     BuildLeague();
     ASSERT_FALSE(HasFatalFailure());
@@ -134,7 +109,7 @@ TEST_F(StaffGui, TheHiringScreensShowAsDrawnAndCloseWithEscape) {
         if (match < 0.99) return false;
         matches.push_back(match);
         screen.SaveFile(ShotPath(shot), wxBITMAP_TYPE_PNG);
-        for (const std::string& f : LayoutFaults(*dlg)) faults.push_back(std::string(shot) + ": " + f);
+        for (const std::string& f : LayoutFaults(*dlg, true)) faults.push_back(std::string(shot) + ": " + f);
         return true;
     };
     GuiScript script;

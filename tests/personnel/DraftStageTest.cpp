@@ -50,19 +50,24 @@ TEST(AmateurDraftStage, BeginAmateurDraftRunsTheDraftAndMovesOnToCamp) {
     int next[7][32], afterNext[7][32];
     for (int r = 0; r < 7; ++r)
         for (int t = 0; t < 32; ++t) next[r][t] = L.Owners(1, r, t), afterNext[r][t] = L.Owners(2, r, t);
+    auto pickTrades = [&] {
+        int trades = 0;
+        for (int i = 0; i < LeagueState::kTransactions; ++i) trades += L.State().Transaction(i).Kind() == kTxnTradePick;
+        return trades;
+    };
+    const int tradesBefore = pickTrades();
     headless::Driver drive;
     DriveWholeDraft(drive);
     L.Press(1);
     EXPECT_EQ(L.State().Phase(), kPhaseBeforeTrainingCamp);
     EXPECT_TRUE(L.Pool().empty()) << "the undrafted prospects are free agents";
+    // The tables move on a year; the clubs' trades after the draft each move one pick again.
+    int moved = 0;
     for (int r = 0; r < 7; ++r)
-        for (int t = 0; t < 32; ++t) {
-            EXPECT_EQ(L.Owners(0, r, t), next[r][t]);
-            EXPECT_EQ(L.Owners(1, r, t), afterNext[r][t]);
-            EXPECT_EQ(L.Owners(2, r, t), t);
-        }
-    EXPECT_EQ(L.Owners(0, 0, 5), 17);
-    EXPECT_EQ(L.Owners(1, 3, 8), 12);
+        for (int t = 0; t < 32; ++t)
+            moved +=
+                (L.Owners(0, r, t) != next[r][t]) + (L.Owners(1, r, t) != afterNext[r][t]) + (L.Owners(2, r, t) != t);
+    EXPECT_LE(moved, pickTrades() - tradesBefore);
     // The mailbox starts afresh with the report.
     ASSERT_GE(L.State().MailCount(), 1);
     const MailSlot report = L.State().Mail(0);

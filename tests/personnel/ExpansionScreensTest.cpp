@@ -250,8 +250,8 @@ TEST_F(ExpansionScreens, DraftRunsOnTheClockAndTheLeagueMovesOn) {
     EXPECT_FALSE(seen.exitBefore);
     EXPECT_FALSE(seen.scout);  // the user does not manage the expansion team
     EXPECT_FALSE(seen.select);
-    EXPECT_FALSE(seen.report);  // no player report in the program yet
-    EXPECT_FALSE(seen.roster);
+    EXPECT_FALSE(seen.report);  // no row chosen yet
+    EXPECT_TRUE(seen.roster);  // the shell hands in the roster screen
     EXPECT_TRUE(seen.allQuarterbacks);
     EXPECT_EQ(Count("Halt Expansion Draft"), 2);
     EXPECT_EQ(seen.teamAfterFirst, rosterBefore);

@@ -248,3 +248,21 @@ TEST_F(BmpFileTest, DamagedFilesAreRefused) {
     EXPECT_FALSE(bmp.LoadFromFile((dir / "text.bmp").string()));
     EXPECT_FALSE(bmp.LoadFromFile((dir / "absent.bmp").string()));
 }
+
+// Drawing into a bitmap gives it a generation no other bitmap had: a bitmap made in the place of
+// a freed one (a picture composed anew for each paint) is never taken for the old one by a
+// toolkit that caches what it made of a bitmap's pixels.
+TEST(GdiMemory, DrawingGivesABitmapAGenerationOfItsOwn) {
+    unsigned generations[2] = {};
+    for (unsigned& generation : generations) {
+        CBitmap picture;
+        ASSERT_TRUE(picture.CreateBitmap(8, 8, 1, 24, nullptr));
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        CBitmap* old = dc.SelectObject(&picture);
+        dc.FillSolidRect(0, 0, 8, 8, RGB(200, 0, 0));
+        generation = picture.Data()->generation;
+        dc.SelectObject(old);
+    }
+    EXPECT_NE(generations[0], generations[1]);
+}

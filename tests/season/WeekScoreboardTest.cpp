@@ -177,9 +177,10 @@ TEST_F(WeekScoreboardTest, SelectedGamesThenTheWeekThenTheExhibitionSeason) {
             EXPECT_FALSE(dlg.GetDlgItem(CWeekScoreboardDlg::IDC_SELECT_ALL)->IsWindowEnabled());
         })
         .Click(CWeekScoreboardDlg::IDC_NEXT_WEEK)
-        .Click(CWeekScoreboardDlg::IDC_SHOW_ALWAYS)
         .Click(CWeekScoreboardDlg::IDC_SIM_EXHIBITION)
         .Do([&](CWnd& w) { caption = w.GetWindowText(); })
+        // Shown from the next game on (the shown games' windows have tests of their own).
+        .Click(CWeekScoreboardDlg::IDC_SHOW_ALWAYS)
         .End(IDOK);
     board.DoModal();
     EXPECT_EQ(played, 1);

@@ -258,6 +258,14 @@ TEST_F(SavedGameFileTest, LeaguesWithValuesOutOfRangeAreRefused) {
         {"injury type 999", [&](LeagueBlocks& l) { player(l).SetInjuryTypeId(999); }, SaveFailure::kPlayers},
         {"contract of 8 years", [&](LeagueBlocks& l) { player(l).SetContractYears(8); }, SaveFailure::kPlayers},
         {"agent beyond the agents", [](LeagueBlocks& l) { l.players[7].SetAgent(25); }, SaveFailure::kPlayers},
+        {"an offer sheet outside free agency", [&](LeagueBlocks& l) { player(l).SetOfferIndex(7); },
+         SaveFailure::kPlayers},
+        {"a retired man's former team beyond the codes",
+         [&](LeagueBlocks& l) {
+             player(l).SetTeam(999);
+             player(l).SetOfferIndex(100);
+         },
+         SaveFailure::kPlayers},
         {"a quarterback without his record",
          [](LeagueBlocks& l) {
              l.players[1].SetPositionGroup(1);
@@ -268,6 +276,10 @@ TEST_F(SavedGameFileTest, LeaguesWithValuesOutOfRangeAreRefused) {
         {"scout of team -1", [](LeagueBlocks& l) { l.scouts[2].SetTeam(-1); }, SaveFailure::kStaff},
     };
     ASSERT_TRUE(LeagueValidity::Check(a).empty());
+    // A man retired at the last rollover names the team he left in his offer-sheet word.
+    player(a).SetTeam(999);
+    player(a).SetOfferIndex(7);
+    EXPECT_TRUE(LeagueValidity::Check(a).empty());
     for (const Case& c : cases) {
         fixture::FillLeague(a, 1, sizes);
         c.damage(a);

@@ -49,18 +49,6 @@ TEST(AutoplayArguments, ReadsEveryOptionAndRefusesBadOnes) {
     }
 }
 
-TEST(AutoplayArguments, StandInsAreOnUnlessRefused) {
-    AutoplayOptions on, off;
-    std::string error;
-    const char* none[] = {"--seasons", "2"};
-    const char* refused[] = {"--no-stand-ins", "--seasons", "2"};
-    ASSERT_TRUE(ParseAutoplayArguments(2, none, on, error));
-    ASSERT_TRUE(ParseAutoplayArguments(3, refused, off, error));
-    EXPECT_TRUE(on.standIns);
-    EXPECT_FALSE(off.standIns);
-    EXPECT_EQ(off.seasons, 2u);
-}
-
 namespace {
 
 template <class League>

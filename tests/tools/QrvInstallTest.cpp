@@ -125,6 +125,14 @@ TEST(QrvInstall, FaultsInTheSourcesStopTheBuildAndSayWhere) {
                        "3,1,9,1,4,0,0,0,0,0,0\n");
          },
          "play type"},
+        {"a receiver outside the lineup",
+         [](const std::string& d) {
+             WriteText(d + "/playbook.csv",
+                       "key,pass,kind,primary_slot,primary_route,secondary_type,"
+                       "secondary_slot,secondary_route,finesse,shotgun,reserved\n"
+                       "3,1,2,1,4,2,9,1,0,0,0\n");
+         },
+         "lineup slot"},
         {"a game listed for one team only",
          [](const std::string& d) {
              WriteText(d + "/schedules/sched04.csv", "team,week,site,div_game,conf_game,opponent\n111,7,0,0,1,121\n");

@@ -12,7 +12,6 @@
 #include "season/StageBar.h"
 #include "season/WeekDriver.h"
 #include "storage/SeasonArchiveFile.h"
-#include "tools/autoplay/AutoplayStandIns.h"
 #include "tools/autoplay/AutoplayYear.h"
 #include "tools/autoplay/LeagueDigest.h"
 
@@ -126,11 +125,9 @@ std::vector<std::string> StaffFaults(const AutoplayLeague& league) {
 enum class OffseasonEnd { Preseason, NotBuilt, Failed, CareerOver };
 
 // Presses the stage buttons of the off-season until the league is back in a preseason (or, for
-// a new league in expansion mode, past its expansion draft), checking after every step; the
-// stand-ins pass over the steps not built yet when the options allow it. `stopPhase` names the
-// phase that stopped it; `stoodIn` lists the phases passed over by stand-ins.
-OffseasonEnd PlayOffseason(AutoplayLeague& league, const AutoplayOptions& options, const std::string& label,
-                           Checks& checks, std::string& stopPhase, std::string& stoodIn) {
+// a new league in expansion mode, past its expansion draft), checking after every step.
+// `stopPhase` names the phase that stopped it.
+OffseasonEnd PlayOffseason(AutoplayLeague& league, const std::string& label, Checks& checks, std::string& stopPhase) {
     LeagueYearHost host;
     CLeagueYear year(league.blocks, league.logic, host);
     // A step that moves the league on never takes more presses than a year has weeks.
@@ -141,11 +138,7 @@ OffseasonEnd PlayOffseason(AutoplayLeague& league, const AutoplayOptions& option
             return OffseasonEnd::Preseason;
         }
         std::string error;
-        AutoplayStepResult r = AutoplayOffseasonStep(league, year, error);
-        if (r == AutoplayStepResult::NotBuilt && options.standIns) {
-            r = PassOverUnbuiltStep(league, error);
-            if (r != AutoplayStepResult::NotBuilt) stoodIn += (stoodIn.empty() ? "" : ", ") + std::to_string(phase);
-        }
+        const AutoplayStepResult r = AutoplayOffseasonStep(league, year, error);
         league.logic.Attach(league.blocks);
         const std::string where = label + ", phase " + std::to_string(phase) + " step";
         if (r == AutoplayStepResult::NotBuilt) {
@@ -217,10 +210,6 @@ bool ParseAutoplayArguments(int argc, const char* const* argv, AutoplayOptions& 
             options.league.gameFiles = true;
             continue;
         }
-        if (!std::strcmp(arg, "--no-stand-ins")) {
-            options.standIns = false;
-            continue;
-        }
         if (value == nullptr) {
             error = std::string(arg) + ": unknown option or missing value";
             return false;
@@ -255,8 +244,7 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::FILE* out) {
     AutoplayResult result;
     Checks checks(out, result);
     // One league for every season while the off-season can be played through; where a step of
-    // it is not carried out (and has no stand-in), the next season starts a fresh league (the
-    // seed one higher).
+    // it is not carried out, the next season starts a fresh league (the seed one higher).
     auto league = std::make_unique<AutoplayLeague>();
     AutoplayLeagueChoices choices = options.league;
     bool built = false;
@@ -269,9 +257,9 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::FILE* out) {
             if (!BuildLeague(*league, choices, label, checks)) continue;
             built = true;
         }
-        std::string stopPhase, stoodIn;
+        std::string stopPhase;
         if (league->blocks.state->Phase() == kPhaseBeforeExpansionDraft) {
-            const OffseasonEnd end = PlayOffseason(*league, options, label, checks, stopPhase, stoodIn);
+            const OffseasonEnd end = PlayOffseason(*league, label, checks, stopPhase);
             if (end != OffseasonEnd::Preseason) {
                 if (end == OffseasonEnd::NotBuilt)
                     std::fprintf(out,
@@ -289,11 +277,7 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::FILE* out) {
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         ReportSeason(*league, label, choices.seed, choices.draftMode, ms, out);
         if (s == options.seasons) break;
-        stoodIn.clear();
-        const OffseasonEnd end = PlayOffseason(*league, options, label, checks, stopPhase, stoodIn);
-        if (!stoodIn.empty())
-            std::fprintf(out, "%s: the off-season steps of phases %s are not built yet: stand-ins passed over them\n",
-                         label.c_str(), stoodIn.c_str());
+        const OffseasonEnd end = PlayOffseason(*league, label, checks, stopPhase);
         if (end == OffseasonEnd::NotBuilt)
             std::fprintf(out,
                          "%s: the off-season step of phase %s is not built yet: the next season plays a fresh league\n",

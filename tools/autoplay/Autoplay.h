@@ -11,14 +11,11 @@
 struct AutoplayOptions {
     AutoplayLeagueChoices league;  // seed, draft mode, user team, game files, install folder
     unsigned seasons = 1;
-    // Off-season steps not built yet are passed over by their stand-ins (AutoplayStandIns.h),
-    // so that one league plays every season; without them the next season starts a fresh league.
-    bool standIns = true;
 };
 
 // Reads the command line (without the program name). False with the reason in `error`.
 //   --seed S  --seasons N  --draft none|complete|preference|expansion  --team T  --files
-//   --install DIR  --no-stand-ins
+//   --install DIR
 bool ParseAutoplayArguments(int argc, const char* const* argv, AutoplayOptions& options, std::string& error);
 
 struct AutoplayResult {

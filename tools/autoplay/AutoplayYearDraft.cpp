@@ -3,7 +3,7 @@
 // until the draft is completed, then Exit. Checked once the league has moved on to training
 // camp: every pick a team held was used once (a drafted player for each, unless the pool ran
 // out first), every drafted player has a rookie contract, the pool is empty, and the pick
-// tables moved on a year.
+// tables moved on a year (but for the picks the clubs traded after the draft).
 #include "tools/autoplay/AutoplayYear.h"
 
 #include <vector>
@@ -18,9 +18,17 @@ constexpr int kRounds = LeagueState::kRounds;
 // pick (or a draft-day trade) every 10 ms, and the wait before "Draft Completed".
 constexpr DWORD kDraftClock = 60'000;
 
+// The pick trades in the transaction log: each moved one pick from one club to another.
+int PickTrades(const LeagueState& s) {
+    int trades = 0;
+    for (int i = 0; i < LeagueState::kTransactions; ++i) trades += s.Transaction(i).Kind() == kTxnTradePick;
+    return trades;
+}
+
 struct Before {
     int picks = 0;  // picks held by a team when the draft began
     int pool = 0;
+    int pickTrades = 0;
     int owners[3][kRounds][32] = {};
 };
 
@@ -35,6 +43,7 @@ Before ReadBefore(const LeagueBlocks& b) {
             if (t < teams && owner >= 0 && owner < teams) ++before.picks;
         }
     for (const PlayerRecord& p : b.players) before.pool += p.InDraftPool();
+    before.pickTrades = PickTrades(s);
     return before;
 }
 
@@ -54,14 +63,16 @@ std::string MovedOnFaults(const LeagueBlocks& b, const Before& before, int year)
         faults += std::to_string(drafted) + " players were drafted for " + std::to_string(before.picks) +
             " picks and " + std::to_string(before.pool) + " prospects; ";
     if (pool > 0) faults += std::to_string(pool) + " prospects are still in the pool; ";
+    // The computer clubs trade picks once the draft is over: each logged trade moves one pick
+    // away from where the move on a year put it.
+    int moved = 0;
     for (int r = 0; r < kRounds; ++r)
         for (int t = 0; t < 32; ++t) {
-            if (s.PickOwner(0, r, t) != before.owners[1][r][t] || s.PickOwner(1, r, t) != before.owners[2][r][t] ||
-                s.PickOwner(2, r, t) != t) {
-                faults += "the pick tables did not move on a year; ";
-                return faults;
-            }
+            moved += s.PickOwner(0, r, t) != before.owners[1][r][t];
+            moved += s.PickOwner(1, r, t) != before.owners[2][r][t];
+            moved += s.PickOwner(2, r, t) != t;
         }
+    if (moved > PickTrades(s) - before.pickTrades) faults += "the pick tables did not move on a year; ";
     return faults;
 }
 

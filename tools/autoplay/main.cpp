@@ -3,7 +3,7 @@
 // every stage and every step of the off-season.
 //
 //   autoplay --seed S --seasons N [--draft none|complete|preference|expansion] [--team T]
-//            [--files] [--install DIR] [--no-stand-ins]
+//            [--files] [--install DIR]
 //
 // Exit code 0 when every check passed, 1 on a failed check, 2 on bad arguments.
 #include <cstdio>
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "autoplay: %s\n", error.c_str());
         std::fprintf(stderr,
                      "usage: autoplay --seed S --seasons N [--draft none|complete|preference|expansion]"
-                     " [--team T] [--files] [--install DIR] [--no-stand-ins]\n");
+                     " [--team T] [--files] [--install DIR]\n");
         return 2;
     }
     const AutoplayResult result = RunAutoplay(options, stdout);

@@ -91,7 +91,7 @@ BOOL CShowcaseDlg::OnInitDialog() {
     m_btnMessage.SetUp(IDC_MESSAGE, this, c.buttonFace, c.buttonText, c.disabledText, 2);
     m_btnLamp.SetUp(IDC_LAMP, this, c.buttonFace, c.buttonText, c.disabledText, 2);
     m_btnLamp.m_nStyle = 4;
-    m_btnLamp.m_nMode = 1;
+    m_btnLamp.m_nMode = CMarrBtn::kModeUnlatched;
 
     m_list.SubclassDlgItem(IDC_LIST, this);
     m_list.m_pColors = &m_colors;
@@ -204,7 +204,7 @@ void CShowcaseDlg::OnNameChange() { m_strName = GetDlgItemText(IDC_NAME); }
 
 void CShowcaseDlg::OnLamp() {
     ++m_nLampClicks;
-    m_btnLamp.m_nMode = m_btnLamp.m_nMode == 1 ? 0 : 1;
+    m_btnLamp.m_nMode = m_btnLamp.m_nMode == CMarrBtn::kModeUnlatched ? 0 : 1;
     m_btnLamp.Invalidate();
 }
 

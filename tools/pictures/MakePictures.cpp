@@ -108,10 +108,11 @@ COLORREF BandColor(int v) {  // 0-19 blue, 20-39 cyan, 40-59 green, 60-79 yellow
 // The row icons: an arrow, sixteen coloured balls, lettered and banded balls, arrows and
 // diamonds at the places the screens use; 121 is empty.
 void RowIcons(Picture& img, Picture& mask) {
+    // Ball 16 is also a won game in the team schedule: green.
     static const COLORREF kBalls[16] = {RGB(127, 0, 0),     RGB(223, 31, 31),  RGB(239, 127, 0),   RGB(239, 223, 0),
                                         RGB(127, 191, 0),   RGB(31, 63, 223),  RGB(31, 159, 31),   RGB(0, 159, 159),
                                         RGB(143, 143, 143), RGB(127, 63, 191), RGB(0, 0, 127),     RGB(191, 63, 127),
-                                        RGB(127, 127, 0),   RGB(95, 63, 31),   RGB(223, 127, 191), RGB(47, 47, 47)};
+                                        RGB(127, 127, 0),   RGB(95, 63, 31),   RGB(223, 127, 191), RGB(63, 207, 95)};
     static const COLORREF kDiamonds[8] = {RGB(223, 31, 31),  RGB(31, 175, 31), RGB(239, 159, 0),  RGB(127, 191, 255),
                                           RGB(95, 111, 175), RGB(143, 47, 47), RGB(63, 207, 223), RGB(191, 191, 191)};
     auto mark = [&](int i, auto draw) {

@@ -44,10 +44,12 @@ StateSources LoadStates(const std::string& data) {
     const CSourceTable t = CSourceTable::LoadCsv(Source(data, "states.csv"));
     if (t.Rows() != StateRecord::kStates) throw SourceError("states.csv: not 51 states");
     StateSources s;
+    // Words 2-16. The map's west longitude (word 11) is drawn on the column of word 16 and its
+    // east longitude (word 12) on that of word 15, as the home-town screen places its marker.
     static const char* const kWordColumns[] = {
         "range1_first", "range1_count",          "range2_first",  "range2_count",  "range3_first",
         "range3_count", "cum_share_thousandths", "map_lat_north", "map_lat_south", "map_lon_west",
-        "map_lon_east", "pic_y_north",           "pic_y_south",   "pic_x_west",    "pic_x_east"};
+        "map_lon_east", "pic_y_north",           "pic_y_south",   "pic_x_east",    "pic_x_west"};
     for (int r = 0; r < t.Rows(); ++r) {
         if (t.Int(r, "id") != r + 1) throw SourceError(t.Where(r, "id") + ": ids must run 1-51 in order");
         StateRecord rec;

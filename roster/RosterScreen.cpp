@@ -1,0 +1,66 @@
+#include "roster/RosterScreen.h"
+
+#include "controls/SchemeColors.h"
+#include "platform/Gdi.h"
+
+namespace {
+constexpr int kBevel = 2;
+constexpr UINT kIconStrip = 136, kIconMask = 137;
+constexpr int kIcons = 122;
+}  // namespace
+
+CRosterScreenDlg::CRosterScreenDlg(const DialogTemplate& tmpl) : CDialog(tmpl) {}
+
+CRosterScreenDlg::~CRosterScreenDlg() {
+    delete m_pBackBrush;
+    delete m_pFaceBrush;
+}
+
+BEGIN_MESSAGE_MAP(CRosterScreenDlg, CDialog)
+    ON_WM_CTLCOLOR()
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+const ColorScheme& CRosterScreenDlg::Colors() const {
+    static const ColorScheme kNone{};
+    return m_pColors ? *m_pColors : kNone;
+}
+
+void CRosterScreenDlg::SetUpColors() {
+    const ColorScheme& c = Colors();
+    delete m_pBackBrush;
+    delete m_pFaceBrush;
+    m_pBackBrush = new CBrush(c.background);
+    m_pFaceBrush = new CBrush(c.buttonFace);
+    if (m_pColors) m_logic.m_pColors = m_pColors;
+}
+
+void CRosterScreenDlg::SetUpButton(CMarrBtn& button, int id) {
+    const ColorScheme& c = Colors();
+    button.SetUp(static_cast<UINT>(id), this, c.buttonFace, c.buttonText, c.disabledText, kBevel);
+}
+
+void CRosterScreenDlg::PrepareList(CMarrList& list) {
+    if (!m_images.GetSafeHandle()) {
+        m_images.Create(12, 12, ILC_COLOR24 | ILC_MASK, kIcons, kIcons);
+        CBitmap strip, mask;
+        // Without the pictures the lists still work, with empty icons.
+        if (strip.LoadBitmap(kIconStrip) && mask.LoadBitmap(kIconMask)) m_images.Add(&strip, &mask);
+    }
+    list.SetImageList(&m_images, LVSIL_SMALL);
+    list.m_pColors = m_pColors;
+}
+
+HBRUSH CRosterScreenDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
+    if (m_pColors && m_pBackBrush)
+        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pFaceBrush)) return b;
+    return CDialog::OnCtlColor(dc, wnd, ctlColor);
+}
+
+void CRosterScreenDlg::OnDestroy() {
+    CDialog::OnDestroy();
+    delete m_pBackBrush;
+    delete m_pFaceBrush;
+    m_pBackBrush = nullptr;
+    m_pFaceBrush = nullptr;
+}

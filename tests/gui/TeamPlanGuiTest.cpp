@@ -1,0 +1,250 @@
+// The depth-chart, personnel and game-plan screens in real windows: a new league in the
+// preseason, each screen opened by a click on its row of the Roster Commands window, shown as
+// the model draws it with every control inside its dialog and apart from the others; Escape
+// closes each. On the backfield screen Tab moves the scouting report to the next slot's
+// player, Recommend and OK store the coach's chart; on the miscellaneous screen a click
+// latches the other front. A quarterback's known formations close with Return.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/LeagueServices.h"
+#include "app/RosterCommandsDlg.h"
+#include "league/Random.h"
+#include "platform/wx/WxBackend.h"
+#include "storage/NewLeague.h"
+#include "teamplan/DepthChartBackfieldDlg.h"
+#include "teamplan/KnownFormationsDlg.h"
+#include "teamplan/MiscTendenciesDlg.h"
+#include "teamplan/TeamPlanScreen.h"
+#include "GuiScript.h"
+#include "ScreenCheck.h"
+#include "ShellGuiTest.h"
+
+#include <wx/dialog.h>
+#include <wx/toplevel.h>
+
+namespace {
+
+class TeamPlanGui : public ShellGuiTest {
+protected:
+    void BuildLeague() {
+        CFootball& view = *View();
+        NewLeagueRequest request;
+        for (int k = 0; k < 4; ++k) request.firstNameCount[k] = view.m_logic.m_nFirstNameCount[k];
+        for (int k = 0; k < 2; ++k) request.lastNameCount[k] = view.m_logic.m_nLastNameCount[k];
+        request.choices.firstName = "Lee";
+        request.choices.lastName = "Tester";
+        request.choices.userTeam = 0;
+        request.choices.draftMode = 3;
+        request.draftRun = InitialDraftRun::kComputer;
+        SeedRandom(20240613);
+        LeagueBlocks aside;
+        PrepareAside(view.m_blocks, aside);
+        const NewLeagueOutcome out = BuildNewLeague(aside, request, MakeNewLeagueServices());
+        ASSERT_TRUE(out.ok) << out.failure.text;
+        AdoptNewLeague(view.m_blocks, aside);
+        view.m_logic.Attach(view.m_blocks);
+        view.m_bGameLoaded = 1;
+        view.m_bHasSave = 0;
+        view.m_bInGameBackground = 1;
+        view.RebuildBackground();
+        view.RefreshCommandWindows();
+    }
+};
+
+// After a failed step: the screen as it was, then Escape to every dialog so that the test ends.
+void CloseDialogs() {
+    wxui::CaptureScreen().SaveFile(ShotPath("teamplan-failure.png"), wxBITMAP_TYPE_PNG);
+    for (wxWindow* w : wxTopLevelWindows)
+        if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
+}
+
+CTeamPlanScreen* ShownScreen() {
+    for (wxWindow* w : wxTopLevelWindows)
+        if (w->IsShown())
+            if (auto* d = dynamic_cast<CTeamPlanScreen*>(wxui::ModelOf(w))) return d;
+    return nullptr;
+}
+
+bool Showing(CTeamPlanScreen*& out) {
+    out = ShownScreen();
+    return out && wxui::WindowOf(out)->IsShownOnScreen();
+}
+
+// The Roster Commands window made tall enough to show all its rows.
+void ShowEveryCommand(CRosterCommandsDlg& roster) {
+    CRect r;
+    roster.GetWindowRect(&r);
+    roster.SetWindowPos(nullptr, 0, 0, r.Width(), 700, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+// Whether the row lies wholly inside the list's client area.
+bool RowShown(CMarrList& list, int item) {
+    CRect row, client;
+    list.GetSubItemRect(item, 0, LVIR_BOUNDS, row);
+    list.GetClientRect(&client);
+    return row.top >= client.top && row.bottom <= client.bottom;
+}
+
+wxPoint CellPoint(CMarrList& list, int item, int column) {
+    CRect r;
+    list.GetSubItemRect(item, column, LVIR_BOUNDS, r);
+    return ScreenPoint(&list, CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+}
+
+TEST_F(TeamPlanGui, EachScreenOpensFromRosterCommandsAsDrawnAndClosesWithEscape) {
+    BuildLeague();
+    ASSERT_FALSE(HasFatalFailure());
+    CFootball& view = *View();
+    view.OnRosterCommands();
+    CRosterCommandsDlg& roster = *view.m_pRosterCommands;
+    ShowEveryCommand(roster);
+    const struct {
+        int command;
+        const char* shot;
+    } screens[] = {
+        {8, "teamplan-backfield.png"},
+        {9, "teamplan-line.png"},
+        {10, "teamplan-front.png"},
+        {11, "teamplan-secondary.png"},
+        {12, "teamplan-personnel-i.png"},
+        {14, "teamplan-personnel-weak.png"},
+        {16, "teamplan-personnel-single.png"},
+        {17, "teamplan-personnel-misc.png"},
+        {18, "teamplan-offense-normal.png"},
+        {23, "teamplan-offense-big.png"},
+        {28, "teamplan-formation-use.png"},
+        {34, "teamplan-misc.png"},
+        {36, "teamplan-defense-lead.png"},
+    };
+    CTeamPlanScreen* screen = nullptr;
+    std::vector<std::string> faults;
+    std::vector<std::string> captions;
+    int looked = 0;
+    GuiScript script;
+    script.onFailure = CloseDialogs;
+    script.Then("every command shows", nullptr, [&] { return RowShown(roster.m_list, 44); });
+    for (const auto& s : screens) {
+        const std::string name = s.shot;
+        script
+            .Then(
+                "a click on row " + std::to_string(s.command) + " opens its screen",
+                [&roster, s] { Click(CellPoint(roster.m_list, s.command, 0)); }, [&] { return Showing(screen); })
+            .Then(name + " shows as drawn", nullptr,
+                  [&, name] {
+                      const wxImage shot = wxui::CaptureScreen();
+                      // The OK button is the program's own drawing.
+                      if (MatchWithModel(shot, screen->GetDlgItem(IDOK)) < 0.99) return false;
+                      shot.SaveFile(ShotPath(name), wxBITMAP_TYPE_PNG);
+                      for (const std::string& f : LayoutFaults(*screen, true)) faults.push_back(name + ": " + f);
+                      captions.push_back(screen->GetWindowText());
+                      ++looked;
+                      return true;
+                  })
+            .Then(
+                "Escape closes it", [&] { SendKey(wxui::WindowOf(screen), WXK_ESCAPE, wxEVT_CHAR_HOOK); },
+                [&] { return ShownScreen() == nullptr; });
+    }
+    script.Begin();
+    wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 60000);
+    ASSERT_EQ(script.Failure(), "");
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(looked, 13);
+    EXPECT_EQ(captions.front(), "Depth Chart - Backfield");
+    EXPECT_EQ(captions.back(), "Defensive Game Plan - Your Team Leads");
+}
+
+TEST_F(TeamPlanGui, KeysAndClicksOnTheBackfieldAndTheFront) {
+    BuildLeague();
+    ASSERT_FALSE(HasFatalFailure());
+    CFootball& view = *View();
+    view.OnRosterCommands();
+    CRosterCommandsDlg& roster = *view.m_pRosterCommands;
+    ShowEveryCommand(roster);
+    TeamRecord& team = view.m_blocks.teams[0];
+    team.SetFourThreeFront(0);
+    for (int s = 0; s < 15; ++s) team.SetDepthSlot(s, 0);  // an empty backfield: Recommend fills it
+    CTeamPlanScreen* screen = nullptr;
+    int firstPanel = -1;
+    GuiScript script;
+    script.onFailure = CloseDialogs;
+    auto backfield = [&] { return static_cast<CDepthChartDlg*>(screen); };
+    script.Then("every command shows", nullptr, [&] { return RowShown(roster.m_list, 44); })
+        .Then(
+            "the backfield opens", [&] { Click(CellPoint(roster.m_list, 8, 0)); },
+            [&] { return Showing(screen) && screen->GetTemplate()->id == CDepthChartBackfieldDlg::IDD; })
+        .Then(
+            "Recommend fills the empty slots",
+            [&] { Click(CentreOf(screen->GetDlgItem(CDepthChartDlg::IDC_RECOMMEND))); },
+            [&] { return backfield()->SelectedRow(0) < CDepthChartDlg::kBlankRow; })
+        .Then(
+            "the first slot takes the focus", [&] { backfield()->GotoDlgCtrl(&backfield()->m_cboSlot[0]); },
+            [&] {
+                firstPanel = backfield()->PanelRow();
+                return firstPanel == backfield()->SelectedRow(0);
+            })
+        .Then(
+            "Tab shows the next slot's player", [&] { SendKey(wxui::WindowOf(screen), WXK_TAB, wxEVT_CHAR_HOOK); },
+            [&] { return backfield()->PanelRow() == backfield()->SelectedRow(1); })
+        .Then(
+            "OK stores the chart and closes", [&] { Click(CentreOf(screen->GetDlgItem(IDOK))); },
+            [&] { return ShownScreen() == nullptr; })
+        .Then(
+            "the miscellaneous settings open", [&] { Click(CellPoint(roster.m_list, 34, 0)); },
+            [&] { return Showing(screen) && screen->GetTemplate()->id == CMiscTendenciesDlg::IDD; })
+        .Then(
+            "a click latches the 4-3 front",
+            [&] { Click(CentreOf(screen->GetDlgItem(CMiscTendenciesDlg::IDC_FOUR_THREE))); },
+            [&] {
+                auto* button = static_cast<CMarrBtn*>(screen->GetDlgItem(CMiscTendenciesDlg::IDC_FOUR_THREE));
+                if (button->m_nMode != CMarrBtn::kModeLatched) return false;
+                const wxImage shot = wxui::CaptureScreen();
+                if (MatchWithModel(shot, button) < 0.99) return false;
+                shot.SaveFile(ShotPath("teamplan-misc-43.png"), wxBITMAP_TYPE_PNG);
+                return true;
+            })
+        .Then(
+            "Cancel leaves the front", [&] { Click(CentreOf(screen->GetDlgItem(IDCANCEL))); },
+            [&] { return ShownScreen() == nullptr; });
+    script.Begin();
+    wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 30000);
+    ASSERT_EQ(script.Failure(), "");
+    EXPECT_NE(team.DepthSlot(0), 0) << "the recommended chart was stored";
+    EXPECT_EQ(team.FourThreeFront(), 0);
+}
+
+TEST_F(TeamPlanGui, KnownFormationsShowAsDrawnAndCloseOnReturn) {
+    CFootball& view = *View();
+    CTeamPlanScreen* screen = nullptr;
+    GuiScript script;
+    script.onFailure = CloseDialogs;
+    script.Then("the main window shows", nullptr, [&] { return wxui::WindowOf(Frame())->IsShownOnScreen(); })
+        .Then(
+            "a quarterback's known formations open",
+            [&] {
+                CKnownFormationsDlg known;
+                known.m_pColors = view.m_blocks.colours.get();
+                known.m_strPlayerName = "Quinn Tester";
+                for (int f = 0; f < 18; ++f) known.m_nKnown[f] = f % 3 != 1;
+                known.DoModal();
+            },
+            [&] {
+                if (!Showing(screen)) return false;
+                const wxImage shot = wxui::CaptureScreen();
+                auto* known = static_cast<CKnownFormationsDlg*>(screen);
+                if (MatchWithModel(shot, &known->m_lstFormations) < 0.99) return false;
+                shot.SaveFile(ShotPath("teamplan-known-formations.png"), wxBITMAP_TYPE_PNG);
+                return true;
+            })
+        .Then(
+            "Return on the list closes them",
+            [&] { SendKey(&static_cast<CKnownFormationsDlg*>(screen)->m_lstFormations, WXK_RETURN); },
+            [&] { return ShownScreen() == nullptr; });
+    script.Begin();
+    wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 30000);
+    ASSERT_EQ(script.Failure(), "");
+}
+
+}  // namespace
