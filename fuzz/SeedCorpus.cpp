@@ -29,7 +29,6 @@
 #include "storage/SavedGameFiles.h"
 #include "storage/SeasonArchiveFile.h"
 #include "tools/autoplay/AutoplayLeague.h"
-#include "tools/autoplay/AutoplayStandIns.h"
 #include "tools/autoplay/AutoplayYear.h"
 #include "updater/UpdateInstaller.h"
 
@@ -90,15 +89,14 @@ void PlayUntil(AutoplayLeague& league, int stage) {
     }
 }
 
-// The off-season through the stage buttons, with the stand-ins where a step is not built.
+// The off-season through the stage buttons.
 void PlayOffseason(AutoplayLeague& league) {
     LeagueYearHost host;
     CLeagueYear year(league.blocks, league.logic, host);
     for (int presses = 0; presses < 200; ++presses) {
         if (league.blocks.state->Phase() <= kPhaseAfterDeadline) return;
         std::string error;
-        AutoplayStepResult r = AutoplayOffseasonStep(league, year, error);
-        if (r == AutoplayStepResult::NotBuilt) r = PassOverUnbuiltStep(league, error);
+        const AutoplayStepResult r = AutoplayOffseasonStep(league, year, error);
         league.logic.Attach(league.blocks);
         if (r != AutoplayStepResult::Moved) Fail("off-season phase " + std::to_string(league.blocks.state->Phase()));
     }

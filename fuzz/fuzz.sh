@@ -6,7 +6,7 @@
 #   --build DIR     the build folder (default: build-sanitize beside this script's folder)
 #   --time SECONDS  how long each target fuzzes (default 600)
 #   --jobs N        targets run at once (default 6); each is one process
-#   --fresh         start from an empty work corpus instead of the one earlier runs left
+#   --fresh         a work corpus of this run only, instead of the one earlier runs left
 #   --quiet         print only the summary lines (the tests use it)
 #   TARGET          names without "fuzz_" (default: every target the build has)
 #
@@ -70,7 +70,7 @@ mkdir -p "$BIN/logs" "$BIN/findings" "$BIN/work"
 run_one() {
   local t="$1" exe="$BIN/fuzz_$1" log="$BIN/logs/$1.log" found="$BIN/findings/$1"
   local work="$BIN/work/$t"
-  [ $FRESH = 1 ] && rm -rf "$work"
+  [ $FRESH = 1 ] && work="$QRV_FUZZ_SCRATCH/work/$t"
   mkdir -p "$work" "$found"
   local dirs=("$work")
   [ -d "$SEEDS/$t" ] && dirs+=("$SEEDS/$t")
