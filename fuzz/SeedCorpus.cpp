@@ -236,6 +236,8 @@ void InstallSeeds(AutoplayLeague& league, const Seeds& seeds, const std::string&
     for (const char* name : {"Quorv4", "QRVPEdit"})
         manifest += CUpdateInstaller::ManifestLine(name, std::vector<unsigned char>(name, name + 6)) + "\n";
     seeds.Write("update_manifest", "manifest", manifest);
+    // The registry key's values as the installer and the programs write them.
+    seeds.Write("registry", "values.txt", "sz\tFull Path\t/opt/game\ndword\tRecent\t3\nsz\tTab\\tName\ta\\\\b\n");
 }
 
 // Changes for the targets that play a week of a changed save and build a new league from a
