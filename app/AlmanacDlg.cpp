@@ -30,9 +30,7 @@ const DialogTemplate kAlmanac = {
     WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
 // An entry: its command (text, icon and the screen it opens) and the refusal it meets while
-// it is not available. Of the statistics, records and honours screens the individual and team
-// statistics and the past first selections have landed: every other such entry is without an
-// opener (drawn greyed).
+// it is not available.
 struct Entry {
     CommandEntry<CAlmanacDlg> command;
     const char* title;  // refusal, when the entry can be unavailable
@@ -41,46 +39,46 @@ struct Entry {
 const Entry kEntryTable[CAlmanacDlg::kEntries] = {
     {{"Individual Statistics", 113, &CAlmanacDlg::OpenIndividualStats}, nullptr, nullptr},
     {{"Team Statistics", 113, &CAlmanacDlg::OpenTeamStats}, nullptr, nullptr},
-    {{"Team versus Team", 113, nullptr}, nullptr, nullptr},
-    {{"Team Performances", 113, nullptr}, nullptr, nullptr},
-    {{"Quorvane Bowl Winners", 113, nullptr},
+    {{"Team versus Team", 113, &CAlmanacDlg::OpenHistoryScreen}, nullptr, nullptr},
+    {{"Team Performances", 113, &CAlmanacDlg::OpenHistoryScreen}, nullptr, nullptr},
+    {{"Quorvane Bowl Winners", 113, &CAlmanacDlg::OpenHistoryScreen},
      "Winners Unavailable",
      "Quorvane Bowl Winner Lists are not available until you have finished your first season."},
-    {{"Career Records", 114, nullptr}, nullptr, nullptr},
-    {{"Single-Season Records", 114, nullptr}, nullptr, nullptr},
-    {{"Single-Game Records", 114, nullptr}, nullptr, nullptr},
-    {{"Playoff Game Records", 114, nullptr}, nullptr, nullptr},
-    {{"Team Single-Season Records", 114, nullptr}, nullptr, nullptr},
-    {{"Team Single-Game Records", 114, nullptr}, nullptr, nullptr},
-    {{"Team Playoff Game Records", 114, nullptr}, nullptr, nullptr},
-    {{"Players of the Week", 116, nullptr}, nullptr, nullptr},
-    {{"Season Awards", 116, nullptr},
+    {{"Career Records", 114, &CAlmanacDlg::OpenHistoryScreen}, nullptr, nullptr},
+    {{"Single-Season Records", 114, &CAlmanacDlg::OpenHistoryScreen}, nullptr, nullptr},
+    {{"Single-Game Records", 114, &CAlmanacDlg::OpenHistoryScreen}, nullptr, nullptr},
+    {{"Playoff Game Records", 114, &CAlmanacDlg::OpenHistoryScreen}, nullptr, nullptr},
+    {{"Team Single-Season Records", 114, &CAlmanacDlg::OpenHistoryScreen}, nullptr, nullptr},
+    {{"Team Single-Game Records", 114, &CAlmanacDlg::OpenHistoryScreen}, nullptr, nullptr},
+    {{"Team Playoff Game Records", 114, &CAlmanacDlg::OpenHistoryScreen}, nullptr, nullptr},
+    {{"Players of the Week", 116, &CAlmanacDlg::OpenHistoryScreen}, nullptr, nullptr},
+    {{"Season Awards", 116, &CAlmanacDlg::OpenHistoryScreen},
      "Awards Unavailable",
      "Awards Lists are not available until the end of the first season."},
-    {{"Player of the Year", 116, nullptr},
+    {{"Player of the Year", 116, &CAlmanacDlg::OpenHistoryScreen},
      "Winners Unavailable",
      "Player of the Year Lists are not available until you have finished your first season."},
-    {{"Coach of the Year", 116, nullptr},
+    {{"Coach of the Year", 116, &CAlmanacDlg::OpenHistoryScreen},
      "Winners Unavailable",
      "Coach of the Year Lists are not available until you have finished your first season."},
-    {{"Legend of the Game", 116, nullptr},
+    {{"Legend of the Game", 116, &CAlmanacDlg::OpenHistoryScreen},
      "Legends Unavailable",
      "Legend of the Game Lists are not available until you have finished your first season."},
     {{"First Draft Pick", 116, &CAlmanacDlg::OpenFirstSelections}, nullptr, nullptr},
-    {{"Hall of Fame", 116, nullptr},
+    {{"Hall of Fame", 116, &CAlmanacDlg::OpenHistoryScreen},
      "Hall of Fame Unavailable",
      "The Marrowick Hall of Fame is not open until the sixth season of simulation. Players are not eligible for "
      "induction until they have been retired for five years."},
-    {{"Balance Sheet", 110, nullptr},
+    {{"Balance Sheet", 110, &CAlmanacDlg::OpenHistoryScreen},
      "Balance Sheets Unavailable",
      "Balance sheets are not available until you have finished your first season."},
     {{"Franchise Value", 110, &CAlmanacDlg::OpenFranchiseValues}, nullptr, nullptr},
-    {{"Attendance Report", 110, nullptr},
+    {{"Attendance Report", 110, &CAlmanacDlg::OpenHistoryScreen},
      "Reports Unavailable",
      "Attendance reports are not available until you have finished your first season."},
     {{"Stadium Overview", 110, &CAlmanacDlg::OpenStadiumOverview}, nullptr, nullptr},
     {{"City Information", 110, &CAlmanacDlg::OpenCityRankings}, nullptr, nullptr},
-    {{"GM Performances", 115, nullptr},
+    {{"GM Performances", 115, &CAlmanacDlg::OpenHistoryScreen},
      "Records Unavailable",
      "General Manager Performance Lists are not available until you have finished your first season."},
 };

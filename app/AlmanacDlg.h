@@ -36,6 +36,8 @@ public:
     void OpenFranchiseValues(int entry);
     void OpenStadiumOverview(int entry);
     void OpenCityRankings(int entry);
+    // The records, honours and league reports, by entry (AlmanacHistoryScreens.cpp).
+    void OpenHistoryScreen(int entry);
 
     CMarrList m_list;
 

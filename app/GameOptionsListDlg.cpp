@@ -9,6 +9,7 @@
 #include "app/SimulationDlg.h"
 #include "franchise/EditCityNamesDlg.h"
 #include "franchise/EditNicknamesDlg.h"
+#include "history/GMHallOfFameDlg.h"
 #include "platform/DataExchange.h"
 
 namespace {
@@ -29,10 +30,9 @@ const DialogTemplate kOptionsList = {
     WS_CHILD | WS_CAPTION | WS_THICKFRAME,
     WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
-// The commands in row order. The records screen has not landed: its command has no opener
-// (drawn greyed).
+// The commands in row order.
 const CommandEntry<CGameOptionsListDlg> kCommandTable[4] = {
-    {"View General Manager Records", kIcon, nullptr},
+    {"View General Manager Records", kIcon, &CGameOptionsListDlg::RunGMRecords},
     {"Edit Franchise Nicknames", kIcon, &CGameOptionsListDlg::RunEditNicknames},
     {"Edit City Names", kIcon, &CGameOptionsListDlg::RunEditCityNames},
     {"Edit Global Options", kIcon, &CGameOptionsListDlg::RunGlobalOptions},
@@ -114,6 +114,18 @@ void CGameOptionsListDlg::RunGlobalOptions(int) {
     for (CCommandWindow* w : others)
         if (w && w->m_bCreated) w->ApplyColors();
     ApplyColors();
+}
+
+void CGameOptionsListDlg::RunGMRecords(int) {
+    CGMHallOfFameDlg dlg;
+    dlg.m_pColors = m_pColors;
+    dlg.FillFromSettings(*m_pSettings);
+    dlg.DoModal();
+    if (dlg.m_bErase != 1) return;
+    m_pSettings->ClearGMRecords();
+    m_logic.m_pSettings = m_pSettings;
+    m_logic.m_pColors = m_pColors;
+    m_logic.WriteGmRecordsFile();
 }
 
 void CGameOptionsListDlg::RunEditNicknames(int) {

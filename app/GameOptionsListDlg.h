@@ -32,6 +32,9 @@ public:
     static bool IsBuilt(int command);
     // "Edit Global Options": the options screen; after OK the settings file and the colours.
     void RunGlobalOptions(int command);
+    // "View General Manager Records": the general-manager hall of fame; when the user erases
+    // it, every record is cleared and the records file rewritten.
+    void RunGMRecords(int command);
     // "Edit Franchise Nicknames" and "Edit City Names": the editors; after OK the names go into
     // the league and its nickname or city-name file is rewritten.
     void RunEditNicknames(int command);

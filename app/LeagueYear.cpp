@@ -29,7 +29,7 @@ const StageAction kActions[] = {
     {kPhaseBeforeAmateurDraft, 1, &CLeagueYear::AmateurDraftStage, true},
     {kPhaseStaffHiring, 1, &CLeagueYear::StaffHiring, true},
     {kPhaseStaffHiring, 2, &CLeagueYear::MakeStadiumProposal, true},
-    {kPhaseStaffHiring, 3, &CLeagueYear::ChooseNewTeam, false},
+    {kPhaseStaffHiring, 3, &CLeagueYear::ChooseNewTeam, true},
 };
 
 const StageAction* Find(int phase, int button) {
@@ -49,6 +49,7 @@ CLeagueYear::CLeagueYear(LeagueBlocks& blocks, CLeagueLogic& logic, LeagueYearHo
 
 bool CLeagueYear::Available(const LeagueBlocks& blocks, int button) {
     const StageAction* a = Find(blocks, button);
+    if (a != nullptr && a->run == &CLeagueYear::ChooseNewTeam && !MayChooseNewTeam(blocks)) return false;
     return a != nullptr && a->built;
 }
 

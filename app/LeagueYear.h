@@ -29,6 +29,9 @@ public:
     // Whether stage button n (1-3) has an action in the league's phase that this program
     // carries out.
     static bool Available(const LeagueBlocks& blocks, int button);
+    // Whether Choose New Team may run: the first week of staff hiring, in a league that lets
+    // general managers move (LeagueYearNewJob.cpp).
+    static bool MayChooseNewTeam(const LeagueBlocks& blocks);
     // Carries out button n's action in the league's phase (nothing when it has none). The
     // rules object is bound to the blocks first, as the blocks may have been rebuilt.
     void Press(int button);

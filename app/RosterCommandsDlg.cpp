@@ -6,6 +6,7 @@
 #include "app/RosterScreens.h"
 #include "app/TradeScreen.h"
 #include "league/TextSlot.h"
+#include "history/TeamUnitsReportDlg.h"
 #include "personnel/DraftInfoDlg.h"
 #include "personnel/DraftStage.h"
 #include "personnel/StaffListDlg.h"
@@ -44,14 +45,13 @@ const DialogTemplate kRosterCommands = {
     WS_CHILD | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
     WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE};
 
-// The commands in row order. Until a screen lands its commands have no opener (drawn greyed):
-// the cohesion and age screens.
+// The commands in row order, each with the screen it opens.
 const CommandEntry<CRosterCommandsDlg> kCommandTable[CRosterCommandsDlg::kCommands] = {
     {"View Rosters", kGold, &CRosterCommandsDlg::OpenRosterScreen},
     {"View Staff", kGold, &CRosterCommandsDlg::OpenPersonnelScreen},
     {"View Roster Strengths", kGold, &CRosterCommandsDlg::OpenRosterScreen},
-    {"View Team Cohesion", kGold, nullptr},
-    {"View Average Age", kGold, nullptr},
+    {"View Team Cohesion", kGold, &CRosterCommandsDlg::OpenTeamUnitsReport},
+    {"View Average Age", kGold, &CRosterCommandsDlg::OpenTeamUnitsReport},
     {"Execute Trades", kGold, &CRosterCommandsDlg::OpenTrades},
     {"View Transaction Log", kGold, &CRosterCommandsDlg::OpenPersonnelScreen},
     {"View Draft Order", kGold, &CRosterCommandsDlg::OpenDraftOrder},
@@ -311,3 +311,16 @@ void CRosterCommandsDlg::OpenTeamPlanScreen(int command) {
 }
 
 void CRosterCommandsDlg::ApplyColors() { ApplyColorsToCommandList(m_list); }
+
+// View Team Cohesion and View Average Age, each team named by its label.
+void CRosterCommandsDlg::OpenTeamUnitsReport(int command) {
+    auto run = [this](CTeamUnitsReportDlg&& report) {
+        report.FillInputs(*m_pBlocks, m_pColors, m_szTeamNames, m_nTeamCities);
+        for (int t = 0; t < kTeams; ++t)
+            CopyToSlot(report.m_szDisplayNames[t], CTeamUnitsReportDlg::kDisplayNameSlot, TeamLabel(t).c_str());
+        report.DoModal();
+    };
+    constexpr int kTeamCohesion = 3;  // the command before View Average Age
+    if (command == kTeamCohesion) run(CTeamCohesionDlg());
+    else run(CAverageAgeDlg());
+}

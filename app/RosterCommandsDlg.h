@@ -36,6 +36,8 @@ public:
     void OpenTeamPlanScreen(int command);
     // View Rosters and View Roster Strengths.
     void OpenRosterScreen(int command);
+    // View Team Cohesion and View Average Age.
+    void OpenTeamUnitsReport(int command);
 
     // Rules, callable without a window.
     static const char* CommandText(int command);

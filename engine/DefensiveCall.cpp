@@ -228,6 +228,6 @@ char* CGameWindowDlg::LogDefensiveCall() {
     }
     if (!first) APPEND(m_logLine, ".");
     APPEND(m_logLine, "\r\n");
-    APPEND(m_playText, m_logLine);
+    if (m_showText) APPEND(m_playText, m_logLine);
     return m_playText;
 }

@@ -25,28 +25,54 @@ int UnitOf(int group) {
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 }  // namespace
 
+const EntryFacts& CGameWindowDlg::TakeFacts(int e) const {
+    static const EntryFacts kNobody = [] {
+        EntryFacts f;
+        f.taken = true;
+        return f;
+    }();
+    if (!ValidEntry(e)) return kNobody;
+    EntryFacts& f = m_facts[e];
+    if (f.taken) return f;
+    f = EntryFacts{};
+    f.taken = true;
+    const int player = m_roster[e][kPlayer];
+    if (player >= 0) {
+        const int v = static_cast<int>((PW(player, 130) - 375) / 8.3);
+        f.enduranceBonus = v < 0 ? 0 : v > 30 ? 30 : v;
+    }
+    if (!ValidPlayer(player)) return f;
+    const std::int32_t* w = m_pPlayers[player].w;
+    f.player = w;
+    const int group = w[6];
+    if (group == 1 && HasQuarterbackRecord(player)) f.quarterback = m_pQuarterbacks[w[237]].w;
+    const int pos = w[5];
+    f.fullFit = (pos >= 1 && pos <= 27) ? w[67 + pos] : 0;
+    f.partialFit = 100 - (100 - f.fullFit) / 3;
+    f.unit = UnitOf(group);
+    f.condition = PlayingCondition(player);
+    return f;
+}
+
+void CGameWindowDlg::ForgetFacts() {
+    for (EntryFacts& f : m_facts) f.taken = false;
+}
+
 int CGameWindowDlg::GetEffectiveRating(int row, int slot, int attribute) { return RateSlot(row, slot).Rate(attribute); }
 
 RatedSlot CGameWindowDlg::RateSlot(int row, int slot) const {
     RatedSlot r;
     if (row < 0 || row > 1 || slot < 0 || slot > 10) return r;
-    int e = row == 0 ? m_offenseLineup[slot] : m_defenseLineup[slot];
+    const int e = row == 0 ? m_offenseLineup[slot] : m_defenseLineup[slot];
     if (!ValidEntry(e)) return r;
-    int player = m_roster[e][kPlayer];
-    if (!ValidPlayer(player)) return r;
-    const std::int32_t* w = m_pPlayers[player].w;
-    r.player = w;
-    int group = w[6];
-    if (group == 1 && HasQuarterbackRecord(player)) r.quarterback = m_pQuarterbacks[w[237]].w;
-    int pos = w[5];
-    r.fullFit = (pos >= 1 && pos <= 27) ? w[67 + pos] : 0;
-    r.partialFit = 100 - (100 - r.fullFit) / 3;
-    r.condition = PlayingCondition(player);
+    EntryFacts& f = m_facts[e];
+    if (!f.taken) TakeFacts(e);
+    if (!f.player) return r;
+    r.facts = &f;
     int side = m_possession == row ? 0 : 1;
-    int unit = UnitOf(group);
-    int chem = unit >= 0 ? m_unitChemistry[side][unit] : 0;
+    int chem = f.unit >= 0 ? m_unitChemistry[side][f.unit] : 0;
     r.sideTerms = (side == 0 ? m_homeEdge : -m_homeEdge) + m_coachingEdge[side] + chem;
-    if (r.quarterback && m_period == 4 && m_score[side] < m_score[1 - side]) r.comeback = 2 * r.quarterback[13];
+    if (f.quarterback && m_period == 4 && m_score[side] < m_score[1 - side]) r.comeback = 2 * f.quarterback[13];
     return r;
 }
 
@@ -57,8 +83,9 @@ int CGameWindowDlg::ComputeTalentEdge() {
         for (int s = 0; s < 11; ++s) {
             int e = lineup[s];
             if (!ValidEntry(e) || m_roster[e][kPlayer] < 0) continue;
-            int p = m_roster[e][kPlayer];
-            sum[row] += Clamp((PW(p, 38) - 375) * PlayingCondition(p) / 100, 0, 250);
+            const EntryFacts& f = Facts(e);
+            const int overall = f.player ? f.player[38] : 0;
+            sum[row] += Clamp((overall - 375) * f.condition / 100, 0, 250);
         }
     }
     int e = Clamp((15 * sum[0] - 15 * sum[1]) / 100, -200, 200);
@@ -71,10 +98,9 @@ int CGameWindowDlg::ComputeCoverageEdge() {
     int weight[11] = {};
     int C = 0, R = 0, W = 0;
     auto st = [this](int e) {
-        int p = m_roster[e][kPlayer];
-        int pos = PW(p, 5);
-        int fit = (pos >= 1 && pos <= 27) ? PW(p, 67 + pos) : 0;
-        int v = (PW(p, 131) - 375) * (100 - (100 - fit) / 3) / 100 * PlayingCondition(p) / 100;
+        const EntryFacts& f = Facts(e);
+        if (!f.player) return 0;  // no record: rated 0
+        int v = (f.player[131] - 375) * f.partialFit / 100 * f.condition / 100;
         return Clamp(v, 0, 250);
     };
     for (int s = 1; s <= 10; ++s) {

@@ -29,6 +29,7 @@ void CGameWindowDlg::CopyPointersToLogic() {
 }
 
 void CGameWindowDlg::ResetGameState() {
+    ForgetFacts();
     m_period = 1;
     m_minutes = 15;
     m_seconds = 0;
@@ -115,7 +116,9 @@ int CGameWindowDlg::OnInitDialog() {
     ComputeUnitChemistry();
     std::snprintf(m_logNumberText, sizeof m_logNumberText, "%08d", m_logNumber % 100000000);
     std::snprintf(m_boxNumberText, sizeof m_boxNumberText, "%08d", m_boxNumber % 100000000);
-    Hooks().OpenGameFiles(*this);
+    Hooks().OpenGameFiles(*this);  // may give up a file it cannot create
+    m_buildText = m_watched != 0 || m_writeLog == 1 || m_writeBox == 1;
+    m_showText = m_watched != 0;
     char weather[96] = {};
     static const char* const kWeather[4] = {"fair", "rain", "stormy", "snow"};
     SET_TEXT(weather, "\r\nWeather: ");
@@ -270,7 +273,7 @@ void CGameWindowDlg::RunPlay() {
         m_onsideOutOfBounds = 0;
         ExecuteKickoff();
     } else {
-        if (m_waitingForCall != 1) {
+        if (m_waitingForCall != 1 && m_buildText) {
             char line[96] = {};
             if (m_seriesMark == 2) {
                 SET_TEXT(line, "\r\n!Possession to ");
@@ -291,9 +294,11 @@ void CGameWindowDlg::RunPlay() {
         CallOffensivePlay();
         AssignOffensivePersonnel();
         AssignDefensivePersonnel();
-        LogOffensiveCall();
-        if (m_playKind == 0) LogDefensiveCall();
-        FormatPlayHeader();
+        if (m_buildText) {
+            LogOffensiveCall();
+            if (m_playKind == 0) LogDefensiveCall();
+            FormatPlayHeader();
+        }
         m_marqueeShown = 0;
         MarkGameParticipants();
         Dispatch(*this);

@@ -15,42 +15,37 @@ void CGameWindowDlg::CheckInjuries() {
             break;
         }
     side[1] = 1 - side[0];
-    const int savedPossession = m_possession;
-    m_possession = side[0];  // rows are read as they were at the snap
-
-    int h = 0;
-    for (int s = 0; s < 11; ++s) h += GetEffectiveRating(1, s, 128);
-    h /= 11;
-    int H = h <= 100 ? 100 - (100 - h) / 5 : 100 + (h - 100) / 5;
     const int N = InjuryTypeCount();
 
+    // The odds of each unit: its players' injury words, and a base scaled by the team's medical
+    // staff; the side in possession's base also takes the hardness of the defence it faced.
     int w[2][11] = {};
-    int W[2];
+    int sum[2], M[2];
     for (int i = 0; i < 2; ++i) {
         int m = static_cast<int>(TW(m_sideTeam[side[i]], 1291) / 1.1);
         m = m <= 100 ? 100 - (100 - m) / 6 : 100 + (m - 100) / 6;
         m = m < 85 ? 85 : m > 115 ? 115 : m;
-        int M = 200 - m;
-        int sum = 0;
+        M[i] = 200 - m;
+        sum[i] = 0;
         for (int s = 0; s < 11; ++s) {
             int e = lineup[i][s];
             if (!ValidEntry(e) || m_roster[e][kPlayer] < 0) continue;
-            int p = m_roster[e][kPlayer];
-            w[i][s] = PW(p, 15);
-            int t = PW(p, 16);
+            const std::int32_t* p = Facts(e).player;  // null: no valid record, words read 0
+            w[i][s] = p ? p[15] : 0;
+            int t = p ? p[16] : 0;
             if (m_roster[e][kCondition] < 100 && t != 0) w[i][s] += IW(t, 8);
-            sum += w[i][s];
+            sum[i] += w[i][s];
         }
-        int b = i == 0 ? H * 42 / 100 : 42;
-        b = b * M / 100;
-        W[i] = sum + b;
     }
-    for (int i = 0; i < 2; ++i) {
-        int c = RR(0, CW(m_sideCoach[side[i]], 17)) / 7;
-        W[i] -= c;
-        if (W[i] < 10) W[i] = 10;
-    }
-    m_possession = savedPossession;
+    int coachCut[2];
+    for (int i = 0; i < 2; ++i) coachCut[i] = RR(0, CW(m_sideCoach[side[i]], 17)) / 7;
+    auto odds = [&](int i, int hardness) {
+        int b = i == 0 ? hardness * 42 / 100 : 42;
+        b = b * M[i] / 100;
+        const int v = sum[i] + b - coachCut[i];
+        return v < 10 ? 10 : v;
+    };
+    int W[2] = {0, odds(1, 0)};
 
     const int home = m_sideTeam[0];
     int R = (TW(home, 1235) == 1 || TW(home, 1235) == 2) ? 5099 : 5999;
@@ -58,6 +53,19 @@ void CGameWindowDlg::CheckInjuries() {
     int turf = TW(home, 1240);
     if (turf >= 0 && turf <= 5) R += kTurf[turf];
     int r = RR(0, R);
+
+    // Most plays hurt nobody whatever the defence's hardness (0-130, from ratings of at most
+    // 250): its eleven ratings are then not needed.
+    if (r >= odds(0, 130) + W[1]) return;
+    const int savedPossession = m_possession;
+    m_possession = side[0];  // rows are read as they were at the snap
+    int h = 0;
+    for (int s = 0; s < 11; ++s) h += GetEffectiveRating(1, s, 128);
+    m_possession = savedPossession;
+    h /= 11;
+    const int H = h <= 100 ? 100 - (100 - h) / 5 : 100 + (h - 100) / 5;
+    W[0] = odds(0, H);
+
     int i;
     if (r < W[0]) i = 0;
     else if (r < W[0] + W[1]) i = 1;
@@ -124,6 +132,7 @@ void CGameWindowDlg::CheckInjuries() {
         SetPW(p, 18, L);
         SetPW(p, 15, PW(p, 15) + 1);
         m_roster[e][kCondition] = PlayingCondition(p);
+        m_facts[e].taken = false;  // his condition changed
         SetPlayingTimePolicy();
         int F = (i == 0) == (side[0] == m_possession) ? m_offenseFatigueLimit : m_defenseFatigueLimit;
         int cond = m_roster[e][kCondition];

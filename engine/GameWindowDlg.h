@@ -181,6 +181,14 @@ public:
     int m_totals[2][24] = {};
 
     // ---- Text buffers (appends are bounded; an over-long text is cut, never overrun) ----
+    // True while somebody reads the game's text: a watched window shows it, the log and the
+    // box score write it. The window sets it when it starts; a quick game with no files
+    // builds no play-by-play. The draws that choose the words are made either way, so that
+    // the game is the same game with or without its text.
+    bool m_buildText = true;
+    // True while the window shows the play text and the scoreboard messages: a watched game.
+    // The files take neither, so a game that only writes them builds neither.
+    bool m_showText = true;
     char m_playText[1000] = {};
     char m_logLine[500] = {};
     char m_introText[500] = {};
@@ -235,6 +243,11 @@ public:
     void FormatFieldSpot(int spot, char* out) const;  // at least 6 characters
 
     // ==== Effective ratings ====
+    // The rating facts of a roster entry, taken on first use in a game (see EntryFacts).
+    const EntryFacts& Facts(int entry) const {
+        return ValidEntry(entry) && m_facts[entry].taken ? m_facts[entry] : TakeFacts(entry);
+    }
+    void ForgetFacts();  // all entries: the game starts, or the records changed under it
     int GetEffectiveRating(int row, int slot, int attribute);
     RatedSlot RateSlot(int row, int slot) const;  // row 0 offence, 1 defence; slot 0-10
     int ComputeTalentEdge();
@@ -281,7 +294,7 @@ public:
     void ApplyQuarterbackPolicy();
     int SlotRule(int starter, int backup, int alternate, int (CGameWindowDlg::*picker)(), int share, int fatigueLimit,
                  int offenseSide);
-    int EnduranceBonus(int entry) const;
+    int EnduranceBonus(int entry) const { return Facts(entry).enduranceBonus; }  // 0-30
     int PickBackSubstitute();
     int PickReceiverSubstitute();
     int PickReturnerSubstitute();
@@ -406,6 +419,8 @@ public:
 
 private:
     GameRosterEntry m_scratch = {};
+    mutable EntryFacts m_facts[92];
+    const EntryFacts& TakeFacts(int entry) const;
 };
 
 #define APPEND(buf, text) CGameWindowDlg::AppendText(buf, sizeof(buf), text)

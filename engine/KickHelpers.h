@@ -16,19 +16,23 @@ using scoring::WriteScoringLine;
 // Foul factor of a side on kicks and returns: trunc(team word 1234 / 2.5) + 30.
 inline int PenaltyFactor(const CGameWindowDlg& g, int side) { return g.TW(g.m_sideTeam[side], 1234) * 10 / 25 + 30; }
 
+// The text helpers write nothing while no text is wanted (the play text: while no window shows
+// it).
 inline void LogRef(CGameWindowDlg& g, int side, int entry) {
-    g.AppendTag(g.m_logLine, sizeof g.m_logLine, side, entry);
+    if (g.m_buildText) g.AppendTag(g.m_logLine, sizeof g.m_logLine, side, entry);
 }
 inline void TextRef(CGameWindowDlg& g, int side, int entry) {
-    g.AppendTag(g.m_playText, sizeof g.m_playText, side, entry);
+    if (g.m_showText) g.AppendTag(g.m_playText, sizeof g.m_playText, side, entry);
 }
 inline void LogSpot(CGameWindowDlg& g, int spot) {
+    if (!g.m_buildText) return;
     char text[8];
     g.FormatFieldSpot(spots::Clamp(spot, 0, 100), text);
     APPEND(g.m_logLine, text);
 }
 // The log line without its 21-character play header goes to the play text.
 inline void LogLineToTextAfterHeader(CGameWindowDlg& g) {
+    if (!g.m_showText) return;
     const size_t len = std::strlen(g.m_logLine);
     APPEND(g.m_playText, g.m_logLine + (len < 21 ? len : 21));
 }

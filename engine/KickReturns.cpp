@@ -44,6 +44,7 @@ int ReturnEnd(int landing, int R, bool breakaway, int& yards, bool& touchdown) {
 }
 
 void ReturnSentence(CGameWindowDlg& g, int R, int returnerEntry, int yards, bool touchdown, int end) {
+    if (!g.m_buildText) return;
     SET_TEXT(g.m_logLine, "");
     LogRef(g, R, returnerEntry);
     APPEND(g.m_logLine, " returned the ball ");
@@ -55,14 +56,17 @@ void ReturnSentence(CGameWindowDlg& g, int R, int returnerEntry, int yards, bool
         LogSpot(g, end);
         APPEND(g.m_logLine, ".");
     }
+    if (!g.m_showText) return;
     APPEND(g.m_playText, g.m_logLine);
     APPEND(g.m_playText, "\r\n");
 }
 
 void TackleSentence(CGameWindowDlg& g, int K, int tacklerEntry) {
+    if (!g.m_buildText) return;
     APPEND(g.m_logLine, " Tackled by ");
     LogRef(g, K, tacklerEntry);
     APPEND(g.m_logLine, ".");
+    if (!g.m_showText) return;
     APPEND(g.m_playText, "Tackled by ");
     TextRef(g, K, tacklerEntry);
     APPEND(g.m_playText, ".\r\n");

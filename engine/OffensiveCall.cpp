@@ -282,13 +282,16 @@ void CGameWindowDlg::ChooseFormation() {
                                  : 5;
     int passer = ValidEntry(m_offenseLineup[0]) ? m_roster[m_offenseLineup[0]][kPlayer] : -1;
     bool qb = passer >= 0 && HasQuarterbackRecord(passer);
+    // The passer's formation words and the team's formation odds, looked up once.
+    const std::int32_t* formations = qb ? m_pQuarterbacks[m_pPlayers[passer].w[237]].w + 19 : nullptr;
     int team = m_sideTeam[m_possession];
+    const std::int32_t* odds = m_pTeams && team >= 0 ? m_pTeams[team].w + 380 + band : nullptr;
     int weight[18] = {};
     int total = 0;
     for (int f = 0; f < 18; ++f) {
-        bool allowed = qb ? (f == 17 || QW(passer, 19 + f) >= 1)
+        bool allowed = qb ? (f == 17 || formations[f] >= 1)
                           : (f == 0 || f == 3 || f == 6 || f == 9 || f == 12 || f == 15 || f == 17);
-        if (allowed) weight[f] = TW(team, 380 + 8 * f + band);
+        if (allowed) weight[f] = odds ? odds[8 * f] : 0;
         if (weight[f] < 0) weight[f] = 0;
         total += weight[f];
     }
@@ -345,6 +348,6 @@ char* CGameWindowDlg::LogOffensiveCall() {
         APPEND(m_logLine, ", Strength = ");
         APPEND(m_logLine, m_strengthRight ? "Right.\r\n" : "Left.\r\n");
     }
-    SET_TEXT(m_playText, m_logLine);
+    if (m_showText) SET_TEXT(m_playText, m_logLine);
     return m_playText;
 }

@@ -8,22 +8,42 @@
 namespace {
 
 // Writes one narration into the log line and the play text. Only the first log line carries
-// the 21-character play header; the play text never shows it.
+// the 21-character play header; the play text never shows it. With no text wanted it writes
+// nothing; the draws between its calls are made all the same.
 struct Narrator {
     CGameWindowDlg& g;
-    size_t header;
-    explicit Narrator(CGameWindowDlg& game) : g(game) {
+    const bool on;  // the log line is built
+    const bool shown;  // the play text is built
+    size_t header = 0;
+    explicit Narrator(CGameWindowDlg& game) : g(game), on(game.m_buildText), shown(game.m_showText) {
+        if (!on) return;
         size_t len = std::strlen(g.m_logLine);
         header = len < 21 ? len : 21;
     }
-    void Log(const char* t) { APPEND(g.m_logLine, t); }
-    void LogInt(int v) { APPEND_INT(g.m_logLine, v); }
-    void LogYards(int y) { g.AppendYards(g.m_logLine, sizeof g.m_logLine, y); }
-    void LogRef(int side, int entry) { g.AppendTag(g.m_logLine, sizeof g.m_logLine, side, entry); }
-    void Text(const char* t) { APPEND(g.m_playText, t); }
-    void TextInt(int v) { APPEND_INT(g.m_playText, v); }
-    void TextYards(int y) { g.AppendYards(g.m_playText, sizeof g.m_playText, y); }
-    void TextRef(int side, int entry) { g.AppendTag(g.m_playText, sizeof g.m_playText, side, entry); }
+    void Log(const char* t) {
+        if (on) APPEND(g.m_logLine, t);
+    }
+    void LogInt(int v) {
+        if (on) APPEND_INT(g.m_logLine, v);
+    }
+    void LogYards(int y) {
+        if (on) g.AppendYards(g.m_logLine, sizeof g.m_logLine, y);
+    }
+    void LogRef(int side, int entry) {
+        if (on) g.AppendTag(g.m_logLine, sizeof g.m_logLine, side, entry);
+    }
+    void Text(const char* t) {
+        if (shown) APPEND(g.m_playText, t);
+    }
+    void TextInt(int v) {
+        if (shown) APPEND_INT(g.m_playText, v);
+    }
+    void TextYards(int y) {
+        if (shown) g.AppendYards(g.m_playText, sizeof g.m_playText, y);
+    }
+    void TextRef(int side, int entry) {
+        if (shown) g.AppendTag(g.m_playText, sizeof g.m_playText, side, entry);
+    }
     void Both(const char* t) {
         Log(t);
         Text(t);
@@ -34,23 +54,30 @@ struct Narrator {
     }
     // The log line so far, without the header, goes to the play text.
     void LineToText() {
-        size_t len = std::strlen(g.m_logLine);
-        Text(g.m_logLine + (header < len ? header : len));
+        if (shown) {
+            size_t len = std::strlen(g.m_logLine);
+            Text(g.m_logLine + (header < len ? header : len));
+        }
         header = 0;
     }
-    void Write() { g.WriteLogLine(); }
+    void Write() {
+        if (on) g.WriteLogLine();
+    }
     void NewLine() {
+        if (!on) return;
         g.m_logLine[0] = 0;
         header = 0;
     }
     // Uniform number and last name, without the abbreviation.
     void LogNumberName(int entry) {
+        if (!on) return;
         char name[21];
         LogInt(g.Entry(entry)[kUniform]);
         Log(" ");
         Log(g.LastName(g.Entry(entry)[kPlayer], name));
     }
     void TextLastName(int entry) {
+        if (!shown) return;
         char name[21];
         Text(g.LastName(g.Entry(entry)[kPlayer], name));
     }

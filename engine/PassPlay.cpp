@@ -18,6 +18,8 @@ void PassTail(CGameWindowDlg& g) {
 }
 
 void MarqueeLine(CGameWindowDlg& g, int side, GameRosterEntry& e, int line) {
+    g.m_marqueeShown = 1;
+    if (!g.m_showText) return;
     char name[21];
     SET_TEXT(g.m_marqueeHead, g.LastName(e[kPlayer], name));
     SET_TEXT(g.m_marqueeBody, ",");
@@ -54,7 +56,6 @@ void MarqueeLine(CGameWindowDlg& g, int side, GameRosterEntry& e, int line) {
         APPEND(g.m_marqueeBody, " yds");
         break;
     }
-    g.m_marqueeShown = 1;
 }
 
 }  // namespace

@@ -126,12 +126,6 @@ int CGameWindowDlg::SlotRule(int S, int B, int A, int (CGameWindowDlg::*picker)(
     return chosen;
 }
 
-int CGameWindowDlg::EnduranceBonus(int e) const {
-    if (!ValidEntry(e) || m_roster[e][kPlayer] < 0) return 0;
-    int v = static_cast<int>((PW(m_roster[e][kPlayer], 130) - 375) / 8.3);
-    return v < 0 ? 0 : v > 30 ? 30 : v;
-}
-
 // ---- Substitute pickers ----
 // Each picker works on the side in possession and runs its steps in order. "Any condition"
 // still excludes a player at condition 0 (ejected or unable to go on); only the named last

@@ -123,28 +123,30 @@ void CGameWindowDlg::ApplyRunResult() {
             if (rr.yards <= 0) carrierLine = false;
             else if (rr.touchdown) carrierLine = true;
             else carrierLine = m_logic.RandomRange(0, 10) < 7 || rr.yards > 9;
-            char name[21];
-            if (carrierLine) {
-                SET_TEXT(m_marqueeHead, LastName(C[kPlayer], name));
-                SET_TEXT(m_marqueeBody, ",");
-                APPEND(m_marqueeBody, m_sideAbbrev[O]);
-                APPEND(m_marqueeBody, ",");
-                APPEND_INT(m_marqueeBody, C[kRushAttempts]);
-                APPEND(m_marqueeBody, "-");
-                APPEND_INT(m_marqueeBody, C[kRushYards]);
-                APPEND(m_marqueeBody, " yds");
-            } else {
-                GameRosterEntry& t = Entry(tackler);
-                SET_TEXT(m_marqueeHead, LastName(t[kPlayer], name));
-                SET_TEXT(m_marqueeBody, ",");
-                APPEND(m_marqueeBody, m_sideAbbrev[D]);
-                APPEND(m_marqueeBody, ",");
-                APPEND_INT(m_marqueeBody, t[kTackles]);
-                APPEND(m_marqueeBody, " tck");
-                if (t[kTacklesForLoss] > 0) {
+            if (m_showText) {
+                char name[21];
+                if (carrierLine) {
+                    SET_TEXT(m_marqueeHead, LastName(C[kPlayer], name));
+                    SET_TEXT(m_marqueeBody, ",");
+                    APPEND(m_marqueeBody, m_sideAbbrev[O]);
                     APPEND(m_marqueeBody, ",");
-                    APPEND_INT(m_marqueeBody, t[kTacklesForLoss]);
-                    APPEND(m_marqueeBody, " tfl");
+                    APPEND_INT(m_marqueeBody, C[kRushAttempts]);
+                    APPEND(m_marqueeBody, "-");
+                    APPEND_INT(m_marqueeBody, C[kRushYards]);
+                    APPEND(m_marqueeBody, " yds");
+                } else {
+                    GameRosterEntry& t = Entry(tackler);
+                    SET_TEXT(m_marqueeHead, LastName(t[kPlayer], name));
+                    SET_TEXT(m_marqueeBody, ",");
+                    APPEND(m_marqueeBody, m_sideAbbrev[D]);
+                    APPEND(m_marqueeBody, ",");
+                    APPEND_INT(m_marqueeBody, t[kTackles]);
+                    APPEND(m_marqueeBody, " tck");
+                    if (t[kTacklesForLoss] > 0) {
+                        APPEND(m_marqueeBody, ",");
+                        APPEND_INT(m_marqueeBody, t[kTacklesForLoss]);
+                        APPEND(m_marqueeBody, " tfl");
+                    }
                 }
             }
             m_marqueeShown = 1;

@@ -45,12 +45,22 @@ int BoxesSold(int r, int age, int halfLoyalty) {
 }
 }  // namespace
 
+namespace {
+int CityCount(const CLeagueLogic& logic) {
+    return std::clamp(logic.m_pSettings->CityCount(), 0, UniverseSettings::kMaxCities);
+}
+}  // namespace
+
 SeasonTicketSale ComputeSeasonTicketSale(const CLeagueLogic& logic, int team) {
+    CityPercentiles pct;
+    ComputeCityPercentiles(logic.m_pCities, CityCount(logic), pct);
+    return ComputeSeasonTicketSale(logic, team, pct);
+}
+
+SeasonTicketSale ComputeSeasonTicketSale(const CLeagueLogic& logic, int team, const CityPercentiles& pct) {
     const TeamRecord& t = logic.m_pTeams[team];
     const LeagueState& state = *logic.m_pLeagueState;
-    const int n = std::clamp(logic.m_pSettings->CityCount(), 0, UniverseSettings::kMaxCities);
-    CityPercentiles pct;
-    ComputeCityPercentiles(logic.m_pCities, n, pct);
+    const int n = CityCount(logic);
     const int h = t.City() >= 0 && t.City() < n ? t.City() : 0;
     const int pInc = pct.income[h], pPov = pct.poverty[h], pComp = pct.competition[h];
     const int loyalty = t.FanLoyalty(), m = t.MarketFactor();
@@ -125,8 +135,10 @@ std::string HundredsText(int value, const char* zeroText) {
 void SellSeasonTickets(CLeagueLogic& logic) {
     LeagueState& state = *logic.m_pLeagueState;
     const int teamCount = std::clamp(state.TeamCount(), 0, 32);
+    CityPercentiles pct;  // no sale changes a city
+    ComputeCityPercentiles(logic.m_pCities, CityCount(logic), pct);
     for (int t = 0; t < teamCount; ++t) {
-        const SeasonTicketSale sale = ComputeSeasonTicketSale(logic, t);
+        const SeasonTicketSale sale = ComputeSeasonTicketSale(logic, t, pct);
         ScheduleEntry* row = logic.m_pSchedule + ScheduleEntry::Index(t, 0);
         row[0].SetTicketDemand(sale.seatsSold);
         row[1].SetTicketDemand(sale.seasonShare);

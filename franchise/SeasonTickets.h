@@ -13,8 +13,11 @@ struct SeasonTicketSale {
     int percentSold[6] = {};  // upper deck, end zone, mezzanine, sidelines, club seats, boxes
 };
 
-// The sale of one team (no record changed).
+// The sale of one team (no record changed). The second form takes the cities' percentiles
+// already worked out, as a sale of every team does once for all of them.
 SeasonTicketSale ComputeSeasonTicketSale(const CLeagueLogic& logic, int team);
+struct CityPercentiles;
+SeasonTicketSale ComputeSeasonTicketSale(const CLeagueLogic& logic, int team, const CityPercentiles& pct);
 // A count of hundreds as the sales mail writes it: 523 -> "52,300", 5 -> "500", 0 -> zeroText.
 std::string HundredsText(int value, const char* zeroText);
 // Sells every team's tickets, stores the gate inputs and mails the user "Season Ticket Sales".

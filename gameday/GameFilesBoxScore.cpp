@@ -1,18 +1,47 @@
 // The box score's tables: line score, team statistics, each side's individual statistics, and
 // the breakdowns (drive charts, red zone, rushing and passing breakdowns, line and coverage
 // play). Lines are built in a local buffer and written one by one.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
 #include "engine/GameWindowDlg.h"
+#include "engine/TextFormat.h"
 #include "gameday/PostGame.h"
 
 namespace {
 
 const int kSideEntries = 46;
 using E = GameRosterEntry;
-using Columns = void (*)(const E&, char*, size_t);
+
+// A line of the box score built in place. Its end is kept, so that no append measures the line
+// again (a box score appends a few thousand pieces); appends are cut at the buffer's end, as
+// CGameWindowDlg::AppendText cuts them.
+struct LineText {
+    char* buf;
+    size_t size;
+    size_t len = 0;
+    LineText(char* b, size_t n) : buf(b), size(n) { buf[0] = 0; }
+    void Set(const char* text) {
+        len = 0;
+        buf[0] = 0;
+        Add(text);
+    }
+    void Add(const char* text) {
+        if (!text) return;
+        while (len + 1 < size && *text) buf[len++] = *text++;
+        buf[len] = 0;
+    }
+    void AddInt(int v) {
+        char n[12];
+        *PutInt(n, v) = 0;
+        Add(n);
+    }
+    void Clear() { Set(""); }
+};
+
+using Columns = void (*)(const E&, LineText&);
 
 // A player list: its column-heading line, filter, order key and columns.
 struct Section {
@@ -23,19 +52,23 @@ struct Section {
 };
 
 // Columns are separated by "\t".
-void Col(char* buf, size_t size, int v) {
-    if (buf[0]) CGameWindowDlg::AppendText(buf, size, "\t");
-    CGameWindowDlg::AppendInt(buf, size, v);
+void Col(LineText& b, int v) {
+    if (b.len) b.Add("\t");
+    b.AddInt(v);
 }
-void ColAverage(char* buf, size_t size, int total, int count) {
-    if (buf[0]) CGameWindowDlg::AppendText(buf, size, "\t");
-    PostGame::AppendAverage(buf, size, total, count);
+void ColAverage(LineText& b, int total, int count) {
+    if (b.len) b.Add("\t");
+    char text[32] = {};
+    PostGame::AppendAverage(text, sizeof text, total, count);
+    b.Add(text);
 }
-void ColTenths(char* buf, size_t size, int tenths) {
-    if (buf[0]) CGameWindowDlg::AppendText(buf, size, "\t");
-    PostGame::AppendTenths(buf, size, tenths);
+void ColTenths(LineText& b, int tenths) {
+    if (b.len) b.Add("\t");
+    char text[32] = {};
+    PostGame::AppendTenths(text, sizeof text, tenths);
+    b.Add(text);
 }
-void ColEmpty(char* buf, size_t size) { CGameWindowDlg::AppendText(buf, size, "\t"); }
+void ColEmpty(LineText& b) { b.Add("\t"); }
 
 bool InGroups(const E& e, std::initializer_list<int> groups) {
     for (int g : groups)
@@ -48,90 +81,90 @@ bool Defender(const E& e) { return e[kPositionGroup] >= kGroupDE && e[kPositionG
 // The individual statistics of WriteBoxScore.
 const Section kIndividual[] = {
     {"!Rushing\t\tAtt\tYards\tAvg\tLong\tTD\r\n", Any, [](const E& e) { return e[kRushAttempts]; },
-     [](const E& e, char* b, size_t n) {
-         Col(b, n, e[kRushAttempts]);
-         Col(b, n, e[kRushYards]);
-         ColAverage(b, n, e[kRushYards], e[kRushAttempts]);
-         Col(b, n, e[kRushLong]);
-         Col(b, n, e[kRushTouchdowns]);
+     [](const E& e, LineText& b) {
+         Col(b, e[kRushAttempts]);
+         Col(b, e[kRushYards]);
+         ColAverage(b, e[kRushYards], e[kRushAttempts]);
+         Col(b, e[kRushLong]);
+         Col(b, e[kRushTouchdowns]);
      }},
     {"\r\n!Passing\t\tAtt\tComp\tYards\tYd/Att\tLong\tTD\tInt\tSckd\r\n",
      [](const E& e) { return e[kPositionGroup] == kGroupQB && e[kAppearedFlag] == 1; },
      [](const E& e) { return e[kPassAttempts]; },
-     [](const E& e, char* b, size_t n) {
-         Col(b, n, e[kPassAttempts]);
-         Col(b, n, e[kPassCompletions]);
-         Col(b, n, e[kPassYards]);
-         ColAverage(b, n, e[kPassYards], e[kPassAttempts]);
-         Col(b, n, e[kPassLong]);
-         Col(b, n, e[kPassTouchdowns]);
-         Col(b, n, e[kPassInterceptions]);
-         Col(b, n, e[kTimesSacked]);
+     [](const E& e, LineText& b) {
+         Col(b, e[kPassAttempts]);
+         Col(b, e[kPassCompletions]);
+         Col(b, e[kPassYards]);
+         ColAverage(b, e[kPassYards], e[kPassAttempts]);
+         Col(b, e[kPassLong]);
+         Col(b, e[kPassTouchdowns]);
+         Col(b, e[kPassInterceptions]);
+         Col(b, e[kTimesSacked]);
      }},
     {"\r\n!Receiving\t\tCatch\tYards\tAvg\tYAC\tLong\tTD\r\n", Any, [](const E& e) { return e[kReceptions]; },
-     [](const E& e, char* b, size_t n) {
-         Col(b, n, e[kReceptions]);
-         Col(b, n, e[kReceivingYards]);
-         ColAverage(b, n, e[kReceivingYards], e[kReceptions]);
-         Col(b, n, e[kYardsAfterCatch]);
-         Col(b, n, e[kReceivingLong]);
-         Col(b, n, e[kReceivingTouchdowns]);
+     [](const E& e, LineText& b) {
+         Col(b, e[kReceptions]);
+         Col(b, e[kReceivingYards]);
+         ColAverage(b, e[kReceivingYards], e[kReceptions]);
+         Col(b, e[kYardsAfterCatch]);
+         Col(b, e[kReceivingLong]);
+         Col(b, e[kReceivingTouchdowns]);
      }},
     {"\r\n!Punt Returns\t\tAtt\tYards\tAvg\tTD\r\n", Any, [](const E& e) { return e[kPuntReturns]; },
-     [](const E& e, char* b, size_t n) {
-         Col(b, n, e[kPuntReturns]);
-         Col(b, n, e[kPuntReturnYards]);
-         ColAverage(b, n, e[kPuntReturnYards], e[kPuntReturns]);
-         Col(b, n, e[kPuntReturnTouchdowns]);
+     [](const E& e, LineText& b) {
+         Col(b, e[kPuntReturns]);
+         Col(b, e[kPuntReturnYards]);
+         ColAverage(b, e[kPuntReturnYards], e[kPuntReturns]);
+         Col(b, e[kPuntReturnTouchdowns]);
      }},
     {"\r\n!Kick Returns\t\tAtt\tYards\tAvg\tTD\r\n", Any, [](const E& e) { return e[kKickReturns]; },
-     [](const E& e, char* b, size_t n) {
-         Col(b, n, e[kKickReturns]);
-         Col(b, n, e[kKickReturnYards]);
-         ColAverage(b, n, e[kKickReturnYards], e[kKickReturns]);
-         Col(b, n, e[kKickReturnTouchdowns]);
+     [](const E& e, LineText& b) {
+         Col(b, e[kKickReturns]);
+         Col(b, e[kKickReturnYards]);
+         ColAverage(b, e[kKickReturnYards], e[kKickReturns]);
+         Col(b, e[kKickReturnTouchdowns]);
      }},
     {"\r\n!Punting\t\tPunts\tYards\tAvg\tLong\tIn20\r\n", Any, [](const E& e) { return e[kPunts]; },
-     [](const E& e, char* b, size_t n) {
-         Col(b, n, e[kPunts]);
-         Col(b, n, e[kPuntYards]);
-         ColAverage(b, n, e[kPuntYards], e[kPunts]);
-         Col(b, n, e[kPuntLong]);
-         Col(b, n, e[kPuntsInside20]);
+     [](const E& e, LineText& b) {
+         Col(b, e[kPunts]);
+         Col(b, e[kPuntYards]);
+         ColAverage(b, e[kPuntYards], e[kPunts]);
+         Col(b, e[kPuntLong]);
+         Col(b, e[kPuntsInside20]);
      }},
     {"\r\n!Kicking\t\tFG\tFGA\tLong\tPAT\tAtt\r\n", Any,
      [](const E& e) { return e[kFieldGoalsAttempted] + e[kExtraPointsAttempted]; },
-     [](const E& e, char* b, size_t n) {
-         Col(b, n, e[kFieldGoalsMade]);
-         Col(b, n, e[kFieldGoalsAttempted]);
-         Col(b, n, e[kFieldGoalLong]);
-         Col(b, n, e[kExtraPointsMade]);
-         Col(b, n, e[kExtraPointsAttempted]);
+     [](const E& e, LineText& b) {
+         Col(b, e[kFieldGoalsMade]);
+         Col(b, e[kFieldGoalsAttempted]);
+         Col(b, e[kFieldGoalLong]);
+         Col(b, e[kExtraPointsMade]);
+         Col(b, e[kExtraPointsAttempted]);
      }},
     {"\r\n!Defense\t\tTackle\tAssist\tSack\tInt\tIntYds\tIntTD\r\n", Any,
      [](const E& e) {
          return 100 * e[kTackles] + e[kAssists] + e[kSacksTenths] + e[kInterceptions] + e[kInterceptionTouchdowns];
      },
-     [](const E& e, char* b, size_t n) {
-         Col(b, n, e[kTackles]);
-         Col(b, n, e[kAssists]);
-         ColTenths(b, n, e[kSacksTenths]);
-         Col(b, n, e[kInterceptions]);
-         Col(b, n, e[kInterceptionReturnYards]);
-         Col(b, n, e[kInterceptionTouchdowns]);
+     [](const E& e, LineText& b) {
+         Col(b, e[kTackles]);
+         Col(b, e[kAssists]);
+         ColTenths(b, e[kSacksTenths]);
+         Col(b, e[kInterceptions]);
+         Col(b, e[kInterceptionReturnYards]);
+         Col(b, e[kInterceptionTouchdowns]);
      }},
     {"\r\n!Miscellaneous\t\tFumb\tFForc\tRecov\tMiscTD\tKeyRBlk\tSckAlwd\r\n", Any,
      [](const E& e) {
          return e[kFumbles] + e[kFumblesRecovered] + e[kMiscTouchdowns] + e[kForcedFumbles] + e[kKeyRunBlocks] +
              100 * e[kSacksAllowed];
      },
-     [](const E& e, char* b, size_t n) {
-         Col(b, n, e[kFumbles]);
-         Col(b, n, e[kForcedFumbles]);
-         Col(b, n, e[kFumblesRecovered]);
-         Col(b, n, e[kMiscTouchdowns]);
-         Col(b, n, e[kKeyRunBlocks]);
-         Col(b, n, e[kSacksAllowed]);
+     [](const E& e, LineText& b) {
+         Col(b, e[kFumbles]);
+         Col(b, e[kForcedFumbles]);
+         Col(b, e[kFumblesRecovered]);
+         Col(b, e[kMiscTouchdowns]);
+         Col(b, e[kKeyRunBlocks]);
+         Col(b, e[kSacksAllowed]);
      }},
 };
 
@@ -141,10 +174,10 @@ const Section kRunBlocking = {
         return InGroups(e, {kGroupFB, kGroupTE, kGroupC, kGroupG, kGroupT});
     },
     [](const E& e) { return 100 * e[kKeyRunBlocks] + 10 * e[kRunBlockOpportunities] + e[kRunPlays]; },
-    [](const E& e, char* b, size_t n) {
-        Col(b, n, e[kKeyRunBlocks]);
-        Col(b, n, e[kRunBlockOpportunities]);
-        Col(b, n, e[kRunPlays]);
+    [](const E& e, LineText& b) {
+        Col(b, e[kKeyRunBlocks]);
+        Col(b, e[kRunBlockOpportunities]);
+        Col(b, e[kRunPlays]);
     }};
 
 // The lists after the passing breakdown. A passer's own counts (passes dropped, defensed,
@@ -153,59 +186,59 @@ const Section kRunBlocking = {
 const Section kPlayLists[] = {
     {"\r\n!Passing\t\tAttempt\tComp\tBdThrw\tDropd\tDefnsd\tBlockd\tHurried\tIntrcpt\r\n", Any,
      [](const E& e) { return e[kPassAttempts]; },
-     [](const E& e, char* b, size_t n) {
-         Col(b, n, e[kPassAttempts]);
-         Col(b, n, e[kPassCompletions]);
-         Col(b, n, e[kYardsAfterCatch]);
-         Col(b, n, e[kDrops]);
-         Col(b, n, e[kPassesDefensed]);
-         Col(b, n, e[kPassesBlocked]);
-         Col(b, n, e[kHurries]);
-         Col(b, n, e[kPassInterceptions]);
+     [](const E& e, LineText& b) {
+         Col(b, e[kPassAttempts]);
+         Col(b, e[kPassCompletions]);
+         Col(b, e[kYardsAfterCatch]);
+         Col(b, e[kDrops]);
+         Col(b, e[kPassesDefensed]);
+         Col(b, e[kPassesBlocked]);
+         Col(b, e[kHurries]);
+         Col(b, e[kPassInterceptions]);
      }},
     {"\r\n!Receiving\t\tTarget\tCaught\tDropd\tYards\tPassPlay\r\n", Any, [](const E& e) { return e[kTargets]; },
-     [](const E& e, char* b, size_t n) {
-         Col(b, n, e[kTargets]);
-         Col(b, n, e[kReceptions]);
-         Col(b, n, e[kDrops]);
-         Col(b, n, e[kReceivingYards]);
-         Col(b, n, e[kPassPlays]);
+     [](const E& e, LineText& b) {
+         Col(b, e[kTargets]);
+         Col(b, e[kReceptions]);
+         Col(b, e[kDrops]);
+         Col(b, e[kReceivingYards]);
+         Col(b, e[kPassPlays]);
      }},
     {"\r\n!Pass Block\t\tSckAlwd\t\tPassPlay\r\n",
      [](const E& e) {
          return InGroups(e, {kGroupFB, kGroupC, kGroupG, kGroupT});
      },
      [](const E& e) { return 11 * e[kPassPlays]; },
-     [](const E& e, char* b, size_t n) {
-         Col(b, n, e[kSacksAllowed]);
-         ColEmpty(b, n);
-         Col(b, n, e[kPassPlays]);
+     [](const E& e, LineText& b) {
+         Col(b, e[kSacksAllowed]);
+         ColEmpty(b);
+         Col(b, e[kPassPlays]);
      }},
     {"\r\n!Pass Rush\t\tSacks\tPsBlks\tHurries\tPassPlay\r\n", Defender,
      [](const E& e) { return 100 * e[kSacksTenths] + 100 * e[kPassesBlocked] + 10 * e[kHurries] + e[kPassPlays]; },
-     [](const E& e, char* b, size_t n) {
-         ColTenths(b, n, e[kSacksTenths]);
-         Col(b, n, e[kPassesBlocked]);
-         Col(b, n, e[kHurries]);
-         Col(b, n, e[kPassPlays]);
+     [](const E& e, LineText& b) {
+         ColTenths(b, e[kSacksTenths]);
+         Col(b, e[kPassesBlocked]);
+         Col(b, e[kHurries]);
+         Col(b, e[kPassPlays]);
      }},
     {"\r\n!Pass Defense\t\tCaught\tDefnsd\tIntrcpt\tPassPlay\r\n", Defender,
      [](const E& e) {
          return 1000 * e[kCompletionsAllowed] + 100 * e[kPassesDefensed] + 10 * e[kInterceptions] + e[kPassPlays];
      },
-     [](const E& e, char* b, size_t n) {
-         Col(b, n, e[kCompletionsAllowed]);
-         Col(b, n, e[kPassesDefensed]);
-         Col(b, n, e[kInterceptions]);
-         Col(b, n, e[kPassPlays]);
+     [](const E& e, LineText& b) {
+         Col(b, e[kCompletionsAllowed]);
+         Col(b, e[kPassesDefensed]);
+         Col(b, e[kInterceptions]);
+         Col(b, e[kPassPlays]);
      }},
     {"\r\n!Defense\t\tTackles\tAssists\tRunPlay\tPassPlay\r\n", Defender,
      [](const E& e) { return 1000 * e[kTackles] + 100 * e[kAssists] + e[kRunPlays] + e[kPassPlays]; },
-     [](const E& e, char* b, size_t n) {
-         Col(b, n, e[kTackles]);
-         Col(b, n, e[kAssists]);
-         Col(b, n, e[kRunPlays]);
-         Col(b, n, e[kPassPlays]);
+     [](const E& e, LineText& b) {
+         Col(b, e[kTackles]);
+         Col(b, e[kAssists]);
+         Col(b, e[kRunPlays]);
+         Col(b, e[kPassPlays]);
      }},
 };
 
@@ -223,18 +256,23 @@ public:
 private:
     CGameWindowDlg& g;
     char line[512] = {};
+    LineText text{line, sizeof line};
 
     void List(int side, const Section& s, bool quarterbacks = false);
-    void Start(const char* text) { SET_TEXT(line, text); }
-    void Add(const char* text) { APPEND(line, text); }
-    void AddInt(int v) { APPEND_INT(line, v); }
-    void AddAverage(int total, int count) { PostGame::AppendAverage(line, sizeof line, total, count); }
+    void Start(const char* t) { text.Set(t); }
+    void Add(const char* t) { text.Add(t); }
+    void AddInt(int v) { text.AddInt(v); }
+    void AddAverage(int total, int count) {
+        char t[32] = {};
+        PostGame::AppendAverage(t, sizeof t, total, count);
+        Add(t);
+    }
     void AddStyle(int side) { Add(side == 1 ? "*" : "$"); }
     void AddClock(int minutes, int seconds);
     void AddSpot(int side, int ownYards);
     void Flush() {
         PostGame::PutBox(g, line);
-        line[0] = 0;
+        text.Clear();
     }
     // Yards from the side's own goal line of a ball spot.
     static int OwnYards(int side, int spot) { return side == 1 ? spot : 100 - spot; }
@@ -248,9 +286,11 @@ int BoxWriter::OvertimePeriods() const {
     return byCount > byPeriod ? byCount : byPeriod;
 }
 
-void BoxWriter::AddClock(int minutes, int seconds) {
+void BoxWriter::AddClock(int minutes, int seconds) {  // as "%d:%02d"
     char t[24];
-    std::snprintf(t, sizeof t, "%d:%02d", minutes, seconds);
+    char* p = PutInt(t, minutes);
+    *p++ = ':';
+    *PutTwoDigits(p, seconds) = 0;
     Add(t);
 }
 
@@ -266,30 +306,33 @@ void BoxWriter::AddSpot(int /*side*/, int ownYards) {
     }
 }
 
+// The side's players whose key lies above the list's floor, the highest key first and the
+// earlier entry first on a tie. The keys are taken once and sorted, not searched again for
+// every line.
 void BoxWriter::List(int side, const Section& s, bool quarterbacks) {
     PostGame::PutBox(g, s.heading);
-    bool listed[kSideEntries] = {};
-    for (int n = 0; n < kSideEntries; ++n) {
-        int best = -1, bestKey = quarterbacks ? -1 : 0;
-        for (int i = 0; i < kSideEntries; ++i) {
-            const E& e = g.m_roster[side * kSideEntries + i];
-            if (e[kPlayer] < 0 || listed[i] || !s.filter(e)) continue;
-            const int key = s.key(e);
-            if (key > bestKey) {
-                best = i;
-                bestKey = key;
-            }
-        }
-        if (best < 0) break;
-        listed[best] = true;
-        const E& e = g.m_roster[side * kSideEntries + best];
-        char name[21], columns[256] = {};
+    const int floor = quarterbacks ? -1 : 0;
+    struct Row {
+        int key, entry;
+    } rows[kSideEntries];
+    int count = 0;
+    for (int i = 0; i < kSideEntries; ++i) {
+        const E& e = g.m_roster[side * kSideEntries + i];
+        if (e[kPlayer] < 0 || !s.filter(e)) continue;
+        const int key = s.key(e);
+        if (key > floor) rows[count++] = {key, i};
+    }
+    std::stable_sort(rows, rows + count, [](const Row& a, const Row& b) { return a.key > b.key; });
+    for (int n = 0; n < count; ++n) {
+        const E& e = g.m_roster[side * kSideEntries + rows[n].entry];
+        char name[21], columns[256];
+        LineText columnText(columns, sizeof columns);
         AddStyle(side);
         AddInt(e[kUniform]);
         Add(" ");
         Add(g.LastName(e[kPlayer], name));
         Add("\t\t");
-        s.columns(e, columns, sizeof columns);
+        s.columns(e, columnText);
         Add(columns);
         Add("\r\n");
         Flush();

@@ -13,6 +13,18 @@ RecordBook* Book(CGameWindowDlg& g, int plane) {
     return plane >= 1 && plane <= 7 ? g.m_pRecordBook[plane - 1] : nullptr;
 }
 
+namespace {
+// Most values of a game are no record: the quick test Add makes first (above the twentieth
+// rank), here without the call, for a plane, scope and category the book has.
+bool Enters(RecordBook& book, int plane, int scope, int category, int value) {
+    if (plane < 1 || plane > RecordBook::kPlanes || category < 0 || category >= RecordBook::kCategories[plane - 1] ||
+        scope < 0 || scope >= RecordBook::kScopes)
+        return true;  // Add refuses it
+    const int valueRow = plane <= 4 ? RecordBookRules::kValueRow : 0;  // individual planes 1-4
+    return value > book.Cell(plane - 1, scope, category, valueRow, RecordBook::kRanks - 1);
+}
+}  // namespace
+
 void OfferSingleGameRecords(CGameWindowDlg& g, int individualPlane, int teamPlane) {
     using namespace RecordBookRules;
     const int year = g.m_pLeagueState ? g.m_pLeagueState->w[0] : 0;
@@ -53,7 +65,9 @@ void OfferSingleGameRecords(CGameWindowDlg& g, int individualPlane, int teamPlan
             const int n = IndividualScopes(g.PW(p, 9), scopes);
             for (int category = 0; category < 17; ++category) {
                 c.value = values[category];
-                for (int s = 0; s < n; ++s) Add(*book, individualPlane, scopes[s], category, c);
+                for (int s = 0; s < n; ++s)
+                    if (Enters(*book, individualPlane, scopes[s], category, c.value))
+                        Add(*book, individualPlane, scopes[s], category, c);
             }
         }
     }
@@ -80,8 +94,10 @@ void OfferSingleGameRecords(CGameWindowDlg& g, int individualPlane, int teamPlan
             c.rows[2] = g.m_sideTeam[1 - side];
             for (int category = 0; category < 10; ++category) {
                 c.value = values[category];
-                if (team >= 0 && team < kLeagueScope) Add(*book, teamPlane, team, category, c);
-                Add(*book, teamPlane, kLeagueScope, category, c);
+                if (team >= 0 && team < kLeagueScope && Enters(*book, teamPlane, team, category, c.value))
+                    Add(*book, teamPlane, team, category, c);
+                if (Enters(*book, teamPlane, kLeagueScope, category, c.value))
+                    Add(*book, teamPlane, kLeagueScope, category, c);
             }
         }
     }
@@ -95,10 +111,27 @@ void PutBox(CGameWindowDlg& g, const char* text) {
     if (g.m_writeBox == 1 && g.m_boxFile) g.m_logic.PutString(text, g.m_boxFile);
 }
 
+// The whole part and the tenth as "%lld.%lld" writes them (a box score writes dozens of them,
+// so without the C library's formatter); "-0.5" keeps the sign a whole part of 0 loses.
 void AppendAverage(char* buf, size_t size, int total, int count) {
     const long long v = count == 0 ? 0 : static_cast<long long>(total) * 10 / count;
     char text[32];
-    std::snprintf(text, sizeof text, "%s%lld.%lld", v < 0 && v > -10 ? "-" : "", v / 10, std::llabs(v % 10));
+    char* p = text;
+    if (v < 0 && v > -10) *p++ = '-';
+    const long long whole = v / 10;
+    unsigned long long u =
+        whole < 0 ? 0ull - static_cast<unsigned long long>(whole) : static_cast<unsigned long long>(whole);
+    if (whole < 0) *p++ = '-';
+    char digits[20];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    while (n > 0) *p++ = digits[--n];
+    *p++ = '.';
+    *p++ = static_cast<char>('0' + std::llabs(v % 10));
+    *p = 0;
     CGameWindowDlg::AppendText(buf, size, text);
 }
 

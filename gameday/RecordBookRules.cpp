@@ -55,6 +55,25 @@ int Enter(RecordBook& book, int plane, int scope, int category, const Candidate&
     Cell(book, plane, scope, category, ValueRow(plane), last) = c.value;
     for (int k = 0; k < Extras(plane); ++k)
         Cell(book, plane, scope, category, ValueRow(plane) + 1 + k, last) = c.rows[k];
+    // One bubbling pass from rank 19 up. Over ranks 0-18 in falling order (as the rules keep
+    // them) it only carries the candidate up past the smaller values: the ranks it passes move
+    // down one, each row in one move.
+    bool falling = true;
+    for (int r = 1; r < last && falling; ++r)
+        falling = Value(book, plane, scope, category, r) <= Value(book, plane, scope, category, r - 1);
+    if (falling) {
+        int at = last;
+        while (at > 0 && c.value > Value(book, plane, scope, category, at - 1)) --at;
+        if (at < last) {
+            for (int row = 0; row < Rows(plane); ++row) {
+                int32_t* ranks = &Cell(book, plane, scope, category, row, 0);
+                const int32_t moved = ranks[last];
+                std::memmove(ranks + at + 1, ranks + at, sizeof(int32_t) * static_cast<size_t>(last - at));
+                ranks[at] = moved;
+            }
+        }
+        return at;
+    }
     int at = last;
     for (int r = last; r >= 1; --r) {
         if (Value(book, plane, scope, category, r) > Value(book, plane, scope, category, r - 1)) {

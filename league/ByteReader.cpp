@@ -4,7 +4,9 @@
 
 int CByteReader::Byte() {
     if (!m_ok) return 0;
-    const int c = std::fgetc(m_fp);
+    // Without the stream's lock: a file being read belongs to the one reader (a new league
+    // reads its player pool a byte at a time).
+    const int c = getc_unlocked(m_fp);
     if (c == EOF) {
         m_ok = false;
         return 0;
@@ -44,7 +46,13 @@ bool CByteReader::Signature(const char* expected) {
 }
 
 void CByteReader::Chars(char* dst, int n) {
-    for (int i = 0; i < n; ++i) dst[i] = static_cast<char>(Byte());
+    if (n <= 0) return;
+    // As n reads of Byte(): what lies past the end of the file (or a failed check) reads 0.
+    const size_t got = m_ok ? std::fread(dst, 1, static_cast<size_t>(n), m_fp) : 0;
+    if (got < static_cast<size_t>(n)) {
+        m_ok = false;
+        std::memset(dst + got, 0, static_cast<size_t>(n) - got);
+    }
 }
 
 int CByteReader::Length(int max) {

@@ -26,14 +26,20 @@ public:
         m_items[m_count++] = {figure, index};
     }
 
-    // Sums the top 53 and tells how many were taken and the last one's figure.
+    // Sums the top 53 and tells how many were taken and the last one's figure. Neither needs
+    // the order among them: the sum of the 53 largest figures and the 53rd largest figure (the
+    // smallest of all when there are no more than 53).
     long long Total(int* taken, int* lastFigure) {
         const int n = std::min(m_count, kCapPlaces);
-        std::partial_sort(m_items, m_items + n, m_items + m_count, Before);
+        if (m_count > kCapPlaces) std::nth_element(m_items, m_items + (kCapPlaces - 1), m_items + m_count, Before);
         long long total = 0;
-        for (int i = 0; i < n; ++i) total += m_items[i].figure;
+        int smallest = 0;
+        for (int i = 0; i < n; ++i) {
+            total += m_items[i].figure;
+            if (i == 0 || m_items[i].figure < smallest) smallest = m_items[i].figure;
+        }
         *taken = n;
-        *lastFigure = n > 0 ? m_items[n - 1].figure : 0;
+        *lastFigure = smallest;
         return total;
     }
 

@@ -3,9 +3,9 @@
 #include "league/LeagueLogic.h"
 
 #include <algorithm>
-#include <climits>
-#include <utility>
-#include <vector>
+#include <memory>
+
+#include "league/PlayerIdIndex.h"
 
 namespace {
 
@@ -28,33 +28,28 @@ constexpr CohesionSlot kSlots[] = {
 
 }  // namespace
 
-void CLeagueLogic::UpdateTeamCohesion() {
+void CLeagueLogic::UpdateTeamCohesion(const PlayerIdIndex* ids) {
     const int teams = std::min(m_pLeagueState->TeamCount(), 32);
     const int year = m_pLeagueState->Year();
-    const int players = m_pCounts->Players();
     long long sums[32][4] = {};
 
-    // The players who count (joined after 1799), by id: each depth-chart slot then finds its
-    // players by a search in place of a walk over the whole league. Runs before every game.
-    std::vector<std::pair<int, int>> joined;  // id, year joined
-    joined.reserve(static_cast<size_t>(std::max(players, 0)));
-    for (int i = 0; i < players; ++i) {
-        const PlayerRecord& p = m_pPlayers[i];
-        if (p.YearJoined() > 1799) joined.emplace_back(p.Id(), p.YearJoined());
+    // Each depth-chart slot finds its players by id through the index (runs before every game).
+    std::unique_ptr<PlayerIdIndex> own;
+    if (!ids) {
+        own = std::make_unique<PlayerIdIndex>(*this);
+        ids = own.get();
     }
-    if (!std::is_sorted(joined.begin(), joined.end()))  // players mostly keep the order of their ids
-        std::sort(joined.begin(), joined.end());
-
     for (int t = 0; t < teams; ++t) {
         const TeamRecord& team = m_pTeams[t];
-        // A player listed in several slots is credited once per slot; an id
-        // that no player holds credits nothing.
+        // A player listed in several slots is credited once per slot; an id that no player
+        // holds, or only players who joined before 1800, credits nothing.
         for (const CohesionSlot& s : kSlots) {
             const int id = team.DepthSlot(s.slot);
             if (id == 0) continue;
-            auto it = std::lower_bound(joined.begin(), joined.end(), std::make_pair(id, INT_MIN));
-            for (; it != joined.end() && it->first == id; ++it)
-                sums[t][s.unit] += static_cast<long long>(year + s.offset - it->second) * s.multiplier;
+            ids->ForEach(id, [&](int player) {
+                const int joined = m_pPlayers[player].YearJoined();
+                if (joined > 1799) sums[t][s.unit] += static_cast<long long>(year + s.offset - joined) * s.multiplier;
+            });
         }
         const int c = static_cast<int>(team.CampMinutes(6) / 1.6);
         int f = c <= 100 ? 100 - (100 - c) / 6 : 100 + (c - 100) / 6;

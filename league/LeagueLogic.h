@@ -6,6 +6,7 @@
 // before calling anything that reads data. Constructing one does not reseed the generator.
 #include <cstdio>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include "controls/ColorScheme.h"
 #include "platform/Types.h"
@@ -13,11 +14,15 @@
 #include "league/LeagueCounts.h"
 #include "league/LeagueState.h"
 #include "league/PlayerRecord.h"
+#include "league/Random.h"
 #include "league/SeasonHistoryRecord.h"
 #include "league/StaffRecords.h"
 #include "league/TeamRecord.h"
 #include "league/TextSlot.h"
 #include "league/UniverseSettings.h"
+
+class PlayerIdIndex;
+struct ScoutedMemo;
 
 struct LeagueBlocks;
 
@@ -236,6 +241,10 @@ public:
     int ScoutedAttributeById(int team, int id, int attribute) const;
     int PlayerIndexById(int id) const;
 
+    // Scouted overall ratings remembered between calls, each with everything it was worked
+    // out from (league/ScoutedRatings.cpp); copies of the rules object share them.
+    mutable std::shared_ptr<ScoutedMemo> m_pScoutedMemo;
+
 private:
     int TeamScout(int team) const;
     int ScoutSkill(int team, int player) const;
@@ -257,7 +266,8 @@ public:
     // ---- end rules: trade values ----
 
     // ---- Rules: team cohesion (league/Cohesion.cpp) ----
-    void UpdateTeamCohesion();
+    // ids: the players by id when the caller holds them (a week's games); null: taken here.
+    void UpdateTeamCohesion(const PlayerIdIndex* ids = nullptr);
     // ---- end rules: team cohesion ----
 
     // ---- Rules: new player identity (league/PlayerIdentity.cpp) ----
@@ -303,3 +313,13 @@ private:
     void PutNicknames(FILE* file);
     void PutCityNames(FILE* file);
 };
+
+// A uniform draw lo..hi (lo when the band is reversed). Inline: the plays of a game make
+// thousands of them.
+inline int CLeagueLogic::RandomRange(int lo, int hi) {
+    const int64_t r = RandomDraw();
+    int64_t v = lo + r * (static_cast<int64_t>(hi) + 1 - lo) / 32767;
+    if (v > hi) v = hi;
+    if (v < lo) v = lo;
+    return static_cast<int>(v);
+}

@@ -18,8 +18,10 @@ void CLeagueLogic::ReportWriteFailure() {
                 "Disk Full", MB_OK | MB_ICONSTOP);
 }
 
+// Without the stream's lock: a file being written belongs to its one writer, and the saves
+// and season archives are written a byte at a time.
 void CLeagueLogic::PutByte(int value, FILE* file) {
-    if (std::fputc(static_cast<unsigned char>(value & 0xFF), file) == EOF) ReportWriteFailure();
+    if (putc_unlocked(static_cast<unsigned char>(value & 0xFF), file) == EOF) ReportWriteFailure();
 }
 
 void CLeagueLogic::PutString(const char* text, FILE* file) {

@@ -36,6 +36,20 @@ uint64_t WholeSqrt(uint64_t v) {
 // The largest top a 15-bit draw can multiply in 64 bits.
 constexpr double kLargestIntegerTop = static_cast<double>(INT64_MAX / 32768);
 
+// m to the power shape / 10. The plays draw from a few dozen bands again and again: the last
+// powers worked out are kept, by m and shape (a power is the same number every time).
+double BandTop(int64_t m, int shape) {
+    struct Top {
+        int64_t m = -1;
+        int shape = 0;
+        double top = 0;
+    };
+    static Top kept[64];
+    Top& t = kept[(static_cast<uint64_t>(m) * 31u + static_cast<uint64_t>(shape)) % 64];
+    if (t.m != m || t.shape != shape) t = {m, shape, std::pow(static_cast<double>(m), shape / 10.0)};
+    return t.top;
+}
+
 // The value drawn by both power bands: v in 0..m with m = n x k, at least m - n. A steep
 // shape over a wide band has a top beyond 64 bits; it is then drawn in floating point, which
 // gives the same value wherever the whole-number path could have been taken. The callers
@@ -45,7 +59,7 @@ int64_t PowerBandValue(int lo, int hi, int shape, int spread) {
     if (spread < 1) spread = 1;
     const int64_t n = static_cast<int64_t>(hi) - lo + 1;
     const int64_t m = n * spread;
-    const double topReal = std::pow(static_cast<double>(m), shape / 10.0);
+    const double topReal = BandTop(m, shape);
     const bool wide = !(topReal < kLargestIntegerTop);
     const int64_t top = wide ? 0 : static_cast<int64_t>(topReal);
     // Each draw is kept with probability at least one half; the bound only guards the loop.
@@ -76,12 +90,6 @@ int DrawBandWidths(int mean, int below, int above, int j, int shape) {
 
 int FloorDiv10(int v) { return v >= 0 ? v / 10 : -((-v + 9) / 10); }
 }  // namespace
-
-int CLeagueLogic::RandomRange(int lo, int hi) {
-    const int64_t r = RandomDraw();
-    const int64_t v = lo + r * (static_cast<int64_t>(hi) + 1 - lo) / 32767;
-    return Clamp(v, lo, hi);
-}
 
 int CLeagueLogic::RandomTriangular(int lo, int hi) {
     const int64_t half = (static_cast<int64_t>(hi) + 1 - lo) / 2 + 1;

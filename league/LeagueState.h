@@ -100,6 +100,7 @@ struct LeagueState : WordRecord<96163> {
     static constexpr int kTransactions = 2000;
     static constexpr int kMailSlots = 20;
     static constexpr int kPickForfeited = 89;
+    static constexpr int kPickUsed = 99;  // an owner word of this year's draft once the pick is made
     static constexpr int kRounds = 7;
 
     QRV_WORD(Year, 0)

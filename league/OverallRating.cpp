@@ -139,35 +139,51 @@ int CLeagueLogic::ZodiacSign(int date) const {
     return day < kCusp[month] ? kFirst[month] : kFirst[month] % 12 + 1;
 }
 
+namespace {
+const int kDaysInMonth[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};  // February of a common year
+
+// Days from 1 January 1900 to a date of the Gregorian calendar carried back and forward over
+// every year (negative before 1900). A day past the end of its month counts on into the next
+// month. Counted by 400-year eras from a year that starts in March, so that the leap day ends
+// its year.
+long long DaysFrom1900(long long year, int month, int day) {
+    if (month <= 2) --year;
+    const long long era = (year >= 0 ? year : year - 399) / 400;
+    const long long yearOfEra = year - era * 400;  // 0-399
+    const long long dayOfYear = (153LL * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;  // from 1 March
+    const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    const long long kDaysTo1900 = 693901;  // 1 March of year 0 to 1 January 1900
+    return era * 146097 + dayOfEra - kDaysTo1900;
+}
+}  // namespace
+
 int CLeagueLogic::IsLeapYear(int year) const { return (year % 4 == 0 && (year % 100 != 0 || year % 400 == 0)) ? 1 : 0; }
 
 int CLeagueLogic::NextDayOfMonth(int month, int day, int year) const {
-    static const int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12) return 1;
-    if (day + 1 <= kDays[month]) return day + 1;
+    if (day + 1 <= kDaysInMonth[month]) return day + 1;
     if (month == 2 && day == 28 && IsLeapYear(year)) return 29;
     return 1;
 }
 
 int CLeagueLogic::MoonSign(int birthday, int birthYear, int zodiac) const {
-    // Days between the birthday and 1 January 1900, walked a day at a time.
-    int fromMonth = 1, fromDay = 1, fromYear = 1900;
-    int toMonth = birthday / 100, toDay = birthday % 100, toYear = birthYear;
-    if (birthYear < 1900) {
-        std::swap(fromMonth, toMonth);
-        std::swap(fromDay, toDay);
-        std::swap(fromYear, toYear);
-    }
-    long long n = 0;
-    int m = fromMonth, d = fromDay, y = fromYear;
-    while (!(m == toMonth && d == toDay && y == toYear)) {
-        if (d < 1 || d > 31 || m < 1 || m > 12 || y > toYear) break;
-        d = NextDayOfMonth(m, d, y);
-        if (d == 1 && ++m > 12) {
-            m = 1;
-            ++y;
-        }
-        ++n;
+    // The number of days between the birthday and 1 January 1900, as a walk from the earlier
+    // date to the later one a day at a time counts them. The walk forward to a date that does
+    // not exist (13 March, 30 February, day 0) passes it by and stops on the next 1 January;
+    // a walk that starts on a day past its month's end steps to the next month's first day;
+    // one that starts outside months 1-12 or days 1-31 takes no step.
+    const int month = birthday / 100, day = birthday % 100;
+    const bool inRange = month >= 1 && month <= 12 && day >= 1 && day <= 31;
+    const int monthDays = !inRange ? 0 : month == 2 && IsLeapYear(birthYear) ? 29 : kDaysInMonth[month];
+    long long n;
+    if (birthYear >= 1900) {
+        n = inRange && day <= monthDays ? DaysFrom1900(birthYear, month, day) : DaysFrom1900(birthYear + 1LL, 1, 1);
+    } else if (!inRange) {
+        n = 0;
+    } else if (day > monthDays) {
+        n = 1 - DaysFrom1900(birthYear, month, monthDays + 1);
+    } else {
+        n = -DaysFrom1900(birthYear, month, day);
     }
     int s = static_cast<int>(static_cast<long long>(n / 2.460883) % 12);
     if (birthYear < 1900) s = 12 - s;

@@ -7,14 +7,13 @@ uint32_t ClockSeed() {
     const uint64_t ns = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
     return static_cast<uint32_t>(ns ^ (ns >> 32));
 }
-uint32_t g_state = ClockSeed();
 }  // namespace
+
+namespace random_detail {
+uint32_t g_state = ClockSeed();
+}
+using random_detail::g_state;
 
 void SeedRandom(uint32_t seed) { g_state = seed; }
 void SeedRandomFromClock() { g_state = ClockSeed(); }
 uint32_t RandomState() { return g_state; }
-
-int RandomDraw() {
-    g_state = g_state * 214013u + 2531011u;
-    return static_cast<int>((g_state >> 16) & 0x7FFF);
-}

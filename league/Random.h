@@ -9,5 +9,13 @@ void SeedRandom(uint32_t seed);
 // Seeds from the clock (nanoseconds); done once automatically when the program starts.
 void SeedRandomFromClock();
 uint32_t RandomState();
-// One draw, 0-32767.
-int RandomDraw();
+
+namespace random_detail {
+extern uint32_t g_state;  // the generator's state word; only the functions of this header touch it
+}
+
+// One draw, 0-32767. Inline: a game makes thousands of draws.
+inline int RandomDraw() {
+    random_detail::g_state = random_detail::g_state * 214013u + 2531011u;
+    return static_cast<int>((random_detail::g_state >> 16) & 0x7FFF);
+}

@@ -7,6 +7,10 @@
 #include "league/ScoutedRatings.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -194,8 +198,116 @@ int TeamScoutView::Rating(int player) const { return Overall(player, 0); }
 
 int TeamScoutView::FutureRating(int player) const { return Overall(player, 1); }
 
+// A team's scouted overall rating of a player depends on nothing but the player's own words
+// read below (rated words, group, experience, hidden values, current position experience, his
+// quarterback record), whether he is the team's, the scout's skill for him, the season's phase
+// and the difficulty. The computer managers and coaches ask for the same ratings week after
+// week, so each value is remembered with those inputs (the player's words in one copy shared by
+// every team) and used again only while every one of them is unchanged.
+struct ScoutedMemo {
+    static constexpr int kTeams = 32;
+    // The words of a player a rating reads; a quarterback's record words 0-12 and his style.
+    struct Words {
+        bool taken = false;
+        std::int32_t group = 0, experience = 0, positionExperience = 0, quarterbackIndex = 0;
+        std::int32_t hidden[3] = {};
+        std::int32_t attributes[37] = {};  // words 95-131
+        bool quarterback = false;  // a record found for his quarterback index
+        std::int32_t quarterbackWords[14] = {};  // words 0-12, then the style (word 18)
+    };
+    struct Value {
+        std::uint32_t generation = 0;  // the player's words it was worked out from; 0 none
+        std::int32_t value = 0;
+        std::int32_t skill = 0;
+        std::int32_t difficulty = 0;
+        bool own = false;
+        bool pastPhase3 = false;
+    };
+    std::vector<Words> words;  // by player
+    std::vector<std::uint32_t> generation;  // by player: changes whenever his words change
+    std::vector<Value> values;  // by player, team and current (0) or future (1)
+
+    // The player's words as they stand, compared with and kept as `w`.
+    static void Read(const CLeagueLogic& L, const PlayerRecord& p, Words& w) {
+        w.taken = true;
+        w.group = p.PositionGroup();
+        w.experience = p.Experience();
+        w.positionExperience = p.CurrentPositionExperience();
+        w.quarterbackIndex = p.QuarterbackIndex();
+        for (int k = 0; k < 3; ++k) w.hidden[k] = p.Hidden(k);
+        std::memcpy(w.attributes, &p.w[95], sizeof w.attributes);
+        const int q = p.QuarterbackIndex();
+        w.quarterback = q >= 0 && L.m_pCounts != nullptr && q < L.m_pCounts->Quarterbacks();
+        std::memset(w.quarterbackWords, 0, sizeof w.quarterbackWords);
+        if (w.quarterback) {
+            std::memcpy(w.quarterbackWords, L.m_pQuarterbacks[q].w, 13 * sizeof(std::int32_t));
+            w.quarterbackWords[13] = L.m_pQuarterbacks[q].Style();
+        }
+    }
+    // True when the player's words still read as kept in `w`.
+    static bool Same(const Words& w, const CLeagueLogic& L, const PlayerRecord& p) {
+        if (!w.taken || w.group != p.PositionGroup() || w.experience != p.Experience() ||
+            w.positionExperience != p.CurrentPositionExperience() || w.quarterbackIndex != p.QuarterbackIndex())
+            return false;
+        for (int k = 0; k < 3; ++k)
+            if (w.hidden[k] != p.Hidden(k)) return false;
+        if (!SameWords(w.attributes, &p.w[95], 37)) return false;
+        const int q = p.QuarterbackIndex();
+        const bool quarterback = q >= 0 && L.m_pCounts != nullptr && q < L.m_pCounts->Quarterbacks();
+        if (w.quarterback != quarterback) return false;
+        return !quarterback ||
+            (SameWords(w.quarterbackWords, L.m_pQuarterbacks[q].w, 13) &&
+             w.quarterbackWords[13] == L.m_pQuarterbacks[q].Style());
+    }
+    // Every word of the run compared, with no early way out: the compiler compares a vector
+    // of words at a time.
+    static bool SameWords(const std::int32_t* a, const std::int32_t* b, int n) {
+        std::int32_t differ = 0;
+        for (int k = 0; k < n; ++k) differ |= a[k] ^ b[k];
+        return differ == 0;
+    }
+};
+
 // The scout's judgement of the player is worked out once, not once per attribute.
 int TeamScoutView::Overall(int player, int future) const {
+    const PlayerRecord& p = m_logic.m_pPlayers[player];
+    const int players = m_logic.m_pCounts->Players();
+    if (m_team < 0 || m_team >= ScoutedMemo::kTeams || player < 0 || player >= players || future < 0 || future > 1)
+        return Judge(player, future);
+    if (!m_logic.m_pScoutedMemo) m_logic.m_pScoutedMemo = std::make_shared<ScoutedMemo>();
+    ScoutedMemo& memo = *m_logic.m_pScoutedMemo;
+    if (memo.words.size() < static_cast<size_t>(players)) {
+        memo.words.resize(static_cast<size_t>(players));
+        memo.generation.resize(static_cast<size_t>(players), 0);
+        memo.values.resize(static_cast<size_t>(players) * ScoutedMemo::kTeams * 2);
+    }
+    ScoutedMemo::Words& kept = memo.words[static_cast<size_t>(player)];
+    std::uint32_t& generation = memo.generation[static_cast<size_t>(player)];
+    if (!ScoutedMemo::Same(kept, m_logic, p)) {
+        ScoutedMemo::Read(m_logic, p, kept);
+        if (++generation == 0) ++generation;  // 0 marks a value never worked out
+    }
+    const LeagueState& state = *m_logic.m_pLeagueState;
+    const int skill = SkillOf(m_logic, m_scout, p);
+    const bool own = p.Team() == m_team;
+    const bool pastPhase3 = state.Phase() > 3;
+    const int difficulty = state.Difficulty();
+    ScoutedMemo::Value& v =
+        memo.values[(static_cast<size_t>(player) * ScoutedMemo::kTeams + static_cast<size_t>(m_team)) * 2 +
+                    static_cast<size_t>(future)];
+    if (v.generation == generation && v.skill == skill && v.own == own && v.pastPhase3 == pastPhase3 &&
+        v.difficulty == difficulty)
+        return v.value;
+    v.value = Judge(player, future);
+    v.generation = generation;
+    v.skill = skill;
+    v.difficulty = difficulty;
+    v.own = own;
+    v.pastPhase3 = pastPhase3;
+    return v.value;
+}
+
+int TeamScoutView::Judge(int player, int future) const {
     const PlayerRecord& p = m_logic.m_pPlayers[player];
     const int* weights = OverallTable::Weights(p.PositionGroup(), m_logic.QuarterbackStyle(player));
     if (weights == nullptr) return 0;

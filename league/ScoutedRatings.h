@@ -17,6 +17,8 @@ public:
     int Overall(int player, int future) const;
 
 private:
+    int Judge(int player, int future) const;  // worked out, not remembered
+
     const CLeagueLogic& m_logic;
     int m_team;
     int m_scout;  // -1: the team has none

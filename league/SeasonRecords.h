@@ -54,6 +54,12 @@ struct HallOfFameEntry : WordRecord<6> {
 
 struct WeekPerformanceEntry : WordRecord<9> {
     static constexpr int kEntries = 96;
+    QRV_WORD(Player, 0)  // player index
+    QRV_WORD(Score, 1)  // above 0 in every written entry
+    QRV_WORD(Group, 2)  // position group 1-16; 0 an empty entry
+    QRV_WORD(Team, 3)
+    QRV_WORDS(Stat, 4)  // five figures whose meaning follows the group
+    static constexpr int kStats = 5;
 };
 
 // Seven planes of 33 scopes (32 teams and the league) x categories x rows x 20 ranks.
@@ -70,6 +76,9 @@ struct RecordBook {
     static int PlaneSize(int p) { return kScopes * kCategories[p] * kRows[p] * kRanks; }
     // Plane p is 0-6 (planes numbered 1-7 on screen).
     int32_t& Cell(int p, int scope, int category, int row, int rank) {
+        return plane[p][((scope * kCategories[p] + category) * kRows[p] + row) * kRanks + rank];
+    }
+    int32_t At(int p, int scope, int category, int row, int rank) const {
         return plane[p][((scope * kCategories[p] + category) * kRows[p] + row) * kRanks + rank];
     }
 };

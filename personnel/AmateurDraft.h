@@ -18,7 +18,7 @@
 class CAmateurDraft {
 public:
     static constexpr int kRounds = LeagueState::kRounds;
-    static constexpr int kPickUsed = 99;
+    static constexpr int kPickUsed = LeagueState::kPickUsed;
     static constexpr int kGradeLow = 20, kGradeHigh = 90;
 
     // What the computer did with the pick on the clock.

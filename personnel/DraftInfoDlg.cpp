@@ -32,7 +32,6 @@ const DialogTemplate kTemplate = {
 
 constexpr int kCellMarked = 15;  // a cell whose text begins with "**" is drawn red
 constexpr int kRounds = LeagueState::kRounds;
-constexpr int kPickUsed = 99;
 
 // Estimated cap cost by round 1-7 in tenths of the minimum-salary unit, low and high.
 constexpr int kCapCostTenths[kRounds + 1][2] = {
@@ -72,7 +71,7 @@ std::string CDraftInfoDlg::PickCell(int round, int slot) const {
     const int team = state.DraftOrder(0, slot - 1);
     const int owner = team >= 0 && team < 32 ? state.PickOwner(0, round - 1, team) : LeagueState::kPickForfeited;
     std::string text = owner == state.UserTeam() ? "**" : "";
-    if (owner == kPickUsed) return text + "---";
+    if (owner == LeagueState::kPickUsed) return text + "---";
     if (owner == LeagueState::kPickForfeited) return text + "xxx";
     const int city = owner >= 0 && owner < 32 ? m_anTeamCity[owner] : -1;
     if (city >= 0 && city < static_cast<int>(m_pBlocks->cityAbbrevs.size()))

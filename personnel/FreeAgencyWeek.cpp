@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ai/TransactionLog.h"
+#include "league/ScoutedRatings.h"
 #include "personnel/StaffScreen.h"
 
 namespace {
@@ -163,6 +164,7 @@ void CFreeAgencyWeek::MakeComputerOffer(int t, int g, int mode) {
     }
 
     int chosen = -1, chosenSheet = -1, best = 0;
+    const TeamScoutView scout(m_logic, t);  // the club's scout found once for every sheet
     for (size_t s = 0; s < m_blocks.offers.size(); ++s) {
         const Sheet& sheet = m_blocks.offers[s];
         const int p = PlayerOfSheet(m_blocks, sheet);
@@ -171,7 +173,7 @@ void CFreeAgencyWeek::MakeComputerOffer(int t, int g, int mode) {
         if (player.PositionGroup() != g) continue;
         if (!player.IsFreeAgent() && (player.Designation() != 1 || player.Experience() <= 4 || player.WeeksOut() >= 8))
             continue;
-        int rating = m_logic.ScoutedRating(t, p);
+        int rating = scout.Rating(p);
         if (player.Team() == t) rating += 10;
         if (rating > threshold && (chosen < 0 || rating > best)) {
             chosen = p;

@@ -24,11 +24,10 @@ void BitmapSink::Plot(int x, int y, COLORREF c) {
 }
 
 void BitmapSink::Touch() {
-    // One count for all bitmaps: a bitmap made where a freed one lay (a picture composed anew
-    // for each paint) never takes up the old one's generation, so no cached conversion of the
-    // old pixels is shown for it.
-    static unsigned s_generation = 0;
-    if (m_target) m_target->generation = ++s_generation;
+    // A generation no bitmap has had: a bitmap made where a freed one lay (a picture composed
+    // anew for each paint) never takes up the old one's, so no cached conversion of the old
+    // pixels is shown for it.
+    if (m_target) m_target->generation = NextBitmapGeneration();
 }
 
 void BitmapSink::SetClip(const CRect* clip) {

@@ -8,6 +8,11 @@
 
 #include "platform/DC.h"
 
+unsigned NextBitmapGeneration() {
+    static unsigned next = 0;
+    return ++next;
+}
+
 BitmapData::BitmapData(int w, int h, COLORREF fill)
     : width(w < 0 ? 0 : w),
       height(h < 0 ? 0 : h),
@@ -170,6 +175,7 @@ BOOL CBitmap::LoadBitmap(UINT resourceId) {
     auto it = Registered().find(resourceId);
     if (it != Registered().end()) {
         m_data = std::make_shared<BitmapData>(it->second);
+        m_data->generation = NextBitmapGeneration();
     } else {
         if (g_pictureFolder.empty()) return FALSE;
         auto data = std::make_shared<BitmapData>();

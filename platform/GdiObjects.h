@@ -46,6 +46,10 @@ struct BrushSpec {
     COLORREF color = RGB(255, 255, 255);
 };
 
+// A generation no bitmap has had yet. A toolkit sink caches its conversions by the bitmap's
+// address and generation; a bitmap made where a freed one stood must not pass for it.
+unsigned NextBitmapGeneration();
+
 // Pixel storage of a bitmap: row-major colour references (red in the low byte), no flags.
 struct BitmapData {
     int width = 0;
@@ -54,7 +58,7 @@ struct BitmapData {
     std::vector<COLORREF> pixels;
     int resourceId = 0;  // picture number it was loaded from, 0 if none
     std::string source;  // file it was loaded from, or a label for tests
-    unsigned generation = 0;  // bumped by every change, so a toolkit sink can cache conversions
+    unsigned generation = NextBitmapGeneration();  // new at every change, so a sink can cache conversions
 
     BitmapData() = default;
     BitmapData(int w, int h, COLORREF fill = RGB(0, 0, 0));

@@ -43,7 +43,7 @@ int CImageList::AddCells(const BitmapData& image, const BitmapData* mask, COLORR
         }
     }
     images.source = m_images.source;
-    images.generation = m_images.generation + 1;
+    images.generation = NextBitmapGeneration();
     m_images = std::move(images);
     m_mask = std::move(masks);
     m_count += cells;

@@ -141,7 +141,7 @@ void CScoutingRecommendationsDlg::FillCombos() {
     m_cboSource.AddString("Current Rosters");
     m_cboRank.AddString("Current Value");
     m_cboRank.AddString("Future Potential");
-    const int unit = m_pBlocks->state->MinimumSalaryUnit();
+    const int unit = CScoutingSearch::AmountUnit(m_logic);
     for (int k = 0; k < ScoutingCriteria::kAmountItems; ++k) {
         const std::string amount = m_logic.FormatMoney(CScoutingSearch::ShownAmount(k, unit));
         m_cboAmountFrom.AddString(amount.c_str());

@@ -11,6 +11,11 @@ constexpr int kFirstDoubledItem = 4;  // from here the amounts step by two units
 constexpr int kFreeAgentVeteran = 5;  // years after which a run-out contract frees a player
 }  // namespace
 
+int CScoutingSearch::AmountUnit(const CLeagueLogic& logic) {
+    const int stored = logic.m_pLeagueState->MinimumSalaryUnit();
+    return stored > 0 ? stored : logic.MinSalary(0);
+}
+
 int CScoutingSearch::ShownAmount(int item, int unit) {
     const int k = std::clamp(item, 0, ScoutingCriteria::kAmountItems - 1);
     return (k < kFirstDoubledItem ? k + 1 : 2 * k - 2) * unit;
@@ -48,7 +53,7 @@ bool CScoutingSearch::Qualifies(int player, const ScoutingCriteria& c) {
         if (p.Team() == kTeamDraftPool || p.Team() >= kTeamRetiredFrom) return false;
         if (onTeam && !(expired && p.Experience() >= kFreeAgentVeteran)) return false;
     }
-    const int unit = m_logic.m_pLeagueState->MinimumSalaryUnit();
+    const int unit = AmountUnit(m_logic);
     const int amount = Amount(player);
     return amount >= LowerBound(c.fromAmount, unit) && amount <= UpperBound(c.toAmount, unit);
 }

@@ -30,6 +30,11 @@ public:
 
     explicit CScoutingSearch(CLeagueLogic& logic) : m_logic(logic) {}
 
+    // The minimum-salary unit the amounts count in, in $10,000: the league's. A new league
+    // stores its unit only once its dispersal draft is over, and the draft's roster screen opens
+    // the search: until then it is the unit the cap gives (a first-year minimum salary), and the
+    // league's own word is left as it is.
+    static int AmountUnit(const CLeagueLogic& logic);
     // Amount item k of the boxes in $10,000 as it is shown: the minimum-salary unit times 1, 2,
     // 3, 4, 6, 8, ..., 36.
     static int ShownAmount(int item, int unit);

@@ -1,9 +1,6 @@
 #include "season/PowerRatings.h"
 
 #include <algorithm>
-#include <climits>
-#include <iterator>
-#include <utility>
 
 namespace {
 
@@ -113,27 +110,17 @@ void CPowerRatings::BackwardPass(int p) {
 int CPowerRatings::StarterStrength(int team) const {
     const TeamRecord& t = m_logic.m_pTeams[team];
     const bool threeFour = t.FourThreeFront() == 0;
-    // The weighted slots by player id, so that one walk over the league finds every starter
-    // (a player in several slots counts once per slot, as does every player holding the id).
-    std::pair<int, int> slots[std::size(kStarterSlots)];
-    int n = 0;
+    if (!m_ids) m_ids = std::make_unique<PlayerIdIndex>(m_logic);
+    // A player in several slots counts once per slot, as does every player holding the id.
+    long long sum = 0, totalWeight = 0;
     for (const StarterSlot& s : kStarterSlots) {
         const int weight = threeFour ? s.weight34 : s.weight43;
         const int id = t.DepthSlot(s.slot);
-        if (weight != 0 && id != 0) slots[n++] = {id, weight};
-    }
-    std::sort(slots, slots + n);
-    long long sum = 0, totalWeight = 0;
-    const int players = m_logic.m_pCounts->Players();
-    for (int i = 0; i < players && n > 0; ++i) {
-        const PlayerRecord& p = m_logic.m_pPlayers[i];
-        const int id = p.Id();
-        if (id < slots[0].first || id > slots[n - 1].first) continue;
-        for (auto* it = std::lower_bound(slots, slots + n, std::make_pair(id, INT_MIN));
-             it != slots + n && it->first == id; ++it) {
-            sum += static_cast<long long>(it->second) * p.Overall();
-            totalWeight += it->second;
-        }
+        if (weight == 0 || id == 0) continue;
+        m_ids->ForEach(id, [&](int player) {
+            sum += static_cast<long long>(weight) * m_logic.m_pPlayers[player].Overall();
+            totalWeight += weight;
+        });
     }
     const long long strength = totalWeight > 0 ? (sum - 440 * totalWeight) / totalWeight : 0;
     return static_cast<int>(std::clamp<long long>(strength, 1, 99));

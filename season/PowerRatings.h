@@ -2,7 +2,10 @@
 // Power ratings 1-99: a results rating that compares every pair of teams through their
 // regular-season game score values (directly, or through chains of common opponents), a
 // starter strength from the depth chart's starters, and the blend of the two by season stage.
+#include <memory>
+
 #include "league/LeagueLogic.h"
+#include "league/PlayerIdIndex.h"
 
 class CPowerRatings {
 public:
@@ -35,4 +38,7 @@ private:
     int m_opponents[kMaxTeams][17] = {};
     int m_opponentCount[kMaxTeams] = {};
     CLeagueLogic& m_logic;
+    // The players by id, taken on the first starter strength: the ratings are worked out for
+    // every team in one go, while nobody joins or leaves the league.
+    mutable std::unique_ptr<PlayerIdIndex> m_ids;
 };

@@ -10,6 +10,7 @@
 #include "engine/GameWindowDlg.h"
 #include "gameday/GameFiles.h"
 #include "gameday/WatchedGameDlg.h"
+#include "league/PlayerIdIndex.h"
 #include "league/SeasonRecords.h"
 #include "platform/MessageBox.h"
 #include "season/GameDayRoster.h"
@@ -123,8 +124,13 @@ void CWeekDriver::PrepareIfNeeded() {
 bool CWeekDriver::PlayStage() {
     const int stage = m_logic.m_pLeagueState->Stage();
     if (stage < 1 || stage > kStageChampionship) return false;
+    // Nobody joins or leaves the league during a stage's games: one index of the players by id
+    // serves the cohesion before each of them.
+    const PlayerIdIndex ids(m_logic);
+    m_pPlayerIds = &ids;
     for (int t = 0; t < Teams(m_logic) && !m_bStopRequest; ++t)
         if (ListedSide(t, stage - 1) && !m_logic.m_pSchedule[ScheduleEntry::Index(t, stage - 1)].Played()) PlayGame(t);
+    m_pPlayerIds = nullptr;
     if (m_bStopRequest) return false;
     // A stage with nothing left to play moves on, whether or not this run played a game.
     if (StageFinished()) FinishStage();
@@ -167,7 +173,7 @@ bool CWeekDriver::PlayGame(int A) {
     location = std::clamp(location, 0, std::max(0, cityCount - 1));
 
     // 4-7. Cohesion; the user's side as his options ask, his check, the computer sides.
-    L.UpdateTeamCohesion();
+    L.UpdateTeamCohesion(m_pPlayerIds);
     CGameDayRoster roster(L);
     for (int t : {B, A})
         if (t == user) roster.PrepareUserSide(t);

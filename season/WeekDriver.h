@@ -78,4 +78,5 @@ private:
     void IndexGame(bool log, const std::string& number, int stage, int B, int A);
 
     CLeagueLogic& m_logic;
+    const PlayerIdIndex* m_pPlayerIds = nullptr;  // while a stage's games are played
 };

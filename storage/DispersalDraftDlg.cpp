@@ -19,6 +19,7 @@ CDispersalDraft::CDispersalDraft(CLeagueLogic& logic) : m_logic(logic), m_rules(
 void CDispersalDraft::Open() {
     m_rules.Start();
     m_rules.ResetDraftPool();
+    m_rules.ValueCandidatesOnce();
     for (DraftPreferences& p : m_prefs) RandomDraftPreferences(p);
     RandomDraftOrder(m_order);
     m_nRound = 1;

@@ -77,7 +77,9 @@ public:
         kListId = 1011,
         kFirstFilterId = 1040,
         kBeginId = 1048,
+        kScoutId = 1051,
         kSpeedId = 1052,
+        kRostersId = 1053,
         kLogId = 1056,
         kNextChoiceId = 1058
     };

@@ -2,6 +2,7 @@
 #include "storage/DraftValuation.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 constexpr int kPreferenceGroupOf[17] = {-1, 0, 1, 1, 2, 2, 3, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7};
@@ -94,6 +95,7 @@ CDraftRules::CDraftRules(CLeagueLogic& logic) : m_logic(logic) {}
 void CDraftRules::Start() {
     m_contracts.Build(m_logic.m_pLeagueState->SalaryCap());
     for (auto& row : m_drafted) std::fill(std::begin(row), std::end(row), 0);
+    for (Board& b : m_boards) b.built = false;
 }
 
 void CDraftRules::ResetDraftPool() {
@@ -146,9 +148,7 @@ int CDraftRules::PositionFit(int team, int player, const DraftPreferences& prefs
     return std::clamp(b * 100 / f97, 80, 120);
 }
 
-int CDraftRules::ScoreDraftCandidate(int team, int player, const DraftPreferences& prefs) const {
-    const PlayerRecord& p = m_logic.m_pPlayers[player];
-    const int g = p.PositionGroup();
+int CDraftRules::NeedValue(int team, int g, const DraftPreferences& prefs) const {
     const DraftGroupNeed& need = DraftNeedOf(g);
     const int n = g >= 1 && g <= 16 ? m_drafted[team][g] : 0;
     // The products with 0.4 and 0.97 are taken in whole numbers: the same truncated results
@@ -162,24 +162,80 @@ int CDraftRules::ScoreDraftCandidate(int team, int player, const DraftPreference
         m = (80 + 2 * prefs[DraftPreferences::kStarters]) * m / 100;
         base = n < need.backups ? need.backupValue : need.depthValue;
     }
-    const int needValue = m * base / 100;
+    return m * base / 100;
+}
 
+int CDraftRules::CandidateValue(int team, int player, const DraftPreferences& prefs) const {
+    const PlayerRecord& p = m_logic.m_pPlayers[player];
     const int f97 = p.FutureOverall() * 97 / 100;
     const int experience = prefs[DraftPreferences::kExperience];
     int v = (experience * p.Overall() + (20 - experience) * f97) / 20;
     v = v * PositionFit(team, player, prefs, f97) / 100;
     v += TraitFactor(prefs[DraftPreferences::kLoyalty]) * p.Loyalty() / 150;
     v += TraitFactor(prefs[DraftPreferences::kPopularity]) * p.Popularity() / 150;
-    return v * needValue;
+    return v;
+}
+
+int CDraftRules::ScoreDraftCandidate(int team, int player, const DraftPreferences& prefs) const {
+    const int needValue = NeedValue(team, m_logic.m_pPlayers[player].PositionGroup(), prefs);
+    return CandidateValue(team, player, prefs) * needValue;
 }
 
 int CDraftRules::ChooseDraftPick(int team, const DraftPreferences& prefs) const {
+    if (m_valueOnce && team >= 0 && team < kTeams) return ChooseFromBoard(team, prefs);
     int best = -1, choice = kNoPick;
     const int n = m_logic.m_pCounts->Players();
     for (int i = 0; i < n; ++i) {
         if (!IsCandidate(team, i)) continue;
         const int score = ScoreDraftCandidate(team, i, prefs);
         if (score > best) best = score, choice = i;
+    }
+    return choice;
+}
+
+// The same choice as the scan over the pool: within a group the need factor is one positive
+// number, so the group's best-scoring candidate is its highest-valued free man (the lower
+// index on a tie); across groups the highest score wins, the lower index on a tie.
+int CDraftRules::ChooseFromBoard(int team, const DraftPreferences& prefs) const {
+    Board& b = m_boards[team];
+    const int n = m_logic.m_pCounts->Players();
+    if (!b.built || std::memcmp(b.prefs.v, prefs.v, sizeof prefs.v) != 0 || b.value.size() != static_cast<size_t>(n)) {
+        b.built = true;
+        b.prefs = prefs;
+        b.value.assign(static_cast<size_t>(n), 0);
+        for (auto& r : b.ranked) r.clear();
+        for (int i = 0; i < n; ++i) {
+            const int g = m_logic.m_pPlayers[i].PositionGroup();
+            if (g < 1 || g > 16) continue;
+            b.value[static_cast<size_t>(i)] = CandidateValue(team, i, prefs);
+            b.ranked[g].push_back(i);
+        }
+        for (int g = 1; g <= 16; ++g) {
+            std::stable_sort(b.ranked[g].begin(), b.ranked[g].end(), [&b](int x, int y) {
+                return b.value[static_cast<size_t>(x)] > b.value[static_cast<size_t>(y)];
+            });
+            b.next[g] = 0;
+        }
+    }
+    int best = -1, choice = kNoPick;
+    for (int g = 1; g <= 16; ++g) {
+        if (m_drafted[team][g] >= DraftNeedOf(g).rosterLimit) continue;
+        const std::vector<int>& ranked = b.ranked[g];
+        size_t& k = b.next[g];
+        while (k < ranked.size() && !m_logic.m_pPlayers[ranked[k]].IsFreeAgent()) ++k;
+        if (k == ranked.size()) continue;
+        const int needValue = NeedValue(team, g, prefs);
+        if (needValue <= 0) {  // no ranking to trust: the whole group is scanned
+            for (int i : ranked) {
+                if (!m_logic.m_pPlayers[i].IsFreeAgent()) continue;
+                const int score = b.value[static_cast<size_t>(i)] * needValue;
+                if (score > best || (score == best && i < choice)) best = score, choice = i;
+            }
+            continue;
+        }
+        const int player = ranked[k];
+        const int score = b.value[static_cast<size_t>(player)] * needValue;
+        if (score > best || (score == best && player < choice)) best = score, choice = player;
     }
     return choice;
 }

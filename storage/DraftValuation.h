@@ -4,6 +4,7 @@
 // candidate and the choice of a pick; and the draft's running state (drafted counts per team and
 // group, the rookie contract table). Each draft keeps its own CDraftRules for the time it runs.
 #include <cstdint>
+#include <vector>
 #include "league/LeagueLogic.h"
 #include "storage/RookieContracts.h"
 
@@ -63,6 +64,12 @@ public:
     int ScoreDraftCandidate(int team, int player, const DraftPreferences& prefs) const;
     // The best-scoring candidate, the lowest record index on a tie; kNoPick when none.
     int ChooseDraftPick(int team, const DraftPreferences& prefs) const;
+    // A whole draft run by these rules promises that the pool's records hold still between
+    // picks (SignDraftedPlayer alone changes them, and only the drafted man's). A candidate's
+    // value before the need factor then stays what it was, and each team's candidates are
+    // valued once, ranked by group; a pick looks at the best free man of each group in place
+    // of scoring the whole pool. Start() forgets the rankings.
+    void ValueCandidatesOnce() { m_valueOnce = true; }
     // Puts the player on the team with his rookie contract for the round; the first overall pick
     // goes into the current season's history.
     void SignDraftedPlayer(int player, int team, int round, bool firstOverall);
@@ -72,9 +79,24 @@ public:
 
 private:
     int PositionFit(int team, int player, const DraftPreferences& prefs, int f97) const;
+    int CandidateValue(int team, int player, const DraftPreferences& prefs) const;  // before the need
+    int NeedValue(int team, int group, const DraftPreferences& prefs) const;
+    int ChooseFromBoard(int team, const DraftPreferences& prefs) const;
     void RecordFirstPick(int player, int team);
+
+    // One team's candidates, ranked in each position group by value (highest first, the lower
+    // record index first on a tie), with the preferences they were valued under.
+    struct Board {
+        bool built = false;
+        DraftPreferences prefs;
+        std::vector<int> value;  // by player
+        std::vector<int> ranked[17];  // players of the group
+        size_t next[17] = {};  // the ranked players before it are drafted
+    };
 
     CLeagueLogic& m_logic;
     CRookieContractScale m_contracts;
     int m_drafted[kTeams][17] = {};
+    bool m_valueOnce = false;
+    mutable Board m_boards[kTeams];
 };

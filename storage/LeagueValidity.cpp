@@ -65,12 +65,15 @@ private:
         Expect(InRange(s.CurrentMail(), 0, LeagueState::kMailSlots - 1), part, "current mail slot", s.CurrentMail(),
                "0-19");
         Expect(InRange(s.MailCount(), 0, LeagueState::kMailSlots), part, "mail count", s.MailCount(), "0-20");
+        // The picks of this year's draft are marked used as it goes: a save made half way
+        // through it holds them.
         for (int ahead = 0; ahead < 3 && !Full(); ++ahead)
             for (int r = 0; r < LeagueState::kRounds; ++r)
                 for (int t = 0; t < TeamRecord::kTeams; ++t) {
                     const int owner = s.PickOwner(ahead, r, t);
-                    Expect(InRange(owner, 0, TeamRecord::kTeams - 1) || owner == LeagueState::kPickForfeited, part,
-                           "owner of a pick", owner, "0-31 and 89");
+                    const bool used = ahead == 0 && owner == LeagueState::kPickUsed;
+                    Expect(InRange(owner, 0, TeamRecord::kTeams - 1) || owner == LeagueState::kPickForfeited || used,
+                           part, "owner of a pick", owner, ahead == 0 ? "0-31, 89 and 99" : "0-31 and 89");
                 }
         for (int r = 0; r < LeagueState::kRounds; ++r)
             for (int k = 0; k < TeamRecord::kTeams; ++k)

@@ -318,13 +318,17 @@ NewLeagueOutcome BuildNewLeague(LeagueBlocks& b, const NewLeagueRequest& request
     if (services.updateCityMarkets) services.updateCityMarkets(logic, 0);
 
     if (mode != 0) {
+        // The user's roster is his own unless the scouts look after it. Roster management sends
+        // players to the inactive list, so every roster it touched gets its depth chart again:
+        // the user's too, or his chart would name inactive players and a user who sets his
+        // depth chart himself would have his first game refused before he ever saw the chart.
+        auto managed = [&](int team) { return team != state.UserTeam() || settings.ScoutsFillRoster() == 1; };
         ForEachTeamInRandomOrder([&](int team) {
-            if (team == state.UserTeam() && settings.ScoutsFillRoster() != 1) return;
-            if (services.manageRoster) services.manageRoster(logic, team, 2);
+            if (managed(team) && services.manageRoster) services.manageRoster(logic, team, 2);
         });
         if (services.sellSeasonTickets) services.sellSeasonTickets(logic);
         for (int t = 0; t < 32; ++t) {
-            if (t == state.UserTeam()) continue;
+            if (!managed(t)) continue;
             if (services.autoDepthChart) services.autoDepthChart(logic, t);
             if (services.alignDepthChartSides) services.alignDepthChartSides(logic, t);
         }

@@ -16,6 +16,7 @@ void RunPreferenceDraft(CLeagueLogic& logic, DraftPreferences prefs[32], int use
     CDraftRules rules(logic);
     rules.Start();
     rules.ResetDraftPool();
+    rules.ValueCandidatesOnce();
     for (int t = 0; t < 32; ++t)
         if (t != userTeam) RandomDraftPreferences(prefs[t]);
     for (int round = 1; round <= CDraftRules::kRounds; ++round) {

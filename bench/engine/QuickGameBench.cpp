@@ -1,18 +1,24 @@
-// Games per second of the engine: one quick game between the fixture teams, with no files
-// written, and with the play-by-play log and the box score written.
+// Games per second of the engine: one quick game between the fixture teams with no files
+// written, and one played as the week driver plays it with both files on: the play-by-play log
+// and the box score written to the universe folder, and the post-game work (most valuable
+// player, season lines, record book, the week's performances) done on the league.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <vector>
 
 #include "engine/GameFixture.h"
+#include "gameday/PostGameFixture.h"
 #include "league/Random.h"
 
 namespace {
 
-// Injuries during a game change the player records; each game starts from the same league.
+// Injuries change the player records; each game starts from the same players, so that every
+// iteration plays a game of the same kind. (The season lines and the record book go on adding
+// up, as they do over a season.)
+template <typename Fixture>
 struct QuickGames {
-    GameFixture f{7};
+    Fixture f{7};
     std::vector<PlayerRecord> players = f.players;
     GameRosterEntry roster[92];
     unsigned seed = 1;
@@ -27,14 +33,18 @@ struct QuickGames {
     }
 };
 
+int ScrimmagePlays(const CGameWindowDlg& g) {
+    return g.m_totals[0][kTotRushAttempts] + g.m_totals[1][kTotRushAttempts] + g.m_totals[0][kTotPassAttempts] +
+        g.m_totals[1][kTotPassAttempts];
+}
+
 void BM_QuickGame(benchmark::State& state) {
-    QuickGames games;
+    QuickGames<GameFixture> games;
     long plays = 0;
     for (auto _ : state) {
         CGameWindowDlg& g = games.Next();
         g.DoModal();
-        plays += g.m_totals[0][kTotRushAttempts] + g.m_totals[1][kTotRushAttempts] + g.m_totals[0][kTotPassAttempts] +
-            g.m_totals[1][kTotPassAttempts];
+        plays += ScrimmagePlays(g);
         benchmark::DoNotOptimize(g.m_score);
     }
     state.counters["games/s"] =
@@ -44,22 +54,18 @@ void BM_QuickGame(benchmark::State& state) {
 BENCHMARK(BM_QuickGame)->Unit(benchmark::kMicrosecond);
 
 void BM_QuickGameWithFiles(benchmark::State& state) {
-    QuickGames games;
-    std::FILE* log = std::fopen("/dev/null", "w");
-    std::FILE* box = std::fopen("/dev/null", "w");
+    QuickGames<PostGameFixture> games;
+    long plays = 0;
     for (auto _ : state) {
         CGameWindowDlg& g = games.Next();
-        g.m_logFile = log;
-        g.m_boxFile = box;
-        g.m_writeLog = g.m_writeBox = 1;
-        g.DoModal();
-        g.m_logFile = g.m_boxFile = nullptr;  // the benchmark owns the files
+        games.f.PlayGame(true, true);
+        if (g.m_writeLog != 1 || g.m_writeBox != 1) state.SkipWithError("a game file was not written");
+        plays += ScrimmagePlays(g);
         benchmark::DoNotOptimize(g.m_score);
     }
-    std::fclose(log);
-    std::fclose(box);
     state.counters["games/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["scrimmage plays/game"] = static_cast<double>(plays) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_QuickGameWithFiles)->Unit(benchmark::kMicrosecond);
 

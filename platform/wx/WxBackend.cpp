@@ -200,7 +200,21 @@ void WxBackend::WindowSubclassed(CWnd* from, CWnd* to) {
     }
 }
 
+void WxBackend::RepaintFocusLook(CWnd* wnd) {
+    if (!wnd || !CWnd::IsLive(wnd)) return;
+    if (HostPtr h = Find(wnd); h && h->win) h->win->Refresh(false);
+}
+
 void WxBackend::WindowChanged(CWnd* wnd, WindowChange what) {
+    if (what == WindowChange::Focus) {
+        // Drawn controls show the model's focus (a button's focus frame, a combo's chosen
+        // entry): the window that had it and the one that has it now are painted again. The
+        // toolkit's own focus events do not serve: they do not come while the top window is
+        // without the input focus.
+        RepaintFocusLook(m_focusShown);
+        RepaintFocusLook(wnd);
+        m_focusShown = wnd;
+    }
     HostPtr h = Find(wnd);
     if (!h) return;
     if (what == WindowChange::Style && h->role != Host::Role::Top && RoleFor(*wnd) != h->role &&
@@ -357,6 +371,18 @@ void WxBackend::RunModal(CDialog& dlg) {
     wxWeakRef<wxWindow> focusBefore = h->focusBefore;
     wxWeakRef<wxWindow> under(h->win->GetParent() ? wxGetTopLevelParent(h->win->GetParent()) : nullptr);
     if (!under && focusBefore) under = wxGetTopLevelParent(focusBefore);
+    // A dialog opened with no parent window belongs to the one it opened over: the window
+    // manager keeps it above that window, so a click there cannot bury the box it waits for.
+    // With the keys nowhere, that is the dialog running further out, else the main window.
+    if (!h->win->GetParent()) {
+        auto shown = [&](wxWindow* w) { return w && w != h->win && w->IsShown() ? w : nullptr; };
+        wxWindow* owner = shown(under);
+        if (!owner && m_modal.size() > 1)
+            if (HostPtr outer = Find(m_modal[m_modal.size() - 2]->dlg); outer && outer->win)
+                owner = shown(wxGetTopLevelParent(outer->win));
+        if (!owner && wxTheApp) owner = shown(wxTheApp->GetTopWindow());
+        if (owner) SetTransientOwner(h->win, owner);
+    }
     {
         // Every other top-level window waits while the dialog runs.
         wxWindowDisabler others(h->win);

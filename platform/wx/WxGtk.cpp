@@ -29,6 +29,7 @@ struct GtkApi {
     Gobj (*createMark)(Gobj buffer, const char* name, const void* iter, int leftGravity) = nullptr;
     void (*deleteMark)(Gobj buffer, Gobj mark) = nullptr;
     void (*scrollToMark)(Gobj view, Gobj mark, double margin, int useAlign, double xalign, double yalign) = nullptr;
+    void (*setTransientFor)(Gobj window, Gobj parent) = nullptr;
 
     bool CssOk() const { return styleContext && cssNew && cssLoad && addProvider && getData && setDataFull && unref; }
     bool ScrollOk() const { return textBuffer && iterAtLine && createMark && deleteMark && scrollToMark; }
@@ -53,6 +54,7 @@ const GtkApi& Gtk() {
         a.deleteMark = reinterpret_cast<void (*)(Gobj, Gobj)>(find("gtk_text_buffer_delete_mark"));
         a.scrollToMark =
             reinterpret_cast<void (*)(Gobj, Gobj, double, int, double, double)>(find("gtk_text_view_scroll_to_mark"));
+        a.setTransientFor = reinterpret_cast<void (*)(Gobj, Gobj)>(find("gtk_window_set_transient_for"));
         return a;
     }();
     return api;
@@ -123,4 +125,11 @@ bool ScrollTextToLine(wxTextCtrl* t, int line) {
     gtk.scrollToMark(view, mark, 0.0, 1, 0.0, 0.0);
     gtk.deleteMark(buffer, mark);
     return true;
+}
+
+void SetTransientOwner(wxWindow* window, wxWindow* owner) {
+    const GtkApi& gtk = Gtk();
+    if (!window || !window->IsTopLevel() || !gtk.setTransientFor) return;
+    if (owner && (!owner->IsTopLevel() || owner == window)) return;
+    gtk.setTransientFor(window->GetHandle(), owner ? owner->GetHandle() : nullptr);
 }

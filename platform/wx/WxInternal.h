@@ -77,6 +77,9 @@ void ShowTextCaret(wxWindow* box, bool shown);
 // Scrolls a multi-line text box so that a line is on top, as far as the text reaches; false
 // when the toolkit cannot.
 bool ScrollTextToLine(wxTextCtrl* box, int line);
+// Makes a top-level window belong to another for the window manager, which then keeps it above
+// that window (null: it belongs to none).
+void SetTransientOwner(wxWindow* window, wxWindow* owner);
 
 // The virtual key of a toolkit key code (0 for keys the model has no name for).
 UINT VirtualKeyOf(int keyCode);
@@ -163,6 +166,9 @@ private:
     void CreateHost(CWnd* wnd);
     // Makes the toolkit window of a window again (its kind changed).
     void Rehost(CWnd* wnd);
+    // Paints a window again for a change of the model's focus.
+    void RepaintFocusLook(CWnd* wnd);
+    CWnd* m_focusShown = nullptr;  // the window that last took the model's focus
     struct Timer;
     std::map<const CWnd*, HostPtr> m_hosts;
     std::map<CWnd*, std::vector<DrawSink*>> m_sinks;

@@ -156,7 +156,8 @@ TEST_F(LeagueShellTest, CommandsWithoutTheirScreenAreGreyedAndInert) {
             headless::ClickRow(*w.window, w.listId, row);
         }
     }
-    EXPECT_GT(unbuilt, 0) << "some command is still waiting for its screen";
+    // Every command of the four windows has its screen now: none is greyed.
+    EXPECT_EQ(unbuilt, 0);
     EXPECT_TRUE(headless::Messages().empty()) << headless::Messages()[0].title;
     EXPECT_TRUE(CSimulationDlg::IsBuilt(0));
     EXPECT_TRUE(CGameOptionsListDlg::IsBuilt(CGameOptionsListDlg::kGlobalOptions));

@@ -157,10 +157,10 @@ TEST(EngineGolden, SeededGamesAreUnchanged) {
     if (wrong) std::printf("Digests as the engine plays now:\n%s", table.c_str());
 }
 
-// Writing the files changes nothing of the game itself: the quick game without files leaves the
-// same state as with them.
+// Writing the files changes nothing of the game itself: the quick game without files, which
+// builds no text, leaves the same state (the random generator's included) as with them.
 TEST(EngineGolden, QuickGameWithoutFilesIsTheSameGame) {
-    for (unsigned seed : {3u, 17u, 41u}) {
+    for (unsigned seed = 1; seed <= kGames; ++seed) {
         std::uint64_t state[2];
         for (int files = 0; files < 2; ++files) {
             GameFixture f(seed);

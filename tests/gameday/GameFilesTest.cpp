@@ -144,8 +144,16 @@ TEST(GameFiles, AveragesAndFigures) {
         int total, count;
         const char* text;
     };
-    const Case cases[] = {{-5, 10, "-0.5"}, {-15, 10, "-1.5"}, {0, 0, "0.0"},   {7, 0, "0.0"},
-                          {45, 10, "4.5"},  {100, 3, "33.3"},  {-1, 3, "-0.3"}, {25, 10, "2.5"}};
+    const Case cases[] = {{-5, 10, "-0.5"},
+                          {-15, 10, "-1.5"},
+                          {0, 0, "0.0"},
+                          {7, 0, "0.0"},
+                          {45, 10, "4.5"},
+                          {100, 3, "33.3"},
+                          {-1, 3, "-0.3"},
+                          {25, 10, "2.5"},
+                          {2147483647, 1, "2147483647.0"},
+                          {-2147483647, 7, "-306783378.1"}};
     for (const Case& c : cases) {
         char buf[32] = {};
         PostGame::AppendAverage(buf, sizeof buf, c.total, c.count);

@@ -63,6 +63,18 @@ TEST(RecordBook, AddKeepsTwentyRanksInOrderAndOlderRecordsFirst) {
     EXPECT_EQ(k.Value(3, 31, 5, 0), 0);
 }
 
+// Ranks out of order (as a damaged book may hold them) get the one bubbling pass from rank 19
+// up: the candidate rises past smaller values and every other pair out of order is swapped.
+TEST(RecordBook, AddMakesOnePassOverRanksOutOfOrder) {
+    Book k;
+    const int values[4] = {10, 30, 20, 0};
+    for (int r = 0; r < 4; ++r) Cell(*k.b, 6, 32, 2, 0, r) = values[r];
+    EXPECT_EQ(k.Add(6, 32, 2, 25), 2);
+    const int expected[5] = {30, 10, 25, 20, 0};
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(k.Value(6, 32, 2, r), expected[r]) << "rank " << r;
+    EXPECT_EQ(Cell(*k.b, 6, 32, 2, 1, 2), 2004) << "the year moved with the value";
+}
+
 TEST(RecordBook, TeamPlanesHoldValueYearTeamOpponent) {
     Book k;
     EXPECT_EQ(k.Add(6, 7, 1, 20000 - 3, "", "", 2004, 7, 9), 0);

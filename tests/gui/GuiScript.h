@@ -2,7 +2,10 @@
 // Drives real windows step by step while a modal dialog runs its own event loop: each step's
 // action runs from the event loop (so a step may open a nested dialog), then the script waits
 // until the step's condition holds before going on. Nothing depends on timing except the
-// generous limit on each wait.
+// generous limit on each wait. A condition is asked again only after the toolkit has had at
+// least twice the time the last asking took (a screen capture is slow on a busy machine, and
+// asking back to back would starve the repaints it waits for).
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,9 +37,11 @@ private:
     void Notify() override {
         if (m_busy || Finished() || !m_failure.empty()) return;
         Step& s = m_steps[m_index];
+        const auto now = Clock::now();
         if (!m_acted) {
             m_busy = true;
-            m_waitedMs = 0;
+            m_started = now;
+            m_nextAsk = now;
             wxTheApp->CallAfter([this] {
                 Step& st = m_steps[m_index];
                 m_acted = true;
@@ -45,9 +50,12 @@ private:
             });
             return;
         }
-        if (s.until && !s.until()) {
-            m_waitedMs += GetInterval();
-            if (m_waitedMs > kWaitLimitMs) {
+        if (now < m_nextAsk) return;
+        const bool done = !s.until || s.until();
+        const auto asked = Clock::now();
+        m_nextAsk = asked + 2 * (asked - now);
+        if (!done) {
+            if (asked - m_started > std::chrono::milliseconds(kWaitLimitMs)) {
                 m_failure = "step \"" + s.name + "\" did not complete";
                 Stop();
                 if (onFailure) onFailure();
@@ -59,11 +67,13 @@ private:
         if (Finished()) Stop();
     }
 
-    static constexpr int kWaitLimitMs = 6000;
+    using Clock = std::chrono::steady_clock;
+    static constexpr int kWaitLimitMs = 20000;
     std::vector<Step> m_steps;
     size_t m_index = 0;
     bool m_acted = false;
     bool m_busy = false;
-    int m_waitedMs = 0;
+    Clock::time_point m_started{};
+    Clock::time_point m_nextAsk{};
     std::string m_failure;
 };

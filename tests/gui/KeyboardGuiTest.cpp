@@ -186,4 +186,156 @@ TEST_F(KeyboardGui, DropDownListTakesItsKeysAndPassesAPressOn) {
     EXPECT_TRUE(dialogStayed);
 }
 
+// A message box opened with no parent over a dialog belongs to that dialog for the window
+// manager: a click on the dialog (which waits for the box) cannot bury the box under it, as it
+// did with the watched game's "Exit Simulation".
+TEST_F(KeyboardGui, AMessageBoxStaysAboveTheDialogItOpenedOver) {
+    using TransientFor = void* (*)(void*);
+    auto transientFor = reinterpret_cast<TransientFor>(dlsym(RTLD_DEFAULT, "gtk_window_get_transient_for"));
+    ASSERT_NE(transientFor, nullptr);
+    wxTopLevelWindow* options = nullptr;
+    void* optionsHandle = nullptr;
+    void* owner = nullptr;
+    GuiScript script;
+    script.onFailure = [] { EscapeEveryDialog(); };
+    script
+        .Then(
+            "New Game opens the options", [&] { Frame()->SendMessage(WM_COMMAND, ID_FILE_NEW); },
+            [&] {
+                options = ShownTop("New Game Options");
+                optionsHandle = options ? options->GetHandle() : nullptr;
+                return options && options->IsShownOnScreen();
+            })
+        .Then(
+            "a message box opens over them", [&] { View()->m_logic.ShowMessage("Over the options.", "Owned", 0); },
+            [&] {
+                CWnd* box = ShownMessage("Owned");
+                wxWindow* w = box ? wxui::WindowOf(box) : nullptr;
+                if (!w || !w->IsShownOnScreen()) return false;
+                owner = transientFor(w->GetHandle());
+                return true;
+            })
+        .Then(
+            "Return closes the box", [] { Type(WXK_RETURN, wxMOD_NONE, wxui::WindowOf(ShownMessage("Owned"))); },
+            [] { return ShownMessage("Owned") == nullptr; })
+        .Then(
+            "Escape closes the options", [&] { Type(WXK_ESCAPE, wxMOD_NONE, options); },
+            [] { return ShownTop("New Game Options") == nullptr; });
+    script.Begin();
+    wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 20000);
+    EXPECT_EQ(script.Failure(), "");
+    ASSERT_NE(optionsHandle, nullptr);
+    EXPECT_EQ(owner, optionsHandle);
+}
+
+// The share of the pixels on the frame 4 pixels inside a control where the screen shows what
+// the control's paint handler draws now (a drawn button's focus frame runs there).
+double FocusRingMatch(const wxImage& shot, const CWnd* wnd, const wxImage& model) {
+    wxWindow* w = wxui::WindowOf(wnd);
+    if (!w || !model.IsOk()) return 0;
+    const wxPoint at = w->ClientToScreen(wxPoint(0, 0));
+    const int left = 4, top = 4, right = model.GetWidth() - 5, bottom = model.GetHeight() - 5;
+    int same = 0, total = 0;
+    auto pixel = [&](int x, int y) {
+        const int sx = at.x + x, sy = at.y + y;
+        ++total;
+        if (sx < 0 || sy < 0 || sx >= shot.GetWidth() || sy >= shot.GetHeight()) return;
+        const unsigned char* a = shot.GetData() + 3 * (static_cast<size_t>(sy) * shot.GetWidth() + sx);
+        const unsigned char* b = model.GetData() + 3 * (static_cast<size_t>(y) * model.GetWidth() + x);
+        if (a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) ++same;
+    };
+    for (int x = left; x <= right; ++x) pixel(x, top), pixel(x, bottom);
+    for (int y = top + 1; y < bottom; ++y) pixel(left, y), pixel(right, y);
+    return total ? static_cast<double>(same) / total : 0;
+}
+
+// Share of the ring's pixels where two paintings of a control differ.
+double RingDifference(const wxImage& a, const wxImage& b) {
+    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize()) return 0;
+    const int right = a.GetWidth() - 5, bottom = a.GetHeight() - 5;
+    int differ = 0, total = 0;
+    auto pixel = [&](int x, int y) {
+        ++total;
+        const size_t k = 3 * (static_cast<size_t>(y) * a.GetWidth() + x);
+        differ += a.GetData()[k] != b.GetData()[k] || a.GetData()[k + 1] != b.GetData()[k + 1] ||
+            a.GetData()[k + 2] != b.GetData()[k + 2];
+    };
+    for (int x = 4; x <= right; ++x) pixel(x, 4), pixel(x, bottom);
+    for (int y = 5; y < bottom; ++y) pixel(4, y), pixel(right, y);
+    return total ? static_cast<double>(differ) / total : 0;
+}
+
+// Tab walks a dialog's controls, the drawn button that takes the focus shows its focus frame
+// at once and loses it when the focus moves on, and Return presses the focused button (here
+// Cancel, while the default button OK is greyed for want of a name).
+TEST_F(KeyboardGui, TabShowsTheFocusOnDrawnButtonsAndReturnPressesTheFocusedOne) {
+    CNewGameOptionsDlg* options = nullptr;
+    CWnd* cancel = nullptr;
+    CWnd* before = nullptr;
+    wxImage framed, plain;
+    double framedMatch = 0, plainMatch = 0, reframedMatch = 0;
+    // Reading the whole screen takes long: done at every tick of the script it would keep the
+    // toolkit from ever painting (its painting waits for an idle moment).
+    wxLongLong lastLook = 0;
+    auto onScreen = [&](double& match) {
+        if (wxGetLocalTimeMillis() - lastLook < 100) return wxImage();
+        lastLook = wxGetLocalTimeMillis();
+        const wxImage model = wxui::RenderWindow(cancel);
+        match = FocusRingMatch(wxui::CaptureScreen(), cancel, model);
+        return match == 1.0 ? model : wxImage();
+    };
+    auto tab = [&](int modifiers) {
+        before = CWnd::GetFocus();
+        Type(WXK_TAB, modifiers, wxui::WindowOf(options));
+    };
+    GuiScript script;
+    script.onFailure = [] { EscapeEveryDialog(); };
+    script.Then(
+        "New Game opens the options with the focus in the first name",
+        [&] { Frame()->SendMessage(WM_COMMAND, ID_FILE_NEW); },
+        [&] {
+            options = ShownDialog<CNewGameOptionsDlg>();
+            cancel = options ? options->GetDlgItem(IDCANCEL) : nullptr;
+            return cancel && wxui::WindowOf(options)->IsShownOnScreen() && CWnd::GetFocus() &&
+                CWnd::GetFocus()->GetDlgCtrlID() == CNewGameOptionsDlg::kFirstNameId;
+        });
+    // Every Tab moves the focus on, in the toolkit as in the model, until it reaches Cancel.
+    for (int k = 0; k < 30; ++k)
+        script.Then(
+            "Tab moves the focus on",
+            [&] {
+                if (CWnd::GetFocus() != cancel) tab(wxMOD_NONE);
+            },
+            [&] {
+                CWnd* now = CWnd::GetFocus();
+                return now == cancel || (now && now != before && wxui::ModelOf(wxWindow::FindFocus()) == now);
+            });
+    script
+        .Then("Cancel shows its focus frame", nullptr,
+              [&] {
+                  framed = onScreen(framedMatch);
+                  return CWnd::GetFocus() == cancel && framed.IsOk();
+              })
+        .Then(
+            "the next Tab takes the frame away", [&] { tab(wxMOD_NONE); },
+            [&] {
+                plain = onScreen(plainMatch);
+                return CWnd::GetFocus() != cancel && plain.IsOk();
+            })
+        .Then(
+            "Shift+Tab brings it back", [&] { tab(wxMOD_SHIFT); },
+            [&] { return CWnd::GetFocus() == cancel && onScreen(reframedMatch).IsOk(); })
+        .Then(
+            "Return presses Cancel", [&] { Type(WXK_RETURN, wxMOD_NONE, wxui::WindowOf(options)); },
+            [] { return ShownDialog<CNewGameOptionsDlg>() == nullptr; });
+    script.Begin();
+    wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 40000);
+    EXPECT_EQ(script.Failure(), "");
+    EXPECT_EQ(framedMatch, 1.0);
+    EXPECT_EQ(plainMatch, 1.0);
+    EXPECT_EQ(reframedMatch, 1.0);
+    // The frame is really drawn: the focused and the plain paintings differ along it.
+    EXPECT_GT(RingDifference(framed, plain), 0.3);
+}
+
 }  // namespace

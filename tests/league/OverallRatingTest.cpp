@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 TEST(OverallRating, EveryRowSumsTo100) {
     for (int g = 1; g <= 16; ++g) {
         for (int style = 1; style <= (g == 1 ? 3 : 1); ++style) {
@@ -78,6 +80,48 @@ TEST(Signs, CalendarAndSecondSign) {
                   ? 12
                   : (static_cast<int>(29219 / 2.460883) % 12 + 3) % 12,
               f.logic.MoonSign(101, 1980, 3));
+}
+
+// The second sign counts the days to 1 January 1900 as a walk a day at a time would: this walk
+// is the reference, for valid dates, days past a month's end, day 0 and months 0 and 13.
+TEST(Signs, SecondSignCountsDaysAsAWalkDoes) {
+    RulesFixture f;
+    auto walked = [&](int birthday, int birthYear, int zodiac) {
+        int fromMonth = 1, fromDay = 1, fromYear = 1900;
+        int toMonth = birthday / 100, toDay = birthday % 100, toYear = birthYear;
+        if (birthYear < 1900) {
+            std::swap(fromMonth, toMonth);
+            std::swap(fromDay, toDay);
+            std::swap(fromYear, toYear);
+        }
+        long long n = 0;
+        int m = fromMonth, d = fromDay, y = fromYear;
+        while (!(m == toMonth && d == toDay && y == toYear)) {
+            if (d < 1 || d > 31 || m < 1 || m > 12 || y > toYear) break;
+            d = f.logic.NextDayOfMonth(m, d, y);
+            if (d == 1 && ++m > 12) {
+                m = 1;
+                ++y;
+            }
+            ++n;
+        }
+        int s = static_cast<int>(static_cast<long long>(n / 2.460883) % 12);
+        if (birthYear < 1900) s = 12 - s;
+        const int result = (s + zodiac) % 12;
+        return result == 0 ? 12 : result;
+    };
+    for (int year : {1861, 1896, 1899, 1900, 1901, 1904, 1987, 2000}) {
+        for (int month = 0; month <= 13; ++month) {
+            for (int day = -1; day <= 33; ++day) {
+                const int birthday = month * 100 + day;
+                const int zodiac = 1 + (month + day + 12) % 12;
+                ASSERT_EQ(walked(birthday, year, zodiac), f.logic.MoonSign(birthday, year, zodiac))
+                    << "born " << birthday << " " << year;
+            }
+        }
+    }
+    EXPECT_EQ(walked(-517, 1950, 4), f.logic.MoonSign(-517, 1950, 4));
+    EXPECT_EQ(walked(-517, 1850, 4), f.logic.MoonSign(-517, 1850, 4));
 }
 
 TEST(Personality, DrawsWithinTheSignRanges) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // A center of team 0 with every attribute at 525 (60 on the shown scale).
@@ -84,4 +86,67 @@ TEST(ScoutedRatings, GoodScoutNarrowsTheError) {
     }
     EXPECT_EQ(static_cast<int>((73 * 150 / 100) / 2.5), worst);  // 80 - 7
     EXPECT_GE(best, static_cast<int>((95 * 150 / 100) / 2.5));  // up to 97
+}
+
+// Scouted ratings are remembered between calls with everything they are worked out from: each
+// change below (the player's words, his quarterback record, his team, the scout, the phase, the
+// difficulty) gives the ratings a rules object without remembered values gives, and changes
+// at least one of the two.
+TEST(ScoutedRatings, RememberedRatingsFollowEveryChangeOfTheirInputs) {
+    RulesFixture f(2, 1);
+    f.quarterbacks.assign(1, QuarterbackRecord{});
+    f.Bind();
+    QuarterbackRecord& q = f.quarterbacks[0];
+    for (int w = 0; w <= 12; ++w) q[w] = 420 + 17 * w;
+    q.SetStyle(1);
+    PlayerRecord& p = f.P(0);
+    p.SetTeam(0);
+    p.SetPositionGroup(1);
+    p.SetPosition(1);
+    p.SetQuarterbackIndex(0);
+    p.SetExperience(5);
+    p.SetCurrentPositionExperience(100);
+    for (int k = 0; k < 3; ++k) p.SetHidden(k, 90 + 11 * k);
+    for (int w = 95; w <= 131; ++w) p[w] = 470 + (w * 37) % 60;
+    f.scouts[0].SetTeam(0);
+    for (int w = 4; w <= 11; ++w) f.scouts[0][w] = 55;
+    f.scouts[0][12] = 20;  // young players: a weaker eye
+    f.state->SetPhase(2);
+
+    auto fresh = [&](int future) {
+        CLeagueLogic unremembered = f.logic;
+        unremembered.m_pScoutedMemo.reset();
+        return unremembered.ComputeScoutedOverall(0, 0, future);
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"a rated word", [&] { p[98] += 60; }},
+        {"a quarterback word", [&] { q[8] += 60; }},
+        {"the passing style", [&] { q.SetStyle(3); }},
+        {"hidden value 1", [&] { p.SetHidden(1, 199); }},
+        {"hidden value 2", [&] { p.SetHidden(2, 160); }},
+        {"the position experience", [&] { p.SetCurrentPositionExperience(40); }},
+        {"the experience", [&] { p.SetExperience(1); }},
+        {"the phase", [&] { f.state->SetPhase(5); }},
+        {"a second year", [&] { p.SetExperience(2); }},
+        {"the difficulty", [&] { f.state->SetDifficulty(2); }},
+        {"the scout", [&] { f.scouts[0][4] = 95; }},
+        {"the team", [&] { p.SetTeam(7); }},
+        {"the position group", [&] { p.SetPositionGroup(2); }},
+    };
+    for (const Change& c : changes) {
+        const int before[2] = {f.logic.ScoutedRating(0, 0), f.logic.ScoutedFutureRating(0, 0)};
+        c.apply();
+        const int after[2] = {f.logic.ScoutedRating(0, 0), f.logic.ScoutedFutureRating(0, 0)};
+        EXPECT_EQ(after[0], fresh(0)) << c.what;
+        EXPECT_EQ(after[1], fresh(1)) << c.what;
+        EXPECT_TRUE(before[0] != after[0] || before[1] != after[1]) << c.what << " changes nothing here";
+    }
+    // Another player's change leaves this one's remembered rating as it was.
+    const int kept = f.logic.ScoutedRating(0, 0);
+    f.P(1)[98] += 60;
+    EXPECT_EQ(kept, f.logic.ScoutedRating(0, 0));
 }

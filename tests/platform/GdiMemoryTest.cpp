@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "platform/Gdi.h"
 
@@ -157,6 +158,29 @@ TEST(GdiMemory, DeletedBitmapStaysValidWhileSelected) {
     bmp.reset();
     mem.FillSolidRect(0, 0, 4, 4, RGB(1, 1, 1));  // must not touch freed memory
     SUCCEED();
+}
+
+// A toolkit sink caches a bitmap's pixels by its address and generation: a bitmap made where a
+// freed one stood, or loaded anew, must never carry the generation of the one before.
+TEST(GdiMemory, EveryBitmapHasAGenerationOfItsOwn) {
+    auto first = std::make_unique<BitmapData>(4, 4);
+    const unsigned before = first->generation;
+    first.reset();
+    auto second = std::make_unique<BitmapData>(4, 4);
+    EXPECT_NE(second->generation, before);
+    RegisterPicture(9901, BitmapData(2, 2));
+    CBitmap a, b;
+    ASSERT_TRUE(a.LoadBitmap(9901));
+    ASSERT_TRUE(b.LoadBitmap(9901));
+    EXPECT_NE(a.Data()->generation, b.Data()->generation) << "two loads of one picture";
+    const unsigned loaded = a.Data()->generation;
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap* old = dc.SelectObject(&a);
+    dc.FillSolidRect(0, 0, 1, 1, RGB(1, 2, 3));
+    EXPECT_NE(a.Data()->generation, loaded) << "a change is a new generation";
+    dc.SelectObject(old);
+    ClearRegisteredPictures();
 }
 
 TEST(GdiMemory, FocusRectTwiceRestoresThePicture) {

@@ -1,5 +1,9 @@
 // The dispersal draft and the preferences screen, run headless by the driver.
 #include <set>
+#include "app/LeagueServices.h"
+#include "roster/RosterDlg.h"
+#include "roster/ScoutingRecommendationsDlg.h"
+#include "roster/ScoutingSearch.h"
 #include "storage/DispersalDraftDlg.h"
 #include "storage/DraftPreferencesDlg.h"
 #include "storage/NewGameFixture.h"
@@ -53,6 +57,51 @@ TEST_F(DraftScreens, UserPicksWhenOnTheClockAndCannotHaltTheDraft) {
     int user = 0;
     for (const PlayerRecord& p : view.players) user += p.Team() == 7;
     EXPECT_EQ(user, 53);
+}
+
+// The scouts' recommendations, opened from the draft's roster screen, work in money: their
+// amount boxes and the search read the minimum-salary unit while the league stores it only once
+// the draft is over.
+TEST_F(DraftScreens, ScoutingAmountsDuringTheDispersalDraftComeFromTheCap) {
+    using D = CScoutingRecommendationsDlg;
+    constexpr int kFromItem = 1, kToItem = 19;  // 2 to 36 units
+    std::string lowest, highest;
+    std::vector<int> amounts;
+    int unit = -1, storedUnit = -1;
+    headless::Driver draft, roster, scouting;
+    draft.Click(CDispersalDraftDlg::kBeginId).Advance(200'000).Click(CDispersalDraftDlg::kRostersId);
+    draft.Slide(CDispersalDraftDlg::kSpeedId, 10).Click(CDispersalDraftDlg::kScoutId).Advance(3'000'000).End(IDOK);
+    roster.Click(CRosterDlg::IDC_RECOMMEND).End(IDOK);
+    scouting.Do([&](CWnd& w) {
+        auto& dlg = static_cast<D&>(w);
+        lowest = dlg.m_cboAmountFrom.GetLBText(0);
+        highest = dlg.m_cboAmountFrom.GetLBText(ScoutingCriteria::kAmountItems - 1);
+    });
+    scouting.SelectCombo(D::IDC_AMOUNT_FROM, kFromItem)
+        .SelectCombo(D::IDC_AMOUNT_TO, kToItem)
+        .Click(D::IDC_SEARCH)
+        .Do([&](CWnd& w) {
+            auto& dlg = static_cast<D&>(w);
+            CLeagueLogic logic;
+            logic.Attach(*dlg.m_pBlocks);
+            storedUnit = logic.m_pLeagueState->MinimumSalaryUnit();
+            unit = logic.m_pLeagueState->SalaryCap() / 30;
+            CScoutingSearch search(logic);
+            for (int player : dlg.Results()) amounts.push_back(search.Amount(player));
+        });
+    scouting.End(IDOK);
+    ASSERT_TRUE(Build(1, 23, InitialDraftRun::kScreens, MakeNewLeagueServices()).ok);
+    EXPECT_TRUE(scouting.Taken());
+    EXPECT_EQ(storedUnit, 0) << "the league stores its unit after the draft";
+    CLeagueLogic logic;
+    logic.Attach(view);
+    EXPECT_EQ(lowest, logic.FormatMoney(unit));
+    EXPECT_EQ(highest, logic.FormatMoney(36 * unit));
+    ASSERT_FALSE(amounts.empty()) << "the rookies drafted so far";
+    for (int a : amounts) {
+        EXPECT_GE(a, CScoutingSearch::LowerBound(kFromItem, unit));
+        EXPECT_LE(a, CScoutingSearch::UpperBound(kToItem, unit));
+    }
 }
 
 TEST_F(DraftScreens, DispersalOrderIsAPermutationThatSnakes) {

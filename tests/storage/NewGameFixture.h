@@ -41,7 +41,8 @@ protected:
     }
 
     // Builds a league with the choices into the view; false with the failure when it fails.
-    NewLeagueOutcome Build(int draftMode, uint32_t seed, InitialDraftRun run = InitialDraftRun::kComputer) {
+    NewLeagueOutcome Build(int draftMode, uint32_t seed, InitialDraftRun run = InitialDraftRun::kComputer,
+                           const NewLeagueServices& services = Services()) {
         SeedRandom(seed);
         request.choices.firstName = "Pat";
         request.choices.lastName = "Quill";
@@ -50,7 +51,7 @@ protected:
         request.draftRun = run;
         LeagueBlocks aside;
         PrepareAside(view, aside);
-        NewLeagueOutcome out = BuildNewLeague(aside, request, Services());
+        NewLeagueOutcome out = BuildNewLeague(aside, request, services);
         if (out.ok) AdoptNewLeague(view, aside);
         return out;
     }

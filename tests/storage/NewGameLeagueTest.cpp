@@ -2,6 +2,10 @@
 // league in play as it was.
 #include <map>
 #include <set>
+#include <algorithm>
+#include "ai/DepthChartWords.h"
+#include "app/LeagueServices.h"
+#include "season/GameDayRoster.h"
 #include "storage/NewGameFixture.h"
 #include "storage/NewGameOptionsDlg.h"
 #include "storage/SaveIndex.h"
@@ -134,6 +138,36 @@ TEST_F(NewLeague, ExpansionModeKeepsThePoolAndMarksPlayersWithoutContracts) {
         }
     }
     EXPECT_GT(pool, 0);
+}
+
+// A user who leaves his roster to the scouts but sets his depth chart himself plays his first
+// game on the chart the new league left him: it names only active players of his team, so the
+// game-day check lets the game go ahead.
+TEST_F(NewLeague, UsersFirstGameIsNotRefusedForHisDepthChart) {
+    view.settings->SetScoutsFillRoster(1);
+    view.settings->SetCoachResetsDepthChart(0);
+    for (int mode : {1, 2, 3}) {
+        headless::Reset();
+        ASSERT_TRUE(Build(mode, 40 + mode, InitialDraftRun::kComputer, MakeNewLeagueServices()).ok);
+        const int user = view.state->UserTeam();
+        const TeamRecord& team = view.teams[user];
+        for (int s = 0; s < DepthWord::kSlots; ++s) {
+            const int id = team.DepthSlot(s);
+            if (id == 0) continue;
+            const auto p = std::find_if(view.players.begin(), view.players.end(),
+                                        [id](const PlayerRecord& r) { return r.Id() == id; });
+            ASSERT_NE(p, view.players.end()) << "mode " << mode << " slot " << s;
+            EXPECT_EQ(p->Team(), user) << "mode " << mode << " slot " << s;
+            EXPECT_EQ(p->RosterStatus(), 0) << "mode " << mode << " slot " << s;
+        }
+        CLeagueLogic logic;
+        logic.Attach(view);
+        CGameDayRoster day(logic);
+        day.PrepareUserSide(user);
+        day.CheckUserRoster(user);
+        EXPECT_FALSE(day.m_bStopRequest) << "mode " << mode << ": "
+                                         << (headless::Messages().empty() ? "" : headless::Messages().back().text);
+    }
 }
 
 // A key is in use when the saved-game index lists it or any file of the universe folder carries

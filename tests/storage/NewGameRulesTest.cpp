@@ -118,6 +118,60 @@ TEST(DraftValuation, NeedAndFitOutweighTheRating) {
     }
 }
 
+// A whole draft that values its candidates once picks as the scan over the pool does, pick
+// for pick: a pool with many equal values, every group, quarterbacks of each style, random
+// preferences, and groups filling up to their limits.
+TEST(DraftValuation, ValuingCandidatesOncePicksAsTheScanDoes) {
+    const int kPool = 700;
+    DraftFixture f(kPool);
+    SeedRandom(12);
+    f.b.quarterbacks.assign(40, QuarterbackRecord{});
+    f.b.counts->SetQuarterbacks(40);
+    for (int q = 0; q < 40; ++q) f.b.quarterbacks[q].SetStyle(q % 4);
+    f.logic.Attach(f.b);  // the quarterback block moved
+    for (int t = 0; t < 32; ++t)
+        for (int k = 1; k <= 3; ++k) f.b.teams[t].SetQbStylePreference(k, (t + k) % 3);
+    auto any = [](int lo, int hi) { return CLeagueLogic::RandomRange(lo, hi); };
+    for (int i = 0; i < kPool; ++i) {
+        PlayerRecord& p = f.b.players[i];
+        const int g = 1 + i % 16;
+        p.SetPositionGroup(g);
+        p.SetPosition(g == 8 && i % 3 == 0 ? 7 : any(1, 27));
+        p.SetQuarterbackIndex(g == 1 ? i % 40 : -1);
+        p.SetOverall(400 + 10 * any(0, 8));  // few distinct values: ties
+        p.SetFutureOverall(400 + 10 * any(0, 8));
+        p.SetLoyalty(any(0, 100));
+        p.SetPopularity(any(0, 100));
+        for (int a = kAttrRunBlocking; a <= kAttrRunBlocking + 20; ++a) p[a] = 400 + 20 * any(0, 6);
+        p.SetPositionExperience(7, any(0, 100));
+        p.SetPositionExperience(11, any(0, 100));
+    }
+    CDraftRules rules(f.logic);
+    rules.Start();
+    rules.ValueCandidatesOnce();
+    DraftPreferences prefs[32];
+    for (auto& p : prefs) RandomDraftPreferences(p);
+    prefs[5] = DraftPreferences{};  // neutral
+    int picks = 0;
+    for (int round = 1; round <= CDraftRules::kRounds; ++round) {
+        for (int team = 0; team < 32; ++team) {
+            int best = -1, expected = CDraftRules::kNoPick;
+            for (int i = 0; i < kPool; ++i) {
+                if (!rules.IsCandidate(team, i)) continue;
+                const int score = rules.ScoreDraftCandidate(team, i, prefs[team]);
+                if (score > best) best = score, expected = i;
+            }
+            const int player = rules.ChooseDraftPick(team, prefs[team]);
+            ASSERT_EQ(player, expected) << "round " << round << ", team " << team;
+            if (player == CDraftRules::kNoPick) continue;
+            rules.SignDraftedPlayer(player, team, round, false);
+            ++picks;
+        }
+    }
+    // Everybody is drafted but the 12 punters and 12 kickers beyond one a team (44 of each).
+    EXPECT_EQ(picks, kPool - 2 * 12);
+}
+
 TEST(DraftValuation, RandomPreferencesTotal400) {
     SeedRandom(4);
     for (int k = 0; k < 200; ++k) {

@@ -274,11 +274,17 @@ TEST_F(SavedGameFileTest, LeaguesWithValuesOutOfRangeAreRefused) {
          SaveFailure::kPlayers},
         {"coach of team 40", [](LeagueBlocks& l) { l.coaches[2].SetTeam(40); }, SaveFailure::kStaff},
         {"scout of team -1", [](LeagueBlocks& l) { l.scouts[2].SetTeam(-1); }, SaveFailure::kStaff},
+        {"a used pick in next year's draft",
+         [](LeagueBlocks& l) { l.state->SetPickOwner(1, 3, 7, LeagueState::kPickUsed); }, SaveFailure::kGameState},
     };
     ASSERT_TRUE(LeagueValidity::Check(a).empty());
     // A man retired at the last rollover names the team he left in his offer-sheet word.
     player(a).SetTeam(999);
     player(a).SetOfferIndex(7);
+    EXPECT_TRUE(LeagueValidity::Check(a).empty());
+    // A league saved half way through its amateur draft holds the picks made so far as used.
+    a.state->SetPickOwner(0, 0, 5, LeagueState::kPickUsed);
+    a.state->SetPickOwner(0, 2, 31, LeagueState::kPickUsed);
     EXPECT_TRUE(LeagueValidity::Check(a).empty());
     for (const Case& c : cases) {
         fixture::FillLeague(a, 1, sizes);

@@ -100,10 +100,10 @@ TEST(AutoplayDigest, NewLeagueSeasonGivesItsRecordedResults) {
 // The initial drafts pick by the teams' scouted ratings: the leagues they build, seed 2024.
 TEST(AutoplayDigest, DraftedLeaguesGiveTheirRecordedResults) {
     const char* const recorded[2] = {
-        "state=f1206da3276b80aa schedule=471d622a8d23af1e teams=dcb9de39235f0eff players=9fef50ddde9342ba "
+        "state=f1206da3276b80aa schedule=471d622a8d23af1e teams=748de369aee6e61d players=9fef50ddde9342ba "
         "lines=99d0735a1e5ab4cd qbs=894cfffbd901fc49 staff=a7ff5f54b865318e history=d9be2f77b6e4e1e1 "
         "week=e237a0c13cf06993 records=67d2af0a9aee0843",
-        "state=d43ef06ac54e04b2 schedule=471d622a8d23af1e teams=7ccdd7da7faa2514 players=4e83e3cedebe84a7 "
+        "state=d43ef06ac54e04b2 schedule=471d622a8d23af1e teams=21046ea9afad7618 players=4e83e3cedebe84a7 "
         "lines=99d0735a1e5ab4cd qbs=894cfffbd901fc49 staff=a7ff5f54b865318e history=8518ca868ab5224d "
         "week=e237a0c13cf06993 records=67d2af0a9aee0843",
     };

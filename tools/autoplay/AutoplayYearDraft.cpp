@@ -2,8 +2,9 @@
 // (or Continue Draft), the speed slider at its end and his scout picking for him, the clock run
 // until the draft is completed, then Exit. Checked once the league has moved on to training
 // camp: every pick a team held was used once (a drafted player for each, unless the pool ran
-// out first), every drafted player has a rookie contract, the pool is empty, and the pick
-// tables moved on a year (but for the picks the clubs traded after the draft).
+// out first), every drafted player has a rookie contract (or was released by his club in the
+// computer's moves after the draft), the pool is empty, and the pick tables moved on a year
+// (but for the picks the clubs traded after the draft).
 #include "tools/autoplay/AutoplayYear.h"
 
 #include <vector>
@@ -25,10 +26,21 @@ int PickTrades(const LeagueState& s) {
     return trades;
 }
 
+// The releases in the transaction log, by the releasing team.
+std::vector<int> Releases(const LeagueState& s) {
+    std::vector<int> releases(32, 0);
+    for (int i = 0; i < LeagueState::kTransactions; ++i) {
+        const TransactionEntry& e = s.Transaction(i);
+        if (e.Kind() == kTxnReleased && e.Team() >= 0 && e.Team() < 32) ++releases[e.Team()];
+    }
+    return releases;
+}
+
 struct Before {
     int picks = 0;  // picks held by a team when the draft began
     int pool = 0;
     int pickTrades = 0;
+    std::vector<int> releases;
     int owners[3][kRounds][32] = {};
 };
 
@@ -44,6 +56,7 @@ Before ReadBefore(const LeagueBlocks& b) {
         }
     for (const PlayerRecord& p : b.players) before.pool += p.InDraftPool();
     before.pickTrades = PickTrades(s);
+    before.releases = Releases(s);
     return before;
 }
 
@@ -51,13 +64,23 @@ std::string MovedOnFaults(const LeagueBlocks& b, const Before& before, int year)
     std::string faults;
     const LeagueState& s = *b.state;
     int drafted = 0, pool = 0;
+    // A club may let a rookie go right after the draft (one that signs a starting quarterback
+    // releases its weakest): each drafted free agent needs a release of his club in the log.
+    std::vector<int> releasedRookies(32, 0);
     for (const PlayerRecord& p : b.players) {
         pool += p.InDraftPool();
         if (p.YearDrafted() != year || p.DraftRound() < 1 || p.DraftRound() > kRounds || p.Experience() != 1) continue;
         ++drafted;
-        if (p.ContractYears() < 2 || p.Salary(0) <= 0 || p.DraftingTeam() < 0 || p.DraftingTeam() >= s.TeamCount())
-            faults += "a drafted player has no rookie contract or team; ";
+        if (p.DraftingTeam() < 0 || p.DraftingTeam() >= s.TeamCount())
+            faults += "a drafted player has no drafting team; ";
+        else if (p.IsFreeAgent() && p.ContractYears() == 0) ++releasedRookies[p.DraftingTeam()];
+        else if (p.ContractYears() < 2 || p.Salary(0) <= 0) faults += "a drafted player has no rookie contract; ";
     }
+    const std::vector<int> releases = Releases(s);
+    for (int t = 0; t < 32; ++t)
+        if (releasedRookies[t] > releases[t] - before.releases[t])
+            faults += "team " + std::to_string(t) + " has " + std::to_string(releasedRookies[t]) +
+                " drafted free agents it never released; ";
     const int expected = std::min(before.picks, before.pool);
     if (drafted != expected)
         faults += std::to_string(drafted) + " players were drafted for " + std::to_string(before.picks) +
