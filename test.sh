@@ -3,11 +3,12 @@
 #
 #   ./test.sh             the build and every test
 #   ./test.sh --sanitize  a second build with AddressSanitizer and UndefinedBehaviorSanitizer
-#                         (clang, in build-sanitize/): every test, each fuzz target a few
-#                         seconds on its corpus (fuzz/), then autoplay over five league years in
-#                         every draft mode; any report of either sanitizer fails the run. Leaks
-#                         of system libraries are suppressed by tests/sanitizer/lsan.supp,
-#                         nothing else. Long fuzzing runs: fuzz/fuzz.sh.
+#                         (clang, in build-sanitize/): every test, each fuzz target once over
+#                         its seeds and kept inputs (fuzz/), then autoplay over five league
+#                         years in every draft mode; any report of either sanitizer fails the
+#                         run. Leaks of system libraries are suppressed by
+#                         tests/sanitizer/lsan.supp, nothing else. Long fuzzing runs, with
+#                         libFuzzer in a build of their own: fuzz/fuzz.sh.
 set -euo pipefail
 QRV_ROOT="$(cd "$(dirname "$0")" && pwd)"
 source "$QRV_ROOT/scripts_common.sh"
@@ -28,6 +29,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   BUILD="${QRV_SANITIZE_BUILD_DIR:-$QRV_ROOT/build-sanitize}"
   flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
   CC=clang CXX=clang++ qrv_build "$BUILD" -DQRV_WITH_TESTS=ON -DQRV_WITH_BENCH=OFF -DQRV_WITH_FUZZ=ON \
+    -DQRV_FUZZ_ENGINE=replay \
     -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$flags" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
     -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"

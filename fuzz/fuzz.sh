@@ -1,26 +1,29 @@
 #!/usr/bin/env bash
-# Runs the libFuzzer targets of a build configured with -DQRV_WITH_FUZZ=ON (clang).
+# Builds the libFuzzer targets and runs them: each mutates its inputs for the time given.
 #
 #   fuzz/fuzz.sh [--build DIR] [--time SECONDS] [--jobs N] [--fresh] [--quiet] [TARGET...]
 #
-#   --build DIR     the build folder (default: build-sanitize beside this script's folder)
+#   --build DIR     the build folder (default: build-fuzz beside this script's folder); made with
+#                   clang, -DQRV_FUZZ_ENGINE=libfuzzer and no tests when it does not exist, and
+#                   brought up to date (target fuzz_targets) before every run
 #   --time SECONDS  how long each target fuzzes (default 600)
-#   --jobs N        targets run at once (default 6); each is one process
+#   --jobs N        targets run at once, and the build's jobs (default 6); each target is one process
 #   --fresh         a work corpus of this run only, instead of the one earlier runs left
-#   --quiet         print only the summary lines (the tests use it)
+#   --quiet         print only the summary lines
 #   TARGET          names without "fuzz_" (default: every target the build has)
 #
 # Each target first runs every input of its corpus, then mutates them for the time given: the
 # work corpus (DIR/fuzz/work/<target>, kept between runs), the seeds fuzz_seeds writes
-# (DIR/fuzz/seeds/<target>, written first when missing) and the inputs kept in the repository
+# (DIR/fuzz/seeds/<target>, written again on every run) and the inputs kept in the repository
 # (fuzz/corpus/<target>). A crash, leak, sanitizer report, broken promise or slow input is saved
 # in DIR/fuzz/findings/<target>/ and fails the run: reproduce it with
 # `DIR/fuzz/fuzz_<target> <file>`, fix it, and add the file to fuzz/corpus/<target>/ so that it
-# stays fixed. Logs are in DIR/fuzz/logs/<target>.log; one line a target gives executions,
-# coverage and findings.
+# stays fixed (the sanitizer job runs every kept input once). Logs are in DIR/fuzz/logs/<target>.log;
+# one line a target gives executions, coverage, the work corpus and findings.
 set -uo pipefail
 HERE="$(cd "$(dirname "$0")" && pwd)"
-BUILD="$(dirname "$HERE")/build-sanitize"
+ROOT="$(dirname "$HERE")"
+BUILD="$ROOT/build-fuzz"
 SECONDS_EACH=600
 JOBS=6
 FRESH=0
@@ -33,14 +36,29 @@ while [ $# -gt 0 ]; do
     --jobs) JOBS="$2"; shift 2 ;;
     --fresh) FRESH=1; shift ;;
     --quiet) QUIET=1; shift ;;
-    -h|--help) sed -n '2,21p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,24p' "$0"; exit 0 ;;
     -*) echo "fuzz.sh: unknown option $1" >&2; exit 2 ;;
     *) TARGETS+=("$1"); shift ;;
   esac
 done
-BUILD="$(cd "$BUILD" 2>/dev/null && pwd)" || { echo "fuzz.sh: no build folder" >&2; exit 2; }
+
+# Every library the targets reach is built with coverage counters and the sanitizers (the top
+# level adds them for this engine): a build of its own, never the test builds.
+if [ ! -f "$BUILD/CMakeCache.txt" ]; then
+  [ $QUIET = 1 ] || echo "fuzz.sh: configuring $BUILD"
+  CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DQRV_WITH_FUZZ=ON \
+    -DQRV_FUZZ_ENGINE=libfuzzer -DQRV_WITH_TESTS=OFF -DQRV_WITH_BENCH=OFF -DQRV_WITH_GUI=OFF \
+    > /dev/null || { echo "fuzz.sh: cannot configure $BUILD" >&2; exit 2; }
+fi
+grep -q '^QRV_FUZZ_ENGINE:STRING=libfuzzer$' "$BUILD/CMakeCache.txt" ||
+  { echo "fuzz.sh: $BUILD is not configured with -DQRV_FUZZ_ENGINE=libfuzzer" >&2; exit 2; }
+[ $QUIET = 1 ] || echo "fuzz.sh: building $BUILD"
+build_log="$(mktemp)"
+cmake --build "$BUILD" -j "$JOBS" --target fuzz_targets > "$build_log" 2>&1 ||
+  { tail -n 40 "$build_log" >&2; rm -f "$build_log"; exit 2; }
+rm -f "$build_log"
+BUILD="$(cd "$BUILD" && pwd)"
 BIN="$BUILD/fuzz"
-[ -x "$BIN/fuzz_seeds" ] || { echo "fuzz.sh: $BIN has no fuzz targets (configure with -DQRV_WITH_FUZZ=ON)" >&2; exit 2; }
 if [ ${#TARGETS[@]} -eq 0 ]; then
   for f in "$BIN"/fuzz_*; do
     name="${f##*/fuzz_}"
@@ -60,10 +78,10 @@ export QRV_FUZZ_SCRATCH="$(mktemp -d "$scratch_base/qrv_fuzz_run.XXXXXX")"
 trap 'rm -rf "$QRV_FUZZ_SCRATCH"' EXIT
 
 SEEDS="$BIN/seeds"
-if [ ! -d "$SEEDS/base" ]; then
-  [ $QUIET = 1 ] || echo "fuzz.sh: writing the seeds"
-  "$BIN/fuzz_seeds" "$SEEDS" > "$QRV_FUZZ_SCRATCH/seeds.log" 2>&1 || { cat "$QRV_FUZZ_SCRATCH/seeds.log" >&2; exit 1; }
-fi
+# Written again on every run, so that a changed writer or file layout reaches the fuzzers.
+[ $QUIET = 1 ] || echo "fuzz.sh: writing the seeds"
+rm -rf "$SEEDS"
+"$BIN/fuzz_seeds" "$SEEDS" > "$QRV_FUZZ_SCRATCH/seeds.log" 2>&1 || { cat "$QRV_FUZZ_SCRATCH/seeds.log" >&2; exit 1; }
 export QRV_FUZZ_SEEDS="$SEEDS"
 mkdir -p "$BIN/logs" "$BIN/findings" "$BIN/work"
 
@@ -90,12 +108,13 @@ run_one() {
   "$exe" -max_total_time="$SECONDS_EACH" -timeout=60 -rss_limit_mb=6144 -print_final_stats=1 \
     -artifact_prefix="$found/" "${limit[@]}" "${dirs[@]}" > "$log" 2>&1
   local rc=$?
-  local execs cov findings
+  local execs cov corpus findings
   execs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$')
   cov=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -1)
+  corpus=$(grep -o 'corp: [0-9]*/[0-9]*[a-zA-Z]*' "$log" | tail -1)
   findings=$(( $(ls "$found" | wc -l) - before ))
-  printf '%-18s %s executions, %s, %s new finding(s)%s\n' "$t" "${execs:-?}" "${cov:-no coverage}" \
-    "$findings" "$([ $rc = 0 ] || echo ", exit $rc: see $log")"
+  printf '%-18s %s executions, %s, %s, %s new finding(s)%s\n' "$t" "${execs:-?}" "${cov:-no coverage}" \
+    "${corpus:-corp: ?}" "$findings" "$([ $rc = 0 ] || echo ", exit $rc: see $log")"
   [ $rc = 0 ] && [ "$findings" = 0 ] && return 0
   tail -n 40 "$log" | sed "s/^/  $t: /"
   return 1
