@@ -52,6 +52,8 @@ TEST(BmpFile, HeightIsCheckedBeforeItIsUsed) {
     for (const Case& c : cases) {
         BitmapData data;
         EXPECT_EQ(ReadBmpFile(WriteBmp(c.width, c.height), data), c.read) << c.what;
-        if (c.read) EXPECT_EQ(data.height, 1) << c.what;
+        if (c.read) {
+            EXPECT_EQ(data.height, 1) << c.what;
+        }
     }
 }
