@@ -130,6 +130,12 @@ constexpr PersonnelOverride kPersonnel[] = {
 };
 constexpr int kFinesseRun[18] = {12, 5, 22, 15, 5, 25, 13, 6, 21, 14, 7, 23, 10, 4, 7, 2, 1, 3};
 
+constexpr int kScoredAttributes[] = {kAttrPuntReturns,      kAttrKickReturns,      kAttrPassRushTechnique,
+                                     kAttrPassRushStrength, kAttrKickoffDistance,  kAttrKickoffHangTime,
+                                     kAttrPowerInside,      kAttrThirdDownRunning, kAttrPassBlocking,
+                                     kAttrRouteRunning,     kAttrBlockingStrength};
+constexpr int kScoredAttributeCount = static_cast<int>(sizeof kScoredAttributes / sizeof kScoredAttributes[0]);
+
 }  // namespace
 
 void CComputerCoach::AutoDepthChart(int t) {
@@ -137,7 +143,8 @@ void CComputerCoach::AutoDepthChart(int t) {
     TeamRecord& team = L.m_pTeams[t];
     for (int w = kFirst; w <= kLast; ++w) team[w] = 0;
 
-    const int ownBonus = L.m_pLeagueState->Phase() > 3 ? 7 : 25;
+    const bool offSeason = L.m_pLeagueState->Phase() > kPhaseEndSeason;
+    const int ownBonus = offSeason ? 7 : 25;
     const int stage = L.m_pLeagueState->Stage();
 
     Candidates c;
@@ -152,14 +159,16 @@ void CComputerCoach::AutoDepthChart(int t) {
         row.group = p.PositionGroup();
         row.condition = L.PlayingCondition(i);
         row.used = 0;
-        auto attr = [&](int a) { return scout.Attribute(i, a); };
-        row.score[kPuntReturn] = attr(kAttrPuntReturns);
-        row.score[kKickReturn] = attr(kAttrKickReturns);
-        row.score[kRush] = attr(kAttrPassRushTechnique) + attr(kAttrPassRushStrength);
-        row.score[kKickoffScore] = attr(kAttrKickoffDistance) + attr(kAttrKickoffHangTime);
-        row.score[kShortYardage] = attr(kAttrPowerInside) + attr(kAttrThirdDownRunning);
-        row.score[kPassingDown] = attr(kAttrPassBlocking) + attr(kAttrRouteRunning);
-        row.score[kCertainPass] = attr(kAttrPassBlocking) + attr(kAttrBlockingStrength);
+        // The scouted attributes the special roles are chosen by, in the order of kScoredAttributes.
+        int a[kScoredAttributeCount];
+        scout.Attributes(i, kScoredAttributes, kScoredAttributeCount, a);
+        row.score[kPuntReturn] = a[0];
+        row.score[kKickReturn] = a[1];
+        row.score[kRush] = a[2] + a[3];
+        row.score[kKickoffScore] = a[4] + a[5];
+        row.score[kShortYardage] = a[6] + a[7];
+        row.score[kPassingDown] = a[8] + a[9];
+        row.score[kCertainPass] = a[8] + a[10];
         row.fit[0] = 0;
         for (int pos = 1; pos <= 27; ++pos) row.fit[pos] = std::max(0, p.PositionExperience(pos) * row.rating / 100);
         if (p.Position() >= 1 && p.Position() <= 27) row.fit[p.Position()] += ownBonus;

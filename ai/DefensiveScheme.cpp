@@ -3,6 +3,7 @@
 #include "ai/ComputerCoach.h"
 #include "league/ScoutedRatings.h"
 #include "ai/DepthChartWords.h"
+#include "league/PositionCodes.h"
 
 #include <algorithm>
 #include <utility>
@@ -11,35 +12,7 @@ using namespace DepthWord;
 
 namespace {
 
-enum Pos {
-    QB = 1,
-    RB,
-    FB,
-    TE,
-    FL,
-    SE,
-    LT,
-    LG,
-    C,
-    RG,
-    RT,
-    P,
-    K,
-    LDE,
-    LDT,
-    NT,
-    RDT,
-    RDE,
-    SLB,
-    SILB,
-    MLB,
-    WILB,
-    WLB,
-    LCB,
-    RCB,
-    SS,
-    FS,
-};
+using namespace PositionCode;
 
 // The sum of the three best scouted ratings of a group among the team's active players, taken
 // by passes that each take the highest rating not yet taken (a rating of 0 is never taken).

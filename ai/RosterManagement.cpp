@@ -100,7 +100,7 @@ int CComputerManager::FindBestFreeAgent(int g, int t, int ignoreBudget) {
     CLeagueLogic& L = m_logic;
     const LeagueState& ls = *L.m_pLeagueState;
     const int n = TeamUnderContract(t);
-    const bool inSeason = ls.Phase() < 3 && ls.Stage() > 5;
+    const bool inSeason = ls.Phase() < kPhaseEndSeason && ls.Stage() >= kStageFirstRegular;
     const int openSpots = std::max(0, (inSeason ? 52 : 59) - n);
     const long long budget =
         static_cast<long long>(L.CapRoom(t)) - static_cast<long long>(openSpots) * ls.MinimumSalaryUnit();

@@ -5,8 +5,8 @@
 #include "platform/Shell.h"
 
 namespace {
-constexpr int IDC_WEB_SITE = 1574;
-constexpr int IDC_TITLE = 1575;
+constexpr int IDC_WEB_SITE = CAboutDlg::kWebSiteId;
+constexpr int IDC_TITLE = CAboutDlg::kTitleId;
 const COLORREF kCream = RGB(255, 248, 208);
 const COLORREF kDark = RGB(24, 16, 48);
 const COLORREF kRed = RGB(200, 16, 32);

@@ -11,14 +11,15 @@ class CBrush;
 class CAboutDlg : public CDialog {
 public:
     enum { IDD = 100 };
+    enum : int { kWebSiteId = 1574, kTitleId = 1575 };
     static constexpr const char* kWebAddress = "https://quorv4.example.org/";
 
     CAboutDlg();
     ~CAboutDlg() override;
 
     CMarrBtn m_btnExit;  // IDOK
-    CEdit m_edtTitle;  // 1575
-    CMarrBtn m_btnWebSite;  // 1574
+    CEdit m_edtTitle;  // kTitleId
+    CMarrBtn m_btnWebSite;  // kWebSiteId
     CFont m_fntTitle;
     CBrush* m_pBackBrush = nullptr;
 

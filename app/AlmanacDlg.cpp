@@ -12,7 +12,6 @@
 #include "platform/DataExchange.h"
 
 namespace {
-constexpr int kFirstAwardWord = 1398;
 
 const DialogTemplate kAlmanac = {
     CAlmanacDlg::IDD,
@@ -99,15 +98,15 @@ bool CAlmanacDlg::IsBuilt(int entry) { return entry >= 0 && entry < kEntries && 
 
 bool CAlmanacDlg::IsAvailable(int entry, int histories, int firstAward) {
     switch (entry) {
-    case 4:
-    case 14:
-    case 15:
-    case 16:
-    case 19:
-    case 21:
-    case 24: return histories != 1;
-    case 13: return !(histories == 1 && firstAward < 1);
-    case 18: return histories >= 6;
+    case kBowlWinners:
+    case kPlayerOfYear:
+    case kCoachOfYear:
+    case kLegendOfGame:
+    case kBalanceSheet:
+    case kAttendanceReport:
+    case kGMPerformances: return histories != 1;
+    case kSeasonAwards: return !(histories == 1 && firstAward < 1);
+    case kHallOfFame: return histories >= 6;
     default: return true;
     }
 }
@@ -116,7 +115,7 @@ int CAlmanacDlg::Histories() const { return m_pBlocks ? m_pBlocks->counts->Seaso
 
 int CAlmanacDlg::FirstAward() const {
     if (!m_pBlocks || m_pBlocks->histories.empty()) return 0;
-    return m_pBlocks->histories.front()[kFirstAwardWord];
+    return m_pBlocks->histories.front().Award(0, 0);
 }
 
 void CAlmanacDlg::DoDataExchange(CDataExchange* dx) {

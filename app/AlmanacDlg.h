@@ -9,7 +9,35 @@ class CAlmanacDlg : public CCommandWindow {
 public:
     enum { IDD = 226 };
     enum { IDC_LIST = 1011 };  // the list of commands
-    static constexpr int kEntries = 25;
+    // The entries in row order.
+    enum Entry {
+        kIndividualStats,
+        kTeamStats,
+        kTeamVersusTeam,
+        kTeamPerformances,
+        kBowlWinners,
+        kCareerRecords,
+        kSingleSeasonRecords,
+        kSingleGameRecords,
+        kPlayoffGameRecords,
+        kTeamSeasonRecords,
+        kTeamGameRecords,
+        kTeamPlayoffGameRecords,
+        kPlayersOfWeek,
+        kSeasonAwards,
+        kPlayerOfYear,
+        kCoachOfYear,
+        kLegendOfGame,
+        kFirstDraftPick,
+        kHallOfFame,
+        kBalanceSheet,
+        kFranchiseValue,
+        kAttendanceReport,
+        kStadiumOverview,
+        kCityInformation,
+        kGMPerformances,
+        kEntries
+    };
 
     CAlmanacDlg();
 
@@ -21,7 +49,7 @@ public:
     CommandRefusal Refusal(int entry) const;
 
     // Rules, callable without a window: whether an entry is available for the number of
-    // season-history records and the current record's first award (word 1398).
+    // season-history records and the current record's first award.
     static bool IsAvailable(int entry, int histories, int firstAward);
     static const char* EntryText(int entry);
     static int EntryIcon(int entry);

@@ -13,33 +13,6 @@
 #include "history/TeamVictoriesDlg.h"
 #include "history/TeamVsTeamDlg.h"
 
-namespace {
-
-// The entries these screens answer, by their row in the Almanac's list.
-enum Entry {
-    kTeamVersusTeam = 2,
-    kTeamPerformances = 3,
-    kBowlWinners = 4,
-    kCareerRecords = 5,
-    kSingleSeasonRecords = 6,
-    kSingleGameRecords = 7,
-    kPlayoffGameRecords = 8,
-    kTeamSeasonRecords = 9,
-    kTeamGameRecords = 10,
-    kTeamPlayoffGameRecords = 11,
-    kPlayersOfWeek = 12,
-    kSeasonAwards = 13,
-    kPlayerOfYear = 14,
-    kCoachOfYear = 15,
-    kLegendOfGame = 16,
-    kHallOfFame = 18,
-    kBalanceSheet = 19,
-    kAttendanceReport = 21,
-    kGMPerformances = 24,
-};
-
-}  // namespace
-
 void CAlmanacDlg::OpenHistoryScreen(int entry) {
     if (!m_pBlocks || !m_pBlocks->LeagueLoaded()) return;
     auto run = [this](CHistoryScreenDlg&& screen) {

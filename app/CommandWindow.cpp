@@ -142,8 +142,9 @@ int CCommandWindow::TeamCount() const {
 std::string CCommandWindow::TeamLabel(int team) const {
     auto cityName = [this](int t) -> std::string {
         int city = m_nTeamCities[t];
-        if (!m_pCityNames || !m_pSettings || city < 0 || city >= m_pSettings->CityCount()) return "";
-        return m_pCityNames[city].c_str();
+        const UniverseSettings* settings = Settings();
+        if (!settings || m_pBlocks->cityNames.empty() || city < 0 || city >= settings->CityCount()) return "";
+        return m_pBlocks->cityNames[static_cast<size_t>(city)].c_str();
     };
     if (team < 0 || team >= kTeams) return "";
     std::string label = cityName(team);

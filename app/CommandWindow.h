@@ -46,9 +46,6 @@ public:
 
     // Set by the view's refresh before any fill.
     LeagueBlocks* m_pBlocks = nullptr;
-    UniverseSettings* m_pSettings = nullptr;
-    CityAbbrevSlot* m_pCityAbbrevs = nullptr;
-    CityNameSlot* m_pCityNames = nullptr;
     ColorScheme* m_pColors = nullptr;
     int m_bGameLoaded = 0;
     char m_szTeamNames[kTeams][kNameSlot] = {};
@@ -68,6 +65,8 @@ public:
     std::string TeamLabel(int team) const;
     // The league's team count (32 before a league exists).
     int TeamCount() const;
+    // The universe settings in the blocks; null before the view hands the blocks in.
+    UniverseSettings* Settings() const { return m_pBlocks ? m_pBlocks->settings.get() : nullptr; }
 
     CLeagueLogic m_logic;
 

@@ -2,15 +2,18 @@
 
 #include <functional>
 
+#include "ai/DepthChartWords.h"
 #include "league/LeagueLogic.h"
 #include "platform/MessageBox.h"
 
 namespace {
-constexpr int IDC_WORD = 1578;
-constexpr int kPool = 49, kFreeAgent = 99;
+constexpr int IDC_WORD = CDebugWordDlg::kWordId;
 // The 22 starting places of a depth chart.
-const int kStartingPlaces[22] = {877, 880, 883, 885, 888, 890, 892, 894, 896, 898, 900,
-                                 912, 914, 916, 918, 924, 926, 930, 932, 933, 936, 938};
+const int kStartingPlaces[22] = {
+    DepthWord::kQB1,  DepthWord::kRB1,  DepthWord::kFB1,  DepthWord::kTE1,  DepthWord::kFL1,   DepthWord::kSE1,
+    DepthWord::kLT1,  DepthWord::kLG1,  DepthWord::kC1,   DepthWord::kRG1,  DepthWord::kRT1,   DepthWord::kLDE1,
+    DepthWord::kLDT1, DepthWord::kRDT1, DepthWord::kRDE1, DepthWord::kSLB1, DepthWord::kSILB1, DepthWord::kWLB1,
+    DepthWord::kLCB,  DepthWord::kRCB,  DepthWord::kSS1,  DepthWord::kFS1};
 
 const DialogTemplate kDebugWord = {CDebugWordDlg::IDD,
                                    "Enter Debug Word",
@@ -87,12 +90,12 @@ void CDebugWordDlg::OnOK() {
 }
 
 bool CDebugWordDlg::BuildReport(const std::string& word, const LeagueBlocks& blocks, Report& report) {
-    const auto pool = [](const PlayerRecord& p) { return p.Team() == kPool; };
+    const auto pool = [](const PlayerRecord& p) { return p.Team() == kTeamDraftPool; };
     const auto everyone = [](const PlayerRecord&) { return true; };
     if (word == "Glibnox") {
         int counts[17] = {};
         for (const PlayerRecord& p : blocks.players)
-            if (p.Team() == kFreeAgent && p.PositionGroup() >= 1 && p.PositionGroup() <= 16)
+            if (p.Team() == kTeamFreeAgent && p.PositionGroup() >= 1 && p.PositionGroup() <= 16)
                 ++counts[p.PositionGroup()];
         report.title = "Unsigned Masses";
         report.text.clear();
@@ -128,12 +131,14 @@ bool CDebugWordDlg::BuildReport(const std::string& word, const LeagueBlocks& blo
     }
     if (word == "VTulQuembix") {
         report.title = "Position Ratings";
-        report.text = GroupReport(blocks, pool, 38, 39, ": eval = ", ", fut = ");
+        report.text =
+            GroupReport(blocks, pool, PlayerRecord::kOverall, PlayerRecord::kFutureOverall, ": eval = ", ", fut = ");
         return true;
     }
     if (word == "VTul") {
         report.title = "Position Weight and Experience";
-        report.text = GroupReport(blocks, pool, 8, 21, ": wt = ", ", exp = ");
+        report.text = GroupReport(blocks, pool, PlayerRecord::kWeight, PlayerRecord::kCurrentPositionExperience,
+                                  ": wt = ", ", exp = ");
         return true;
     }
     if (word == "Polmexa") {
@@ -175,7 +180,8 @@ bool CDebugWordDlg::BuildReport(const std::string& word, const LeagueBlocks& blo
     }
     if (word == "TulPolmexa") {
         report.title = "Position Ratings";
-        report.text = GroupReport(blocks, everyone, 38, 39, ": eval = ", ", fut = ");
+        report.text = GroupReport(blocks, everyone, PlayerRecord::kOverall, PlayerRecord::kFutureOverall,
+                                  ": eval = ", ", fut = ");
         return true;
     }
     if (word == "TulWib") {
@@ -208,26 +214,35 @@ bool CDebugWordDlg::BuildReport(const std::string& word, const LeagueBlocks& blo
         for (const PlayerRecord& p : blocks.players)
             if (firstYear(p)) total.Add(p.Overall(), p.FutureOverall());
         report.title = "Rookie Position Ratings";
-        report.text = GroupReport(blocks, firstYear, 38, 39, ": eval = ", ", fut = ") +
+        report.text = GroupReport(blocks, firstYear, PlayerRecord::kOverall, PlayerRecord::kFutureOverall,
+                                  ": eval = ", ", fut = ") +
             "Overall: eval = " + std::to_string(Average(total.a, total.count)) +
             ", fut = " + std::to_string(Average(total.b, total.count)) + ".\r\n";
         return true;
     }
     if (word == "Brevo") {
-        long long t[190] = {};
-        const int stats[] = {136, 137, 138, 141, 142, 143, 144, 145, 161, 181, 185};
-        for (const PlayerRecord& p : blocks.players)
-            for (int w : stats) t[w] += p[w];
-        const long long A = t[136], C = t[137], Y = t[138], R = t[144], RY = t[145];
-        const long long P = A ? C * 1000 / A : 0, Q = A ? Y * 100 / A : 0, S = R ? RY * 100 / R : 0;
+        // The league's season totals of one statistic.
+        const auto total = [&blocks](PlayerStat stat) {
+            long long sum = 0;
+            for (const PlayerRecord& p : blocks.players) sum += p.SeasonTotal(stat);
+            return sum;
+        };
+        const long long attempts = total(kStatPassAttempts), completions = total(kStatPassCompletions);
+        const long long yards = total(kStatPassYards), rushes = total(kStatRushAttempts);
+        const long long rushYards = total(kStatRushYards);
+        const long long percent = attempts ? completions * 1000 / attempts : 0;  // tenths
+        const long long perAttempt = attempts ? yards * 100 / attempts : 0,
+                        perRush = rushes ? rushYards * 100 / rushes : 0;
         report.title = "Stat Summary";
-        report.text = std::to_string(C) + " for " + std::to_string(A) + " passing, " + std::to_string(P / 10) + "." +
-            std::to_string(P % 10) + "%, " + std::to_string(Y) +
-            " yards.\r\n\r\nYards per pass attempt: " + Hundredths(Q) + ".\r\n\r\n" + std::to_string(t[141]) +
-            " interceptions, " + std::to_string(t[142]) + " sacks, " + std::to_string(t[143]) + " yards lost.\r\n\r\n" +
-            std::to_string(R) + " rushes, " + std::to_string(RY) +
-            " yards.\r\n\r\nYards per rush attempt: " + Hundredths(S) + ".\r\n\r\n" + std::to_string(t[161]) +
-            " fumbles, " + std::to_string(t[185]) + " punts, " + std::to_string(t[181]) + " fg atts.\r\n";
+        report.text = std::to_string(completions) + " for " + std::to_string(attempts) + " passing, " +
+            std::to_string(percent / 10) + "." + std::to_string(percent % 10) + "%, " + std::to_string(yards) +
+            " yards.\r\n\r\nYards per pass attempt: " + Hundredths(perAttempt) + ".\r\n\r\n" +
+            std::to_string(total(kStatPassInterceptions)) + " interceptions, " +
+            std::to_string(total(kStatTimesSacked)) + " sacks, " + std::to_string(total(kStatSackYardsLost)) +
+            " yards lost.\r\n\r\n" + std::to_string(rushes) + " rushes, " + std::to_string(rushYards) +
+            " yards.\r\n\r\nYards per rush attempt: " + Hundredths(perRush) + ".\r\n\r\n" +
+            std::to_string(total(kStatFumbles)) + " fumbles, " + std::to_string(total(kStatPunts)) + " punts, " +
+            std::to_string(total(kStatFieldGoalsAttempted)) + " fg atts.\r\n";
         return true;
     }
     return false;

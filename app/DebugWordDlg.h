@@ -10,6 +10,7 @@
 class CDebugWordDlg : public CDialog {
 public:
     enum { IDD = 267 };
+    enum : int { kWordId = 1578 };  // the word-number edit
     CDebugWordDlg();
 
     // Set by the view; null while no league is loaded.

@@ -117,7 +117,6 @@ void CEmailDlg::FillList() {
     LeagueState* s = State();
     int currentRow = -1;
     if (s) {
-        m_logic.m_pLeagueState = s;
         int row = 0;
         for (int slot = 0; slot < LeagueState::kMailSlots; ++slot) {
             if (s->MailUsed(slot) <= 0) continue;
@@ -162,7 +161,6 @@ void CEmailDlg::OnKeyDownList(NMHDR* hdr, LRESULT* result) {
     LeagueState* s = State();
     if (!s) return;
     AttachLogic();
-    m_logic.m_pLeagueState = s;
     const UINT key = reinterpret_cast<NMLVKEYDOWN*>(hdr)->wVKey;
     if (key == VK_UP) {
         const int prev = m_logic.PrevMailSlot();
@@ -183,7 +181,6 @@ void CEmailDlg::OnPrev() {
     LeagueState* s = State();
     if (!s) return;
     AttachLogic();
-    m_logic.m_pLeagueState = s;
     const int prev = m_logic.PrevMailSlot();
     if (prev != -1) s->SetCurrentMail(prev);
     FillList();
@@ -193,7 +190,6 @@ void CEmailDlg::OnNext() {
     LeagueState* s = State();
     if (!s) return;
     AttachLogic();
-    m_logic.m_pLeagueState = s;
     const int next = m_logic.NextMailSlot();
     if (next != -1) s->SetCurrentMail(next);
     FillList();
@@ -204,7 +200,6 @@ void CEmailDlg::OnDelete() {
     const int slot = SelectedSlot();
     if (!s || slot < 0) return;
     AttachLogic();
-    m_logic.m_pLeagueState = s;
     m_logic.DeleteMail(slot);
     if (s->MailCount() > 0) {
         // The previous occupied slot before the deleted one, wrapping round.

@@ -217,9 +217,6 @@ void CFootball::RefreshCommandWindows() {
                 ? m_blocks.teams[static_cast<size_t>(t)].City()
                 : settings.HomeCity(t);
         }
-        w->m_pSettings = &settings;
-        w->m_pCityAbbrevs = m_blocks.cityAbbrevs.data();
-        w->m_pCityNames = m_blocks.cityNames.data();
         w->m_pColors = m_pColors;
         w->m_pBlocks = &m_blocks;
         w->m_bGameLoaded = loaded ? 1 : 0;

@@ -81,7 +81,7 @@ void CGameOptionsListDlg::RunCommand(int command) {
 }
 
 void CGameOptionsListDlg::RunGlobalOptions(int) {
-    UniverseSettings& s = *m_pSettings;
+    UniverseSettings& s = *Settings();
     CGameOptionsDlg dlg;
     dlg.m_nGameLogs = s.GameLogs();
     dlg.m_nBoxScores = s.BoxScores();
@@ -102,10 +102,7 @@ void CGameOptionsListDlg::RunGlobalOptions(int) {
     s.SetCoachResetsGamePlan(dlg.m_bCoachGamePlan);
     s.SetSchemeIndex(dlg.m_nSchemeIndex);
     for (int i = 0; i < 21; ++i) s[UniverseSettings::kCustomColours + i] = dlg.m_nCustomColors[i];
-    m_logic.m_pSettings = m_pSettings;
-    m_logic.m_pColors = m_pColors;
-    m_logic.m_pCityNames = m_pCityNames;
-    m_logic.m_pCityAbbrevs = m_pCityAbbrevs;
+    AttachLogic();
     m_logic.WriteGmRecordsFile();
     m_logic.ApplyColorScheme();
     if (m_bGameLoaded && m_pBlocks && m_pBlocks->state)
@@ -119,12 +116,11 @@ void CGameOptionsListDlg::RunGlobalOptions(int) {
 void CGameOptionsListDlg::RunGMRecords(int) {
     CGMHallOfFameDlg dlg;
     dlg.m_pColors = m_pColors;
-    dlg.FillFromSettings(*m_pSettings);
+    dlg.FillFromSettings(*Settings());
     dlg.DoModal();
     if (dlg.m_bErase != 1) return;
-    m_pSettings->ClearGMRecords();
-    m_logic.m_pSettings = m_pSettings;
-    m_logic.m_pColors = m_pColors;
+    Settings()->ClearGMRecords();
+    AttachLogic();
     m_logic.WriteGmRecordsFile();
 }
 
@@ -140,12 +136,12 @@ void CGameOptionsListDlg::RunEditNicknames(int) {
     if (!dlg.m_bConfirmed) return;
     // A file that cannot be written is reported by the writer; the new names stay in play.
     AttachLogic();
-    dlg.Apply(*m_pSettings, m_logic);
+    dlg.Apply(*Settings(), m_logic);
     // Every command window keeps its own copy of the nicknames.
     CCommandWindow* windows[5] = {this, m_pRosterCommands, m_pSimulation, m_pEmail, m_pAlmanac};
     for (CCommandWindow* w : windows)
         if (w)
-            for (int t = 0; t < kTeams; ++t) CopyToSlot(w->m_szTeamNames[t], kNameSlot, m_pSettings->Nickname(t));
+            for (int t = 0; t < kTeams; ++t) CopyToSlot(w->m_szTeamNames[t], kNameSlot, Settings()->Nickname(t));
 }
 
 void CGameOptionsListDlg::RunEditCityNames(int) {

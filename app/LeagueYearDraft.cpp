@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/PlayerReportScreens.h"
+#include "app/ScreenTeams.h"
 #include "app/RosterScreens.h"
 #include "app/TradeScreen.h"
 #include "franchise/CountyVote.h"
@@ -32,11 +33,7 @@ void CLeagueYear::AmateurDraftStage() {
     CAmateurDraftDlg dlg;
     dlg.m_pBlocks = &m_blocks;
     dlg.m_pColors = m_blocks.colours.get();
-    for (int t = 0; t < 32; ++t) {
-        std::strncpy(dlg.m_szTeamName[t], m_blocks.settings->Nickname(t), sizeof dlg.m_szTeamName[t] - 1);
-        dlg.m_anTeamCity[t] =
-            static_cast<size_t>(t) < m_blocks.teams.size() ? m_blocks.teams[static_cast<size_t>(t)].City() : 0;
-    }
+    GiveTeams(m_blocks, dlg);
     for (int t = 0; t < 32; ++t)
         CopyToSlot(dlg.m_szTeamPlace[t], sizeof dlg.m_szTeamPlace[t],
                    DraftTeamPlace(m_blocks, dlg.m_anTeamCity, t).c_str());

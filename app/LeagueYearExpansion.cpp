@@ -8,6 +8,7 @@
 
 #include "ai/ComputerManager.h"
 #include "app/PlayerReportScreens.h"
+#include "app/ScreenTeams.h"
 #include "app/RosterScreens.h"
 #include "personnel/ExpansionDraftDlg.h"
 #include "personnel/ProtectionListDlg.h"
@@ -22,15 +23,6 @@ int ExposedPlayers(const LeagueBlocks& blocks, int team) {
     int n = 0;
     for (const PlayerRecord& p : blocks.players) n += p.Team() == team && p.IsExposed();
     return n;
-}
-
-template <class Screen>
-void GiveTeams(const LeagueBlocks& blocks, Screen& dlg) {
-    for (int t = 0; t < 32; ++t) {
-        std::strncpy(dlg.m_szTeamName[t], blocks.settings->Nickname(t), sizeof dlg.m_szTeamName[t] - 1);
-        dlg.m_anTeamCity[t] =
-            t < static_cast<int>(blocks.teams.size()) ? blocks.teams[static_cast<size_t>(t)].City() : 0;
-    }
 }
 
 }  // namespace

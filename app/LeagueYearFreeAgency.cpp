@@ -9,6 +9,7 @@
 #include "ai/ComputerManager.h"
 #include "ai/ComputerTrades.h"
 #include "app/PlayerReportScreens.h"
+#include "app/ScreenTeams.h"
 #include "app/RosterScreens.h"
 #include "franchise/StadiumPlans.h"
 #include "personnel/DraftClass.h"
@@ -53,11 +54,7 @@ void CLeagueYear::ContinueFreeAgency() {
     CFreeAgentOffersDlg dlg;
     dlg.m_pBlocks = &m_blocks;
     dlg.m_pColors = m_blocks.colours.get();
-    for (int t = 0; t < 32; ++t) {
-        std::strncpy(dlg.m_szTeamName[t], m_blocks.settings->Nickname(t), sizeof dlg.m_szTeamName[t] - 1);
-        dlg.m_anTeamCity[t] =
-            static_cast<size_t>(t) < m_blocks.teams.size() ? m_blocks.teams[static_cast<size_t>(t)].City() : 0;
-    }
+    GiveTeams(m_blocks, dlg);
     dlg.m_nRosterView = m_host.rosterView;
     dlg.m_nRosterSort = m_host.rosterSortColumn;
     // A released player joins the free agents, so a changed roster refills the list too.

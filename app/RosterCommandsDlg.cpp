@@ -117,35 +117,37 @@ const GroupMinimum kMinimums[17] = {{"", 0, 0},
                                     {"cornerbacks", 4, 4},
                                     {"safeties", 3, 3}};
 
-// The depth-chart, personnel and game-plan screen of commands 8-44, with its situation or band.
+// The depth-chart, personnel and game-plan screen of a command from the first depth chart on,
+// with its situation or band.
 std::unique_ptr<CTeamPlanScreen> TeamPlanScreen(int command) {
+    using C = CRosterCommandsDlg;
     switch (command) {
-    case 8: return std::make_unique<CDepthChartBackfieldDlg>();
-    case 9: return std::make_unique<CDepthChartLineSpecialTeamsDlg>();
-    case 10: return std::make_unique<CDepthChartDefensiveFrontDlg>();
-    case 11: return std::make_unique<CDepthChartSecondaryDlg>();
-    case 12: return std::make_unique<CPersonnelIFormationsDlg>();
-    case 13: return std::make_unique<CPersonnelProFormationsDlg>();
-    case 14: return std::make_unique<CPersonnelWeakFormationsDlg>();
-    case 15: return std::make_unique<CPersonnelStrongFormationsDlg>();
-    case 16: return std::make_unique<CPersonnelSingleBackFormationsDlg>();
-    case 17: return std::make_unique<CPersonnelMiscFormationsDlg>();
-    case 34: return std::make_unique<CMiscTendenciesDlg>();
+    case C::kFirstDepthChart: return std::make_unique<CDepthChartBackfieldDlg>();
+    case C::kFirstDepthChart + 1: return std::make_unique<CDepthChartLineSpecialTeamsDlg>();
+    case C::kFirstDepthChart + 2: return std::make_unique<CDepthChartDefensiveFrontDlg>();
+    case C::kLastDepthChart: return std::make_unique<CDepthChartSecondaryDlg>();
+    case C::kFirstPersonnel: return std::make_unique<CPersonnelIFormationsDlg>();
+    case C::kFirstPersonnel + 1: return std::make_unique<CPersonnelProFormationsDlg>();
+    case C::kFirstPersonnel + 2: return std::make_unique<CPersonnelWeakFormationsDlg>();
+    case C::kFirstPersonnel + 3: return std::make_unique<CPersonnelStrongFormationsDlg>();
+    case C::kFirstPersonnel + 4: return std::make_unique<CPersonnelSingleBackFormationsDlg>();
+    case C::kLastPersonnel: return std::make_unique<CPersonnelMiscFormationsDlg>();
+    case C::kMiscellaneousPlan: return std::make_unique<CMiscTendenciesDlg>();
     default: break;
     }
-    if (command >= 18 && command <= 27) {
+    if (command >= C::kFirstOffensivePlan && command <= C::kLastOffensivePlan) {
         auto screen = std::make_unique<COffensiveTendenciesDlg>();
-        screen->m_nSituation = command - 18;
+        screen->m_nSituation = command - C::kFirstOffensivePlan;
         return screen;
     }
-    if (command >= 28 && command <= 33) {
+    if (command >= C::kFirstFormationUse && command <= C::kLastFormationUse) {
         auto screen = std::make_unique<CFormationUseDlg>();
-        screen->m_nBand = command - 28;
+        screen->m_nBand = command - C::kFirstFormationUse;
         return screen;
     }
-    if (command >= 35 && command <= 44) {
+    if (command >= C::kFirstDefensivePlan && command <= C::kLastDefensivePlan) {
         auto screen = std::make_unique<CDefensiveTendenciesDlg>();
-        screen->m_nSituation = command - 35;
+        screen->m_nSituation = command - C::kFirstDefensivePlan;
         return screen;
     }
     return nullptr;
@@ -172,8 +174,10 @@ bool CRosterCommandsDlg::IsBuilt(int command) {
 }
 
 bool CRosterCommandsDlg::IsAvailable(int command, int phase) {
-    if (command == 5) return phase == 0 || phase == 1 || phase == 5 || phase == 7;
-    if (command >= 8) return phase >= 0 && phase < 3;
+    if (command == kTrades)
+        return phase == kPhasePreseason || phase == kPhaseRegularSeason || phase == kPhaseFreeAgency ||
+            phase == kPhaseBeforeTrainingCamp;
+    if (command >= kFirstDepthChart) return phase >= kPhasePreseason && phase < kPhaseEndSeason;
     return true;
 }
 
@@ -231,12 +235,13 @@ void CRosterCommandsDlg::OnClickList(NMHDR*, LRESULT* result) {
 CommandRefusal CRosterCommandsDlg::Refusal(int command) const {
     if (command < 0 || command >= kCommands || !m_pBlocks || !m_pBlocks->state) return {};
     const int phase = m_pBlocks->state->Phase();
-    if (command == 5 && !IsAvailable(5, phase))
+    if (command == kTrades && !IsAvailable(kTrades, phase))
         return {"Trading Access",
                 "Trading may only take place before the trading deadline during the season, and during free agency or "
                 "after the amateur draft begins"};
-    if (command >= 8 && command <= 11) {
-        if (phase >= 3) return {"Depth Chart Access", "Depth Charts may only be viewed or changed during the season"};
+    if (command >= kFirstDepthChart && command <= kLastDepthChart) {
+        if (phase >= kPhaseEndSeason)
+            return {"Depth Chart Access", "Depth Charts may only be viewed or changed during the season"};
         const int user = m_pBlocks->state->UserTeam();
         int counts[17];
         CountActivePlayers(*m_pBlocks, user, counts);
@@ -245,9 +250,9 @@ CommandRefusal CRosterCommandsDlg::Refusal(int command) const {
         const std::string shortage = DepthChartShortage(counts, threeFour);
         if (!shortage.empty()) return {"Depth Chart Error", shortage};
     }
-    if (command >= 12 && command <= 17 && phase >= 3)
+    if (command >= kFirstPersonnel && command <= kLastPersonnel && phase >= kPhaseEndSeason)
         return {"Formation Access", "Formation Personnel may only be viewed or changed during the season"};
-    if (command >= 18 && phase >= 3)
+    if (command >= kFirstOffensivePlan && phase >= kPhaseEndSeason)
         return {"Game Plan Access", "Game Plans may only be viewed or changed during the season"};
     return {};
 }
@@ -267,7 +272,7 @@ void CRosterCommandsDlg::OpenPersonnelScreen(int command) {
         std::memcpy(in.m_szNicknames, m_szTeamNames, sizeof in.m_szNicknames);
         std::memcpy(in.m_nTeamCities, m_nTeamCities, sizeof in.m_nTeamCities);
     };
-    if (command == 1) {
+    if (command == kStaff) {
         CStaffListDlg staff;
         fill(staff);
         staff.m_nStaffKind = CStaffListDlg::kScouts;
@@ -281,7 +286,7 @@ void CRosterCommandsDlg::OpenPersonnelScreen(int command) {
 
 // View Rosters, in the view and sort column it had last, and View Roster Strengths.
 void CRosterCommandsDlg::OpenRosterScreen(int command) {
-    if (command == 0) OpenRoster(*m_pBlocks, m_nRosterView, m_nRosterSortColumn);
+    if (command == kRosters) OpenRoster(*m_pBlocks, m_nRosterView, m_nRosterSortColumn);
     else OpenRosterStrength(*m_pBlocks);
 }
 

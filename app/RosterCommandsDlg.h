@@ -11,7 +11,29 @@ class CRosterCommandsDlg : public CCommandWindow {
 public:
     enum { IDD = 157 };
     enum { IDC_LIST = 1011 };  // the list of commands
-    static constexpr int kCommands = 45;
+    // The commands in row order: single commands, then runs of one screen family (first and last).
+    enum Command {
+        kRosters = 0,
+        kStaff = 1,
+        kRosterStrengths = 2,
+        kTeamCohesion = 3,
+        kAverageAge = 4,
+        kTrades = 5,
+        kTransactionLog = 6,
+        kDraftOrder = 7,
+        kFirstDepthChart = 8,  // backfield, line, defensive front, secondary
+        kLastDepthChart = 11,
+        kFirstPersonnel = 12,  // the six formation families
+        kLastPersonnel = 17,
+        kFirstOffensivePlan = 18,  // ten situations
+        kLastOffensivePlan = 27,
+        kFirstFormationUse = 28,  // six bands of passing and running situations
+        kLastFormationUse = 33,
+        kMiscellaneousPlan = 34,
+        kFirstDefensivePlan = 35,  // ten situations
+        kLastDefensivePlan = 44,
+        kCommands
+    };
 
     CRosterCommandsDlg();
 

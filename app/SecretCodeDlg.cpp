@@ -95,13 +95,14 @@ bool CSecretCodeDlg::Apply(LeagueBlocks& blocks, int team, int effect) {
     const int sign = effect == kRaise ? 1 : -1;
     for (PlayerRecord& p : blocks.players) {
         if (p.Team() != team) continue;
-        p[38] = std::clamp(p[38] + sign * p[21], kMin, kMax);
-        p[39] = std::clamp(p[39] + sign * 100, kMin, kMax);
-        for (int w = 95; w <= 131; ++w) Shift(p[w], sign * 100);
+        p.SetOverall(std::clamp(p.Overall() + sign * p.CurrentPositionExperience(), kMin, kMax));
+        p.SetFutureOverall(std::clamp(p.FutureOverall() + sign * 100, kMin, kMax));
+        for (int w = kAttrBreakawaySpeed; w <= kAttrSpecialTeams; ++w) Shift(p[w], sign * 100);
         const int qb = p.QuarterbackIndex();
         if (p.PositionGroup() == 1 && qb >= 0 && qb < static_cast<int>(blocks.quarterbacks.size()))
-            for (int w = 0; w <= 12; ++w)
-                if (w != 6) Shift(blocks.quarterbacks[static_cast<size_t>(qb)][w], sign * 100);
+            for (int w = QuarterbackRecord::kScreenPasses; w <= QuarterbackRecord::kTwoMinuteOffense; ++w)
+                if (w != QuarterbackRecord::kScrambleFrequency)
+                    Shift(blocks.quarterbacks[static_cast<size_t>(qb)][w], sign * 100);
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include "history/TeamScheduleDlg.h"
 #include "history/TeamSummaryDlg.h"
 #include "platform/DataExchange.h"
+#include "season/StageBar.h"
 #include "season/Standings.h"
 #include "season/WeekScoreboardDlg.h"
 
@@ -49,10 +50,12 @@ BEGIN_MESSAGE_MAP(CSimulationDlg, CCommandWindow)
 END_MESSAGE_MAP()
 
 const char* CSimulationDlg::CommandText(int command, int phase) {
-    static const char* const kClosed[kCommands] = {nullptr, nullptr, "##View Scouting Report", nullptr,
-                                                   nullptr, nullptr, "##View Power Ratings"};
     if (command < 0 || command >= kCommands) return "";
-    if (phase >= 4 && kClosed[command]) return kClosed[command];
+    // Once the season is over the season-only screens show as closed.
+    if (phase > kPhaseEndSeason) {
+        if (command == kScoutingReport) return "##View Scouting Report";
+        if (command == kPowerRatings) return "##View Power Ratings";
+    }
     return kCommandTable[command].text;
 }
 
@@ -61,21 +64,14 @@ bool CSimulationDlg::IsBuilt(int command) {
 }
 
 std::string CSimulationDlg::StageLabel(int stage) {
-    if (stage < 6) return "Exhibition Week " + std::to_string(stage);
-    if (stage <= 22) return "Week " + std::to_string(stage - 5);
+    if (stage < kStageFirstRegular) return "Exhibition Week " + std::to_string(stage);
+    if (stage <= kStageLastRegular) return "Week " + std::to_string(stage - kStageLastExhibition);
     switch (stage) {
-    case 23: return "Wild Card Round";
-    case 24: return "Conference Semifinals";
-    case 25: return "Conference Finals";
+    case kStageWildCard: return "Wild Card Round";
+    case kStageConferenceSemifinal: return "Conference Semifinals";
+    case kStageConferenceFinal: return "Conference Finals";
     default: return "Quorvane Bowl";
     }
-}
-
-int CSimulationDlg::PhaseForStage(int stage, bool seasonComplete) {
-    if (seasonComplete) return 3;
-    if (stage < 6) return 0;
-    if (stage <= 10) return 1;
-    return 2;
 }
 
 void CSimulationDlg::DoDataExchange(CDataExchange* dx) {
@@ -106,8 +102,9 @@ BOOL CSimulationDlg::OnInitDialog() {
 }
 
 int CSimulationDlg::DivisionOf(int team) const {
-    if (!m_pSettings || team < 0 || team >= kTeams) return -1;
-    return m_pSettings->Conference(team) * 4 + m_pSettings->Division(team) - 5;
+    const UniverseSettings* settings = Settings();
+    if (!settings || team < 0 || team >= kTeams) return -1;
+    return settings->Conference(team) * 4 + settings->Division(team) - 5;
 }
 
 std::vector<std::string> CSimulationDlg::GameLines(int entry) const {
@@ -180,13 +177,13 @@ void CSimulationDlg::FillLists() {
     if (state) {
         const int stage = state->Stage();
         const std::string year = std::to_string(state->Year());
-        if (stage < 2 || phase >= 3) {
+        if (stage <= kStageFirstExhibition || phase >= kPhaseEndSeason) {
             SetHeader(m_lstLastStage, "Welcome to the " + year + " season");
         } else {
             SetHeader(m_lstLastStage, StageLabel(stage - 1) + ", " + year);
             FillGames(m_lstLastStage, stage - 2);
         }
-        if (stage < 27) {
+        if (stage < kStageSeasonComplete) {
             SetHeader(m_lstThisStage, StageLabel(stage) + ", " + year);
             FillGames(m_lstThisStage, stage - 1);
         } else {
@@ -206,9 +203,9 @@ void CSimulationDlg::OnClickCommandList(NMHDR*, LRESULT* result) {
 }
 
 CommandRefusal CSimulationDlg::Refusal(int command) const {
-    if (!m_pBlocks || !m_pBlocks->state || m_pBlocks->state->Phase() <= 3) return {};
-    if (command == 2) return {"Access Error", "Scouting Reports are only available during the season."};
-    if (command == 6) return {"Access Error", "Power Rankings are only available during the season."};
+    if (!m_pBlocks || !m_pBlocks->state || m_pBlocks->state->Phase() <= kPhaseEndSeason) return {};
+    if (command == kScoutingReport) return {"Access Error", "Scouting Reports are only available during the season."};
+    if (command == kPowerRatings) return {"Access Error", "Power Rankings are only available during the season."};
     return {};
 }
 
@@ -220,7 +217,7 @@ void CSimulationDlg::RunCommand(int command) {
 }
 
 void CSimulationDlg::OpenScoreboard(int) {
-    UniverseSettings& settings = *m_pSettings;
+    UniverseSettings& settings = *Settings();
     const int stageBefore = m_pBlocks->state->Stage();
     const int nextLog = settings.NextGameLog(), nextBox = settings.NextBoxScore();
     CWeekScoreboardDlg board;
@@ -245,14 +242,14 @@ void CSimulationDlg::OpenScoreboard(int) {
 }
 
 void CSimulationDlg::OpenScoutingScreen(int command) {
-    if (command == 2) OpenScoutingReport(*m_pBlocks);
+    if (command == kScoutingReport) OpenScoutingReport(*m_pBlocks);
     else OpenPowerRatings(*m_pBlocks);
 }
 
 void CSimulationDlg::FillStandings() {
     LeagueState& state = *m_pBlocks->state;
     CStandings standings(m_logic);
-    standings.m_nRegularSeason = state.Stage() >= 6 ? 1 : 0;
+    standings.m_nRegularSeason = state.Stage() >= kStageFirstRegular ? 1 : 0;
     standings.ComputeStandings();
     const int user = state.UserTeam();
     const int division = DivisionOf(user);
@@ -273,9 +270,10 @@ void CSimulationDlg::FillStandings() {
 }
 
 void CSimulationDlg::AfterScoreboardVisit(int stageBefore, int nextLogBefore, int nextBoxBefore, bool seasonComplete) {
-    if (!m_pBlocks || !m_pBlocks->state || !m_pSettings) return;
+    if (!m_pBlocks || !m_pBlocks->state) return;
     AttachLogic();
-    if (m_pSettings->NextGameLog() != nextLogBefore || m_pSettings->NextBoxScore() != nextBoxBefore)
+    const UniverseSettings& settings = *m_pBlocks->settings;
+    if (settings.NextGameLog() != nextLogBefore || settings.NextBoxScore() != nextBoxBefore)
         m_logic.WriteGmRecordsFile();
     LeagueState& state = *m_pBlocks->state;
     if (state.Stage() != stageBefore || seasonComplete) state.SetPhase(PhaseForStage(state.Stage(), seasonComplete));

@@ -12,8 +12,17 @@ class CSimulationDlg : public CCommandWindow {
 public:
     enum { IDD = 208 };
     enum { IDC_STANDINGS = 1011, IDC_LAST_STAGE = 1012, IDC_THIS_STAGE = 1220, IDC_COMMANDS = 1224 };
-    static constexpr int kCommands = 7;
-    static constexpr int kFullStandings = 3;  // the command of the regular-season standings
+    // The commands in row order.
+    enum Command {
+        kSimulateGames,
+        kTeamSummary,
+        kScoutingReport,
+        kFullStandings,  // the regular-season standings
+        kExhibitionStandings,
+        kSchedules,
+        kPowerRatings,
+        kCommands
+    };
 
     CSimulationDlg();
 
@@ -47,8 +56,6 @@ public:
     static bool IsBuilt(int command);
     // The label of a stage's games: "Exhibition Week n", "Week n", the playoff rounds.
     static std::string StageLabel(int stage);
-    // The phase the season is in after a visit of the scoreboard moved it to this stage.
-    static int PhaseForStage(int stage, bool seasonComplete);
     // The lines of one schedule entry's games that concern the user's division.
     std::vector<std::string> GameLines(int entry) const;
     // The user's division number (conference x 4 + division - 5) of a team.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/PlayerReportScreens.h"
+#include "app/ScreenTeams.h"
 #include "app/RosterScreens.h"
 #include "personnel/TradeDlg.h"
 
@@ -16,11 +17,7 @@ TradeScreenOutcome OpenTradeScreen(LeagueBlocks& blocks, ColorScheme* colors, co
     CTradeDlg dlg;
     dlg.m_pBlocks = &blocks;
     dlg.m_pColors = colors;
-    for (int t = 0; t < TeamRecord::kTeams; ++t) {
-        std::strncpy(dlg.m_szTeamName[t], blocks.settings->Nickname(t), sizeof dlg.m_szTeamName[t] - 1);
-        dlg.m_anTeamCity[t] =
-            static_cast<size_t>(t) < blocks.teams.size() ? blocks.teams[static_cast<size_t>(t)].City() : 0;
-    }
+    GiveTeams(blocks, dlg);
     const int user = blocks.state->UserTeam();
     dlg.m_nUserTeam = user;
     dlg.m_nOpponent = opening.opponent >= 0 ? opening.opponent : (user == 0 ? 1 : 0);

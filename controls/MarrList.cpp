@@ -96,6 +96,14 @@ CMarrList::CMarrList()
 
 CMarrList::~CMarrList() = default;
 
+void LoadRowIcons(CImageList& images) {
+    if (images.GetSafeHandle()) return;
+    images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 0, 4);
+    CBitmap strip, mask;
+    if (strip.LoadBitmap(MarrPictures::kRowIcons) && mask.LoadBitmap(MarrPictures::kRowIconMask))
+        images.Add(&strip, &mask);
+}
+
 int CMarrList::CellKind(int column) const {
     if (column < 0) return 0;
     return m_nCellKind[std::min(column, 19)];
@@ -239,7 +247,7 @@ void CMarrList::DrawRow(CDC* dc, const MarrRowInfo& row) {
 void CMarrList::DrawFirstColumn(CDC* dc, const MarrRowInfo& row, const std::string& text, COLORREF rowColor) {
     CRect label = row.label;
     label.right -= m_nStateImageWidth;
-    if (CellKind(0) != 1) {
+    if (CellKind(0) != kCellRangeBar) {
         const std::string shown = Shorten(dc, text, label.Width(), 4);
         CRect r = label;
         r.DeflateRect(2, 0);
@@ -321,24 +329,24 @@ void CMarrList::DrawCell(CDC* dc, const MarrRowInfo& row, int column, const CRec
     dc->SetTextColor(rowColor);
 
     switch (kind) {
-    case 0:
+    case kCellText:
         if (!m_bHideCellText) DrawPlainText(dc, cell, 0, text, format, false);
         break;
-    case 1: DrawRangeBar(dc, cell, value, rowColor); break;
-    case 2:
+    case kCellRangeBar: DrawRangeBar(dc, cell, value, rowColor); break;
+    case kCellRatingBadge:
         if (value >= 0 && value <= 100)
             DrawPicture(dc, MarrPictures::kRatingBadges, cell.left + 6, top + 1, 24, 12, value % 10 * 24,
                         value / 10 * 12);
         DrawCellText(dc, cell, 34, value > 100 ? std::to_string(value) : RatingWord(value), rowColor);
         break;
-    case 3: {
+    case kCellGradeDot: {
         Dot(dc, CRect(cell.left + 6, top + 3, cell.left + 16, bottom - 3), m_palette.defaultText);
         const int grade = value > 200 ? 20 : 4 * (Clamp(value / 5, 0, 19) / 4);
         Dot(dc, CRect(cell.left + 7, top + 4, cell.left + 15, bottom - 4), GradeColor(grade));
         DrawCellText(dc, cell, 22, value > 100 ? "Not Applicable" : RatingWord(value), rowColor);
         break;
     }
-    case 4: {
+    case kCellDotScale: {
         const int dots = Clamp(value / 10, 0, 9) + 1;
         for (int i = 0; i < dots; ++i) {
             const int x = cell.left + 6 + 4 * i;
@@ -348,11 +356,11 @@ void CMarrList::DrawCell(CDC* dc, const MarrRowInfo& row, int column, const CRec
         DrawCellText(dc, cell, 15 + 4 * dots, std::to_string(value), rowColor, DT_LEFT);
         break;
     }
-    case 5:
+    case kCellPositionBadge:
         DrawPicture(dc, MarrPictures::kPositionBadges, cell.left + 6, top + 1, 37, 12, value % 7 * 37,
                     48 + value / 7 * 12);
         break;
-    case 6: {
+    case kCellWeather: {
         const int weather = value / 1000;
         const int temperature = value % 1000 - 50;
         if (temperature > 1) {
@@ -361,17 +369,17 @@ void CMarrList::DrawCell(CDC* dc, const MarrRowInfo& row, int column, const CRec
         }
         break;
     }
-    case 7:
+    case kCellCheckBox:
         if (value == 0 || value == 1)
             DrawPicture(dc, MarrPictures::kCheckBoxes, centre - 11 / 2, top + 2, 11, 9, value * 12, 0);
         break;
-    case 8:
+    case kCellGroupBadge:
         DrawPicture(dc, MarrPictures::kPositionBadges, cell.left + 6, top + 1, 37, 12, value % 7 * 37, value / 7 * 12);
         break;
-    case 9:
+    case kCellRatingTile:
         DrawPicture(dc, MarrPictures::kRatingBadges, centre - 12, top + 1, 24, 12, value % 10 * 24, value / 10 * 12);
         break;
-    case 10: {
+    case kCellRowPicture: {
         const LPARAM p = row.itemData;
         if (p > 0)
             DrawPicture(dc, MarrPictures::kRowPictures, cell.left + 6, top + 1, 23, 11,
@@ -379,7 +387,7 @@ void CMarrList::DrawCell(CDC* dc, const MarrRowInfo& row, int column, const CRec
         if (!m_bHideCellText) DrawPlainText(dc, cell, 28, text, format, false);
         break;
     }
-    case 11: {
+    case kCellGradeSquare: {
         if (value < 500 || value > 600) {
             bool shortened = false;
             const std::string shown = Shorten(dc, text, cell.Width(), 12, &shortened);
@@ -396,18 +404,18 @@ void CMarrList::DrawCell(CDC* dc, const MarrRowInfo& row, int column, const CRec
         DrawCellText(dc, cell, 22, kWords[Clamp(g / 10, 0, 9)], rowColor);
         break;
     }
-    case 12:
+    case kCellHeadingThenBars:
         if (row.row == 0) DrawPlainText(dc, cell, 0, text, format, false);
         else DrawRangeBar(dc, cell, value, rowColor);
         break;
-    case 13:
-    case 16: DrawPictureBar(dc, cell, value, kind == 13, rowColor); break;
-    case 14: {
+    case kCellBarWithText:
+    case kCellBar: DrawPictureBar(dc, cell, value, kind == kCellBarWithText, rowColor); break;
+    case kCellUniformNumber: {
         const int index = value <= 0 ? 99 : value - 1;
         DrawPicture(dc, MarrPictures::kUniformBadges, centre - 12, top + 1, 14, 12, index % 10 * 15, index / 10 * 13);
         break;
     }
-    case 15: {
+    case kCellMarkedText: {
         if (m_bHideCellText) break;
         std::string shown = text;
         if (shown.compare(0, 2, "**") == 0) {
@@ -420,7 +428,7 @@ void CMarrList::DrawCell(CDC* dc, const MarrRowInfo& row, int column, const CRec
         DrawPlainText(dc, cell, 0, shown, format, true);
         break;
     }
-    case 17: {
+    case kCellGradeBadge: {
         int badge = 5;
         const char* word = " ";
         if (value >= 85 && value <= 100) badge = 0, word = "Excellent";
@@ -433,14 +441,14 @@ void CMarrList::DrawCell(CDC* dc, const MarrRowInfo& row, int column, const CRec
         DrawCellText(dc, cell, 37, word, rowColor);
         break;
     }
-    case 18:
+    case kCellThreePictures:
         if (value >= 0 && value <= 2) {
             const int w = value == 2 ? 16 : 20;
             DrawPicture(dc, MarrPictures::kThreePictures, centre - w / 2, top + 1, w, 12, value * 21, 0);
         }
         break;
-    case 19: DrawPicture(dc, MarrPictures::kPills, centre - 12, top + 1, 24, 12, value * 25, 0); break;
-    case 20:
+    case kCellPill: DrawPicture(dc, MarrPictures::kPills, centre - 12, top + 1, 24, 12, value * 25, 0); break;
+    case kCellCallView:
         if (value == 0 || value == 1)
             DrawPicture(dc, MarrPictures::kCallView, centre - 18, top + 1, 36, 12, value * 36, 0);
         break;

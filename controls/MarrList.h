@@ -31,9 +31,41 @@ constexpr UINT kWeather = 209;
 constexpr UINT kPills = 215;
 constexpr UINT kCheckBoxes = 216;
 constexpr UINT kCallView = 258;
-// Pictures of kind 10, 23 x 11 each, ten to a row, chosen by the row's item data.
+constexpr UINT kRowIcons = 136;  // the lists' 12 x 12 row icons, with their mask next
+constexpr UINT kRowIconMask = 137;
+// Pictures of kCellRowPicture, 23 x 11 each, ten to a row, chosen by the row's item data.
 constexpr UINT kRowPictures = 230;
 }  // namespace MarrPictures
+
+// Creates the list icons' image list once and fills it with the row icons; without the
+// pictures the lists still work, with empty icons.
+void LoadRowIcons(CImageList& images);
+
+// What a column's cells draw (m_nCellKind): the text, or a picture or a bar made from the
+// cell's number.
+enum MarrCellKind : int {
+    kCellText = 0,  // the text
+    kCellRangeBar = 1,  // a bar across the range of the number; the first column's text in coloured pieces
+    kCellRatingBadge = 2,  // the rating's badge and its word
+    kCellGradeDot = 3,  // a grade's dot and the rating's word
+    kCellDotScale = 4,  // a row of graded dots and the number
+    kCellPositionBadge = 5,  // the position's badge
+    kCellWeather = 6,  // the weather picture and the temperature
+    kCellCheckBox = 7,  // a check box, 0 or 1
+    kCellGroupBadge = 8,  // the group's badge
+    kCellRatingTile = 9,  // the rating's badge alone
+    kCellRowPicture = 10,  // the row's picture (its item data) and the text
+    kCellGradeSquare = 11,  // a graded square and its word (500-600), else the text
+    kCellHeadingThenBars = 12,  // the first row's text, the others range bars
+    kCellBarWithText = 13,  // a three-part bar with its figures
+    kCellUniformNumber = 14,  // the uniform number badge
+    kCellMarkedText = 15,  // the text, red after a leading "**"
+    kCellBar = 16,  // a three-part bar alone
+    kCellGradeBadge = 17,  // a grade badge and its word
+    kCellThreePictures = 18,  // bricks, a log or a television set
+    kCellPill = 19,  // a pill
+    kCellCallView = 20,  // the watch-or-call picture
+};
 
 struct MarrColumn {
     int width = 0;
@@ -122,7 +154,7 @@ public:
     static void DrawPicture(CDC* dc, UINT id, int x, int y, int width, int height, int srcX, int srcY);
 
     static COLORREF GradeColor(int index);
-    static const char* RatingWord(int value);  // kinds 2 and 3 (0-100)
+    static const char* RatingWord(int value);  // kCellRatingBadge and kCellGradeDot (0-100)
 
     // What a paint invalidates again so that rows stretched to the client width repaint their
     // right part: the paint area from the rows' right end (less 1 pixel, or the paint area's

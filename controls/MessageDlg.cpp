@@ -7,11 +7,11 @@
 #include "platform/MessageBox.h"
 
 namespace {
-constexpr int IDC_LARGE_TEXT = 1040;
-constexpr int IDC_TITLE_FRAME = 1038;
-constexpr int IDC_SMALL_TEXT = 1039;
-constexpr int IDC_YES = 1036;
-constexpr int IDC_NO = 1037;
+constexpr int IDC_LARGE_TEXT = CMessageDlg::kLargeTextId;
+constexpr int IDC_TITLE_FRAME = CMessageDlg::kTitleId;
+constexpr int IDC_SMALL_TEXT = CMessageDlg::kSmallTextId;
+constexpr int IDC_YES = CMessageDlg::kYesId;
+constexpr int IDC_NO = CMessageDlg::kNoId;
 
 const DialogTemplate kMessage = {
     CMessageDlg::IDD,

@@ -12,6 +12,8 @@ class CBrush;
 class CMessageDlg : public CDialog {
 public:
     enum { IDD = 146 };
+    // Controls that drivers and tests reach.
+    enum : int { kYesId = 1036, kNoId = 1037, kTitleId = 1038, kSmallTextId = 1039, kLargeTextId = 1040 };
     static constexpr int kTitleSize = 256;  // with the terminator
     static constexpr int kTextSize = 1024;  // with the terminator
     static constexpr int kSmallTextLimit = 50;  // from this many characters: the large static

@@ -1,5 +1,6 @@
 // The defence's call, the blitzers, the defence's read of the play and the coaching edges.
 #include "engine/GameWindowDlg.h"
+#include "engine/TeamWords.h"
 
 #include <cstdlib>
 
@@ -41,7 +42,7 @@ void CGameWindowDlg::CallDefensivePlay() {
     auto word = [&](int k) { return TW(team, base + k); };
 
     m_personnel = 0;
-    m_fourThreeFront = TW(team, 865);
+    m_fourThreeFront = TW(team, TeamWord::kFourThreeFront);
     int prevent = 0, shortCode = 0;
     if (P == 4 && D >= 9) {
         if (m < 3 && Md >= 14) prevent = 3;
@@ -120,7 +121,10 @@ void CGameWindowDlg::CallDefensivePlay() {
         if (m_logic.RandomRange(0, 105) < dchance(word(29))) kind = 1;
         else if (m_logic.RandomRange(0, 105) < dchance(word(30))) kind = 2;
         if (kind) {
-            int swap = (word(28) == 1 && GetEffectiveRating(0, 5, 103) > GetEffectiveRating(0, 4, 103)) ? 1 : 0;
+            int swap = (word(28) == 1 &&
+                        GetEffectiveRating(0, 5, kAttrRouteRunning) > GetEffectiveRating(0, 4, kAttrRouteRunning))
+                ? 1
+                : 0;
             m_doubleTeam = kind;
             m_doubleTeamSlot = kind == 1 ? 4 + swap : (swap ? 4 : 5);
         }
@@ -131,7 +135,7 @@ void CGameWindowDlg::CallDefensivePlay() {
 void CGameWindowDlg::DrawBlitzers(int count) {
     const int team = m_sideTeam[1 - m_possession];
     int weight[10];
-    for (int k = 0; k < 10; ++k) weight[k] = TW(team, 867 + k) + 5;
+    for (int k = 0; k < 10; ++k) weight[k] = TW(team, TeamWord::BlitzShare(k)) + 5;
     if (m_fourThreeFront == 1) weight[3] = 0;
     for (int k = 0; k < 10; ++k)
         if (m_blitzer[k]) weight[k] = 0;
@@ -158,7 +162,7 @@ void CGameWindowDlg::DrawBlitzers(int count) {
 }
 
 void CGameWindowDlg::CompleteUserDefense() {
-    m_fourThreeFront = TW(m_sideTeam[1 - m_possession], 865);
+    m_fourThreeFront = TW(m_sideTeam[1 - m_possession], TeamWord::kFourThreeFront);
     for (int& b : m_blitzer) b = 0;
     DrawBlitzers(m_blitzCount);
     AssignDefenders();

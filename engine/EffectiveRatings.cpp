@@ -1,5 +1,6 @@
 // Effective ratings, team-level play modifiers and the unit chemistry of a game.
 #include "engine/GameWindowDlg.h"
+#include "engine/TeamWords.h"
 
 namespace {
 int UnitOf(int group) {
@@ -38,7 +39,7 @@ const EntryFacts& CGameWindowDlg::TakeFacts(int e) const {
     f.taken = true;
     const int player = m_roster[e][kPlayer];
     if (player >= 0) {
-        const int v = static_cast<int>((PW(player, 130) - 375) / 8.3);
+        const int v = static_cast<int>((PW(player, kAttrEndurance) - 375) / 8.3);
         f.enduranceBonus = v < 0 ? 0 : v > 30 ? 30 : v;
     }
     if (!ValidPlayer(player)) return f;
@@ -51,29 +52,16 @@ const EntryFacts& CGameWindowDlg::TakeFacts(int e) const {
     f.partialFit = 100 - (100 - f.fullFit) / 3;
     f.unit = UnitOf(group);
     f.condition = PlayingCondition(player);
+    f.talent = Clamp((w[PlayerRecord::kOverall] - 375) * f.condition / 100, 0, 250);
+    f.specialTeams = Clamp((w[kAttrSpecialTeams] - 375) * f.partialFit / 100 * f.condition / 100, 0, 250);
+    f.careerInjuries = w[PlayerRecord::kCareerInjuries];
+    const int type = w[PlayerRecord::kInjuryTypeId];
+    f.injuryTypeOdds = type != 0 ? IW(type, 8) : 0;
     return f;
 }
 
 void CGameWindowDlg::ForgetFacts() {
     for (EntryFacts& f : m_facts) f.taken = false;
-}
-
-int CGameWindowDlg::GetEffectiveRating(int row, int slot, int attribute) { return RateSlot(row, slot).Rate(attribute); }
-
-RatedSlot CGameWindowDlg::RateSlot(int row, int slot) const {
-    RatedSlot r;
-    if (row < 0 || row > 1 || slot < 0 || slot > 10) return r;
-    const int e = row == 0 ? m_offenseLineup[slot] : m_defenseLineup[slot];
-    if (!ValidEntry(e)) return r;
-    EntryFacts& f = m_facts[e];
-    if (!f.taken) TakeFacts(e);
-    if (!f.player) return r;
-    r.facts = &f;
-    int side = m_possession == row ? 0 : 1;
-    int chem = f.unit >= 0 ? m_unitChemistry[side][f.unit] : 0;
-    r.sideTerms = (side == 0 ? m_homeEdge : -m_homeEdge) + m_coachingEdge[side] + chem;
-    if (f.quarterback && m_period == 4 && m_score[side] < m_score[1 - side]) r.comeback = 2 * f.quarterback[13];
-    return r;
 }
 
 int CGameWindowDlg::ComputeTalentEdge() {
@@ -83,9 +71,7 @@ int CGameWindowDlg::ComputeTalentEdge() {
         for (int s = 0; s < 11; ++s) {
             int e = lineup[s];
             if (!ValidEntry(e) || m_roster[e][kPlayer] < 0) continue;
-            const EntryFacts& f = Facts(e);
-            const int overall = f.player ? f.player[38] : 0;
-            sum[row] += Clamp((overall - 375) * f.condition / 100, 0, 250);
+            sum[row] += Facts(e).talent;  // 0 for a player without a record
         }
     }
     int e = Clamp((15 * sum[0] - 15 * sum[1]) / 100, -200, 200);
@@ -97,12 +83,7 @@ int CGameWindowDlg::ComputeTalentEdge() {
 int CGameWindowDlg::ComputeCoverageEdge() {
     int weight[11] = {};
     int C = 0, R = 0, W = 0;
-    auto st = [this](int e) {
-        const EntryFacts& f = Facts(e);
-        if (!f.player) return 0;  // no record: rated 0
-        int v = (f.player[131] - 375) * f.partialFit / 100 * f.condition / 100;
-        return Clamp(v, 0, 250);
-    };
+    auto st = [this](int e) { return Facts(e).specialTeams; };  // no record: rated 0
     for (int s = 1; s <= 10; ++s) {
         int e = m_offenseLineup[s];
         if (!ValidEntry(e) || m_roster[e][kPlayer] < 0) continue;
@@ -134,7 +115,7 @@ int CGameWindowDlg::ComputeCoverageEdge() {
 int CGameWindowDlg::ComputeSpecialTeamsEdge(int row) {
     int e[2];
     for (int s = 0; s < 2; ++s) {
-        int x = static_cast<int>(TW(m_sideTeam[s], 1290) / 0.6);
+        int x = static_cast<int>(TW(m_sideTeam[s], TeamWord::kCampSpecialTeams) / 0.6);
         int v = x <= 100 ? 100 - (100 - x) / 6 : 100 + (x - 100) / 6;
         e[s] = Clamp(v, 85, 115);
     }
@@ -146,22 +127,18 @@ void CGameWindowDlg::ComputeUnitChemistry() {
         for (int& u : side) u = 0;
     if (ChemistryOption() != 1) return;
     int sum[2][6] = {};
-    // Each side's leader of a group is looked up once (a walk over the league), not once per
-    // player of the group; nothing here changes who leads.
+    // Each side's leaders of every group are found in one walk over the league; nothing here
+    // changes who leads.
     int leaderOf[2][17];
-    for (auto& side : leaderOf)
-        for (int& l : side) l = -2;
+    for (int s = 0; s < 2; ++s) m_logic.FindUnitLeaders(m_sideTeam[s], leaderOf[s]);
     auto leaderFor = [&](int s, int group) {
-        if (group < 0 || group > 16) return FindUnitLeader(m_sideTeam[s], group);
-        int& l = leaderOf[s][group];
-        if (l == -2) l = FindUnitLeader(m_sideTeam[s], group);
-        return l;
+        return group >= 0 && group <= 16 ? leaderOf[s][group] : FindUnitLeader(m_sideTeam[s], group);
     };
     for (int p = 0; p < PlayerCount(); ++p) {
-        int team = PW(p, 9);
+        int team = PW(p, PlayerRecord::kTeam);
         int s = team == m_sideTeam[0] ? 0 : team == m_sideTeam[1] ? 1 : -1;
         if (s < 0) continue;
-        int group = PW(p, 6);
+        int group = PW(p, PlayerRecord::kPositionGroup);
         if (group == 1) {
             const int leaders[3] = {leaderFor(s, 2), leaderFor(s, 5), leaderFor(s, 7)};
             for (int l : leaders)
@@ -179,7 +156,7 @@ void CGameWindowDlg::ComputeUnitChemistry() {
         }
     }
     for (int s = 0; s < 2; ++s) {
-        int x = static_cast<int>(TW(m_sideTeam[s], 1292) / 1.6);
+        int x = static_cast<int>(TW(m_sideTeam[s], TeamWord::kCampTeam) / 1.6);
         int e = x <= 100 ? 100 - (100 - x) / 6 : 100 + (x - 100) / 6;
         int a = e > 114 ? 5
             : e >= 110  ? 3

@@ -88,8 +88,8 @@ void CGameWindowDlg::PlayFieldGoal() {
     APPEND(m_logLine, " attempted a ");
     APPEND_INT(m_logLine, D);
     APPEND(m_logLine, " yard field goal ");
-    const int acc = GetEffectiveRating(0, 0, 119) * 100 / 114;
-    int pow = GetEffectiveRating(0, 0, 120) * 100 / 114;
+    const int acc = GetEffectiveRating(0, 0, kAttrKickingAccuracy) * 100 / 114;
+    int pow = GetEffectiveRating(0, 0, kAttrPlaceKickingPower) * 100 / 114;
     fg.seriesMark = 2;
     fg.driveResult = 10;
     m_rainEffect = m_windEffect = m_snowEffect = 0;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "league/LeagueBlocks.h"
+
 namespace {
 // A playoff game goes on until somebody scores; past this many extra periods it is stopped
 // as it stands, so that no game can run without end.
@@ -16,16 +18,48 @@ bool CGameWindowDlg::UserCallsPlaysNow() const {
     return m_userCallsPlays == 1 && m_watched == 1 && (m_userTeamIsSide0 == 1 || m_userTeamIsSide1 == 1);
 }
 
+void CGameWindowDlg::Attach(LeagueBlocks& b) {
+    m_logic.Attach(b);
+    const CLeagueLogic& L = m_logic;
+    m_pLeagueState = L.m_pLeagueState;
+    m_pUniverseSettings = L.m_pSettings;
+    m_pLeagueCounts = L.m_pCounts;
+    m_pColorScheme = L.m_pColors;
+    m_pPlayers = L.m_pPlayers;
+    m_pQuarterbacks = L.m_pQuarterbacks;
+    m_pSeasonLines = L.m_pSeasonLines;
+    m_pSeasonHistories = L.m_pSeasonHistories;
+    m_pTeams = L.m_pTeams;
+    m_pLastNames = L.m_pLastNames;
+    m_pFirstNames = L.m_pFirstNames;
+    m_pSchedule = L.m_pSchedule;
+    m_pScouts = L.m_pScouts;
+    m_pCoaches = L.m_pCoaches;
+    m_pInjuryTypes = L.m_pInjuryTypes;
+    m_pCities = L.m_pCities;
+    // Every plane of the records goes to the league's one record book.
+    for (RecordBook*& plane : m_pRecordBook) plane = b.recordBook.get();
+    m_pWeekPerformance = b.weekPerformances.empty() ? nullptr : b.weekPerformances.data();
+    m_pPlayCalls = b.playCalls.empty() ? nullptr : b.playCalls.data();
+}
+
 void CGameWindowDlg::CopyPointersToLogic() {
     m_logic.m_pLeagueState = m_pLeagueState;
+    m_logic.m_pSettings = m_pUniverseSettings;
     m_logic.m_pCounts = m_pLeagueCounts;
+    m_logic.m_pColors = m_pColorScheme;
     m_logic.m_pPlayers = m_pPlayers;
     m_logic.m_pQuarterbacks = m_pQuarterbacks;
+    m_logic.m_pSeasonLines = m_pSeasonLines;
+    m_logic.m_pSeasonHistories = m_pSeasonHistories;
     m_logic.m_pTeams = m_pTeams;
-    m_logic.m_pCoaches = m_pCoaches;
-    m_logic.m_pInjuryTypes = m_pInjuryTypes;
     m_logic.m_pLastNames = m_pLastNames;
     m_logic.m_pFirstNames = m_pFirstNames;
+    m_logic.m_pSchedule = m_pSchedule;
+    m_logic.m_pScouts = m_pScouts;
+    m_logic.m_pCoaches = m_pCoaches;
+    m_logic.m_pInjuryTypes = m_pInjuryTypes;
+    m_logic.m_pCities = m_pCities;
 }
 
 void CGameWindowDlg::ResetGameState() {
@@ -86,6 +120,7 @@ void CGameWindowDlg::ResetGameState() {
         for (int w = 5; w <= 65; ++w) m_roster[e][w] = 0;
         m_roster[e][67] = 0;
     }
+    m_onFieldCount[0] = m_onFieldCount[1] = 0;
     for (int s = 0; s < 2; ++s)
         for (int k = 0; k < 84; ++k)
             if (ValidEntry(m_depth[s][k])) m_roster[m_depth[s][k]][kDepthChartFlag] = 1;

@@ -1,5 +1,6 @@
 // Injuries during a game: at most one player of the 22 is hurt after a play.
 #include "engine/GameWindowDlg.h"
+#include "engine/TeamWords.h"
 
 void CGameWindowDlg::CheckInjuries() {
     if (m_playType == 8) return;
@@ -22,7 +23,7 @@ void CGameWindowDlg::CheckInjuries() {
     int w[2][11] = {};
     int sum[2], M[2];
     for (int i = 0; i < 2; ++i) {
-        int m = static_cast<int>(TW(m_sideTeam[side[i]], 1291) / 1.1);
+        int m = static_cast<int>(TW(m_sideTeam[side[i]], TeamWord::kCampDrills) / 1.1);
         m = m <= 100 ? 100 - (100 - m) / 6 : 100 + (m - 100) / 6;
         m = m < 85 ? 85 : m > 115 ? 115 : m;
         M[i] = 200 - m;
@@ -30,10 +31,9 @@ void CGameWindowDlg::CheckInjuries() {
         for (int s = 0; s < 11; ++s) {
             int e = lineup[i][s];
             if (!ValidEntry(e) || m_roster[e][kPlayer] < 0) continue;
-            const std::int32_t* p = Facts(e).player;  // null: no valid record, words read 0
-            w[i][s] = p ? p[15] : 0;
-            int t = p ? p[16] : 0;
-            if (m_roster[e][kCondition] < 100 && t != 0) w[i][s] += IW(t, 8);
+            const EntryFacts& f = Facts(e);  // a player without a record reads 0
+            w[i][s] = f.careerInjuries;
+            if (m_roster[e][kCondition] < 100) w[i][s] += f.injuryTypeOdds;
             sum[i] += w[i][s];
         }
     }
@@ -48,9 +48,9 @@ void CGameWindowDlg::CheckInjuries() {
     int W[2] = {0, odds(1, 0)};
 
     const int home = m_sideTeam[0];
-    int R = (TW(home, 1235) == 1 || TW(home, 1235) == 2) ? 5099 : 5999;
+    int R = (TW(home, TeamWord::kStadiumType) == 1 || TW(home, TeamWord::kStadiumType) == 2) ? 5099 : 5999;
     static const int kTurf[6] = {-1400, -700, -200, 200, 700, 1100};
-    int turf = TW(home, 1240);
+    int turf = TW(home, TeamWord::kTurfCondition);
     if (turf >= 0 && turf <= 5) R += kTurf[turf];
     int r = RR(0, R);
 
@@ -60,7 +60,7 @@ void CGameWindowDlg::CheckInjuries() {
     const int savedPossession = m_possession;
     m_possession = side[0];  // rows are read as they were at the snap
     int h = 0;
-    for (int s = 0; s < 11; ++s) h += GetEffectiveRating(1, s, 128);
+    for (int s = 0; s < 11; ++s) h += GetEffectiveRating(1, s, kAttrPunishingHitter);
     m_possession = savedPossession;
     h /= 11;
     const int H = h <= 100 ? 100 - (100 - h) / 5 : 100 + (h - 100) / 5;
@@ -93,7 +93,7 @@ void CGameWindowDlg::CheckInjuries() {
     APPEND(m_logLine, LastName(p, last));
     APPEND(m_logLine, " was injured on the play.\r\n");
 
-    int t = PW(p, 16);
+    int t = PW(p, PlayerRecord::kInjuryTypeId);
     int T = 0, lo = 0, hi = 0;
     if (t >= 1 && t <= N && RR(0, 99) < 78) {
         T = t;
@@ -120,17 +120,17 @@ void CGameWindowDlg::CheckInjuries() {
     }
     int L = hi < 666 ? RR(lo, hi) : hi;
     bool recurring = IW(T, 7) == 1;
-    int O = PW(p, 19);
+    int O = PW(p, PlayerRecord::kWeeksOut);
     bool marked = false;
     if (O >= 1000) {
         O -= 1000;
         marked = true;
     }
     if (recurring || L > O) {
-        SetPW(p, 19, ((marked || recurring) && L != 666) ? L + 1000 : L);
+        SetPW(p, PlayerRecord::kWeeksOut, ((marked || recurring) && L != 666) ? L + 1000 : L);
         SetPW(p, 16, T);
         SetPW(p, 18, L);
-        SetPW(p, 15, PW(p, 15) + 1);
+        SetPW(p, PlayerRecord::kCareerInjuries, PW(p, PlayerRecord::kCareerInjuries) + 1);
         m_roster[e][kCondition] = PlayingCondition(p);
         m_facts[e].taken = false;  // his condition changed
         SetPlayingTimePolicy();

@@ -17,7 +17,9 @@
 #include "league/TeamRecord.h"
 #include "league/TextSlot.h"
 
+struct LeagueBlocks;
 struct RecordBook;
+struct RunWork;
 struct WeekPerformanceEntry;
 
 class CGameWindowDlg {
@@ -27,7 +29,12 @@ public:
     CGameWindowDlg(const CGameWindowDlg&) = delete;
     CGameWindowDlg& operator=(const CGameWindowDlg&) = delete;
 
-    // ---- League data (copied in by the caller; never owned) ----
+    // Binds the window and its rules object to the league's blocks: the one place a block the
+    // game reads is handed over.
+    void Attach(LeagueBlocks& blocks);
+
+    // ---- League data (bound by Attach, or set by hand for a game made up in code; never
+    // owned) ----
     LeagueState* m_pLeagueState = nullptr;
     UniverseSettings* m_pUniverseSettings = nullptr;
     LeagueCounts* m_pLeagueCounts = nullptr;
@@ -212,6 +219,8 @@ public:
     virtual int OnInitDialog();
     void PlayQuickGame();
     void ResetGameState();
+    // Hands the rules object every block the window holds (for a window bound by hand; after
+    // Attach the two already agree).
     void CopyPointersToLogic();
 
     // ==== Game flow ====
@@ -248,8 +257,23 @@ public:
         return ValidEntry(entry) && m_facts[entry].taken ? m_facts[entry] : TakeFacts(entry);
     }
     void ForgetFacts();  // all entries: the game starts, or the records changed under it
-    int GetEffectiveRating(int row, int slot, int attribute);
-    RatedSlot RateSlot(int row, int slot) const;  // row 0 offence, 1 defence; slot 0-10
+    // Inline: the plays ask for thousands of ratings a game.
+    int GetEffectiveRating(int row, int slot, int attribute) { return RateSlot(row, slot).Rate(attribute); }
+    RatedSlot RateSlot(int row, int slot) const {  // row 0 offence, 1 defence; slot 0-10
+        RatedSlot r;
+        if (row < 0 || row > 1 || slot < 0 || slot > 10) return r;
+        const int e = row == 0 ? m_offenseLineup[slot] : m_defenseLineup[slot];
+        if (!ValidEntry(e)) return r;
+        EntryFacts& f = m_facts[e];
+        if (!f.taken) TakeFacts(e);
+        if (!f.player) return r;
+        r.facts = &f;
+        const int side = m_possession == row ? 0 : 1;
+        const int chem = f.unit >= 0 ? m_unitChemistry[side][f.unit] : 0;
+        r.sideTerms = (side == 0 ? m_homeEdge : -m_homeEdge) + m_coachingEdge[side] + chem;
+        if (f.quarterback && m_period == 4 && m_score[side] < m_score[1 - side]) r.comeback = 2 * f.quarterback[13];
+        return r;
+    }
     int ComputeTalentEdge();
     int ComputeCoverageEdge();
     int ComputeSpecialTeamsEdge(int row);
@@ -259,6 +283,25 @@ public:
 
     // ==== Run plays ====
     void ResolveRun();
+    // The steps of ResolveRun, in the order of their draws; the bool steps are true when the
+    // play ends there.
+    void RateRunDefenders(RunWork& w);
+    void RateRunBlockers(RunWork& w);
+    void ChooseBallCarrier(RunWork& w);
+    void KeyOnCarrier(RunWork& w);
+    void RateBallCarrier(RunWork& w);
+    void ScoreRunBlocking(RunWork& w);
+    void ScoreRunDefence(RunWork& w);
+    void CarrierAndLineTerms(RunWork& w);
+    void DrawRunDefenders(RunWork& w);
+    void RoomToRun(RunWork& w);
+    void FormationAndCallTerms(RunWork& w);
+    void RunContests(RunWork& w);
+    void RunMeanAndSpread(RunWork& w);
+    bool DrawRunPenalty(RunWork& w);
+    void DrawRunYards(RunWork& w);
+    bool SettleGoalLines(RunWork& w);
+    bool DrawRunFumble(RunWork& w);
     void PlayRun();
     void ExecuteRunPlay();
     void ResumeRunAfterPenalty();
@@ -393,6 +436,18 @@ public:
     int Group(int e) const { return ValidEntry(e) ? m_roster[e][kPositionGroup] : 0; }
     int Position(int e) const { return ValidEntry(e) ? m_roster[e][kPosition] : 0; }
     int OnField(int e) const { return ValidEntry(e) ? m_roster[e][kOnFieldFlag] : 0; }
+    // Marks an entry on the field for the play being set up; ClearOnField takes a side's marks
+    // off again, visiting only the entries marked since (not the whole roster every play).
+    void SetOnField(int e) {
+        if (!ValidEntry(e) || m_roster[e][kOnFieldFlag]) return;
+        m_roster[e][kOnFieldFlag] = 1;
+        const int side = EntrySide(e);
+        m_onFieldMarked[side][m_onFieldCount[side]++] = e;
+    }
+    void ClearOnField(int side) {
+        for (int k = 0; k < m_onFieldCount[side]; ++k) m_roster[m_onFieldMarked[side][k]][kOnFieldFlag] = 0;
+        m_onFieldCount[side] = 0;
+    }
     int DefenseTeam() const { return m_sideTeam[1 - m_possession]; }
     int OffenseTeam() const { return m_sideTeam[m_possession]; }
     int GoalDistance() const { return m_possession == 0 ? m_ballSpot : 100 - m_ballSpot; }
@@ -418,6 +473,8 @@ public:
     CGameWindowHooks& Hooks();
 
 private:
+    int m_onFieldMarked[2][46] = {};  // the entries SetOnField marked, by side
+    int m_onFieldCount[2] = {};
     GameRosterEntry m_scratch = {};
     mutable EntryFacts m_facts[92];
     const EntryFacts& TakeFacts(int entry) const;

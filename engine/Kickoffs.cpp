@@ -147,7 +147,7 @@ void CGameWindowDlg::PlayKickoff() {
     // Distance; a ball past the goal line lands in the end zone (negative yards to the goal).
     const int kickSpot = m_ballSpot;
     const int r = L.RandomRange(0, 999);
-    const int H = GetEffectiveRating(0, 0, 118);
+    const int H = GetEffectiveRating(0, 0, kAttrKickoffHangTime);
     int distance;
     bool touchback = false;
     const int toGoal = ToGoal(kickSpot, K);
@@ -156,7 +156,7 @@ void CGameWindowDlg::PlayKickoff() {
         if (distance > toGoal) touchback = true;
         if (distance - toGoal > 9) distance = toGoal + 9;
     } else {
-        const int D = GetEffectiveRating(0, 0, 117);
+        const int D = GetEffectiveRating(0, 0, kAttrKickoffDistance);
         distance = L.RandomBell(D / 31 + 62, 7, 2, 2);
         if (distance - toGoal > 9) {
             touchback = true;
@@ -192,8 +192,8 @@ void CGameWindowDlg::PlayKickoff() {
     const int returnerSlot = L.RandomRange(0, 99) < 70 ? 10 : 9;
     kr.returner = returnerSlot;
     const int returnerEntry = m_defenseLineup[returnerSlot];
-    const int a = GetEffectiveRating(1, returnerSlot, 109) * 4 / 5;
-    const int f = GetEffectiveRating(1, returnerSlot, 110) * 4 / 5;
+    const int a = GetEffectiveRating(1, returnerSlot, kAttrKickReturns) * 4 / 5;
+    const int f = GetEffectiveRating(1, returnerSlot, kAttrAvoidFumbles) * 4 / 5;
     const int C = ComputeCoverageEdge();
     const int T = ComputeSpecialTeamsEdge(1);
     int mean = Clamp(((a / 20 + 18) - C / 20) * T / 100, 12, 40);

@@ -1,5 +1,6 @@
 // The computer coach's offensive call: clock management, fourth downs, formation and play.
 #include "engine/GameWindowDlg.h"
+#include "engine/TeamWords.h"
 
 namespace {
 const char* const kFormationNames[18] = {"I-Formation, Normal",
@@ -231,7 +232,7 @@ void CGameWindowDlg::CallOffensivePlay() {
         if (M >= -3 && M <= 0 && D < 43) v = 20;
         bool go = m_logic.RandomRange(0, 99) < m_goForItPercent / v && (late == 0 || late == 2 || late == 3);
         int kicker = Depth(off, kPlaceKickerRole);
-        int b = (PW(kicker >= 0 ? m_roster[kicker][kPlayer] : -1, 120) - 400) / 26;
+        int b = (PW(kicker >= 0 ? m_roster[kicker][kPlayer] : -1, kAttrPlaceKickingPower) - 400) / 26;
         if (b < 0) b = 0;
         bool punt = (t >= 4 && D >= 43) || D >= 66;
         if (!punt) {
@@ -308,7 +309,7 @@ void CGameWindowDlg::ChooseFormation() {
     }
     m_strengthRight = m_logic.RandomRange(0, 1) == 0 ? 1 : 0;
     m_formation = chosen;
-    m_finesseRunPercent = TW(team, 380 + 8 * chosen + 6);
+    m_finesseRunPercent = TW(team, TeamWord::FormationPlan(chosen, TeamWord::kFinesseRunField));
 }
 
 void CGameWindowDlg::ChooseRunType() {

@@ -1,6 +1,7 @@
 // Pass play, first stage: the target, the defenders and blockers involved, three one-on-one
 // contests and the odds the outcome is drawn from.
 #include "engine/GameWindowDlg.h"
+#include "engine/TeamWords.h"
 #include "engine/PassMatchup.h"
 
 #include <initializer_list>
@@ -72,7 +73,7 @@ int KeyLevel(CGameWindowDlg& g, int slot) {
     int e = g.m_offenseLineup[slot];
     int targets = g.Entry(e)[kTargets];
     if (targets <= 0) return 0;
-    int r = g.GetEffectiveRating(0, slot, 103);
+    int r = g.GetEffectiveRating(0, slot, kAttrRouteRunning);
     int group = g.Group(e);
     int divisor = group <= kGroupFB ? 36 : group == kGroupTE ? 30 : 25;
     int expected = r / divisor;
@@ -135,11 +136,11 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     for (int s = 0; s < 11; ++s) {
         const RatedSlot defender = g.RateSlot(1, s);
         m.coverage[s] = Scaled(defender.Rate(coverWord)) + 300;
-        m.rushTechnique[s] = Scaled(defender.Rate(122)) + 300;
-        m.rushStrength[s] = Scaled(defender.Rate(126)) + 300;
-        m.ballSkill[s] = Scaled(defender.Rate(129)) + 300;
+        m.rushTechnique[s] = Scaled(defender.Rate(kAttrPassRushTechnique)) + 300;
+        m.rushStrength[s] = Scaled(defender.Rate(kAttrPassRushStrength)) + 300;
+        m.ballSkill[s] = Scaled(defender.Rate(kAttrInterceptions)) + 300;
     }
-    const int front = g.TW(defTeam, 865);
+    const int front = g.TW(defTeam, TeamWord::kFourThreeFront);
     auto grp = [&](int s) { return g.Group(g.m_defenseLineup[s]); };
     auto pos = [&](int s) { return g.Position(g.m_defenseLineup[s]); };
     auto rush = [&](int s, int d) {
@@ -177,7 +178,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     }
 
     // Step 3: protection.
-    for (int k = 0; k < 5; ++k) m.passBlock[k] = Scaled(g.GetEffectiveRating(0, 6 + k, 112));
+    for (int k = 0; k < 5; ++k) m.passBlock[k] = Scaled(g.GetEffectiveRating(0, 6 + k, kAttrPassBlocking));
     auto ogrp = [&](int s) { return g.Group(g.m_offenseLineup[s]); };
     auto opos = [&](int s) { return g.Position(g.m_offenseLineup[s]); };
     if (ogrp(6) != kGroupT) m.passBlock[0] -= 35;
@@ -188,7 +189,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     if (opos(7) != kPosLG) m.passBlock[1] -= 10;
     if (ogrp(9) == kGroupC) m.passBlock[3] -= 20;
     if (opos(9) != kPosRG) m.passBlock[3] -= 10;
-    m.passBlock[5] = Scaled(g.GetEffectiveRating(0, 2, 112));
+    m.passBlock[5] = Scaled(g.GetEffectiveRating(0, 2, kAttrPassBlocking));
     if (ogrp(3) > kGroupTE) m.passBlock[5] = -25;
     for (int& b : m.passBlock) b = AtLeast(b, 0);
 
@@ -196,7 +197,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     static const int kPasserWords[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 98, 99, 110};
     const RatedSlot passer = g.RateSlot(0, 0);
     for (int k = 0; k < 16; ++k) m.passer[k] = Scaled(passer.Rate(kPasserWords[k]));
-    for (int i = 1; i <= 5; ++i) m.route[i] = g.GetEffectiveRating(0, i, 103) + 150;
+    for (int i = 1; i <= 5; ++i) m.route[i] = g.GetEffectiveRating(0, i, kAttrRouteRunning) + 150;
 
     // Step 5: target weights.
     int rw[5];
@@ -273,9 +274,9 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     int P = 0;
     for (int k = 0; k < 6; ++k) P += m.passBlock[k] * bw[k];
     P /= 100;
-    P = (g.TW(offTeam, 1283) + 18) * P / 100;
-    int passingCohesion = g.TW(offTeam, 1282) + 18;
-    const int opf = PracticeFactor(g.TW(offTeam, 1288), 19);
+    P = (g.TW(offTeam, TeamWord::kOffensiveLineCohesion) + 18) * P / 100;
+    int passingCohesion = g.TW(offTeam, TeamWord::kPassingCohesion) + 18;
+    const int opf = PracticeFactor(g.TW(offTeam, TeamWord::kCampPassing), 19);
     P = opf * P / 100;
     passingCohesion = opf * passingCohesion / 100;
 
@@ -327,11 +328,12 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
         R[s] = v * R[s] / 100;
         H[s] = (m.ballSkill[s] - 250) * H[s] / 100;
     }
-    const int secondary = g.TW(defTeam, 1285) + 18, defFront = g.TW(defTeam, 1284) + 18;
+    const int secondary = g.TW(defTeam, TeamWord::kSecondaryCohesion) + 18,
+              defFront = g.TW(defTeam, TeamWord::kDefensiveFrontCohesion) + 18;
     coverSum = (coverSum / 100) * secondary / 100;
     hawkSum = (hawkSum / 100) * secondary / 100;
     rushSum = (rushSum / 100) * defFront / 100;
-    const int dpf = PracticeFactor(g.TW(defTeam, 1289), 18);
+    const int dpf = PracticeFactor(g.TW(defTeam, TeamWord::kCampDefense), 18);
     coverSum = coverSum * dpf / 100;
     rushSum = rushSum * dpf / 100;
     hawkSum = hawkSum * dpf / 100;
@@ -374,7 +376,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     if (g.m_personnel == 1 || g.m_personnel == 2) n += 1;
     if (g.m_personnel == 4) n -= 1;
     if (L.RandomRange(0, 99) < m.passer[kPvReadDefense] / 6) n -= 1;
-    if (L.RandomRange(0, 99) < Scaled(g.GetEffectiveRating(1, pr.coverDefender, 127)) / 7) n += 1;
+    if (L.RandomRange(0, 99) < Scaled(g.GetEffectiveRating(1, pr.coverDefender, kAttrPlayDiagnosis)) / 7) n += 1;
     n = AtLeast(n, 0);
     static const int kPressure[6] = {-25, -5, 18, 35, 60, 80};
     static const int kBreakaway[6] = {10, 5, 0, -10, -30, -50};

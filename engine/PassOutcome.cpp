@@ -1,6 +1,7 @@
 // Pass play, second stage: the gain, the foul flagged on the play and the outcome (sack,
 // scramble, interception, completion or incompletion, with fumbles and returns).
 #include "engine/GameWindowDlg.h"
+#include "engine/TeamWords.h"
 #include "engine/PassMatchup.h"
 #include "engine/PlaySpots.h"
 
@@ -122,8 +123,10 @@ void DrawPenalty(CGameWindowDlg& g) {
     const int tri = L.RandomTriangular(0, 8);
     const int bell = L.RandomBell(7, 4, 1, 2);
     const int r = L.RandomRange(0, 9999);
-    const int scale[4] = {g.TW(g.OffenseTeam(), 1233) * 10 / 25 + 30, g.TW(g.OffenseTeam(), 1232) * 10 / 25 + 30,
-                          g.TW(g.DefenseTeam(), 1234) * 10 / 25 + 30, g.TW(g.DefenseTeam(), 1232) * 10 / 25 + 30};
+    const int scale[4] = {g.TW(g.OffenseTeam(), TeamWord::Preference(2)) * 10 / 25 + 30,
+                          g.TW(g.OffenseTeam(), TeamWord::Preference(1)) * 10 / 25 + 30,
+                          g.TW(g.DefenseTeam(), TeamWord::Preference(3)) * 10 / 25 + 30,
+                          g.TW(g.DefenseTeam(), TeamWord::Preference(1)) * 10 / 25 + 30};
     int code = 0, offence = 0, start = 0;
     for (const Band& b : kOffenceBands) {
         int width = scale[b.scale] * b.weight / 50;
@@ -244,7 +247,7 @@ void Interception(CGameWindowDlg& g, const PassMatchup& m, int distance) {
     if (c < 20) return;
     int ret = L.RandomLongUpperTail(18, 20);
     if (ret < 0) return;
-    int hp = Clamp(g.GetEffectiveRating(1, pr.ballDefender, 108) * 12 / 10, 0, 300);
+    int hp = Clamp(g.GetEffectiveRating(1, pr.ballDefender, kAttrPuntReturns) * 12 / 10, 0, 300);
     if (L.RandomRange(0, (300 - hp) / 60 + 2) == 1) ret = 100;
     const int D = 1 - O;
     const int toGoal = ToGoal(spot, D);

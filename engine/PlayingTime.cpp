@@ -1,5 +1,6 @@
 // Playing-time regime, the common slot rule, the substitute pickers and the quarterback rotation.
 #include "engine/GameWindowDlg.h"
+#include "engine/TeamWords.h"
 
 #include <cstdlib>
 #include <initializer_list>
@@ -42,7 +43,7 @@ void CGameWindowDlg::SetPlayingTimePolicy() {
         regime = kBlowout;
     }
     auto limit = [&](int team) {
-        int u = TW(team, 864);
+        int u = TW(team, TeamWord::kInjuredPlayerUse);
         if (regime == kPreseason) return 93 - u / 5;
         if (regime == kBlowout) return 95 - u / 10;
         return 1;
@@ -68,7 +69,7 @@ void CGameWindowDlg::ApplyQuarterbackPolicy() {
     int* F = m_quarterbackFlags[side];
     int L = m_offenseFatigueLimit;
     int q1 = Condition(Depth(side, kQB1)), q2 = Condition(Depth(side, kQB2)), q3 = Condition(Depth(side, kQB3));
-    int w = TW(m_sideTeam[side], 1030);
+    int w = TW(m_sideTeam[side], TeamWord::PlayingTime(0));
     int s = m_starterShare;
     if (!F[0] && q1 < L) {
         F[0] = 1;
@@ -122,7 +123,7 @@ int CGameWindowDlg::SlotRule(int S, int B, int A, int (CGameWindowDlg::*picker)(
     else if (r < share + m_backupShare && ok(B)) chosen = B;
     else if (ok(A)) chosen = A;
     else chosen = (this->*picker)();
-    if (ValidEntry(chosen)) m_roster[chosen][kOnFieldFlag] = 1;
+    SetOnField(chosen);
     return chosen;
 }
 

@@ -129,9 +129,9 @@ void CGameWindowDlg::PlayPunt() {
     p.driveResult = 1;
 
     const int snap = p.spotBefore;
-    int power = GetEffectiveRating(0, 0, 114) / 25;
-    const int h = GetEffectiveRating(0, 0, 115) / 2 - 50;
-    const int c = GetEffectiveRating(0, 0, 116) / 25;
+    int power = GetEffectiveRating(0, 0, kAttrPuntingPower) / 25;
+    const int h = GetEffectiveRating(0, 0, kAttrPuntHangTime) / 2 - 50;
+    const int c = GetEffectiveRating(0, 0, kAttrDirectionalPunting) / 25;
     const int aim = ToGoal(Forward(snap, K, 36 + power), K);
     if (aim < 10) power -= (10 - aim) / (11 - c);
 
@@ -257,8 +257,8 @@ void CGameWindowDlg::PlayPunt() {
     // The return.
     p.returner = 10;
     const int returnerEntry = m_defenseLineup[10];
-    const int a = Clamp(GetEffectiveRating(1, 10, 108) * 4 / 5 + h, 0, 200);
-    const int f = GetEffectiveRating(1, 10, 110) * 4 / 5;
+    const int a = Clamp(GetEffectiveRating(1, 10, kAttrPuntReturns) * 4 / 5 + h, 0, 200);
+    const int f = GetEffectiveRating(1, 10, kAttrAvoidFumbles) * 4 / 5;
     int r = L.RandomRange(0, 999);
     if (d < 40) r -= 300;
     if (d < 33) r -= 200;

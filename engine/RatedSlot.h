@@ -22,6 +22,11 @@ struct EntryFacts {
     int unit = -1;  // unit 0-5 of his position group for the unit chemistry; -1 none
     int condition = 100;  // playing condition, per cent
     int enduranceBonus = 0;  // 0-30, added to a starter's share of the plays
+    // What the edges and the injury check read of him on every play.
+    int talent = 0;  // overall above 375 by condition, 0-250
+    int specialTeams = 0;  // special-teams rating above 375 by partial fit and condition, 0-250
+    int careerInjuries = 0;
+    int injuryTypeOdds = 0;  // his injury type's recurrence word; 0 without one
 
     // Quarterback words 0-12 are entries 0-12 of the attribute tables, player words 95-131
     // entries 13-49.

@@ -1,5 +1,6 @@
 // Resolution of one running play: carrier, blocks, defenders, yards, fumble and penalty.
 #include "engine/GameWindowDlg.h"
+#include "engine/TeamWords.h"
 
 namespace {
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
@@ -51,6 +52,12 @@ const int kMean[4][4][8][2] = {{{{7, 11}, {6, 10}, {5, 9}, {5, 8}, {5, 8}, {5, 8
                                 {{15, 50}, {13, 47}, {11, 40}, {10, 38}, {10, 37}, {10, 36}, {13, 43}, {14, 47}},
                                 {{55, 44}, {48, 42}, {42, 35}, {41, 34}, {41, 33}, {41, 32}, {48, 38}, {51, 42}}}};
 
+// A camp section's practice time as a factor, per cent (95-105).
+int CampFactor(int c) {
+    const int f = c < 101 ? 100 - (100 - c) / 8 : (c - 100) / 8 + 100;
+    return Clamp(f, 95, 105);
+}
+
 struct PenaltyRange {
     int code;
     bool offence;
@@ -58,6 +65,28 @@ struct PenaltyRange {
     int multiplier;
 };
 }  // namespace
+
+// The working values of one run's resolution, handed from step to step.
+struct RunWork {
+    int type = 3;  // run type 0-7; a kneel-down counts as an inside run left of centre
+    bool kneel = false, endRun = false, outside = false;
+    int offTeam = 0, defTeam = 0;
+    int RD[11] = {};  // run defence of the eleven defenders
+    int RB[7] = {};  // run blocking: the line, the fullback, the tight end
+    int carrierEntry = -1;
+    int C[6] = {};  // carrier words 95-100, keyed
+    int CF = 0;  // carrier's ball security, keyed
+    int w[7] = {};  // blocker weights
+    int fbSlot = 2, teSlot = 3;
+    int B = 0;  // blocking score
+    int S = 0;  // defence score
+    int Wp[11] = {}, sumWp = 0;  // tackle widths
+    int V = 0, K = 0, K0 = 0, P = 0, E = 0, Dt = 0;  // carrier and line terms
+    int L = 0;  // odds (per thousand) of a long run
+    int G = 0;  // spread term of formation and call
+    int M = 0, Wsp = 0;  // mean and spread, tenths of a yard
+    int R = 0;  // defence's read of the offence
+};
 
 void CGameWindowDlg::ResolveRun() {
     RunResult& rr = m_runResult;
@@ -69,22 +98,48 @@ void CGameWindowDlg::ResolveRun() {
     rr.possessionBefore = rr.possessionAfter = m_possession;
     rr.runoffBefore = m_pendingRunoff;
 
-    const bool kneel = m_playType == 8;
-    int type = kneel ? 3 : (m_playType >= 0 && m_playType <= 7 ? m_playType : 3);
-    const bool endRun = type == 0 || type == 7;
-    const bool outside = endRun || type == 1 || type == 6;
-    const int offTeam = m_sideTeam[m_possession], defTeam = m_sideTeam[1 - m_possession];
-    auto ER = [this](int row, int slot, int attr) { return GetEffectiveRating(row, slot, attr); };
-    auto RR = [this](int lo, int hi) { return m_logic.RandomRange(lo, hi); };
+    RunWork w;
+    w.kneel = m_playType == 8;
+    w.type = w.kneel ? 3 : (m_playType >= 0 && m_playType <= 7 ? m_playType : 3);
+    w.endRun = w.type == 0 || w.type == 7;
+    w.outside = w.endRun || w.type == 1 || w.type == 6;
+    w.offTeam = m_sideTeam[m_possession];
+    w.defTeam = m_sideTeam[1 - m_possession];
+
+    // The order of the steps is the order of the random draws: it must not change.
+    RateRunDefenders(w);
+    RateRunBlockers(w);
+    ChooseBallCarrier(w);
+    KeyOnCarrier(w);
+    RateBallCarrier(w);
+    ScoreRunBlocking(w);
+    ScoreRunDefence(w);
+    CarrierAndLineTerms(w);
+    DrawRunDefenders(w);
+    RoomToRun(w);
+    FormationAndCallTerms(w);
+    RunContests(w);
+    RunMeanAndSpread(w);
+    if (DrawRunPenalty(w)) return;  // a foul before the snap: no play
+    DrawRunYards(w);
+    if (SettleGoalLines(w)) return;  // a safety
+    if (DrawRunFumble(w)) return;
+
+    // Out of bounds.
+    if (!rr.touchdown) {
+        const int r = m_logic.RandomRange(0, 999);
+        if ((w.endRun && r < 70) || ((w.type == 1 || w.type == 6) && r < 34) || (!w.outside && rr.yards > 5 && r < 20))
+            rr.outOfBounds = 1;
+    }
+}
+
+void CGameWindowDlg::RateRunDefenders(RunWork& w) {
     auto dGroup = [this](int s) { return Group(m_defenseLineup[s]); };
     auto dPos = [this](int s) { return Position(m_defenseLineup[s]); };
-    auto oGroup = [this](int s) { return Group(m_offenseLineup[s]); };
-    auto oPos = [this](int s) { return Position(m_offenseLineup[s]); };
-
-    // Step 2: run defence.
-    const int front = TW(defTeam, 865);
-    int RD[11];
-    for (int s = 0; s < 11; ++s) RD[s] = ER(1, s, 121);
+    const int front = TW(w.defTeam, TeamWord::kFourThreeFront);
+    int* RD = w.RD;
+    for (int s = 0; s < 11; ++s) RD[s] = GetEffectiveRating(1, s, kAttrRunDefense);
+    // A man out of his position or group defends the run less well.
     if (dGroup(0) != kGroupDE) RD[0] -= 35;
     if (dPos(0) != 14) RD[0] -= 15;
     if (front == 0 && dGroup(2) != kGroupDE) RD[2] -= 35;
@@ -99,13 +154,16 @@ void CGameWindowDlg::ResolveRun() {
     if (dGroup(7) != kGroupCB) RD[7] -= 25;
     if (dGroup(8) != kGroupCB) RD[8] -= 25;
     if (dGroup(9) != kGroupS) RD[9] -= 25;
-    for (int& v : RD) v = v < 0 ? 0 : v;
+    for (int& v : w.RD) v = v < 0 ? 0 : v;
+}
 
-    // Step 3: run blocking.
-    int RB[7];
-    for (int i = 0; i < 5; ++i) RB[i] = ER(0, 6 + i, 111);
-    RB[5] = oGroup(2) != kGroupFB ? -25 : ER(0, 2, 111);
-    RB[6] = oGroup(3) >= 5 ? -25 : ER(0, 3, 111);
+void CGameWindowDlg::RateRunBlockers(RunWork& w) {
+    auto oGroup = [this](int s) { return Group(m_offenseLineup[s]); };
+    auto oPos = [this](int s) { return Position(m_offenseLineup[s]); };
+    int* RB = w.RB;
+    for (int i = 0; i < 5; ++i) RB[i] = GetEffectiveRating(0, 6 + i, kAttrRunBlocking);
+    RB[5] = oGroup(2) != kGroupFB ? -25 : GetEffectiveRating(0, 2, kAttrRunBlocking);
+    RB[6] = oGroup(3) >= 5 ? -25 : GetEffectiveRating(0, 3, kAttrRunBlocking);
     if (oGroup(6) != kGroupT) RB[0] -= 35;
     if (oPos(6) != 7) RB[0] -= 25;
     if (oGroup(10) != kGroupT) RB[4] -= 45;
@@ -114,82 +172,88 @@ void CGameWindowDlg::ResolveRun() {
     if (oPos(7) != 8) RB[1] -= 10;
     if (oGroup(9) == kGroupC) RB[3] -= 20;
     if (oPos(9) != 10) RB[3] -= 10;
-    for (int& v : RB) v = v < 0 ? 0 : v;
+    for (int& v : w.RB) v = v < 0 ? 0 : v;
+}
 
-    // Step 4: ball carrier.
+void CGameWindowDlg::ChooseBallCarrier(RunWork& w) {
+    RunResult& rr = m_runResult;
+    auto RR = [this](int lo, int hi) { return m_logic.RandomRange(lo, hi); };
+    const int type = w.type;
     int wt[6];
-    {
-        int qbPlayer = ValidEntry(m_offenseLineup[0]) ? m_roster[m_offenseLineup[0]][kPlayer] : -1;
-        int sc = HasQuarterbackRecord(qbPlayer) ? QW(qbPlayer, 6) - 375 : 0;
-        wt[0] = (sc >= 75 && m_finesseRun != 1) ? (sc - 100) / 5 : 0;
-        int F = m_fullbackRunPercent;
-        wt[2] = F >= 50 ? 3 * F : static_cast<int>(F * 1.6);
-        wt[3] = 0;
-        wt[4] = wt[5] = static_cast<int>(m_reversePercent / 1.5);
-        wt[1] = 1000 - (wt[0] + wt[2] + wt[3] + wt[4] + wt[5]);
-        int f = m_formation;
-        if (f == 1 || f == 4 || f == 7 || f == 10 || f == 17) wt[5] = 0;
-        if (f == 17) wt[4] = 0;
-        if (f >= 12 && f <= 16) wt[2] = 0;
-        if (f == 16) wt[1] = 0;
-        if (!(type == 6 || type == 7 || f == 2 || f == 5 || f == 14)) wt[5] = 0;
-        if (!(type == 0 || type == 1)) wt[4] = 0;
-        if (outside) {
-            wt[2] = wt[2] - 10 < 0 ? 0 : wt[2] - 10;
-        } else {
-            int t3 = ER(0, 2, 97);
-            if (t3 > 50 && m_down >= 3 && wt[2] >= 1) wt[2] += (t3 - 50) / 40;
-            int p = ER(0, 2, 96);
-            if (p > 50 && m_toGo < 3 && wt[2] >= 1) wt[2] += (p - 50) / 35;
-        }
-        if (RR(0, 149) > ER(0, 1, 130)) wt[1] = wt[1] - 16 < 0 ? 0 : wt[1] - 16;
-        int total = 0;
-        for (int w : wt) total += w;
-        int r = RR(0, total - 1);
-        int carrier = 0, run = 0;
-        for (int s = 0; s < 6; ++s) {
-            run += wt[s];
-            if (run < r) ++carrier;
-        }
-        rr.carrier = carrier > 5 ? 5 : carrier;
-        if (kneel) rr.carrier = 0;
+    const int qbPlayer = ValidEntry(m_offenseLineup[0]) ? m_roster[m_offenseLineup[0]][kPlayer] : -1;
+    const int sc = HasQuarterbackRecord(qbPlayer) ? QW(qbPlayer, QuarterbackRecord::kScrambleFrequency) - 375 : 0;
+    wt[0] = (sc >= 75 && m_finesseRun != 1) ? (sc - 100) / 5 : 0;
+    const int F = m_fullbackRunPercent;
+    wt[2] = F >= 50 ? 3 * F : static_cast<int>(F * 1.6);
+    wt[3] = 0;
+    wt[4] = wt[5] = static_cast<int>(m_reversePercent / 1.5);
+    wt[1] = 1000 - (wt[0] + wt[2] + wt[3] + wt[4] + wt[5]);
+    const int f = m_formation;
+    if (f == 1 || f == 4 || f == 7 || f == 10 || f == 17) wt[5] = 0;
+    if (f == 17) wt[4] = 0;
+    if (f >= 12 && f <= 16) wt[2] = 0;
+    if (f == 16) wt[1] = 0;
+    if (!(type == 6 || type == 7 || f == 2 || f == 5 || f == 14)) wt[5] = 0;
+    if (!(type == 0 || type == 1)) wt[4] = 0;
+    if (w.outside) {
+        wt[2] = wt[2] - 10 < 0 ? 0 : wt[2] - 10;
+    } else {
+        const int t3 = GetEffectiveRating(0, 2, kAttrThirdDownRunning);
+        if (t3 > 50 && m_down >= 3 && wt[2] >= 1) wt[2] += (t3 - 50) / 40;
+        const int p = GetEffectiveRating(0, 2, kAttrPowerInside);
+        if (p > 50 && m_toGo < 3 && wt[2] >= 1) wt[2] += (p - 50) / 35;
     }
+    if (RR(0, 149) > GetEffectiveRating(0, 1, kAttrEndurance)) wt[1] = wt[1] - 16 < 0 ? 0 : wt[1] - 16;
+    int total = 0;
+    for (int v : wt) total += v;
+    const int r = RR(0, total - 1);
+    int carrier = 0, run = 0;
+    for (int s = 0; s < 6; ++s) {
+        run += wt[s];
+        if (run < r) ++carrier;
+    }
+    rr.carrier = carrier > 5 ? 5 : carrier;
+    if (w.kneel) rr.carrier = 0;
+}
 
-    // Step 5: how much the defence keys on the carrier.
+void CGameWindowDlg::KeyOnCarrier(RunWork& w) {
+    RunResult& rr = m_runResult;
     m_keyLevel = 0;
-    if (m_userCalledOffense == 1 && !kneel) rr.carrier = Clamp(m_callRunner, 0, 5);
-    int carrierEntry = m_offenseLineup[rr.carrier];
-    int carries = ValidEntry(carrierEntry) ? m_roster[carrierEntry][kRushAttempts] : 0;
-    if (m_userCalledOffense == 1 && !kneel) {
-        int A = ER(0, rr.carrier, 130);
-        int g = Group(carrierEntry);
+    if (m_userCalledOffense == 1 && !w.kneel) rr.carrier = Clamp(m_callRunner, 0, 5);
+    w.carrierEntry = m_offenseLineup[rr.carrier];
+    const int carries = ValidEntry(w.carrierEntry) ? m_roster[w.carrierEntry][kRushAttempts] : 0;
+    if (m_userCalledOffense == 1 && !w.kneel) {
+        // The user's runner: the defence keys on him by his share of his usual load.
+        int A = GetEffectiveRating(0, rr.carrier, kAttrEndurance);
+        const int g = Group(w.carrierEntry);
         if (g == kGroupRB) A = A / 11;
         else if (g == kGroupFB) A = A / 25;
         else if (g == kGroupWR) A = 3;
         if (A < 0) A = 0;
         if (m_period <= 2) A /= 2;
-        int p = A > 0 ? carries * 100 / A : 200;
+        const int p = A > 0 ? carries * 100 / A : 200;
         if (p < 50 || carries == 0) m_keyLevel = 0;
         else if (p < 75) m_keyLevel = 1;
         else if (p < 95) m_keyLevel = 2;
         else if (p < 130) m_keyLevel = 3;
         else m_keyLevel = 4;
     } else {
-        int e = ER(0, rr.carrier, 130);
-        int T = e >= 125 ? (e - 125) / 11 + 20 : 20 - (125 - e) / 8;
+        const int e = GetEffectiveRating(0, rr.carrier, kAttrEndurance);
+        const int T = e >= 125 ? (e - 125) / 11 + 20 : 20 - (125 - e) / 8;
         if (carries >= T) m_keyLevel = 1;
         if (carries > T + 1) m_keyLevel = 2;
         if (carries > T + 4) m_keyLevel = 3;
         if (carries > T + 8) m_keyLevel = 4;
     }
+}
 
-    // Step 6: carrier ratings.
-    const RatedSlot carrier = RateSlot(0, rr.carrier);
-    int C[6];
-    for (int i = 0; i < 6; ++i) C[i] = carrier.Rate(95 + i);  // C95..C100
-    int CF = carrier.Rate(110);
-    if (oGroup(8) != kGroupC) CF -= 30;
-    int cg = Group(carrierEntry);
+void CGameWindowDlg::RateBallCarrier(RunWork& w) {
+    const RatedSlot carrier = RateSlot(0, m_runResult.carrier);
+    int* C = w.C;
+    for (int i = 0; i < 6; ++i) C[i] = carrier.Rate(kAttrBreakawaySpeed + i);
+    int CF = carrier.Rate(kAttrAvoidFumbles);
+    if (Group(m_offenseLineup[8]) != kGroupC) CF -= 30;
+    const int cg = Group(w.carrierEntry);
     if (cg >= 3) {
         C[3] -= 50;
         C[0] -= 50;
@@ -200,148 +264,149 @@ void CGameWindowDlg::ResolveRun() {
         C[4] -= 20;
     }
     static const double kKeyDiv[5] = {1.0, 1.3, 2.1, 2.9, 3.8};
-    for (int& v : C) {
+    for (int i = 0; i < 6; ++i) {
+        int& v = C[i];
         v = v < 0 ? 0 : v;
         if (m_keyLevel > 0) v = static_cast<int>(v / kKeyDiv[m_keyLevel]);
     }
     CF = CF < 0 ? 0 : CF;
     if (m_keyLevel > 0) CF = static_cast<int>(CF / kKeyDiv[m_keyLevel]);
-    const int C95 = C[0], C96 = C[1], C97 = C[2], C98 = C[3], C99 = C[4], C100 = C[5];
+    w.CF = CF;
+}
 
-    // Step 7: penalty factors.
-    const int T1 = static_cast<int>(TW(offTeam, 1232) / 2.5) + 30;
-    const int T2 = static_cast<int>(TW(offTeam, 1231) / 2.5) + 30;
-    const int T3 = static_cast<int>(TW(defTeam, 1233) / 2.5) + 30;
-    const int T4 = static_cast<int>(TW(defTeam, 1231) / 2.5) + 30;
-
-    // Step 8: blocking score.
-    int fbSlot = 2, teSlot = 3;
+void CGameWindowDlg::ScoreRunBlocking(RunWork& w) {
+    RunResult& rr = m_runResult;
     bool hasFb = false, hasTe = false;
     for (int s = 1; s <= 5; ++s) {
         if (s == rr.carrier) continue;
-        if (oGroup(s) == kGroupFB) {
+        if (Group(m_offenseLineup[s]) == kGroupFB) {
             hasFb = true;
-            fbSlot = s;
+            w.fbSlot = s;
         }
-        if (oGroup(s) == kGroupTE) {
+        if (Group(m_offenseLineup[s]) == kGroupTE) {
             hasTe = true;
-            teSlot = s;
+            w.teSlot = s;
         }
     }
-    // A kneel-down weighs its blockers as the run it counts as (an inside run left of centre).
-    const BlockRow& row = kBlock[type];
-    int w[7];
-    for (int i = 0; i < 5; ++i) w[i] = row.base[i];
-    w[5] = hasFb ? row.fb : 0;
-    w[6] = hasTe ? row.te : 0;
+    const BlockRow& row = kBlock[w.type];
+    int* wt = w.w;
+    for (int i = 0; i < 5; ++i) wt[i] = row.base[i];
+    wt[5] = hasFb ? row.fb : 0;
+    wt[6] = hasTe ? row.te : 0;
     for (int i = 0; i < 5; ++i) {
-        if (!hasFb) w[i] += row.noFb[i];
-        w[i] += hasTe ? row.teAdd[i] : row.noTe[i];
+        if (!hasFb) wt[i] += row.noFb[i];
+        wt[i] += hasTe ? row.teAdd[i] : row.noTe[i];
     }
     int B = 0;
-    for (int i = 0; i < 7; ++i) B += w[i] * RB[i];
+    for (int i = 0; i < 7; ++i) B += wt[i] * w.RB[i];
     B /= 100;
-    if (kneel) B = 100;  // step 9
+    if (w.kneel) B = 100;
 
-    // Step 10: key blocker.
-    {
-        int K[7], sum = 0;
-        for (int i = 0; i < 7; ++i) {
-            K[i] = w[i] * (RB[i] + 150) / 100;
-            sum += K[i];
-        }
-        int r = RR(0, sum - 1);
-        int k = 0, run = 0;
-        for (int i = 0; i < 7; ++i) {
-            run += K[i];
-            if (run < r) ++k;
-        }
-        if (k > 6) k = 6;
-        m_keyBlockerIndex = k;
-        rr.keyBlocker = k <= 4 ? k + 6 : k == 5 ? fbSlot : teSlot;
+    // The key blocker, drawn by weight and rating.
+    int K[7], sum = 0;
+    for (int i = 0; i < 7; ++i) {
+        K[i] = wt[i] * (w.RB[i] + 150) / 100;
+        sum += K[i];
     }
-    const int kIdx = m_keyBlockerIndex;
+    const int r = m_logic.RandomRange(0, sum - 1);
+    int k = 0, run = 0;
+    for (int i = 0; i < 7; ++i) {
+        run += K[i];
+        if (run < r) ++k;
+    }
+    if (k > 6) k = 6;
+    m_keyBlockerIndex = k;
+    rr.keyBlocker = k <= 4 ? k + 6 : k == 5 ? w.fbSlot : w.teSlot;
 
-    // Step 11: blocking adjustments.
-    B = B * (TW(offTeam, 1283) + 18) / 100;
-    auto camp = [](int c) {
-        int f = c < 101 ? 100 - (100 - c) / 8 : (c - 100) / 8 + 100;
-        return Clamp(f, 95, 105);
-    };
-    B = Clamp(camp(static_cast<int>(TW(offTeam, 1287) / 1.4)) * B / 100, 0, 250);
+    // The line's cohesion and its camp's running practice.
+    B = B * (TW(w.offTeam, TeamWord::kOffensiveLineCohesion) + 18) / 100;
+    B = Clamp(CampFactor(static_cast<int>(TW(w.offTeam, TeamWord::kCampRunning) / 1.4)) * B / 100, 0, 250);
+    w.B = B;
+}
 
-    // Step 12: tackle weights and defence score.
+void CGameWindowDlg::ScoreRunDefence(RunWork& w) {
     const int(*tab)[11] = m_fourThreeFront == 1 ? kTackle43 : kTackle34;
-    int W[11], Wp[11];
+    int W[11];
     int S = 0;
     for (int s = 0; s < 11; ++s) {
-        W[s] = tab[type][s];
-        S += RD[s] * W[s];
+        W[s] = tab[w.type][s];
+        S += w.RD[s] * W[s];
     }
     S /= 100;
-    S = S * (TW(defTeam, 1284) + 18) / 100;
-    S = camp(static_cast<int>(TW(defTeam, 1289) / 1.8)) * S / 100;
-    int sumWp = 0;
+    S = S * (TW(w.defTeam, TeamWord::kDefensiveFrontCohesion) + 18) / 100;
+    S = CampFactor(static_cast<int>(TW(w.defTeam, TeamWord::kCampDefense) / 1.8)) * S / 100;
+    w.S = S;
+    w.sumWp = 0;
     for (int s = 0; s < 11; ++s) {
-        Wp[s] = (RD[s] + 150) * W[s] / 10;
-        sumWp += Wp[s];
+        w.Wp[s] = (w.RD[s] + 150) * W[s] / 10;
+        w.sumWp += w.Wp[s];
     }
+}
 
-    // Step 13: carrier factors.
+void CGameWindowDlg::CarrierAndLineTerms(RunWork& w) {
+    const int C95 = w.C[0], C96 = w.C[1], C97 = w.C[2], C98 = w.C[3], C99 = w.C[4], C100 = w.C[5];
     int H = Clamp(C98, 0, 250);
     if (m_down >= 3 && m_toGo < 3) H = Clamp(C97, 0, 250);
-    int V = H / 5 + 100;
-    int K = Clamp(static_cast<int>(C95 / 1.25), 0, 200) / 4 + 25;
-    const int K0 = K;
-    int P = Clamp(static_cast<int>((outside ? C100 : C96) / 1.25), 0, 200) / 4 + 25;
-    int E = Clamp(static_cast<int>(C99 / 1.25), 0, 200) / 5 - 20;
+    w.V = H / 5 + 100;
+    w.K = Clamp(static_cast<int>(C95 / 1.25), 0, 200) / 4 + 25;
+    w.K0 = w.K;
+    w.P = Clamp(static_cast<int>((w.outside ? C100 : C96) / 1.25), 0, 200) / 4 + 25;
+    w.E = Clamp(static_cast<int>(C99 / 1.25), 0, 200) / 5 - 20;
 
-    // Step 14: blocking term.
-    int b = static_cast<int>((B - 125) / 1.8);
-    P += b;
+    // The blocking term.
+    int b = static_cast<int>((w.B - 125) / 1.8);
+    w.P += b;
     b = m_finesseRun == 1 ? static_cast<int>(b * 1.2) : static_cast<int>(b * 0.85);
-    b = endRun ? static_cast<int>(b * 0.9) : !outside ? static_cast<int>(b * 1.1) : b;
-    V += b / 2;
+    b = w.endRun ? static_cast<int>(b * 0.9) : !w.outside ? static_cast<int>(b * 1.1) : b;
+    w.V += b / 2;
 
-    // Step 15: defence term.
-    int Dt = (Clamp(static_cast<int>(S / 1.25), 0, 200) - 100) / 3;
-    K -= static_cast<int>(Dt / 1.8);
+    // The defence term.
+    w.Dt = (Clamp(static_cast<int>(w.S / 1.25), 0, 200) - 100) / 3;
+    w.K -= static_cast<int>(w.Dt / 1.8);
+}
 
-    // Step 16: defenders drawn (rule B).
-    auto pickB = [&](int r, const int* widths, int add) {
+void CGameWindowDlg::DrawRunDefenders(RunWork& w) {
+    RunResult& rr = m_runResult;
+    auto RR = [this](int lo, int hi) { return m_logic.RandomRange(lo, hi); };
+    auto pick = [&](int r, int add) {
         int run = 0;
         for (int s = 0; s < 11; ++s) {
-            int before = run;
-            run += widths[s] + add;
+            const int before = run;
+            run += w.Wp[s] + add;
             if (before <= r && run > r) return s;
         }
         return 5;
     };
-    rr.tackler = pickB(RR(0, sumWp - 1), Wp, 0);
-    rr.assistDefender = pickB(RR(0, sumWp - 1), Wp, 0);
+    rr.tackler = pick(RR(0, w.sumWp - 1), 0);
+    rr.assistDefender = pick(RR(0, w.sumWp - 1), 0);
     rr.assisted = (RR(0, 99) < 53 && rr.assistDefender != rr.tackler) ? 1 : 0;
-    rr.engagedDefender = pickB(RR(0, sumWp + 441), Wp, 100);
+    rr.engagedDefender = pick(RR(0, w.sumWp + 441), 100);
 
-    // Step 17: tackler term.
-    int t = (Clamp(RD[rr.tackler], 0, 250) - 125);
+    // The tackler's term.
+    int t = (Clamp(w.RD[rr.tackler], 0, 250) - 125);
     t = static_cast<int>(t / 2.5);
-    if (m_finesseRun == 1 && endRun) t = static_cast<int>(t * 1.2);
-    if (!outside && m_finesseRun != 1) t = static_cast<int>(t * 0.85);
-    V -= Clamp((3 * t + 5 * Dt) / 8, -70, 70);
+    if (m_finesseRun == 1 && w.endRun) t = static_cast<int>(t * 1.2);
+    if (!w.outside && m_finesseRun != 1) t = static_cast<int>(t * 0.85);
+    w.V -= Clamp((3 * t + 5 * w.Dt) / 8, -70, 70);
+}
 
-    // Step 18: room to run.
+void CGameWindowDlg::RoomToRun(RunWork& w) {
+    auto RR = [this](int lo, int hi) { return m_logic.RandomRange(lo, hi); };
     int n = m_defenseRead;
     if (m_personnel == 1) n -= 1;
     if (m_personnel == 2 || m_personnel == 3) n -= 2;
     if (m_personnel == 4) n += 2;
-    if (RR(0, 99) < static_cast<int>(ER(0, 0, 11) * 1.2) / 10) n -= 1;
-    if (RR(0, 99) < static_cast<int>(ER(1, rr.tackler, 127) * 1.2) / 7) n += 1;
+    if (RR(0, 99) < static_cast<int>(GetEffectiveRating(0, 0, QuarterbackRecord::kReadDefense) * 1.2) / 10) n -= 1;
+    if (RR(0, 99) < static_cast<int>(GetEffectiveRating(1, m_runResult.tackler, kAttrPlayDiagnosis) * 1.2) / 7) n += 1;
     if (n < 0) n = 0;
-    int L = n == 0 ? 3 : n == 1 ? 2 : n <= 3 ? 1 : 0;
-    if (L > 1) L += (K0 - 50) / 8;
+    w.L = n == 0 ? 3 : n == 1 ? 2 : n <= 3 ? 1 : 0;
+    if (w.L > 1) w.L += (w.K0 - 50) / 8;
+}
 
-    // Step 19: formation.
-    int G = 0;
+void CGameWindowDlg::FormationAndCallTerms(RunWork& w) {
+    int V = w.V, G = 0;
+    const int type = w.type;
+    const bool endRun = w.endRun, outside = w.outside;
     const int f = m_formation;
     const bool right = m_strengthRight == 1;
     const bool leftSide = type == 0 || type == 1, rightSide = type == 6 || type == 7;
@@ -426,7 +491,7 @@ void CGameWindowDlg::ResolveRun() {
         G -= 15;
     }
 
-    // Step 20: the call.
+    // The call.
     if (m_shotgun == 1) {
         V -= 35;
         G += 5;
@@ -480,8 +545,9 @@ void CGameWindowDlg::ResolveRun() {
     if (m_keyLevel == 1) V -= 20;
     if (m_keyLevel == 2) V -= 50;
 
-    // Step 21: familiarity.
+    // How well the defence has read the offence.
     const int R = m_defenseRead;
+    w.R = R;
     if (R >= 3) V -= 40 * R + 60;
     else if (R == 1) V -= 30;
     else if (R == 2) V -= 60;
@@ -489,15 +555,15 @@ void CGameWindowDlg::ResolveRun() {
     if (R > 6) m_defensePrepared = 2;
     V = Clamp(V, -100, 280);
     if (R > 3) G -= 2 * R;
+    w.V = V;
+    w.G = G;
+}
 
-    // Step 22: base mean and spread.
-    int down = Clamp(m_down, 1, 4);
-    int bucket = m_toGo < 3 ? 0 : m_toGo <= 7 ? 1 : m_toGo <= 10 ? 2 : 3;
-    int M = kMean[down - 1][bucket][type][0];
-    int Wsp = kMean[down - 1][bucket][type][1];
-
-    // Step 23: contests.
-    int diff = K - RD[rr.tackler];
+void CGameWindowDlg::RunContests(RunWork& w) {
+    RunResult& rr = m_runResult;
+    auto RR = [this](int lo, int hi) { return m_logic.RandomRange(lo, hi); };
+    const int kIdx = m_keyBlockerIndex;
+    int diff = w.K - w.RD[rr.tackler];
     if (diff >= -19) {
         int chance = diff >= 50 ? static_cast<int>((diff - 50) / 6.1) + 7 : (diff + 20) / 10;
         if (RR(0, 99) < chance && rr.tackler != rr.engagedDefender) {
@@ -506,15 +572,15 @@ void CGameWindowDlg::ResolveRun() {
             int tmp = rr.tackler;
             rr.tackler = rr.engagedDefender;
             rr.engagedDefender = tmp;
-            L = static_cast<int>(L * 1.2);
+            w.L = static_cast<int>(w.L * 1.2);
             if (RR(0, 2) == 1 && diff > 100) {
                 rr.moveLevel = 2;
-                L = static_cast<int>(L * 1.1);
+                w.L = static_cast<int>(w.L * 1.1);
             }
         }
     }
     if (rr.moveLevel == 0) {
-        diff = RB[kIdx] - RD[rr.tackler];
+        diff = w.RB[kIdx] - w.RD[rr.tackler];
         if (diff > -20) {
             int chance = diff >= 50 ? static_cast<int>((diff - 50) / 5.5) + 4 : (diff + 20) / 20;
             if (RR(0, 99) < chance && rr.tackler != rr.engagedDefender) {
@@ -522,31 +588,40 @@ void CGameWindowDlg::ResolveRun() {
                 rr.keyBlockLevel = 1;
                 rr.blockedDefender = rr.tackler;
                 rr.tackler = rr.engagedDefender;
-                L = static_cast<int>(L * 1.2);
+                w.L = static_cast<int>(w.L * 1.2);
                 if (RR(0, 2) == 1 && diff > 100) {
                     rr.keyBlockLevel = 2;
-                    L = static_cast<int>(L * 1.1);
+                    w.L = static_cast<int>(w.L * 1.1);
                 }
             }
         }
     }
     if (rr.moveLevel == 0 && rr.keyBlockLevel == 0) {
-        diff = RD[rr.engagedDefender] - RB[kIdx];
+        diff = w.RD[rr.engagedDefender] - w.RB[kIdx];
         if (diff > -20) {
             int chance = diff >= 50 ? static_cast<int>((diff - 50) / 5.5) + 4 : (diff + 20) / 20;
             if (RR(0, 99) < chance) {
                 rr.shedLevel = 1;
                 rr.beatenBlocker = rr.keyBlocker;
-                L = static_cast<int>(L / 1.4);
+                w.L = static_cast<int>(w.L / 1.4);
                 if (RR(0, 2) == 1 && diff > 100) {
                     rr.shedLevel = 2;
-                    L = static_cast<int>(L / 1.2);
+                    w.L = static_cast<int>(w.L / 1.2);
                 }
             }
         }
     }
+}
 
-    // Step 24: mean and spread.
+void CGameWindowDlg::RunMeanAndSpread(RunWork& w) {
+    const RunResult& rr = m_runResult;
+    auto RR = [this](int lo, int hi) { return m_logic.RandomRange(lo, hi); };
+    const bool outside = w.outside, kneel = w.kneel;
+    const int type = w.type, V = w.V, E = w.E, G = w.G, R = w.R;
+    int down = Clamp(m_down, 1, 4);
+    int bucket = m_toGo < 3 ? 0 : m_toGo <= 7 ? 1 : m_toGo <= 10 ? 2 : 3;
+    int M = kMean[down - 1][bucket][type][0];
+    int Wsp = kMean[down - 1][bucket][type][1];
     int a = M * 25 / 36 + 18;
     int sdiv = a >= 1 ? 340 / a : 0;
     if (sdiv < 1) sdiv = 1;
@@ -564,7 +639,7 @@ void CGameWindowDlg::ResolveRun() {
     else if (R == 7 || R == 8) M = M * 2 / 7;
     else if (R >= 9) M = M / 5;
 
-    // Step 25: weather.
+    // The weather.
     if (m_rainGame) {
         M -= outside ? 6 : 1;
         if (RR(0, outside ? 30 : 90) == 1) m_rainEffect = 1;
@@ -586,7 +661,7 @@ void CGameWindowDlg::ResolveRun() {
         if (RR(0, outside ? 75 : 70) == 1) m_coldEffect = 1;
     }
 
-    // Step 26: contest shifts.
+    // What the contests won or lost.
     if (rr.moveLevel >= 1) {
         M += 15;
         Wsp += 5;
@@ -612,16 +687,20 @@ void CGameWindowDlg::ResolveRun() {
         }
     }
 
-    // Step 27: kneel-down and line size.
+    // A kneel-down; the talent on the field.
     if (kneel) {
         M = -10;
         Wsp = 2;
     }
     M += ComputeTalentEdge() / 8;
+    w.M = M;
+    w.Wsp = Wsp;
+}
 
-    // Step 28: penalty.
-    int r = RR(0, 7999);
-    if (kneel) {
+bool CGameWindowDlg::DrawRunPenalty(RunWork& w) {
+    RunResult& rr = m_runResult;
+    int r = m_logic.RandomRange(0, 7999);
+    if (w.kneel) {
         r = 9000;
         rr.assisted = 0;
     }
@@ -633,6 +712,11 @@ void CGameWindowDlg::ResolveRun() {
             {6, false, 3, 5},   {10, false, 3, 89}, {11, false, 3, 43}, {21, false, 3, 9}, {31, false, 3, 17},
             {33, false, 3, 3},  {15, true, 2, 13},  {16, true, 2, 4},   {18, true, 2, 1},  {19, true, 2, 3},
             {15, false, 4, 13}, {16, false, 4, 25}, {18, false, 4, 5},  {19, false, 4, 16}};
+        // Each team's penalty tendencies.
+        const int T1 = static_cast<int>(TW(w.offTeam, TeamWord::Preference(1)) / 2.5) + 30;
+        const int T2 = static_cast<int>(TW(w.offTeam, TeamWord::Preference(0)) / 2.5) + 30;
+        const int T3 = static_cast<int>(TW(w.defTeam, TeamWord::Preference(2)) / 2.5) + 30;
+        const int T4 = static_cast<int>(TW(w.defTeam, TeamWord::Preference(0)) / 2.5) + 30;
         const int factor[5] = {0, T1, T2, T3, T4};
         int start = 0, code = 0;
         bool offence = true;
@@ -664,17 +748,20 @@ void CGameWindowDlg::ResolveRun() {
             if (code == 3) m_foulSpot = m_ballSpot;
         }
     }
-    if (rr.penaltyCode == 1 || rr.penaltyCode == 11 || rr.penaltyCode == 20 || rr.penaltyCode == 33) return;
+    return rr.penaltyCode == 1 || rr.penaltyCode == 11 || rr.penaltyCode == 20 || rr.penaltyCode == 33;
+}
 
-    // Step 29: yardage.
+void CGameWindowDlg::DrawRunYards(RunWork& w) {
+    RunResult& rr = m_runResult;
+    auto RR = [this](int lo, int hi) { return m_logic.RandomRange(lo, hi); };
     // The carrier's power weighs the lower tail (a strong runner falls forward) and his
     // breakaway the upper one.
-    int yards = m_logic.RandomHeavyTail(M, Wsp, P, K);
-    if (!kneel && RR(0, 999) < L) {
+    int yards = m_logic.RandomHeavyTail(w.M, w.Wsp, w.P, w.K);
+    if (!w.kneel && RR(0, 999) < w.L) {
         if (RR(0, 8) != 1) yards += RR(10, 50);
         else yards = 100;
     }
-    if (!endRun) {
+    if (!w.endRun) {
         if (yards < -3) yards = -3;
     } else if (yards < -5) yards = -5 - (-5 - yards) / 4;
     if (yards < -12) yards = -12;
@@ -684,8 +771,11 @@ void CGameWindowDlg::ResolveRun() {
     }
     if (yards > 3) rr.shedLevel = 0;
     rr.yards = yards;
+}
 
-    // Step 30: goal lines.
+bool CGameWindowDlg::SettleGoalLines(RunWork&) {
+    RunResult& rr = m_runResult;
+    auto RR = [this](int lo, int hi) { return m_logic.RandomRange(lo, hi); };
     int end = m_possession == 1 ? m_ballSpot + rr.yards : m_ballSpot - rr.yards;
     if (m_possession == 1 && end > 99) {
         rr.touchdown = 1;
@@ -717,15 +807,16 @@ void CGameWindowDlg::ResolveRun() {
             rr.safety = 0;
         }
     }
-    if (rr.safety) {
-        rr.penaltyCode = 0;
-        return;
-    }
+    if (rr.safety) rr.penaltyCode = 0;
+    return rr.safety != 0;
+}
 
-    // Step 31: fumble.
-    r = RR(0, 999);
-    int cf = Clamp(static_cast<int>(CF / 1.25), 0, 200);
-    if (!kneel) {
+bool CGameWindowDlg::DrawRunFumble(RunWork& w) {
+    RunResult& rr = m_runResult;
+    auto RR = [this](int lo, int hi) { return m_logic.RandomRange(lo, hi); };
+    int r = RR(0, 999);
+    const int cf = Clamp(static_cast<int>(w.CF / 1.25), 0, 200);
+    if (!w.kneel) {
         if ((r == 99 || r == 100) && m_rainGame) {
             m_rainEffect = 1;
             r = 101;
@@ -739,7 +830,7 @@ void CGameWindowDlg::ResolveRun() {
             r = 101;
         }
     }
-    if (rr.penaltyCode == 0 && !kneel && !rr.touchdown && r >= 101 && r < (200 - cf) / 11 + 106) {
+    if (rr.penaltyCode == 0 && !w.kneel && !rr.touchdown && r >= 101 && r < (200 - cf) / 11 + 106) {
         rr.fumble = 1;
         rr.fumbleLost = RR(0, 999) < 505 ? 1 : 0;
         int ret = m_logic.RandomLongUpperTail(10, 5);
@@ -775,13 +866,7 @@ void CGameWindowDlg::ResolveRun() {
         m_ballSpot = spot;
         rr.fumbleReturnYards = ret;
         if (ret >= 1 && !rr.fumbleReturnTouchdown) rr.fumbleTackler = RR(0, 10);
-        return;
+        return true;
     }
-
-    // Step 32: out of bounds.
-    if (!rr.touchdown) {
-        r = RR(0, 999);
-        if ((endRun && r < 70) || ((type == 1 || type == 6) && r < 34) || (!outside && rr.yards > 5 && r < 20))
-            rr.outOfBounds = 1;
-    }
+    return false;
 }

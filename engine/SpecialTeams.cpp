@@ -7,7 +7,7 @@ void CGameWindowDlg::AssignPuntUnit() {
     int e = Depth(m_possession, kPunterRole);
     if (!(e >= 0 && Condition(e) > m_offenseFatigueLimit)) e = PickPunter();
     m_offenseLineup[0] = e;
-    if (ValidEntry(e)) m_roster[e][kOnFieldFlag] = 1;
+    SetOnField(e);
 }
 
 void CGameWindowDlg::AssignFieldGoalUnit() {
@@ -18,16 +18,16 @@ void CGameWindowDlg::AssignFieldGoalUnit() {
     int e = Depth(m_possession, kPlaceKickerRole);
     if (!(e >= 0 && Condition(e) > m_offenseFatigueLimit)) e = PickKicker();
     m_offenseLineup[0] = e;
-    if (ValidEntry(e)) m_roster[e][kOnFieldFlag] = 1;
+    SetOnField(e);
 }
 
 void CGameWindowDlg::AssignKickoffUnit() {
     const int side = m_possession;
     for (int& slot : m_offenseLineup) slot = -1;
-    for (int i = 0; i < 46; ++i) m_roster[side * 46 + i][kOnFieldFlag] = 0;
+    ClearOnField(side);
     auto put = [&](int slot, int e) {
         m_offenseLineup[slot] = e;
-        if (ValidEntry(e)) m_roster[e][kOnFieldFlag] = 1;
+        SetOnField(e);
     };
     int k = Depth(side, kKickoffKickerRole);
     put(0, (k >= 0 && Condition(k) > m_offenseFatigueLimit) ? k : PickKicker());
@@ -40,12 +40,12 @@ void CGameWindowDlg::AssignKickoffUnit() {
 void CGameWindowDlg::AssignKickReturnUnit() {
     const int side = 1 - m_possession;
     for (int& slot : m_defenseLineup) slot = -1;
-    for (int i = 0; i < 46; ++i) m_roster[side * 46 + i][kOnFieldFlag] = 0;
+    ClearOnField(side);
     m_possession = side;
     const int limit = m_defenseFatigueLimit;
     auto put = [&](int slot, int e) {
         m_defenseLineup[slot] = e;
-        if (ValidEntry(e)) m_roster[e][kOnFieldFlag] = 1;
+        SetOnField(e);
     };
     int r = m_logic.RandomRange(0, 99);
     int share = m_starterShare + 5;
@@ -78,6 +78,6 @@ void CGameWindowDlg::AssignPuntReturnUnit() {
     else if (r < share + m_backupShare && ready(pr2)) e = pr2;
     else e = PickReturnerSubstitute();
     m_defenseLineup[10] = e;
-    if (ValidEntry(e)) m_roster[e][kOnFieldFlag] = 1;
+    SetOnField(e);
     m_possession = 1 - side;
 }

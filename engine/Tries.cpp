@@ -1,5 +1,6 @@
 // The try after a touchdown: extra point or two-point play, then the kickoff set-up.
 #include "engine/GameWindowDlg.h"
+#include "engine/TeamWords.h"
 #include "engine/ScoringLines.h"
 
 #include <initializer_list>
@@ -44,7 +45,7 @@ static void KickExtraPoint(CGameWindowDlg& g) {
     g.m_formation = 18;
     g.m_playKind = 2;
     g.AssignFieldGoalUnit();
-    int r = g.GetEffectiveRating(0, 0, 119);
+    int r = g.GetEffectiveRating(0, 0, kAttrKickingAccuracy);
     int a = -((250 - r) / 11);
     g.MarkGameParticipants();
     const int side = g.m_possession;
@@ -174,7 +175,7 @@ void CGameWindowDlg::RunConversion() {
             } else {
                 m_runPercent = 50;
                 ChooseFormation();
-                if (m_logic.RandomRange(0, 99) < TW(team, 268)) {
+                if (m_logic.RandomRange(0, 99) < TW(team, TeamWord::OffensivePlan(7, 2))) {
                     m_playKind = 0;
                     ChooseRunType();
                 } else {
@@ -195,7 +196,7 @@ void CGameWindowDlg::RunConversion() {
     if (ComputerGoesForTwo() == 0) {
         KickExtraPoint(*this);
     } else {
-        if (m_logic.RandomRange(0, 99) < TW(team, 268)) ChooseRunType();
+        if (m_logic.RandomRange(0, 99) < TW(team, TeamWord::OffensivePlan(7, 2))) ChooseRunType();
         else CallTryPass(*this);
         AssignOffensivePersonnel();
         AssignDefensivePersonnel();
@@ -225,7 +226,7 @@ void CGameWindowDlg::ContinueConversionAfterCall() {
     if (!two) {
         KickExtraPoint(*this);
     } else {
-        bool run = m_logic.RandomRange(0, 99) < TW(team, 268) || (decided && m_passCall == 0);
+        bool run = m_logic.RandomRange(0, 99) < TW(team, TeamWord::OffensivePlan(7, 2)) || (decided && m_passCall == 0);
         if (decided) run = m_passCall == 0;
         if (!decided) {
             // The computer decided this try: it plays it with its own call and its own lineup.

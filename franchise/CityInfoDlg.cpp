@@ -72,7 +72,9 @@ void CCityInfoDlg::EconomyRows(int city, Row rows[kEconomyRows]) const {
 
 void CCityInfoDlg::WeatherRows(int city, Row rows[kWeatherRows]) const {
     const CityRecord& c = m_pBlocks->cities[static_cast<size_t>(city)];
-    for (int r = 0; r < kWeatherRows; ++r) rows[r] = {kWeatherLabels[r], std::to_string(c[CityRecord::kClimate + r])};
+    // Nine climate figures, then the elevation.
+    for (int r = 0; r < kWeatherRows; ++r)
+        rows[r] = {kWeatherLabels[r], std::to_string(r < kWeatherRows - 1 ? c.Climate(r) : c.Elevation())};
 }
 
 CityNeighbours CCityInfoDlg::Neighbours(int city) const {

@@ -244,8 +244,7 @@ BOOL CTrendRegionsDlg::OnInitDialog() {
     m_list.StyleColumnHeader(0);
     m_list.StyleColumnHeader(1);
     // The rating is drawn as a gauge: a red bar of the rating's length on grey.
-    constexpr int kBarCell = 16;
-    m_list.m_nCellKind[1] = kBarCell;
+    m_list.m_nCellKind[1] = kCellBar;
     for (int r = 0; r < kRegions; ++r) {
         const int row = m_list.InsertItem(r, RegionName(r, false), kRowIcon);
         m_list.SetItemText(row, 1, std::to_string(Rating(m_pBlocks->state->RegionalTrend(r))).c_str());

@@ -70,9 +70,7 @@ bool CEditCityNamesDlg::Apply(LeagueBlocks& blocks, CLeagueLogic& logic) const {
         blocks.settings->SetCityNameLength(c, m_nChanged[c]);
         blocks.cityAbbrevs[static_cast<size_t>(c)].Set(m_szAbbreviations[c], 3);
     }
-    logic.m_pSettings = blocks.settings.get();
-    logic.m_pCityNames = blocks.cityNames.data();
-    logic.m_pCityAbbrevs = blocks.cityAbbrevs.data();
+    logic.Attach(blocks);
     return logic.WriteCityNameFile();
 }
 

@@ -41,7 +41,6 @@ const ColumnSpec kColumnSpecs[CFranchiseValuesDlg::kColumns] = {
     {"Support", LVCFMT_CENTER, 115, 8}, {"Economy", LVCFMT_CENTER, 115, 8}, {"Franchise Value", LVCFMT_RIGHT, 130, 20},
 };
 constexpr int kShares = 710;
-constexpr int kRatingCell = 2;  // a rating badge with its word
 // Bonuses of an approved plan: to the league's range of stadiums, and to the team's own rating.
 constexpr int kRangeRenovation = 9, kRangeNewStadium = 16;
 constexpr int kOwnRenovation = 7, kOwnNewStadium = 15;
@@ -175,7 +174,7 @@ BOOL CFranchiseValuesDlg::OnInitDialog() {
     static const int kButtons[] = {IDOK, IDC_PRINT};
     InitCommon(m_buttons, kButtons, 2);
     PrepareList(m_list, IDC_TEAMS, false);
-    for (int k = kColStadium; k <= kColEconomy; ++k) m_list.m_nCellKind[k] = kRatingCell;
+    for (int k = kColStadium; k <= kColEconomy; ++k) m_list.m_nCellKind[k] = kCellRatingBadge;
     CRect client;
     m_list.GetClientRect(&client);
     for (int k = 0; k < kColumns; ++k) {

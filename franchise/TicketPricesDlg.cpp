@@ -27,15 +27,15 @@ constexpr int kLeftLabel = 13, kLeftSeats = 90, kLeftPrice = 145, kRightLabel = 
 
 DialogTemplate MakeTemplate() {
     DialogTemplate t{
-        CTicketPricesDlg::IDD, "Ticket Prices and Stadium Information", {0, 0, 400, 266}, {"Arial", 8}, {}, DS_CENTER};
+        CTicketPricesDlg::IDD, "Ticket Prices and Stadium Information", {0, 0, 420, 266}, {"Arial", 8}, {}, DS_CENTER};
     auto add = [&t](int id, Ctl kind, DlgRect r, const char* text = "", DWORD style = 0, DWORD ex = 0) {
         t.controls.push_back({id, kind, r, text, style, ex});
     };
     add(CTicketPricesDlg::IDC_TEAM, Ctl::ComboBox, {7, 7, 190, 160}, "",
         CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP);
     add(IDC_STATIC, Ctl::Static, {205, 9, 44, 9}, "Home Town:");
-    add(CTicketPricesDlg::IDC_HOME_TOWN, Ctl::Static, {251, 9, 142, 9});
-    add(IDC_STATIC, Ctl::GroupBox, {7, 24, 386, 90}, "Seating and Ticket Prices");
+    add(CTicketPricesDlg::IDC_HOME_TOWN, Ctl::Static, {251, 9, 162, 9});
+    add(IDC_STATIC, Ctl::GroupBox, {7, 24, 406, 90}, "Seating and Ticket Prices");
     add(IDC_STATIC, Ctl::Static, {kLeftSeats, 34, 50, 9}, "# Seats");
     add(IDC_STATIC, Ctl::Static, {kLeftPrice, 34, 70, 9}, "Price per Game");
     add(IDC_STATIC, Ctl::Static, {kRightNumber, 34, 34, 9}, "Number");
@@ -52,12 +52,14 @@ DialogTemplate MakeTemplate() {
     }
     add(IDC_STATIC, Ctl::GroupBox, {7, 118, 196, 110}, "Stadium");
     add(CTicketPricesDlg::IDC_STADIUM, Ctl::ReportList, {13, 129, 184, 94}, "", kList, WS_EX_CLIENTEDGE);
-    add(IDC_STATIC, Ctl::GroupBox, {209, 118, 184, 46}, "Fans and Public");
-    add(CTicketPricesDlg::IDC_SUPPORT, Ctl::ReportList, {215, 129, 172, 30}, "", kList, WS_EX_CLIENTEDGE);
-    add(CTicketPricesDlg::IDC_VIEW_CITY, Ctl::Button, {243, 172, 116, 14}, "View &City Information", kButton);
-    add(CTicketPricesDlg::IDC_PLAN_STATUS, Ctl::Static, {7, 232, 386, 9});
-    add(IDOK, Ctl::Button, {120, 245, 70, 14}, "OK", kButton);
-    add(IDCANCEL, Ctl::Button, {210, 245, 70, 14}, "Cancel", kButton);
+    // Wide enough that the fans' list shows "Public Support for New Stadium" whole in its
+    // first column.
+    add(IDC_STATIC, Ctl::GroupBox, {209, 118, 204, 46}, "Fans and Public");
+    add(CTicketPricesDlg::IDC_SUPPORT, Ctl::ReportList, {215, 129, 192, 30}, "", kList, WS_EX_CLIENTEDGE);
+    add(CTicketPricesDlg::IDC_VIEW_CITY, Ctl::Button, {253, 172, 116, 14}, "View &City Information", kButton);
+    add(CTicketPricesDlg::IDC_PLAN_STATUS, Ctl::Static, {7, 232, 406, 9});
+    add(IDOK, Ctl::Button, {130, 245, 70, 14}, "OK", kButton);
+    add(IDCANCEL, Ctl::Button, {220, 245, 70, 14}, "Cancel", kButton);
     return t;
 }
 const DialogTemplate kTemplate = MakeTemplate();
@@ -130,8 +132,7 @@ BOOL CTicketPricesDlg::OnInitDialog() {
     m_lstSupport.InsertColumn(0, "", LVCFMT_LEFT, CLeagueLogic::ColumnWidth(160, 255, client, FALSE));
     m_lstSupport.InsertColumn(1, "", LVCFMT_LEFT, CLeagueLogic::ColumnWidth(95, 255, client, FALSE));
     // The standing against the league is drawn as a rating badge with its word.
-    constexpr int kRatingCell = 2;
-    m_lstSupport.m_nCellKind[1] = kRatingCell;
+    m_lstSupport.m_nCellKind[1] = kCellRatingBadge;
     m_lstStadium.GetClientRect(&client);
     m_lstStadium.InsertColumn(0, "", LVCFMT_LEFT, CLeagueLogic::ColumnWidth(50, 100, client, FALSE));
     m_lstStadium.InsertColumn(1, "", LVCFMT_LEFT, CLeagueLogic::ColumnWidth(50, 100, client, FALSE));

@@ -1,9 +1,13 @@
 #pragma once
-// The league a game's screens work on: the block pointers the game window was handed by its
-// opener, bound into a screen's own rules object.
+// The league a game's screens work on: the league's blocks the game was bound to, or, for a
+// game made up in code, the block pointers its window was handed.
 #include "engine/GameWindowDlg.h"
 
 inline void BindGameLeague(CLeagueLogic& logic, const CGameWindowDlg& g) {
+    if (g.m_logic.m_pBlocks) {
+        logic.Attach(*g.m_logic.m_pBlocks);
+        return;
+    }
     logic.m_pLeagueState = g.m_pLeagueState;
     logic.m_pSettings = g.m_pUniverseSettings;
     logic.m_pCounts = g.m_pLeagueCounts;

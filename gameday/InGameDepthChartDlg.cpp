@@ -373,7 +373,7 @@ BOOL CInGameDepthChartDlg::OnInitDialog() {
     m_report.SetImageList(&m_images, LVSIL_SMALL);
     m_report.m_pColors = m_logic.m_pColors;
     m_report.m_bNoSelection = 1;
-    m_report.m_nCellKind[1] = 1;
+    m_report.m_nCellKind[1] = kCellRangeBar;
     CRect client;
     m_report.GetClientRect(&client);
     m_report.InsertColumn(0, "Attribute", LVCFMT_LEFT, CLeagueLogic::ColumnWidth(110, 235, client, FALSE));

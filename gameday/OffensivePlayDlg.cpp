@@ -240,7 +240,8 @@ void COffensivePlayDlg::BuildCandidates() {
             c.entry = first + k;
             c.uniform = number;
             c.conditionClass =
-                ConditionClass(group, back ? rec.w[130] : rec.w[103], back ? r[kRushAttempts] : r[kTargets], m_quarter);
+                ConditionClass(group, back ? rec.Attribute(kAttrEndurance) : rec.Attribute(kAttrRouteRunning),
+                               back ? r[kRushAttempts] : r[kTargets], m_quarter);
             c.text = std::string(kInjuryMarks[std::clamp(injury, 0, 3)]) + std::to_string(number) + " " +
                 CLeagueLogic::PositionAbbrev(r[kPosition]) + " ";
             if (m_logic.m_pFirstNames) c.text += std::string(m_logic.m_pFirstNames[p].c_str()) + " ";

@@ -9,8 +9,6 @@
 
 namespace {
 
-const int kFirstRegularStage = 6;
-const int kFirstPlayoffStage = 23;
 const int kWeekEntries = WeekPerformanceEntry::kEntries;
 const int kPicksPerGame = 6;
 const int kLinesPerPlayer = PlayerSeasonLine::kLinesPerPlayer;
@@ -28,73 +26,73 @@ enum : int {
     kPwFirstLine = 235,
 };
 
-// A game statistic and where it goes: the season-line word (season total = player word
-// 132 + line word) and how it is kept.
+// A game statistic and where it goes: the season-line word (the season total is the player's
+// SeasonTotal of the same statistic) and how it is kept.
 enum class Keep { Sum, SumNotQB, MaxWhen };
 struct StatRule {
     int rosterWord;
-    int lineWord;
+    PlayerStat lineWord;
     Keep keep;
     int whenWord;  // MaxWhen: the game must have at least one of these
 };
 
 const StatRule kStatRules[] = {
-    {kAppearedFlag, 2, Keep::Sum, 0},
-    {kStartedFlag, 3, Keep::Sum, 0},
-    {kPassAttempts, 4, Keep::Sum, 0},
-    {kPassCompletions, 5, Keep::Sum, 0},
-    {kPassYards, 6, Keep::Sum, 0},
-    {kPassLong, 7, Keep::MaxWhen, kPassCompletions},
-    {kPassTouchdowns, 8, Keep::Sum, 0},
-    {kPassInterceptions, 9, Keep::Sum, 0},
-    {kTimesSacked, 10, Keep::Sum, 0},
-    {kSackYardsLost, 11, Keep::Sum, 0},
-    {kRushAttempts, 12, Keep::Sum, 0},
-    {kRushYards, 13, Keep::Sum, 0},
-    {kRushLong, 14, Keep::MaxWhen, kRushAttempts},
-    {kRushTouchdowns, 15, Keep::Sum, 0},
-    {kReceptions, 16, Keep::Sum, 0},
-    {kReceivingYards, 17, Keep::Sum, 0},
-    {kReceivingLong, 18, Keep::MaxWhen, kReceptions},
-    {kReceivingTouchdowns, 19, Keep::Sum, 0},
-    {kTargets, 20, Keep::SumNotQB, 0},
-    {kYardsAfterCatch, 21, Keep::SumNotQB, 0},
-    {kDrops, 22, Keep::SumNotQB, 0},
-    {kPuntReturns, 23, Keep::Sum, 0},
-    {kPuntReturnYards, 24, Keep::Sum, 0},
-    {kPuntReturnTouchdowns, 25, Keep::Sum, 0},
-    {kKickReturns, 26, Keep::Sum, 0},
-    {kKickReturnYards, 27, Keep::Sum, 0},
-    {kKickReturnTouchdowns, 28, Keep::Sum, 0},
-    {kFumbles, 29, Keep::Sum, 0},
-    {kFumblesRecovered, 30, Keep::Sum, 0},
-    {kForcedFumbles, 31, Keep::Sum, 0},
-    {kMiscTouchdowns, 32, Keep::Sum, 0},
-    {kKeyRunBlocks, 33, Keep::Sum, 0},
-    {kRunBlockOpportunities, 34, Keep::Sum, 0},
-    {kSacksAllowed, 35, Keep::Sum, 0},
-    {kTackles, 36, Keep::Sum, 0},
-    {kAssists, 37, Keep::Sum, 0},
-    {kSacksTenths, 38, Keep::Sum, 0},
-    {kInterceptions, 39, Keep::Sum, 0},
-    {kInterceptionReturnYards, 40, Keep::Sum, 0},
-    {kInterceptionTouchdowns, 41, Keep::Sum, 0},
-    {kPassesDefensed, 42, Keep::SumNotQB, 0},
-    {kPassesBlocked, 43, Keep::SumNotQB, 0},
-    {kHurries, 44, Keep::SumNotQB, 0},
-    {kCompletionsAllowed, 45, Keep::SumNotQB, 0},
-    {kPassPlays, 46, Keep::SumNotQB, 0},
-    {kRunPlays, 47, Keep::SumNotQB, 0},
-    {kFieldGoalsMade, 48, Keep::Sum, 0},
-    {kFieldGoalsAttempted, 49, Keep::Sum, 0},
-    {kFieldGoalLong, 50, Keep::MaxWhen, kFieldGoalsMade},
-    {kExtraPointsMade, 51, Keep::Sum, 0},
-    {kExtraPointsAttempted, 52, Keep::Sum, 0},
-    {kPunts, 53, Keep::Sum, 0},
-    {kPuntYards, 54, Keep::Sum, 0},
-    {kPuntLong, 55, Keep::MaxWhen, kPunts},
-    {kPuntsInside20, 56, Keep::Sum, 0},
-    {kPoints, 57, Keep::Sum, 0},
+    {kAppearedFlag, kStatGamesPlayed, Keep::Sum, 0},
+    {kStartedFlag, kStatGamesStarted, Keep::Sum, 0},
+    {kPassAttempts, kStatPassAttempts, Keep::Sum, 0},
+    {kPassCompletions, kStatPassCompletions, Keep::Sum, 0},
+    {kPassYards, kStatPassYards, Keep::Sum, 0},
+    {kPassLong, kStatPassLong, Keep::MaxWhen, kPassCompletions},
+    {kPassTouchdowns, kStatPassTouchdowns, Keep::Sum, 0},
+    {kPassInterceptions, kStatPassInterceptions, Keep::Sum, 0},
+    {kTimesSacked, kStatTimesSacked, Keep::Sum, 0},
+    {kSackYardsLost, kStatSackYardsLost, Keep::Sum, 0},
+    {kRushAttempts, kStatRushAttempts, Keep::Sum, 0},
+    {kRushYards, kStatRushYards, Keep::Sum, 0},
+    {kRushLong, kStatRushLong, Keep::MaxWhen, kRushAttempts},
+    {kRushTouchdowns, kStatRushTouchdowns, Keep::Sum, 0},
+    {kReceptions, kStatCatches, Keep::Sum, 0},
+    {kReceivingYards, kStatReceivingYards, Keep::Sum, 0},
+    {kReceivingLong, kStatReceivingLong, Keep::MaxWhen, kReceptions},
+    {kReceivingTouchdowns, kStatReceivingTouchdowns, Keep::Sum, 0},
+    {kTargets, kStatTargets, Keep::SumNotQB, 0},
+    {kYardsAfterCatch, kStatYardsAfterCatch, Keep::SumNotQB, 0},
+    {kDrops, kStatDrops, Keep::SumNotQB, 0},
+    {kPuntReturns, kStatPuntReturns, Keep::Sum, 0},
+    {kPuntReturnYards, kStatPuntReturnYards, Keep::Sum, 0},
+    {kPuntReturnTouchdowns, kStatPuntReturnTouchdowns, Keep::Sum, 0},
+    {kKickReturns, kStatKickReturns, Keep::Sum, 0},
+    {kKickReturnYards, kStatKickReturnYards, Keep::Sum, 0},
+    {kKickReturnTouchdowns, kStatKickReturnTouchdowns, Keep::Sum, 0},
+    {kFumbles, kStatFumbles, Keep::Sum, 0},
+    {kFumblesRecovered, kStatFumbleRecoveries, Keep::Sum, 0},
+    {kForcedFumbles, kStatForcedFumbles, Keep::Sum, 0},
+    {kMiscTouchdowns, kStatFumbleReturnTouchdowns, Keep::Sum, 0},
+    {kKeyRunBlocks, kStatKeyRunBlocks, Keep::Sum, 0},
+    {kRunBlockOpportunities, kStatKeyRunBlocksOther, Keep::Sum, 0},
+    {kSacksAllowed, kStatSacksAllowed, Keep::Sum, 0},
+    {kTackles, kStatTackles, Keep::Sum, 0},
+    {kAssists, kStatAssists, Keep::Sum, 0},
+    {kSacksTenths, kStatSacks, Keep::Sum, 0},
+    {kInterceptions, kStatInterceptions, Keep::Sum, 0},
+    {kInterceptionReturnYards, kStatInterceptionYards, Keep::Sum, 0},
+    {kInterceptionTouchdowns, kStatInterceptionTouchdowns, Keep::Sum, 0},
+    {kPassesDefensed, kStatPassesDefended, Keep::SumNotQB, 0},
+    {kPassesBlocked, kStatBlockedKicks, Keep::SumNotQB, 0},
+    {kHurries, kStatHurries, Keep::SumNotQB, 0},
+    {kCompletionsAllowed, kStatCatchesAllowed, Keep::SumNotQB, 0},
+    {kPassPlays, kStatPassPlays, Keep::SumNotQB, 0},
+    {kRunPlays, kStatRunPlays, Keep::SumNotQB, 0},
+    {kFieldGoalsMade, kStatFieldGoalsMade, Keep::Sum, 0},
+    {kFieldGoalsAttempted, kStatFieldGoalsAttempted, Keep::Sum, 0},
+    {kFieldGoalLong, kStatFieldGoalLong, Keep::MaxWhen, kFieldGoalsMade},
+    {kExtraPointsMade, kStatExtraPointsMade, Keep::Sum, 0},
+    {kExtraPointsAttempted, kStatExtraPointsAttempted, Keep::Sum, 0},
+    {kPunts, kStatPunts, Keep::Sum, 0},
+    {kPuntYards, kStatPuntYards, Keep::Sum, 0},
+    {kPuntLong, kStatPuntLong, Keep::MaxWhen, kPunts},
+    {kPuntsInside20, kStatPuntsInside20, Keep::Sum, 0},
+    {kPoints, kStatPoints, Keep::Sum, 0},
 };
 
 class AfterGame {
@@ -115,7 +113,7 @@ private:
     void SetP(int player, int word, int v) { g.SetPW(player, word, v); }
     void LoseForm(int player);
     void LowerPopularity(int player);
-    int TeamCount() const { return g.m_pLeagueState ? g.m_pLeagueState->w[8] : 0; }
+    int TeamCount() const { return g.m_pLeagueState ? g.m_pLeagueState->TeamCount() : 0; }
     ScheduleEntry* Schedule(int team, int entry) {
         if (!g.m_pSchedule || team < 0 || team >= 32 || entry < 0 || entry >= 26) return nullptr;
         return &g.m_pSchedule[26 * team + entry];
@@ -209,7 +207,7 @@ void AfterGame::WeekPerformanceTable() {
     int played = 0;
     for (int t = 0; t < TeamCount(); ++t) {
         ScheduleEntry* s = Schedule(t, stageEntry);
-        if (s && s->w[7] > 0) ++played;
+        if (s && s->Played()) ++played;
     }
     if (played == 0)
         for (int i = 0; i < kWeekEntries; ++i) table[i].Clear();
@@ -231,7 +229,7 @@ void AfterGame::WeekPerformanceTable() {
         const GameRosterEntry& E = g.m_roster[candidate];
         const int group = E[kPositionGroup];
         bool qualifies = false;
-        int s[5] = {};
+        int s[WeekPerformanceEntry::kStats] = {};
         switch (group) {
         case kGroupQB:
             qualifies = E[kPassYards] > 199;
@@ -287,11 +285,11 @@ void AfterGame::WeekPerformanceTable() {
         // More games in a stage than the table has rows for must not write past its end.
         if (!qualifies || index < 0 || index >= kWeekEntries) continue;
         WeekPerformanceEntry& w = table[index];
-        w.w[0] = E[kPlayer];
-        w.w[1] = E[kGameScore];
-        w.w[2] = P(E[kPlayer], kPwGroup);
-        w.w[3] = P(E[kPlayer], kPwTeam);
-        for (int i = 0; i < 5; ++i) w.w[4 + i] = s[i];
+        w.SetPlayer(E[kPlayer]);
+        w.SetScore(E[kGameScore]);
+        w.SetGroup(P(E[kPlayer], kPwGroup));
+        w.SetTeam(P(E[kPlayer], kPwTeam));
+        for (int i = 0; i < WeekPerformanceEntry::kStats; ++i) w.SetStat(i, s[i]);
     }
 }
 
@@ -301,46 +299,49 @@ void AfterGame::TeamSeasonTotals() {
         if (!T) continue;
         const int* own = g.m_totals[side];
         const int* opp = g.m_totals[1 - side];
-        T[1053] += 1;
-        for (int k = 0; k <= 9; ++k) {
-            T[1054 + k] += own[k];
-            T[1067 + k] += opp[k];
+        T[TeamRecord::kGamesPlayed] += 1;
+        // The first ten game totals are kept in the order of the season totals.
+        for (int k = 0; k <= kTotTouchdowns; ++k) {
+            T[TeamRecord::kSeasonTotal + k] += own[k];
+            T[TeamRecord::kOpponentTotal + k] += opp[k];
         }
-        T[1064] += g.m_score[side];
-        T[1077] += g.m_score[1 - side];
-        T[1065] += own[kTotPenalties];
-        T[1066] += own[kTotPenaltyYards];
-        T[1078] += opp[kTotPenalties];
-        T[1079] += opp[kTotPenaltyYards];
+        T[TeamRecord::kPoints] += g.m_score[side];
+        T[TeamRecord::kPointsAllowed] += g.m_score[1 - side];
+        T[TeamRecord::kSeasonTotal + kTotalPenalties] += own[kTotPenalties];
+        T[TeamRecord::kSeasonTotal + kTotalPenaltyYards] += own[kTotPenaltyYards];
+        T[TeamRecord::kOpponentTotal + kTotalPenalties] += opp[kTotPenalties];
+        T[TeamRecord::kOpponentTotal + kTotalPenaltyYards] += opp[kTotPenaltyYards];
+        // Visits, touchdowns and field goals, in the same order in both.
         for (int k = 0; k < 3; ++k) {
-            T[1090 + k] += own[kTotRedZoneVisits + k];
-            T[1094 + k] += opp[kTotRedZoneVisits + k];
+            T[TeamRecord::kRedZoneVisits + k] += own[kTotRedZoneVisits + k];
+            T[TeamRecord::kOpponentRedZoneVisits + k] += opp[kTotRedZoneVisits + k];
         }
-        T[1093] += own[kTotTimesSacked];
-        T[1097] += opp[kTotTimesSacked];
+        T[TeamRecord::kTimesSacked] += own[kTotTimesSacked];
+        T[TeamRecord::kSacksMade] += opp[kTotTimesSacked];
         for (int pass = 0; pass < 2; ++pass) {
             const int s = pass == 0 ? side : 1 - side;
-            const int base = pass == 0 ? 1195 : 1210;
+            const int rushing = pass == 0 ? TeamRecord::kRushingByDirection : TeamRecord::kOpponentRushingByDirection;
+            const int passing = pass == 0 ? TeamRecord::kPassingByRange : TeamRecord::kOpponentPassingByRange;
             for (int dir = 0; dir < 3; ++dir) {
-                T[base + 2 * dir] += g.m_rushByDirection[s][dir][0];
-                T[base + 2 * dir + 1] += g.m_rushByDirection[s][dir][1];
+                T[rushing + 2 * dir] += g.m_rushByDirection[s][dir][0];
+                T[rushing + 2 * dir + 1] += g.m_rushByDirection[s][dir][1];
             }
             // Screen passes are kept with the short ones.
             for (int band = 0; band < 3; ++band)
                 for (int f = 0; f < 3; ++f) {
                     int v = g.m_passByDistance[s][band + 1][f];
                     if (band == 0) v += g.m_passByDistance[s][0][f];
-                    T[base + 6 + 3 * band + f] += v;
+                    T[passing + 3 * band + f] += v;
                 }
         }
-        T[1225] += own[kTotFourthDownConversions];
-        T[1226] += own[kTotFourthDownPlays];
-        T[1227] += own[kTotThirdDownYardsToGo];
-        T[1228] += opp[kTotFourthDownConversions];
-        T[1229] += opp[kTotFourthDownPlays];
-        T[1230] += opp[kTotThirdDownYardsToGo];
-        T[1277] += own[kTotSackYardsLost];
-        T[1278] += opp[kTotSackYardsLost];
+        T[TeamRecord::kFourthDownConversions] += own[kTotFourthDownConversions];
+        T[TeamRecord::kFourthDownPlays] += own[kTotFourthDownPlays];
+        T[TeamRecord::kThirdDownYardsToGo] += own[kTotThirdDownYardsToGo];
+        T[TeamRecord::kOpponentFourthDownConversions] += opp[kTotFourthDownConversions];
+        T[TeamRecord::kOpponentFourthDownPlays] += opp[kTotFourthDownPlays];
+        T[TeamRecord::kOpponentThirdDownYardsToGo] += opp[kTotThirdDownYardsToGo];
+        T[TeamRecord::kSackYardsLost] += own[kTotSackYardsLost];
+        T[TeamRecord::kOpponentSackYardsLost] += opp[kTotSackYardsLost];
     }
 }
 
@@ -352,25 +353,30 @@ void AfterGame::QuarterbackRecords() {
         if (won && g.m_trailed[side] == 1 && starter >= 0 && g.m_roster[starter][kPassAttempts] > 14 &&
             g.m_quarterbackFlags[side][0] == 0) {
             const int p = g.m_roster[starter][kPlayer];
-            if (g.HasQuarterbackRecord(p)) g.m_pQuarterbacks[P(p, 237)].w[13] += 1;
+            if (g.HasQuarterbackRecord(p)) {
+                QuarterbackRecord& q = g.m_pQuarterbacks[P(p, PlayerRecord::kQuarterbackIndex)];
+                q.SetComebacks(q.Comebacks() + 1);
+            }
         }
         const int first = g.m_firstSnapQuarterback[side];
         if (first >= 0 && g.HasQuarterbackRecord(first)) {
-            const int word = won ? 14 : g.m_score[side] < g.m_score[other] ? 15 : 16;
-            g.m_pQuarterbacks[P(first, 237)].w[word] += 1;
+            const int word = won                     ? QuarterbackRecord::kStarterWins
+                : g.m_score[side] < g.m_score[other] ? QuarterbackRecord::kStarterLosses
+                                                     : QuarterbackRecord::kStarterTies;
+            g.m_pQuarterbacks[P(first, PlayerRecord::kQuarterbackIndex)][word] += 1;
         }
     }
 }
 
 void AfterGame::SeasonTotalsAndLines() {
     const int stage = g.SeasonStage();
-    const int year = g.m_pLeagueState ? g.m_pLeagueState->w[0] : 0;
-    const int lineCount = g.m_pLeagueCounts ? g.m_pLeagueCounts->w[2] : 0;
+    const int year = g.m_pLeagueState ? g.m_pLeagueState->Year() : 0;
+    const int lineCount = g.m_pLeagueCounts ? g.m_pLeagueCounts->SeasonLines() : 0;
     int gamesPlayed[2] = {};
     for (int side = 0; side < 2; ++side)
         for (int w = 5; w <= 21; ++w) {
             ScheduleEntry* s = Schedule(g.m_sideTeam[side], w);
-            if (s && s->w[0] > 5 && s->w[0] < stage && s->w[7] > 0) ++gamesPlayed[side];
+            if (s && s->Stage() >= kStageFirstRegular && s->Stage() < stage && s->Played()) ++gamesPlayed[side];
         }
     for (int e = 0; e < 92; ++e) {
         const GameRosterEntry& E = g.m_roster[e];
@@ -379,11 +385,11 @@ void AfterGame::SeasonTotalsAndLines() {
         const int side = g.EntrySide(e);
         const bool qb = E[kPositionGroup] == kGroupQB;
         int32_t* W = g.m_pPlayers[p].w;
-        W[132] += E[kAppearedFlag];
-        W[133] += E[kStartedFlag];
+        W[PlayerRecord::kCareerGamesPlayed] += E[kAppearedFlag];
+        W[PlayerRecord::kCareerGamesStarted] += E[kStartedFlag];
         for (const StatRule& r : kStatRules) {
             if (r.keep == Keep::SumNotQB && qb) continue;
-            int32_t& total = W[132 + r.lineWord];
+            int32_t& total = W[PlayerRecord::kSeasonTotal + r.lineWord];
             if (r.keep == Keep::MaxWhen) {
                 if (E[r.whenWord] > 0 && E[r.rosterWord] > total) total = E[r.rosterWord];
             } else {
@@ -397,13 +403,13 @@ void AfterGame::SeasonTotalsAndLines() {
         if (!g.m_pSeasonLines || nth < 0 || nth >= kLinesPerPlayer || W[kPwFirstLine] < 0 || line >= lineCount)
             continue;
         PlayerSeasonLine& L = g.m_pSeasonLines[line];
-        L.w[0] = year;
-        L.w[1] = g.m_sideTeam[side];
+        L.SetYear(year);
+        L.SetTeam(g.m_sideTeam[side]);
         for (const StatRule& r : kStatRules) {
             if (r.keep == Keep::SumNotQB && qb) continue;
-            L.w[r.lineWord] = E[r.rosterWord];
+            L.SetStat(r.lineWord, E[r.rosterWord]);
         }
-        L.w[58] = g.m_sideTeam[1 - side];
+        L.SetOpponent(g.m_sideTeam[1 - side]);
     }
 }
 
@@ -411,11 +417,11 @@ void AfterGame::SeasonTotalsAndLines() {
 
 void CGameWindowDlg::UpdateLeagueAfterGame() {
     const int stage = SeasonStage();
-    if (stage < kFirstRegularStage) {
+    if (stage < kStageFirstRegular) {
         AwardPositionExperience();
         return;
     }
-    const bool regular = stage < kFirstPlayoffStage;
+    const bool regular = stage < kStageWildCard;
     AfterGame a(*this);
     a.PlayingTimeAttitude();
     a.WeekPerformanceTable();

@@ -1,39 +1,11 @@
 // Position experience after every game: a player gains experience at his position, and a
 // little at the neighbouring ones, by his snaps and his position coach's rating.
 #include "engine/GameWindowDlg.h"
+#include "league/PositionCodes.h"
 
 namespace {
 
-// Position codes.
-enum : int {
-    QB = 1,
-    RB,
-    FB,
-    TE,
-    FL,
-    SE,
-    LT,
-    LG,
-    C,
-    RG,
-    RT,
-    P,
-    K,
-    LDE,
-    LDT,
-    NT,
-    RDT,
-    RDE,
-    SLB,
-    SILB,
-    MLB,
-    WILB,
-    WLB,
-    LCB,
-    RCB,
-    SS,
-    FS
-};
+using namespace PositionCode;
 
 // The positions whose experience a game at this position raises, in order (0 ends the list).
 const int kExperienceSlots[28][4] = {

@@ -27,7 +27,7 @@ bool Enters(RecordBook& book, int plane, int scope, int category, int value) {
 
 void OfferSingleGameRecords(CGameWindowDlg& g, int individualPlane, int teamPlane) {
     using namespace RecordBookRules;
-    const int year = g.m_pLeagueState ? g.m_pLeagueState->w[0] : 0;
+    const int year = g.m_pLeagueState ? g.m_pLeagueState->Year() : 0;
     if (RecordBook* book = Book(g, individualPlane)) {
         for (int e = 0; e < 92; ++e) {
             const GameRosterEntry& E = g.m_roster[e];

@@ -22,13 +22,6 @@ HBRUSH CSchemeBrushes::Answer(CDC* dc, UINT ctlColor) const {
     return SchemeCtlColor(dc, ctlColor, m_colors, m_pBack, m_pFace);
 }
 
-void LoadRowIcons(CImageList& images) {
-    if (images.GetSafeHandle()) return;
-    images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 0, 4);
-    CBitmap strip, mask;
-    if (strip.LoadBitmap(136) && mask.LoadBitmap(137)) images.Add(&strip, &mask);
-}
-
 void SetUpSchemeButtons(CDialog& dlg, CMarrBtn* buttons, const int* ids, int count, const ColorScheme* colors) {
     const ColorScheme c = colors ? *colors : ColorScheme{};
     for (int i = 0; i < count; ++i)

@@ -23,10 +23,5 @@ private:
     CBrush* m_pFace = nullptr;
 };
 
-class CImageList;
-
-// The 12 x 12 row-icon strip of the lists (bitmap 136 with its mask 137), made once.
-void LoadRowIcons(CImageList& images);
-
 // Takes over the dialog's buttons with these ids as owner-drawn buttons in the scheme's colours.
 void SetUpSchemeButtons(CDialog& dlg, CMarrBtn* buttons, const int* ids, int count, const ColorScheme* colors);

@@ -214,7 +214,7 @@ BOOL CSelectDefenseDlg::OnInitDialog() {
     LoadRowIcons(m_images);
     m_list.SetImageList(&m_images, LVSIL_SMALL);
     m_list.m_pColors = m_logic.m_pColors;
-    m_list.m_nCellKind[1] = 20;
+    m_list.m_nCellKind[1] = kCellCallView;
     CRect client;
     m_list.GetClientRect(&client);
     m_list.InsertColumn(0, "Coverage", LVCFMT_LEFT, CLeagueLogic::ColumnWidth(70, 100, client, FALSE));

@@ -231,12 +231,12 @@ bool CSelectOffenseDlg::UpdateFormationAvailability() {
     m_qbRecord = -1;
     const int players = m_logic.m_pCounts ? m_logic.m_pCounts->Players() : 0;
     if (m_qbPlayer >= 0 && m_qbPlayer < players && m_logic.m_pPlayers)
-        m_qbRecord = m_logic.m_pPlayers[m_qbPlayer].w[237];
+        m_qbRecord = m_logic.m_pPlayers[m_qbPlayer].QuarterbackIndex();
     for (int& allowed : m_formationAllowed) allowed = 1;
     const int records = m_logic.m_pCounts ? m_logic.m_pCounts->Quarterbacks() : 0;
     if (m_qbRecord >= 0 && m_qbRecord < records && m_logic.m_pQuarterbacks) {
         const QuarterbackRecord& q = m_logic.m_pQuarterbacks[m_qbRecord];
-        for (int f = 0; f <= 16; ++f) m_formationAllowed[f] = q.w[19 + f] != 0 ? 1 : 0;
+        for (int f = 0; f <= 16; ++f) m_formationAllowed[f] = q.KnowsFormation(f) != 0 ? 1 : 0;
     }
     if (m_formation >= 0 && m_formation < 20 && m_formationAllowed[m_formation]) return false;
     for (int f = 0; f < 20; ++f)
@@ -458,8 +458,8 @@ BOOL CSelectOffenseDlg::OnInitDialog() {
     LoadRowIcons(m_images);
     m_list.SetImageList(&m_images, LVSIL_SMALL);
     m_list.m_pColors = m_logic.m_pColors;
-    m_list.m_nCellKind[kColDescribe] = 20;
-    m_list.m_nCellKind[kColCallPlay] = 20;
+    m_list.m_nCellKind[kColDescribe] = kCellCallView;
+    m_list.m_nCellKind[kColCallPlay] = kCellCallView;
     CRect client;
     m_list.GetClientRect(&client);
     m_list.InsertColumn(kColName, "Name", LVCFMT_LEFT, CLeagueLogic::ColumnWidth(60, 100, client, FALSE));

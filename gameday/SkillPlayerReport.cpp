@@ -111,7 +111,7 @@ const char* CSkillPlayerReport::StaminaMark(int count, int capacity, int period)
 // A back carries by his endurance; a receiver on a reverse a few times; a quarterback or tight
 // end asked to run is rated as a fullback would be.
 int CSkillPlayerReport::RushingCapacity(int group, const PlayerRecord& p) {
-    const int endurance = p.w[130];
+    const int endurance = p.Attribute(kAttrEndurance);
     int capacity = 0;
     if (group == kGroupRB) capacity = (endurance - 240) / 11;
     else if (group == kGroupWR) capacity = 3;
@@ -121,7 +121,7 @@ int CSkillPlayerReport::RushingCapacity(int group, const PlayerRecord& p) {
 
 // Receivers by route running; backs, quarterbacks and anybody else as the backs.
 int CSkillPlayerReport::ReceivingCapacity(int group, const PlayerRecord& p) {
-    const int routes = p.w[103];
+    const int routes = p.Attribute(kAttrRouteRunning);
     int capacity = 0;
     if (group == kGroupTE) capacity = (routes - 260) / 21;
     else if (group == kGroupWR) capacity = (routes - 260) / 17;

@@ -301,7 +301,6 @@ BOOL CWatchedGameDlg::OnInitDialog() {
     m_scoreboard.GetWindowRect(&board);
     ScreenToClient(&board);
     m_scoreboard.MoveWindow(board.left, board.top, CScoreboard::kWidth, CScoreboard::kHeight);
-    m_game.m_logic.m_pColors = m_game.m_pColorScheme;
     m_game.m_hooks = this;
     m_game.m_watched = 1;
     m_game.OnInitDialog();
@@ -338,6 +337,12 @@ void CWatchedGameDlg::RequestExit() {
     if (m_game.m_exitRequested == 1) return;
     m_game.m_logic.ShowMessage("Simulation will be halted after the current game completes.", "Exit Simulation", 0);
     m_game.m_exitRequested = 1;
+    // The clock steps the game on while the message is up: when the game ended meanwhile,
+    // nothing is left to wait for.
+    if (m_game.m_gameFinished == 1) {
+        EndDialog(IDCANCEL);
+        return;
+    }
     Enable(IDOK, false);
 }
 

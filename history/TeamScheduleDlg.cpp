@@ -53,9 +53,10 @@ struct ColumnSpec {
     int printWidth;  // characters; 0 not printed
 };
 const ColumnSpec kColumnSpecs[CTeamScheduleDlg::kColumns] = {
-    {"Week", LVCFMT_CENTER, 55, 0, 10},     {"Opponent", LVCFMT_LEFT, 120, 0, 38}, {"Result", LVCFMT_LEFT, 60, 0, 10},
-    {"Attendance", LVCFMT_LEFT, 50, 0, 11}, {"Weather", LVCFMT_LEFT, 75, 6, 11},   {"Box", LVCFMT_CENTER, 40, 18, 0},
-    {"Log", LVCFMT_CENTER, 40, 18, 0},
+    {"Week", LVCFMT_CENTER, 55, kCellText, 10},        {"Opponent", LVCFMT_LEFT, 120, kCellText, 38},
+    {"Result", LVCFMT_LEFT, 60, kCellText, 10},        {"Attendance", LVCFMT_LEFT, 50, kCellText, 11},
+    {"Weather", LVCFMT_LEFT, 75, kCellWeather, 11},    {"Box", LVCFMT_CENTER, 40, kCellThreePictures, 0},
+    {"Log", LVCFMT_CENTER, 40, kCellThreePictures, 0},
 };
 
 const char* const kPlayoffLabels[4] = {"W. Card", "Division", "League", "Champ."};

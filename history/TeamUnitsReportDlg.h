@@ -88,7 +88,7 @@ class CTeamCohesionDlg : public CTeamUnitsReportDlg {
 public:
     enum { IDD = 175 };
     enum { kColTeam, kColPassing, kColOffensiveLine, kColDefensiveFront, kColSecondary };
-    static constexpr int kRatingGradeCell = 2;
+    static constexpr int kRatingGradeCell = kCellRatingBadge;
     CTeamCohesionDlg();
     static const DialogTemplate& Template();
     void ComputeValues() override;

@@ -113,7 +113,7 @@ int CLeagueLogic::CapRoomAfterTrade(int team, int out1, int out2, int out3, int 
     }
 
     const int stage = m_pLeagueState->Stage();
-    const int weeksPlayed = stage > 5 ? std::min(17, stage - 5) : 0;
+    const int weeksPlayed = stage > kStageLastExhibition ? std::min(17, stage - kStageLastExhibition) : 0;
     CapFigures figures;
     for (int i : in) {
         if (!valid(i)) continue;

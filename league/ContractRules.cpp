@@ -53,6 +53,168 @@ constexpr RookieScale kRookie[8] = {
 
 bool IsKicker(int group) { return group == 9 || group == 10; }
 
+// The player's own view of his rating: his overall with a fixed noise of his hidden words.
+int PerceivedRating(const PlayerRecord& p) {
+    int perceived = p.Overall() + 4;
+    const long long noise = static_cast<long long>(p.Hidden(1)) * p.Hidden(2);
+    if ((noise % 43) % 2 != 0) perceived += static_cast<int>(noise % 13);
+    else perceived -= static_cast<int>(noise % 13);
+    return perceived;
+}
+
+// The market's percentage for a player out of contract: high early in free agency, lower in
+// the season and before training camp.
+int MarketFactor(const LeagueState& ls, int yearsLeft, bool inSeason) {
+    if (yearsLeft != 0) return 100;
+    const int phase = ls.Phase();
+    if (phase == kPhaseFreeAgency) return kMarket[std::clamp(ls.SubStage(), 0, 21)];
+    if (inSeason) return 93;
+    if (phase == kPhaseBeforeTrainingCamp) return 96;
+    return 100;
+}
+
+// The role he prices himself at, from his starts and games of last season.
+struct Role {
+    int star = 0, starter = 0, backup = 0;
+};
+Role DemandRole(const PlayerRecord& p, const LeagueState& ls, int group, int perceived, bool inSeason, int rivals,
+                int freeAgentRivals) {
+    const PositionScale& scale = kScale[p.Position() >= 1 && p.Position() <= 27 ? p.Position() : 0];
+    const int starters = kStarters[group];
+    const int yearsLeft = p.ContractYears();
+    int star = 0, starter = 0, backup = 0;
+    const int starts = p.GamesStartedLastSeason();
+    const int games = p.GamesPlayedLastSeason();
+    if (p.CareerGamesStarted() > 23 || perceived > 475) starter = 1;
+    if (IsKicker(group)) {
+        if (games >= 13) star = 1, starter = 0;
+        else if (games > 8) starter = 1;
+    } else if (group == 3 || group == 4 || group == 6 || group == 7 || group == 8 || group == 15 || group == 16) {
+        if (starts >= 9) star = 1, starter = 0;
+        else if (starts >= 4) starter = 1;
+        else if (starts == 3 || (games > 10 && starter == 0)) backup = 1;
+    } else {
+        if (starts >= 8) star = 1, starter = 0;
+        else if (starts >= 3 || games >= 13) starter = 1;
+        else if ((starts > 0 || games > 8) && starter == 0) backup = 1;
+    }
+    if (star && perceived < scale.base) star = 0, starter = 1, backup = 0;
+    // A veteran out of contract in the season asks a step lower.
+    if (inSeason && yearsLeft == 0 && ls.Stage() >= kStageFirstRegular && p.Experience() > 4) {
+        if (starter) starter = 0, backup = 1;
+        if (star) star = 0, starter = 1;
+    }
+    if (yearsLeft == 0) {
+        if (star && rivals > 21 * starters) star = 0, starter = 1;
+        if (ls.Phase() == kPhaseFreeAgency && starter && perceived > 510 && freeAgentRivals <= starters)
+            star = 1, starter = 0;
+    }
+    if (p.Designation() == 2) star = 1, starter = 0, backup = 0;
+    Role role;
+    role.star = star, role.starter = starter, role.backup = backup;
+    return role;
+}
+
+// Value per year and salary part (tenths of the minimum-salary unit) and length in years.
+struct DemandTerms {
+    int value = 10, salaryPart = 10, years = 1;
+};
+
+// A player in his first two years asks by his draft round's rookie scale.
+DemandTerms RookieTerms(const PlayerRecord& p, const LeagueState& ls, int player, int perceived) {
+    int round = p.DraftRound();
+    if (round < 1 || round > 7 || (p.Team() > ls.TeamCount() && p.GamesPlayedLastSeason() < 5)) round = 0;
+    const RookieScale& r = kRookie[round];
+    const int k = std::min(perceived - 380, 180) * 10 / 18;
+    DemandTerms t;
+    t.value = r.valueLow + k * (r.valueHigh - r.valueLow) / 100;
+    t.years = (r.yearsLow + (r.yearsHigh - r.yearsLow) * (player % 80) / 80) / 10;
+    t.salaryPart = r.salaryLow + (r.salaryHigh - r.salaryLow) * (player % 75) / 75;
+    return t;
+}
+
+// A veteran asks within his role's band of his position's scale: a star by how few rivals he
+// has, the others by his rating against the position's base.
+DemandTerms VeteranTerms(const PlayerRecord& p, const LeagueState& ls, int player, const PositionScale& scale,
+                         int group, const Role& role, int perceived, int rivals) {
+    const int starters = kStarters[group];
+    const int exp = p.Experience();
+    const int star = role.star, starter = role.starter, backup = role.backup;
+    int mid = 10, high = 10, low = 10;
+    if (star) {
+        mid = scale.top, high = scale.high, low = scale.mid;
+    } else if (starter) {
+        mid = scale.mid;
+        high = IsKicker(group) ? scale.top : static_cast<int>(scale.mid * 1.6);
+        low = scale.low;
+    } else if (backup) {
+        mid = scale.low;
+        high = std::min(static_cast<int>(scale.low * 1.6), scale.mid);
+        low = 10;
+    }
+    if (p.Popularity() < 75) {
+        mid = mid * 95 / 100;
+        high = high * 94 / 100;
+        low = low * 96 / 100;
+    }
+    mid = std::min(mid, high);
+    low = std::min(low, mid);
+
+    DemandTerms t;
+    if (star) {
+        int x = starters > 1 ? rivals / 2 : rivals;
+        x = std::max(32 - x, -20);
+        if (x <= 16) {
+            const int f = x <= 0 ? 2 * x + 40 : static_cast<int>(x * 3.8) + 40;
+            t.value = mid - (mid - low) * (100 - f) / 100;
+        } else {
+            const int f = x < 28 ? static_cast<int>((x - 17) * 5.2) : (x - 28) * 9 + 64;
+            t.value = mid + (high - mid) * f / 100;
+        }
+    } else {
+        const int b = scale.base + 20;
+        if (perceived == b) {
+            t.value = mid;
+        } else if (perceived > b) {
+            const int f = std::min(100, (perceived - b) * 100 / 120);
+            t.value = mid + (high - mid) * f / 100;
+        } else {
+            const int f = std::min(100, b - perceived);
+            t.value = mid - (mid - low) * f / 100;
+        }
+    }
+
+    int lo = 15, hi = 20;
+    if (star) lo = scale.lengthBias + 31, hi = scale.lengthBias + 56;
+    if (starter && !star) lo = scale.lengthBias / 2 + 16, hi = scale.lengthBias / 2 + 35;
+    if (backup && !starter) lo = scale.lengthBias / 2 + 10, hi = scale.lengthBias / 2 + 28;
+    if (p.Popularity() > 69) lo += 5, hi += 5;
+    t.years = (lo + (hi - lo) * (player % 80) / 80) / 10;
+    if (ls.Year() - p.BirthYear() >= 31) t.years = std::min(t.years, 3);
+    if (exp > scale.veteran + 2) t.years = std::min(t.years, 2);
+    t.salaryPart = std::max(10, t.value * (79 - 2 * exp + player % 6) / 100);
+    return t;
+}
+
+// He asks at least a year beyond the contract he still has (its length when three or more
+// years are left), one year only when signed in the season from outside the league, seven at most.
+int LengthAgainstContract(int years, int yearsLeft, bool inSeasonOutsider) {
+    years = std::max(years, yearsLeft < 3 ? yearsLeft + 1 : yearsLeft);
+    if (inSeasonOutsider) years = 1;
+    return std::min(years, 7);
+}
+
+// The difficulty prices the user's own players: cheaper at the lowest level, dearer at the highest.
+void PriceForDifficulty(int difficulty, int& bonusPart, int& salaryPart) {
+    if (difficulty == 0) {
+        bonusPart = static_cast<int>(bonusPart * 0.9);
+        if (salaryPart > 15) salaryPart = static_cast<int>(salaryPart * 0.9);
+    } else if (difficulty == 2) {
+        bonusPart = static_cast<int>(bonusPart * 1.3);
+        if (salaryPart > 10) salaryPart = static_cast<int>(salaryPart * 1.3);
+    }
+}
+
 }  // namespace
 
 int CLeagueLogic::DemandYears() const {
@@ -74,22 +236,42 @@ void CLeagueLogic::ComputeContractDemand(int player) {
     const int pos = p.Position() >= 1 && p.Position() <= 27 ? p.Position() : 0;
     const int group = p.PositionGroup() >= 1 && p.PositionGroup() <= 16 ? p.PositionGroup() : 0;
     const PositionScale& scale = kScale[pos];
-    const int starters = kStarters[group];
     const int exp = p.Experience();
     const int yearsLeft = p.ContractYears();
     const int phase = ls.Phase();
-    const bool inSeason = phase >= 0 && phase <= 2;
+    const bool inSeason = phase >= kPhasePreseason && phase <= kPhaseAfterDeadline;
 
-    // The fields are this call's outputs; the rival counts below are part of them.
+    // The fields are this call's outputs; the rival counts are part of them.
     ClearContractFields();
+    const int perceived = PerceivedRating(p);
+    CountDemandRivals(player, perceived);
+    const int unit = MinSalary(0);
+    const int market = MarketFactor(ls, yearsLeft, inSeason);
+    const Role role = DemandRole(p, ls, group, perceived, inSeason, DemandRivals, DemandFreeAgentRivals);
 
-    // 1. The player's own view of his rating carries a fixed noise.
-    int perceived = p.Overall() + 4;
-    const long long noise = static_cast<long long>(p.Hidden(1)) * p.Hidden(2);
-    if ((noise % 43) % 2 != 0) perceived += static_cast<int>(noise % 13);
-    else perceived -= static_cast<int>(noise % 13);
+    DemandTerms terms = exp < 2 ? RookieTerms(p, ls, player, perceived)
+                                : VeteranTerms(p, ls, player, scale, group, role, perceived, DemandRivals);
+    int bonusPart = std::max(0, terms.value - terms.salaryPart);
+    int salaryPart = terms.salaryPart;
+    const int years = LengthAgainstContract(terms.years, yearsLeft, inSeason && p.Team() > 48);
+    if (p.Team() == ls.UserTeam()) PriceForDifficulty(ls.Difficulty(), bonusPart, salaryPart);
 
-    // 2. Rivals of his group, as he sees them.
+    // The money: the bonus over the whole length, then each year's salary with its raise.
+    DemandBonus = static_cast<int>(static_cast<long long>(bonusPart / 10) * unit * years * market / 102);
+    const int* raise = exp > scale.veteran ? kVeteranRaise : kYoungRaise;
+    for (int i = 0; i < years; ++i) {
+        long long salary = static_cast<long long>(salaryPart) * raise[i] * unit / 1000;
+        salary = salary * market / 102;
+        DemandSalary[i] = static_cast<int>(std::max<long long>(salary, MinSalary(exp + i)));
+    }
+    DemandFirstYearCost = DemandBonus + DemandSalary[0];
+    DemandFirstYearCapCost = (years > 0 ? DemandBonus / years : DemandBonus) + DemandSalary[0];
+}
+
+// Rivals of his group, as he sees them: better players in the league, among the free agents and
+// on his own team, and the regular starters of his team he counts as peers.
+void CLeagueLogic::CountDemandRivals(int player, int perceived) {
+    const PlayerRecord& p = m_pPlayers[player];
     const int players = m_pCounts->Players();
     for (int q = 0; q < players; ++q) {
         if (q == player) continue;
@@ -103,136 +285,6 @@ void CLeagueLogic::ComputeContractDemand(int player) {
         }
         if (perceived < shown + 10 && other.Team() == p.Team() && other.GamesStartedLastSeason() > 8) ++DemandTeamPeers;
     }
-
-    // 3-4. Minimum salaries and the market.
-    const int unit = MinSalary(0);
-    int market = 100;
-    if (yearsLeft == 0) {
-        if (phase == 5) market = kMarket[std::clamp(ls.SubStage(), 0, 21)];
-        else if (inSeason) market = 93;
-        else if (phase == 7) market = 96;
-    }
-
-    // 5. Role.
-    int star = 0, starter = 0, backup = 0;
-    const int starts = p.GamesStartedLastSeason();
-    const int games = p.GamesPlayedLastSeason();
-    if (p.CareerGamesStarted() > 23 || perceived > 475) starter = 1;
-    if (IsKicker(group)) {
-        if (games >= 13) star = 1, starter = 0;
-        else if (games > 8) starter = 1;
-    } else if (group == 3 || group == 4 || group == 6 || group == 7 || group == 8 || group == 15 || group == 16) {
-        if (starts >= 9) star = 1, starter = 0;
-        else if (starts >= 4) starter = 1;
-        else if (starts == 3 || (games > 10 && starter == 0)) backup = 1;
-    } else {
-        if (starts >= 8) star = 1, starter = 0;
-        else if (starts >= 3 || games >= 13) starter = 1;
-        else if ((starts > 0 || games > 8) && starter == 0) backup = 1;
-    }
-    if (star && perceived < scale.base) star = 0, starter = 1, backup = 0;
-    if (inSeason && yearsLeft == 0 && ls.Stage() >= 6 && exp > 4) {
-        if (starter) starter = 0, backup = 1;
-        if (star) star = 0, starter = 1;
-    }
-    if (yearsLeft == 0) {
-        if (star && DemandRivals > 21 * starters) star = 0, starter = 1;
-        if (phase == 5 && starter && perceived > 510 && DemandFreeAgentRivals <= starters) star = 1, starter = 0;
-    }
-    if (p.Designation() == 2) star = 1, starter = 0, backup = 0;
-
-    // 6. Value per year, salary part and length.
-    int value = 10, salaryPart = 10, years = 1;
-    if (exp < 2) {
-        int round = p.DraftRound();
-        if (round < 1 || round > 7 || (p.Team() > ls.TeamCount() && games < 5)) round = 0;
-        const RookieScale& r = kRookie[round];
-        const int k = std::min(perceived - 380, 180) * 10 / 18;
-        value = r.valueLow + k * (r.valueHigh - r.valueLow) / 100;
-        years = (r.yearsLow + (r.yearsHigh - r.yearsLow) * (player % 80) / 80) / 10;
-        salaryPart = r.salaryLow + (r.salaryHigh - r.salaryLow) * (player % 75) / 75;
-    } else {
-        int mid = 10, high = 10, low = 10;
-        if (star) {
-            mid = scale.top, high = scale.high, low = scale.mid;
-        } else if (starter) {
-            mid = scale.mid;
-            high = IsKicker(group) ? scale.top : static_cast<int>(scale.mid * 1.6);
-            low = scale.low;
-        } else if (backup) {
-            mid = scale.low;
-            high = std::min(static_cast<int>(scale.low * 1.6), scale.mid);
-            low = 10;
-        }
-        if (p.Popularity() < 75) {
-            mid = mid * 95 / 100;
-            high = high * 94 / 100;
-            low = low * 96 / 100;
-        }
-        mid = std::min(mid, high);
-        low = std::min(low, mid);
-
-        if (star) {
-            int x = starters > 1 ? DemandRivals / 2 : DemandRivals;
-            x = std::max(32 - x, -20);
-            if (x <= 16) {
-                const int f = x <= 0 ? 2 * x + 40 : static_cast<int>(x * 3.8) + 40;
-                value = mid - (mid - low) * (100 - f) / 100;
-            } else {
-                const int f = x < 28 ? static_cast<int>((x - 17) * 5.2) : (x - 28) * 9 + 64;
-                value = mid + (high - mid) * f / 100;
-            }
-        } else {
-            const int b = scale.base + 20;
-            if (perceived == b) {
-                value = mid;
-            } else if (perceived > b) {
-                const int f = std::min(100, (perceived - b) * 100 / 120);
-                value = mid + (high - mid) * f / 100;
-            } else {
-                const int f = std::min(100, b - perceived);
-                value = mid - (mid - low) * f / 100;
-            }
-        }
-
-        int lo = 15, hi = 20;
-        if (star) lo = scale.lengthBias + 31, hi = scale.lengthBias + 56;
-        if (starter && !star) lo = scale.lengthBias / 2 + 16, hi = scale.lengthBias / 2 + 35;
-        if (backup && !starter) lo = scale.lengthBias / 2 + 10, hi = scale.lengthBias / 2 + 28;
-        if (p.Popularity() > 69) lo += 5, hi += 5;
-        years = (lo + (hi - lo) * (player % 80) / 80) / 10;
-        if (ls.Year() - p.BirthYear() >= 31) years = std::min(years, 3);
-        if (exp > scale.veteran + 2) years = std::min(years, 2);
-        salaryPart = std::max(10, value * (79 - 2 * exp + player % 6) / 100);
-    }
-    int bonusPart = std::max(0, value - salaryPart);
-
-    // 7. Length against the contract he still has.
-    years = std::max(years, yearsLeft < 3 ? yearsLeft + 1 : yearsLeft);
-    if (inSeason && p.Team() > 48) years = 1;
-    years = std::min(years, 7);
-
-    // 8. Difficulty prices the user's own players.
-    if (p.Team() == ls.UserTeam()) {
-        if (ls.Difficulty() == 0) {
-            bonusPart = static_cast<int>(bonusPart * 0.9);
-            if (salaryPart > 15) salaryPart = static_cast<int>(salaryPart * 0.9);
-        } else if (ls.Difficulty() == 2) {
-            bonusPart = static_cast<int>(bonusPart * 1.3);
-            if (salaryPart > 10) salaryPart = static_cast<int>(salaryPart * 1.3);
-        }
-    }
-
-    // 9-11. Money.
-    DemandBonus = static_cast<int>(static_cast<long long>(bonusPart / 10) * unit * years * market / 102);
-    const int* raise = exp > scale.veteran ? kVeteranRaise : kYoungRaise;
-    for (int i = 0; i < years; ++i) {
-        long long salary = static_cast<long long>(salaryPart) * raise[i] * unit / 1000;
-        salary = salary * market / 102;
-        DemandSalary[i] = static_cast<int>(std::max<long long>(salary, MinSalary(exp + i)));
-    }
-    DemandFirstYearCost = DemandBonus + DemandSalary[0];
-    DemandFirstYearCapCost = (years > 0 ? DemandBonus / years : DemandBonus) + DemandSalary[0];
 }
 
 void CLeagueLogic::ComputeTeamOffer(int team, int player) {

@@ -19,7 +19,7 @@ struct InjuryType : WordRecord<10> {
 struct StateRecord : WordRecord<17> {
     static constexpr int kStates = 51;
     QRV_WORD(NameLength, 0)
-    QRV_WORD(Word1, 1)
+    QRV_WORD(Population, 1)  // tens of thousands
     QRV_TABLE(TownRange, 2, 2)  // range k (0-2): field 0 first town id, 1 number of towns
     QRV_WORD(CumulativeShare, 8)  // thousandths
     QRV_WORDS(RefLatitude, 9)  // two: north, south (hundredths of a degree)
@@ -32,12 +32,24 @@ struct StateRecord : WordRecord<17> {
 };
 
 struct CityRecord : WordRecord<23> {
+    // The climate figures, in their word order after Competition.
+    enum ClimateFigure {
+        kSeptemberHigh,
+        kSeptemberLow,
+        kSeptemberHumidity,
+        kDecemberHigh,
+        kDecemberLow,
+        kDecemberHumidity,
+        kHotDays,  // days of 90 degrees and more a year
+        kSnowyDays,
+        kStormyDays,
+    };
     QRV_WORD(Population, 0)  // units of 10,000
     QRV_WORD(Growth, 1)  // 100 = no growth, tenths of a per cent
     QRV_WORD(Income, 2)  // $100
     QRV_WORD(Poverty, 3)
     QRV_WORD(Competition, 4)
-    QRV_WORDS(Climate, 5)  // words 5-13
+    QRV_WORDS(Climate, 5)  // words 5-13, Climate(ClimateFigure)
     QRV_WORD(Elevation, 14)
     QRV_WORD(Latitude, 15)  // hundredths of a degree
     QRV_WORD(Longitude, 16)

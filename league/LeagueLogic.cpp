@@ -80,6 +80,7 @@ T* Data(std::vector<T>& v) {
 CLeagueLogic::CLeagueLogic() = default;
 
 void CLeagueLogic::Attach(LeagueBlocks& b) {
+    m_pBlocks = &b;
     m_pSettings = b.settings.get();
     m_pColors = b.colours.get();
     m_pLeagueState = b.state.get();

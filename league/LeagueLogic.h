@@ -32,6 +32,9 @@ public:
 
     // Copies every block pointer from the view's blocks (again after any block is rebuilt).
     void Attach(LeagueBlocks& blocks);
+    // The blocks of the last Attach (null when bound by hand): a holder that binds others, as
+    // the week driver binds each game window, binds them from here.
+    LeagueBlocks* m_pBlocks = nullptr;
 
     // --- Block pointers (copies; never freed here) ---
     UniverseSettings* m_pSettings = nullptr;
@@ -172,6 +175,8 @@ public:
     // ---- Rules: unit leaders, compatibility, draft-pick points (league/UnitLeaders.cpp) ----
     int SharedUnit(int groupA, int groupB) const;
     int FindUnitLeader(int team, int group) const;
+    // FindUnitLeader of every group 0-16 at once, in one walk over the league.
+    void FindUnitLeaders(int team, int leaders[17]) const;
     int PlayerCompatibility(int a, int b) const;
     int DraftPickPoints(int team, int pickOut, int pickIn) const;
     // A pick's points by round (1-7) and place in the draft order (1-32): its rookie's expected
@@ -214,6 +219,7 @@ public:
 
 private:
     void ClearContractFields();
+    void CountDemandRivals(int player, int perceived);
 
 public:
     // ---- end rules: contract demands and offers ----

@@ -66,7 +66,11 @@ int64_t PowerBandValue(int lo, int hi, int shape, int spread) {
     for (int tries = 0; tries < 10000; ++tries) {
         const int draw = RandomDraw();
         const double x = wide ? std::floor(draw * topReal / 32767.0) : static_cast<double>(draw * top / 32767);
-        const int64_t v = PowTrunc(x, 10.0 / shape);
+        // Shape 20 takes a square root. For a whole x below 2^48 the square root (correctly
+        // rounded) and the power 0.5 (within a ULP of the truth) truncate alike: a perfect
+        // square's root is exact in both, and any other root lies further from a whole number
+        // than either can err.
+        const int64_t v = shape == 20 && !wide ? static_cast<int64_t>(std::sqrt(x)) : PowTrunc(x, 10.0 / shape);
         if (v >= m - n) return m - std::min(v, m);
     }
     return n;

@@ -5,38 +5,11 @@
 #include <initializer_list>
 
 #include "league/LeagueLogic.h"
+#include "league/PositionCodes.h"
 
 namespace {
 
-enum Pos {
-    QB = 1,
-    RB,
-    FB,
-    TE,
-    FL,
-    SE,
-    LT,
-    LG,
-    C,
-    RG,
-    RT,
-    P,
-    K,
-    LDE,
-    LDT,
-    NT,
-    RDT,
-    RDE,
-    SLB,
-    SILB,
-    MLB,
-    WILB,
-    WLB,
-    LCB,
-    RCB,
-    SS,
-    FS,
-};
+using namespace PositionCode;
 
 constexpr int kGroupOf[28] = {0,  1,  2,  3,  4,  5,  5,  8,  7,  6,  7,  8,  9,  10,
                               11, 12, 12, 12, 11, 14, 13, 13, 13, 14, 15, 15, 16, 16};

@@ -2,41 +2,14 @@
 // one routine per position group; quarterbacks learn formations and every
 // player gains experience at the positions near his own.
 #include "league/LeagueLogic.h"
+#include "league/PositionCodes.h"
 
 #include <algorithm>
 #include <initializer_list>
 
 namespace {
 
-enum Pos {
-    QB = 1,
-    RB,
-    FB,
-    TE,
-    FL,
-    SE,
-    LT,
-    LG,
-    C,
-    RG,
-    RT,
-    P,
-    K,
-    LDE,
-    LDT,
-    NT,
-    RDT,
-    RDE,
-    SLB,
-    SILB,
-    MLB,
-    WILB,
-    WLB,
-    LCB,
-    RCB,
-    SS,
-    FS,
-};
+using namespace PositionCode;
 
 // Quality-step weights (per cent) by kind and level.
 const int kKind1[10][6] = {
@@ -243,10 +216,15 @@ void CLeagueLogic::RateQuarterbackRecord(int player, int keep) {
     QuarterbackRecord& qb = m_pQuarterbacks[index];
     const int tier = p.Overall();
     if (keep == 0) {
-        for (int word : {0, 1, 2, 3, 4, 5, 7, 8, 10, 11, 12}) qb[word] = RatingFromBand(tier, 1, qb[word]);
-        qb[9] = qb[9] == 0 ? RandomRange(375, 625) : RatingFromBand(tier, 1, qb[9]);
-        const int b = qb[6] == 0 ? 1 : qb[6];
-        qb[6] = 375 + RandomRange(28 * b - 28, std::min(28 * b, 250));
+        using Q = QuarterbackRecord;
+        for (int a :
+             {Q::kScreenPasses, Q::kShortPasses, Q::kMediumPasses, Q::kLongPasses, Q::kDeepPasses, Q::kThirdDownPassing,
+              Q::kAvoidInterceptions, Q::kAccuracy, Q::kSenseRush, Q::kReadDefense, Q::kTwoMinuteOffense})
+            qb.SetAttribute(a, RatingFromBand(tier, 1, qb.Attribute(a)));
+        const int timing = qb.Attribute(Q::kTiming);
+        qb.SetAttribute(Q::kTiming, timing == 0 ? RandomRange(375, 625) : RatingFromBand(tier, 1, timing));
+        const int b = qb.Attribute(Q::kScrambleFrequency) == 0 ? 1 : qb.Attribute(Q::kScrambleFrequency);
+        qb.SetAttribute(Q::kScrambleFrequency, 375 + RandomRange(28 * b - 28, std::min(28 * b, 250)));
     }
     const int c = std::min(100, p.CurrentPositionExperience() + 20);
     const int k = c * (p.Leadership() + 100 + 2 * p.Intelligence()) / 100;

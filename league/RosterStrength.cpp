@@ -52,7 +52,7 @@ void CLeagueLogic::ComputeRosterStrengths() {
     const int teams = m_pLeagueState->TeamCount() > 32 ? 32 : m_pLeagueState->TeamCount();
     const int year = m_pLeagueState->Year();
     const int phase = m_pLeagueState->Phase();
-    const bool offSeason = phase >= 4 && phase != 7;
+    const bool offSeason = phase >= kPhaseBeforeFreeAgency && phase != kPhaseBeforeTrainingCamp;
     const bool leagueHasAged = year != m_pSettings->FirstSeason(0);
 
     int s[32] = {};

@@ -42,7 +42,7 @@ int SkillOf(const CLeagueLogic& L, int scout, const PlayerRecord& p) {
 // first-year players once the season is over.
 int ErrorCentre(const CLeagueLogic& L, const PlayerRecord& p, double factor) {
     int e = p.Hidden(2);
-    if (L.m_pLeagueState->Phase() > 3 && p.Experience() == 1) {
+    if (L.m_pLeagueState->Phase() > kPhaseEndSeason && p.Experience() == 1) {
         if (e < 100) e = std::max(30, 100 - static_cast<int>((100 - e) * factor));
         else e = std::min(170, 100 + static_cast<int>((e - 100) * factor));
     }
@@ -190,6 +190,15 @@ int TeamScoutView::Attribute(int player, int attribute) const {
                        false);
 }
 
+void TeamScoutView::Attributes(int player, const int* attributes, int n, int* out) const {
+    const Judgement j(m_logic, m_team, player, SkillOf(m_logic, m_scout, m_logic.m_pPlayers[player]), false);
+    for (int k = 0; k < n; ++k) {
+        const int attribute = attributes[k];
+        const int cls = OverallTable::DevelopmentClass(OverallTable::ValueIndex(attribute));
+        out[k] = Scouted(j, attribute, cls, ValueOf(m_logic, player, attribute));
+    }
+}
+
 int TeamScoutView::FutureAttribute(int player, int attribute) const {
     return ScoutedById(m_logic, m_team, player, attribute, SkillOf(m_logic, m_scout, m_logic.m_pPlayers[player]), true);
 }
@@ -211,7 +220,8 @@ struct ScoutedMemo {
         bool taken = false;
         std::int32_t group = 0, experience = 0, positionExperience = 0, quarterbackIndex = 0;
         std::int32_t hidden[3] = {};
-        std::int32_t attributes[37] = {};  // words 95-131
+        static constexpr int kAttributeWords = kAttrSpecialTeams - kAttrBreakawaySpeed + 1;
+        std::int32_t attributes[kAttributeWords] = {};
         bool quarterback = false;  // a record found for his quarterback index
         std::int32_t quarterbackWords[14] = {};  // words 0-12, then the style (word 18)
     };
@@ -235,7 +245,7 @@ struct ScoutedMemo {
         w.positionExperience = p.CurrentPositionExperience();
         w.quarterbackIndex = p.QuarterbackIndex();
         for (int k = 0; k < 3; ++k) w.hidden[k] = p.Hidden(k);
-        std::memcpy(w.attributes, &p.w[95], sizeof w.attributes);
+        std::memcpy(w.attributes, &p.w[kAttrBreakawaySpeed], sizeof w.attributes);
         const int q = p.QuarterbackIndex();
         w.quarterback = q >= 0 && L.m_pCounts != nullptr && q < L.m_pCounts->Quarterbacks();
         std::memset(w.quarterbackWords, 0, sizeof w.quarterbackWords);
@@ -251,7 +261,7 @@ struct ScoutedMemo {
             return false;
         for (int k = 0; k < 3; ++k)
             if (w.hidden[k] != p.Hidden(k)) return false;
-        if (!SameWords(w.attributes, &p.w[95], 37)) return false;
+        if (!SameWords(w.attributes, &p.w[kAttrBreakawaySpeed], Words::kAttributeWords)) return false;
         const int q = p.QuarterbackIndex();
         const bool quarterback = q >= 0 && L.m_pCounts != nullptr && q < L.m_pCounts->Quarterbacks();
         if (w.quarterback != quarterback) return false;
@@ -290,7 +300,7 @@ int TeamScoutView::Overall(int player, int future) const {
     const LeagueState& state = *m_logic.m_pLeagueState;
     const int skill = SkillOf(m_logic, m_scout, p);
     const bool own = p.Team() == m_team;
-    const bool pastPhase3 = state.Phase() > 3;
+    const bool pastPhase3 = state.Phase() > kPhaseEndSeason;
     const int difficulty = state.Difficulty();
     ScoutedMemo::Value& v =
         memo.values[(static_cast<size_t>(player) * ScoutedMemo::kTeams + static_cast<size_t>(m_team)) * 2 +

@@ -11,6 +11,8 @@ public:
     TeamScoutView(const CLeagueLogic& logic, int team);
 
     int Attribute(int player, int attribute) const;
+    // Attribute of each of n attributes into out, the scout's judgement of the player made once.
+    void Attributes(int player, const int* attributes, int n, int* out) const;
     int FutureAttribute(int player, int attribute) const;
     int Rating(int player) const;
     int FutureRating(int player) const;

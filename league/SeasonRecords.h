@@ -52,6 +52,9 @@ struct HallOfFameEntry : WordRecord<6> {
     QRV_WORD(Team, 5)
 };
 
+// One of the week's standout games: the player, his game score, his group and team, and five
+// figures of the game that depend on his group (passing, rushing, receiving, blocking, kicking or
+// defensive figures).
 struct WeekPerformanceEntry : WordRecord<9> {
     static constexpr int kEntries = 96;
     QRV_WORD(Player, 0)  // player index

@@ -14,13 +14,10 @@ void CLeagueLogic::GenerateScouts(int first, int count) {
         s.SetAge(RandomRange(30, 70));
         const int low = s.Age() < 50 ? 0 : 25;
         const int high = s.Age() < 50 ? 74 : 99;
-        int sum = 0;
-        for (int w = 4; w <= 12; ++w) {
-            s[w] = RandomPeaked(low, high, 50, 50, 13, 13);
-            sum += s[w];
-        }
+        for (int area = kAreaQuarterbacks; area <= kAreaYoungTalent; ++area)
+            s.SetRating(area, RandomPeaked(low, high, 50, 50, 13, 13));
         s.SetDrawn(RandomRange(87, 100));
-        const long long v = (sum + 3 * s[12] + 3 * s[4] + s[5] + s[7] + s[9] + s[10]) / 25;
+        const long long v = s.Worth();
         s.SetSalary(std::max(5, RandomRange(static_cast<int>(cap * v / 2000), static_cast<int>(cap * v / 1000))));
         for (int t = 0; t < 32; ++t) s.SetRegard(t, RandomRange(25, 75));
     }
@@ -37,14 +34,11 @@ void CLeagueLogic::GenerateCoaches(int first, int count) {
         c.SetAge(RandomRange(35, 65));
         const int low = c.Age() < 50 ? 0 : 20;
         const int high = c.Age() < 50 ? 79 : 99;
-        int sum = 0;
-        for (int w = 4; w <= 17; ++w) {
-            c[w] = RandomPeaked(low, high, 50, 50, 13, 13);
-            sum += c[w];
-        }
+        // The scouting areas, then motivation, discipline, the play calling and injury avoidance.
+        for (int n = CoachRecord::kRating; n <= CoachRecord::kInjuryAvoidance; ++n)
+            c[n] = RandomPeaked(low, high, 50, 50, 13, 13);
         c.SetDrawn(RandomRange(84, 100));
-        const long long v =
-            (sum + 5 * c[12] + 5 * c[4] + 2 * c[5] + 2 * c[9] + c[7] + c[10] + c[13] + c[15] + c[16] + c[17]) / 50;
+        const long long v = c.Worth();
         c.SetSalary(std::max(40, RandomRange(static_cast<int>(cap * v / 250), static_cast<int>(cap * v / 150))));
         for (int t = 0; t < 32; ++t) c.SetRegard(t, RandomRange(25, 75));
     }

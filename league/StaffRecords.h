@@ -48,6 +48,16 @@ struct CoachRecord : WordRecord<124> {
         SetOfferedSalary(t, 0);
         SetOfferedYears(t, 0);
     }
+    // The ratings a coach is priced by (the scouting areas to the injury avoidance), weighted
+    // to the areas teams pay most for; the asking salaries scale with it.
+    long long Worth() const {
+        int sum = 0;
+        for (int n = kRating; n <= kInjuryAvoidance; ++n) sum += w[n];
+        return (sum + 5 * Rating(kAreaYoungTalent) + 5 * Rating(kAreaQuarterbacks) + 2 * Rating(kAreaRunningBacks) +
+                2 * Rating(kAreaDefensiveLine) + Rating(kAreaOffensiveLine) + Rating(kAreaLinebackers) + Motivation() +
+                OffensivePlaycalling() + DefensivePlaycalling() + InjuryAvoidance()) /
+            50;
+    }
 };
 
 struct ScoutRecord : WordRecord<119> {
@@ -74,6 +84,14 @@ struct ScoutRecord : WordRecord<119> {
     void WithdrawOffer(int t) {
         SetOfferedSalary(t, 0);
         SetOfferedYears(t, 0);
+    }
+    // The scouting ratings a scout is priced by, weighted as a coach's are.
+    long long Worth() const {
+        int sum = 0;
+        for (int area = kAreaQuarterbacks; area <= kAreaYoungTalent; ++area) sum += Rating(area);
+        return (sum + 3 * Rating(kAreaYoungTalent) + 3 * Rating(kAreaQuarterbacks) + Rating(kAreaRunningBacks) +
+                Rating(kAreaOffensiveLine) + Rating(kAreaDefensiveLine) + Rating(kAreaLinebackers)) /
+            25;
     }
 };
 

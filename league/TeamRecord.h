@@ -28,8 +28,23 @@ enum RunTendencyBand {
     kBandExtremeRunning,
 };
 
-// The first season totals of a team (TeamRecord::SeasonTotal, OpponentTotal).
-enum TeamTotal { kTotalRushes, kTotalRushingYards, kTotalPasses, kTotalCompletions, kTotalPassingYards };
+// The season totals of a team (TeamRecord::SeasonTotal, OpponentTotal).
+enum TeamTotal {
+    kTotalRushes,
+    kTotalRushingYards,
+    kTotalPasses,
+    kTotalCompletions,
+    kTotalPassingYards,
+    kTotalFumblesLost,
+    kTotalInterceptionsThrown,
+    kTotalThirdDownConversions,
+    kTotalThirdDownPlays,
+    kTotalTouchdowns,
+    kTotalPoints,
+    kTotalPenalties,
+    kTotalPenaltyYards,
+};
+static_assert(kTotalPenaltyYards == 12, "thirteen season totals");
 
 struct TeamRecord : WordRecord<1297> {
     static constexpr int kTeams = 32;
@@ -53,8 +68,9 @@ struct TeamRecord : WordRecord<1297> {
     QRV_WORD(GamesPlayed, 1053)
     QRV_WORDS(SeasonTotal, 1054)  // 13 totals: rushes .. penalty yards (TeamTotal)
     QRV_WORDS(OpponentTotal, 1067)
-    QRV_WORD(ScoringTotal, 1063)
+    QRV_WORD(ScoringTotal, 1063)  // touchdowns scored
     QRV_WORD(Points, 1064)
+    QRV_WORD(OpponentScoringTotal, 1076)  // touchdowns allowed
     QRV_WORD(PointsAllowed, 1077)
     QRV_WORD(RegularSeasonWins, 1080)
     QRV_WORD(PlayoffAppearances, 1081)
@@ -84,6 +100,12 @@ struct TeamRecord : WordRecord<1297> {
     QRV_TABLE(PassingByRange, 1201, 3)
     QRV_TABLE(OpponentRushingByDirection, 1210, 2)
     QRV_TABLE(OpponentPassingByRange, 1216, 3)
+    QRV_WORD(FourthDownConversions, 1225)
+    QRV_WORD(FourthDownPlays, 1226)
+    QRV_WORD(ThirdDownYardsToGo, 1227)
+    QRV_WORD(OpponentFourthDownConversions, 1228)
+    QRV_WORD(OpponentFourthDownPlays, 1229)
+    QRV_WORD(OpponentThirdDownYardsToGo, 1230)
     QRV_WORDS(PreferenceValue, 1231)
     QRV_WORD(StadiumType, 1235)  // 0 grass, 1 turf, 2 dome, 3 retractable
     QRV_WORD(StadiumOpened, 1236)

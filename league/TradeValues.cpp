@@ -93,7 +93,7 @@ void CLeagueLogic::RestructureComputerContracts() {
             }
             if (m_pCounts->SeasonHistories() > 0) {
                 SeasonHistoryRecord& h = m_pSeasonHistories[0];
-                h[845 + t] += bonus;
+                h.SetSigningBonuses(t, h.SigningBonuses(t) + bonus);
             }
             TransactionFields entry;
             entry.kind = kTxnRenegotiated;
@@ -147,7 +147,7 @@ int CLeagueLogic::PickTradeValue(int code) const {
     }
 
     int value;
-    if ((ls.Phase() == 5 || ls.Phase() == 6) && ahead == 0) {
+    if ((ls.Phase() == kPhaseFreeAgency || ls.Phase() == kPhaseAmateurDraft) && ahead == 0) {
         value = DraftPickValueInDraft(round, slot);
     } else {
         static const int kByRound[8] = {0, 150000, 43000, 24000, 17000, 12000, 9000, 6500};

@@ -25,6 +25,17 @@ int CLeagueLogic::SharedUnit(int groupA, int groupB) const {
     return unit != 0 && unit == UnitOf(groupB) ? unit : 0;
 }
 
+namespace {
+// A player's claim to lead his unit: leadership weighed by experience (eight seasons and up
+// count as eight).
+int LeaderScore(const PlayerRecord& p) {
+    int e = p.Experience();
+    if (e > 8) e = 8;
+    const int factor = e < 5 ? 100 - (4 - e) * 18 : (e - 4) * 9 + 100;
+    return p.Leadership() * factor / 10;
+}
+}  // namespace
+
 int CLeagueLogic::FindUnitLeader(int team, int group) const {
     if (UnitOf(group) == 0) return -1;
     const int players = m_pCounts->Players();
@@ -33,16 +44,32 @@ int CLeagueLogic::FindUnitLeader(int team, int group) const {
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = m_pPlayers[i];
         if (p.Team() != team || SharedUnit(p.PositionGroup(), group) <= 0) continue;
-        int e = p.Experience();
-        if (e > 8) e = 8;
-        const int factor = e < 5 ? 100 - (4 - e) * 18 : (e - 4) * 9 + 100;
-        const int score = p.Leadership() * factor / 10;
+        const int score = LeaderScore(p);
         if (score > bestScore) {
             bestScore = score;
             leader = i;
         }
     }
     return leader;
+}
+
+void CLeagueLogic::FindUnitLeaders(int team, int leaders[17]) const {
+    // The groups of a unit share its leader: the first best of the unit, as FindUnitLeader finds.
+    int leader[6] = {-1, -1, -1, -1, -1, -1};
+    int bestScore[6] = {};
+    const int players = m_pCounts->Players();
+    for (int i = 0; i < players; ++i) {
+        const PlayerRecord& p = m_pPlayers[i];
+        if (p.Team() != team) continue;
+        const int unit = UnitOf(p.PositionGroup());
+        if (unit == 0) continue;
+        const int score = LeaderScore(p);
+        if (score > bestScore[unit]) {
+            bestScore[unit] = score;
+            leader[unit] = i;
+        }
+    }
+    for (int g = 0; g <= 16; ++g) leaders[g] = UnitOf(g) == 0 ? -1 : leader[UnitOf(g)];
 }
 
 int CLeagueLogic::PlayerCompatibility(int a, int b) const {

@@ -71,8 +71,6 @@ const ColumnSpec kColumnSpecs[CAmateurDraftDlg::kColumns] = {
     {"Grade", 50, LVCFMT_CENTER}, {"College", 120, LVCFMT_LEFT},
 };
 constexpr int kColumnShares = 540;
-constexpr int kCellGroupTile = 8;  // the cell shows the group's picture tile (group - 1)
-constexpr int kCellRatingTile = 9;  // the cell shows a rating 0-99 as a tile
 constexpr int kCollegeChars = 21;
 
 int CompareByTable(LPARAM a, LPARAM b, LPARAM data) {
@@ -228,7 +226,7 @@ BOOL CAmateurDraftDlg::OnInitDialog() {
         m_list.InsertColumn(col, s.heading, s.format, CLeagueLogic::ColumnWidth(s.share, kColumnShares, client, TRUE));
         m_list.StyleColumnHeader(col);
     }
-    m_list.m_nCellKind[kColPos] = kCellGroupTile;
+    m_list.m_nCellKind[kColPos] = kCellGroupBadge;
     m_list.m_nCellKind[kColCurrent] = kCellRatingTile;
     m_list.m_nCellKind[kColFuture] = kCellRatingTile;
 

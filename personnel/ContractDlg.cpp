@@ -39,8 +39,10 @@ DialogTemplate MakeTemplate() {
     add(CContractDlg::IDC_MAX_CAP_VALUE, Ctl::Edit, {113, 28, 104, 12}, "", ES_READONLY);
     add(IDC_STATIC, Ctl::Static, {7, 46, 104, 9}, "Total Value of Offer");
     add(CContractDlg::IDC_TOTAL_VALUE, Ctl::Edit, {113, 44, 104, 12}, "", ES_READONLY);
-    add(CContractDlg::IDC_VOIDABLE, Ctl::CheckBox, {7, 63, 84, 10}, "Last Season Voidable");
-    add(CContractDlg::IDC_INCENTIVE, Ctl::ComboBox, {93, 61, 124, 120}, "",
+    // The check box is as wide as the toolkit needs for its box and label in this font; any
+    // narrower and the toolkit squeezes it below its least size on every layout.
+    add(CContractDlg::IDC_VOIDABLE, Ctl::CheckBox, {7, 63, 92, 10}, "Last Season Voidable");
+    add(CContractDlg::IDC_INCENTIVE, Ctl::ComboBox, {101, 61, 116, 120}, "",
         CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL);
     add(CContractDlg::IDC_DESIRE, Ctl::Static, {225, 7, 216, 9});
     add(IDC_STATIC, Ctl::GroupBox, {225, 18, 216, 58}, "Other Offers");

@@ -30,7 +30,6 @@ const DialogTemplate kTemplate = {
     },
     DS_CENTER};
 
-constexpr int kCellMarked = 15;  // a cell whose text begins with "**" is drawn red
 constexpr int kRounds = LeagueState::kRounds;
 
 // Estimated cap cost by round 1-7 in tenths of the minimum-salary unit, low and high.
@@ -142,7 +141,7 @@ void CDraftInfoDlg::FillPicks() {
         m_lstPicks.InsertColumn(r, ("Rnd " + std::to_string(r)).c_str(), LVCFMT_CENTER,
                                 CLeagueLogic::ColumnWidth(30, 240, client, TRUE));
         m_lstPicks.StyleColumnHeader(r);
-        m_lstPicks.m_nCellKind[r] = kCellMarked;
+        m_lstPicks.m_nCellKind[r] = kCellMarkedText;
     }
     const bool ordered = !ShowsNextYear(m_pBlocks->state->Phase());
     const int teams = TeamCount();

@@ -63,7 +63,6 @@ const ColumnSpec kColumnSpecs[CExpansionDraftDlg::kColumns] = {
     {" Salary", 90, LVCFMT_RIGHT},
 };
 constexpr int kColumnShares = 450;
-constexpr int kCellGroupTile = 8;  // the cell shows the group's picture tile (group - 1)
 constexpr UINT kIconStrip = 136, kIconMask = 137;
 
 constexpr COLORREF kLogText = RGB(0, 0, 0);
@@ -254,7 +253,7 @@ BOOL CExpansionDraftDlg::OnInitDialog() {
                             CLeagueLogic::ColumnWidth(s.share, kColumnShares, client, TRUE));
         m_list.StyleColumnHeader(col);
     }
-    m_list.m_nCellKind[kColPos] = kCellGroupTile;
+    m_list.m_nCellKind[kColPos] = kCellGroupBadge;
 
     m_cboPosition.m_pColors = m_pColors;
     m_cboPosition.AddString("Any");

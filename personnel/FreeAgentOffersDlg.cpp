@@ -64,9 +64,10 @@ struct ColumnSpec {
     int kind;
 };
 const ColumnSpec kColumnSpecs[CFreeAgentOffersDlg::kColumns] = {
-    {"Name", 150, LVCFMT_LEFT, 0},   {"Pos", 50, LVCFMT_CENTER, 8},       {"Exp", 40, LVCFMT_CENTER, 0},
-    {"Grade", 40, LVCFMT_CENTER, 0}, {"High Offer", 155, LVCFMT_LEFT, 0}, {"Team", 50, LVCFMT_CENTER, 0},
-    {"Status", 75, LVCFMT_LEFT, 0},
+    {"Name", 150, LVCFMT_LEFT, kCellText},       {"Pos", 50, LVCFMT_CENTER, kCellGroupBadge},
+    {"Exp", 40, LVCFMT_CENTER, kCellText},       {"Grade", 40, LVCFMT_CENTER, kCellText},
+    {"High Offer", 155, LVCFMT_LEFT, kCellText}, {"Team", 50, LVCFMT_CENTER, kCellText},
+    {"Status", 75, LVCFMT_LEFT, kCellText},
 };
 
 constexpr const char* kStatusText[5] = {"", "Signed", "Pending", "", "Over Cap"};

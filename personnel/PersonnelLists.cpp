@@ -17,10 +17,6 @@ std::string TeamCityAbbrev(const LeagueBlocks& blocks, const int cities[32], int
 }
 
 void UseIconStrip(CMarrList& list, CImageList& images) {
-    if (!images.GetSafeHandle()) {
-        images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 0, 4);
-        CBitmap strip, mask;
-        if (strip.LoadBitmap(136) && mask.LoadBitmap(137)) images.Add(&strip, &mask);
-    }
+    LoadRowIcons(images);
     list.SetImageList(&images, LVSIL_SMALL);
 }

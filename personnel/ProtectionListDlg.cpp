@@ -51,7 +51,6 @@ const ColumnSpec kColumnSpecs[CProtectionListDlg::kColumns] = {
     {" Salary", 70, LVCFMT_RIGHT},
 };
 constexpr int kColumnShares = 260;
-constexpr int kCellGroupTile = 8;  // the cell shows the group's picture tile (group - 1)
 constexpr UINT kIconStrip = 136, kIconMask = 137;
 constexpr int kPunter = 9, kKicker = 10;
 
@@ -148,7 +147,7 @@ BOOL CProtectionListDlg::OnInitDialog() {
                             CLeagueLogic::ColumnWidth(s.share, kColumnShares, client, TRUE));
         m_list.StyleColumnHeader(col);
     }
-    m_list.m_nCellKind[kColPos] = kCellGroupTile;
+    m_list.m_nCellKind[kColPos] = kCellGroupBadge;
 
     const int players = m_pBlocks->counts->Players();
     m_names.assign(static_cast<size_t>(std::max(players, 0)), std::string());

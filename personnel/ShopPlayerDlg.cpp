@@ -44,7 +44,6 @@ const DialogTemplate kTemplate = {
     },
     DS_CENTER};
 
-constexpr int kBarCell = 13;  // the cell's number drawn as a bar
 constexpr int kTeamShare = 140, kEnthusiasmShare = 115, kShares = 255;
 constexpr long long kScaleBase = 100000, kScaleDivisor = 1000;
 constexpr int kMostEnthusiasm = 100;
@@ -122,7 +121,7 @@ BOOL CShopPlayerDlg::OnInitDialog() {
     m_list.InsertColumn(kColEnthusiasm, "Enthusiasm", LVCFMT_LEFT,
                         CLeagueLogic::ColumnWidth(kEnthusiasmShare, kShares, client, FALSE));
     for (int c = 0; c < kColumns; ++c) m_list.StyleColumnHeader(c);
-    m_list.m_nCellKind[kColEnthusiasm] = kBarCell;
+    m_list.m_nCellKind[kColEnthusiasm] = kCellBarWithText;
     m_rows = BuildRows();
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const Row& r = m_rows[i];

@@ -202,7 +202,7 @@ BOOL CStaffProfileDlg::OnInitDialog() {
             list.StyleColumnHeader(col);
         }
     }
-    m_lstReputation.m_nCellKind[1] = 17;  // the rating as a grade badge and word
+    m_lstReputation.m_nCellKind[1] = kCellGradeBadge;
 
     m_edtName.SetReadOnly(TRUE);
     m_fntName.DeleteObject();

@@ -47,12 +47,7 @@ bool CStaffScreenDlg::BindLeague() {
 }
 
 void CStaffScreenDlg::PrepareList(CMarrList& list) {
-    if (!m_images.GetSafeHandle()) {
-        m_images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 122, 122);
-        CBitmap strip, mask;
-        // Without the pictures the lists still work, with empty icons.
-        if (strip.LoadBitmap(136) && mask.LoadBitmap(137)) m_images.Add(&strip, &mask);
-    }
+    LoadRowIcons(m_images);
     list.SetImageList(&m_images, LVSIL_SMALL);
     list.m_pColors = m_pColors;
 }

@@ -6,8 +6,6 @@ using namespace GamePreview;
 
 namespace {
 
-constexpr int kPillCell = 19;
-
 // The comparisons fill the screen; the note on where the ratings come from under them, Exit
 // centred along the bottom.
 const DialogTemplate kTemplate = {
@@ -49,7 +47,7 @@ BOOL CGamePreviewDlg::OnInitDialog() {
     if (!BindLeague()) return TRUE;
     PrepareList(m_list);
     m_list.m_bNoSelection = 1;
-    m_list.m_nCellKind[kColFirst] = m_list.m_nCellKind[kColSecond] = kPillCell;
+    m_list.m_nCellKind[kColFirst] = m_list.m_nCellKind[kColSecond] = kCellPill;
     CRect client;
     m_list.GetClientRect(&client);
     m_list.InsertColumn(kColCategory, "Category", LVCFMT_LEFT, CLeagueLogic::ColumnWidth(120, 200, client, FALSE));

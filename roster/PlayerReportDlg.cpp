@@ -65,7 +65,6 @@ constexpr int kInformationOnly[] = {CPlayerReportDlg::IDC_INACTIVE_ROSTER, CPlay
                                     CPlayerReportDlg::IDC_SCOUTING_REPORT, CPlayerReportDlg::IDC_HONORS_GROUP,
                                     CPlayerReportDlg::IDC_HONORS};
 
-constexpr int kRatingBarCell = 13;
 constexpr int kOffTheRoster = 60;  // contracted players that close a roster to offers
 
 }  // namespace
@@ -491,7 +490,7 @@ void CPlayerReportDlg::FillHonorsList() {
 void CPlayerReportDlg::FillScoutingReportList() {
     CMarrList& list = m_lstScouting;
     list.DeleteAllItems();
-    list.m_nCellKind[1] = kRatingBarCell;
+    list.m_nCellKind[1] = kCellBarWithText;
     list.m_bNoSelection = 1;
     int item = 0;
     // Every player is rated by the user's own scouts, whatever team he is on.

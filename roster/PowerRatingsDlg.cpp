@@ -6,7 +6,6 @@
 namespace {
 
 constexpr DWORD kList = LVS_REPORT | LVS_SINGLESEL | LVS_OWNERDRAWFIXED | WS_TABSTOP;
-constexpr int kRatingBarCell = 13;
 
 // The two conferences side by side, Exit centred under them.
 const DialogTemplate kTemplate = {
@@ -88,7 +87,7 @@ BOOL CPowerRatingsDlg::OnInitDialog() {
 
 void CPowerRatingsDlg::FillConference(CMarrList& list, int conference) {
     PrepareList(list);
-    list.m_nCellKind[kColRating] = kRatingBarCell;
+    list.m_nCellKind[kColRating] = kCellBarWithText;
     CRect client;
     list.GetClientRect(&client);
     list.InsertColumn(kColTeam, conference == kAmerican ? "American Conference" : "National Conference", LVCFMT_LEFT,

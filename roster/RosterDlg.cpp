@@ -237,7 +237,7 @@ void CRosterDlg::SetColumns() {
     CRect client;
     m_list.GetClientRect(&client);
     const std::vector<RosterColumn> columns = ViewColumns(m_nView, m_nShownTeam == kFreeAgents, Chemistry());
-    for (int c = kFixedColumns; c < 20; ++c) m_list.m_nCellKind[c] = 0;
+    for (int c = kFixedColumns; c < 20; ++c) m_list.m_nCellKind[c] = kCellText;
     for (size_t k = 0; k < columns.size(); ++k) {
         const int c = kFixedColumns + static_cast<int>(k);
         m_list.InsertColumn(c, columns[k].heading, columns[k].format,

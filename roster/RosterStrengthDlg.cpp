@@ -9,7 +9,6 @@
 namespace {
 
 constexpr DWORD kButton = BS_OWNERDRAW | WS_TABSTOP;
-constexpr int kRatingCell = 2;  // the number's picture and its grade word
 
 // The group box on top, the table under it, Print and Exit centred along the bottom.
 const DialogTemplate kTemplate = {
@@ -118,7 +117,7 @@ BOOL CRosterStrengthDlg::OnInitDialog() {
                             CLeagueLogic::ColumnWidth(kColumnSpecs[c].share, 360, client, TRUE));
         m_list.StyleColumnHeader(c);
     }
-    m_list.m_nCellKind[kColStarters] = m_list.m_nCellKind[kColReserves] = kRatingCell;
+    m_list.m_nCellKind[kColStarters] = m_list.m_nCellKind[kColReserves] = kCellRatingBadge;
 
     // The table is the user's scouts' view: without a scout there is nothing to show.
     const int user = m_pBlocks->state->UserTeam();

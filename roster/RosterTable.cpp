@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "ai/DepthChartWords.h"
+#include "controls/MarrList.h"
 #include "platform/TextCompare.h"
 #include "platform/ListCtrl.h"
 #include "roster/RosterTexts.h"
@@ -15,44 +16,42 @@ namespace RosterTable {
 
 namespace {
 
-constexpr int kTextCell = 0, kGradeCell = 2, kPositionCell = 5, kPictureCell = 9, kNumberCell = 14;
+constexpr RosterColumn kFixed[kFixedColumns] = {{"Player", 120, LVCFMT_LEFT, kCellText},
+                                                {"#", 28, LVCFMT_LEFT, kCellUniformNumber},
+                                                {"Pos", 44, LVCFMT_LEFT, kCellPositionBadge}};
 
-constexpr RosterColumn kFixed[kFixedColumns] = {{"Player", 120, LVCFMT_LEFT, kTextCell},
-                                                {"#", 28, LVCFMT_LEFT, kNumberCell},
-                                                {"Pos", 44, LVCFMT_LEFT, kPositionCell}};
-
-const std::vector<RosterColumn> kStandard = {{"HT", 35, LVCFMT_LEFT, kTextCell},
-                                             {"WT", 35, LVCFMT_LEFT, kTextCell},
-                                             {"Exp", 33, LVCFMT_CENTER, kTextCell},
-                                             {"Birthdate", 66, LVCFMT_RIGHT, kTextCell},
-                                             {"College", 140, LVCFMT_LEFT, kTextCell}};
-const std::vector<RosterColumn> kScout = {{"Exp", 36, LVCFMT_CENTER, kTextCell},
-                                          {"Current Estimate", 88, LVCFMT_LEFT, kGradeCell},
-                                          {"Future Estimate", 88, LVCFMT_LEFT, kGradeCell},
-                                          {"Contract", 50, LVCFMT_CENTER, kTextCell},
-                                          {"On Team", 46, LVCFMT_CENTER, kTextCell}};
-const std::vector<RosterColumn> kContractTeam = {{"OnTeam", 48, LVCFMT_LEFT, kTextCell},
-                                                 {"EndCntc", 48, LVCFMT_LEFT, kTextCell},
-                                                 {"Exp", 34, LVCFMT_LEFT, kTextCell},
-                                                 {"Cap Cost", 89, LVCFMT_LEFT, kTextCell},
-                                                 {"Save if Release", 89, LVCFMT_LEFT, kTextCell}};
-const std::vector<RosterColumn> kContractFreeAgents = {{"OnTeam", 48, LVCFMT_LEFT, kTextCell},
-                                                       {"EndCntc", 48, LVCFMT_LEFT, kTextCell},
-                                                       {"Exp", 34, LVCFMT_LEFT, kTextCell},
-                                                       {"Requesting", 89, LVCFMT_LEFT, kTextCell},
-                                                       {"Contract Length", 89, LVCFMT_LEFT, kTextCell}};
-const std::vector<RosterColumn> kInjury = {{"Health", 80, LVCFMT_LEFT, kTextCell},
-                                           {"Injury", 152, LVCFMT_LEFT, kTextCell},
-                                           {"Full Strength", 76, LVCFMT_LEFT, kTextCell}};
-const std::vector<RosterColumn> kPersonality = {{"Leadership", 62, LVCFMT_LEFT, kPictureCell},
-                                                {"Intelligence", 62, LVCFMT_LEFT, kPictureCell},
-                                                {"Loyalty", 62, LVCFMT_LEFT, kPictureCell},
-                                                {"Play to Win", 62, LVCFMT_LEFT, kPictureCell},
-                                                {"Fan Pop", 60, LVCFMT_LEFT, kPictureCell}};
-const std::vector<RosterColumn> kAttitudeAlone = {{"Playing Time", 308, LVCFMT_LEFT, kTextCell}};
-const std::vector<RosterColumn> kAttitude = {{"Playing Time", 68, LVCFMT_LEFT, kTextCell},
-                                             {"Sign", 68, LVCFMT_LEFT, kTextCell},
-                                             {"Chemistry", 172, LVCFMT_LEFT, kTextCell}};
+const std::vector<RosterColumn> kStandard = {{"HT", 35, LVCFMT_LEFT, kCellText},
+                                             {"WT", 35, LVCFMT_LEFT, kCellText},
+                                             {"Exp", 33, LVCFMT_CENTER, kCellText},
+                                             {"Birthdate", 66, LVCFMT_RIGHT, kCellText},
+                                             {"College", 140, LVCFMT_LEFT, kCellText}};
+const std::vector<RosterColumn> kScout = {{"Exp", 36, LVCFMT_CENTER, kCellText},
+                                          {"Current Estimate", 88, LVCFMT_LEFT, kCellRatingBadge},
+                                          {"Future Estimate", 88, LVCFMT_LEFT, kCellRatingBadge},
+                                          {"Contract", 50, LVCFMT_CENTER, kCellText},
+                                          {"On Team", 46, LVCFMT_CENTER, kCellText}};
+const std::vector<RosterColumn> kContractTeam = {{"OnTeam", 48, LVCFMT_LEFT, kCellText},
+                                                 {"EndCntc", 48, LVCFMT_LEFT, kCellText},
+                                                 {"Exp", 34, LVCFMT_LEFT, kCellText},
+                                                 {"Cap Cost", 89, LVCFMT_LEFT, kCellText},
+                                                 {"Save if Release", 89, LVCFMT_LEFT, kCellText}};
+const std::vector<RosterColumn> kContractFreeAgents = {{"OnTeam", 48, LVCFMT_LEFT, kCellText},
+                                                       {"EndCntc", 48, LVCFMT_LEFT, kCellText},
+                                                       {"Exp", 34, LVCFMT_LEFT, kCellText},
+                                                       {"Requesting", 89, LVCFMT_LEFT, kCellText},
+                                                       {"Contract Length", 89, LVCFMT_LEFT, kCellText}};
+const std::vector<RosterColumn> kInjury = {{"Health", 80, LVCFMT_LEFT, kCellText},
+                                           {"Injury", 152, LVCFMT_LEFT, kCellText},
+                                           {"Full Strength", 76, LVCFMT_LEFT, kCellText}};
+const std::vector<RosterColumn> kPersonality = {{"Leadership", 62, LVCFMT_LEFT, kCellRatingTile},
+                                                {"Intelligence", 62, LVCFMT_LEFT, kCellRatingTile},
+                                                {"Loyalty", 62, LVCFMT_LEFT, kCellRatingTile},
+                                                {"Play to Win", 62, LVCFMT_LEFT, kCellRatingTile},
+                                                {"Fan Pop", 60, LVCFMT_LEFT, kCellRatingTile}};
+const std::vector<RosterColumn> kAttitudeAlone = {{"Playing Time", 308, LVCFMT_LEFT, kCellText}};
+const std::vector<RosterColumn> kAttitude = {{"Playing Time", 68, LVCFMT_LEFT, kCellText},
+                                             {"Sign", 68, LVCFMT_LEFT, kCellText},
+                                             {"Chemistry", 172, LVCFMT_LEFT, kCellText}};
 
 constexpr const char* kViewNames[kRosterViews] = {"Standard View", "Scout Overview",   "Contract View",
                                                   "Injury Report", "Personality View", "Attitude Advisory"};

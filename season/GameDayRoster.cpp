@@ -99,7 +99,7 @@ void CGameDayRoster::CheckUserRoster(int t) {
             "Roster Error");
         return;
     }
-    if (inactive >= 8 && L.m_pLeagueState->Stage() >= 6) {
+    if (inactive >= 8 && L.m_pLeagueState->Stage() >= kStageFirstRegular) {
         refuse(
             "You can't have more than 7 players inactive during the regular season. Please release players "
             "to reduce your roster.",
@@ -218,7 +218,8 @@ void CGameDayRoster::AiPrepareGameRoster(int t) {
 
 int CGameDayRoster::ManagementMode() const {
     const int stage = m_logic.m_pLeagueState->Stage();
-    return stage >= 1 && stage <= 5 ? CComputerManager::kModePreseason : CComputerManager::kModeSeason;
+    return stage >= kStageFirstExhibition && stage <= kStageLastExhibition ? CComputerManager::kModePreseason
+                                                                           : CComputerManager::kModeSeason;
 }
 
 void CGameDayRoster::PrepareComputerSide(int t) {

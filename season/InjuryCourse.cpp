@@ -13,7 +13,7 @@ void CInjuryCourse::Clear(PlayerRecord& p) {
 int CInjuryCourse::TrainerFactor(int team) const {
     int medical = 0;
     for (int i = 0; i < m_logic.m_pCounts->Coaches(); ++i)
-        if (m_logic.m_pCoaches[i].Team() == team) medical = m_logic.m_pCoaches[i][17];
+        if (m_logic.m_pCoaches[i].Team() == team) medical = m_logic.m_pCoaches[i].InjuryAvoidance();
     return (100 - medical) / 3 + 15;
 }
 

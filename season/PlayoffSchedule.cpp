@@ -64,9 +64,11 @@ bool CPlayoffSchedule::Won(int team, int cell) const {
 void CPlayoffSchedule::Appearance(int team) {
     m_logic.m_pTeams[team][TeamRecord::kPlayoffAppearances] += 1;
     for (int i = 0; i < m_logic.m_pCounts->Coaches(); ++i)
-        if (m_logic.m_pCoaches[i].Team() == team) m_logic.m_pCoaches[i][55] += 1;
+        if (m_logic.m_pCoaches[i].Team() == team)
+            m_logic.m_pCoaches[i].SetPlayoffAppearances(m_logic.m_pCoaches[i].PlayoffAppearances() + 1);
     for (int i = 0; i < m_logic.m_pCounts->Scouts(); ++i)
-        if (m_logic.m_pScouts[i].Team() == team) m_logic.m_pScouts[i][50] += 1;
+        if (m_logic.m_pScouts[i].Team() == team)
+            m_logic.m_pScouts[i].SetPlayoffAppearances(m_logic.m_pScouts[i].PlayoffAppearances() + 1);
 }
 
 void CPlayoffSchedule::Reached(int team, int round) { m_logic.m_pSeasonHistories[0].SetPlayoffResult(team, round); }

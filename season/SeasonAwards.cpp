@@ -117,6 +117,6 @@ void CSeasonAwards::FinishSeason(int champion, int championshipMvp) {
     h.SetUserLosses(losses);
     h.SetUserTies(ties);
     h.SetYear(ls.Year());
-    h[6] = champion;
+    h.SetChampion(champion);
     if (champion >= 0 && champion < 32) h.SetPlayoffResult(champion, 5);
 }

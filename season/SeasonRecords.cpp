@@ -223,14 +223,18 @@ void CSeasonRecordBooks::UpdateTeamSeasonRecords() {
         if (g > 0) {
             v[0] = pointsFor * 10 / g;
             v[1] = 20000 - pointsAgainst * 10 / g;
-            v[2] = team[1058] * 10 / g;
-            v[3] = 20000 - team[1071] * 10 / g;
-            v[4] = team[1055] * 10 / g;
-            v[5] = 20000 - team[1068] * 10 / g;
-            v[6] = (team[1055] + team[1058]) * 10 / g;
-            v[7] = 20000 - (team[1068] + team[1071]) * 10 / g;
-            v[8] = team[1056] * 10 / g;
-            v[9] = team[1054] * 10 / g;
+            const int passingYards = team.SeasonTotal(kTotalPassingYards);
+            const int rushingYards = team.SeasonTotal(kTotalRushingYards);
+            const int passingYardsAllowed = team.OpponentTotal(kTotalPassingYards);
+            const int rushingYardsAllowed = team.OpponentTotal(kTotalRushingYards);
+            v[2] = passingYards * 10 / g;
+            v[3] = 20000 - passingYardsAllowed * 10 / g;
+            v[4] = rushingYards * 10 / g;
+            v[5] = 20000 - rushingYardsAllowed * 10 / g;
+            v[6] = (rushingYards + passingYards) * 10 / g;
+            v[7] = 20000 - (rushingYardsAllowed + passingYardsAllowed) * 10 / g;
+            v[8] = team.SeasonTotal(kTotalPasses) * 10 / g;
+            v[9] = team.SeasonTotal(kTotalRushes) * 10 / g;
         }
         for (int scope : {kLeagueScope, t})
             for (int c = 0; c < 10; ++c) EnterTeam(scope, c, v[c], t);

@@ -59,18 +59,13 @@ void RecordCoachOfYear(CLeagueLogic& logic, HMODULE firstNames, HMODULE lastName
 }
 
 int CoachAskingSalary(const CoachRecord& c, int cap) {
-    int sum = 0;
-    for (int w = 4; w <= 17; ++w) sum += c[w];
-    const long long s =
-        (sum + 5 * c[12] + 5 * c[4] + 2 * c[5] + 2 * c[9] + c[7] + c[10] + c[13] + c[15] + c[16] + c[17]) / 50;
+    const long long s = c.Worth();
     const int salary = Draw(static_cast<int>(cap * s / 150), static_cast<int>(cap * s / 80));
     return std::max(salary, cap / 13);
 }
 
 int ScoutAskingSalary(const ScoutRecord& sc, int cap) {
-    int sum = 0;
-    for (int w = 4; w <= 12; ++w) sum += sc[w];
-    const long long s = (sum + 3 * sc[12] + 3 * sc[4] + sc[5] + sc[7] + sc[9] + sc[10]) / 25;
+    const long long s = sc.Worth();
     const int salary = Draw(static_cast<int>(cap * s / 1500), static_cast<int>(cap * s / 800));
     return std::max(salary, cap / 108);
 }

@@ -9,45 +9,45 @@ StageBarText StageBar(const LeagueState* ls, bool loaded, bool savedGames) {
     const int phase = ls->Phase(), stage = ls->Stage(), sub = ls->SubStage();
     std::string text = "Year: " + std::to_string(ls->Year());
     switch (phase) {
-    case 0:
-    case 1:
-    case 2:
-        text += stage < 6 ? ", Preseason" : ", Week: " + std::to_string(stage - 5);
+    case kPhasePreseason:
+    case kPhaseRegularSeason:
+    case kPhaseAfterDeadline:
+        text += stage < kStageFirstRegular ? ", Preseason" : ", Week: " + std::to_string(stage - kStageLastExhibition);
         out.button[0] = "Simulation Window";
         break;
-    case 3:
+    case kPhaseEndSeason:
         text += ", End Season";
         out.button[0] = "End Season";
         break;
-    case 4:
+    case kPhaseBeforeFreeAgency:
         text += ", Before Free Agency";
         out.button[0] = "Set Ticket Prices";
         out.button[1] = "Import Draft";
         out.button[2] = "Begin Free Agency";
         break;
-    case 5:
+    case kPhaseFreeAgency:
         text += ", Free Agency Stage: " + std::to_string(sub);
         out.button[0] = "View Draft Preview";
         out.button[1] = "Continue Free Agency";
         break;
-    case 6:
+    case kPhaseAmateurDraft:
         text += ", In Amateur Draft";
         out.button[0] = "Continue Draft";
         break;
-    case 7:
+    case kPhaseBeforeTrainingCamp:
         text += ", Before Training Camp";
         out.button[0] = "Begin Training Camp";
         break;
-    case 8:
+    case kPhaseBeforeExpansionDraft:
         text += ", Before Expansion Draft";
         out.button[0] = "Begin Expansion Draft";
         if (ls->UserTeam() < 31) out.button[1] = "Set Protection List";
         break;
-    case 9:
+    case kPhaseBeforeAmateurDraft:
         text += ", Before Amateur Draft";
         out.button[0] = "Begin Amateur Draft";
         break;
-    case 10:
+    case kPhaseStaffHiring:
         text += ", Staff Hiring Stage: " + std::to_string(sub);
         out.button[0] = sub == 1 ? "Begin Staff Hiring" : "Continue Staff Hiring";
         if (sub == 1) {
@@ -55,7 +55,7 @@ StageBarText StageBar(const LeagueState* ls, bool loaded, bool savedGames) {
             out.button[2] = "Choose New Team";
         }
         break;
-    case 11: text += ", Retired"; break;
+    case kPhaseCareerOver: text += ", Retired"; break;
     default: break;
     }
     if (ls->MailCount() > 0) text += ", Email: " + std::to_string(ls->MailCount());
@@ -64,6 +64,9 @@ StageBarText StageBar(const LeagueState* ls, bool loaded, bool savedGames) {
 }
 
 int PhaseForStage(int stage, bool seasonComplete) {
+    // The trading deadline falls after the fifth regular-season week.
+    constexpr int kLastStageBeforeDeadline = kStageFirstRegular + 4;
     if (seasonComplete) return kPhaseEndSeason;
-    return stage < 6 ? kPhasePreseason : stage <= 10 ? kPhaseRegularSeason : kPhaseAfterDeadline;
+    if (stage < kStageFirstRegular) return kPhasePreseason;
+    return stage <= kLastStageBeforeDeadline ? kPhaseRegularSeason : kPhaseAfterDeadline;
 }

@@ -13,6 +13,16 @@ struct PlayedGame {
     int result;
 };
 
+// Won, lost and tied games of one kind (all, conference, division).
+struct GameRecord {
+    int won = 0, lost = 0, tied = 0;
+    void Add(int pointsFor, int pointsAgainst) {
+        won += pointsFor > pointsAgainst;
+        lost += pointsFor < pointsAgainst;
+        tied += pointsFor == pointsAgainst;
+    }
+};
+
 // Group records inside the chains are not rounded.
 int GroupPercentage(int wins, int ties, int games) { return games > 0 ? (1000 * wins + 500 * ties) / games : 0; }
 
@@ -52,7 +62,7 @@ void CStandings::ComputeStandings() {
         s.SetCombinedRanking(s.PointsScoredRank() + s.PointsAllowedRank());
         s.SetConferenceCombinedRanking(s.ConferencePointsScoredRank() + s.ConferencePointsAllowedRank());
         const TeamRecord& team = m_logic.m_pTeams[t];
-        s.SetNetTouchdowns(team[TeamRecord::kScoringTotal] - team[1076]);
+        s.SetNetTouchdowns(team.ScoringTotal() - team.OpponentScoringTotal());
         s.SetDivisionNumber(m_logic.m_pSettings->Division(t) + 4 * Conference(t) - 5);
     }
     PlaceDivisions();
@@ -74,34 +84,40 @@ void CStandings::ComputeStandings() {
     if (m_nRegularSeason && m_logic.m_pLeagueState->Stage() > kStageFirstRegular) WorkOutPlayoffStatus();
 }
 
-// Records, percentages, and the working totals the chains read: net points (all, conference,
-// division) in words 17-19, points scored in 21, conference points scored in 23, points
-// allowed in 22 and conference points allowed in 24.
+// Records and percentages, and the point totals the ranking and the chains read.
 void CStandings::CountRecords() {
     const int n = TeamCount();
-    for (int t = 0; t < kMaxTeams; ++t) m_table[t].Clear();
+    for (int t = 0; t < kMaxTeams; ++t) {
+        m_table[t].Clear();
+        m_points[t] = {};
+    }
     for (int t = 0; t < n; ++t) {
-        StandingsRecord& s = m_table[t];
+        GameRecord all, conference, division;
+        PointTotals& points = m_points[t];
         for (int week = 0; week < kMaxWeeks; ++week) {
             const ScheduleEntry& e = Cell(t, week);
             if (!SelectedWeek(week) || !e.Played()) continue;
             const int pf = e.PointsFor(), pa = e.PointsAgainst();
-            const int won = pf > pa, lost = pf < pa, tied = pf == pa;
-            s[0] += won, s[1] += lost, s[2] += tied;
-            s[17] += pf - pa;
-            s[21] += pf;
-            s[22] += pa;
+            all.Add(pf, pa);
+            points.net += pf - pa;
+            points.scored += pf;
+            points.allowed += pa;
             if (e.ConferenceGame() == 1) {
-                s[3] += won, s[4] += lost, s[5] += tied;
-                s[18] += pf - pa;
-                s[23] += pf;
-                s[24] += pa;
+                conference.Add(pf, pa);
+                points.conferenceNet += pf - pa;
+                points.conferenceScored += pf;
+                points.conferenceAllowed += pa;
             }
             if (e.DivisionGame() == 1) {
-                s[6] += won, s[7] += lost, s[8] += tied;
-                s[19] += pf - pa;
+                division.Add(pf, pa);
+                points.divisionNet += pf - pa;
             }
         }
+        StandingsRecord& s = m_table[t];
+        s.SetWins(all.won), s.SetLosses(all.lost), s.SetTies(all.tied);
+        s.SetConferenceWins(conference.won), s.SetConferenceLosses(conference.lost);
+        s.SetConferenceTies(conference.tied);
+        s.SetDivisionWins(division.won), s.SetDivisionLosses(division.lost), s.SetDivisionTies(division.tied);
         s.SetPercentage(Percentage(s.Wins(), s.Losses(), s.Ties()));
         s.SetConferencePercentage(Percentage(s.ConferenceWins(), s.ConferenceLosses(), s.ConferenceTies()));
         s.SetDivisionPercentage(Percentage(s.DivisionWins(), s.DivisionLosses(), s.DivisionTies()));
@@ -117,30 +133,33 @@ void CStandings::CountStrengths() {
             if (!SelectedWeek(week) || !e.Played()) continue;
             const int o = e.Opponent();
             if (o < 0 || o >= n) continue;
+            const StandingsRecord& opponent = m_table[o];
+            const int record[3] = {opponent.Wins(), opponent.Losses(), opponent.Ties()};
             for (int k = 0; k < 3; ++k) {
-                s[25 + k] += m_table[o][k];
-                if (e.PointsFor() > e.PointsAgainst()) s[28 + k] += m_table[o][k];
+                s.SetOpponentRecord(k, s.OpponentRecord(k) + record[k]);
+                if (e.PointsFor() > e.PointsAgainst()) s.SetBeatenRecord(k, s.BeatenRecord(k) + record[k]);
             }
         }
-        s.SetStrengthOfSchedule(Percentage(s[25], s[26], s[27]));
-        s.SetStrengthOfVictory(Percentage(s[28], s[29], s[30]));
+        s.SetStrengthOfSchedule(Percentage(s.OpponentRecord(0), s.OpponentRecord(1), s.OpponentRecord(2)));
+        s.SetStrengthOfVictory(Percentage(s.BeatenRecord(0), s.BeatenRecord(1), s.BeatenRecord(2)));
     }
 }
 
 void CStandings::RankPoints() {
     const int n = TeamCount();
     int values[kMaxTeams] = {};
-    for (int t = 0; t < n; ++t) values[t] = m_table[t][21];
+    for (int t = 0; t < n; ++t) values[t] = m_points[t].scored;
     RankByValue(values, StandingsRecord::kPointsScoredRank);
-    for (int t = 0; t < n; ++t) values[t] = m_table[t][23];
+    for (int t = 0; t < n; ++t) values[t] = m_points[t].conferenceScored;
     RankByValue(values, StandingsRecord::kConferencePointsScoredRank);
+    // Fewer points allowed ranks higher: the ranks go by the points allowed taken from 99999.
     for (int t = 0; t < n; ++t) {
-        m_table[t][22] = 99999 - m_table[t][22];
-        m_table[t][24] = 99999 - m_table[t][24];
+        m_table[t].SetInvertedPointsAllowed(99999 - m_points[t].allowed);
+        m_table[t].SetInvertedConferencePointsAllowed(99999 - m_points[t].conferenceAllowed);
     }
-    for (int t = 0; t < n; ++t) values[t] = m_table[t][22];
+    for (int t = 0; t < n; ++t) values[t] = m_table[t].InvertedPointsAllowed();
     RankByValue(values, StandingsRecord::kPointsAllowedRank);
-    for (int t = 0; t < n; ++t) values[t] = m_table[t][24];
+    for (int t = 0; t < n; ++t) values[t] = m_table[t].InvertedConferencePointsAllowed();
     RankByValue(values, StandingsRecord::kConferencePointsAllowedRank);
 }
 
@@ -412,8 +431,8 @@ void CStandings::Criteria(Chain chain, int t, int* out, int& count) const {
     out[count++] = s.StrengthOfSchedule();
     out[count++] = -s.ConferenceCombinedRanking();
     out[count++] = -s.CombinedRanking();
-    out[count++] = chain == kDivisionChain ? s[19] : s[18];  // net points, division or conference
-    out[count++] = s[17];  // net points, all games
+    out[count++] = chain == kDivisionChain ? m_points[t].divisionNet : m_points[t].conferenceNet;
+    out[count++] = m_points[t].net;
     out[count++] = s.NetTouchdowns();
 }
 

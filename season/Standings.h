@@ -91,6 +91,15 @@ public:
     static int Percentage(int wins, int losses, int ties);
 
 private:
+    // A team's points over the selected weeks, which the point ranks and the last criteria of
+    // the chains go by: net points of all, conference and division games, points scored and
+    // allowed in all and in conference games.
+    struct PointTotals {
+        int net, conferenceNet, divisionNet;
+        int scored, conferenceScored;
+        int allowed, conferenceAllowed;
+    };
+
     using Value = int (CStandings::*)(int team) const;
     enum Chain { kDivisionChain, kRankingChain };
 
@@ -124,4 +133,5 @@ private:
     void Criteria(Chain chain, int t, int* out, int& count) const;
 
     CLeagueLogic& m_logic;
+    PointTotals m_points[kMaxTeams] = {};
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "season/FranchiseBusiness.h"
 #include "season/PowerRatings.h"
 
 namespace {
@@ -49,9 +50,11 @@ void CWeatherAndGate::MakeWeather(int where, int neutral) {
     int city = neutral ? where : static_cast<int>(m_logic.m_pTeams[where].City());
     city = std::clamp(city, 0, std::max(0, static_cast<int>(m_logic.m_pSettings->CityCount()) - 1));
     const CityRecord& c = m_logic.m_pCities[city];
-    const int sepHigh = c[5], sepLow = c[6], sepHumidity = c[7];
-    const int decHigh = c[8], decLow = c[9], decHumidity = c[10];
-    const int snowyDays = c[12], stormyDays = c[13];
+    const int sepHigh = c.Climate(CityRecord::kSeptemberHigh), sepLow = c.Climate(CityRecord::kSeptemberLow);
+    const int sepHumidity = c.Climate(CityRecord::kSeptemberHumidity);
+    const int decHigh = c.Climate(CityRecord::kDecemberHigh), decLow = c.Climate(CityRecord::kDecemberLow);
+    const int decHumidity = c.Climate(CityRecord::kDecemberHumidity);
+    const int snowyDays = c.Climate(CityRecord::kSnowyDays), stormyDays = c.Climate(CityRecord::kStormyDays);
 
     const int dH = std::max(0, sepHigh - decHigh), dL = std::max(0, sepLow - decLow);
     int temperature = CLeagueLogic::RandomRange(decLow - 5 + dL * p / 100, decHigh + 14 + dH * p / 100);
@@ -120,7 +123,7 @@ void CWeatherAndGate::ComputeHomeGate(int H, int V, int c) {
         }
 
     const int stage = m_logic.m_pLeagueState->Stage();
-    int d = stage <= 5 ? 20 : stage <= 22 ? 50 : 100;
+    int d = stage <= kStageLastExhibition ? 20 : stage <= kStageLastRegular ? 50 : 100;
     d += 3 * wins[1] - 3 * losses[1];
     const int players = m_logic.m_pCounts->Players();
     for (int i = 0; i < players; ++i) {
@@ -136,8 +139,8 @@ void CWeatherAndGate::ComputeHomeGate(int H, int V, int c) {
     int g3 = 0, g4 = 0;
     if (m >= 0 && m < static_cast<int>(m_logic.m_pSettings->CityCount())) {
         for (int i = 0; i < cities; ++i) {
-            g3 += m_logic.m_pCities[i][3] > m_logic.m_pCities[m][3];
-            g4 += m_logic.m_pCities[i][4] > m_logic.m_pCities[m][4];
+            g3 += m_logic.m_pCities[i].Poverty() > m_logic.m_pCities[m].Poverty();
+            g4 += m_logic.m_pCities[i].Competition() > m_logic.m_pCities[m].Competition();
         }
     }
     const int f = (((g3 + g4) * 100 / 338 - 50) / 3 + 100) * 110 / 100;
@@ -185,7 +188,7 @@ void CWeatherAndGate::ComputeNeutralGate(int H, int V, int c) {
     // The stadium: the home team's of that city, or one sized by the city's market.
     int seats = 0, boxes = 0, clubSeats = 0;
     bool found = false;
-    if (m_logic.m_pCities[n][17] > 0) {
+    if (m_logic.m_pCities[n].VenueClass() > 0) {
         const int teams = TeamCount();
         for (int t = 0; t < teams; ++t)
             if (m_logic.m_pTeams[t].City() == n) {
@@ -197,8 +200,8 @@ void CWeatherAndGate::ComputeNeutralGate(int H, int V, int c) {
     }
     if (!found) {
         int r = 0;
-        for (int i = 0; i < cities; ++i) r += m_logic.m_pCities[i][0] < m_logic.m_pCities[n][0];
-        const int s = m_logic.m_pCities[n][15] + m_logic.m_pCities[n][16];
+        for (int i = 0; i < cities; ++i) r += m_logic.m_pCities[i].Population() < m_logic.m_pCities[n].Population();
+        const int s = m_logic.m_pCities[n].Latitude() + m_logic.m_pCities[n].Longitude();
         int lo = 500, hi = 700;
         if (r > 140) lo = 750, hi = 900;
         else if (r > 110) lo = 650, hi = 800;
@@ -240,8 +243,10 @@ void CWeatherAndGate::BookGate() {
     SeasonHistoryRecord& history = m_logic.m_pSeasonHistories[0];
     for (PendingMoney& p : m_pending) {
         if (p.team < 0 || p.team >= 32) continue;
-        history[717 + p.team] += static_cast<int32_t>(p.tickets);
-        history[749 + p.team] += static_cast<int32_t>(p.boxes);
+        history.SetTeamTable(kLineTickets, p.team,
+                             history.TeamTable(kLineTickets, p.team) + static_cast<int32_t>(p.tickets));
+        history.SetTeamTable(kLineSuites, p.team,
+                             history.TeamTable(kLineSuites, p.team) + static_cast<int32_t>(p.boxes));
         p = PendingMoney{};
     }
 }
@@ -250,10 +255,10 @@ int CWeatherAndGate::PickNeutralCity(int region) {
     const int cities = ComparedCities();
     int chosen[100], count = 0;
     for (int i = 0; i < cities && count < 100; ++i)
-        if (m_logic.m_pCities[i][17] == 0 && m_logic.m_pCities[i].Region() == region) chosen[count++] = i;
+        if (m_logic.m_pCities[i].VenueClass() == 0 && m_logic.m_pCities[i].Region() == region) chosen[count++] = i;
     if (count == 0)
         for (int i = 0; i < cities && count < 100; ++i)
-            if (m_logic.m_pCities[i][17] == 0) chosen[count++] = i;
+            if (m_logic.m_pCities[i].VenueClass() == 0) chosen[count++] = i;
     if (count == 0) return -1;
     return chosen[CLeagueLogic::RandomRange(0, count - 1)];
 }

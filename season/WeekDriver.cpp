@@ -9,10 +9,12 @@
 #include "ai/ComputerCoach.h"
 #include "engine/GameWindowDlg.h"
 #include "gameday/GameFiles.h"
+#include "league/LeagueBlocks.h"
 #include "gameday/WatchedGameDlg.h"
 #include "league/PlayerIdIndex.h"
 #include "league/SeasonRecords.h"
 #include "platform/MessageBox.h"
+#include "season/FranchiseBusiness.h"
 #include "season/GameDayRoster.h"
 #include "season/GameTextIndex.h"
 #include "season/InjuryCourse.h"
@@ -144,7 +146,8 @@ void CWeekDriver::FinishStage() {
     CInjuryCourse injuries(m_logic);
     injuries.HealInjuries();
     if (s >= kStageWildCard && s <= kStageChampionship) CPlayoffSchedule(m_logic).SchedulePlayoffRound(m_gate);
-    if (s >= 7 && s <= kStageWildCard) CSeasonRecordBooks(m_logic, m_pRecordBook).UpdateWeeklyLeaders();
+    if (s > kStageFirstRegular && s <= kStageWildCard && m_logic.m_pBlocks)
+        CSeasonRecordBooks(m_logic, m_logic.m_pBlocks->recordBook.get()).UpdateWeeklyLeaders();
     if (s <= 10) injuries.RandomAiMoves();
     if (s <= kStageChampionship) m_gate.PrepareNextWeek();
     if (s == kStageSeasonComplete) {
@@ -157,26 +160,46 @@ bool CWeekDriver::PlayGame(int A) {
     CLeagueLogic& L = m_logic;
     LeagueState& ls = *L.m_pLeagueState;
     const int stage = ls.Stage(), w = stage - 1;
-    if (w < 0 || w >= ScheduleEntry::kWeeks) return false;
+    // Each game's window is bound to the league's blocks, so the rules object must have them.
+    if (w < 0 || w >= ScheduleEntry::kWeeks || !L.m_pBlocks) return false;
     ScheduleEntry& cellA = L.m_pSchedule[ScheduleEntry::Index(A, w)];
     const int B = cellA.Opponent();
     if (B < 0 || B >= Teams(L) || cellA.Played()) return false;
-    ScheduleEntry& cellB = L.m_pSchedule[ScheduleEntry::Index(B, w)];
     const bool neutral = cellA.Site() >= 2;
-    const int user = ls.UserTeam();
 
-    // 1-2. Gate and conditions (booked only once the game counts), the location.
+    // The gate and the conditions are booked only once the game counts.
     if (neutral) m_gate.ComputeNeutralGate(B, A, w);
     else m_gate.ComputeHomeGate(B, A, w);
-    const int cityCount = L.m_pSettings->CityCount();
-    int location = neutral ? cellA.Site() - 2 : static_cast<int>(L.m_pTeams[B].City());
-    location = std::clamp(location, 0, std::max(0, cityCount - 1));
+    if (!PrepareSides(A, B)) return false;
 
-    // 4-7. Cohesion; the user's side as his options ask, his check, the computer sides.
+    auto window = std::make_unique<CGameWindowDlg>();
+    CGameWindowDlg& g = *window;
+    CGameDayHooks hooks;
+    SetUpWindow(g, hooks, A, B, neutral);
+    DressSides(g, A, B);
+    if (!RunGame(g)) return false;
+    if (m_afterGame) m_afterGame(g);
+
+    const int P0 = g.m_score[0], P1 = g.m_score[1];
+    BookResult(A, B, P0, P1, stage);
+    IndexGameFiles(g, stage, A, B, P0, P1);
+    m_bStopRequest = g.m_exitRequested != 0;
+    m_nGameSpeed = g.m_timerMs;
+    m_nLastMvp = g.m_gameMvp;
+    m_nLastWinner = P0 > P1 ? B : A;
+    BookScheduleCells(A, B, P0, P1, w);
+    BookSeasonBooks(A, B, P0, P1, stage, neutral);
+    return true;
+}
+
+bool CWeekDriver::PrepareSides(int A, int B) {
+    CLeagueLogic& L = m_logic;
+    const int user = L.m_pLeagueState->UserTeam();
     L.UpdateTeamCohesion(m_pPlayerIds);
     CGameDayRoster roster(L);
     for (int t : {B, A})
         if (t == user) roster.PrepareUserSide(t);
+    // The user's check may stop the run before his game.
     for (int t : {B, A})
         if (t == user && roster.UserSideChecked()) {
             roster.CheckUserRoster(t);
@@ -187,49 +210,44 @@ bool CWeekDriver::PlayGame(int A) {
         }
     for (int t : {B, A})
         if (t != user) roster.PrepareComputerSide(t);
+    return true;
+}
 
-    // 8. The game window.
-    auto window = std::make_unique<CGameWindowDlg>();
-    CGameWindowDlg& g = *window;
-    // The games of a run share one disk-full box: the driver's.
-    g.m_logic.m_pDiskFullWarning = &L;
-    CGameDayHooks hooks;
-    g.m_hooks = &hooks;
-    g.m_pLeagueState = L.m_pLeagueState;
-    g.m_pUniverseSettings = L.m_pSettings;
-    g.m_pLeagueCounts = L.m_pCounts;
-    g.m_pColorScheme = L.m_pColors;
-    g.m_pPlayers = L.m_pPlayers;
-    g.m_pQuarterbacks = L.m_pQuarterbacks;
-    g.m_pSeasonLines = L.m_pSeasonLines;
-    g.m_pSeasonHistories = L.m_pSeasonHistories;
-    g.m_pTeams = L.m_pTeams;
-    g.m_pLastNames = L.m_pLastNames;
-    g.m_pFirstNames = L.m_pFirstNames;
-    g.m_pSchedule = L.m_pSchedule;
-    g.m_pScouts = L.m_pScouts;
-    g.m_pCoaches = L.m_pCoaches;
-    g.m_pInjuryTypes = L.m_pInjuryTypes;
-    g.m_pCities = L.m_pCities;
-    g.m_pPlayCalls = m_pPlayCalls;
-    g.m_pWeekPerformance = m_pWeekPerformance;
-    for (int p = 0; p < 7; ++p) g.m_pRecordBook[p] = m_pRecordBook;
+std::string CWeekDriver::GameLocation(int A, int B, bool neutral) const {
+    const CLeagueLogic& L = m_logic;
+    const ScheduleEntry& cellA = L.m_pSchedule[ScheduleEntry::Index(A, L.m_pLeagueState->Stage() - 1)];
+    int location = neutral ? cellA.Site() - 2 : static_cast<int>(L.m_pTeams[B].City());
+    location = std::clamp(location, 0, std::max(0, L.m_pSettings->CityCount() - 1));
     std::string where = L.m_pCityNames ? L.m_pCityNames[location].c_str() : "";
     const int state = L.m_pCities ? static_cast<int>(L.m_pCities[location].State()) : 0;
-    if (m_pStateAbbrevs && state >= 1 && state <= StateRecord::kStates)
-        where += std::string(", ") + m_pStateAbbrevs[state - 1].c_str();
-    CopyText(g.m_location, sizeof g.m_location, where.c_str());
-    CopyText(g.m_weekLabel, sizeof g.m_weekLabel, WeekLabel(stage, ls.Year()).c_str());
-    const bool userPlays = A == user || B == user;
+    const LeagueBlocks* b = L.m_pBlocks;
+    if (b && state >= 1 && state <= StateRecord::kStates && state <= static_cast<int>(b->stateAbbrevs.size()))
+        where += std::string(", ") + b->stateAbbrevs[state - 1].c_str();
+    return where;
+}
+
+void CWeekDriver::SetUpWindow(CGameWindowDlg& g, CGameDayHooks& hooks, int A, int B, bool neutral) {
+    CLeagueLogic& L = m_logic;
+    g.Attach(*L.m_pBlocks);
+    // A shown game wears the colours of the screen that drives it.
+    g.m_pColorScheme = g.m_logic.m_pColors = L.m_pColors;
+    // The games of a run share one disk-full box: the driver's.
+    g.m_logic.m_pDiskFullWarning = &L;
+    g.m_hooks = &hooks;
+    const LeagueState& ls = *L.m_pLeagueState;
+    CopyText(g.m_location, sizeof g.m_location, GameLocation(A, B, neutral).c_str());
+    CopyText(g.m_weekLabel, sizeof g.m_weekLabel, WeekLabel(ls.Stage(), ls.Year()).c_str());
+    const bool userPlays = A == ls.UserTeam() || B == ls.UserTeam();
     const UniverseSettings& us = *L.m_pSettings;
     g.m_writeLog = us.GameLogs() == 2 || (us.GameLogs() == 1 && userPlays);
     g.m_writeBox = us.BoxScores() == 2 || (us.BoxScores() == 1 && userPlays);
     // The watch setting: every game, or the user's team's games, are shown in the window.
     g.m_watched = m_nWatch == 2 || (m_nWatch == 1 && userPlays) ? 1 : 0;
     g.m_timerMs = m_nGameSpeed;
-    g.m_logNumber = (*L.m_pSettings)[2099];
-    g.m_boxNumber = (*L.m_pSettings)[2100];
+    g.m_logNumber = us.NextGameLog();
+    g.m_boxNumber = us.NextBoxScore();
     g.m_neutralSite = neutral;
+    const int cityCount = us.CityCount();
     const int sides[2] = {B, A};
     for (int s = 0; s < 2; ++s) {
         const int t = sides[s];
@@ -238,25 +256,29 @@ bool CWeekDriver::PlayGame(int A) {
         g.m_sideCoach[s] = CoachOf(t);
         CopyText(g.m_sideName[s], sizeof g.m_sideName[s], L.m_pCityNames ? L.m_pCityNames[city].c_str() : "");
         CopyText(g.m_sideAbbrev[s], sizeof g.m_sideAbbrev[s], L.m_pCityAbbrevs ? L.m_pCityAbbrevs[city].c_str() : "");
-        CopyText(g.m_sideNickname[s], sizeof g.m_sideNickname[s], L.m_pSettings->Nickname(t));
+        CopyText(g.m_sideNickname[s], sizeof g.m_sideNickname[s], us.Nickname(t));
     }
     const GameDayConditions& c = m_gate.m_conditions;
-    g.m_totalAttendance = c[0];
+    g.m_totalAttendance = c.Attendance();
     g.m_gameDayUnused0 = c[1];
-    for (int k = 0; k < 6; ++k) {
-        g.m_seatTiers[k][0] = c[2 + 2 * k];
-        g.m_seatTiers[k][1] = c[3 + 2 * k];
+    for (int k = 0; k < GameDayConditions::kTiers; ++k) {
+        g.m_seatTiers[k][0] = c.TierAttendance(k);
+        g.m_seatTiers[k][1] = c.TierCapacity(k);
     }
     g.m_gameDayUnused1[0] = c[14];
     g.m_gameDayUnused1[1] = c[15];
     g.m_temperature = c.Temperature();
     g.m_weather = c.WeatherKind();
     g.m_totalCapacity = c.Capacity();
+}
 
+void CWeekDriver::DressSides(CGameWindowDlg& g, int A, int B) const {
+    const CLeagueLogic& L = m_logic;
     for (auto& e : g.m_roster) e[kPlayer] = -1;
     // A role nobody dressed fills stays empty (-1): the engine's pickers then find the man.
     std::fill(g.m_depth[0], g.m_depth[0] + 84, -1);
     std::fill(g.m_depth[1], g.m_depth[1] + 84, -1);
+    const int sides[2] = {B, A};
     int filled[2] = {0, 0};
     const int players = L.m_pCounts->Players();
     for (int i = 0; i < players; ++i) {
@@ -270,16 +292,19 @@ bool CWeekDriver::PlayGame(int A) {
         r[kPositionGroup] = p.PositionGroup();
         r[kExperience] = p.Experience();
         r[kCondition] = L.PlayingCondition(i);
-        r[66] = p.Position();
+        r[kPosition] = p.Position();
         const TeamRecord& team = L.m_pTeams[sides[s]];
         for (int slot = 0; slot < TeamRecord::kDepthSlots; ++slot)
             if (team.DepthSlot(slot) == p.Id() && p.Id() != 0) g.m_depth[s][slot] = entry;
     }
+}
 
-    // 9. The run: a quick game is played through inside the window object, a shown one in its
-    // window, one step per tick.
+bool CWeekDriver::RunGame(CGameWindowDlg& g) {
+    // A quick game is played through inside the window object, a shown one in its window, one
+    // step per tick.
     int result = 0;
     if (g.m_watched == 1) {
+        CLeagueLogic& L = m_logic;
         CWatchedGameDlg shown(g, m_pParentWnd);
         shown.m_recommendDepthChart = [&L](int team) { CComputerCoach(L).AutoDepthChart(team); };
         result = static_cast<int>(shown.DoModal());
@@ -290,70 +315,76 @@ bool CWeekDriver::PlayGame(int A) {
         m_bStopRequest = true;
         return false;
     }
-    if (m_afterGame) m_afterGame(g);
-    const int P0 = g.m_score[0], P1 = g.m_score[1];
+    return true;
+}
 
-    BookResult(A, B, P0, P1, stage);
-
-    // 12-14. Title and the two index files.
-    const char* abbrA = g.m_sideAbbrev[1];
-    const char* abbrB = g.m_sideAbbrev[0];
-    m_title = GameTitle(stage, ls.Year(), abbrA, P1, abbrB, P0);
+void CWeekDriver::IndexGameFiles(const CGameWindowDlg& g, int stage, int A, int B, int P0, int P1) {
+    m_title = GameTitle(stage, m_logic.m_pLeagueState->Year(), g.m_sideAbbrev[1], P1, g.m_sideAbbrev[0], P0);
     m_bLogWritten = g.m_writeLog == 1;
     m_bBoxWritten = g.m_writeBox == 1;
     m_logNumber = g.m_logNumberText;
     m_boxNumber = g.m_boxNumberText;
     if (m_bLogWritten) IndexGame(true, m_logNumber, stage, B, A);
     if (m_bBoxWritten) IndexGame(false, m_boxNumber, stage, B, A);
+}
 
-    // 15-17. Score values, the window's requests, the schedule cells.
+void CWeekDriver::BookScheduleCells(int A, int B, int P0, int P1, int w) {
+    ScheduleEntry& cellA = m_logic.m_pSchedule[ScheduleEntry::Index(A, w)];
+    ScheduleEntry& cellB = m_logic.m_pSchedule[ScheduleEntry::Index(B, w)];
     int homeValue = 0, visitorValue = 0;
     ScoreValues(P0, P1, homeValue, visitorValue);
-    m_bStopRequest = g.m_exitRequested != 0;
-    m_nGameSpeed = g.m_timerMs;
-    m_nLastMvp = g.m_gameMvp;
-    m_nLastWinner = P0 > P1 ? B : A;
     cellA.SetPointsFor(P1);
     cellA.SetPointsAgainst(P0);
     cellA.SetGrade(visitorValue);
     cellB.SetPointsFor(P0);
     cellB.SetPointsAgainst(P1);
     cellB.SetGrade(homeValue);
-    cellA.SetAttendance(c.Attendance());
-    cellB.SetAttendance(c.Attendance());
+    const int attendance = m_gate.m_conditions.Attendance();
+    cellA.SetAttendance(attendance);
+    cellB.SetAttendance(attendance);
     m_gate.BookGate();
+}
 
-    // 18-20. Payroll, head to head, the season's game row.
+void CWeekDriver::BookSeasonBooks(int A, int B, int P0, int P1, int stage, bool neutral) {
+    CLeagueLogic& L = m_logic;
     SeasonHistoryRecord& h = L.m_pSeasonHistories[0];
+    // Each regular-season game charges a sixteenth of both payrolls.
     if (stage >= kStageFirstRegular && stage <= kStageLastRegular) {
         long long pay[2] = {};
-        for (int i = 0; i < players; ++i) {
+        for (int i = 0; i < L.m_pCounts->Players(); ++i) {
             const PlayerRecord& p = L.m_pPlayers[i];
             if (p.Team() == B) pay[0] += p.Salary(0);
             if (p.Team() == A) pay[1] += p.Salary(0);
         }
-        h[813 + B] += static_cast<int32_t>(pay[0] / 16);
-        h[813 + A] += static_cast<int32_t>(pay[1] / 16);
+        auto charge = [&h](int t, long long amount) {
+            h.SetTeamTable(kLineSalaries, t, h.TeamTable(kLineSalaries, t) + static_cast<int32_t>(amount / 16));
+        };
+        charge(B, pay[0]);
+        charge(A, pay[1]);
     }
     if (stage >= kStageFirstRegular) {
         TeamRecord& ta = L.m_pTeams[A];
         TeamRecord& tb = L.m_pTeams[B];
         if (P1 > P0) {
-            ta[1098 + B] += 1, tb[1130 + A] += 1;
+            ta.SetHeadToHeadWins(B, ta.HeadToHeadWins(B) + 1);
+            tb.SetHeadToHeadLosses(A, tb.HeadToHeadLosses(A) + 1);
         } else if (P0 > P1) {
-            tb[1098 + A] += 1, ta[1130 + B] += 1;
+            tb.SetHeadToHeadWins(A, tb.HeadToHeadWins(A) + 1);
+            ta.SetHeadToHeadLosses(B, ta.HeadToHeadLosses(B) + 1);
         } else {
-            ta[1162 + B] += 1, tb[1162 + A] += 1;
+            ta.SetHeadToHeadTies(B, ta.HeadToHeadTies(B) + 1);
+            tb.SetHeadToHeadTies(A, tb.HeadToHeadTies(A) + 1);
         }
     }
+    const ScheduleEntry& cellA = L.m_pSchedule[ScheduleEntry::Index(A, stage - 1)];
     h.AddGame(stage, P1, A, P0, B, cellA.Attendance(), neutral, cellA.Weather());
-    return true;
 }
 
 void CWeekDriver::BookResult(int A, int B, int P0, int P1, int stage) {
     CLeagueLogic& L = m_logic;
     const int winner = P0 > P1 ? B : A, loser = winner == A ? B : A;
     const int wc = CoachOf(winner), lc = CoachOf(loser), ws = ScoutOf(winner), ls = ScoutOf(loser);
+    auto team = [&](int t, int word) { L.m_pTeams[t][word] += 1; };
     auto coach = [&](int i, int word) {
         if (i >= 0) L.m_pCoaches[i][word] += 1;
     };
@@ -361,24 +392,24 @@ void CWeekDriver::BookResult(int A, int B, int P0, int P1, int stage) {
         if (i >= 0) L.m_pScouts[i][word] += 1;
     };
     if (stage == kStageChampionship) {
-        L.m_pTeams[winner][TeamRecord::kChampionships] += 1;
-        coach(wc, 56);
-        scout(ws, 51);
+        team(winner, TeamRecord::kChampionships);
+        coach(wc, CoachRecord::kChampionships);
+        scout(ws, ScoutRecord::kChampionships);
     }
     if (stage >= kStageFirstRegular && stage <= kStageLastRegular) {
         if (P0 == P1) {
-            L.m_pTeams[A][1085] += 1, L.m_pTeams[B][1085] += 1;
-            coach(CoachOf(A), 54), coach(CoachOf(B), 54);
-            scout(ScoutOf(A), 49), scout(ScoutOf(B), 49);
+            team(A, TeamRecord::kRegularSeasonTies), team(B, TeamRecord::kRegularSeasonTies);
+            coach(CoachOf(A), CoachRecord::kTies), coach(CoachOf(B), CoachRecord::kTies);
+            scout(ScoutOf(A), ScoutRecord::kTies), scout(ScoutOf(B), ScoutRecord::kTies);
         } else {
-            L.m_pTeams[winner][1080] += 1, L.m_pTeams[loser][1084] += 1;
-            coach(wc, 52), coach(lc, 53);
-            scout(ws, 47), scout(ls, 48);
+            team(winner, TeamRecord::kRegularSeasonWins), team(loser, TeamRecord::kRegularSeasonLosses);
+            coach(wc, CoachRecord::kWins), coach(lc, CoachRecord::kLosses);
+            scout(ws, ScoutRecord::kWins), scout(ls, ScoutRecord::kLosses);
         }
     } else if (stage >= kStageWildCard) {
-        L.m_pTeams[winner][1086] += 1, L.m_pTeams[loser][1087] += 1;
-        coach(wc, 52), coach(lc, 53);
-        scout(ws, 47), scout(ls, 48);
+        team(winner, TeamRecord::kPlayoffWins), team(loser, TeamRecord::kPlayoffLosses);
+        coach(wc, CoachRecord::kWins), coach(lc, CoachRecord::kLosses);
+        scout(ws, ScoutRecord::kWins), scout(ls, ScoutRecord::kLosses);
     }
 }
 
@@ -401,5 +432,7 @@ void CWeekDriver::IndexGame(bool log, const std::string& number, int stage, int 
         return;
     }
     counts[countWord] += 1;
-    (*L.m_pSettings)[log ? 2099 : 2100] += 1;
+    UniverseSettings& us = *L.m_pSettings;
+    if (log) us.SetNextGameLog(us.NextGameLog() + 1);
+    else us.SetNextBoxScore(us.NextBoxScore() + 1);
 }

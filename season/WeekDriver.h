@@ -14,6 +14,7 @@
 #include "league/LeagueLogic.h"
 #include "season/WeatherAndGate.h"
 
+class CGameDayHooks;
 class CGameWindowDlg;
 class CWnd;
 struct RecordBook;
@@ -24,7 +25,9 @@ class CWeekDriver {
 public:
     explicit CWeekDriver(CLeagueLogic& logic);
 
-    // Blocks beyond the rules object's pointers that a game window needs.
+    // The rules object must be bound with Attach: each game window is bound to the same
+    // blocks. These four are no longer read (the blocks hold them); they stay until the last
+    // callers stop setting them.
     RecordBook* m_pRecordBook = nullptr;
     WeekPerformanceEntry* m_pWeekPerformance = nullptr;
     PlayCall* m_pPlayCalls = nullptr;
@@ -72,6 +75,17 @@ public:
     std::string IndexPath(const char* extension) const;
 
 private:
+    // The steps of one game. PrepareSides is false when the user's check stopped the run;
+    // RunGame when the game was abandoned.
+    bool PrepareSides(int A, int B);
+    std::string GameLocation(int A, int B, bool neutral) const;
+    void SetUpWindow(CGameWindowDlg& g, CGameDayHooks& hooks, int A, int B, bool neutral);
+    void DressSides(CGameWindowDlg& g, int A, int B) const;
+    bool RunGame(CGameWindowDlg& g);
+    void IndexGameFiles(const CGameWindowDlg& g, int stage, int A, int B, int P0, int P1);
+    void BookScheduleCells(int A, int B, int P0, int P1, int week);
+    // Payroll, head to head and the season's game row.
+    void BookSeasonBooks(int A, int B, int P0, int P1, int stage, bool neutral);
     int CoachOf(int team) const;
     int ScoutOf(int team) const;
     void BookResult(int A, int B, int P0, int P1, int stage);

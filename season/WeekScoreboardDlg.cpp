@@ -77,8 +77,9 @@ struct ColumnSpec {
     int kind;
 };
 const ColumnSpec kColumnSpecs[CWeekScoreboardDlg::kColumns] = {
-    {"Game", 235, LVCFMT_LEFT, 1},  {"Weather", 80, LVCFMT_LEFT, 6}, {"Preview", 50, LVCFMT_CENTER, 18},
-    {"Box", 50, LVCFMT_CENTER, 18}, {"Log", 50, LVCFMT_CENTER, 18},  {"Sim", 30, LVCFMT_CENTER, 7},
+    {"Game", 235, LVCFMT_LEFT, kCellRangeBar},          {"Weather", 80, LVCFMT_LEFT, kCellWeather},
+    {"Preview", 50, LVCFMT_CENTER, kCellThreePictures}, {"Box", 50, LVCFMT_CENTER, kCellThreePictures},
+    {"Log", 50, LVCFMT_CENTER, kCellThreePictures},     {"Sim", 30, LVCFMT_CENTER, kCellCheckBox},
 };
 
 constexpr const char* kLoadErrorTitle = "Game Load Error";
@@ -119,10 +120,6 @@ void CWeekScoreboardDlg::BindLeague() {
     if (!m_pBlocks) return;
     m_logic.Attach(*m_pBlocks);
     if (m_pColors) m_logic.m_pColors = m_pColors;
-    m_driver.m_pRecordBook = m_pBlocks->recordBook.get();
-    m_driver.m_pWeekPerformance = m_pBlocks->weekPerformances.data();
-    m_driver.m_pPlayCalls = m_pBlocks->playCalls.data();
-    m_driver.m_pStateAbbrevs = m_pBlocks->stateAbbrevs.data();
     m_driver.m_nWatch = m_nWatch;
     m_driver.m_nGameSpeed = m_nGameSpeed;
     // A shown game's window opens over the scoreboard.
@@ -338,11 +335,7 @@ BOOL CWeekScoreboardDlg::OnInitDialog() {
         return TRUE;
     }
     BindLeague();
-    if (!m_images.GetSafeHandle()) {
-        m_images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 0, 4);
-        CBitmap strip, mask;
-        if (strip.LoadBitmap(136) && mask.LoadBitmap(137)) m_images.Add(&strip, &mask);
-    }
+    LoadRowIcons(m_images);
 
     const LeagueState& ls = *m_pBlocks->state;
     m_nShownEntry = std::clamp(ls.Stage() - 1, 0, 25);

@@ -72,17 +72,18 @@ void RunDispersalDraftByComputer(CLeagueLogic& logic) {
 // The screen.
 
 namespace {
+using D = CDispersalDraftDlg;
 enum {
-    IDC_LIST = 1011,
-    IDC_FIRST_FILTER = 1040,
-    IDC_BEGIN = 1048,
-    IDC_PAUSE = 1049,
-    IDC_SELECT = 1050,
-    IDC_SCOUT = 1051,
-    IDC_SPEED = 1052,
-    IDC_ROSTERS = 1053,
-    IDC_LOG = 1056,
-    IDC_NEXT_CHOICE = 1058,
+    IDC_LIST = D::kListId,
+    IDC_FIRST_FILTER = D::kFirstFilterId,
+    IDC_BEGIN = D::kBeginId,
+    IDC_PAUSE = D::kPauseId,
+    IDC_SELECT = D::kSelectId,
+    IDC_SCOUT = D::kScoutId,
+    IDC_SPEED = D::kSpeedId,
+    IDC_ROSTERS = D::kRostersId,
+    IDC_LOG = D::kLogId,
+    IDC_NEXT_CHOICE = D::kNextChoiceId,
 };
 constexpr const char* kFilterCaptions[8] = {"QB", "RB/FB", "WR/TE", "OL", "P/K", "DE/DT", "LB", "CB/S"};
 
@@ -189,12 +190,10 @@ BOOL CDispersalDraftDlg::OnInitDialog() {
     // The list: position badges in column 1, five columns by share of the width.
     m_list.SubclassDlgItem(IDC_LIST, this);
     m_list.m_pColors = m_pColors;
-    m_list.m_nCellKind[1] = 5;
+    m_list.m_nCellKind[1] = kCellPositionBadge;
     delete m_pImages;
     m_pImages = new CImageList;
-    m_pImages->Create(12, 12, ILC_COLOR24 | ILC_MASK, 16, 1);
-    CBitmap strip, mask;
-    if (strip.LoadBitmap(136) && mask.LoadBitmap(137)) m_pImages->Add(&strip, &mask);
+    LoadRowIcons(*m_pImages);
     m_list.SetImageList(m_pImages, LVSIL_SMALL);
     CRect client;
     m_list.GetClientRect(&client);

@@ -77,6 +77,8 @@ public:
         kListId = 1011,
         kFirstFilterId = 1040,
         kBeginId = 1048,
+        kPauseId = 1049,
+        kSelectId = 1050,
         kScoutId = 1051,
         kSpeedId = 1052,
         kRostersId = 1053,

@@ -8,26 +8,27 @@
 #include "platform/Gdi.h"
 
 namespace {
+using D = CNewGameOptionsDlg;
 enum {
-    IDC_LEGEND = 1007,
-    IDC_MOVE_YES = 1014,
-    IDC_MOVE_NO = 1015,
-    IDC_FIRST_NAME = 1021,
-    IDC_LAST_NAME = 1022,
-    IDC_DIFF_LOW = 1023,
-    IDC_DIFF_NORMAL = 1024,
-    IDC_DIFF_HIGH = 1025,
-    IDC_CHEM_YES = 1026,
-    IDC_CHEM_NO = 1027,
-    IDC_DRAFT_EXPANSION = 1028,
-    IDC_DRAFT_COMPLETE = 1029,
-    IDC_ALT_YES = 1030,
-    IDC_ALT_NO = 1031,
-    IDC_DRAFT_PREFERENCE = 1032,
-    IDC_DRAFT_NONE = 1033,
-    IDC_TEAM = 1034,
-    IDC_XF_YES = 1037,
-    IDC_XF_NO = 1038,
+    IDC_LEGEND = D::kLegendId,
+    IDC_MOVE_YES = D::kMoveYesId,
+    IDC_MOVE_NO = D::kMoveNoId,
+    IDC_FIRST_NAME = D::kFirstNameId,
+    IDC_LAST_NAME = D::kLastNameId,
+    IDC_DIFF_LOW = D::kDifficultyLowId,
+    IDC_DIFF_NORMAL = D::kDifficultyNormalId,
+    IDC_DIFF_HIGH = D::kDifficultyHighId,
+    IDC_CHEM_YES = D::kChemistryYesId,
+    IDC_CHEM_NO = D::kChemistryNoId,
+    IDC_DRAFT_EXPANSION = D::kDraftExpansionId,
+    IDC_DRAFT_COMPLETE = D::kDraftCompleteId,
+    IDC_ALT_YES = D::kAlternateFileYesId,
+    IDC_ALT_NO = D::kAlternateFileNoId,
+    IDC_DRAFT_PREFERENCE = D::kDraftPreferenceId,
+    IDC_DRAFT_NONE = D::kDraftNoneId,
+    IDC_TEAM = D::kTeamId,
+    IDC_XF_YES = D::kFullXFactorYesId,
+    IDC_XF_NO = D::kFullXFactorNoId,
 };
 
 constexpr const char* kOpeningLegend =

@@ -17,7 +17,27 @@ class CNewGameOptionsDlg : public CDialog {
 public:
     enum { IDD = 145 };
     // Controls that drivers and tests reach.
-    enum : int { kLegendId = 1007, kFirstNameId = 1021, kLastNameId = 1022, kTeamId = 1034, kDraftPreferenceId = 1032 };
+    enum : int {
+        kLegendId = 1007,
+        kMoveYesId = 1014,  // hiring and firing of general managers
+        kMoveNoId = 1015,
+        kFirstNameId = 1021,
+        kLastNameId = 1022,
+        kDifficultyLowId = 1023,
+        kDifficultyNormalId = 1024,
+        kDifficultyHighId = 1025,
+        kChemistryYesId = 1026,
+        kChemistryNoId = 1027,
+        kDraftExpansionId = 1028,
+        kDraftCompleteId = 1029,
+        kAlternateFileYesId = 1030,
+        kAlternateFileNoId = 1031,
+        kDraftPreferenceId = 1032,
+        kDraftNoneId = 1033,
+        kTeamId = 1034,
+        kFullXFactorYesId = 1037,
+        kFullXFactorNoId = 1038,
+    };
     static constexpr int kNameChars = 18;  // each name edit
     static constexpr int kManagerNameChars = 36;  // what the saved game keeps of "First Last"
 

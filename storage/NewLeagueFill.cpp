@@ -92,7 +92,7 @@ void NewLeagueFill::MakeOne(CLeagueLogic& logic, HMODULE firstNames, HMODULE las
         QuarterbackRecord& q = logic.m_pQuarterbacks[nextQb];
         q.Clear();
         q.SetStyle(CLeagueLogic::RandomRange(1, 3));
-        q[6] = CLeagueLogic::RandomRange(1, 9);
+        q.SetAttribute(QuarterbackRecord::kScrambleFrequency, CLeagueLogic::RandomRange(1, 9));
         p.SetQuarterbackIndex(nextQb++);
     }
     for (int k = 0; k < PlayerRecord::kMaxArchivedSeasons; ++k) p.SetArchiveFirstLine(k, -1);

@@ -173,18 +173,23 @@ void ImportPoolPlayer(CLeagueLogic& logic, const CPlayerFile& file, int i, int i
     if (p.HasQuarterbackRecord()) {
         QuarterbackRecord& q = logic.m_pQuarterbacks[p.QuarterbackIndex()];
         q.Clear();
-        q[6] = f[26];
-        q[18] = f[27];
-        for (int k = 0; k <= 5; ++k) q[k] = f[31 + k];
-        for (int k = 7; k <= 12; ++k) q[k] = f[30 + k];
+        q.SetAttribute(QuarterbackRecord::kScrambleFrequency, f[26]);
+        q.SetStyle(f[27]);
+        // Screen passes .. third-down passing, then avoiding interceptions .. the two-minute offense.
+        for (int k = QuarterbackRecord::kScreenPasses; k <= QuarterbackRecord::kThirdDownPassing; ++k)
+            q.SetAttribute(k, f[31 + k]);
+        for (int k = QuarterbackRecord::kAvoidInterceptions; k <= QuarterbackRecord::kTwoMinuteOffense; ++k)
+            q.SetAttribute(k, f[30 + k]);
     }
 
-    p[95] = f[28];
-    p[105] = f[29];
-    p[126] = f[30];
-    for (int k = 0; k <= 8; ++k) p[96 + k] = f[43 + k];
-    for (int k = 0; k <= 19; ++k) p[106 + k] = f[52 + k];
-    for (int k = 0; k <= 3; ++k) p[127 + k] = f[72 + k];
+    p.SetAttribute(kAttrBreakawaySpeed, f[28]);
+    p.SetAttribute(kAttrBigPlayReceiving, f[29]);
+    p.SetAttribute(kAttrPassRushStrength, f[30]);
+    // The file keeps the other attributes in three runs: power inside .. third-down catching,
+    // courage .. bump-and-run defense, play diagnosis .. endurance.
+    for (int k = 0; k <= 8; ++k) p[kAttrPowerInside + k] = f[43 + k];
+    for (int k = 0; k <= 19; ++k) p[kAttrCourage + k] = f[52 + k];
+    for (int k = 0; k <= 3; ++k) p[kAttrPlayDiagnosis + k] = f[72 + k];
     p.SetOverall(f.Tier());
 
     DeriveNewPlayerWords(logic, i);

@@ -142,8 +142,7 @@ bool SaveGameAsCommand(LeagueBlocks& blocks, CLeagueLogic& logic, SavedGameFlags
     s.SetPath(UniverseSettings::kNextSavePath, PathJoin(universe, FormatSaveKey(next)));
     flags.hasSave = true;
     flags.savesExist = true;
-    logic.m_pSettings = blocks.settings.get();
-    logic.m_pColors = blocks.colours.get();
+    logic.Attach(blocks);
     logic.WriteGmRecordsFile();
     return true;
 }

@@ -9,11 +9,7 @@ namespace SaveIndexList {
 void SetUp(CMarrList& list, CImageList& images, ColorScheme* colours) {
     list.m_pColors = colours;
     list.m_bHideCellText = 1;
-    if (!images.GetSafeHandle()) {
-        images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 0, 4);
-        CBitmap strip, mask;
-        if (strip.LoadBitmap(136) && mask.LoadBitmap(137)) images.Add(&strip, &mask);
-    }
+    LoadRowIcons(images);
     list.SetImageList(&images, LVSIL_SMALL);
     CRect client;
     list.GetClientRect(&client);

@@ -140,18 +140,18 @@ void GetWords(CByteReader& in, LeagueState& s, int first, int last) {
 void PutGameState(CLeagueLogic& out, const LeagueState& s, const UniverseSettings& settings, FILE* fp) {
     out.PutSignature(kSigGameIn, fp);
     PutWords(out, s, 0, 41, fp);
-    out.PutConditionalWide(s[42], fp);
+    out.PutConditionalWide(s.HighestPlayerId(), fp);
     PutWords(out, s, 43, 45, fp);
     PutWords(out, s, 52, 115, fp);
-    out.PutConditionalWide(s[116], fp);
-    out.PutConditionalWide(s[117], fp);
+    out.PutConditionalWide(s.SalaryCap(), fp);
+    out.PutConditionalWide(s.MinimumSalaryUnit(), fp);
     PutWords(out, s, 118, 119, fp);
     for (int w = 120; w <= 183; ++w) out.PutWide(s[w], fp);
     PutWords(out, s, 184, 1111, fp);
     for (int t = 0; t < LeagueState::kTransactions; ++t) {
         const TransactionEntry& e = s.Transaction(t);
-        for (int w = 0; w <= 40; ++w) out.PutWord(e[w], fp);
-        out.PutWide(e[41], fp);
+        for (int w = 0; w < TransactionEntry::kSalary; ++w) out.PutWord(e[w], fp);
+        out.PutWide(e.Salary(), fp);
     }
     PutWords(out, s, 85112, 85120, fp);
     for (int i = 0; i < LeagueState::kMailSlots; ++i) {
@@ -170,18 +170,18 @@ void PutGameState(CLeagueLogic& out, const LeagueState& s, const UniverseSetting
 bool GetGameState(CByteReader& in, LeagueState& s, Extras& extras) {
     if (!in.Signature(kSigGameIn)) return false;
     GetWords(in, s, 0, 41);
-    s[42] = in.Wide();
+    s.SetHighestPlayerId(in.Wide());
     GetWords(in, s, 43, 45);
     GetWords(in, s, 52, 115);
-    s[116] = in.Wide();
-    s[117] = in.Wide();
+    s.SetSalaryCap(in.Wide());
+    s.SetMinimumSalaryUnit(in.Wide());
     GetWords(in, s, 118, 119);
     for (int w = 120; w <= 183; ++w) s[w] = in.Wide();
     GetWords(in, s, 184, 1111);
     for (int t = 0; t < LeagueState::kTransactions; ++t) {
         TransactionEntry& e = s.Transaction(t);
-        for (int w = 0; w <= 40; ++w) e[w] = in.Word();
-        e[41] = in.Wide();
+        for (int w = 0; w < TransactionEntry::kSalary; ++w) e[w] = in.Word();
+        e.SetSalary(in.Wide());
     }
     GetWords(in, s, 85112, 85120);
     for (int i = 0; i < LeagueState::kMailSlots && in.Ok(); ++i) {

@@ -11,7 +11,6 @@ namespace {
 constexpr DWORD kSlotComboStyle = CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP;
 constexpr int kComboDrop = 150;  // how far a drop-down opens
 constexpr int kIconStrip = 136, kIconMask = 137;
-constexpr int kRatingBarCell = 13;
 
 const char* const kPlayingTimeTexts[9] = {"9 (Most)", "8", "7", "6", "5 (Average)", "4", "3", "2", "1 (Least)"};
 constexpr int kAverageItem = 4;
@@ -311,7 +310,7 @@ void CDepthChartDlg::FillAttributeList(int player) {
     CMarrList& list = m_lstAttributes;
     list.DeleteAllItems();
     list.m_bNoSelection = 1;
-    list.m_nCellKind[1] = kRatingBarCell;
+    list.m_nCellKind[1] = kCellBarWithText;
     const int group = m_pBlocks->players[static_cast<size_t>(player)].PositionGroup();
     const std::vector<ScoutingAttribute>& rows = ScoutingAttributes(group);
     const int user = UserTeam();

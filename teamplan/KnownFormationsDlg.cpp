@@ -50,9 +50,7 @@ BOOL CKnownFormationsDlg::OnInitDialog() {
     SetUpColors({{&m_btnExit, IDOK}});
     SetWindowText(m_strPlayerName + " - Formations Known");
 
-    m_images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 122, 122);
-    CBitmap strip, mask;
-    if (strip.LoadBitmap(136) && mask.LoadBitmap(137)) m_images.Add(&strip, &mask);
+    LoadRowIcons(m_images);
     CMarrList& list = m_lstFormations;
     list.SetImageList(&m_images, LVSIL_SMALL);
     list.m_pColors = m_pColors;

@@ -31,7 +31,7 @@ void BM_WeekPreparation32Teams(benchmark::State& state) {
     CGameDayRoster gameDay(prepared.league.logic);
     for (auto _ : state) {
         for (int t = 0; t < 32; ++t) gameDay.PrepareComputerSide(t);
-        benchmark::DoNotOptimize(prepared.league.Team(0)[877]);
+        benchmark::DoNotOptimize(prepared.league.Team(0).DepthSlot(0));
     }
 }
 BENCHMARK(BM_WeekPreparation32Teams)->Unit(benchmark::kMillisecond);

@@ -15,8 +15,6 @@ void PlaySeason(benchmark::State& state, bool files) {
         state.PauseTiming();
         SeasonLeague L(seed++, files);
         CWeekDriver driver(L.logic);
-        driver.m_pRecordBook = L.blocks.recordBook.get();
-        driver.m_pWeekPerformance = L.blocks.weekPerformances.data();
         state.ResumeTiming();
         driver.PrepareIfNeeded();
         while (L.State().Stage() < kStageSeasonComplete && driver.PlayStage()) {
@@ -42,10 +40,6 @@ void PlayNewLeagueSeason(benchmark::State& state, bool files) {
             return;
         }
         CWeekDriver driver(L.logic);
-        driver.m_pRecordBook = L.blocks.recordBook.get();
-        driver.m_pWeekPerformance = L.blocks.weekPerformances.data();
-        driver.m_pPlayCalls = L.blocks.playCalls.data();
-        driver.m_pStateAbbrevs = L.blocks.stateAbbrevs.data();
         state.ResumeTiming();
         driver.PrepareIfNeeded();
         while (L.blocks.state->Stage() < kStageSeasonComplete && driver.PlayStage()) {

@@ -1,5 +1,6 @@
 // The defensive front, positions that follow it, the chart's sides and position changes.
 #include "ai/AiFixture.h"
+#include "league/PositionCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ using namespace DepthWord;
 
 namespace {
 
-enum Pos { LT = 7, LG, C, RG, RT, LDE = 14, LDT, NT, RDT, RDE, SILB = 20, MLB, WILB, FL = 5, SE = 6 };
+using namespace PositionCode;
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -158,7 +159,7 @@ TEST(PositionChange, AMoveToAnotherUnitReRatesThePlayer) {
     EXPECT_GE(L.P(cb).Overall(), 375);
     EXPECT_LE(L.P(cb).Overall(), 625);
     // The defensive attributes are not the new unit's: they stay.
-    EXPECT_EQ(L.P(cb)[123], before[123]);
+    EXPECT_EQ(L.P(cb)[kAttrManToManDefense], before[kAttrManToManDefense]);
 }
 
 TEST(PositionChange, StartersAreMovedToTheirSlotsPositions) {

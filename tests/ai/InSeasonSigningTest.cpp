@@ -9,7 +9,7 @@ namespace {
 
 // Makes a player worthless to every scout: all his ratings at the bottom of the scale.
 void Bottom(AiLeague& L, int i) {
-    for (int w = 95; w <= 131; ++w) L.P(i)[w] = 375;
+    for (int w = kAttrBreakawaySpeed; w <= kAttrSpecialTeams; ++w) L.P(i)[w] = 375;
     const int q = L.P(i).QuarterbackIndex();
     if (q >= 0)
         for (int w = 0; w <= 12; ++w) L.blocks.quarterbacks[q][w] = 375;

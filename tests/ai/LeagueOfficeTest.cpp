@@ -33,9 +33,9 @@ TEST(LeagueSuspensions, RiskOnClubsOnlyAndTheLeaguesMail) {
     SeedRandom(8);
     const int n = 1000;
     RulesFixture f(n + 2);
-    std::vector<CityNameSlot> cities(8);
-    cities[4].Set("Rivertown");
-    f.logic.m_pCityNames = cities.data();
+    f.cityNames.assign(8, CityNameSlot{});
+    f.cityNames[4].Set("Rivertown");
+    f.Bind();
     f.settings->SetCityCount(8);
     f.teams[3].SetCity(4);
     for (int i = 0; i < n + 2; ++i) {
@@ -98,7 +98,7 @@ struct ChangeLeague : RulesFixture {
             p.SetTeam(6);
             p.SetLoyalty(50);
             p.SetPopularity(50);
-            for (int w = 95; w <= 131; ++w) p[w] = 500;
+            for (int w = kAttrBreakawaySpeed; w <= kAttrSpecialTeams; ++w) p[w] = 500;
         }
     }
 };
@@ -120,17 +120,18 @@ TEST(YearlyPlayerChanges, CoachFactorLoyaltyAndWhoChanges) {
         g.P(1).SetYearJoined(2004);  // joined this year
         g.P(2).SetExperience(0);  // a rookie waits for next year
         g.P(3).SetTeam(kTeamHallOfFame);
-        for (int w = 95; w <= 131; ++w) g.P(0)[w] = w % 2 ? 390 : 500;
+        for (int w = kAttrBreakawaySpeed; w <= kAttrSpecialTeams; ++w) g.P(0)[w] = w % 2 ? 390 : 500;
         ApplyYearlyPlayerChanges(g.logic);
         EXPECT_GE(g.P(0).Loyalty(), 51);
         EXPECT_LE(g.P(0).Loyalty(), 56);
         EXPECT_GE(g.P(1).Loyalty(), 35);
         EXPECT_LE(g.P(1).Loyalty(), 44);
         EXPECT_GE(g.P(0).Popularity(), 1);
-        for (int w = 95; w <= 131; w += 2) EXPECT_EQ(g.P(0)[w], 390) << "at 390 or below nothing changes";
+        for (int w = kAttrBreakawaySpeed; w <= kAttrSpecialTeams; w += 2)
+            EXPECT_EQ(g.P(0)[w], 390) << "at 390 or below nothing changes";
         EXPECT_EQ(g.P(2).Loyalty(), 50);
-        EXPECT_EQ(g.P(2)[100], 500);
-        EXPECT_EQ(g.P(3)[100], 500);
+        EXPECT_EQ(g.P(2)[kAttrSpeedToOutside], 500);
+        EXPECT_EQ(g.P(3)[kAttrSpeedToOutside], 500);
         EXPECT_EQ(g.P(0).Overall(), g.logic.OverallRating(0, 0));
     }
 }

@@ -29,7 +29,7 @@ protected:
         b.NewGame();
         LeagueState& s = *b.state;
         s.SetYear(2024);
-        s.SetPhase(0);
+        s.SetPhase(kPhasePreseason);
         s.SetStage(1);
         s.SetUserTeam(3);
         s.SetTeamCount(32);
@@ -101,31 +101,31 @@ TEST_F(LeagueShellTest, AllFiveWindowsShowTheirContents) {
 
 TEST_F(LeagueShellTest, RosterCommandsFollowThePhaseAndTheActiveRoster) {
     CRosterCommandsDlg& w = *view->m_pRosterCommands;
-    view->m_blocks.state->SetPhase(2);
+    view->m_blocks.state->SetPhase(kPhaseAfterDeadline);
     view->OnRosterCommands();
     EXPECT_EQ(w.m_list.GetItemText(5, 0), "##Execute Trades");
     EXPECT_EQ(w.m_list.GetItemText(8, 0), "Depth Chart - Backfield");
-    EXPECT_EQ(w.Refusal(5).title, "Trading Access");
-    EXPECT_FALSE(w.Refusal(0));
+    EXPECT_EQ(w.Refusal(CRosterCommandsDlg::kTrades).title, "Trading Access");
+    EXPECT_FALSE(w.Refusal(CRosterCommandsDlg::kRosters));
     // No players at all: every group is short, listed in group order.
-    const CommandRefusal shortage = w.Refusal(9);
+    const CommandRefusal shortage = w.Refusal(CRosterCommandsDlg::kFirstDepthChart + 1);
     EXPECT_EQ(shortage.title, "Depth Chart Error");
     EXPECT_EQ(shortage.text.substr(0, 48), "You need at least 3 quarterbacks, 3 running back");
 
-    view->m_blocks.state->SetPhase(5);
+    view->m_blocks.state->SetPhase(kPhaseFreeAgency);
     view->OnRosterCommands();
     EXPECT_EQ(w.m_list.GetItemText(5, 0), "Execute Trades");
-    EXPECT_FALSE(w.Refusal(5));
+    EXPECT_FALSE(w.Refusal(CRosterCommandsDlg::kTrades));
     EXPECT_EQ(w.m_list.GetItemText(20, 0), "##Offensive Game Plan - Fourth Quarter Lead");
-    EXPECT_EQ(w.Refusal(20).title, "Game Plan Access");
-    EXPECT_EQ(w.Refusal(9).title, "Depth Chart Access");
-    EXPECT_EQ(w.Refusal(14).title, "Formation Access");
+    EXPECT_EQ(w.Refusal(CRosterCommandsDlg::kFirstOffensivePlan + 2).title, "Game Plan Access");
+    EXPECT_EQ(w.Refusal(CRosterCommandsDlg::kFirstDepthChart + 1).title, "Depth Chart Access");
+    EXPECT_EQ(w.Refusal(CRosterCommandsDlg::kFirstPersonnel + 2).title, "Formation Access");
 }
 
 // A command whose screen has not landed is drawn greyed and a click on it does nothing, not
 // even its refusal; the landed ones (Simulate Games, Edit Global Options) stay as they were.
 TEST_F(LeagueShellTest, CommandsWithoutTheirScreenAreGreyedAndInert) {
-    view->m_blocks.state->SetPhase(5);  // trades allowed, game plans refused
+    view->m_blocks.state->SetPhase(kPhaseFreeAgency);  // trades allowed, game plans refused
     for (int i = 0; i < 5; ++i) view->CommandWindow(i)->ShowWindow(SW_HIDE);
     app->OnIdle(0);
     CToolBar& bar = Frame()->m_wndToolBar;
@@ -159,7 +159,7 @@ TEST_F(LeagueShellTest, CommandsWithoutTheirScreenAreGreyedAndInert) {
     // Every command of the four windows has its screen now: none is greyed.
     EXPECT_EQ(unbuilt, 0);
     EXPECT_TRUE(headless::Messages().empty()) << headless::Messages()[0].title;
-    EXPECT_TRUE(CSimulationDlg::IsBuilt(0));
+    EXPECT_TRUE(CSimulationDlg::IsBuilt(CSimulationDlg::kSimulateGames));
     EXPECT_TRUE(CGameOptionsListDlg::IsBuilt(CGameOptionsListDlg::kGlobalOptions));
 }
 
@@ -194,24 +194,24 @@ TEST(RosterCommandRules, AvailabilityByPhase) {
 }
 
 TEST(AlmanacRules, FirstSeasonAndHallOfFame) {
-    EXPECT_FALSE(CAlmanacDlg::IsAvailable(4, 1, 0));
-    EXPECT_TRUE(CAlmanacDlg::IsAvailable(4, 2, 0));
-    EXPECT_FALSE(CAlmanacDlg::IsAvailable(13, 1, 0));
-    EXPECT_TRUE(CAlmanacDlg::IsAvailable(13, 1, 17));  // awards given before the rollover
-    EXPECT_FALSE(CAlmanacDlg::IsAvailable(18, 5, 0));
-    EXPECT_TRUE(CAlmanacDlg::IsAvailable(18, 6, 0));
-    EXPECT_TRUE(CAlmanacDlg::IsAvailable(0, 1, 0));
+    EXPECT_FALSE(CAlmanacDlg::IsAvailable(CAlmanacDlg::kBowlWinners, 1, 0));
+    EXPECT_TRUE(CAlmanacDlg::IsAvailable(CAlmanacDlg::kBowlWinners, 2, 0));
+    EXPECT_FALSE(CAlmanacDlg::IsAvailable(CAlmanacDlg::kSeasonAwards, 1, 0));
+    EXPECT_TRUE(CAlmanacDlg::IsAvailable(CAlmanacDlg::kSeasonAwards, 1, 17));  // awards given before the rollover
+    EXPECT_FALSE(CAlmanacDlg::IsAvailable(CAlmanacDlg::kHallOfFame, 5, 0));
+    EXPECT_TRUE(CAlmanacDlg::IsAvailable(CAlmanacDlg::kHallOfFame, 6, 0));
+    EXPECT_TRUE(CAlmanacDlg::IsAvailable(CAlmanacDlg::kIndividualStats, 1, 0));
 }
 
 TEST_F(LeagueShellTest, AlmanacRefusesFirstSeasonListsWithTheirMessages) {
     view->OnRecordBook();
     CAlmanacDlg& almanac = *view->m_pAlmanac;
-    const CommandRefusal legends = almanac.Refusal(16);
+    const CommandRefusal legends = almanac.Refusal(CAlmanacDlg::kLegendOfGame);
     EXPECT_EQ(legends.title, "Legends Unavailable");
     EXPECT_EQ(legends.text, "Legend of the Game Lists are not available until you have finished your first season.");
-    EXPECT_EQ(almanac.Refusal(18).title, "Hall of Fame Unavailable");
-    EXPECT_FALSE(almanac.Refusal(0));
-    EXPECT_FALSE(almanac.Refusal(20));
+    EXPECT_EQ(almanac.Refusal(CAlmanacDlg::kHallOfFame).title, "Hall of Fame Unavailable");
+    EXPECT_FALSE(almanac.Refusal(CAlmanacDlg::kIndividualStats));
+    EXPECT_FALSE(almanac.Refusal(CAlmanacDlg::kFranchiseValue));
 }
 
 TEST_F(LeagueShellTest, SimulationListsTheDivisionsGamesOnceEach) {
@@ -246,18 +246,15 @@ TEST_F(LeagueShellTest, SimulationListsTheDivisionsGamesOnceEach) {
     EXPECT_EQ(sim.m_lstLastStage.GetItemText(0, 0), "**" + high + " 17, " + low + " 17");
 }
 
-TEST(SimulationRules, StageLabelsAndPhases) {
+TEST(SimulationRules, StageLabelsAndClosedCommands) {
     EXPECT_EQ(CSimulationDlg::StageLabel(1), "Exhibition Week 1");
     EXPECT_EQ(CSimulationDlg::StageLabel(6), "Week 1");
     EXPECT_EQ(CSimulationDlg::StageLabel(22), "Week 17");
     EXPECT_EQ(CSimulationDlg::StageLabel(23), "Wild Card Round");
     EXPECT_EQ(CSimulationDlg::StageLabel(26), "Quorvane Bowl");
-    EXPECT_EQ(CSimulationDlg::PhaseForStage(5, false), 0);
-    EXPECT_EQ(CSimulationDlg::PhaseForStage(10, false), 1);
-    EXPECT_EQ(CSimulationDlg::PhaseForStage(11, false), 2);
-    EXPECT_EQ(CSimulationDlg::PhaseForStage(27, true), 3);
-    EXPECT_STREQ(CSimulationDlg::CommandText(2, 4), "##View Scouting Report");
-    EXPECT_STREQ(CSimulationDlg::CommandText(2, 3), "View Scouting Report");
+    EXPECT_STREQ(CSimulationDlg::CommandText(CSimulationDlg::kScoutingReport, kPhaseBeforeFreeAgency),
+                 "##View Scouting Report");
+    EXPECT_STREQ(CSimulationDlg::CommandText(CSimulationDlg::kScoutingReport, kPhaseEndSeason), "View Scouting Report");
 }
 
 TEST_F(LeagueShellTest, MailNavigationAndDelete) {
@@ -329,9 +326,9 @@ TEST_F(ShellTest, OptionsDialogColourButtonsFollowTheScheme) {
     dlg.m_nCustomColors[16] = 2;
     dlg.m_nCustomColors[17] = 3;
     headless::Driver drive;
-    drive.Do([](CWnd& w) { EXPECT_FALSE(w.GetDlgItem(8)->IsWindowEnabled()); })
-        .SelectCombo(1009, 14)
-        .Click(8)
+    drive.Do([](CWnd& w) { EXPECT_FALSE(w.GetDlgItem(CGameOptionsDlg::IDC_INACTIVE_TEXT_COLOR)->IsWindowEnabled()); })
+        .SelectCombo(CGameOptionsDlg::IDC_SCHEME, 14)
+        .Click(CGameOptionsDlg::IDC_INACTIVE_TEXT_COLOR)
         .End(IDOK);
     headless::Driver picker;
     picker.ChooseColor(RGB(10, 20, 30));
@@ -420,7 +417,7 @@ TEST_F(ShellTest, AboutOpensTheWebPageWithTheDefaultHandler) {
         return true;
     });
     headless::Driver about;
-    about.Click(1574).End(IDOK);
+    about.Click(CAboutDlg::kWebSiteId).End(IDOK);
     EXPECT_TRUE(Frame()->m_wndToolBar.PressButton(ID_APP_ABOUT));
     Shell::SetLauncher(old);
     ASSERT_EQ(opened.size(), 1u);

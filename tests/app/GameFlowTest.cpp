@@ -16,7 +16,9 @@
 #include "season/WeekScoreboardDlg.h"
 #include "storage/DeleteSavedGamesDlg.h"
 #include "storage/GameTextViewerDlg.h"
+#include "storage/NewGameOptionsDlg.h"
 #include "storage/SaveGameAsDlg.h"
+#include "storage/SaveIndexList.h"
 
 namespace {
 
@@ -55,7 +57,7 @@ protected:
     // New Game through Ctrl+N: a name, "Begin without Draft", OK.
     void NewGame() {
         headless::Driver options;
-        options.Type(1021, "Lee").Click(1033).End(IDOK);
+        options.Type(CNewGameOptionsDlg::kFirstNameId, "Lee").Click(CNewGameOptionsDlg::kDraftNoneId).End(IDOK);
         ASSERT_TRUE(Frame()->TranslateKey('N', true, false, false));
         app->OnIdle(0);
     }
@@ -179,7 +181,7 @@ TEST_F(GameFlowTest, NewGameOneStageSaveLoadAndDelete) {
     EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(1), "Select New Game or Load Game to Begin");
     EXPECT_TRUE(frame->m_wndToolBar.IsButtonEnabled(ID_FILE_OPEN));
     headless::Driver choose;
-    choose.DoubleClickRow(1011, 0);
+    choose.DoubleClickRow(SaveIndexList::kListId, 0);
     ASSERT_TRUE(frame->TranslateKey('L', true, false, false));
     ASSERT_EQ(view->m_bGameLoaded, 1);
     EXPECT_EQ(view->m_bHasSave, 1);
@@ -205,7 +207,7 @@ TEST_F(GameFlowTest, NewGameOneStageSaveLoadAndDelete) {
     }
     EXPECT_EQ(texts, 2 * games);
     headless::Driver remove;
-    remove.SelectRow(1011, 0).Click(CDeleteSavedGamesDlg::kDeleteLogsId).Click(IDOK).End(IDCANCEL);
+    remove.SelectRow(SaveIndexList::kListId, 0).Click(CDeleteSavedGamesDlg::kDeleteLogsId).Click(IDOK).End(IDCANCEL);
     headless::Driver confirm;
     confirm.End(kYes);
     app->OnIdle(0);
@@ -230,7 +232,7 @@ TEST_F(GameFlowTest, AFailedNewGameLeavesTheLeagueInPlay) {
     std::filesystem::remove(InstallFile("players.qdt"));
 
     headless::Driver options;
-    options.Type(1021, "Kim").End(IDOK);
+    options.Type(CNewGameOptionsDlg::kFirstNameId, "Kim").End(IDOK);
     headless::Driver confirm;
     confirm.End(kYes);
     EXPECT_TRUE(Frame()->TranslateKey('N', true, false, false));  // no exit

@@ -17,7 +17,7 @@ struct StateFixture {
         for (int s = 0; s < StateRecord::kStates; ++s) {
             StateRecord r;
             r.Clear();
-            r.SetWord1(s);
+            r.SetPopulation(s);
             r.SetTownRange(0, 0, 2 * s + 1);
             r.SetTownRange(0, 1, 2);
             r.SetCumulativeShare(s == StateRecord::kStates - 1 ? 1000 : 19 * (s + 1));
@@ -138,7 +138,7 @@ TEST(InstallData, StatesHomeTownsPlaysAndInjuriesRoundTrip) {
     EXPECT_EQ(states[50].NameLength(), 8);
     EXPECT_STREQ(stateAbbrevs[27].c_str(), "BB");
     EXPECT_EQ(states[50].CumulativeShare(), 1000);
-    EXPECT_EQ(states[10].Word1(), 10);
+    EXPECT_EQ(states[10].Population(), 10);
     EXPECT_EQ(states[10].PicturePosition(3), 160);
     // Town id 1 is entry 0; the coordinates come back unscrambled.
     ASSERT_EQ(counts.HomeTowns(), 102);

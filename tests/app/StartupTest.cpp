@@ -7,6 +7,7 @@
 #include "ShellFixture.h"
 #include "TestByteFile.h"
 #include "app/AlmanacDlg.h"
+#include "app/DebugWordDlg.h"
 #include "app/GameOptionsListDlg.h"
 #include "app/ShellResources.h"
 #include "platform/ToolBar.h"
@@ -243,7 +244,7 @@ TEST_F(ShellTest, HiddenCommandsComeFromTheirKeys) {
     ASSERT_EQ(Start(), -1);
     // F7 opens the debug word dialog even without a league; there it shows nothing.
     headless::Driver debug;
-    debug.Type(1578, "Glibnox").End(IDOK);
+    debug.Type(CDebugWordDlg::kWordId, "Glibnox").End(IDOK);
     EXPECT_TRUE(Frame()->TranslateKey(VK_F7, false, false, false));
     EXPECT_TRUE(debug.Taken());
     EXPECT_TRUE(headless::Messages().empty());

@@ -129,7 +129,7 @@ TEST_F(MarrListTest, SelectedRowIsWhiteOnHighlightWithOneFocusFrame) {
 }
 
 TEST_F(MarrListTest, RangeBarShowsCurrentAndGrowth) {
-    list.m_nCellKind[1] = 1;
+    list.m_nCellKind[1] = kCellRangeBar;
     const RecordingSink& s = Draw(Row(0, {"Smith", std::to_string(25 * 100000 + 40)}, {100, 200}));
     auto fills = s.All(DrawOp::FillRect);
     ASSERT_GE(fills.size(), 3u);
@@ -150,7 +150,7 @@ TEST_F(MarrListTest, RangeBarShowsCurrentAndGrowth) {
 }
 
 TEST_F(MarrListTest, WeatherNeedsATemperatureAboveOne) {
-    list.m_nCellKind[1] = 6;
+    list.m_nCellKind[1] = kCellWeather;
     EXPECT_EQ(Draw(Row(0, {"Game", "0"})).Texts(), std::vector<std::string>{"Game"});
     EXPECT_EQ(Draw(Row(0, {"Game", std::to_string(1000 + 1 + 50)})).Count(DrawOp::Blit), 0u);
     const RecordingSink& s = Draw(Row(0, {"Game", std::to_string(1000 + 35 + 50)}));
@@ -163,7 +163,7 @@ TEST_F(MarrListTest, WeatherNeedsATemperatureAboveOne) {
 }
 
 TEST_F(MarrListTest, GradeSquareWordsAndPlainValues) {
-    list.m_nCellKind[1] = 11;
+    list.m_nCellKind[1] = kCellGradeSquare;
     const RecordingSink& low = Draw(Row(0, {"X", "450"}));
     EXPECT_NE(low.FindText("450"), nullptr);
     EXPECT_EQ(low.Count(DrawOp::FillRect), 1u);  // the row only
@@ -202,7 +202,7 @@ TEST_F(MarrListTest, LongTextIsShortenedAndLeftAlignedEvenInARightAlignedColumn)
         EXPECT_EQ(fits.flags & DT_RIGHT, DT_RIGHT);
     }
     list.m_bHideCellText = 1;
-    list.m_nCellKind[1] = 0;
+    list.m_nCellKind[1] = kCellText;
     EXPECT_EQ(Draw(Row(0, {"X", "Hidden"})).Texts(), std::vector<std::string>{"X"});
 }
 
@@ -258,7 +258,7 @@ TEST_F(MarrListTest, PictureCellsTakeTheirPieceOfTheStrip) {
 }
 
 TEST_F(MarrListTest, PictureBarTakesRedGreenAndGreyParts) {
-    list.m_nCellKind[1] = 13;
+    list.m_nCellKind[1] = kCellBarWithText;
     const RecordingSink& s = Draw(Row(0, {"X", std::to_string(20 * 100000 + 50)}, {100, 200}));
     auto blits = s.All(DrawOp::Blit);
     ASSERT_EQ(blits.size(), 3u);
@@ -267,12 +267,12 @@ TEST_F(MarrListTest, PictureBarTakesRedGreenAndGreyParts) {
     EXPECT_EQ(blits[1].srcRect, CRect(50, 24, 70, 35));
     EXPECT_EQ(blits[2].srcRect, CRect(70, 0, 100, 11));
     EXPECT_NE(s.FindText("50/70"), nullptr);
-    list.m_nCellKind[1] = 16;
+    list.m_nCellKind[1] = kCellBar;
     EXPECT_EQ(Draw(Row(0, {"X", "100"}, {100, 200})).Texts(), std::vector<std::string>{"X"});
 }
 
 TEST_F(MarrListTest, DotsAndGradeDots) {
-    list.m_nCellKind[1] = 4;
+    list.m_nCellKind[1] = kCellDotScale;
     const RecordingSink& s = Draw(Row(0, {"X", "37"}));
     auto dots = s.All(DrawOp::Ellipse);
     ASSERT_EQ(dots.size(), 8u);  // 4 dots, each outer and inner
@@ -280,7 +280,7 @@ TEST_F(MarrListTest, DotsAndGradeDots) {
     EXPECT_EQ(dots[7].brush.color, CMarrList::GradeColor(6));
     EXPECT_EQ(s.FindText("37")->rect.left, 100 + 15 + 16);
 
-    list.m_nCellKind[1] = 3;
+    list.m_nCellKind[1] = kCellGradeDot;
     const RecordingSink& g = Draw(Row(0, {"X", "63"}));
     EXPECT_EQ(g.Nth(DrawOp::Ellipse, 1).brush.color, CMarrList::GradeColor(12));
     EXPECT_NE(g.FindText("Very Good"), nullptr);
@@ -289,7 +289,7 @@ TEST_F(MarrListTest, DotsAndGradeDots) {
 }
 
 TEST_F(MarrListTest, RedMarkerCellColoursTheCellsToItsRight) {
-    list.m_nCellKind[1] = 15;
+    list.m_nCellKind[1] = kCellMarkedText;
     const RecordingSink& s = Draw(Row(0, {"X", "**Hurt", "9"}, {100, 80, 80}));
     EXPECT_EQ(s.FindText("Hurt")->color, kRed);
     EXPECT_EQ(s.FindText("9")->color, kRed);
@@ -297,7 +297,7 @@ TEST_F(MarrListTest, RedMarkerCellColoursTheCellsToItsRight) {
 }
 
 TEST_F(MarrListTest, SplitFirstColumnDrawsThreePieces) {
-    list.m_nCellKind[0] = 1;
+    list.m_nCellKind[0] = kCellRangeBar;
     const RecordingSink& s = Draw(Row(0, {"Bears $24% - 17"}, {300}));
     EXPECT_EQ(s.Texts(), (std::vector<std::string>{"Bears ", "24", " - 17"}));
     EXPECT_EQ(s.Nth(DrawOp::DrawText, 1).color, RGB(47, 47, 255));

@@ -38,14 +38,14 @@ protected:
         Shown s;
         watcher.Do([&s](CWnd& w) {
             auto vis = [&w](int id) { return w.GetDlgItem(id)->IsWindowVisible() != FALSE; };
-            s.smallVisible = vis(1039);
-            s.largeVisible = vis(1040);
-            s.smallText = w.GetDlgItemText(1039);
-            s.largeText = w.GetDlgItemText(1040);
-            s.title = w.GetDlgItemText(1038);
+            s.smallVisible = vis(CMessageDlg::kSmallTextId);
+            s.largeVisible = vis(CMessageDlg::kLargeTextId);
+            s.smallText = w.GetDlgItemText(CMessageDlg::kSmallTextId);
+            s.largeText = w.GetDlgItemText(CMessageDlg::kLargeTextId);
+            s.title = w.GetDlgItemText(CMessageDlg::kTitleId);
             s.okVisible = vis(IDOK);
-            s.yesVisible = vis(1036);
-            s.noVisible = vis(1037);
+            s.yesVisible = vis(CMessageDlg::kYesId);
+            s.noVisible = vis(CMessageDlg::kNoId);
         });
         watcher.End(end);
         dlg.DoModal();
@@ -66,9 +66,9 @@ TEST_F(MessageDlgTest, ShortTextsAreCentredInTheSmallStaticLongOnesWrapInTheLarg
 
     headless::Driver second;
     second.Do([](CWnd& w) {
-        EXPECT_FALSE(w.GetDlgItem(1039)->IsWindowVisible());
-        EXPECT_TRUE(w.GetDlgItem(1040)->IsWindowVisible());
-        EXPECT_EQ(w.GetDlgItemText(1040), std::string(50, 'y'));
+        EXPECT_FALSE(w.GetDlgItem(CMessageDlg::kSmallTextId)->IsWindowVisible());
+        EXPECT_TRUE(w.GetDlgItem(CMessageDlg::kLargeTextId)->IsWindowVisible());
+        EXPECT_EQ(w.GetDlgItemText(CMessageDlg::kLargeTextId), std::string(50, 'y'));
     });
     CMessageDlg dlg;
     dlg.SetTexts(text50.c_str(), "T");
@@ -125,7 +125,7 @@ TEST_F(MessageDlgTest, ColourRequestsFollowTheScheme) {
     dlg.m_pColors = &scheme;
     headless::Driver watcher;
     watcher.Do([this](CWnd& w) {
-        headless::ColorAnswer stat = headless::AskColor(*w.GetDlgItem(1039));
+        headless::ColorAnswer stat = headless::AskColor(*w.GetDlgItem(CMessageDlg::kSmallTextId));
         EXPECT_EQ(stat.kind, static_cast<UINT>(CTLCOLOR_STATIC));
         EXPECT_EQ(stat.text, scheme.buttonText);
         EXPECT_EQ(stat.background, RGB(0, 0, 0));

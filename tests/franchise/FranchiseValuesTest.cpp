@@ -103,7 +103,6 @@ TEST(FranchiseValuesScreen, TheAlmanacOpensTheFranchiseScreens) {
     FranchiseLeague L;
     CAlmanacDlg almanac;
     almanac.m_pBlocks = &L.b;
-    almanac.m_pSettings = L.b.settings.get();
     almanac.m_pColors = L.b.colours.get();
     for (int entry : {20, 22, 23}) {
         EXPECT_TRUE(CAlmanacDlg::IsBuilt(entry)) << entry;

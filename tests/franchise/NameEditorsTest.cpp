@@ -30,7 +30,6 @@ struct EditorLeague {
         L.b.settings->SetPath(UniverseSettings::kCityNameFilePath, CityFile());
         L.b.settings->SetPath(UniverseSettings::kNicknameFilePath, NicknameFile());
         window.m_pBlocks = &L.b;
-        window.m_pSettings = L.b.settings.get();
         window.m_pColors = L.b.colours.get();
         for (int t = 0; t < 32; ++t) {
             window.m_nTeamCities[t] = L.Team(t).City();

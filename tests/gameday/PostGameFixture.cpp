@@ -6,22 +6,22 @@
 #include <unistd.h>
 
 PostGameFixture::PostGameFixture(unsigned seed, int stage) : GameFixture(seed) {
-    state->w[0] = kYear;
-    state->w[2] = stage;
-    state->w[8] = 2;
+    state->SetYear(kYear);
+    state->SetStage(stage);
+    state->SetTeamCount(2);
     schedule.resize(2 * 26);
     for (int t = 0; t < 2; ++t)
         for (int e = 0; e < 26; ++e) {
             ScheduleEntry& s = Sched(t, e);
             s.Clear();
-            s.w[0] = e + 1;
-            s.w[1] = t == 0 ? 0 : 1;
-            s.w[4] = 1 - t;
+            s.SetStage(e + 1);
+            s.SetSite(t == 0 ? 0 : 1);
+            s.SetOpponent(1 - t);
         }
     lines.resize(92 * 16);
     for (auto& l : lines) l.Reset(kYear);
-    for (int p = 0; p < 92; ++p) players[p].w[235] = 16 * p;
-    counts.w[2] = static_cast<int>(lines.size());
+    for (int p = 0; p < 92; ++p) players[p].SetFirstSeasonLine(16 * p);
+    counts.SetSeasonLines(static_cast<int>(lines.size()));
     week.resize(WeekPerformanceEntry::kEntries);
     for (auto& w : week) w.Clear();
     book = std::make_unique<RecordBook>();

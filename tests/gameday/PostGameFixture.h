@@ -27,7 +27,7 @@ struct PostGameFixture : GameFixture {
 
     ScheduleEntry& Sched(int team, int entry) { return schedule[26 * team + entry]; }
     // Marks team t's game of week entry w played (grade above 0).
-    void MarkPlayed(int team, int entry) { Sched(team, entry).w[7] = 150; }
+    void MarkPlayed(int team, int entry) { Sched(team, entry).SetGrade(150); }
     PlayerRecord& Player(int entry) { return players[g().m_roster[entry][kPlayer]]; }
     int32_t& Cell(int plane, int scope, int category, int row, int rank) {
         return book->Cell(plane - 1, scope, category, row, rank);

@@ -123,12 +123,12 @@ TEST(PostGameStats, SeasonTotalsAndGameLine) {
     FillGame(f);
     const int qb = f.EntryAt(0, 1), rb = f.EntryAt(0, 2), k = f.EntryAt(1, 13);
     PlayerRecord& Q = f.Player(qb);
-    Q.w[132 + 7] = 55;  // season longest completion stays above this game's
-    Q.w[132 + 20] = 4;  // a quarterback's targets word is left alone
+    Q.SetSeasonTotal(kStatPassLong, 55);  // season longest completion stays above this game's
+    Q.SetSeasonTotal(kStatTargets, 4);  // a quarterback's targets word is left alone
     PlayerRecord& R = f.Player(rb);
-    R.w[132 + 14] = 9;
-    R.w[132 + 2] = 3;
-    f.Player(k).w[132 + 50] = 50;
+    R.SetSeasonTotal(kStatRushLong, 9);
+    R.SetSeasonTotal(kStatGamesPlayed, 3);
+    f.Player(k).SetSeasonTotal(kStatFieldGoalLong, 50);
     // Home team played weeks 1 and 2 (stages 6, 7); week 3's entry is this game (stage 10's
     // entries 8 and after are not counted yet).
     f.MarkPlayed(0, 5);
@@ -137,30 +137,30 @@ TEST(PostGameStats, SeasonTotalsAndGameLine) {
     f.MarkPlayed(1, 5);
     g.ChooseGameMvp();
     g.UpdateLeagueAfterGame();
-    EXPECT_EQ(Q.w[132], 1);
-    EXPECT_EQ(Q.w[133], 1);
-    EXPECT_EQ(Q.w[134], 1);
-    EXPECT_EQ(Q.w[135], 1);
-    EXPECT_EQ(Q.w[138], 240);
-    EXPECT_EQ(Q.w[139], 55);
-    EXPECT_EQ(Q.w[152], 4);
-    EXPECT_EQ(R.w[134], 4);
-    EXPECT_EQ(R.w[146], 17);  // a longer run this game
-    EXPECT_EQ(R.w[152], 3);
-    EXPECT_EQ(f.Player(k).w[182], 50);  // 44 made: the season's 50 stays
+    EXPECT_EQ(Q.CareerGamesPlayed(), 1);
+    EXPECT_EQ(Q.CareerGamesStarted(), 1);
+    EXPECT_EQ(Q.SeasonTotal(kStatGamesPlayed), 1);
+    EXPECT_EQ(Q.SeasonTotal(kStatGamesStarted), 1);
+    EXPECT_EQ(Q.SeasonTotal(kStatPassYards), 240);
+    EXPECT_EQ(Q.SeasonTotal(kStatPassLong), 55);
+    EXPECT_EQ(Q.SeasonTotal(kStatTargets), 4);
+    EXPECT_EQ(R.SeasonTotal(kStatGamesPlayed), 4);
+    EXPECT_EQ(R.SeasonTotal(kStatRushLong), 17);  // a longer run this game
+    EXPECT_EQ(R.SeasonTotal(kStatTargets), 3);
+    EXPECT_EQ(f.Player(k).SeasonTotal(kStatFieldGoalLong), 50);  // 44 made: the season's 50 stays
 
-    const PlayerSeasonLine& QL = f.lines[Q.w[235] + 2];
-    EXPECT_EQ(QL.w[0], PostGameFixture::kYear);
-    EXPECT_EQ(QL.w[1], 0);
-    EXPECT_EQ(QL.w[58], 1);
-    EXPECT_EQ(QL.w[6], 240);
-    EXPECT_EQ(QL.w[7], 41);  // the line keeps the game's own longest
-    EXPECT_EQ(QL.w[20], 0);  // not a quarterback's word
-    EXPECT_EQ(f.lines[Q.w[235] + 1].w[1], 99);  // other lines untouched
-    const PlayerSeasonLine& KL = f.lines[f.Player(k).w[235] + 1];  // the visitor has one game played
-    EXPECT_EQ(KL.w[1], 1);
-    EXPECT_EQ(KL.w[58], 0);
-    EXPECT_EQ(KL.w[50], 44);
+    const PlayerSeasonLine& QL = f.lines[Q.FirstSeasonLine() + 2];
+    EXPECT_EQ(QL.Year(), PostGameFixture::kYear);
+    EXPECT_EQ(QL.Team(), 0);
+    EXPECT_EQ(QL.Opponent(), 1);
+    EXPECT_EQ(QL.Stat(kStatPassYards), 240);
+    EXPECT_EQ(QL.Stat(kStatPassLong), 41);  // the line keeps the game's own longest
+    EXPECT_EQ(QL.Stat(kStatTargets), 0);  // not a quarterback's word
+    EXPECT_EQ(f.lines[Q.FirstSeasonLine() + 1].Team(), 99);  // other lines untouched
+    const PlayerSeasonLine& KL = f.lines[f.Player(k).FirstSeasonLine() + 1];  // the visitor has one game played
+    EXPECT_EQ(KL.Team(), 1);
+    EXPECT_EQ(KL.Opponent(), 0);
+    EXPECT_EQ(KL.Stat(kStatFieldGoalLong), 44);
 }
 
 TEST(PostGameStats, GameLinesNeverLeaveThePlayersSixteen) {
@@ -179,7 +179,7 @@ TEST(PostGameStats, GameLinesNeverLeaveThePlayersSixteen) {
             for (int w = 0; w < 59; ++w) ASSERT_EQ(f.lines[16 * p + l].w[w], before[16 * p + l].w[w]) << p << " " << l;
     }
     // The season totals still count the game.
-    EXPECT_EQ(f.Player(f.EntryAt(0, 1)).w[134], 1);
+    EXPECT_EQ(f.Player(f.EntryAt(0, 1)).SeasonTotal(kStatGamesPlayed), 1);
 }
 
 TEST(PostGameStats, TeamSeasonTotals) {
@@ -191,42 +191,42 @@ TEST(PostGameStats, TeamSeasonTotals) {
     const TeamRecord& H = f.teams[0];
     const TeamRecord& V = f.teams[1];
     auto own = [&](int side, int w) { return g.m_totals[side][w]; };
-    EXPECT_EQ(H.w[1053], 1);
+    EXPECT_EQ(H.GamesPlayed(), 1);
     for (int k = 0; k <= 9; ++k) {
-        EXPECT_EQ(H.w[1054 + k], own(0, k));
-        EXPECT_EQ(H.w[1067 + k], own(1, k));
-        EXPECT_EQ(V.w[1054 + k], own(1, k));
+        EXPECT_EQ(H.SeasonTotal(k), own(0, k));
+        EXPECT_EQ(H.OpponentTotal(k), own(1, k));
+        EXPECT_EQ(V.SeasonTotal(k), own(1, k));
     }
-    EXPECT_EQ(H.w[1063], own(0, kTotTouchdowns));
-    EXPECT_EQ(H.w[1064], 17);
-    EXPECT_EQ(H.w[1077], 13);
-    EXPECT_EQ(V.w[1064], 13);
-    EXPECT_EQ(H.w[1065], own(0, kTotPenalties));
-    EXPECT_EQ(H.w[1079], own(1, kTotPenaltyYards));
-    EXPECT_EQ(H.w[1090], own(0, kTotRedZoneVisits));
-    EXPECT_EQ(H.w[1092], own(0, kTotRedZoneFieldGoals));
-    EXPECT_EQ(H.w[1093], own(0, kTotTimesSacked));
-    EXPECT_EQ(H.w[1096], own(1, kTotRedZoneFieldGoals));
-    EXPECT_EQ(H.w[1097], own(1, kTotTimesSacked));
+    EXPECT_EQ(H.ScoringTotal(), own(0, kTotTouchdowns));
+    EXPECT_EQ(H.Points(), 17);
+    EXPECT_EQ(H.PointsAllowed(), 13);
+    EXPECT_EQ(V.Points(), 13);
+    EXPECT_EQ(H.SeasonTotal(kTotalPenalties), own(0, kTotPenalties));
+    EXPECT_EQ(H.OpponentTotal(kTotalPenaltyYards), own(1, kTotPenaltyYards));
+    EXPECT_EQ(H.RedZoneVisits(), own(0, kTotRedZoneVisits));
+    EXPECT_EQ(H.RedZoneFieldGoals(), own(0, kTotRedZoneFieldGoals));
+    EXPECT_EQ(H.TimesSacked(), own(0, kTotTimesSacked));
+    EXPECT_EQ(H.OpponentRedZoneFieldGoals(), own(1, kTotRedZoneFieldGoals));
+    EXPECT_EQ(H.SacksMade(), own(1, kTotTimesSacked));
     // Rushes by direction: left, middle, right pairs; "none" is not kept.
-    EXPECT_EQ(H.w[1195], 1);
-    EXPECT_EQ(H.w[1196], 10);
-    EXPECT_EQ(H.w[1199], 3);
-    EXPECT_EQ(H.w[1200], 30);
-    EXPECT_EQ(H.w[1210], 2);
-    EXPECT_EQ(H.w[1215], 40);
+    EXPECT_EQ(H.Tendency(0), 1);
+    EXPECT_EQ(H.Tendency(1), 10);
+    EXPECT_EQ(H.Tendency(4), 3);
+    EXPECT_EQ(H.Tendency(5), 30);
+    EXPECT_EQ(H.Tendency(15), 2);
+    EXPECT_EQ(H.Tendency(20), 40);
     // Screen passes count with the short ones.
-    EXPECT_EQ(H.w[1201], 0 + 10);
-    EXPECT_EQ(H.w[1203], 2 + 12);
-    EXPECT_EQ(H.w[1204], 20);
-    EXPECT_EQ(H.w[1209], 32);
-    EXPECT_EQ(H.w[1216], 100 + 110);
-    EXPECT_EQ(H.w[1224], 132);
-    EXPECT_EQ(H.w[1225], own(0, kTotFourthDownConversions));
-    EXPECT_EQ(H.w[1227], own(0, kTotThirdDownYardsToGo));
-    EXPECT_EQ(H.w[1230], own(1, kTotThirdDownYardsToGo));
-    EXPECT_EQ(H.w[1277], own(0, kTotSackYardsLost));
-    EXPECT_EQ(H.w[1278], own(1, kTotSackYardsLost));
+    EXPECT_EQ(H.Tendency(6), 0 + 10);
+    EXPECT_EQ(H.Tendency(8), 2 + 12);
+    EXPECT_EQ(H.Tendency(9), 20);
+    EXPECT_EQ(H.Tendency(14), 32);
+    EXPECT_EQ(H.Tendency(21), 100 + 110);
+    EXPECT_EQ(H.Tendency(29), 132);
+    EXPECT_EQ(H.FourthDownConversions(), own(0, kTotFourthDownConversions));
+    EXPECT_EQ(H.ThirdDownYardsToGo(), own(0, kTotThirdDownYardsToGo));
+    EXPECT_EQ(H.OpponentThirdDownYardsToGo(), own(1, kTotThirdDownYardsToGo));
+    EXPECT_EQ(H.SackYardsLost(), own(0, kTotSackYardsLost));
+    EXPECT_EQ(H.OpponentSackYardsLost(), own(1, kTotSackYardsLost));
 }
 
 TEST(PostGameStats, QuarterbackRecords) {
@@ -254,24 +254,24 @@ TEST(PostGameStats, QuarterbackRecords) {
         g.m_quarterbackFlags[0][0] = c.pulled;
         g.m_firstSnapQuarterback[0] = g.m_roster[qb0][kPlayer];
         g.m_firstSnapQuarterback[1] = g.m_roster[qb1][kPlayer];
-        const QuarterbackRecord& Q0 = f.quarterbacks[f.Player(qb0).w[237]];
-        const QuarterbackRecord& Q1 = f.quarterbacks[f.Player(qb1).w[237]];
-        const int comebacks = Q0.w[13];
+        const QuarterbackRecord& Q0 = f.quarterbacks[f.Player(qb0).QuarterbackIndex()];
+        const QuarterbackRecord& Q1 = f.quarterbacks[f.Player(qb1).QuarterbackIndex()];
+        const int comebacks = Q0.Comebacks();
         g.ChooseGameMvp();
         g.UpdateLeagueAfterGame();
-        EXPECT_EQ(Q0.w[13] - comebacks, c.comebacks0) << c.home << "-" << c.visitor << " " << c.attempts;
-        EXPECT_EQ(Q0.w[14], c.wins0);
-        EXPECT_EQ(Q0.w[15], c.losses0);
-        EXPECT_EQ(Q0.w[16], c.ties0);
-        EXPECT_EQ(Q1.w[16], c.ties1);
-        EXPECT_EQ(Q1.w[15], c.losses1);
+        EXPECT_EQ(Q0.Comebacks() - comebacks, c.comebacks0) << c.home << "-" << c.visitor << " " << c.attempts;
+        EXPECT_EQ(Q0.StarterWins(), c.wins0);
+        EXPECT_EQ(Q0.StarterLosses(), c.losses0);
+        EXPECT_EQ(Q0.StarterTies(), c.ties0);
+        EXPECT_EQ(Q1.StarterTies(), c.ties1);
+        EXPECT_EQ(Q1.StarterLosses(), c.losses1);
     }
     // A side that never snapped the ball has no first-snap quarterback and no count.
     PostGameFixture f;
     f.g().m_score[0] = 3;
     f.g().ChooseGameMvp();
     f.g().UpdateLeagueAfterGame();
-    for (const auto& q : f.quarterbacks) EXPECT_EQ(q.w[14] + q.w[15] + q.w[16], 0);
+    for (const auto& q : f.quarterbacks) EXPECT_EQ(q.StarterWins() + q.StarterLosses() + q.StarterTies(), 0);
 }
 
 TEST(PostGameStats, WeekPerformanceTable) {
@@ -295,47 +295,47 @@ TEST(PostGameStats, WeekPerformanceTable) {
     set(k, 120);
     g.m_roster[k][kFieldGoalsMade] = 2;
     set(lt, 110);
-    f.week[50].w[0] = 77;  // an earlier stage's entry: the first game of a stage clears it
+    f.week[50].SetPlayer(77);  // an earlier stage's entry: the first game of a stage clears it
     g.UpdateLeagueAfterGame();
-    EXPECT_EQ(f.week[0].w[0], 0);  // the quarterback's pick did not qualify: entry stays clear
-    EXPECT_EQ(f.week[1].w[0], g.m_roster[wr][kPlayer]);
-    EXPECT_EQ(f.week[1].w[1], 100);
-    EXPECT_EQ(f.week[1].w[2], kGroupWR);
-    EXPECT_EQ(f.week[1].w[3], 0);
-    EXPECT_EQ(f.week[1].w[4], 6);
-    EXPECT_EQ(f.week[1].w[5], 80);
-    EXPECT_EQ(f.week[1].w[7], 9);
-    EXPECT_EQ(f.week[2].w[0], g.m_roster[cb][kPlayer]);
-    EXPECT_EQ(f.week[2].w[3], 1);
-    EXPECT_EQ(f.week[2].w[4], 7);
-    EXPECT_EQ(f.week[3].w[0], g.m_roster[k][kPlayer]);
-    EXPECT_EQ(f.week[3].w[4], 2);
-    EXPECT_EQ(f.week[4].w[0], 0);  // the tackle made no key block
-    EXPECT_EQ(f.week[5].w[0], g.m_roster[te][kPlayer]);
-    EXPECT_EQ(f.week[50].w[0], 0);
+    EXPECT_EQ(f.week[0].Player(), 0);  // the quarterback's pick did not qualify: entry stays clear
+    EXPECT_EQ(f.week[1].Player(), g.m_roster[wr][kPlayer]);
+    EXPECT_EQ(f.week[1].Score(), 100);
+    EXPECT_EQ(f.week[1].Group(), kGroupWR);
+    EXPECT_EQ(f.week[1].Team(), 0);
+    EXPECT_EQ(f.week[1].Stat(0), 6);
+    EXPECT_EQ(f.week[1].Stat(1), 80);
+    EXPECT_EQ(f.week[1].Stat(3), 9);
+    EXPECT_EQ(f.week[2].Player(), g.m_roster[cb][kPlayer]);
+    EXPECT_EQ(f.week[2].Team(), 1);
+    EXPECT_EQ(f.week[2].Stat(0), 7);
+    EXPECT_EQ(f.week[3].Player(), g.m_roster[k][kPlayer]);
+    EXPECT_EQ(f.week[3].Stat(0), 2);
+    EXPECT_EQ(f.week[4].Player(), 0);  // the tackle made no key block
+    EXPECT_EQ(f.week[5].Player(), g.m_roster[te][kPlayer]);
+    EXPECT_EQ(f.week[50].Player(), 0);
 
     // The next game of the stage writes from 3 x (teams already marked played).
     PostGameFixture n;
     n.MarkPlayed(0, 9);
     n.MarkPlayed(1, 9);
-    n.week[0].w[0] = 55;
+    n.week[0].SetPlayer(55);
     n.g().m_roster[cb][kGameScore] = 140;
     n.g().UpdateLeagueAfterGame();
-    EXPECT_EQ(n.week[0].w[0], 55);
-    EXPECT_EQ(n.week[6].w[0], n.g().m_roster[cb][kPlayer]);
+    EXPECT_EQ(n.week[0].Player(), 55);
+    EXPECT_EQ(n.week[6].Player(), n.g().m_roster[cb][kPlayer]);
 
     // A seventeenth game in a stage (32 teams marked) writes nothing past the table's end.
     PostGameFixture m;
     m.state->w[8] = 32;
     m.schedule.resize(32 * 26);
-    for (int t = 0; t < 32; ++t) m.Sched(t, 9).w[7] = 150;
+    for (int t = 0; t < 32; ++t) m.Sched(t, 9).SetGrade(150);
     m.g().m_pSchedule = m.schedule.data();
     m.week.resize(WeekPerformanceEntry::kEntries + 6);
     for (auto& w : m.week) w.Clear();
     m.g().m_pWeekPerformance = m.week.data();
     m.g().m_roster[cb][kGameScore] = 140;
     m.g().UpdateLeagueAfterGame();
-    for (size_t i = WeekPerformanceEntry::kEntries; i < m.week.size(); ++i) EXPECT_EQ(m.week[i].w[0], 0);
+    for (size_t i = WeekPerformanceEntry::kEntries; i < m.week.size(); ++i) EXPECT_EQ(m.week[i].Player(), 0);
 }
 
 TEST(PostGameStats, PlayingTimeAttitudeWithoutDraws) {
@@ -343,54 +343,55 @@ TEST(PostGameStats, PlayingTimeAttitudeWithoutDraws) {
     auto& g = f.g();
     const int qb = f.EntryAt(0, 1), wr = f.EntryAt(0, 5);
     // An expected starter who started: 10 drops to 8 and is cut to 7.
-    f.Player(qb).w[25] = 1;
-    f.Player(qb).w[29] = 10;
+    f.Player(qb).SetWeeklyLeader(1);
+    f.Player(qb).SetAttitude(10);
     g.m_roster[qb][kAppearedFlag] = 1;
     g.m_roster[qb][kStartedFlag] = 1;
     // An expected starter at receiver who did not start but was targeted: one step calmer.
-    f.Player(wr).w[25] = 1;
-    f.Player(wr).w[29] = 5;
+    f.Player(wr).SetWeeklyLeader(1);
+    f.Player(wr).SetAttitude(5);
     g.m_roster[wr][kAppearedFlag] = 1;
     g.m_roster[wr][kTargets] = 3;
     g.UpdateLeagueAfterGame();
-    EXPECT_EQ(f.Player(qb).w[29], 7);
-    EXPECT_EQ(f.Player(wr).w[29], 4);
+    EXPECT_EQ(f.Player(qb).Attitude(), 7);
+    EXPECT_EQ(f.Player(wr).Attitude(), 4);
 }
 
 TEST(PostGameStats, PositionExperience) {
     PostGameFixture f(3, 2);  // an exhibition game: experience only
     auto& g = f.g();
-    f.coaches[0].w[7] = 100;  // offensive line coach
-    f.coaches[0].w[4] = 0;  // quarterbacks coach
+    f.coaches[0].SetRating(kAreaOffensiveLine, 100);  // offensive line coach
+    f.coaches[0].SetRating(kAreaQuarterbacks, 0);  // quarterbacks coach
     const int lg = f.EntryAt(0, 8), qb = f.EntryAt(0, 1), wr = f.EntryAt(0, 5);
     g.m_roster[lg][kRunPlays] = 30;
     g.m_roster[lg][kPassPlays] = 30;  // 60 snaps: well above every band
     g.m_roster[qb][kRunPlays] = 10;  // 10 - 15 snaps: the lowest band, no gain
     g.m_roster[wr][kPassPlays] = 60;
-    f.Player(wr).w[67 + 5] = 100;  // capped at 100
+    f.Player(wr).SetPositionExperience(5, 100);  // capped at 100
     const PlayerRecord before = f.Player(lg);
     const PlayerRecord qbBefore = f.Player(qb);
     g.UpdateLeagueAfterGame();
     const PlayerRecord& L = f.Player(lg);
-    EXPECT_GE(L.w[67 + 8] - before.w[67 + 8], 0);
-    EXPECT_LE(L.w[67 + 8] - before.w[67 + 8], 2);
-    for (int pos : {9, 10, 7}) EXPECT_LE(L.w[67 + pos] - before.w[67 + pos], 1);
+    EXPECT_GE(L.PositionExperience(8) - before.PositionExperience(8), 0);
+    EXPECT_LE(L.PositionExperience(8) - before.PositionExperience(8), 2);
+    for (int pos : {9, 10, 7}) EXPECT_LE(L.PositionExperience(pos) - before.PositionExperience(pos), 1);
     for (int pos = 1; pos <= 27; ++pos)
         if (pos != 7 && pos != 8 && pos != 9 && pos != 10) {
-            EXPECT_EQ(L.w[67 + pos], before.w[67 + pos]);
+            EXPECT_EQ(L.PositionExperience(pos), before.PositionExperience(pos));
         }
-    EXPECT_EQ(L.w[21], L.w[67 + 8]);
-    for (int pos = 1; pos <= 27; ++pos) EXPECT_EQ(f.Player(qb).w[67 + pos], qbBefore.w[67 + pos]);
-    EXPECT_EQ(f.Player(wr).w[67 + 5], 100);
+    EXPECT_EQ(L.CurrentPositionExperience(), L.PositionExperience(8));
+    for (int pos = 1; pos <= 27; ++pos)
+        EXPECT_EQ(f.Player(qb).PositionExperience(pos), qbBefore.PositionExperience(pos));
+    EXPECT_EQ(f.Player(wr).PositionExperience(5), 100);
     // Over many games a busy guard under a good coach gains; a benched one never does.
     PostGameFixture m(5, 2);
-    m.coaches[0].w[7] = 100;
+    m.coaches[0].SetRating(kAreaOffensiveLine, 100);
     for (int i = 0; i < 40; ++i) {
         m.g().m_roster[lg][kRunPlays] = 30;
         m.g().m_roster[lg][kPassPlays] = 30;
         m.g().UpdateLeagueAfterGame();
     }
-    EXPECT_GE(m.Player(lg).w[67 + 8], 95);
+    EXPECT_GE(m.Player(lg).PositionExperience(8), 95);
 }
 
 // A whole seeded regular-season game, its files off: the league words follow the game state.
@@ -404,17 +405,17 @@ TEST(PostGameStats, SeededGameLeagueWords) {
         const GameRosterEntry& E = g.m_roster[e];
         const PlayerRecord& P = f.players[E[kPlayer]];
         const int side = e / 46;
-        EXPECT_EQ(P.w[134], E[kAppearedFlag]);
-        EXPECT_EQ(P.w[135], E[kStartedFlag]);
-        EXPECT_EQ(P.w[136], E[kPassAttempts]);
-        EXPECT_EQ(P.w[145], E[kRushYards]);
-        EXPECT_EQ(P.w[168], E[kTackles]);
-        EXPECT_EQ(P.w[189], E[kPoints]);
-        const PlayerSeasonLine& L = f.lines[P.w[235]];
-        EXPECT_EQ(L.w[1], side);
-        EXPECT_EQ(L.w[58], 1 - side);
-        EXPECT_EQ(L.w[13], E[kRushYards]);
-        EXPECT_EQ(L.w[36], E[kTackles]);
+        EXPECT_EQ(P.SeasonTotal(kStatGamesPlayed), E[kAppearedFlag]);
+        EXPECT_EQ(P.SeasonTotal(kStatGamesStarted), E[kStartedFlag]);
+        EXPECT_EQ(P.SeasonTotal(kStatPassAttempts), E[kPassAttempts]);
+        EXPECT_EQ(P.SeasonTotal(kStatRushYards), E[kRushYards]);
+        EXPECT_EQ(P.SeasonTotal(kStatTackles), E[kTackles]);
+        EXPECT_EQ(P.SeasonTotal(kStatPoints), E[kPoints]);
+        const PlayerSeasonLine& L = f.lines[P.FirstSeasonLine()];
+        EXPECT_EQ(L.Team(), side);
+        EXPECT_EQ(L.Opponent(), 1 - side);
+        EXPECT_EQ(L.Stat(kStatRushYards), E[kRushYards]);
+        EXPECT_EQ(L.Stat(kStatTackles), E[kTackles]);
         if (E[kRushYards] > maxRush) {
             maxRush = E[kRushYards];
             maxRushEntry = e;
@@ -423,11 +424,11 @@ TEST(PostGameStats, SeededGameLeagueWords) {
     }
     for (int side = 0; side < 2; ++side) {
         const TeamRecord& T = f.teams[side];
-        EXPECT_EQ(T.w[1053], 1);
-        EXPECT_EQ(T.w[1055], g.m_totals[side][kTotRushYards]);
-        EXPECT_EQ(T.w[1058], g.m_totals[side][kTotPassYards]);
-        EXPECT_EQ(T.w[1064], g.m_score[side]);
-        EXPECT_EQ(T.w[1077], g.m_score[1 - side]);
+        EXPECT_EQ(T.GamesPlayed(), 1);
+        EXPECT_EQ(T.SeasonTotal(kTotalRushingYards), g.m_totals[side][kTotRushYards]);
+        EXPECT_EQ(T.SeasonTotal(kTotalPassingYards), g.m_totals[side][kTotPassYards]);
+        EXPECT_EQ(T.Points(), g.m_score[side]);
+        EXPECT_EQ(T.PointsAllowed(), g.m_score[1 - side]);
     }
     // Single-game records: the league's best of the game at rank 0, with name, year and teams.
     EXPECT_EQ(f.Cell(3, 32, 5, 35, 0), maxRush);
@@ -444,18 +445,18 @@ TEST(PostGameStats, SeededGameLeagueWords) {
     const int winner = g.m_score[0] > g.m_score[1] ? 0 : 1;
     const int qb = g.m_firstSnapQuarterback[winner];
     ASSERT_GE(qb, 0);
-    EXPECT_EQ(f.quarterbacks[f.players[qb].w[237]].w[14], 1);
+    EXPECT_EQ(f.quarterbacks[f.players[qb].QuarterbackIndex()].StarterWins(), 1);
     // The week table holds only qualifying picks of this game.
     for (int i = 0; i < 6; ++i) {
         const WeekPerformanceEntry& w = f.week[i];
-        if (w.w[0] == 0 && w.w[1] == 0) continue;
-        const int group = w.w[2];
+        if (w.Player() == 0 && w.Score() == 0) continue;
+        const int group = w.Group();
         EXPECT_NE(group, kGroupP);
         if (group == kGroupQB) {
-            EXPECT_GT(w.w[6], 199);
+            EXPECT_GT(w.Stat(2), 199);
         }
         if (group == kGroupRB || group == kGroupFB) {
-            EXPECT_GT(w.w[5], 79);
+            EXPECT_GT(w.Stat(1), 79);
         }
     }
 }

@@ -57,8 +57,8 @@ WatchFixture::WatchFixture(unsigned seed, int userTeam) : PostGameFixture(seed) 
     colors.disabledText = RGB(175, 175, 143);
     colors.dropDownText = RGB(31, 127, 95);
     playBook = MakePlayBook();
-    counts.w[8] = static_cast<int>(playBook.size());
-    counts.w[6] = static_cast<int>(quarterbacks.size());
+    counts.SetPlayCalls(static_cast<int>(playBook.size()));
+    counts.SetQuarterbacks(static_cast<int>(quarterbacks.size()));
     CGameWindowDlg& G = g();
     G.m_pPlayCalls = playBook.data();
     G.m_pColorScheme = &colors;

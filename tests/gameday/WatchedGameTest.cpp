@@ -170,6 +170,39 @@ TEST_F(WatchedGame, ClosingDuringTheGameStopsTheSimulationAfterIt) {
     EXPECT_EQ(CheckFinishedGame(g, user.gameTime, nullptr), "");
 }
 
+// The window's clock runs on while the exit message is up: a game that ends before the user
+// answers it still closes the window once he has, instead of leaving it open with Exit disabled.
+TEST_F(WatchedGame, AGameThatEndsWhileTheExitMessageIsUpClosesTheWindowAfterIt) {
+    WatchFixture f(17);
+    CGameWindowDlg& g = f.g();
+    CWatchedGameDlg window(g);
+    WatchCaller user(17);
+    bool leftOpen = false, exitEnabled = true, endedUnderMessage = false;
+    headless::Driver drive;
+    drive
+        .Do([&](CWnd& w) {
+            auto& dlg = static_cast<CWatchedGameDlg&>(w);
+            for (int k = 0; k < 30; ++k) user.Tick(dlg);
+        })
+        .SysCommand(SC_CLOSE)
+        .Do([&](CWnd& w) {
+            leftOpen = true;
+            exitEnabled = Enabled(w, IDOK);
+        });
+    headless::Driver message;
+    message
+        .Do([&](CWnd&) {
+            for (int k = 0; k < 20000 && g.m_gameFinished == 0; ++k) user.Tick(window);
+            endedUnderMessage = g.m_gameFinished == 1;
+        })
+        .End(IDOK);
+    EXPECT_EQ(window.DoModal(), IDCANCEL);
+    ASSERT_TRUE(endedUnderMessage);
+    EXPECT_FALSE(leftOpen) << "the window stayed open after the game, Exit enabled: " << exitEnabled;
+    EXPECT_EQ(ShownMessages("Exit Simulation"), 1);
+    EXPECT_EQ(g.m_exitRequested, 1) << "the caller stops the week after this game";
+}
+
 // Enter during the game (Exit is hidden) does nothing; Pause stops the clock's steps, Resume
 // starts them at the slider's speed; a new speed takes effect after the current step.
 TEST_F(WatchedGame, PauseResumeAndSpeed) {

@@ -34,9 +34,6 @@ protected:
     static void Prepare(SeasonLeague& L, CWeekDriver& driver, int watch) {
         L.blocks.playCalls = WatchFixture::MakePlayBook();
         L.blocks.counts->SetPlayCalls(static_cast<int>(L.blocks.playCalls.size()));
-        driver.m_pRecordBook = L.blocks.recordBook.get();
-        driver.m_pWeekPerformance = L.blocks.weekPerformances.data();
-        driver.m_pPlayCalls = L.blocks.playCalls.data();
         driver.m_nWatch = watch;
         driver.PrepareIfNeeded();
     }

@@ -18,6 +18,7 @@
 #include "storage/NewLeague.h"
 #include "GuiScript.h"
 #include "ScreenCheck.h"
+#include "GuiLeague.h"
 #include "ShellGuiTest.h"
 
 #include <wx/dialog.h>
@@ -31,19 +32,7 @@ protected:
     // the amateur draft next.
     void BuildLeague() {
         CFootball& view = *View();
-        NewLeagueRequest request;
-        for (int k = 0; k < 4; ++k) request.firstNameCount[k] = view.m_logic.m_nFirstNameCount[k];
-        for (int k = 0; k < 2; ++k) request.lastNameCount[k] = view.m_logic.m_nLastNameCount[k];
-        request.choices.firstName = "Lee";
-        request.choices.lastName = "Tester";
-        request.choices.userTeam = 5;
-        request.choices.draftMode = 3;
-        SeedRandom(20240613);
-        LeagueBlocks aside;
-        PrepareAside(view.m_blocks, aside);
-        const NewLeagueOutcome out = BuildNewLeague(aside, request, MakeNewLeagueServices());
-        ASSERT_TRUE(out.ok) << out.failure.text;
-        AdoptNewLeague(view.m_blocks, aside);
+        ASSERT_TRUE(BuildLeagueInView(view, 5, 20240613, 3, InitialDraftRun::kScreens));
         view.m_logic.Attach(view.m_blocks);
         LeagueState& state = *view.m_blocks.state;
         state.SetYear(state.Year() + 1);
@@ -51,27 +40,9 @@ protected:
         state.SetPhase(kPhaseBeforeAmateurDraft);
         const int user = state.UserTeam();
         state.SetPickOwner(0, 0, state.DraftOrder(0, 0), user);
-        view.m_bGameLoaded = 1;
-        view.m_bHasSave = 0;
-        view.m_bInGameBackground = 1;
-        view.RebuildBackground();
-        view.RefreshCommandWindows();
+        ShowLeagueLoaded(view);
     }
 };
-
-template <class T>
-T* ShownDialog() {
-    for (wxWindow* w : wxTopLevelWindows)
-        if (w->IsShown())
-            if (auto* d = dynamic_cast<T*>(wxui::ModelOf(w))) return d;
-    return nullptr;
-}
-
-wxPoint CellPoint(CListCtrl& list, int item, int column) {
-    CRect r;
-    list.GetSubItemRect(item, column, LVIR_BOUNDS, r);
-    return ScreenPoint(&list, CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
-}
 
 TEST_F(AmateurDraftGui, UsersPickThenTheScoutFinishes) {
     BuildLeague();

@@ -8,17 +8,9 @@
 
 #include "platform/Dialog.h"
 #include "platform/wx/WxBackend.h"
+#include "ScreenCheck.h"
 
 #include <wx/toplevel.h>
-
-// The shown top-level window whose model is a T, or null.
-template <class T>
-T* ShownDialog() {
-    for (wxWindow* w : wxTopLevelWindows)
-        if (w->IsShown())
-            if (auto* d = dynamic_cast<T*>(wxui::ModelOf(w))) return d;
-    return nullptr;
-}
 
 // True once a T is shown on the screen; `out` is set to it.
 template <class T>

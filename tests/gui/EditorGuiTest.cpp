@@ -43,34 +43,11 @@ protected:
     static inline bool s_started = false;
 };
 
-// The shown top-level dialog whose model is of type T, or null.
-template <class T>
-T* Shown() {
-    for (wxWindow* w : wxTopLevelWindows)
-        if (w->IsShown())
-            if (auto* d = dynamic_cast<T*>(wxui::ModelOf(w))) return d;
-    return nullptr;
-}
-
-// Alt and a letter, as a user presses a command's mnemonic. The key comes as the toolkit hands
-// it to the window (a simulated key would stay held down while the screen it opens runs, and
-// repeat into the next one).
-void AltKey(const CWnd* dlg, char letter) {
-    wxWindow* w = wxui::WindowOf(dlg);
-    if (!w) return;
-    wxKeyEvent ev(wxEVT_CHAR_HOOK);
-    ev.m_keyCode = letter;
-    ev.m_uniChar = static_cast<wxChar>(letter);
-    ev.m_altDown = true;
-    ev.SetEventObject(w);
-    w->GetEventHandler()->ProcessEvent(ev);
-}
-
 // The dialog of type T once it is on the screen (the picture waits for that: taking pictures
 // of a dialog still being mapped keeps it from coming up).
 template <class T>
 bool OnScreen(T*& dlg) {
-    dlg = Shown<T>();
+    dlg = ShownDialog<T>();
     return dlg && wxui::WindowOf(dlg) && wxui::WindowOf(dlg)->IsShownOnScreen();
 }
 
@@ -141,7 +118,7 @@ TEST_F(EditorGui, EveryScreenShowsAsTheModelDrawsItAndTheKeysReachTheCommands) {
             "Return stores the player", [&] { SendKey(info, WXK_RETURN, wxEVT_CHAR_HOOK); },
             [&] {
                 count = main.GetDlgItemText(CPlayerEditorDlg::IDC_PLAYER_COUNT);
-                return Shown<CPlayerInfoDlg>() == nullptr && count == "1" && Active(&main);
+                return ShownDialog<CPlayerInfoDlg>() == nullptr && count == "1" && Active(&main);
             })
         .Then(
             "Alt+E opens Choose Player", [&] { AltKey(&main, 'E'); }, [&] { return OnScreen(choose); })
@@ -156,7 +133,7 @@ TEST_F(EditorGui, EveryScreenShowsAsTheModelDrawsItAndTheKeysReachTheCommands) {
               })
         .Then(
             "Escape closes it", [&] { SendKey(choose, WXK_ESCAPE, wxEVT_CHAR_HOOK); },
-            [&] { return Shown<CChoosePlayerDlg>() == nullptr && Active(&main); })
+            [&] { return ShownDialog<CChoosePlayerDlg>() == nullptr && Active(&main); })
         .Then(
             "Alt+M opens the league settings", [&] { AltKey(&main, 'M'); }, [&] { return OnScreen(misc); })
         .Then("they show as they draw, the pick tiles too", nullptr,
@@ -170,14 +147,14 @@ TEST_F(EditorGui, EveryScreenShowsAsTheModelDrawsItAndTheKeysReachTheCommands) {
               })
         .Then(
             "Escape closes them", [&] { SendKey(misc, WXK_ESCAPE, wxEVT_CHAR_HOOK); },
-            [&] { return Shown<CMiscDataDlg>() == nullptr && Active(&main); })
+            [&] { return ShownDialog<CMiscDataDlg>() == nullptr && Active(&main); })
         .Then(
             "Alt+P opens the statistics", [&] { AltKey(&main, 'P'); }, [&] { return OnScreen(stats); })
         .Then("they show as they draw, their one button in its place", nullptr,
               [&] { return DrawnAndShot(stats, "editor-statistics.png"); })
         .Then(
             "Return closes them", [&] { SendKey(stats, WXK_RETURN, wxEVT_CHAR_HOOK); },
-            [&] { return Shown<CPlayerFileStatsDlg>() == nullptr; })
+            [&] { return ShownDialog<CPlayerFileStatsDlg>() == nullptr; })
         .Then(
             "the window closes", [&] { main.EndDialog(IDCANCEL); }, [&] { return !main.GetSafeHwnd(); });
     script.Begin();

@@ -16,6 +16,7 @@
 #include "storage/NewLeague.h"
 #include "GuiScript.h"
 #include "ScreenCheck.h"
+#include "GuiLeague.h"
 #include "ShellGuiTest.h"
 
 #include <wx/dialog.h>
@@ -28,42 +29,10 @@ protected:
     // A league built as New Game builds it with every default: the expansion draft first.
     void BuildLeague() {
         CFootball& view = *View();
-        NewLeagueRequest request;
-        for (int k = 0; k < 4; ++k) request.firstNameCount[k] = view.m_logic.m_nFirstNameCount[k];
-        for (int k = 0; k < 2; ++k) request.lastNameCount[k] = view.m_logic.m_nLastNameCount[k];
-        request.choices.firstName = "Lee";
-        request.choices.lastName = "Tester";
-        request.choices.userTeam = 0;
-        request.choices.draftMode = 0;
-        SeedRandom(20240612);
-        LeagueBlocks aside;
-        PrepareAside(view.m_blocks, aside);
-        const NewLeagueOutcome out = BuildNewLeague(aside, request, MakeNewLeagueServices());
-        ASSERT_TRUE(out.ok) << out.failure.text;
-        AdoptNewLeague(view.m_blocks, aside);
-        view.m_logic.Attach(view.m_blocks);
-        view.m_bGameLoaded = 1;
-        view.m_bHasSave = 0;
-        view.m_bInGameBackground = 1;
-        view.RebuildBackground();
-        view.RefreshCommandWindows();
+        ASSERT_TRUE(BuildLeagueInView(view, 0, 20240612, 0, InitialDraftRun::kScreens));
+        ShowLeagueLoaded(view);
     }
 };
-
-template <class T>
-T* ShownDialog() {
-    for (wxWindow* w : wxTopLevelWindows)
-        if (w->IsShown())
-            if (auto* d = dynamic_cast<T*>(wxui::ModelOf(w))) return d;
-    return nullptr;
-}
-
-// The middle of a list cell on the screen.
-wxPoint CellPoint(CListCtrl& list, int item, int column) {
-    CRect r;
-    list.GetSubItemRect(item, column, LVIR_BOUNDS, r);
-    return ScreenPoint(&list, CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
-}
 
 TEST_F(ExpansionScreensGui, ProtectionListThenTheDraftToItsEnd) {
     BuildLeague();

@@ -28,6 +28,7 @@
 #include "DialogChecks.h"
 #include "GuiScript.h"
 #include "ScreenCheck.h"
+#include "GuiLeague.h"
 #include "ShellGuiTest.h"
 
 #include <wx/dialog.h>
@@ -40,20 +41,7 @@ protected:
     // A new league without a draft, shown as a new game is, put into the given step.
     void BuildLeague(int phase) {
         CFootball& view = *View();
-        NewLeagueRequest request;
-        for (int k = 0; k < 4; ++k) request.firstNameCount[k] = view.m_logic.m_nFirstNameCount[k];
-        for (int k = 0; k < 2; ++k) request.lastNameCount[k] = view.m_logic.m_nLastNameCount[k];
-        request.choices.firstName = "Lee";
-        request.choices.lastName = "Tester";
-        request.choices.userTeam = 0;
-        request.choices.draftMode = 3;
-        request.draftRun = InitialDraftRun::kComputer;
-        SeedRandom(20240612);
-        LeagueBlocks aside;
-        PrepareAside(view.m_blocks, aside);
-        const NewLeagueOutcome out = BuildNewLeague(aside, request, MakeNewLeagueServices());
-        ASSERT_TRUE(out.ok) << out.failure.text;
-        AdoptNewLeague(view.m_blocks, aside);
+        ASSERT_TRUE(BuildLeagueInView(view, 0, 20240612));
         LeagueBlocks& b = view.m_blocks;
         b.state->SetPhase(phase);
         b.state->SetSubStage(1);
@@ -61,12 +49,7 @@ protected:
         b.teams[0].SetStadiumOpened(b.state->Year() - 30);
         b.teams[0].SetStadiumPlan(0);
         b.teams[0].SetMoveState(0);
-        view.m_logic.Attach(b);
-        view.m_bGameLoaded = 1;
-        view.m_bHasSave = 0;
-        view.m_bInGameBackground = 1;
-        view.RebuildBackground();
-        view.RefreshCommandWindows();
+        ShowLeagueLoaded(view);
     }
 
     // Looks at a screen: it shows as drawn (its list), and its layout holds.
@@ -84,17 +67,6 @@ protected:
     int looked = 0;
 };
 
-wxPoint CellPoint(CListCtrl& list, int item, int column) {
-    CRect r;
-    list.GetSubItemRect(item, column, LVIR_BOUNDS, r);
-    return ScreenPoint(&list, CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
-}
-
-void EscapeEveryDialog() {
-    for (wxWindow* w : wxTopLevelWindows)
-        if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
-}
-
 TEST_F(FranchiseGui, TicketPricesAndTheStadiumProposalFromTheStageBar) {
     BuildLeague(kPhaseBeforeFreeAgency);
     ASSERT_FALSE(HasFatalFailure());
@@ -106,7 +78,8 @@ TEST_F(FranchiseGui, TicketPricesAndTheStadiumProposalFromTheStageBar) {
     CWnd* second = Frame()->m_wndDlgBar.GetDlgItem(static_cast<int>(IDC_STAGE_BUTTON2));
     CTicketPricesDlg* tickets = nullptr;
     CStadiumProposalDlg* proposal = nullptr;
-    std::string shownPrice, latched;
+    std::string shownPrice, latched, supportTitle;
+    int supportSpare = -1;
     GuiScript script;
     script.onFailure = EscapeEveryDialog;
     script
@@ -117,6 +90,18 @@ TEST_F(FranchiseGui, TicketPricesAndTheStadiumProposalFromTheStageBar) {
         .Then(
             "the stadium facts show as drawn", nullptr,
             [&] { return Look(tickets, tickets->GetDlgItem(CTicketPricesDlg::IDC_STADIUM), "franchise-tickets.png"); })
+        .Then("the fans' rows have room for their titles", nullptr,
+              [&] {
+                  auto* fans = static_cast<CListCtrl*>(tickets->GetDlgItem(CTicketPricesDlg::IDC_SUPPORT));
+                  CRect label;
+                  if (!fans || fans->GetItemCount() < 2 || !fans->GetItemRect(1, &label, LVIR_LABEL)) return false;
+                  CClientDC dc(fans);
+                  if (CFont* font = fans->GetFont()) dc.SelectObject(font);
+                  supportTitle = fans->GetItemText(1, 0);
+                  // The list shortens a title with "..." when it and its margin do not fit.
+                  supportSpare = label.Width() - (dc.GetTextExtent(supportTitle).cx + 4);
+                  return true;
+              })
         .Then(
             "the upper deck's spin button raises its price by a dollar",
             [&] {
@@ -151,7 +136,7 @@ TEST_F(FranchiseGui, TicketPricesAndTheStadiumProposalFromTheStageBar) {
             [&] {
                 auto* btn = static_cast<CMarrBtn*>(proposal->GetDlgItem(CStadiumProposalDlg::IDC_NEW_CONSTRUCTION));
                 latched = proposal->GetDlgItemText(CStadiumProposalDlg::IDC_CAPACITY);
-                return btn->m_nMode == 2 && proposal->Plan()->Kind() == CStadiumProposal::kNewConstruction;
+                return btn->m_nMode == CMarrBtn::kModeLatched && proposal->Plan()->Kind() == CStadiumProposal::kNewConstruction;
             })
         .Then("the new stadium shows as drawn", nullptr,
               [&] {
@@ -167,6 +152,8 @@ TEST_F(FranchiseGui, TicketPricesAndTheStadiumProposalFromTheStageBar) {
     EXPECT_EQ(b.teams[0].TicketPrice(kUpperDeck), upperDeck + 1);
     EXPECT_EQ(shownPrice, "$" + std::to_string(upperDeck + 1));
     EXPECT_EQ(latched, "40,000");
+    EXPECT_EQ(supportTitle, "Public Support for New Stadium");
+    EXPECT_GE(supportSpare, 0) << supportTitle << " is cut";
     EXPECT_EQ(b.teams[0].StadiumPlan(), 0);
     EXPECT_EQ(looked, 3);
     EXPECT_EQ(faults, std::vector<std::string>{});
@@ -185,7 +172,7 @@ TEST_F(FranchiseGui, TheAlmanacsValuesCitiesAndAHomeTownMap) {
     script.onFailure = EscapeEveryDialog;
     script
         .Then(
-            "Franchise Value opens the values", [&] { view.m_pAlmanac->RunCommand(20); },
+            "Franchise Value opens the values", [&] { view.m_pAlmanac->RunCommand(CAlmanacDlg::kFranchiseValue); },
             [&] { return Showing(values); })
         .Then("the values show as drawn", nullptr,
               [&] { return Look(values, values->GetDlgItem(CFranchiseValuesDlg::IDC_TEAMS), "franchise-values.png"); })
@@ -193,7 +180,7 @@ TEST_F(FranchiseGui, TheAlmanacsValuesCitiesAndAHomeTownMap) {
             "Exit closes them", [&] { Click(CentreOf(values->GetDlgItem(IDOK))); },
             [&] { return ShownDialog<CFranchiseValuesDlg>() == nullptr; })
         .Then(
-            "City Information opens the rankings", [&] { view.m_pAlmanac->RunCommand(23); },
+            "City Information opens the rankings", [&] { view.m_pAlmanac->RunCommand(CAlmanacDlg::kCityInformation); },
             [&] { return Showing(rankings); })
         .Then("the rankings show as drawn", nullptr,
               [&] {

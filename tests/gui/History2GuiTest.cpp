@@ -30,14 +30,13 @@
 #include "history/PlayedLeague.h"
 #include "GuiScript.h"
 #include "ScreenCheck.h"
+#include "GuiLeague.h"
 #include "ShellGuiTest.h"
 
 #include <wx/dialog.h>
 #include <wx/toplevel.h>
 
 namespace {
-
-constexpr int kYes = 1036;  // the message dialog's Yes
 
 // The shown dialogs of a kind, the last opened last.
 template <class T>
@@ -47,18 +46,6 @@ std::vector<T*> ShownDialogs() {
         if (w->IsShown())
             if (auto* d = dynamic_cast<T*>(wxui::ModelOf(w))) shown.push_back(d);
     return shown;
-}
-
-template <class T>
-T* ShownDialog() {
-    const std::vector<T*> shown = ShownDialogs<T>();
-    return shown.empty() ? nullptr : shown.front();
-}
-
-template <class T>
-bool OnScreen() {
-    T* d = ShownDialog<T>();
-    return d && wxui::WindowOf(d)->IsShownOnScreen();
 }
 
 // The screen's first list, or the dialog itself for a banner.
@@ -109,11 +96,7 @@ protected:
         const TeamPrestige prestige = CComputerManager(view.m_logic).ComputeTeamPrestige();
         view.m_blocks.state->SetUserTeam(
             static_cast<int>(std::max_element(prestige.value, prestige.value + 32) - prestige.value));
-        view.m_bGameLoaded = 1;
-        view.m_bHasSave = 0;
-        view.m_bInGameBackground = 1;
-        view.RebuildBackground();
-        view.RefreshCommandWindows();
+        ShowLeagueLoaded(view);
     }
 
     // End Season as the autoplay harness answers it, headless: the league rolls over into
@@ -127,7 +110,7 @@ protected:
             host.saveGame = [] { return true; };
             CLeagueYear year(view.m_blocks, view.m_logic, host);
             headless::Driver confirm;
-            confirm.End(kYes);
+            confirm.End(CMessageDlg::kYesId);
             year.Press(1);
             headless::Reset();
         }
@@ -217,8 +200,8 @@ TEST_F(History2Gui, EveryHistoryScreenShowsTheLeagueAndTheUserTakesANewJob) {
         Visit(
             script, e.name, [&almanac, entry] { almanac.RunCommand(entry); }, e.banner);
     }
-    Visit(script, "team-cohesion", [&view] { view.m_pRosterCommands->RunCommand(3); });
-    Visit(script, "average-age", [&view] { view.m_pRosterCommands->RunCommand(4); });
+    Visit(script, "team-cohesion", [&view] { view.m_pRosterCommands->RunCommand(CRosterCommandsDlg::kTeamCohesion); });
+    Visit(script, "average-age", [&view] { view.m_pRosterCommands->RunCommand(CRosterCommandsDlg::kAverageAge); });
     // The general-manager records ask before Escape erases them: No keeps them, Exit closes.
     bool gmRecordsKept = false;
     script
@@ -234,7 +217,7 @@ TEST_F(History2Gui, EveryHistoryScreenShowsTheLeagueAndTheUserTakesANewJob) {
             },
             OnScreen<CMessageDlg>)
         .Then(
-            "No keeps them", [] { Click(CentreOf(ShownDialog<CMessageDlg>()->GetDlgItem(1037))); },
+            "No keeps them", [] { Click(CentreOf(ShownDialog<CMessageDlg>()->GetDlgItem(CMessageDlg::kNoId))); },
             [&] {
                 gmRecordsKept = !ShownDialog<CMessageDlg>() && ShownDialog<CHistoryScreenDlg>();
                 return !ShownDialog<CMessageDlg>();
@@ -290,7 +273,7 @@ TEST_F(History2Gui, EveryHistoryScreenShowsTheLeagueAndTheUserTakesANewJob) {
             "Yes moves the user and closes the screen",
             [&] {
                 wxui::CaptureScreen().SaveFile(ShotPath("history2-new-job-confirm.png"), wxBITMAP_TYPE_PNG);
-                Click(CentreOf(ShownDialog<CMessageDlg>()->GetDlgItem(kYes)));
+                Click(CentreOf(ShownDialog<CMessageDlg>()->GetDlgItem(CMessageDlg::kYesId)));
             },
             [&] { return !ShownDialog<CChooseNewJobDlg>() && !ShownDialog<CMessageDlg>(); });
     script.Begin();

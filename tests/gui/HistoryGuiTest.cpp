@@ -25,43 +25,13 @@
 #include "storage/NewLeague.h"
 #include "GuiScript.h"
 #include "ScreenCheck.h"
+#include "GuiLeague.h"
 #include "ShellGuiTest.h"
 
 #include <wx/dialog.h>
 #include <wx/toplevel.h>
 
 namespace {
-
-template <class T>
-T* ShownDialog() {
-    for (wxWindow* w : wxTopLevelWindows)
-        if (w->IsShown())
-            if (auto* d = dynamic_cast<T*>(wxui::ModelOf(w))) return d;
-    return nullptr;
-}
-
-template <class T>
-bool OnScreen() {
-    T* d = ShownDialog<T>();
-    return d && wxui::WindowOf(d)->IsShownOnScreen();
-}
-
-wxPoint CellPoint(CListCtrl& list, int item, int column) {
-    CRect r;
-    list.GetSubItemRect(item, column, LVIR_BOUNDS, r);
-    return ScreenPoint(&list, CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
-}
-
-void AltKey(const CWnd* dlg, char letter) {
-    wxWindow* w = wxui::WindowOf(dlg);
-    if (!w) return;
-    wxKeyEvent ev(wxEVT_CHAR_HOOK);
-    ev.m_keyCode = letter;
-    ev.m_uniChar = static_cast<wxChar>(letter);
-    ev.m_altDown = true;
-    ev.SetEventObject(w);
-    w->GetEventHandler()->ProcessEvent(ev);
-}
 
 void Shoot(const char* name) { wxui::CaptureScreen().SaveFile(ShotPath(name), wxBITMAP_TYPE_PNG); }
 
@@ -71,20 +41,7 @@ protected:
     // season played without watching.
     void BuildAndPlay() {
         CFootball& view = *View();
-        NewLeagueRequest request;
-        for (int k = 0; k < 4; ++k) request.firstNameCount[k] = view.m_logic.m_nFirstNameCount[k];
-        for (int k = 0; k < 2; ++k) request.lastNameCount[k] = view.m_logic.m_nLastNameCount[k];
-        request.choices.firstName = "Lee";
-        request.choices.lastName = "Tester";
-        request.choices.userTeam = 0;
-        request.choices.draftMode = 3;
-        request.draftRun = InitialDraftRun::kComputer;
-        SeedRandom(20240612);
-        LeagueBlocks aside;
-        PrepareAside(view.m_blocks, aside);
-        const NewLeagueOutcome out = BuildNewLeague(aside, request, MakeNewLeagueServices());
-        ASSERT_TRUE(out.ok) << out.failure.text;
-        AdoptNewLeague(view.m_blocks, aside);
+        ASSERT_TRUE(BuildLeagueInView(view, 0, 20240612));
         view.m_blocks.settings->SetGameLogs(2);
         view.m_blocks.settings->SetBoxScores(2);
         view.m_blocks.settings->SetShowGamesMode(0);
@@ -97,11 +54,7 @@ protected:
         LeagueState& state = *view.m_blocks.state;
         while (state.Stage() <= kStageLastRegular) ASSERT_TRUE(driver.PlayStage());
         state.SetPhase(kPhaseAfterDeadline);
-        view.m_bGameLoaded = 1;
-        view.m_bHasSave = 0;
-        view.m_bInGameBackground = 1;
-        view.RebuildBackground();
-        view.RefreshCommandWindows();
+        ShowLeagueLoaded(view);
     }
 };
 
@@ -126,7 +79,8 @@ TEST_F(HistoryGui, EveryScreenShowsTheSeasonAndTheScheduleOpensAPlayedGame) {
     };
     script
         .Then(
-            "View Full Standings opens the standings", [&] { sim.RunCommand(3); }, OnScreen<CStandingsDlg>)
+            "View Full Standings opens the standings", [&] { sim.RunCommand(CSimulationDlg::kFullStandings); },
+            OnScreen<CStandingsDlg>)
         .Then("the standings show every division as the model draws them", nullptr,
               [&] {
                   CStandingsDlg* d = ShownDialog<CStandingsDlg>();
@@ -144,7 +98,8 @@ TEST_F(HistoryGui, EveryScreenShowsTheSeasonAndTheScheduleOpensAPlayedGame) {
             },
             [&] { return !ShownDialog<CStandingsDlg>(); })
         .Then(
-            "View Team Summary opens the user's team's summary", [&] { sim.RunCommand(1); }, OnScreen<CTeamSummaryDlg>)
+            "View Team Summary opens the user's team's summary", [&] { sim.RunCommand(CSimulationDlg::kTeamSummary); },
+            OnScreen<CTeamSummaryDlg>)
         .Then("the summary shows as the model draws it", nullptr,
               [&] {
                   CTeamSummaryDlg* d = ShownDialog<CTeamSummaryDlg>();
@@ -159,7 +114,8 @@ TEST_F(HistoryGui, EveryScreenShowsTheSeasonAndTheScheduleOpensAPlayedGame) {
             },
             [&] { return !ShownDialog<CTeamSummaryDlg>(); })
         .Then(
-            "View Schedules opens the user's schedule", [&] { sim.RunCommand(5); }, OnScreen<CTeamScheduleDlg>)
+            "View Schedules opens the user's schedule", [&] { sim.RunCommand(CSimulationDlg::kSchedules); },
+            OnScreen<CTeamScheduleDlg>)
         .Then("the schedule shows the played games", nullptr,
               [&] {
                   schedule = ShownDialog<CTeamScheduleDlg>();
@@ -231,7 +187,7 @@ TEST_F(HistoryGui, EveryScreenShowsTheSeasonAndTheScheduleOpensAPlayedGame) {
             },
             [&] { return !ShownDialog<CSeasonStatsDlg>(); })
         .Then(
-            "Individual Statistics opens from the Almanac", [&] { almanac.RunCommand(0); },
+            "Individual Statistics opens from the Almanac", [&] { almanac.RunCommand(CAlmanacDlg::kIndividualStats); },
             OnScreen<CIndividualStatsDlg>)
         .Then(
             "Alt+D shows the defence", [&] { AltKey(ShownDialog<CIndividualStatsDlg>(), 'D'); },
@@ -252,7 +208,8 @@ TEST_F(HistoryGui, EveryScreenShowsTheSeasonAndTheScheduleOpensAPlayedGame) {
             },
             [&] { return !ShownDialog<CIndividualStatsDlg>(); })
         .Then(
-            "Team Statistics opens from the Almanac", [&] { almanac.RunCommand(1); }, OnScreen<CTeamStatsDlg>)
+            "Team Statistics opens from the Almanac", [&] { almanac.RunCommand(CAlmanacDlg::kTeamStats); },
+            OnScreen<CTeamStatsDlg>)
         .Then(
             "a click on a heading sorts it",
             [&] {

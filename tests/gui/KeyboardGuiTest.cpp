@@ -11,6 +11,7 @@
 
 #include "app/RosterCommandsDlg.h"
 #include "app/ShellResources.h"
+#include "controls/MessageDlg.h"
 #include "platform/ComboBox.h"
 #include "platform/Shell.h"
 #include "platform/wx/WxBackend.h"
@@ -26,32 +27,14 @@
 
 namespace {
 
-template <class T>
-T* ShownDialog() {
-    for (wxWindow* w : wxTopLevelWindows)
-        if (w->IsShown())
-            if (auto* d = dynamic_cast<T*>(wxui::ModelOf(w))) return d;
-    return nullptr;
-}
-
-wxTopLevelWindow* ShownTop(const wxString& title) {
-    for (wxWindow* w : wxTopLevelWindows)
-        if (auto* t = dynamic_cast<wxTopLevelWindow*>(w); t && t->IsShown() && t->GetTitle() == title) return t;
-    return nullptr;
-}
-
 // The shown dialog whose model's frame carries the title (the message box has no caption).
 CWnd* ShownMessage(const std::string& title) {
     for (wxWindow* w : wxTopLevelWindows)
         if (w->IsShown())
-            if (CWnd* m = wxui::ModelOf(w); m && m->GetDlgItem(1038) && m->GetDlgItem(1038)->GetWindowText() == title)
+            if (CWnd* m = wxui::ModelOf(w); m && m->GetDlgItem(CMessageDlg::kTitleId) &&
+                m->GetDlgItem(CMessageDlg::kTitleId)->GetWindowText() == title)
                 return m;
     return nullptr;
-}
-
-void EscapeEveryDialog() {
-    for (wxWindow* w : wxTopLevelWindows)
-        if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
 }
 
 // Counts the toolkit's critical messages while it lives (an event sent to a window that is
@@ -173,7 +156,7 @@ TEST_F(KeyboardGui, DropDownListTakesItsKeysAndPassesAPressOn) {
         .Then("and again", open, dropped)
         .Then(
             "a press on Begin without Draft closes the list and presses the button",
-            [&] { Click(CentreOf(options->GetDlgItem(1033))); },
+            [&] { Click(CentreOf(options->GetDlgItem(CNewGameOptionsDlg::kDraftNoneId))); },
             [&] { return !dropped() && options->m_nDraftMode == 3; })
         .Then(
             "Escape closes the options", [] { Type(WXK_ESCAPE); },

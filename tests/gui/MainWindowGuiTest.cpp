@@ -61,18 +61,6 @@ protected:
     }
 };
 
-// A shown top-level window with the caption, or null.
-wxTopLevelWindow* ShownTop(const wxString& title) {
-    for (wxWindow* w : wxTopLevelWindows)
-        if (auto* t = dynamic_cast<wxTopLevelWindow*>(w); t && t->IsShown() && t->GetTitle() == title) return t;
-    return nullptr;
-}
-
-void EscapeEveryDialog() {
-    for (wxWindow* w : wxTopLevelWindows)
-        if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
-}
-
 TEST_F(MainWindowGui, StartsWithMenuToolBarStatusTextAndTitlePicture) {
     CMainFrame& frame = *Frame();
     CFootball& view = *View();
@@ -256,7 +244,7 @@ protected:
         b.NewGame();
         LeagueState& s = *b.state;
         s.SetYear(2024);
-        s.SetPhase(0);
+        s.SetPhase(kPhasePreseason);
         s.SetStage(1);
         s.SetUserTeam(3);
         s.SetTeamCount(32);

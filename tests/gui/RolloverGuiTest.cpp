@@ -19,6 +19,7 @@
 #include "storage/SaveGameAsDlg.h"
 #include "GuiScript.h"
 #include "ScreenCheck.h"
+#include "GuiLeague.h"
 #include "ShellGuiTest.h"
 
 #include <wx/dialog.h>
@@ -28,34 +29,13 @@ namespace {
 
 constexpr int kYes = 1036;  // the message dialog's Yes
 
-template <class T>
-T* ShownDialog() {
-    for (wxWindow* w : wxTopLevelWindows)
-        if (w->IsShown())
-            if (auto* d = dynamic_cast<T*>(wxui::ModelOf(w))) return d;
-    return nullptr;
-}
-
 class RolloverGui : public ShellGuiTest {
 protected:
     // A new league without a draft whose whole season has been played; the view shows it in
     // the End Season phase.
     void BuildPlayedLeague() {
         CFootball& view = *View();
-        NewLeagueRequest request;
-        for (int k = 0; k < 4; ++k) request.firstNameCount[k] = view.m_logic.m_nFirstNameCount[k];
-        for (int k = 0; k < 2; ++k) request.lastNameCount[k] = view.m_logic.m_nLastNameCount[k];
-        request.choices.firstName = "Lee";
-        request.choices.lastName = "Tester";
-        request.choices.userTeam = 3;
-        request.choices.draftMode = 3;
-        request.draftRun = InitialDraftRun::kComputer;
-        SeedRandom(4711);
-        LeagueBlocks aside;
-        PrepareAside(view.m_blocks, aside);
-        const NewLeagueOutcome out = BuildNewLeague(aside, request, MakeNewLeagueServices());
-        ASSERT_TRUE(out.ok) << out.failure.text;
-        AdoptNewLeague(view.m_blocks, aside);
+        ASSERT_TRUE(BuildLeagueInView(view, 3, 4711));
         view.m_logic.Attach(view.m_blocks);
         CWeekDriver driver(view.m_logic);
         driver.m_pRecordBook = view.m_blocks.recordBook.get();
@@ -65,11 +45,7 @@ protected:
         LeagueState& state = *view.m_blocks.state;
         while (state.Stage() < kStageSeasonComplete) ASSERT_TRUE(driver.PlayStage());
         state.SetPhase(PhaseForStage(state.Stage(), true));
-        view.m_bGameLoaded = 1;
-        view.m_bHasSave = 0;
-        view.m_bInGameBackground = 1;
-        view.RebuildBackground();
-        view.RefreshCommandWindows();
+        ShowLeagueLoaded(view);
     }
 };
 

@@ -23,6 +23,7 @@
 #include "storage/NewLeague.h"
 #include "GuiScript.h"
 #include "ScreenCheck.h"
+#include "GuiLeague.h"
 #include "ShellGuiTest.h"
 
 #include <wx/dialog.h>
@@ -35,26 +36,8 @@ protected:
     // A new league without a draft, shown as a new game is.
     void BuildLeague() {
         CFootball& view = *View();
-        NewLeagueRequest request;
-        for (int k = 0; k < 4; ++k) request.firstNameCount[k] = view.m_logic.m_nFirstNameCount[k];
-        for (int k = 0; k < 2; ++k) request.lastNameCount[k] = view.m_logic.m_nLastNameCount[k];
-        request.choices.firstName = "Lee";
-        request.choices.lastName = "Tester";
-        request.choices.userTeam = 0;
-        request.choices.draftMode = 3;
-        request.draftRun = InitialDraftRun::kComputer;
-        SeedRandom(20240617);
-        LeagueBlocks aside;
-        PrepareAside(view.m_blocks, aside);
-        const NewLeagueOutcome out = BuildNewLeague(aside, request, MakeNewLeagueServices());
-        ASSERT_TRUE(out.ok) << out.failure.text;
-        AdoptNewLeague(view.m_blocks, aside);
-        view.m_logic.Attach(view.m_blocks);
-        view.m_bGameLoaded = 1;
-        view.m_bHasSave = 0;
-        view.m_bInGameBackground = 1;
-        view.RebuildBackground();
-        view.RefreshCommandWindows();
+        ASSERT_TRUE(BuildLeagueInView(view, 0, 20240617));
+        ShowLeagueLoaded(view);
     }
     static void CloseAll() {
         for (wxWindow* w : wxTopLevelWindows)
@@ -69,12 +52,6 @@ T* Shown() {
         if (w->IsShown())
             if (auto* d = dynamic_cast<T*>(wxui::ModelOf(w))) return wxui::WindowOf(d)->IsShownOnScreen() ? d : nullptr;
     return nullptr;
-}
-
-wxPoint CellPoint(CListCtrl& list, int item, int column) {
-    CRect r;
-    list.GetSubItemRect(item, column, LVIR_BOUNDS, r);
-    return ScreenPoint(&list, CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
 }
 
 wxPoint HeaderPoint(CMarrList& list, int column) {

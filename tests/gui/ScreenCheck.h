@@ -8,10 +8,13 @@
 
 #include "platform/Dialog.h"
 #include "platform/Gdi.h"
+#include "platform/ListCtrl.h"
 #include "platform/Wnd.h"
 #include "platform/wx/WxBackend.h"
 
+#include <wx/dialog.h>
 #include <wx/image.h>
+#include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -47,6 +50,56 @@ inline void SendKey(wxWindow* w, int code, wxEventType type = wxEVT_KEY_DOWN) {
 
 inline void SendKey(const CWnd* wnd, int code, wxEventType type = wxEVT_KEY_DOWN) {
     SendKey(wxui::WindowOf(wnd), code, type);
+}
+
+// Alt and a letter, as a user presses a command's mnemonic. The key comes as the toolkit hands
+// it to the window (a simulated key would stay held down while the screen it opens runs, and
+// repeat into the next one).
+inline void AltKey(const CWnd* dlg, char letter) {
+    wxWindow* w = wxui::WindowOf(dlg);
+    if (!w) return;
+    wxKeyEvent ev(wxEVT_CHAR_HOOK);
+    ev.m_keyCode = letter;
+    ev.m_uniChar = static_cast<wxChar>(letter);
+    ev.m_altDown = true;
+    ev.SetEventObject(w);
+    w->GetEventHandler()->ProcessEvent(ev);
+}
+
+// The first shown top-level window whose model is a T, or null.
+template <class T>
+T* ShownDialog() {
+    for (wxWindow* w : wxTopLevelWindows)
+        if (w->IsShown())
+            if (auto* d = dynamic_cast<T*>(wxui::ModelOf(w))) return d;
+    return nullptr;
+}
+
+// Whether a T is shown and on the screen.
+template <class T>
+bool OnScreen() {
+    T* d = ShownDialog<T>();
+    return d && wxui::WindowOf(d)->IsShownOnScreen();
+}
+
+// The shown top-level window of that title, or null.
+inline wxTopLevelWindow* ShownTop(const wxString& title) {
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* t = dynamic_cast<wxTopLevelWindow*>(w); t && t->IsShown() && t->GetTitle() == title) return t;
+    return nullptr;
+}
+
+// Escape to every shown dialog: a failed script leaves no modal loop behind.
+inline void EscapeEveryDialog() {
+    for (wxWindow* w : wxTopLevelWindows)
+        if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
+}
+
+// The middle of a list cell on the screen.
+inline wxPoint CellPoint(CListCtrl& list, int item, int column) {
+    CRect r;
+    list.GetSubItemRect(item, column, LVIR_BOUNDS, r);
+    return ScreenPoint(&list, CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
 }
 
 inline bool Near(const unsigned char* p, COLORREF c, int tolerance = 0) {

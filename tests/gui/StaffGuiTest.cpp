@@ -17,7 +17,9 @@
 #include "platform/wx/WxBackend.h"
 #include "storage/NewLeague.h"
 #include "GuiScript.h"
+#include "DialogChecks.h"
 #include "ScreenCheck.h"
+#include "GuiLeague.h"
 #include "ShellGuiTest.h"
 
 #include <wx/dialog.h>
@@ -31,20 +33,7 @@ protected:
     // period with a few offers out.
     void BuildLeague() {
         CFootball& view = *View();
-        NewLeagueRequest request;
-        for (int k = 0; k < 4; ++k) request.firstNameCount[k] = view.m_logic.m_nFirstNameCount[k];
-        for (int k = 0; k < 2; ++k) request.lastNameCount[k] = view.m_logic.m_nLastNameCount[k];
-        request.choices.firstName = "Lee";
-        request.choices.lastName = "Tester";
-        request.choices.userTeam = 0;
-        request.choices.draftMode = 3;
-        request.draftRun = InitialDraftRun::kComputer;
-        SeedRandom(20240612);
-        LeagueBlocks aside;
-        PrepareAside(view.m_blocks, aside);
-        const NewLeagueOutcome out = BuildNewLeague(aside, request, MakeNewLeagueServices());
-        ASSERT_TRUE(out.ok) << out.failure.text;
-        AdoptNewLeague(view.m_blocks, aside);
+        ASSERT_TRUE(BuildLeagueInView(view, 0, 20240612));
         LeagueBlocks& b = view.m_blocks;
         b.state->SetPhase(kPhaseStaffHiring);
         b.state->SetSubStage(1);
@@ -59,34 +48,9 @@ protected:
         for (ScoutRecord& s : b.scouts)
             if (s.Team() == kNoTeam && s.Retired() == 0 && freeScouts < 2)
                 s.SetOfferedSalary(freeScouts * 5, 40), s.SetOfferedYears(freeScouts * 5, 2), ++freeScouts;
-        view.m_logic.Attach(b);
-        view.m_bGameLoaded = 1;
-        view.m_bHasSave = 0;
-        view.m_bInGameBackground = 1;
-        view.RebuildBackground();
-        view.RefreshCommandWindows();
+        ShowLeagueLoaded(view);
     }
 };
-
-template <class T>
-T* ShownDialog() {
-    for (wxWindow* w : wxTopLevelWindows)
-        if (w->IsShown())
-            if (auto* d = dynamic_cast<T*>(wxui::ModelOf(w))) return d;
-    return nullptr;
-}
-
-template <class T>
-bool Showing(T*& out) {
-    out = ShownDialog<T>();
-    return out && wxui::WindowOf(out)->IsShownOnScreen();
-}
-
-wxPoint CellPoint(CListCtrl& list, int item, int column) {
-    CRect r;
-    list.GetSubItemRect(item, column, LVIR_BOUNDS, r);
-    return ScreenPoint(&list, CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
-}
 
 TEST_F(StaffGui, TheHiringScreensShowAsDrawnAndCloseWithEscape) {
     BuildLeague();

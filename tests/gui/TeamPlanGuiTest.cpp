@@ -20,6 +20,7 @@
 #include "teamplan/TeamPlanScreen.h"
 #include "GuiScript.h"
 #include "ScreenCheck.h"
+#include "GuiLeague.h"
 #include "ShellGuiTest.h"
 
 #include <wx/dialog.h>
@@ -31,26 +32,8 @@ class TeamPlanGui : public ShellGuiTest {
 protected:
     void BuildLeague() {
         CFootball& view = *View();
-        NewLeagueRequest request;
-        for (int k = 0; k < 4; ++k) request.firstNameCount[k] = view.m_logic.m_nFirstNameCount[k];
-        for (int k = 0; k < 2; ++k) request.lastNameCount[k] = view.m_logic.m_nLastNameCount[k];
-        request.choices.firstName = "Lee";
-        request.choices.lastName = "Tester";
-        request.choices.userTeam = 0;
-        request.choices.draftMode = 3;
-        request.draftRun = InitialDraftRun::kComputer;
-        SeedRandom(20240613);
-        LeagueBlocks aside;
-        PrepareAside(view.m_blocks, aside);
-        const NewLeagueOutcome out = BuildNewLeague(aside, request, MakeNewLeagueServices());
-        ASSERT_TRUE(out.ok) << out.failure.text;
-        AdoptNewLeague(view.m_blocks, aside);
-        view.m_logic.Attach(view.m_blocks);
-        view.m_bGameLoaded = 1;
-        view.m_bHasSave = 0;
-        view.m_bInGameBackground = 1;
-        view.RebuildBackground();
-        view.RefreshCommandWindows();
+        ASSERT_TRUE(BuildLeagueInView(view, 0, 20240613));
+        ShowLeagueLoaded(view);
     }
 };
 
@@ -86,12 +69,6 @@ bool RowShown(CMarrList& list, int item) {
     list.GetSubItemRect(item, 0, LVIR_BOUNDS, row);
     list.GetClientRect(&client);
     return row.top >= client.top && row.bottom <= client.bottom;
-}
-
-wxPoint CellPoint(CMarrList& list, int item, int column) {
-    CRect r;
-    list.GetSubItemRect(item, column, LVIR_BOUNDS, r);
-    return ScreenPoint(&list, CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
 }
 
 TEST_F(TeamPlanGui, EachScreenOpensFromRosterCommandsAsDrawnAndClosesWithEscape) {

@@ -18,6 +18,7 @@
 #include "DialogChecks.h"
 #include "GuiScript.h"
 #include "ScreenCheck.h"
+#include "GuiLeague.h"
 #include "ShellGuiTest.h"
 
 #include <wx/dialog.h>
@@ -35,27 +36,9 @@ protected:
     // leaves it.
     void BuildLeague() {
         CFootball& view = *View();
-        NewLeagueRequest request;
-        for (int k = 0; k < 4; ++k) request.firstNameCount[k] = view.m_logic.m_nFirstNameCount[k];
-        for (int k = 0; k < 2; ++k) request.lastNameCount[k] = view.m_logic.m_nLastNameCount[k];
-        request.choices.firstName = "Lee";
-        request.choices.lastName = "Tester";
-        request.choices.userTeam = 2;
-        request.choices.draftMode = 3;
-        request.draftRun = InitialDraftRun::kComputer;
-        SeedRandom(20240613);
-        LeagueBlocks aside;
-        PrepareAside(view.m_blocks, aside);
-        const NewLeagueOutcome out = BuildNewLeague(aside, request, MakeNewLeagueServices());
-        ASSERT_TRUE(out.ok) << out.failure.text;
-        AdoptNewLeague(view.m_blocks, aside);
+        ASSERT_TRUE(BuildLeagueInView(view, 2, 20240613));
         view.m_blocks.state->SetPhase(kPhaseBeforeTrainingCamp);
-        view.m_logic.Attach(view.m_blocks);
-        view.m_bGameLoaded = 1;
-        view.m_bHasSave = 0;
-        view.m_bInGameBackground = 1;
-        view.RebuildBackground();
-        view.RefreshCommandWindows();
+        ShowLeagueLoaded(view);
     }
 };
 

@@ -154,13 +154,13 @@ TEST_F(FinishedSeasons, SeasonAwardsMarkTheWinnersAndOpenTheirReports) {
     L.P(2).SetId(502);
     L.P(3).SetId(501);  // the same id further on: the last one is the winner
     SeasonHistoryRecord& h = Season(1);
-    h[1398] = 501;
-    PutWinner(h, 1399, "Pat", "Mvp", 0);  // Player of the Year, the user's team
+    h.SetAward(0, 0, 501);
+    PutWinner(h, SeasonHistoryRecord::kAward + 1, "Pat", "Mvp", 0);  // Player of the Year, the user's team
     PutWinner(h, SeasonHistoryRecord::kCoachOfYearLastNameChar, "Cal", "Coach", 0);
-    h[1472] = 777;  // Offensive Player of the Year: no longer in the league
-    PutWinner(h, 1473, "Gone", "Away", 5);
-    h[1620] = 502;  // the first first-string slot, a quarterback of another team
-    PutWinner(h, 1621, "Quinn", "Back", 4);
+    h.SetAward(2, 0, 777);  // Offensive Player of the Year: no longer in the league
+    PutWinner(h, SeasonHistoryRecord::kAward + 2 * SeasonHistoryRecord::kAwardEntrySize + 1, "Gone", "Away", 5);
+    h.SetAward(6, 0, 502);  // the first first-string slot, a quarterback of another team
+    PutWinner(h, SeasonHistoryRecord::kAward + 6 * SeasonHistoryRecord::kAwardEntrySize + 1, "Quinn", "Back", 4);
     CAllLeagueAwardsDlg awards;
     L.Fill(awards);
     EXPECT_EQ(awards.FirstOffered(), 1) << "the season under way has no awards yet";
@@ -196,7 +196,7 @@ TEST_F(FinishedSeasons, SeasonAwardsMarkTheWinnersAndOpenTheirReports) {
     EXPECT_EQ(opened, (std::vector<int>{3, 2, 1})) << "the coach's row opened nothing; the quarterback is second";
 
     h = SeasonHistoryRecord{};
-    Season(0)[1398] = 502;
+    Season(0).SetAward(0, 0, 502);
     EXPECT_EQ(awards.FirstOffered(), 0) << "once the season's awards are given";
 }
 
@@ -288,7 +288,7 @@ TEST(GMHallOfFame, RecordsByRatingAndAnEraseThatAsksFirst) {
     // and Yes erases them and rewrites their file.
     s.SetPath(UniverseSettings::kGMRecordsPath, L.folder + "/gmrecords.qdt");
     CGameOptionsListDlg window;
-    window.m_pSettings = &s;
+    window.m_pBlocks = &L.blocks;
     window.m_pColors = L.blocks.colours.get();
     {
         headless::Driver drive;

@@ -14,10 +14,6 @@
 inline bool PlayAutoplaySeason(AutoplayLeague& league) {
     LeagueBlocks& b = league.blocks;
     CWeekDriver driver(league.logic);
-    driver.m_pRecordBook = b.recordBook.get();
-    driver.m_pWeekPerformance = b.weekPerformances.data();
-    driver.m_pPlayCalls = b.playCalls.empty() ? nullptr : b.playCalls.data();
-    driver.m_pStateAbbrevs = b.stateAbbrevs.empty() ? nullptr : b.stateAbbrevs.data();
     driver.PrepareIfNeeded();
     LeagueState& state = *b.state;
     while (state.Stage() < kStageSeasonComplete) {

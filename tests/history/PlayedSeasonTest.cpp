@@ -36,9 +36,6 @@ protected:
             return;
         }
         CWeekDriver driver(league->logic);
-        driver.m_pRecordBook = league->blocks.recordBook.get();
-        driver.m_pWeekPerformance = league->blocks.weekPerformances.data();
-        driver.m_pPlayCalls = league->blocks.playCalls.data();
         driver.PrepareIfNeeded();
         LeagueState& state = *league->blocks.state;
         while (state.Stage() < kStageSeasonComplete)

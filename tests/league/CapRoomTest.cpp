@@ -5,12 +5,12 @@
 namespace {
 
 void Contract(PlayerRecord& p, int team, int years, int salary, int bonus, int nextSalary = 0, int nextBonus = 0) {
-    p[9] = team;
-    p[42] = years;
-    p[43] = salary;
-    p[50] = bonus;
-    p[44] = nextSalary;
-    p[51] = nextBonus;
+    p.SetTeam(team);
+    p.SetContractYears(years);
+    p.SetSalary(0, salary);
+    p.SetBonus(0, bonus);
+    p.SetSalary(1, nextSalary);
+    p.SetBonus(1, nextBonus);
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ TEST(CapRoom, NextYearIgnoresLastContractYear) {
     Contract(f.P(0), 0, 1, 300, 50, 999, 9);
     Contract(f.P(1), 0, 2, 300, 50, 320, 50);
     Contract(f.P(2), 0, 3, 100, 0, 110, 10);
-    (*f.state)[121] = 15;
+    f.state->SetDeadMoney(0, 1, 15);  // team 0's dead money of next year
     EXPECT_EQ(320 + 50 + 110 + 10 + 15, f.logic.NextYearCapTotal(0));
 }
 
@@ -75,7 +75,7 @@ TEST(CapRoom, IncomingSalaryCountsForTheRestOfTheSeason) {
         int stage, figure;
     } cases[] = {{1, 170}, {5, 170}, {6, 160}, {15, 70}, {22, 0}, {26, 0}};
     for (const Case& c : cases) {
-        (*f.state)[2] = c.stage;
+        f.state->SetStage(c.stage);
         EXPECT_EQ(7500 - c.figure, f.logic.CapRoomAfterTrade(0, -1, -1, -1, -1, -1, 0, -1, -1, -1, -1))
             << "stage " << c.stage;
     }

@@ -22,7 +22,7 @@ TEST(ContractDemand, RoundSevenRookieAsksTheMinimum) {
     RulesFixture f(1);
     AddPlayer(f, 0, 2, 2, 1, 450);
     f.P(0).SetDraftRound(7);
-    f.state->SetPhase(4);
+    f.state->SetPhase(kPhaseBeforeFreeAgency);
     f.logic.ComputeContractDemand(0);
     EXPECT_EQ(f.logic.MinSalary(1), f.logic.DemandSalary[0]);
     EXPECT_EQ(0, f.logic.DemandBonus);
@@ -34,7 +34,7 @@ TEST(ContractDemand, LengthCapsByAgeExperienceAndSeason) {
     AddPlayer(f, 0, 1, 1, 6, 560);
     f.P(0).SetGamesStartedLastSeason(16);
     f.P(0).SetPopularity(80);
-    f.state->SetPhase(4);
+    f.state->SetPhase(kPhaseBeforeFreeAgency);
     f.logic.ComputeContractDemand(0);
     EXPECT_GE(f.logic.DemandYears(), 3);
     f.P(0).SetBirthYear(f.state->Year() - 31);
@@ -47,7 +47,7 @@ TEST(ContractDemand, LengthCapsByAgeExperienceAndSeason) {
     f.P(0).SetTeam(kTeamFreeAgent);
     f.P(0).SetBirthYear(f.state->Year() - 25);
     f.P(0).SetExperience(6);
-    f.state->SetPhase(1);
+    f.state->SetPhase(kPhaseRegularSeason);
     f.logic.ComputeContractDemand(0);
     EXPECT_EQ(1, f.logic.DemandYears());
 }
@@ -97,7 +97,7 @@ TEST(ContractDemand, DifficultyPricesOnlyTheUsersPlayers) {
     RulesFixture f(1);
     AddPlayer(f, 0, 1, 1, 6, 540);
     f.P(0).SetGamesStartedLastSeason(16);
-    f.state->SetPhase(4);
+    f.state->SetPhase(kPhaseBeforeFreeAgency);
     f.state->SetUserTeam(4);  // not his team
     f.state->SetDifficulty(2);
     f.logic.ComputeContractDemand(0);
@@ -113,7 +113,7 @@ TEST(ContractDemand, DifficultyPricesOnlyTheUsersPlayers) {
 TEST(ContractDemand, FranchisePlayerPricedAsStar) {
     RulesFixture f(1);
     AddPlayer(f, 0, 2, 2, 5, 470);
-    f.state->SetPhase(4);
+    f.state->SetPhase(kPhaseBeforeFreeAgency);
     f.logic.ComputeContractDemand(0);
     const int plain = f.logic.DemandSalary[0];
     f.P(0).SetDesignation(2);

@@ -20,9 +20,9 @@ TEST(Injuries, StatusAndConditionByWeeksOut) {
         {flu, 3, 666, 4, 0},  // open length but the threshold is 100
     };
     for (const Case& c : cases) {
-        f.P(0)[16] = c.type;
-        f.P(0)[18] = c.began;
-        f.P(0)[19] = c.left;
+        f.P(0).SetInjuryTypeId(c.type);
+        f.P(0).SetInjuryWeeksAtStart(c.began);
+        f.P(0).SetWeeksOut(c.left);
         EXPECT_EQ(c.status, f.logic.InjuryStatus(0)) << c.left << " of " << c.began;
         EXPECT_EQ(c.condition, f.logic.PlayingCondition(0)) << c.left << " of " << c.began;
     }
@@ -32,9 +32,9 @@ TEST(Injuries, DoubtfulBandWhateverTheType) {
     RulesFixture f(1);
     const int cut = f.AddInjuryType("Cut", 99, 0);
     for (int left : {901, 950, 1001}) {
-        f.P(0)[16] = cut;
-        f.P(0)[18] = 1;
-        f.P(0)[19] = left;
+        f.P(0).SetInjuryTypeId(cut);
+        f.P(0).SetInjuryWeeksAtStart(1);
+        f.P(0).SetWeeksOut(left);
         EXPECT_EQ(3, f.logic.InjuryStatus(0)) << left;
     }
 }
@@ -42,18 +42,18 @@ TEST(Injuries, DoubtfulBandWhateverTheType) {
 TEST(Injuries, ConditionAtThresholdIsOut) {
     RulesFixture f(1);
     const int knee = f.AddInjuryType("Torn Knee", 20, 60);  // loss up to 80
-    f.P(0)[16] = knee;
-    f.P(0)[18] = 2;
-    f.P(0)[19] = 1;  // share 50 % -> loss 40 -> condition 60 = threshold
+    f.P(0).SetInjuryTypeId(knee);
+    f.P(0).SetInjuryWeeksAtStart(2);
+    f.P(0).SetWeeksOut(1);  // share 50 % -> loss 40 -> condition 60 = threshold
     EXPECT_EQ(4, f.logic.InjuryStatus(0));
     EXPECT_EQ(0, f.logic.PlayingCondition(0));
 }
 
 TEST(Injuries, UnknownInjuryTypeIsNotAnIndexFault) {
     RulesFixture f(1);
-    f.P(0)[16] = 0;  // no type recorded, yet weeks out
-    f.P(0)[18] = 4;
-    f.P(0)[19] = 2;
+    f.P(0).SetInjuryTypeId(0);  // no type recorded, yet weeks out
+    f.P(0).SetInjuryWeeksAtStart(4);
+    f.P(0).SetWeeksOut(2);
     EXPECT_EQ(1, f.logic.InjuryStatus(0));
     EXPECT_EQ(100, f.logic.PlayingCondition(0));
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cmath>
 #include <set>
 #include "league/LeagueLogic.h"
 #include "league/Random.h"
@@ -154,4 +155,21 @@ TEST(RandomTest, HeavyTailCapsItsSpreadAndRoundsDown) {
     // A spread pushed below 0 (a stuffed run's adjustments, a poor scrambler's) draws as 0, never
     // from reversed bands.
     for (int i = 0; i < 2000; ++i) ASSERT_EQ(CLeagueLogic::RandomHeavyTail(30, -5, 50, 50), 3);
+}
+
+// Shape 20 draws through a square root: worked from the band (0-99, spread 2: m = 200, top =
+// 200^2 = 40000), a draw d gives x = d x 40000 / 32767 and the value 200 - trunc(sqrt(x)), one
+// less as a falling band's offset from lo. 18432 lands on the perfect square 22500.
+TEST(RandomTest, SquareRootBandWorkedValues) {
+    const struct { int draw, falling; } cases[] = {{18432, 49}, {16384, 58}, {32767, 0}};
+    for (const auto& c : cases) {
+        NextDrawIs(c.draw);
+        EXPECT_EQ(CLeagueLogic::RandomPowerFalling(0, 99, 20, 2), c.falling) << c.draw;
+    }
+    // The square root truncates as the power 0.5 does for every whole number a band can draw.
+    for (double x = 0; x < 4200000; ++x)
+        ASSERT_EQ(static_cast<int64_t>(std::sqrt(x)), static_cast<int64_t>(std::pow(x, 0.5))) << x;
+    for (double k = 1 << 20; k < (1 << 20) + 2000; ++k)
+        for (double x : {k * k - 1, k * k, k * k + 1})
+            ASSERT_EQ(static_cast<int64_t>(std::sqrt(x)), static_cast<int64_t>(std::pow(x, 0.5))) << x;
 }

@@ -30,12 +30,12 @@ TEST(RosterStrength, StartersWithQuarterbackCountedThrice) {
     FillStarters(f, next, 0, 500);
     EXPECT_EQ((500 - 375) * 4 / 5, f.logic.RosterStrength(0));
     // A better quarterback counts three times: +24 on him is +3 on the average.
-    f.P(next)[9] = 0;
-    f.P(next)[6] = 1;
-    f.P(next)[38] = 524;
+    f.P(next).SetTeam(0);
+    f.P(next).SetPositionGroup(1);
+    f.P(next).SetOverall(524);
     EXPECT_EQ((503 - 375) * 4 / 5, f.logic.RosterStrength(0));
     // An unsigned player (designation 1) does not count.
-    f.P(next)[30] = 1;
+    f.P(next).SetDesignation(1);
     EXPECT_EQ(100, f.logic.RosterStrength(0));
 }
 

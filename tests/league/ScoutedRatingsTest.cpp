@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "league/ScoutedRatings.h"
+
 namespace {
 
 // A center of team 0 with every attribute at 525 (60 on the shown scale).
@@ -25,7 +27,7 @@ RulesFixture CenterFixture() {
 
 TEST(ScoutedRatings, ClassTwoIsSeenExactly) {
     RulesFixture f = CenterFixture();
-    f.P(0)[113] = 500;  // blocking strength: class 2
+    f.P(0)[kAttrBlockingStrength] = 500;  // blocking strength: class 2
     for (int team : {0, 5}) {
         EXPECT_EQ(50, f.logic.ScoutedAttribute(team, 0, 113));
         EXPECT_EQ(50, f.logic.ScoutedFutureAttribute(team, 0, 113));
@@ -61,7 +63,7 @@ TEST(ScoutedRatings, DeterministicAndByIdLooksUp) {
 
 TEST(ScoutedRatings, LowFutureValueSeenExactly) {
     RulesFixture f = CenterFixture();
-    f.P(0)[111] = 385;  // below 391
+    f.P(0)[kAttrRunBlocking] = 385;  // below 391
     f.P(0).SetHidden(2, 60);
     for (int hidden = 0; hidden < 200; hidden += 13) {
         f.P(0).SetHidden(1, hidden);
@@ -111,7 +113,7 @@ TEST(ScoutedRatings, RememberedRatingsFollowEveryChangeOfTheirInputs) {
     f.scouts[0].SetTeam(0);
     for (int w = 4; w <= 11; ++w) f.scouts[0][w] = 55;
     f.scouts[0][12] = 20;  // young players: a weaker eye
-    f.state->SetPhase(2);
+    f.state->SetPhase(kPhaseAfterDeadline);
 
     auto fresh = [&](int future) {
         CLeagueLogic unremembered = f.logic;
@@ -130,7 +132,7 @@ TEST(ScoutedRatings, RememberedRatingsFollowEveryChangeOfTheirInputs) {
         {"hidden value 2", [&] { p.SetHidden(2, 160); }},
         {"the position experience", [&] { p.SetCurrentPositionExperience(40); }},
         {"the experience", [&] { p.SetExperience(1); }},
-        {"the phase", [&] { f.state->SetPhase(5); }},
+        {"the phase", [&] { f.state->SetPhase(kPhaseFreeAgency); }},
         {"a second year", [&] { p.SetExperience(2); }},
         {"the difficulty", [&] { f.state->SetDifficulty(2); }},
         {"the scout", [&] { f.scouts[0][4] = 95; }},
@@ -147,6 +149,28 @@ TEST(ScoutedRatings, RememberedRatingsFollowEveryChangeOfTheirInputs) {
     }
     // Another player's change leaves this one's remembered rating as it was.
     const int kept = f.logic.ScoutedRating(0, 0);
-    f.P(1)[98] += 60;
+    f.P(1)[kAttrHoleRecognition] += 60;
     EXPECT_EQ(kept, f.logic.ScoutedRating(0, 0));
+}
+
+// Several attributes judged at once read as each judged alone, for the team's own player and
+// another team's, with and without a scout.
+TEST(ScoutedRatings, AttributesAtOnceReadAsOneByOne) {
+    RulesFixture f = CenterFixture();
+    f.P(0).SetHidden(1, 123);
+    f.P(0).SetHidden(2, 80);
+    for (int w = 95; w <= 131; ++w) f.P(0)[w] = 400 + 7 * (w - 95);
+    const int attributes[] = {108, 109, 122, 126, 117, 118, 96, 97, 112, 103, 113, 130};
+    const int n = static_cast<int>(sizeof attributes / sizeof attributes[0]);
+    for (bool scout : {false, true}) {
+        f.scouts[0].SetTeam(scout ? 0 : 9);
+        for (int w = 4; w <= 12; ++w) f.scouts[0][w] = 70;
+        for (int team : {0, 5}) {
+            int out[n];
+            TeamScoutView(f.logic, team).Attributes(0, attributes, n, out);
+            for (int k = 0; k < n; ++k)
+                EXPECT_EQ(out[k], f.logic.ScoutedAttribute(team, 0, attributes[k]))
+                    << "team " << team << " attribute " << attributes[k] << (scout ? " with" : " without") << " scout";
+        }
+    }
 }

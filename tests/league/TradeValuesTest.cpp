@@ -7,11 +7,11 @@ TEST(TradeValues, PicksInAndOutOfTheDraft) {
     f.histories.assign(1, SeasonHistoryRecord{});
     f.Bind();
     for (int s = 0; s < 32; ++s) f.state->SetDraftOrder(0, s, s);
-    f.state->SetPhase(6);
+    f.state->SetPhase(kPhaseAmateurDraft);
     EXPECT_EQ(350000, f.logic.PickTradeValue(0));
     EXPECT_EQ(48000 - 600 * 6, f.logic.PickTradeValue(105));
     EXPECT_EQ(static_cast<int>(150000 * 0.97), f.logic.PickTradeValue(1000));
-    f.state->SetPhase(1);
+    f.state->SetPhase(kPhaseRegularSeason);
     EXPECT_EQ(150000, f.logic.PickTradeValue(0));
     EXPECT_EQ(150000, f.logic.PickTradeValue(31)) << "no finished season: every pick of a round alike";
 
@@ -52,7 +52,7 @@ TEST(TradeValues, RestructureComputerContracts) {
     f.histories[0].Clear();
     f.Bind();
     f.state->SetUserTeam(0);
-    f.state->SetPhase(5);
+    f.state->SetPhase(kPhaseFreeAgency);
     f.scouts[0].SetTeam(1);
     for (int w = 4; w <= 12; ++w) f.scouts[0][w] = 99;
     for (int i = 0; i < 2; ++i) {

@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+// Every group's leader found at once agrees with the leader found group by group.
+void ExpectLeadersAtOnce(const RulesFixture& f, int team) {
+    int leaders[17];
+    f.logic.FindUnitLeaders(team, leaders);
+    for (int g = 0; g <= 16; ++g) EXPECT_EQ(leaders[g], f.logic.FindUnitLeader(team, g)) << "group " << g;
+}
+}  // namespace
+
 TEST(UnitLeaders, SharedUnit) {
     RulesFixture f;
     EXPECT_EQ(0, f.logic.SharedUnit(1, 1));
@@ -18,10 +27,10 @@ TEST(UnitLeaders, SharedUnit) {
 TEST(UnitLeaders, ExperienceWeightedLeadership) {
     RulesFixture f(5);
     auto set = [&](int i, int team, int group, int exp, int lead) {
-        f.P(i)[9] = team;
-        f.P(i)[6] = group;
-        f.P(i)[12] = exp;
-        f.P(i)[27] = lead;
+        f.P(i).SetTeam(team);
+        f.P(i).SetPositionGroup(group);
+        f.P(i).SetExperience(exp);
+        f.P(i).SetLeadership(lead);
     };
     set(0, 3, 6, 0, 90);  // 90 x 28 / 10 = 252
     set(1, 3, 7, 4, 30);  // 30 x 100 / 10 = 300
@@ -29,25 +38,30 @@ TEST(UnitLeaders, ExperienceWeightedLeadership) {
     set(3, 4, 7, 8, 99);  // other team
     set(4, 3, 11, 8, 99);  // other unit
     EXPECT_EQ(1, f.logic.FindUnitLeader(3, 8));
-    f.P(2)[27] = 23;  // 312.8 -> 312
+    ExpectLeadersAtOnce(f, 3);
+    f.P(2).SetLeadership(23);  // 312.8 -> 312
     EXPECT_EQ(2, f.logic.FindUnitLeader(3, 6));
-    f.P(2)[27] = 22;
-    f.P(0)[27] = 0;
-    f.P(1)[27] = 0;
-    f.P(2)[27] = 0;
+    ExpectLeadersAtOnce(f, 3);
+    ExpectLeadersAtOnce(f, 4);
+    f.P(2).SetLeadership(22);
+    f.P(0).SetLeadership(0);
+    f.P(1).SetLeadership(0);
+    f.P(2).SetLeadership(0);
     EXPECT_EQ(-1, f.logic.FindUnitLeader(3, 6)) << "a score of 0 never leads";
+    ExpectLeadersAtOnce(f, 3);
     EXPECT_EQ(-1, f.logic.FindUnitLeader(3, 1)) << "quarterbacks have no unit";
 }
 
 TEST(UnitLeaders, EqualScoresKeepTheFirst) {
     RulesFixture f(2);
     for (int i = 0; i < 2; ++i) {
-        f.P(i)[9] = 0;
-        f.P(i)[6] = 15;
-        f.P(i)[12] = 5;
-        f.P(i)[27] = 50;
+        f.P(i).SetTeam(0);
+        f.P(i).SetPositionGroup(15);
+        f.P(i).SetExperience(5);
+        f.P(i).SetLeadership(50);
     }
     EXPECT_EQ(0, f.logic.FindUnitLeader(0, 16));
+    ExpectLeadersAtOnce(f, 0);
 }
 
 TEST(Compatibility, SignsTimesPersonality) {
@@ -59,10 +73,10 @@ TEST(Compatibility, SignsTimesPersonality) {
         {2, 7, 65, 65, -2}, {12, 4, 80, 51, 3},  {12, 4, 81, 80, 4},  {0, 3, 100, 100, 0},
     };
     for (const Case& c : cases) {
-        f.P(0)[242] = c.signA;
-        f.P(1)[242] = c.signB;
-        f.P(0)[26] = c.persA;
-        f.P(1)[26] = c.persB;
+        f.P(0).SetSign(c.signA);
+        f.P(1).SetSign(c.signB);
+        f.P(0).SetPersonalityStrength(c.persA);
+        f.P(1).SetPersonalityStrength(c.persB);
         EXPECT_EQ(c.result, f.logic.PlayerCompatibility(0, 1)) << c.signA << "/" << c.signB;
         EXPECT_EQ(c.result, f.logic.PlayerCompatibility(1, 0)) << "symmetric " << c.signA << "/" << c.signB;
     }

@@ -296,10 +296,10 @@ TEST(DraftScreensFromCommandWindows, DraftOrderAndFirstDraftPicks) {
     std::string caption;
     headless::Driver order;
     order.Do([&](CWnd& w) { caption = w.GetWindowText(); }).End(IDOK);
-    commands.RunCommand(7);
+    commands.RunCommand(CRosterCommandsDlg::kDraftOrder);
     EXPECT_EQ(caption, std::to_string(L.State().Year()) + " Amateur Draft Information");
     headless::Driver picks;
     picks.Do([&](CWnd& w) { caption = w.GetWindowText(); }).End(IDOK);
-    almanac.RunCommand(17);
+    almanac.RunCommand(CAlmanacDlg::kFirstDraftPick);
     EXPECT_EQ(caption, "Past First Selections in the Amateur Draft");
 }

@@ -154,7 +154,7 @@ TEST_F(StaffListTest, RosterCommandsViewStaffOpensTheScouts) {
         const auto& list = static_cast<List&>(w);
         scouts = list.m_nStaffKind == List::kScouts && list.m_list.GetItemCount() == 32;
     });
-    commands.RunCommand(1);
+    commands.RunCommand(CRosterCommandsDlg::kStaff);
     EXPECT_TRUE(drive.Taken());
     EXPECT_TRUE(scouts) << "every scout with a team, outside the hiring period";
 }

@@ -141,7 +141,7 @@ TEST_F(TransactionReportTest, RosterCommandsOpenTheReportInAnyPhase) {
     int rows = 0;
     headless::Driver drive;
     drive.Do([&](CWnd& w) { rows = static_cast<Report&>(w).m_list.GetItemCount(); });
-    commands.RunCommand(6);
+    commands.RunCommand(CRosterCommandsDlg::kTransactionLog);
     EXPECT_TRUE(drive.Taken());
     EXPECT_EQ(rows, 1);
 }

@@ -102,13 +102,13 @@ TEST_F(PositionChangeTest, AttributesAreDrawnAroundTheShareKept) {
         L.P(corner).SetPosition(LCB);
         L.P(corner).SetPositionGroup(15);
         L.P(corner).SetOverall(505);
-        L.P(corner)[95] = 380;  // r = 5
-        L.P(corner)[96] = 575;  // r = 200
+        L.P(corner)[kAttrBreakawaySpeed] = 380;  // r = 5
+        L.P(corner)[kAttrPowerInside] = 575;  // r = 200
         ApplyPositionChange(L.logic, corner, RB, 76);
-        EXPECT_GE(L.P(corner)[95] - 375, 30 * 76 / 100);
-        EXPECT_LE(L.P(corner)[95] - 375, 230 * 76 / 100);
-        EXPECT_GE(L.P(corner)[96] - 375, 200 * 61 / 100);
-        EXPECT_LE(L.P(corner)[96] - 375, 200 * 91 / 100);
+        EXPECT_GE(L.P(corner)[kAttrBreakawaySpeed] - 375, 30 * 76 / 100);
+        EXPECT_LE(L.P(corner)[kAttrBreakawaySpeed] - 375, 230 * 76 / 100);
+        EXPECT_GE(L.P(corner)[kAttrPowerInside] - 375, 200 * 61 / 100);
+        EXPECT_LE(L.P(corner)[kAttrPowerInside] - 375, 200 * 91 / 100);
     }
     EXPECT_EQ(L.P(corner).PositionGroup(), 2);
 }

@@ -21,7 +21,6 @@ namespace {
 template <class Window>
 void GiveLeague(Window& window, ReportLeague& L) {
     window.m_pBlocks = &L.blocks;
-    window.m_pSettings = L.blocks.settings.get();
     window.m_pColors = L.blocks.colours.get();
 }
 
@@ -39,8 +38,8 @@ TEST(RosterOpeners, TheRosterCommands) {
     });
     roster.End(IDOK);
     strength.Do([&](CWnd& w) { strengthRows = static_cast<CRosterStrengthDlg&>(w).m_list.GetItemCount(); }).End(IDOK);
-    window.RunCommand(0);
-    window.RunCommand(2);
+    window.RunCommand(CRosterCommandsDlg::kRosters);
+    window.RunCommand(CRosterCommandsDlg::kRosterStrengths);
     EXPECT_EQ(title, "City0 Team0 Contract Overview");
     EXPECT_EQ(window.m_nRosterView, kViewContract);
     EXPECT_EQ(window.m_nRosterSortColumn, 6);
@@ -70,8 +69,8 @@ TEST(RosterOpeners, TheSimulationWindowAndTheScoreboardsPreview) {
         .ClickRow(CPowerRatingsDlg::IDC_AMERICAN, 1)
         .End(IDOK);
     schedule.Do([&](CWnd& w) { scheduled = static_cast<CTeamScheduleDlg&>(w).m_nTeam; }).End(IDOK);
-    window.RunCommand(2);
-    window.RunCommand(6);
+    window.RunCommand(CSimulationDlg::kScoutingReport);
+    window.RunCommand(CSimulationDlg::kPowerRatings);
     EXPECT_EQ(shown, opponent);
     EXPECT_GT(americanRows, 0);
     EXPECT_EQ(scheduled, clicked) << "a click on a team opens its schedule";
@@ -90,7 +89,7 @@ TEST(RosterOpeners, TheSimulationWindowAndTheScoreboardsPreview) {
         spreadRow = static_cast<CGamePreviewDlg&>(w).m_list.GetItemText(GamePreview::kSpreadRow, 0);
     });
     preview.End(IDOK);
-    window.RunCommand(0);
+    window.RunCommand(CRosterCommandsDlg::kRosters);
     ASSERT_EQ(game.preview, 2);
     const std::string first = "City" + std::to_string(game.first), second = "City" + std::to_string(game.second);
     EXPECT_EQ(title, "Preview: " + first + (game.site < 2 ? " at " : " vs ") + second);

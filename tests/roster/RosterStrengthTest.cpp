@@ -19,7 +19,7 @@ protected:
     int Seen(int i) const { return L.logic.ScoutedRating(ReportLeague::kUser, i); }
     // A player whose every attribute is at the bottom: the scouts rate him 0.
     void Blank(int i) {
-        for (int w = 95; w <= 131; ++w) L.P(i)[w] = 375;
+        for (int w = kAttrBreakawaySpeed; w <= kAttrSpecialTeams; ++w) L.P(i)[w] = 375;
         ASSERT_EQ(Seen(i), 0);
     }
     ReportLeague L;

@@ -79,7 +79,7 @@ TEST_F(ScoutingReportTest, BiggestStrengthNamesTheFirstOfTheBest) {
     EXPECT_EQ(BiggestStrength(L.logic, 5, fb), "Excellent Run-Block Technique");
     for (int k = 0; k < count; ++k) L.P(fb)[attributes[k]] = 375;
     EXPECT_EQ(BiggestStrength(L.logic, 5, fb), "") << "nothing above 19";
-    L.P(fb)[127] = 625;  // no fullback attribute
+    L.P(fb)[kAttrPlayDiagnosis] = 625;  // no fullback attribute
     EXPECT_EQ(BiggestStrength(L.logic, 5, fb), "");
     EXPECT_EQ(BiggestStrength(L.logic, 5, L.First(5, 10)), "") << "kickers have none";
 }

@@ -15,8 +15,6 @@ TEST(DiskFullRun, OneBoxForAWholeStageOfGames) {
     headless::Reset();
     SeasonLeague league(5, true);
     CWeekDriver driver(league.logic);
-    driver.m_pRecordBook = league.blocks.recordBook.get();
-    driver.m_pWeekPerformance = league.blocks.weekPerformances.data();
     driver.PrepareIfNeeded();
 
     // No file may grow beyond a few hundred bytes: each game's log and box score fails early.

@@ -74,7 +74,7 @@ TEST(PowerRatings, RatingsAndDerivedStandingsStayInRange) {
 TEST(PowerRatings, StarterStrengthAndBlend) {
     SeasonFixture f(30);
     for (int i = 0; i < 30; ++i) {
-        f.P(i)[0] = i + 1;
+        f.P(i).SetId(i + 1);
         f.P(i).SetOverall(540);
     }
     const int slots[] = {0,  3,  6,  8,  11, 12, 13, 15, 17, 19, 21, 23, 28,

@@ -33,9 +33,6 @@ protected:
         if (!league.Build(choices, error) && error.rfind("no install folder", 0) == 0) GTEST_SKIP() << error;
         ASSERT_EQ(error, "");
         CWeekDriver driver(league.logic);
-        driver.m_pRecordBook = league.blocks.recordBook.get();
-        driver.m_pWeekPerformance = league.blocks.weekPerformances.data();
-        driver.m_pPlayCalls = league.blocks.playCalls.data();
         driver.PrepareIfNeeded();
         while (State().Stage() < kStageSeasonComplete) ASSERT_TRUE(driver.PlayStage());
         State().SetPhase(PhaseForStage(State().Stage(), true));

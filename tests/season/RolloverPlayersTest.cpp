@@ -553,10 +553,10 @@ TEST(FranchiseBusiness, FinishedStadiumsMovesAndCities) {
     EXPECT_NE(std::string(f.state->MailBody(0)).find("stadium is 65,200\r\nand it has 120 luxury boxes.\r\n"),
               std::string::npos);
 
-    std::vector<CityNameSlot> cityNames(40, CityNameSlot{});
-    cityNames[5].Set("Oldtown");
-    cityNames[33].Set("Newtown");
-    f.logic.m_pCityNames = cityNames.data();
+    f.cityNames.assign(40, CityNameSlot{});
+    f.cityNames[5].Set("Oldtown");
+    f.cityNames[33].Set("Newtown");
+    f.Bind();
     f.settings->SetNickname(6, "Rovers");
     f.teams[6].SetCity(5);
     f.teams[6].SetMoveState(1);

@@ -22,11 +22,11 @@ struct SeasonFixture : RulesFixture {
         cities.assign(cityCount, CityRecord{});
         for (int c = 0; c < cityCount; ++c) {
             cities[c].Clear();
-            cities[c][17] = c < 32 ? 1 : 0;  // the first 32 cities have a team
+            cities[c].SetVenueClass(c < 32 ? 1 : 0);  // the first 32 cities have a team
             cities[c].SetRegion(c % 3);
         }
-        (*settings)[41] = cityCount;
-        state->SetStage(6);
+        settings->SetCityCount(cityCount);
+        state->SetStage(kStageFirstRegular);
         Bind();
     }
 

@@ -69,10 +69,6 @@ TEST_P(SeasonPreparationNewLeague, EveryTeamIsReadyBeforeEveryGame) {
     if (GetParam() == 0) return;
 
     CWeekDriver driver(L.logic);
-    driver.m_pRecordBook = L.blocks.recordBook.get();
-    driver.m_pWeekPerformance = L.blocks.weekPerformances.data();
-    driver.m_pPlayCalls = L.blocks.playCalls.data();
-    driver.m_pStateAbbrevs = L.blocks.stateAbbrevs.data();
     driver.PrepareIfNeeded();
     for (int guard = 0; guard < 30 && L.State().Stage() < kStageSeasonComplete; ++guard) {
         const int stage = L.State().Stage(), week = stage - 1;

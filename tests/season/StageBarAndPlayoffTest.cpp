@@ -132,14 +132,14 @@ TEST(Playoffs, WildCardRoundAndChampionshipSite) {
 TEST(Awards, NoCandidateLeavesTheAwardEmpty) {
     SeasonFixture f(3);
     for (int i = 0; i < 3; ++i) {
-        f.P(i)[0] = 100 + i;
+        f.P(i).SetId(100 + i);
         f.P(i).SetPositionGroup(i == 0 ? 13 : 10);  // a linebacker and two kickers
         f.P(i).SetTeam(i);
         f.Name(i, "Ann", "Lee");
     }
-    f.P(0)[168] = 10;  // the linebacker made tackles
-    f.P(1)[180] = 5;  // a kicker made all the field goals he tried
-    f.P(1)[181] = 5;
+    f.P(0)[PlayerRecord::kSeasonTotal + kStatTackles] = 10;  // the linebacker made tackles
+    f.P(1)[PlayerRecord::kSeasonTotal + kStatFieldGoalsMade] = 5;  // a kicker made all the field goals he tried
+    f.P(1)[PlayerRecord::kSeasonTotal + kStatFieldGoalsAttempted] = 5;
     CSeasonAwards a(f.logic);
     a.FinishSeason(7, -1);
     const SeasonHistoryRecord& h = f.histories[0];

@@ -205,7 +205,7 @@ TEST_F(WeekScoreboardTest, AStageWithNothingLeftToPlayMovesOn) {
 }
 
 TEST_F(WeekScoreboardTest, OffSeasonOpensWithEverySimulateCommandDisabled) {
-    L.State().SetPhase(4);
+    L.State().SetPhase(kPhaseBeforeFreeAgency);
     headless::Driver drive;
     drive.Do([](CWnd& w) {
         for (int id : {CWeekScoreboardDlg::IDC_SIM_WEEK, CWeekScoreboardDlg::IDC_SIM_SEASON,

@@ -13,8 +13,6 @@
 TEST(WholeSeason, PlaysFromTheFirstExhibitionWeekToTheChampionship) {
     SeasonLeague L(11, true);
     CWeekDriver driver(L.logic);
-    driver.m_pRecordBook = L.blocks.recordBook.get();
-    driver.m_pWeekPerformance = L.blocks.weekPerformances.data();
     driver.PrepareIfNeeded();
     for (int guard = 0; guard < 30 && L.State().Stage() < kStageSeasonComplete; ++guard) {
         const int stage = L.State().Stage();
@@ -43,8 +41,6 @@ TEST(WholeSeason, PlaysFromTheFirstExhibitionWeekToTheChampionship) {
 TEST(WholeSeason, GameDepthChartsHoldOnlyDressedPlayersInTheirRoles) {
     SeasonLeague L(5, true);
     CWeekDriver driver(L.logic);
-    driver.m_pRecordBook = L.blocks.recordBook.get();
-    driver.m_pWeekPerformance = L.blocks.weekPerformances.data();
     int games = 0, kicks = 0;
     std::vector<std::string> faults;
     driver.m_afterGame = [&](const CGameWindowDlg& g) {

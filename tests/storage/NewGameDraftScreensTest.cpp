@@ -12,7 +12,7 @@ using DraftScreens = NewGameFixture;
 
 TEST_F(DraftScreens, DispersalDraftRunsToTheEndByScoutAtFullSpeed) {
     headless::Driver drive;
-    drive.Slide(1052, 10).Click(1051).Advance(3'000'000).End(IDOK);
+    drive.Slide(CDispersalDraftDlg::kSpeedId, 10).Click(CDispersalDraftDlg::kScoutId).Advance(3'000'000).End(IDOK);
     const NewLeagueOutcome out = Build(1, 21, InitialDraftRun::kScreens);
     ASSERT_TRUE(out.ok);
     EXPECT_TRUE(drive.Taken());
@@ -33,17 +33,17 @@ TEST_F(DraftScreens, UserPicksWhenOnTheClockAndCannotHaltTheDraft) {
     } seen;
     headless::Driver drive;
     // Run the clock until the user's first turn, pick the top row, try to leave.
-    drive.Click(1048).Advance(200'000).Do([&](CWnd& w) {
+    drive.Click(CDispersalDraftDlg::kBeginId).Advance(200'000).Do([&](CWnd& w) {
         auto& dlg = static_cast<CDispersalDraftDlg&>(w);
-        seen.next = w.GetDlgItemText(1058);
+        seen.next = w.GetDlgItemText(CDispersalDraftDlg::kNextChoiceId);
         seen.caption = w.GetWindowText();
-        seen.beginEnabled = w.GetDlgItem(1048)->IsWindowEnabled() != FALSE;
-        seen.rostersEnabled = w.GetDlgItem(1053)->IsWindowEnabled() != FALSE;
+        seen.beginEnabled = w.GetDlgItem(CDispersalDraftDlg::kBeginId)->IsWindowEnabled() != FALSE;
+        seen.rostersEnabled = w.GetDlgItem(CDispersalDraftDlg::kRostersId)->IsWindowEnabled() != FALSE;
         seen.picksBefore = (dlg.Draft()->Round() - 1) * 32 + dlg.Draft()->Pick();
     });
-    drive.SelectRow(1011, 0).Click(1050);
+    drive.SelectRow(CDispersalDraftDlg::kListId, 0).Click(CDispersalDraftDlg::kSelectId);
     drive.End(IDCANCEL).SysCommand(SC_CLOSE);
-    drive.Slide(1052, 10).Click(1051).Advance(3'000'000).End(IDOK);
+    drive.Slide(CDispersalDraftDlg::kSpeedId, 10).Click(CDispersalDraftDlg::kScoutId).Advance(3'000'000).End(IDOK);
     ASSERT_TRUE(Build(1, 22, InitialDraftRun::kScreens).ok);
     EXPECT_EQ(seen.next, "+++ Now +++");
     EXPECT_NE(seen.caption.find(", you are on the clock"), std::string::npos) << seen.caption;
@@ -164,7 +164,10 @@ TEST(DraftPreferencesScreen, RebalanceKeepsTheTotalAndHonoursLocks) {
 
 TEST_F(DraftScreens, PreferencesScreenValuesDriveTheUsersDraft) {
     headless::Driver prefs;
-    prefs.Slide(1107, 100).Click(1099).Slide(1120, 20).End(IDOK);
+    prefs.Slide(CDraftPreferencesDlg::kFirstPositionSlider, 100)
+        .Click(CDraftPreferencesDlg::kFirstLock)
+        .Slide(CDraftPreferencesDlg::kFirstTraitSlider + 5, 20)
+        .End(IDOK);
     const NewLeagueOutcome out = Build(2, 31, InitialDraftRun::kScreens);
     ASSERT_TRUE(out.ok);
     const DraftPreferences& user = out.preferences[7];

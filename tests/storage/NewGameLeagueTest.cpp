@@ -5,6 +5,7 @@
 #include <algorithm>
 #include "ai/DepthChartWords.h"
 #include "app/LeagueServices.h"
+#include "controls/MessageDlg.h"
 #include "season/GameDayRoster.h"
 #include "storage/NewGameFixture.h"
 #include "storage/NewGameOptionsDlg.h"
@@ -201,9 +202,9 @@ protected:
     // Runs the command with the alternate player file `path`.
     bool RunWithFile(const std::string& path) {
         headless::Driver options;
-        options.Type(1021, "Lee").Click(1030).End(IDOK);
+        options.Type(CNewGameOptionsDlg::kFirstNameId, "Lee").Click(CNewGameOptionsDlg::kAlternateFileYesId).End(IDOK);
         headless::Driver confirm;
-        confirm.Click(1036);  // Yes
+        confirm.Click(CMessageDlg::kYesId);
         NewGameCommand cmd;
         cmd.view = &view;
         cmd.leagueLoaded = true;
@@ -266,7 +267,7 @@ TEST_F(NewLeagueRefused, MissingOrDamagedPlayerFile) {
 TEST_F(NewLeagueRefused, CancelOrNoLeavesTheLeague) {
     {
         headless::Driver options;
-        options.Type(1021, "Lee").End(IDCANCEL);
+        options.Type(CNewGameOptionsDlg::kFirstNameId, "Lee").End(IDCANCEL);
         NewGameCommand cmd;
         cmd.view = &view;
         cmd.leagueLoaded = true;
@@ -275,9 +276,9 @@ TEST_F(NewLeagueRefused, CancelOrNoLeavesTheLeague) {
     }
     {
         headless::Driver options;
-        options.Type(1021, "Lee").End(IDOK);
+        options.Type(CNewGameOptionsDlg::kFirstNameId, "Lee").End(IDOK);
         headless::Driver confirm;
-        confirm.Click(1037);  // No
+        confirm.Click(CMessageDlg::kNoId);
         NewGameCommand cmd;
         cmd.view = &view;
         cmd.leagueLoaded = true;

@@ -241,23 +241,28 @@ TEST(NewGameOptions, NameEnablesOkAndTheChosenTeamIsTheEntrysTeam) {
         run.okAtStart = w.GetDlgItem(IDOK)->IsWindowEnabled() != FALSE;
         // Defaults: expansion draft, lowest difficulty, installed file, no chemistry.
         auto mode = [&](int id) { return static_cast<CMarrBtn*>(w.GetDlgItem(id))->m_nMode; };
-        run.latched[0] = mode(1028);
-        run.latched[1] = mode(1023);
-        run.latched[2] = mode(1031);
-        run.latched[3] = mode(1037);
+        run.latched[0] = mode(CNewGameOptionsDlg::kDraftExpansionId);
+        run.latched[1] = mode(CNewGameOptionsDlg::kDifficultyLowId);
+        run.latched[2] = mode(CNewGameOptionsDlg::kAlternateFileNoId);
+        run.latched[3] = mode(CNewGameOptionsDlg::kFullXFactorYesId);
     });
-    drive.Type(1022, "Smith").Do([&](CWnd& w) { run.okAfterType = w.GetDlgItem(IDOK)->IsWindowEnabled() != FALSE; });
-    drive.Type(1022, "").Do([&](CWnd& w) { run.okAfterErase = w.GetDlgItem(IDOK)->IsWindowEnabled() != FALSE; });
-    drive.Type(1021, std::string(18, 'a')).Type(1022, std::string(20, 'b'));
-    drive.SelectComboText(1034, " Nick24").Click(1029).End(IDOK);
+    drive.Type(CNewGameOptionsDlg::kLastNameId, "Smith").Do([&](CWnd& w) {
+        run.okAfterType = w.GetDlgItem(IDOK)->IsWindowEnabled() != FALSE;
+    });
+    drive.Type(CNewGameOptionsDlg::kLastNameId, "").Do([&](CWnd& w) {
+        run.okAfterErase = w.GetDlgItem(IDOK)->IsWindowEnabled() != FALSE;
+    });
+    drive.Type(CNewGameOptionsDlg::kFirstNameId, std::string(18, 'a'))
+        .Type(CNewGameOptionsDlg::kLastNameId, std::string(20, 'b'));
+    drive.SelectComboText(CNewGameOptionsDlg::kTeamId, " Nick24").Click(CNewGameOptionsDlg::kDraftCompleteId).End(IDOK);
     dlg.DoModal();
     EXPECT_FALSE(run.okAtStart);
     EXPECT_TRUE(run.okAfterType);
     EXPECT_FALSE(run.okAfterErase);
-    EXPECT_EQ(run.latched[0], 2);
-    EXPECT_EQ(run.latched[1], 2);
-    EXPECT_EQ(run.latched[2], 2);
-    EXPECT_EQ(run.latched[3], 2);
+    EXPECT_EQ(run.latched[0], CMarrBtn::kModeLatched);
+    EXPECT_EQ(run.latched[1], CMarrBtn::kModeLatched);
+    EXPECT_EQ(run.latched[2], CMarrBtn::kModeLatched);
+    EXPECT_EQ(run.latched[3], CMarrBtn::kModeLatched);
     EXPECT_EQ(dlg.m_bAccepted, 1);
     EXPECT_EQ(dlg.m_nChosenTeam, 7);
     EXPECT_EQ(dlg.m_nTeamListPosition, 24);
@@ -270,7 +275,7 @@ TEST(NewGameOptions, CancelLeavesAcceptedZero) {
     headless::Reset();
     CNewGameOptionsDlg dlg;
     headless::Driver drive;
-    drive.Type(1021, "Al").Click(1025).End(IDCANCEL);
+    drive.Type(CNewGameOptionsDlg::kFirstNameId, "Al").Click(CNewGameOptionsDlg::kDifficultyHighId).End(IDCANCEL);
     dlg.DoModal();
     EXPECT_EQ(dlg.m_bAccepted, 0);
 }

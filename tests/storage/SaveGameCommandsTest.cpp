@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <cstring>
 
+#include "controls/MessageDlg.h"
 #include "platform/Headless.h"
 #include "storage/DeleteSavedGamesDlg.h"
 #include "storage/LoadGame.h"
@@ -13,6 +14,7 @@
 #include "storage/SaveGame.h"
 #include "storage/SaveGameAsDlg.h"
 #include "storage/SaveIndex.h"
+#include "storage/SaveIndexList.h"
 #include "storage/SavedGameFiles.h"
 #include "SavedGameFixture.h"
 
@@ -184,7 +186,7 @@ TEST_F(SaveCommandsTest, DeleteRemovesExactlyTheFilesOfItsSave) {
     Names before = FolderNames(dir.path);
 
     headless::Driver d;
-    d.SelectRow(1011, 1).Click(CDeleteSavedGamesDlg::kDeleteLogsId).Click(IDOK).End(IDCANCEL);
+    d.SelectRow(SaveIndexList::kListId, 1).Click(CDeleteSavedGamesDlg::kDeleteLogsId).Click(IDOK).End(IDCANCEL);
     headless::Driver confirm;
     confirm.End(kYes);
     DeleteGameCommand(b, logic, flags);
@@ -216,7 +218,7 @@ TEST_F(SaveCommandsTest, DeletingTheGamesOwnSaveClearsItsFlagAndItsLogCounts) {
 
     // Without the check box the logs and their index stay.
     headless::Driver d;
-    d.SelectRow(1011, 0).Click(IDOK).End(IDCANCEL);
+    d.SelectRow(SaveIndexList::kListId, 0).Click(IDOK).End(IDCANCEL);
     headless::Driver confirm;
     confirm.End(kYes);
     DeleteGameCommand(b, logic, flags);
@@ -233,9 +235,9 @@ TEST_F(SaveCommandsTest, DeclinedDeleteChangesNothing) {
     ASSERT_TRUE(SaveAs("Only"));
     const Names before = FolderNames(dir.path);
     headless::Driver d;
-    d.SelectRow(1011, 0).Click(IDOK).End(IDCANCEL);
+    d.SelectRow(SaveIndexList::kListId, 0).Click(IDOK).End(IDCANCEL);
     headless::Driver confirm;
-    confirm.End(1037);  // No
+    confirm.End(CMessageDlg::kNoId);
     DeleteGameCommand(b, logic, flags);
     EXPECT_EQ(FolderNames(dir.path), before);
     EXPECT_TRUE(flags.hasSave && flags.savesExist);
@@ -266,9 +268,9 @@ TEST(LoadSavedGameDlgTest, DoubleClickChoosesThatRowsKey) {
     std::vector<std::string> shown;
     headless::Driver d;
     d.Do([&](CWnd& w) {
-         auto* list = static_cast<CListCtrl*>(w.GetDlgItem(1011));
+         auto* list = static_cast<CListCtrl*>(w.GetDlgItem(SaveIndexList::kListId));
          for (int r = 0; r < list->GetItemCount(); ++r) shown.push_back(list->GetItemText(r, 0));
-     }).DoubleClickRow(1011, 1);
+     }).DoubleClickRow(SaveIndexList::kListId, 1);
     dlg.DoModal();
     EXPECT_EQ(shown, (Names{"Wolves 2004", "Bears 2009"}));
     EXPECT_EQ(dlg.m_nChosen, 1);
@@ -285,7 +287,7 @@ protected:
     }
     LoadCommandResult Load(bool answerYes) {
         headless::Driver d;
-        d.DoubleClickRow(1011, 0);
+        d.DoubleClickRow(SaveIndexList::kListId, 0);
         headless::Driver confirm;
         confirm.End(answerYes ? kYes : 1037);
         return LoadGameCommand(b, logic, flags);

@@ -175,12 +175,12 @@ inline void FillLeague(LeagueBlocks& b, uint32_t seed, const Sizes& n = Sizes())
     for (int w = 0; w < LeagueState::kMailUsed; ++w) st[w] = rng.Word();
     st.SetYear(2002);
     st.SetUserTeam(rng.Range(0, 31));
-    st[42] = rng.CondWide();
+    st.SetHighestPlayerId(rng.CondWide());
     st.SetSalaryCap(40000);
     st.SetMinimumSalaryUnit(32767);
     for (int w = 120; w <= 183; ++w) st[w] = rng.Wide();
     st.SetDeadMoney(0, 0, -40000);
-    for (int t = 0; t < LeagueState::kTransactions; ++t) st.Transaction(t)[41] = rng.Wide();
+    for (int t = 0; t < LeagueState::kTransactions; ++t) st.Transaction(t).SetSalary(rng.Wide());
     for (int k = 0; k < 6; ++k) st.SetGlobalOption(k, s.Option(k));
     for (int i = 0; i < LeagueState::kMailSlots; ++i) {
         if (i % 3 == 2) continue;

@@ -108,8 +108,8 @@ TEST(TeamPlanScreens, RosterCommandsOpenEachScreenInThePhasesOfTheSeason) {
     }
     L.State().SetPhase(kPhaseEndSeason);
     headless::Reset();
-    window.RunCommand(8);
-    window.RunCommand(34);
+    window.RunCommand(CRosterCommandsDlg::kFirstDepthChart);
+    window.RunCommand(CRosterCommandsDlg::kMiscellaneousPlan);
     ASSERT_EQ(headless::Messages().size(), 2u) << "refused after the season";
     EXPECT_EQ(headless::Messages()[0].title, "Depth Chart Access");
     EXPECT_EQ(headless::Messages()[1].title, "Game Plan Access");
@@ -231,10 +231,6 @@ TEST(TeamPlanScreens, TheNextGamePlaysTheChartSetOnTheScreen) {
     CLeagueLogic& logic = league.logic;
     logic.Attach(b);
     CWeekDriver driver(logic);
-    driver.m_pRecordBook = b.recordBook.get();
-    driver.m_pWeekPerformance = b.weekPerformances.data();
-    driver.m_pPlayCalls = b.playCalls.data();
-    driver.m_pStateAbbrevs = b.stateAbbrevs.data();
     driver.PrepareIfNeeded();
     bool seen = false;
     int startedNew = -1, startedOld = -1, attemptsNew = -1;

@@ -54,10 +54,6 @@ namespace {
 template <class League>
 void PlayWholeSeason(League& league) {
     CWeekDriver driver(league.logic);
-    driver.m_pRecordBook = league.blocks.recordBook.get();
-    driver.m_pWeekPerformance = league.blocks.weekPerformances.data();
-    driver.m_pPlayCalls = league.blocks.playCalls.empty() ? nullptr : league.blocks.playCalls.data();
-    driver.m_pStateAbbrevs = league.blocks.stateAbbrevs.empty() ? nullptr : league.blocks.stateAbbrevs.data();
     driver.PrepareIfNeeded();
     for (int guard = 0; guard < 30 && league.blocks.state->Stage() < kStageSeasonComplete; ++guard)
         ASSERT_TRUE(driver.PlayStage());

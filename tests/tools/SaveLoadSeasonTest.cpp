@@ -50,10 +50,6 @@ TEST_P(SaveLoadSeason, EveryStageIsSoundAndLoadsBackAsSaved) {
     if (league.blocks.state->Phase() == kPhaseBeforeExpansionDraft) return;
 
     CWeekDriver driver(league.logic);
-    driver.m_pRecordBook = league.blocks.recordBook.get();
-    driver.m_pWeekPerformance = league.blocks.weekPerformances.data();
-    driver.m_pPlayCalls = league.blocks.playCalls.data();
-    driver.m_pStateAbbrevs = league.blocks.stateAbbrevs.data();
     driver.PrepareIfNeeded();
     for (int guard = 0; guard < 30 && league.blocks.state->Stage() < kStageSeasonComplete; ++guard) {
         ASSERT_TRUE(driver.PlayStage());
@@ -61,9 +57,7 @@ TEST_P(SaveLoadSeason, EveryStageIsSoundAndLoadsBackAsSaved) {
         ASSERT_EQ(Faults(league.blocks), "") << "stage " << stage;
         if (stage == kStageFirstRegular + 3 || stage == kStageWildCard + 1 || stage == kStageSeasonComplete) {
             SaveAndLoad(league, "stage " + std::to_string(stage));
-            // The load rebuilt every block: the driver plays on the new ones.
-            driver.m_pRecordBook = league.blocks.recordBook.get();
-            driver.m_pWeekPerformance = league.blocks.weekPerformances.data();
+            // The load rebuilt every block: the driver's games are bound to the new ones.
         }
     }
     EXPECT_EQ(league.blocks.state->Stage(), kStageSeasonComplete);

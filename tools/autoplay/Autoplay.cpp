@@ -162,10 +162,6 @@ bool PlayInSeason(AutoplayLeague& league, const std::string& label, Checks& chec
     LeagueBlocks& b = league.blocks;
     LeagueState& state = *b.state;
     CWeekDriver driver(league.logic);
-    driver.m_pRecordBook = b.recordBook.get();
-    driver.m_pWeekPerformance = b.weekPerformances.data();
-    driver.m_pPlayCalls = b.playCalls.empty() ? nullptr : b.playCalls.data();
-    driver.m_pStateAbbrevs = b.stateAbbrevs.empty() ? nullptr : b.stateAbbrevs.data();
     // Each game is checked as it ends; its faults are reported with the stage's.
     std::vector<std::string> gameFaults;
     driver.m_afterGame = [&gameFaults](const CGameWindowDlg& game) {

@@ -95,9 +95,9 @@ BOOL CShowcaseDlg::OnInitDialog() {
 
     m_list.SubclassDlgItem(IDC_LIST, this);
     m_list.m_pColors = &m_colors;
-    m_list.m_nCellKind[1] = 5;  // position badge
-    m_list.m_nCellKind[2] = 2;  // rating badge and word
-    m_list.m_nCellKind[3] = 1;  // range bar
+    m_list.m_nCellKind[1] = kCellPositionBadge;
+    m_list.m_nCellKind[2] = kCellRatingBadge;
+    m_list.m_nCellKind[3] = kCellRangeBar;
     m_list.InsertColumn(0, "Name", LVCFMT_LEFT, 110);
     m_list.InsertColumn(1, "Pos", LVCFMT_LEFT, 50);
     m_list.InsertColumn(2, "Rating", LVCFMT_LEFT, 100);

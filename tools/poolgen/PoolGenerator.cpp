@@ -242,8 +242,8 @@ void Generator::CreatePlayers() {
             x.prospect ? CLeagueLogic::RandomTriangular(year - 25, year - 21) : year - x.fileExperience - Range(21, 23);
         p.SetBirthYear(birthYear);
         p.SetBirthday(m_logic.RandomBirthday(birthYear));
-        p[239] = m_logic.RandomHomeState();
-        p[238] = m_logic.RandomHomeTown(p[239]);
+        p.SetHomeState(m_logic.RandomHomeState());
+        p.SetHomeTown(m_logic.RandomHomeTown(p.HomeState()));
         p.SetCollege(m_logic.RandomCollege());
         p.SetExperience(x.fileExperience + 1);
         p.SetTeam(x.prospect ? kTeamDraftPool : kTeamFreeAgent);
@@ -270,8 +270,8 @@ void Generator::CreatePlayers() {
             p.SetQuarterbackIndex(qb++);
         }
         // The rules a new league runs on every file player, in their order.
-        p[242] = m_logic.ZodiacSign(p.Birthday());
-        p[243] = m_logic.MoonSign(p.Birthday(), birthYear, p[242]);
+        p.SetSign(m_logic.ZodiacSign(p.Birthday()));
+        p.SetSecondSign(m_logic.MoonSign(p.Birthday(), birthYear, p.Sign()));
         m_logic.GeneratePersonality(i);
         m_logic.RatePlayerAttributes(i, 0);
         p.SetOverall(m_logic.OverallRating(i, 0));
@@ -335,8 +335,8 @@ void Generator::DraftAndSigning() {
             x.yearSigned = x.draftingTeam == x.fileTeam ? entered : Range(x.yearDrafted ? entered + 1 : entered, year);
         PlayerRecord& p = m_blocks.players[i];
         p.SetDraftRound(x.round);
-        p[240] = x.draftingTeam ? x.draftingTeam - 1 : 99;
-        p[241] = x.yearDrafted;
+        p.SetDraftingTeam(x.draftingTeam ? x.draftingTeam - 1 : 99);
+        p.SetYearDrafted(x.yearDrafted);
         p.SetYearJoined(x.yearSigned);
         if (x.tier >= 5 && x.fileExperience >= 6) x.hallOfFame = (x.fileExperience - 4) * (x.tier - 3) * Range(4, 12);
     }
@@ -464,8 +464,8 @@ void Generator::WriteFile(CPlayerFile* pool) const {
         r.SetWeight(p.Weight());
         r.SetBirthday(p.Birthday());
         r.SetBirthYear(p.BirthYear());
-        r.SetHomeTown(p[238]);
-        r.SetState(p[239]);
+        r.SetHomeTown(p.HomeTown());
+        r.SetState(p.HomeState());
         r.SetExperience(x.fileExperience);
         r.SetCollege(p.College());
         // The 32nd club is the expansion club: before the expansion draft it has no players, and

@@ -54,7 +54,7 @@ StateSources LoadStates(const std::string& data) {
         if (t.Int(r, "id") != r + 1) throw SourceError(t.Where(r, "id") + ": ids must run 1-51 in order");
         StateRecord rec;
         rec.Clear();
-        rec[1] = t.Int(r, "population_k", 0, 327670) / 10;
+        rec.SetPopulation(t.Int(r, "population_k", 0, 327670) / 10);
         for (int k = 0; k < 15; ++k) rec[2 + k] = t.Int(r, kWordColumns[k]);
         StateNameSlot name;
         name.Clear();

@@ -33,8 +33,7 @@ bool ScreenFixture::StartUp(const std::string& install, const std::string& unive
     UniverseSettings& s = *m_blocks.settings;
     s.SetSchemeIndex(scheme);
     CLeagueLogic logic;
-    logic.m_pSettings = &s;
-    logic.m_pColors = m_blocks.colours.get();
+    logic.Attach(m_blocks);
     logic.ApplyColorScheme();
     return true;
 }

@@ -30,14 +30,14 @@ struct SeasonLeague : AiLeague {
         for (int c = 0; c < cities; ++c) {
             CityRecord& city = blocks.cities[c];
             city.Clear();
-            city[0] = 100 + c * 7 % 50;
-            city[3] = c * 13 % 40;
-            city[4] = c * 7 % 30;
-            city[5] = 75 + c % 10, city[6] = 58 + c % 8, city[7] = 55 + c % 30;
-            city[8] = 40 + c % 25, city[9] = 25 + c % 20, city[10] = 60 + c % 25;
-            city[12] = c % 30, city[13] = c % 40;
-            city[15] = 3000 + 37 * c, city[16] = 8000 + 53 * c;
-            city[17] = c < 32;
+            city.SetPopulation(100 + c * 7 % 50);
+            city.SetPoverty(c * 13 % 40);
+            city.SetCompetition(c * 7 % 30);
+            city.SetClimate(0, 75 + c % 10), city.SetClimate(1, 58 + c % 8), city.SetClimate(2, 55 + c % 30);
+            city.SetClimate(3, 40 + c % 25), city.SetClimate(4, 25 + c % 20), city.SetClimate(5, 60 + c % 25);
+            city.SetClimate(7, c % 30), city.SetClimate(8, c % 40);
+            city.SetLatitude(3000 + 37 * c), city.SetLongitude(8000 + 53 * c);
+            city.SetVenueClass(c < 32);
             city.SetRegion(c % 9);
             city.SetState(1 + c % 51);
             blocks.cityNames[c].Set(("City" + std::to_string(c)).c_str());
@@ -61,8 +61,8 @@ struct SeasonLeague : AiLeague {
         us.SetCoachResetsDepthChart(1);
         us.SetScoutsFillRoster(1);
         us.SetCoachResetsGamePlan(1);
-        (*blocks.settings)[2099] = 1;
-        (*blocks.settings)[2100] = 1;
+        us.SetNextGameLog(1);
+        us.SetNextBoxScore(1);
         blocks.counts->SetGameLogEntries(0);
         blocks.counts->SetBoxScoreEntries(0);
 
