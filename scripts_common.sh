@@ -2,7 +2,7 @@
 # Sourced, not run.
 QRV_PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
  libwxgtk3.2-dev libcairo2-dev libx11-dev xvfb xauth fonts-liberation"
-# The sanitizer build (./test.sh --sanitize) only: the compiler and its sanitizer runtimes.
+# The sanitizer build (./test.sh --sanitize) only: the compiler, its sanitizer runtimes and libFuzzer.
 QRV_SANITIZE_PACKAGES="clang libclang-rt-14-dev"
 
 # Installs the packages named (QRV_PACKAGES when none are) that are missing.

@@ -3,9 +3,12 @@
 #
 #   ./test.sh             the build and every test
 #   ./test.sh --sanitize  a second build with AddressSanitizer and UndefinedBehaviorSanitizer
-#                         (clang, in build-sanitize/): every test, then autoplay in every draft
-#                         mode; any report of either sanitizer fails the run. Leaks of system
-#                         libraries are suppressed by tests/sanitizer/lsan.supp, nothing else.
+#                         (clang, in build-sanitize/): every test, each fuzz target once over
+#                         its seeds and kept inputs (fuzz/), then autoplay over five league
+#                         years in every draft mode; any report of either sanitizer fails the
+#                         run. Leaks of system libraries are suppressed by
+#                         tests/sanitizer/lsan.supp, nothing else. Long fuzzing runs, with
+#                         libFuzzer in a build of their own: fuzz/fuzz.sh.
 set -euo pipefail
 QRV_ROOT="$(cd "$(dirname "$0")" && pwd)"
 source "$QRV_ROOT/scripts_common.sh"
@@ -25,7 +28,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   qrv_install_packages $QRV_PACKAGES $QRV_SANITIZE_PACKAGES
   BUILD="${QRV_SANITIZE_BUILD_DIR:-$QRV_ROOT/build-sanitize}"
   flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-  CC=clang CXX=clang++ qrv_build "$BUILD" -DQRV_WITH_TESTS=ON -DQRV_WITH_BENCH=OFF \
+  CC=clang CXX=clang++ qrv_build "$BUILD" -DQRV_WITH_TESTS=ON -DQRV_WITH_BENCH=OFF -DQRV_WITH_FUZZ=ON \
+    -DQRV_FUZZ_ENGINE=replay \
     -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$flags" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
     -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
@@ -33,11 +37,21 @@ if [ "${1:-}" = "--sanitize" ]; then
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   export LSAN_OPTIONS="suppressions=$QRV_ROOT/tests/sanitizer/lsan.supp:print_suppressions=0"
   run_tests "$BUILD"
+  # The draft modes side by side, each one league over five years; the output of each in turn.
+  logs="$(mktemp -d)"
+  for draft in none complete preference expansion; do
+    "$BUILD/tools/autoplay/autoplay" --seed 1 --seasons 5 --draft "$draft" --files > "$logs/$draft" 2>&1 &
+  done
+  failed=0
+  for draft in none complete preference expansion; do
+    wait -n || failed=1
+  done
   for draft in none complete preference expansion; do
     echo "autoplay --draft $draft"
-    "$BUILD/tools/autoplay/autoplay" --seed 1 --seasons 2 --draft "$draft" --files
+    cat "$logs/$draft"
   done
-  exit 0
+  rm -rf "$logs"
+  exit $failed
 fi
 
 qrv_install_packages $QRV_PACKAGES

@@ -60,7 +60,9 @@ void CLeagueLogic::PutWide(int32_t value, FILE* file) {
 }
 
 void CLeagueLogic::PutConditionalWide(int32_t value, FILE* file) {
-    if (value <= 32767) {
+    // One word and a zero where one word holds the value; below -32768 only the wide form reads
+    // back as written.
+    if (value >= -32768 && value <= 32767) {
         PutWord(value, file);
         PutWord(0, file);
     } else {

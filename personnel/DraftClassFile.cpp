@@ -16,6 +16,7 @@ constexpr int kLinebackerCode = 13;
 constexpr int kLastPositionCode = 15;
 constexpr int kBandHalfWidth = 66;  // a derived rating is drawn within this of its family's average
 constexpr int kPassingRatings = 11;  // file values 7-17 into quarterback words 0-10
+constexpr int kMostPlayers = 32767;  // a saved game counts its players in one 16-bit word
 
 // Attribute words of file values 18-47, in file order. Courage and big-play receiving lie in the
 // file in the opposite order to the record's words.
@@ -155,6 +156,12 @@ int CDraftClassImport::StateOfHomeTown(int homeTown) const {
 
 std::string CDraftClassImport::Check(const std::vector<DraftClassEntry>& entries, HMODULE firstNames,
                                      HMODULE lastNames) const {
+    // The prospects join the players outside the draft pool: together they must fit a save.
+    int kept = 0;
+    for (const PlayerRecord& p : m_blocks.players) kept += !p.InDraftPool();
+    if (static_cast<long long>(entries.size()) > kMostPlayers - kept)
+        return "it holds " + std::to_string(entries.size()) + " prospects, more than the " +
+            std::to_string(kMostPlayers - kept) + " a saved game has room for beside the league's players";
     for (size_t i = 0; i < entries.size(); ++i) {
         const DraftClassEntry& e = entries[i];
         const std::string which = "prospect " + std::to_string(i + 1);

@@ -72,9 +72,10 @@ public:
     // The rules object must be attached to the blocks.
     CDraftClassImport(LeagueBlocks& blocks, CLeagueLogic& logic) : m_blocks(blocks), m_logic(logic) {}
 
-    // "" when every entry can be imported, else what is wrong with the first that cannot: a
-    // position code outside 1-15, a name id the library does not hold, a home town outside
-    // every state.
+    // "" when every entry can be imported, else what is wrong: more prospects than a saved
+    // game can hold beside the players outside the draft pool, or the first entry that cannot
+    // be imported (a position code outside 1-15, a name id the library does not hold, a home
+    // town outside every state).
     std::string Check(const std::vector<DraftClassEntry>& entries, HMODULE firstNames, HMODULE lastNames) const;
     // Replaces the draft pool with the entries, completes them and marks the class imported;
     // the rules object is attached to the rebuilt blocks.

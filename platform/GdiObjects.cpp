@@ -245,9 +245,10 @@ bool ReadBmpFile(const std::string& path, BitmapData& out) {
     int bpp = U16(&buf[28]);
     std::uint32_t compression = U32(&buf[30]);
     std::uint32_t colorsUsed = U32(&buf[46]);
+    // A negative height marks rows stored top down; the size is checked before it is negated.
+    if (w <= 0 || h == 0 || w > 16384 || h < -16384 || h > 16384) return false;
     bool topDown = h < 0;
     if (h < 0) h = -h;
-    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return false;
     if (compression != 0 || (bpp != 24 && bpp != 32 && bpp != 8)) return false;
     size_t stride = ((static_cast<size_t>(w) * bpp + 31) / 32) * 4;
     if (dataOffset > buf.size() || stride * h > buf.size() - dataOffset) return false;

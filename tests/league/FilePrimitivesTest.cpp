@@ -55,6 +55,9 @@ TEST(FilePrimitives, GoldenEncodings) {
         {"cond -500", Encode([](CLeagueLogic& l, FILE* f) { l.PutConditionalWide(-500, f); }), {0x0C, 0xFE, 0, 0}},
         {"cond 32767", Encode([](CLeagueLogic& l, FILE* f) { l.PutConditionalWide(32767, f); }), {0xFF, 0x7F, 0, 0}},
         {"cond 40000", Encode([](CLeagueLogic& l, FILE* f) { l.PutConditionalWide(40000, f); }), {0x40, 0x1C, 1, 0}},
+        {"cond -40000",
+         Encode([](CLeagueLogic& l, FILE* f) { l.PutConditionalWide(-40000, f); }),
+         {0xC0, 0xE3, 0xFF, 0xFF}},
         // 70000 = 1 x 65536 + 4464; 40000 = 0 x 65536 + 40000 (bytes 64, 156)
         {"high-first 70000", Encode([](CLeagueLogic& l, FILE* f) { l.PutHighFirst(70000, f); }), {1, 0, 0x70, 0x11}},
         {"high-first 40000", Encode([](CLeagueLogic& l, FILE* f) { l.PutHighFirst(40000, f); }), {0, 0, 64, 156}},
@@ -75,8 +78,7 @@ TEST(FilePrimitives, ValuesReadBackThroughTheReader) {
     l.PutSignature("GMRecsDataFile04", f);
     for (int32_t v : words) l.PutWord(v, f);
     for (int32_t v : wides) l.PutWide(v, f);
-    for (int32_t v : wides)
-        if (v >= -32767) l.PutConditionalWide(v, f);
+    for (int32_t v : wides) l.PutConditionalWide(v, f);
     for (int32_t v : counters) l.PutHighFirst(v, f);
     l.PutCountedText("Name", 4, f);
     std::rewind(f);
@@ -85,11 +87,7 @@ TEST(FilePrimitives, ValuesReadBackThroughTheReader) {
     EXPECT_TRUE(r.Signature("GMRecsDataFile04"));
     for (int32_t v : words) EXPECT_EQ(r.Word(), v);
     for (int32_t v : wides) EXPECT_EQ(r.Wide(), v);
-    for (int32_t v : wides) {
-        if (v >= -32767) {
-            EXPECT_EQ(r.Wide(), v);
-        }
-    }
+    for (int32_t v : wides) EXPECT_EQ(r.Wide(), v);
     for (int32_t v : counters) EXPECT_EQ(r.HighFirst(), v);
     char slot[5];
     EXPECT_EQ(r.CountedText(slot, 5), 4);

@@ -229,6 +229,12 @@ TEST(DraftClassImport, BadFilesAreRefusedWhole) {
          "The draft file you've chosen is damaged"},
         {"a home town before every state", WriteClassFile("draft_town0.qaf", {with(Entry::kHomeTown, 0)}),
          "The draft file you've chosen is damaged"},
+        // With the players beyond the pool, more than the 32,767 players a save counts.
+        {"more prospects than a save holds",
+         WriteClassFile(
+             "draft_many.qaf",
+             std::vector<Entry>(static_cast<size_t>(32768 - (players - static_cast<int>(pool.size()))), good)),
+         "The draft file you've chosen is damaged"},
     };
     for (const Case& c : cases) {
         headless::Reset();
