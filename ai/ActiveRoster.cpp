@@ -66,9 +66,9 @@ void CComputerManager::ChooseActiveRoster(int t) {
         if (n == kMaxRows) continue;
         int value = p.Overall();
         switch (L.InjuryStatus(i)) {
-        case 2: value /= 2; break;
-        case 3: value = 2; break;
-        case 4: value = 0; break;
+        case kStatusQuestionable: value /= 2; break;
+        case kStatusDoubtful: value = 2; break;
+        case kStatusOut: value = 0; break;
         default: break;
         }
         const int g = p.PositionGroup() >= 1 && p.PositionGroup() <= 16 ? p.PositionGroup() : 0;

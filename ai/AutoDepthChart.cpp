@@ -152,7 +152,7 @@ void CComputerCoach::AutoDepthChart(int t) {
     const int players = L.m_pCounts->Players();
     for (int i = 0; i < players && c.n < kMaxRows; ++i) {
         const PlayerRecord& p = L.m_pPlayers[i];
-        if (p.Team() != t || p.RosterStatus() != kRosterActive || L.InjuryStatus(i) >= 4) continue;
+        if (p.Team() != t || p.RosterStatus() != kRosterActive || L.InjuryStatus(i) >= kStatusOut) continue;
         Row& row = c.rows[c.n++];
         row.id = p.Id();
         row.rating = scout.Rating(i);

@@ -164,7 +164,7 @@ void CComputerManager::AiManageRoster(int t, int mode) {
         if (p.Team() != t || p.RosterStatus() == kRosterInjuredReserve || p.RosterStatus() == kRosterSuspended ||
             !ValidGroup(g))
             continue;
-        if (L.InjuryStatus(i) == 4 && WeeksLeft(p.WeeksOut()) >= 12) {
+        if (L.InjuryStatus(i) == kStatusOut && WeeksLeft(p.WeeksOut()) >= 12) {
             if (longCount[g] < kLongInjuryList) longInjured[g][longCount[g]++] = {i, WeeksLeft(p.WeeksOut())};
         } else {
             ++available[g];
@@ -275,7 +275,7 @@ void CComputerManager::AiManageRoster(int t, int mode) {
         if (p.Team() != t) continue;
         underContract += p.ContractYears() > 0;
         if (p.RosterStatus() != kRosterInjuredReserve && p.RosterStatus() != kRosterSuspended &&
-            ValidGroup(p.PositionGroup()) && L.InjuryStatus(i) < 4)
+            ValidGroup(p.PositionGroup()) && L.InjuryStatus(i) < kStatusOut)
             ++able[p.PositionGroup()];
     }
     for (int g = 1; g <= kGroups; ++g) {

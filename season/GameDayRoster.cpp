@@ -59,7 +59,7 @@ void CGameDayRoster::CheckUserRoster(int t) {
         } else if (p.RosterStatus() == kRosterInactive) {
             ++inactive;
         }
-        if (!hurtStarter && p.WeeksOut() > 0 && p.Id() != 0 && L.InjuryStatus(i) == 4) {
+        if (!hurtStarter && p.WeeksOut() > 0 && p.Id() != 0 && L.InjuryStatus(i) == kStatusOut) {
             for (int s = 0; s < DepthWord::kSlots && !hurtStarter; ++s) hurtStarter = team.DepthSlot(s) == p.Id();
         }
     }
@@ -151,14 +151,15 @@ void CGameDayRoster::AiPrepareGameRoster(int t) {
         if (p.Team() != t) continue;
         ++n;
         const int g = p.PositionGroup();
-        if (p.RosterStatus() == kRosterInactive && g >= 1 && g <= 16 && L.InjuryStatus(i) < 4) ++cover[kFamily[g]];
+        if (p.RosterStatus() == kRosterInactive && g >= 1 && g <= 16 && L.InjuryStatus(i) < kStatusOut)
+            ++cover[kFamily[g]];
     }
 
     CComputerManager manager(L);
     const int stage = L.m_pLeagueState->Stage();
     for (int i = 0; i < players; ++i) {
         PlayerRecord& hurt = L.m_pPlayers[i];
-        if (hurt.Team() != t || hurt.RosterStatus() != kRosterActive || L.InjuryStatus(i) != 4) continue;
+        if (hurt.Team() != t || hurt.RosterStatus() != kRosterActive || L.InjuryStatus(i) != kStatusOut) continue;
         const int g = hurt.PositionGroup();
         const int family = g >= 1 && g <= 16 ? kFamily[g] : 0;
         // Out for the rest of the season with nobody behind him. The lasting-damage mark

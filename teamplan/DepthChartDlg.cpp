@@ -106,7 +106,8 @@ std::vector<DepthChartRow> CDepthChartDlg::BuildRows(const CLeagueLogic& logic, 
     const int players = logic.m_pCounts->Players();
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = logic.m_pPlayers[i];
-        if (p.Team() == team && p.RosterStatus() == kRosterActive && logic.InjuryStatus(i) < 4) listed.push_back(i);
+        if (p.Team() == team && p.RosterStatus() == kRosterActive && logic.InjuryStatus(i) < kStatusOut)
+            listed.push_back(i);
     }
     std::stable_sort(listed.begin(), listed.end(), [&](int a, int b) {
         return logic.m_pPlayers[a].UniformNumber() < logic.m_pPlayers[b].UniformNumber();

@@ -32,7 +32,7 @@ inline std::string DepthChartFaults(AiLeague& L, int t) {
     auto spareAdmitted = [&](int kind) {
         for (int i = 0; i < L.Players(); ++i) {
             const PlayerRecord& p = L.P(i);
-            if (p.Team() == t && p.RosterStatus() == kRosterActive && L.logic.InjuryStatus(i) < 4 &&
+            if (p.Team() == t && p.RosterStatus() == kRosterActive && L.logic.InjuryStatus(i) < kStatusOut &&
                 L.logic.CanFillSlot(kind, p.PositionGroup()) == 1 && !inChart(p.Id()))
                 return true;
         }
@@ -46,7 +46,7 @@ inline std::string DepthChartFaults(AiLeague& L, int t) {
             const PlayerRecord& pl = L.P(p);
             if (pl.Team() != t || pl.RosterStatus() != kRosterActive)
                 out << "team " << t << " word " << w << " holds a player not active on the team; ";
-            if (L.logic.InjuryStatus(p) >= 4)
+            if (L.logic.InjuryStatus(p) >= kStatusOut)
                 out << "team " << t << " word " << w << " holds a player who cannot play; ";
             if (L.logic.CanFillSlot(DepthSlotKind(w), pl.PositionGroup()) == 1) continue;
         }
@@ -131,7 +131,7 @@ inline std::string RosterFaults(AiLeague& L, int t, bool preseason) {
             continue;
         ++onRoster;
         ++rosterByGroup[p.PositionGroup()];
-        unable[p.PositionGroup()] += L.logic.InjuryStatus(i) >= 4;
+        unable[p.PositionGroup()] += L.logic.InjuryStatus(i) >= kStatusOut;
         if (p.RosterStatus() == kRosterActive) {
             ++active;
             ++activeByGroup[p.PositionGroup()];

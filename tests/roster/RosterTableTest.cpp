@@ -87,8 +87,8 @@ TEST_F(RosterTableTest, MarkerPrecedenceAndTheStartersOfEachFront) {
     L.Injure(inactive, AiLeague::kSerious, 5);
     L.P(onReserveList).SetRosterStatus(kRosterInjuredReserve);
     L.Injure(out, AiLeague::kSerious, 5);
-    ASSERT_EQ(L.logic.InjuryStatus(out), 4);
-    ASSERT_EQ(L.logic.InjuryStatus(inactive), 4);
+    ASSERT_EQ(L.logic.InjuryStatus(out), kStatusOut);
+    ASSERT_EQ(L.logic.InjuryStatus(inactive), kStatusOut);
     team[DepthWord::kFB1] = 0;  // the fullback is only a reserve
 
     auto marker = [&](int player, int shown = 2) { return MarkerOf(L.logic, L.blocks, player, shown); };
