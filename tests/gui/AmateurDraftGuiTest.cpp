@@ -58,10 +58,7 @@ TEST_F(AmateurDraftGui, UsersPickThenTheScoutFinishes) {
     std::string onClock, endStatus;
     int picked = -1;
     GuiScript script;
-    script.onFailure = [] {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
-    };
+    script.onFailure = EscapeEveryDialog;
     auto listOf = [](CWnd* dlg, int id) { return static_cast<CListCtrl*>(dlg->GetDlgItem(id)); };
     script
         .Then("the stage bar offers the draft", nullptr,

@@ -85,14 +85,6 @@ protected:
     }
 };
 
-template <class T>
-T* ShownDialog() {
-    for (wxWindow* w : wxTopLevelWindows)
-        if (w->IsShown())
-            if (auto* d = dynamic_cast<T*>(wxui::ModelOf(w))) return d;
-    return nullptr;
-}
-
 TEST_F(ContractGui, ItsCheckBoxHasRoomForItsLabelAndTheToolkitStaysQuiet) {
     BuildLeague();
     ASSERT_FALSE(HasFatalFailure());
@@ -106,10 +98,7 @@ TEST_F(ContractGui, ItsCheckBoxHasRoomForItsLabelAndTheToolkitStaysQuiet) {
     int voidableWidth = 0, voidableNeeds = 0;
     std::vector<std::string> faults;
     GuiScript script;
-    script.onFailure = [] {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
-    };
+    script.onFailure = EscapeEveryDialog;
     script
         .Then(
             "the contract screen opens on a free agent",

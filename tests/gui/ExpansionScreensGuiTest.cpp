@@ -49,10 +49,7 @@ TEST_F(ExpansionScreensGui, ProtectionListThenTheDraftToItsEnd) {
     std::string withdrawCaption, endStatus;
     int exposed = 0;
     GuiScript script;
-    script.onFailure = [] {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
-    };
+    script.onFailure = EscapeEveryDialog;
     auto listOf = [](CWnd* dlg, int id) { return static_cast<CListCtrl*>(dlg->GetDlgItem(id)); };
     script
         .Then("the stage bar offers both expansion steps", nullptr,

@@ -136,7 +136,8 @@ TEST_F(FranchiseGui, TicketPricesAndTheStadiumProposalFromTheStageBar) {
             [&] {
                 auto* btn = static_cast<CMarrBtn*>(proposal->GetDlgItem(CStadiumProposalDlg::IDC_NEW_CONSTRUCTION));
                 latched = proposal->GetDlgItemText(CStadiumProposalDlg::IDC_CAPACITY);
-                return btn->m_nMode == CMarrBtn::kModeLatched && proposal->Plan()->Kind() == CStadiumProposal::kNewConstruction;
+                return btn->m_nMode == CMarrBtn::kModeLatched &&
+                    proposal->Plan()->Kind() == CStadiumProposal::kNewConstruction;
             })
         .Then("the new stadium shows as drawn", nullptr,
               [&] {

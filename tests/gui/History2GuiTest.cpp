@@ -178,10 +178,7 @@ TEST_F(History2Gui, EveryHistoryScreenShowsTheLeagueAndTheUserTakesANewJob) {
     CWnd* newTeam = Frame()->m_wndDlgBar.GetDlgItem(static_cast<int>(IDC_STAGE_BUTTON3));
 
     GuiScript script;
-    script.onFailure = [] {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
-    };
+    script.onFailure = EscapeEveryDialog;
     const struct {
         int entry;
         const char* name;

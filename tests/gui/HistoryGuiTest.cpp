@@ -70,10 +70,7 @@ TEST_F(HistoryGui, EveryScreenShowsTheSeasonAndTheScheduleOpensAPlayedGame) {
     CTeamScheduleDlg* schedule = nullptr;
     int playedRow = -1;
     GuiScript script;
-    script.onFailure = [] {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
-    };
+    script.onFailure = EscapeEveryDialog;
     script
         .Then(
             "View Full Standings opens the standings", [&] { sim.RunCommand(CSimulationDlg::kFullStandings); },

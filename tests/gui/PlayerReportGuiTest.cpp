@@ -61,10 +61,7 @@ TEST_F(PlayerReportGui, TheCardShowsAsDrawnAndTakesItsKeys) {
         return shot;
     };
     GuiScript script;
-    script.onFailure = [] {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
-    };
+    script.onFailure = EscapeEveryDialog;
     script
         .Then(
             "the report opens over the user's roster", [&] { OpenPlayerReport(view.m_blocks, roster, 0); },

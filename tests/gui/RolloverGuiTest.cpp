@@ -65,10 +65,7 @@ TEST_F(RolloverGui, EndSeasonShowsTheEvaluationBoardAndOpensStaffHiring) {
     int yearEndValue = 0;
     wxImage shot;
     GuiScript script;
-    script.onFailure = [] {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
-    };
+    script.onFailure = EscapeEveryDialog;
     script
         .Then("the stage bar offers End Season", nullptr,
               [&] {

@@ -39,10 +39,7 @@ protected:
         ASSERT_TRUE(BuildLeagueInView(view, 0, 20240617));
         ShowLeagueLoaded(view);
     }
-    static void CloseAll() {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
-    }
+    static void CloseAll() { EscapeEveryDialog(); }
 };
 
 // The shown dialog of type T, once it is on the screen.

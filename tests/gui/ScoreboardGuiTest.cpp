@@ -63,10 +63,7 @@ TEST_F(ScoreboardGui, OneStagePlayedShowsTheScoresAndOpensABoxScore) {
     std::vector<CWeekScoreboardDlg::GameRow> rows;  // the table once the stage was played
     long viewerText = 0;
     GuiScript script;
-    script.onFailure = [] {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
-    };
+    script.onFailure = EscapeEveryDialog;
     script
         .Then("the stage bar offers the Simulation window", nullptr,
               [&] { return stageButton->IsWindowVisible() && stageButton->GetWindowText() == "Simulation Window"; })
@@ -181,10 +178,7 @@ TEST_F(ScoreboardGui, ExhibitionRunEndsWithTheScreenAsTheModelHoldsIt) {
     std::vector<std::pair<int, double>> mismatched;
     bool exhibitionEnabled = true;
     GuiScript script;
-    script.onFailure = [] {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
-    };
+    script.onFailure = EscapeEveryDialog;
     script
         .Then(
             "the Simulation window opens", [&] { Click(CentreOf(stageButton)); },

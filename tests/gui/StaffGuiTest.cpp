@@ -77,10 +77,7 @@ TEST_F(StaffGui, TheHiringScreensShowAsDrawnAndCloseWithEscape) {
         return true;
     };
     GuiScript script;
-    script.onFailure = [] {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
-    };
+    script.onFailure = EscapeEveryDialog;
     script
         .Then("the stage bar offers staff hiring", nullptr,
               [&] { return stageButton->IsWindowEnabled() && stageButton->GetWindowText() == "Begin Staff Hiring"; })

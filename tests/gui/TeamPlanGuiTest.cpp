@@ -40,8 +40,7 @@ protected:
 // After a failed step: the screen as it was, then Escape to every dialog so that the test ends.
 void CloseDialogs() {
     wxui::CaptureScreen().SaveFile(ShotPath("teamplan-failure.png"), wxBITMAP_TYPE_PNG);
-    for (wxWindow* w : wxTopLevelWindows)
-        if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
+    EscapeEveryDialog();
 }
 
 CTeamPlanScreen* ShownScreen() {

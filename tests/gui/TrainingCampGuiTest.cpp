@@ -64,8 +64,7 @@ TEST_F(TrainingCampGui, TheCampScreenByMouseAndKeyboard) {
     GuiScript script;
     script.onFailure = [] {
         wxui::CaptureScreen().SaveFile(ShotPath("training-camp-failure.png"), wxBITMAP_TYPE_PNG);
-        for (wxWindow* w : wxTopLevelWindows)
-            if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
+        EscapeEveryDialog();
     };
     script
         .Then("the stage bar offers training camp", nullptr,

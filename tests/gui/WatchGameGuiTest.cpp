@@ -77,10 +77,7 @@ TEST_F(WatchGameGui, TheUsersGameWatchedAndCalled) {
     std::string caption;
     bool exitAsked = false;
     GuiScript script;
-    script.onFailure = [] {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
-    };
+    script.onFailure = EscapeEveryDialog;
     auto callPlayShown = [&] {
         return game && game->GetDlgItem(CWatchedGameDlg::IDC_CALL_PLAY)->IsWindowVisible() &&
             Showing(game->GetDlgItem(CWatchedGameDlg::IDC_CALL_PLAY));
