@@ -34,8 +34,8 @@ constexpr int kQuarterbackAttempts = 8;
 constexpr int kAnyPlayer = 9999;  // "none" for the player-value rule
 constexpr int kLowestOfferValue = 1, kHighestOfferValue = 49;
 
-// Mail action values (1-7) of a trade offer.
-constexpr int kHasActionValue = 2, kActionKindValue = 3, kOfferingTeamValue = 4, kAskedValue = 5;
+// Mail action values of a trade offer (value 2 says the mail has an action).
+constexpr int kActionKindValue = 3, kOfferingTeamValue = 4, kAskedValue = 5;
 constexpr int kTradeOfferKind = 1;
 // The offer's Action opens the trade screen with it.
 constexpr int kOfferHasAction = 1;

@@ -14,8 +14,8 @@ const char* const kCommonReasons[kReasonDraws] = {
     " tested positive for drug use, in violation of the league's strict anti-substance abuse policy.\r\n\r\n",
     " tested positive for tobacco use, in violation of the league's strict anti-smoking policy.\r\n\r\n",
     " was arrested for a weapons violation, in violation of the league's strict anti-violence policy.\r\n\r\n",
-    " was arrested for instigating a brawl during a party, in violation of the league's strict anti-violence "
-    "policy.\r\n\r\n",
+    (" was arrested for instigating a brawl during a party, in violation of the league's strict anti-violence "
+     "policy.\r\n\r\n"),
 };
 const char* const kAssault =
     " was arrested for assault, in violation of the league's strict anti-violence policy.\r\n\r\n";

@@ -120,7 +120,8 @@ void CGameWindowDlg::ResetGameState() {
         for (int w = 5; w <= 65; ++w) m_roster[e][w] = 0;
         m_roster[e][67] = 0;
     }
-    m_onFieldCount[0] = m_onFieldCount[1] = 0;
+    ClearOnField(0);
+    ClearOnField(1);
     for (int s = 0; s < 2; ++s)
         for (int k = 0; k < 84; ++k)
             if (ValidEntry(m_depth[s][k])) m_roster[m_depth[s][k]][kDepthChartFlag] = 1;
@@ -184,6 +185,10 @@ void CGameWindowDlg::PlayQuickGame() {
     m_gameFinished = 1;
 }
 
+void CGameWindowDlg::MarkLastPlayOnField() {
+    for (int e = 0; e < 92; ++e) m_roster[e][kOnFieldFlag] = m_onField[e];
+}
+
 void CGameWindowDlg::AdvancePeriod() {
     auto restartHalf = [this]() {
         m_timeOuts[0] = m_timeOuts[1] = 3;
@@ -225,8 +230,10 @@ void CGameWindowDlg::AdvancePeriod() {
         BeginPeriod();
     } else if (m_period == 5) {
         m_phase = 3;
+        MarkLastPlayOnField();
     } else if (m_score[0] != m_score[1] || SeasonStage() < 23 || m_overtimePeriodsPlayed >= kMaxExtraOvertimes) {
         m_phase = 3;
+        MarkLastPlayOnField();
     } else {
         m_overtimePeriodsPlayed += 1;
         m_minutes = 15;

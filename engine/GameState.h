@@ -60,7 +60,7 @@ enum RosterWord : int {
     kTackles = 44,
     kAssists = 45,
     kDepthChartFlag = 47,
-    kOnFieldFlag = 48,
+    kOnFieldFlag = 48,  // at the end of a game: on the field for its last play (see MarkLastPlayOnField)
     kGameScore = 48,
     kKeyRunBlocks = 49,
     kSacksAllowed = 50,

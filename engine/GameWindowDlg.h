@@ -335,8 +335,9 @@ public:
     // ==== Playing time and substitutes ====
     void SetPlayingTimePolicy();
     void ApplyQuarterbackPolicy();
-    int SlotRule(int starter, int backup, int alternate, int (CGameWindowDlg::*picker)(), int share, int fatigueLimit,
-                 int offenseSide);
+    // backupRole and alternateRole are depth-chart roles of side.
+    int SlotRule(int starter, int side, int backupRole, int alternateRole, int (CGameWindowDlg::*picker)(), int share,
+                 int fatigueLimit, int offenseSide);
     int EnduranceBonus(int entry) const { return Facts(entry).enduranceBonus; }  // 0-30
     int PickBackSubstitute();
     int PickReceiverSubstitute();
@@ -435,19 +436,16 @@ public:
     int Condition(int e) const { return ValidEntry(e) && m_roster[e][kPlayer] >= 0 ? m_roster[e][kCondition] : 0; }
     int Group(int e) const { return ValidEntry(e) ? m_roster[e][kPositionGroup] : 0; }
     int Position(int e) const { return ValidEntry(e) ? m_roster[e][kPosition] : 0; }
-    int OnField(int e) const { return ValidEntry(e) ? m_roster[e][kOnFieldFlag] : 0; }
-    // Marks an entry on the field for the play being set up; ClearOnField takes a side's marks
-    // off again, visiting only the entries marked since (not the whole roster every play).
+    // Who is on the field for the play being set up, by entry: a side's marks are set as its
+    // unit is chosen and wiped together when the next unit of that side is chosen.
+    int OnField(int e) const { return ValidEntry(e) ? m_onField[e] : 0; }
     void SetOnField(int e) {
-        if (!ValidEntry(e) || m_roster[e][kOnFieldFlag]) return;
-        m_roster[e][kOnFieldFlag] = 1;
-        const int side = EntrySide(e);
-        m_onFieldMarked[side][m_onFieldCount[side]++] = e;
+        if (ValidEntry(e)) m_onField[e] = 1;
     }
-    void ClearOnField(int side) {
-        for (int k = 0; k < m_onFieldCount[side]; ++k) m_roster[m_onFieldMarked[side][k]][kOnFieldFlag] = 0;
-        m_onFieldCount[side] = 0;
-    }
+    void ClearOnField(int side) { std::memset(m_onField + (side == 1 ? 46 : 0), 0, 46); }
+    // The marks are kept off the roster while a game is played; when it ends, each entry's
+    // on-field word takes its mark from the last play.
+    void MarkLastPlayOnField();
     int DefenseTeam() const { return m_sideTeam[1 - m_possession]; }
     int OffenseTeam() const { return m_sideTeam[m_possession]; }
     int GoalDistance() const { return m_possession == 0 ? m_ballSpot : 100 - m_ballSpot; }
@@ -473,8 +471,7 @@ public:
     CGameWindowHooks& Hooks();
 
 private:
-    int m_onFieldMarked[2][46] = {};  // the entries SetOnField marked, by side
-    int m_onFieldCount[2] = {};
+    std::uint8_t m_onField[92] = {};  // 1: the entry is on the field (see OnField)
     GameRosterEntry m_scratch = {};
     mutable EntryFacts m_facts[92];
     const EntryFacts& TakeFacts(int entry) const;

@@ -58,8 +58,7 @@ void CGameWindowDlg::AssignOffense() {
             share = S + 11 - e;
         }
         share += 4 * TW(team, TeamWord::PlayingTime(1)) - 18;
-        m_offenseLineup[1] = SlotRule(cand, Depth(side, kRB2), Depth(side, kRB3), &CGameWindowDlg::PickBackSubstitute,
-                                      share, limit, side);
+        m_offenseLineup[1] = SlotRule(cand, side, kRB2, kRB3, &CGameWindowDlg::PickBackSubstitute, share, limit, side);
     }
 
     struct Regular {
@@ -86,7 +85,7 @@ void CGameWindowDlg::AssignOffense() {
         int d = designated(r.personnel);
         int share = S - 9 + 4 * TW(team, r.word) - r.c + EnduranceBonus(d);
         m_offenseLineup[r.slot] = SlotRule(
-            d, Depth(side, r.backup), Depth(side, r.alt),
+            d, side, r.backup, r.alt,
             r.back ? &CGameWindowDlg::PickBackSubstitute : &CGameWindowDlg::PickReceiverSubstitute, share, limit, side);
     }
 
@@ -135,8 +134,8 @@ void CGameWindowDlg::AssignOffense() {
     for (const Line& l : line) {
         int st = Depth(side, l.starter);
         int share = S + 5 + 4 * TW(team, l.word) - 18 + EnduranceBonus(st);
-        m_offenseLineup[l.slot] = SlotRule(st, Depth(side, l.backup), Depth(side, l.alt),
-                                           &CGameWindowDlg::PickLinemanSubstitute, share, limit, side);
+        m_offenseLineup[l.slot] =
+            SlotRule(st, side, l.backup, l.alt, &CGameWindowDlg::PickLinemanSubstitute, share, limit, side);
     }
 }
 
@@ -158,7 +157,7 @@ void CGameWindowDlg::AssignDefenders() {
     auto place = [&](int slot, int starter, int backup, int alt, int word, int k, int (CGameWindowDlg::*picker)()) {
         int st = Depth(side, starter);
         int share = m_starterShare + k + 4 * TW(team, word) - 18 + EnduranceBonus(st);
-        m_defenseLineup[slot] = SlotRule(st, Depth(side, backup), Depth(side, alt), picker, share, limit, offense);
+        m_defenseLineup[slot] = SlotRule(st, side, backup, alt, picker, share, limit, offense);
     };
     auto DL = &CGameWindowDlg::PickDefensiveLineSubstitute;
     auto LB = &CGameWindowDlg::PickLinebackerSubstitute;

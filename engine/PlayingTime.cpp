@@ -113,15 +113,16 @@ void CGameWindowDlg::ApplyQuarterbackPolicy() {
     }
 }
 
-int CGameWindowDlg::SlotRule(int S, int B, int A, int (CGameWindowDlg::*picker)(), int share, int limit,
-                             int offenseSide) {
+int CGameWindowDlg::SlotRule(int S, int side, int backupRole, int alternateRole, int (CGameWindowDlg::*picker)(),
+                             int share, int limit, int offenseSide) {
     int r = m_logic.RandomRange(0, 99);
     if (m_firstSnapPending[offenseSide]) r = -1;
     auto ok = [&](int e) { return e >= 0 && Condition(e) > limit && !OnField(e); };
-    int chosen;
+    // The starter takes most snaps: the backup and the alternate are looked up only when asked.
+    int chosen, e;
     if (r < share && ok(S)) chosen = S;
-    else if (r < share + m_backupShare && ok(B)) chosen = B;
-    else if (ok(A)) chosen = A;
+    else if (r < share + m_backupShare && ok(e = Depth(side, backupRole))) chosen = e;
+    else if (ok(e = Depth(side, alternateRole))) chosen = e;
     else chosen = (this->*picker)();
     SetOnField(chosen);
     return chosen;

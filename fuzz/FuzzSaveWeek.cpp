@@ -165,10 +165,6 @@ bool ReadNicknames(CLeagueLogic& logic, UniverseSettings& nicknames, UniverseSet
 void PlayStage(fuzz::FuzzLeague& league) {
     LeagueBlocks& b = league.blocks;
     CWeekDriver driver(league.logic);
-    driver.m_pRecordBook = b.recordBook.get();
-    driver.m_pWeekPerformance = b.weekPerformances.data();
-    driver.m_pPlayCalls = b.playCalls.empty() ? nullptr : b.playCalls.data();
-    driver.m_pStateAbbrevs = b.stateAbbrevs.empty() ? nullptr : b.stateAbbrevs.data();
     driver.PrepareIfNeeded();
     const int stage = b.state->Stage();
     if (stage >= kStageSeasonComplete) return;

@@ -77,10 +77,6 @@ private:
 void PlayUntil(AutoplayLeague& league, int stage) {
     LeagueBlocks& b = league.blocks;
     CWeekDriver driver(league.logic);
-    driver.m_pRecordBook = b.recordBook.get();
-    driver.m_pWeekPerformance = b.weekPerformances.data();
-    driver.m_pPlayCalls = b.playCalls.data();
-    driver.m_pStateAbbrevs = b.stateAbbrevs.data();
     driver.PrepareIfNeeded();
     while (b.state->Stage() < stage && b.state->Stage() < kStageSeasonComplete) {
         const int before = b.state->Stage();

@@ -45,8 +45,6 @@ constexpr int kWordOf[kRecordWords] = {
 static_assert(TeamRecord::kPoints == TeamRecord::kSeasonTotal + 10, "points among the season totals");
 
 using F = Format;
-constexpr int kLeft = 130;  // the team column's share of 546
-const char* const kTeamHeading = "  Team                  ";
 
 Page RushingPage(const char* title, bool defense) {
     const Value rushes = defense ? kRushesAllowed : kRushes, yards = defense ? kRushYardsAllowed : kRushYards;

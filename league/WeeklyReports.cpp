@@ -91,7 +91,7 @@ void CLeagueLogic::SendWeeklyStaffReports() {
         m_nWeeklyReportSent[reported] = 1;
 
     const int players = m_pCounts->Players();
-    auto positionText = [this](const PlayerRecord& p) {
+    auto positionText = [](const PlayerRecord& p) {
         const int pos = p.Position();
         return std::string(pos >= 1 && pos <= 27 ? PositionAbbrev(pos) : "");
     };

@@ -14,7 +14,7 @@
 // ---------------------------------------------------------------------------------------------
 // The draft itself.
 
-CDispersalDraft::CDispersalDraft(CLeagueLogic& logic) : m_logic(logic), m_rules(logic) {}
+CDispersalDraft::CDispersalDraft(CLeagueLogic& logic) : m_rules(logic) {}
 
 void CDispersalDraft::Open() {
     m_rules.Start();

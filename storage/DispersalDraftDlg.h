@@ -57,7 +57,6 @@ public:
     CDraftRules& Rules() { return m_rules; }
 
 private:
-    CLeagueLogic& m_logic;
     CDraftRules m_rules;
     DraftPreferences m_prefs[32];
     int m_order[32] = {};

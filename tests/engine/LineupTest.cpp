@@ -91,7 +91,7 @@ TEST(Pickers, LinemanPickerFallsBackToTheSecondCentre) {
     f.Situation(0, 50, 1, 10);
     g.SetPlayingTimePolicy();
     for (int e = 0; e < 46; ++e)
-        if (g.Group(e) >= kGroupC && g.Group(e) <= kGroupT) g.m_roster[e][kOnFieldFlag] = 1;
+        if (g.Group(e) >= kGroupC && g.Group(e) <= kGroupT) g.SetOnField(e);
     EXPECT_EQ(g.PickLinemanSubstitute(), g.Depth(0, kC2));
 }
 

@@ -106,8 +106,8 @@ std::string ScreenFixture::WriteGameText() {
         "!Rushing\t\tAtt\tYards\tAvg\tLong\tTD\r\n",
         "Lund, Xavier\t\t18\t77\t4.3\t15\t1\r\n",
         "@A line with the plain marker keeps the colour of the line before it.\r\n",
-        "A line without a marker keeps it as well, and this one is long enough to reach past the first read "
-        "of the viewer, so it arrives in two pieces.\r\n",
+        ("A line without a marker keeps it as well, and this one is long enough to reach past the first read "
+         "of the viewer, so it arrives in two pieces.\r\n"),
     };
     for (const char* line : lines) std::fputs(line, f);
     std::fclose(f);
