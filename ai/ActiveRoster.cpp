@@ -24,7 +24,7 @@ void CComputerManager::ReleaseToFitCap(int t) {
     const TeamScoutView scout(L, t);
     for (int i = 0; i < players && room < 0; ++i) {
         const PlayerRecord& inactive = L.m_pPlayers[i];
-        if (inactive.Team() != t || inactive.RosterStatus() != 2) continue;
+        if (inactive.Team() != t || inactive.RosterStatus() != kRosterInactive) continue;
         // The whole group of the inactive player is searched for the least valuable man.
         const int g = inactive.PositionGroup();
         int worst = -1, low = 0;
@@ -60,14 +60,15 @@ void CComputerManager::ChooseActiveRoster(int t) {
     const int players = L.m_pCounts->Players();
     for (int i = 0; i < players; ++i) {
         PlayerRecord& p = L.m_pPlayers[i];
-        if (p.Team() != t || p.RosterStatus() == 1 || p.RosterStatus() == 3) continue;
-        p.SetRosterStatus(0);
+        if (p.Team() != t || p.RosterStatus() == kRosterInjuredReserve || p.RosterStatus() == kRosterSuspended)
+            continue;
+        p.SetRosterStatus(kRosterActive);
         if (n == kMaxRows) continue;
         int value = p.Overall();
         switch (L.InjuryStatus(i)) {
-        case 2: value /= 2; break;
-        case 3: value = 2; break;
-        case 4: value = 0; break;
+        case kStatusQuestionable: value /= 2; break;
+        case kStatusDoubtful: value = 2; break;
+        case kStatusOut: value = 0; break;
         default: break;
         }
         const int g = p.PositionGroup() >= 1 && p.PositionGroup() <= 16 ? p.PositionGroup() : 0;
@@ -100,6 +101,6 @@ void CComputerManager::ChooseActiveRoster(int t) {
                 pick = e;
         if (pick < 0) break;
         surplus[pick].marked = true;
-        L.m_pPlayers[rows[surplus[pick].row].player].SetRosterStatus(2);
+        L.m_pPlayers[rows[surplus[pick].row].player].SetRosterStatus(kRosterInactive);
     }
 }

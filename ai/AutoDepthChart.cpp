@@ -152,7 +152,7 @@ void CComputerCoach::AutoDepthChart(int t) {
     const int players = L.m_pCounts->Players();
     for (int i = 0; i < players && c.n < kMaxRows; ++i) {
         const PlayerRecord& p = L.m_pPlayers[i];
-        if (p.Team() != t || p.RosterStatus() != 0 || L.InjuryStatus(i) >= 4) continue;
+        if (p.Team() != t || p.RosterStatus() != kRosterActive || L.InjuryStatus(i) >= kStatusOut) continue;
         Row& row = c.rows[c.n++];
         row.id = p.Id();
         row.rating = scout.Rating(i);
@@ -355,7 +355,7 @@ void CComputerCoach::AutoDepthChart(int t) {
     for (int f = 0; f < 18; ++f) {
         const int defaults[5] = {3, 6, 8, 11, 13};
         for (int k = 0; k < 5; ++k) team.SetFormationPersonnel(f, k, defaults[k]);
-        team.SetFormationPlan(f, 6, kFinesseRun[f]);
+        team.SetFormationPlan(f, FormationPlanField::kFinesseRun, kFinesseRun[f]);
     }
     for (const PersonnelOverride& o : kPersonnel) team.SetFormationPersonnel(o.formation, o.position, o.slot);
 }

@@ -105,7 +105,17 @@ constexpr int kLeadBounds[10][3] = {
     {0, -28, 0}, {0, -4, 5}, {0, 0, 0}, {0, 0, 0},  {0, 0, 0},
 };
 
-bool KeepsRunPercent(int mode, int s) { return mode == 1 && (s == 0 || s == 1 || s == 4); }
+bool KeepsRunPercent(int mode, int s) {
+    return mode == kPlanKeepRunPercents && (s == kSituationNormal || s == kSituationLead || s == kSituationDeficit);
+}
+// The goal-line package is always on inside the three, and follows the opponent's first
+// running back where a late lead or a late game may call for it.
+int GoalLinePackage(int s, int goalLineBack) {
+    if (s == kSituationInsideThree) return 100;
+    const bool late =
+        s == kSituationFourthQuarterLead || s == kSituationFourthQuarter || s == kSituationFourthQuarterDeficit;
+    return late ? goalLineBack : 0;
+}
 int Clamp100(int v) { return std::clamp(v, 0, 100); }
 
 // Scouted looks at the players of one depth chart through the planning team's scouts,
@@ -222,7 +232,7 @@ void CComputerCoach::AutoGamePlan(int t, int mode) {
         int dist[8];
         for (int k = 0; k < 8; ++k) {
             dist[k] = kPassBase[set][kPassRow[s]][k];
-            if (s != 7 && s != 8) dist[k] += kPassShift[k];
+            if (s != kSituationRedZone && s != kSituationInsideThree) dist[k] += kPassShift[k];
             dist[k] += passAdjust[k];
         }
         for (int k = 3; k < 8; ++k) {
@@ -262,7 +272,7 @@ void CComputerCoach::AutoGamePlan(int t, int mode) {
                 team.SetDefensivePlan(s, D::kRunPercent + k, Clamp100(runBias * kRunRows[kDefenseRunRow[s]][k] / 100));
         team.SetDefensivePlan(s, D::kNickel, Clamp100(base[0] - cp));
         team.SetDefensivePlan(s, D::kDime, Clamp100(base[1] - cp));
-        team.SetDefensivePlan(s, D::kGoalLine, s == 8 ? 100 : (s == 2 || s == 3 || s == 6) ? goalLineBack : 0);
+        team.SetDefensivePlan(s, D::kGoalLine, GoalLinePackage(s, goalLineBack));
         team.SetDefensivePlan(s, D::kAggressiveRun, Clamp100(base[2] + (running - 50) / 3));
         team.SetDefensivePlan(s, D::kAggressivePass, Clamp100(base[3] + (passing - 50) / 3));
         team.SetDefensivePlan(s, D::kBlitz, Clamp100(base[4] - rp));

@@ -15,8 +15,8 @@ public:
     // finesse-run shares from the team's healthy active players.
     void AutoDepthChart(int team);
     // The game plan by situation, formation use and team-wide tendencies, fitted to the own
-    // starters and to the next opponent's. Mode 1 keeps the run percentages of situations
-    // 0, 1 and 4; mode 0 recommends everything.
+    // starters and to the next opponent's. kPlanKeepRunPercents keeps the run percentages
+    // of the normal, leading and trailing situations; kPlanEverything recommends everything.
     void AutoGamePlan(int team, int mode);
 
     // 3-4 (word 865 = 0) when the two best tackles clearly outrate the three best inside

@@ -24,7 +24,7 @@ void BestThree(const CLeagueLogic& L, int team, int group, int best[3]) {
         const int players = L.m_pCounts->Players();
         for (int i = 0; i < players; ++i) {
             const PlayerRecord& p = L.m_pPlayers[i];
-            if (p.Team() != team || p.RosterStatus() != 0 || p.PositionGroup() != group) continue;
+            if (p.Team() != team || p.RosterStatus() != kRosterActive || p.PositionGroup() != group) continue;
             if (i == taken[0] || i == taken[1]) continue;
             const int r = scout.Rating(i);
             if (r > best[k]) {

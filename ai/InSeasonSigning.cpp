@@ -74,7 +74,7 @@ void CComputerManager::AiInSeasonSigning(int t) {
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = L.m_pPlayers[i];
         const int g = p.PositionGroup();
-        if (p.Team() == t && p.RosterStatus() != 1 && g >= 1 && g <= 16) {
+        if (p.Team() == t && p.RosterStatus() != kRosterInjuredReserve && g >= 1 && g <= 16) {
             sum[g] += scout.Rating(i);
             ++count[g];
         }
@@ -93,7 +93,7 @@ void CComputerManager::AiInSeasonSigning(int t) {
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = L.m_pPlayers[i];
         if (p.PositionGroup() != weakest) continue;
-        if (p.Team() == t && p.RosterStatus() != 1) {
+        if (p.Team() == t && p.RosterStatus() != kRosterInjuredReserve) {
             int keep = scout.Rating(i) + scout.FutureRating(i);
             if (p.Experience() < 3 && (p.DraftRound() == 1 || p.DraftRound() == 2)) keep += 50;
             if (keep < releaseKeep) {

@@ -75,7 +75,7 @@ void LeagueSuspensions(CLeagueLogic& logic) {
         const int risk = SuspensionRisk(logic, i);
         if (risk <= CLeagueLogic::RandomRange(0, kRiskRange)) continue;
         PlayerRecord& p = logic.m_pPlayers[i];
-        p.SetRosterStatus(3);
+        p.SetRosterStatus(kRosterSuspended);
         const int kind = CLeagueLogic::RandomRange(0, kReasonDraws);
         const int detail = kind == kReasonDraws ? CLeagueLogic::RandomRange(0, kOddReasonDraws) : -1;
         logic.ComposeMail("The League Office", "Player Suspension",

@@ -70,7 +70,7 @@ void CComputerManager::ReleasePlayer(int player, int t, bool laterSharesOnlyWhen
         p.SetClause(k, 0);
     }
     p.SetDesignation(0);
-    p.SetRosterStatus(0);
+    p.SetRosterStatus(kRosterActive);
 }
 
 void CComputerManager::SignAtMinimum(int player, int t) {
@@ -161,8 +161,10 @@ void CComputerManager::AiManageRoster(int t, int mode) {
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = L.m_pPlayers[i];
         const int g = p.PositionGroup();
-        if (p.Team() != t || p.RosterStatus() == 1 || p.RosterStatus() == 3 || !ValidGroup(g)) continue;
-        if (L.InjuryStatus(i) == 4 && WeeksLeft(p.WeeksOut()) >= 12) {
+        if (p.Team() != t || p.RosterStatus() == kRosterInjuredReserve || p.RosterStatus() == kRosterSuspended ||
+            !ValidGroup(g))
+            continue;
+        if (L.InjuryStatus(i) == kStatusOut && WeeksLeft(p.WeeksOut()) >= 12) {
             if (longCount[g] < kLongInjuryList) longInjured[g][longCount[g]++] = {i, WeeksLeft(p.WeeksOut())};
         } else {
             ++available[g];
@@ -179,7 +181,7 @@ void CComputerManager::AiManageRoster(int t, int mode) {
                 }
             }
             if (pick < 0) continue;
-            L.m_pPlayers[pick].SetRosterStatus(1);
+            L.m_pPlayers[pick].SetRosterStatus(kRosterInjuredReserve);
             TransactionFields f;
             f.kind = kTxnInjuredReserve;
             f.team = t;
@@ -199,7 +201,9 @@ void CComputerManager::AiManageRoster(int t, int mode) {
     for (int i = 0; i < players && n < 128; ++i) {
         const PlayerRecord& p = L.m_pPlayers[i];
         const int g = p.PositionGroup();
-        if (p.Team() != t || p.RosterStatus() == 1 || p.RosterStatus() == 3 || !ValidGroup(g)) continue;
+        if (p.Team() != t || p.RosterStatus() == kRosterInjuredReserve || p.RosterStatus() == kRosterSuspended ||
+            !ValidGroup(g))
+            continue;
         Row& row = rows[n++];
         row = {i, g, p.Experience(), scout.Rating(i), scout.FutureRating(i), false};
         const int round = p.DraftRound();
@@ -270,7 +274,8 @@ void CComputerManager::AiManageRoster(int t, int mode) {
         const PlayerRecord& p = L.m_pPlayers[i];
         if (p.Team() != t) continue;
         underContract += p.ContractYears() > 0;
-        if (p.RosterStatus() != 1 && p.RosterStatus() != 3 && ValidGroup(p.PositionGroup()) && L.InjuryStatus(i) < 4)
+        if (p.RosterStatus() != kRosterInjuredReserve && p.RosterStatus() != kRosterSuspended &&
+            ValidGroup(p.PositionGroup()) && L.InjuryStatus(i) < kStatusOut)
             ++able[p.PositionGroup()];
     }
     for (int g = 1; g <= kGroups; ++g) {

@@ -9,7 +9,8 @@ struct StaffKind;
 
 template <>
 struct StaffKind<CoachRecord> {
-    static constexpr int kFirstRating = 4, kLastRating = 17;
+    // The nine area ratings and the coaching figures after them.
+    static constexpr int kFirstRating = CoachRecord::kRating, kLastRating = CoachRecord::kInjuryAvoidance;
     static constexpr int kDrawTop = 5;  // one chance in six
     static int Retired(const CoachRecord& c) { return c.Retired(); }
     static int Regard(const CoachRecord& c, int t) { return c.Regard(t); }
@@ -22,7 +23,7 @@ struct StaffKind<CoachRecord> {
 
 template <>
 struct StaffKind<ScoutRecord> {
-    static constexpr int kFirstRating = 4, kLastRating = 12;
+    static constexpr int kFirstRating = ScoutRecord::kRating, kLastRating = ScoutRecord::kRating + kAreaYoungTalent;
     static constexpr int kDrawTop = 4;  // one chance in five
     static int Retired(const ScoutRecord& s) { return s.Retired(); }
     static int Regard(const ScoutRecord& s, int t) { return s.Regard(t); }

@@ -18,9 +18,9 @@ const DialogTemplate kAbout = {
     {"Arial", 8},
     {
         {IDC_TITLE, Ctl::Edit, {7, 7, 408, 20}, "", ES_CENTER | ES_READONLY},
-        {264, Ctl::Picture, {7, 35, 130, 92}, "264"},
-        {265, Ctl::Picture, {146, 35, 130, 92}, "265"},
-        {266, Ctl::Picture, {285, 35, 130, 92}, "266"},
+        {CAboutDlg::kBallPicture, Ctl::Picture, {7, 35, 130, 92}, PictureText<CAboutDlg::kBallPicture>()},
+        {CAboutDlg::kHelmetPicture, Ctl::Picture, {146, 35, 130, 92}, PictureText<CAboutDlg::kHelmetPicture>()},
+        {CAboutDlg::kGoalPostsPicture, Ctl::Picture, {285, 35, 130, 92}, PictureText<CAboutDlg::kGoalPostsPicture>()},
         {IDC_STATIC, Ctl::Static, {7, 135, 408, 10}, "Quorv4 version 4.0 for Linux", SS_CENTER},
         {IDC_STATIC,
          Ctl::Static,

@@ -12,6 +12,9 @@ class CAboutDlg : public CDialog {
 public:
     enum { IDD = 100 };
     enum : int { kWebSiteId = 1574, kTitleId = 1575 };
+    // The three pictures (a ball, a helmet, goal posts); each picture control's id is its
+    // picture's number.
+    enum : unsigned { kBallPicture = 264, kHelmetPicture = 265, kGoalPostsPicture = 266 };
     static constexpr const char* kWebAddress = "https://quorv4.example.org/";
 
     CAboutDlg();

@@ -5,13 +5,6 @@
 
 #include "platform/Gdi.h"
 
-namespace {
-constexpr UINT kIconStrip = 136;
-constexpr UINT kIconMask = 137;
-constexpr int kIconSize = 12;
-constexpr int kIconCount = 121;
-}  // namespace
-
 CCommandWindow::CCommandWindow(const DialogTemplate& tmpl) : CDialog(tmpl, nullptr) {}
 
 CCommandWindow::~CCommandWindow() {
@@ -35,10 +28,7 @@ void CCommandWindow::InitCommon() {
     const ColorScheme& c = m_pColors ? *m_pColors : kNone;
     if (!m_pBackBrush) m_pBackBrush = new CBrush(c.background);
     if (!m_bImagesBuilt) {
-        m_images.Create(kIconSize, kIconSize, ILC_COLOR24 | ILC_MASK, kIconCount, kIconCount);
-        CBitmap strip, mask;
-        // Without the pictures the lists still work, with empty icons.
-        if (strip.LoadBitmap(kIconStrip) && mask.LoadBitmap(kIconMask)) m_images.Add(&strip, &mask);
+        LoadRowIcons(m_images);
         m_bImagesBuilt = true;
     }
     m_bCreated = 1;

@@ -1,8 +1,8 @@
 #pragma once
 // The shape every command window shares: a modeless child dialog of the view, created hidden
 // at the view's first resize and shown, raised and refilled by the view's window commands. It
-// owns a background brush of colour-scheme entry 2, an icon strip of 121 twelve-pixel pictures
-// (pictures 136 and 137) built once, and lists without a selection highlight; the view hands it
+// owns a background brush of colour-scheme entry 2, the twelve-pixel row icons
+// (LoadRowIcons) built once, and lists without a selection highlight; the view hands it
 // the league before every fill (the block table, the colour scheme, the team names and cities).
 #include <functional>
 #include <string>

@@ -28,41 +28,41 @@ public:
     CFootball();
     ~CFootball() override;
 
-    // 1. The command windows, owned; made by the constructor, created hidden at the first
-    //    resize, destroyed and deleted by OnDestroy.
+    // The command windows, owned; made by the constructor, created hidden at the first
+    // resize, destroyed and deleted by OnDestroy.
     CRosterCommandsDlg* m_pRosterCommands = nullptr;
     CSimulationDlg* m_pSimulation = nullptr;
     CGameOptionsListDlg* m_pGameOptionsList = nullptr;
     CEmailDlg* m_pEmail = nullptr;
     CAlmanacDlg* m_pAlmanac = nullptr;
-    // 2. The rules object.
+    // The rules object.
     CLeagueLogic m_logic;
-    // 3. The colour scheme (in m_blocks).
+    // The colour scheme (in m_blocks).
     ColorScheme* m_pColors = nullptr;
-    // 4. The background pictures, 700 x 494 each.
-    CBitmap m_bmpInGame;  // picture 169
-    CBitmap m_bmpTitle;  // picture 168
-    // 5. The picture stretched to the client area at the last rebuild, and the progress bar
-    //    a new game shows. The canvas is selected into the memory DC for as long as the DC
-    //    lives, so it is declared before it (it goes after it).
+    // The background pictures, 700 x 494 each.
+    CBitmap m_bmpInGame;  // kInGameBackgroundPicture
+    CBitmap m_bmpTitle;  // kTitleBackgroundPicture
+    // The picture stretched to the client area at the last rebuild, and the progress bar
+    // a new game shows. The canvas is selected into the memory DC for as long as the DC
+    // lives, so it is declared before it (it goes after it).
     CRect m_rcBackground;
     CBitmap m_bmpBackground;
     CDC m_dcBackground;
     CProgressCtrl m_progress;
-    // 6. Flags.
+    // Flags.
     int m_bInGameBackground = 0;
     int m_bSavesExist = 0;
     int m_bHasSave = 0;
     int m_bGameLoaded = 0;
-    // 7, 8. Position tables.
+    // Position tables.
     int m_nPositionGroup[28] = {};
     int m_nNewPlayerPosition[10][17] = {};
-    // 9, 10. Remembered roster-screen and scoreboard settings.
+    // Remembered roster-screen and scoreboard settings.
     int m_nRosterSortColumn = 1;
     int m_nRosterView = 0;
     int m_nShowGamesMode = 0;
     int m_nStepInterval = 3000;
-    // 11. Every data block.
+    // Every data block.
     LeagueBlocks m_blocks;
     // The draft preferences of the 32 teams from the last preference draft of a new game.
     DraftPreferences m_preferences[32];

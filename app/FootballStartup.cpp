@@ -11,6 +11,7 @@
 #include "app/GameOptionsListDlg.h"
 #include "app/InstallData.h"
 #include "app/RosterCommandsDlg.h"
+#include "app/ShellResources.h"
 #include "app/SimulationDlg.h"
 #include "app/StartupFiles.h"
 #include "league/UniverseFiles.h"
@@ -111,8 +112,8 @@ void CFootball::LoadStartup() {
 
     // The pictures live in the install folder.
     SetPictureFolder(PathJoin(install, "pictures"));
-    m_bmpInGame.LoadBitmap(169);
-    m_bmpTitle.LoadBitmap(168);
+    m_bmpInGame.LoadBitmap(kInGameBackgroundPicture);
+    m_bmpTitle.LoadBitmap(kTitleBackgroundPicture);
     m_bInGameBackground = 0;
 
     // General-manager history: optional, but a damaged one is fatal.

@@ -46,7 +46,7 @@ void SetDepthChartsAndGamePlans(LeagueBlocks& blocks, CLeagueLogic& logic) {
             coach.AdaptPositionsToScheme(t);
             coach.AutoDepthChart(t);
         }
-        if (gamePlan) coach.AutoGamePlan(t, 1);
+        if (gamePlan) coach.AutoGamePlan(t, kPlanKeepRunPercents);
         if (depthChart) {
             coach.AlignDepthChartSides(t);
             coach.MatchStarterPositions(t);

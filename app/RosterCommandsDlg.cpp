@@ -184,7 +184,7 @@ bool CRosterCommandsDlg::IsAvailable(int command, int phase) {
 void CRosterCommandsDlg::CountActivePlayers(const LeagueBlocks& blocks, int team, int counts[17]) {
     for (int g = 0; g < 17; ++g) counts[g] = 0;
     for (const PlayerRecord& p : blocks.players) {
-        if (p.Team() != team || p.RosterStatus() != 0) continue;
+        if (p.Team() != team || p.RosterStatus() != kRosterActive) continue;
         const int g = p.PositionGroup();
         if (g >= 1 && g <= 16) ++counts[g];
     }

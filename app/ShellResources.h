@@ -5,6 +5,10 @@
 
 constexpr UINT IDR_MAINFRAME = 128;
 
+// The view's two backgrounds, 700 x 494: the title before a game is loaded, the field after.
+constexpr UINT kTitleBackgroundPicture = 168;
+constexpr UINT kInGameBackgroundPicture = 169;
+
 // Window and hidden commands of the view.
 constexpr UINT ID_DELETE_GAME = 32771;
 constexpr UINT ID_ROSTER_COMMANDS = 32777;

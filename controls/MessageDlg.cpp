@@ -20,7 +20,7 @@ const DialogTemplate kMessage = {
     {"Arial", 8},
     {
         // The picture sits inside the frame, left of the texts, centred on them.
-        {147, Ctl::Picture, {14, 20, 53, 53}, "147"},
+        {CMessageDlg::kPicture, Ctl::Picture, {14, 20, 53, 53}, PictureText<CMessageDlg::kPicture>()},
         {IDC_TITLE_FRAME, Ctl::GroupBox, {7, 7, 271, 75}, ""},
         {IDC_SMALL_TEXT, Ctl::Static, {74, 22, 192, 45}, "", SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX},
         {IDC_LARGE_TEXT, Ctl::Static, {74, 20, 192, 41}, "", SS_LEFT | SS_NOPREFIX},

@@ -12,6 +12,8 @@ class CBrush;
 class CMessageDlg : public CDialog {
 public:
     enum { IDD = 146 };
+    // The picture left of the texts; its control's id is the picture's number.
+    enum : unsigned { kPicture = 147 };
     // Controls that drivers and tests reach.
     enum : int { kYesId = 1036, kNoId = 1037, kTitleId = 1038, kSmallTextId = 1039, kLargeTextId = 1040 };
     static constexpr int kTitleSize = 256;  // with the terminator

@@ -43,9 +43,25 @@ int BoxesSold(int r, int age, int halfLoyalty) {
     else sold = 0;
     return std::clamp(sold, 0, 100);
 }
-}  // namespace
 
-namespace {
+// The share of the seats sold that go as season tickets, per cent: it rises with the fans'
+// loyalty, and prices far above what the market bears (value ratio under 50) push it up.
+int SeasonShare(int loyalty, const int ratio[6]) {
+    int q;
+    if (loyalty > 90) q = (loyalty - 90) / 2 + 95;
+    else if (loyalty >= 76) q = loyalty + 5;
+    else if (loyalty >= 60) q = (loyalty - 59) / 2 + 72;
+    else if (loyalty >= 36) q = (loyalty - 35) / 3 + 64;
+    else q = 63;
+    constexpr int kPush[5] = {32, 23, 14, 21, 10};
+    int push = 0;
+    for (int i = kUpper; i <= kClub; ++i)
+        if (ratio[i] < 50) push += kPush[i];
+    push = std::min(push, 100);
+    if (q < 100) q = std::min(q + (100 - q) * push / 100, 100);
+    return q;
+}
+
 int CityCount(const CLeagueLogic& logic) {
     return std::clamp(logic.m_pSettings->CityCount(), 0, UniverseSettings::kMaxCities);
 }
@@ -66,7 +82,7 @@ SeasonTicketSale ComputeSeasonTicketSale(const CLeagueLogic& logic, int team, co
     const int loyalty = t.FanLoyalty(), m = t.MarketFactor();
     const int capacity = t.Seats(), boxes = t.LuxuryBoxes(), club = t.ClubSeats();
 
-    // 1. Sections, the upper deck absorbing the rounding.
+    // Seats of each section, in hundreds; the upper deck absorbs the rounding.
     const int general = capacity * 100 - 25 * boxes - club * 100;
     int upper = static_cast<int>(general * 0.0036 + 0.5);
     const int endZone = static_cast<int>(general * 0.0026 + 0.5);
@@ -75,7 +91,7 @@ SeasonTicketSale ComputeSeasonTicketSale(const CLeagueLogic& logic, int team, co
     const int total = upper + endZone + mezzanine + sidelines + club + boxes / 4;
     upper += capacity - total;
 
-    // 2. What the market bears.
+    // What the market bears for each seat kind, the yardstick of its price.
     const int s = static_cast<int>((pInc / 2 + 75) * 2.2);
     const int k = std::max(loyalty + 20, 75) * s / 40;
     const int g = std::max(100 - (state.Year() - t.StadiumOpened()), 40) / 2;
@@ -88,39 +104,27 @@ SeasonTicketSale ComputeSeasonTicketSale(const CLeagueLogic& logic, int team, co
         m * (g * k / 100) / 100,
     };
 
-    // 3. Value ratio of each seat kind; a price of 0 or less is the cheapest case.
+    // Value ratio of each seat kind, what the market bears in per cent of the price; a price of 0
+    // or less is the cheapest case.
     int ratio[6];
     for (int i = 0; i < 6; ++i) {
         const int price = t.TicketPrice(i);
         ratio[i] = price <= 0 ? 300 : static_cast<int>(1LL * reference[i] * 100 / price);
     }
 
-    // 4-5. Percent sold.
+    // Percent sold of each section.
     SeasonTicketSale sale;
     const int high = std::min(loyalty + 25, 100), base = std::min(loyalty + 5, 100);
     for (int i = kUpper; i <= kClub; ++i) sale.percentSold[i] = SectionSold(i, ratio[i], high, base);
     const int age = std::max((100 - (state.Year() - t.StadiumOpened())) / 2, 0);
     sale.percentSold[kBoxes] = BoxesSold(ratio[kBoxes], age, loyalty / 2);
 
-    // 6. Seats sold in hundreds.
+    // Seats sold, in hundreds.
     const int* p = sale.percentSold;
     sale.seatsSold = upper * p[kUpper] / 100 + endZone * p[kEndZone] / 100 + mezzanine * p[kMezzanine] / 100 +
         sidelines * p[kSidelines] / 100 + club * p[kClub] / 100 + boxes * p[kBoxes] / 400;
 
-    // 7. Season-ticket share from loyalty, pushed up by prices far above the market.
-    int q;
-    if (loyalty > 90) q = (loyalty - 90) / 2 + 95;
-    else if (loyalty >= 76) q = loyalty + 5;
-    else if (loyalty >= 60) q = (loyalty - 59) / 2 + 72;
-    else if (loyalty >= 36) q = (loyalty - 35) / 3 + 64;
-    else q = 63;
-    constexpr int kPush[5] = {32, 23, 14, 21, 10};
-    int push = 0;
-    for (int i = kUpper; i <= kClub; ++i)
-        if (ratio[i] < 50) push += kPush[i];
-    push = std::min(push, 100);
-    if (q < 100) q = std::min(q + (100 - q) * push / 100, 100);
-    sale.seasonShare = q;
+    sale.seasonShare = SeasonShare(loyalty, ratio);
     return sale;
 }
 

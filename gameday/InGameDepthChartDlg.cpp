@@ -231,7 +231,7 @@ void CInGameDepthChartDlg::BuildPlayerList() {
     for (int number = 0; number <= 99 && made < kMaxEntries; ++number)
         for (int i = 0; i < players && made < kMaxEntries; ++i) {
             const PlayerRecord& p = m_logic.m_pPlayers[i];
-            if (p.Team() != m_userTeam || p.RosterStatus() != 0 || p.UniformNumber() != number) continue;
+            if (p.Team() != m_userTeam || p.RosterStatus() != kRosterActive || p.UniformNumber() != number) continue;
             const int injury = m_logic.InjuryStatus(i);
             if (injury >= 4) continue;
             Entry& e = m_entries[static_cast<size_t>(made)];

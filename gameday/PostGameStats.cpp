@@ -323,8 +323,8 @@ void AfterGame::TeamSeasonTotals() {
             const int rushing = pass == 0 ? TeamRecord::kRushingByDirection : TeamRecord::kOpponentRushingByDirection;
             const int passing = pass == 0 ? TeamRecord::kPassingByRange : TeamRecord::kOpponentPassingByRange;
             for (int dir = 0; dir < 3; ++dir) {
-                T[rushing + 2 * dir] += g.m_rushByDirection[s][dir][0];
-                T[rushing + 2 * dir + 1] += g.m_rushByDirection[s][dir][1];
+                T[rushing + 2 * dir + kRushingAttempts] += g.m_rushByDirection[s][dir][0];
+                T[rushing + 2 * dir + kRushingYards] += g.m_rushByDirection[s][dir][1];
             }
             // Screen passes are kept with the short ones.
             for (int band = 0; band < 3; ++band)

@@ -8,13 +8,6 @@
 #include "league/TeamLabels.h"
 #include "platform/Gdi.h"
 
-namespace {
-constexpr UINT kIconStrip = 136;
-constexpr UINT kIconMask = 137;
-constexpr int kIconSize = 12;
-constexpr int kIconCount = 122;
-}  // namespace
-
 // ---- inputs and team names ---------------------------------------------------------------------
 
 void HistoryScreenInputs::FillInputs(LeagueBlocks& blocks, ColorScheme* colors) {
@@ -111,12 +104,7 @@ bool CHistoryScreenDlg::BindLeague() {
 }
 
 void CHistoryScreenDlg::PrepareList(CMarrList& list) {
-    if (!m_images.GetSafeHandle()) {
-        m_images.Create(kIconSize, kIconSize, ILC_COLOR24 | ILC_MASK, kIconCount, kIconCount);
-        CBitmap strip, mask;
-        // Without the pictures the lists still work, with empty icons.
-        if (strip.LoadBitmap(kIconStrip) && mask.LoadBitmap(kIconMask)) m_images.Add(&strip, &mask);
-    }
+    LoadRowIcons(m_images);
     list.SetImageList(&m_images, LVSIL_SMALL);
     list.m_pColors = m_pColors;
 }

@@ -2,8 +2,8 @@
 // What the statistics and history screens share: the inputs every opener hands them (the
 // league, the colours, each team's nickname and home city, and the way to open a player's
 // report), how they name teams, and their common set-up: the scheme's brushes and colour
-// answers, owner-drawn buttons in the scheme's colours, lists given the icon strip (pictures
-// 136 and 137), the team schedule a team row opens, and printing a report of text lines.
+// answers, owner-drawn buttons in the scheme's colours, lists given the row icons
+// (LoadRowIcons), the team schedule a team row opens, and printing a report of text lines.
 #include <functional>
 #include <string>
 #include <vector>

@@ -129,7 +129,7 @@ void CAverageAgeDlg::ComputeValues() {
     const int year = m_pBlocks->state->Year();
     for (const PlayerRecord& p : m_pBlocks->players) {
         const int t = p.Team();
-        if (t < 0 || t >= kTeams || p.RosterStatus() != 0) continue;
+        if (t < 0 || t >= kTeams || p.RosterStatus() != kRosterActive) continue;
         const int age = year - p.BirthYear();
         const int unit = UnitOfGroup(p.PositionGroup());
         for (int column : {unit, static_cast<int>(kColAllPlayers)}) {

@@ -28,14 +28,14 @@ int CLeagueLogic::InjuryConditionLoss(int player, int weeksLeft) const {
 
 int CLeagueLogic::InjuryStatus(int player) const {
     int w = m_pPlayers[player].WeeksOut();
-    if (w >= 901 && w <= 1001) return 3;
+    if (w >= 901 && w <= 1001) return kStatusDoubtful;
     w = WeeksLeft(w);
-    if (w < 1) return 0;
+    if (w < 1) return kStatusHealthy;
     const int loss = InjuryConditionLoss(player, w);
     const InjuryType* type = InjuryTypeOf(player);
-    if (type != nullptr && 100 - loss <= type->CannotPlayAt()) return 4;
-    if (loss <= 9) return 1;
-    return loss <= 17 ? 2 : 3;
+    if (type != nullptr && 100 - loss <= type->CannotPlayAt()) return kStatusOut;
+    if (loss <= 9) return kStatusProbable;
+    return loss <= 17 ? kStatusQuestionable : kStatusDoubtful;
 }
 
 int CLeagueLogic::PlayingCondition(int player) const {

@@ -26,6 +26,10 @@ struct ScoutedMemo;
 
 struct LeagueBlocks;
 
+// A player's status for the next game (CLeagueLogic::InjuryStatus), by the condition his
+// injury costs him: probable, questionable, doubtful, up to out when he cannot play.
+enum InjuryGameStatus { kStatusHealthy, kStatusProbable, kStatusQuestionable, kStatusDoubtful, kStatusOut };
+
 class CLeagueLogic {
 public:
     CLeagueLogic();

@@ -19,6 +19,9 @@ enum PlayerDesignation {
     kDesignationExposed = 5,  // left unprotected for the expansion draft
 };
 
+// A player's place on his team's roster (PlayerRecord::RosterStatus).
+enum PlayerRosterStatus { kRosterActive, kRosterInjuredReserve, kRosterInactive, kRosterSuspended };
+
 // Attribute words 95-131 (scale 375 worst .. 625 best).
 enum PlayerAttribute {
     kAttrBreakawaySpeed = 95,
@@ -165,7 +168,7 @@ struct PlayerRecord : WordRecord<276> {
     QRV_WORD(Intelligence, 28)
     QRV_WORD(Attitude, 29)
     QRV_WORD(Designation, 30)  // PlayerDesignation
-    QRV_WORD(RosterStatus, 31)  // 0 active, 1 injured reserve, 2 inactive, 3 suspended
+    QRV_WORD(RosterStatus, 31)  // PlayerRosterStatus
     QRV_WORD(YearJoined, 32)
     QRV_WORD(YearLastContract, 33)
     QRV_WORD(Popularity, 34)

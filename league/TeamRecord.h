@@ -18,6 +18,10 @@ enum GamePlanSituation {
 };
 constexpr int kGamePlanSituations = 10;
 
+// How the computer coach redoes a game plan: everything, or everything but the run
+// percentages of the normal, leading and trailing situations (a user's own choices there last).
+enum GamePlanMode { kPlanEverything, kPlanKeepRunPercents };
+
 // Index of the formation usage weights.
 enum RunTendencyBand {
     kBandExtremePassing,
@@ -27,6 +31,13 @@ enum RunTendencyBand {
     kBandRunning,
     kBandExtremeRunning,
 };
+
+// Rows and fields of TeamRecord::RushingByDirection (and its opponents' table).
+enum RushDirection { kRushToLeft, kRushToMiddle, kRushToRight };
+enum RushingTendency { kRushingAttempts, kRushingYards };
+// Rows and fields of TeamRecord::PassingByRange (and its opponents' table).
+enum PassRange { kPassRangeShort, kPassRangeMedium, kPassRangeLong };
+enum PassingTendency { kPassingAttempts, kPassingCompletions, kPassingYards };
 
 // The season totals of a team (TeamRecord::SeasonTotal, OpponentTotal).
 enum TeamTotal {

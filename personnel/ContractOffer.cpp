@@ -106,7 +106,8 @@ int UserPlayersUnderContract(const LeagueBlocks& blocks) {
     const int user = blocks.state->UserTeam();
     int n = 0;
     for (const PlayerRecord& p : blocks.players)
-        n += p.Team() == user && p.ContractYears() > 0 && p.RosterStatus() != 1 && p.RosterStatus() != 3;
+        n += p.Team() == user && p.ContractYears() > 0 && p.RosterStatus() != kRosterInjuredReserve &&
+            p.RosterStatus() != kRosterSuspended;
     return n;
 }
 

@@ -63,7 +63,6 @@ const ColumnSpec kColumnSpecs[CExpansionDraftDlg::kColumns] = {
     {" Salary", 90, LVCFMT_RIGHT},
 };
 constexpr int kColumnShares = 450;
-constexpr UINT kIconStrip = 136, kIconMask = 137;
 
 constexpr COLORREF kLogText = RGB(0, 0, 0);
 constexpr int kFastestInterval = 10;  // ms, the slider at its end
@@ -238,11 +237,7 @@ BOOL CExpansionDraftDlg::OnInitDialog() {
     m_nLogEnd = m_log.GetTextLength();
 
     m_list.m_pColors = m_pColors;
-    if (!m_images.GetSafeHandle()) {
-        m_images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 0, 4);
-        CBitmap strip, mask;
-        if (strip.LoadBitmap(kIconStrip) && mask.LoadBitmap(kIconMask)) m_images.Add(&strip, &mask);
-    }
+    LoadRowIcons(m_images);
     m_list.SetImageList(&m_images, LVSIL_SMALL);
     CRect client;
     m_list.GetClientRect(&client);

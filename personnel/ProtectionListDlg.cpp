@@ -51,7 +51,6 @@ const ColumnSpec kColumnSpecs[CProtectionListDlg::kColumns] = {
     {" Salary", 70, LVCFMT_RIGHT},
 };
 constexpr int kColumnShares = 260;
-constexpr UINT kIconStrip = 136, kIconMask = 137;
 constexpr int kPunter = 9, kKicker = 10;
 
 int Descending(int a, int b) { return a == b ? 0 : a > b ? -1 : 1; }
@@ -131,11 +130,7 @@ BOOL CProtectionListDlg::OnInitDialog() {
 
     m_list.SubclassDlgItem(IDC_PLAYERS, this);
     m_list.m_pColors = m_pColors;
-    if (!m_images.GetSafeHandle()) {
-        m_images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 0, 4);
-        CBitmap strip, mask;
-        if (strip.LoadBitmap(kIconStrip) && mask.LoadBitmap(kIconMask)) m_images.Add(&strip, &mask);
-    }
+    LoadRowIcons(m_images);
     m_list.SetImageList(&m_images, LVSIL_SMALL);
     CRect client;
     m_list.GetClientRect(&client);

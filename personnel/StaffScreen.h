@@ -42,7 +42,7 @@ protected:
     const ColorScheme& SetUpColors();
     // Binds the screen's rules object to the league; false, and the screen closed, without one.
     bool BindLeague();
-    // Gives a list the shared icon strip (pictures 136 and 137) and the colour scheme.
+    // Gives a list the shared icon strip (LoadRowIcons) and the colour scheme.
     void PrepareList(CMarrList& list);
 
     afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);

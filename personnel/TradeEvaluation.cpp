@@ -21,7 +21,6 @@ constexpr int kBackLoadedRise = 3;  // a later salary above 3 x this year's ...
 constexpr int kBackLoadedBase = 8;  // ... when this year's is above 8 units ...
 constexpr int kBackLoadedSteep = 7;  // ... or the later one above 7 x this year's
 constexpr int kDamagedWeeks = 3;  // out longer than this
-constexpr int kSuspended = 3;  // roster status
 constexpr int kPickValueScale = 100;
 constexpr int kExtraPickDiscount = 50;  // for each pick beyond the first the user gives
 constexpr int kKeptFutureQuarterback = 39, kKeptStartingQuarterback = 29;  // ratings above these
@@ -260,7 +259,7 @@ CTradeDlg::Verdict CTradeDlg::EvaluateOffer(const std::vector<int>& userItems, c
     for (int i = 0; i < kMaxItems; ++i) {
         if (up[i] == kNone) continue;
         const PlayerRecord& p = m_pBlocks->players[static_cast<size_t>(up[i])];
-        if (p.WeeksOut() > kDamagedWeeks || p.RosterStatus() >= kSuspended)
+        if (p.WeeksOut() > kDamagedWeeks || p.RosterStatus() >= kRosterSuspended)
             return Refuse(kTradeRejected, "Your opponent is unwilling to trade for damaged goods.");
     }
     if (!keepsQuarterback(&CLeagueLogic::ScoutedRating, kKeptStartingQuarterback))

@@ -70,6 +70,29 @@ struct DialogTemplate {
     DWORD exStyle = 0;
 };
 
+// The text of a picture control is its picture's number; PictureText<kPicture>() spells that
+// number at compile time, so a template names its pictures by their constants.
+namespace dialog_template_detail {
+constexpr int DigitCount(unsigned n) { return n < 10 ? 1 : 1 + DigitCount(n / 10); }
+
+template <unsigned N>
+struct NumberText {
+    char text[DigitCount(N) + 1]{};
+    constexpr NumberText() {
+        unsigned n = N;
+        for (int i = DigitCount(N) - 1; i >= 0; --i, n /= 10) text[i] = static_cast<char>('0' + n % 10);
+    }
+};
+
+template <unsigned N>
+inline constexpr NumberText<N> kNumberText{};
+}  // namespace dialog_template_detail
+
+template <unsigned N>
+constexpr const char* PictureText() {
+    return dialog_template_detail::kNumberText<N>.text;
+}
+
 // The full style a template control is created with.
 DWORD DlgControlStyle(const DlgControl& c);
 

@@ -54,7 +54,8 @@ GroupStrengths RawGroupStrengths(const CLeagueLogic& logic, int group) {
     const int players = logic.m_pCounts->Players();
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = logic.m_pPlayers[i];
-        if (p.Team() < 0 || p.Team() >= s.teams || p.PositionGroup() != group || p.RosterStatus() != 0) continue;
+        if (p.Team() < 0 || p.Team() >= s.teams || p.PositionGroup() != group || p.RosterStatus() != kRosterActive)
+            continue;
         values[static_cast<size_t>(p.Team())].push_back(logic.ScoutedRating(user, i));
     }
     for (int t = 0; t < s.teams; ++t) {

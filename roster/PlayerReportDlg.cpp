@@ -167,7 +167,8 @@ CPlayerReportDlg::ActionState CPlayerReportDlg::ComputeActionState(const LeagueB
 
     int contracted = 0;
     for (const PlayerRecord& q : blocks.players)
-        contracted += q.Team() == user && q.ContractYears() > 0 && q.RosterStatus() != 1 && q.RosterStatus() != 3;
+        contracted += q.Team() == user && q.ContractYears() > 0 && q.RosterStatus() != kRosterInjuredReserve &&
+            q.RosterStatus() != kRosterSuspended;
     if (contracted >= kOffTheRoster && team == kTeamFreeAgent) {
         s.contractCaption = kViewContract;
         s.mayNegotiate = false;

@@ -9,7 +9,6 @@
 namespace {
 constexpr int kRegularWeeks = 17;
 constexpr int kFranchiseSample = 5;
-constexpr int kInjuredReserve = 1, kInactive = 2, kActive = 0;
 }  // namespace
 
 void CRosterActions::Log(int player, int kind) {
@@ -22,11 +21,11 @@ void CRosterActions::Log(int player, int kind) {
 
 void CRosterActions::ToggleInactive(int player) {
     PlayerRecord& p = m_logic.m_pPlayers[player];
-    p.SetRosterStatus(p.RosterStatus() == kInactive ? kActive : kInactive);
+    p.SetRosterStatus(p.RosterStatus() == kRosterInactive ? kRosterActive : kRosterInactive);
 }
 
 void CRosterActions::PlaceOnInjuredReserve(int player) {
-    m_logic.m_pPlayers[player].SetRosterStatus(kInjuredReserve);
+    m_logic.m_pPlayers[player].SetRosterStatus(kRosterInjuredReserve);
     Log(player, kTxnInjuredReserve);
 }
 
@@ -122,6 +121,6 @@ void CRosterActions::ReleasePlayer(int player) {
     // Released in the off-season he is a free agent whose contract has run out; during the
     // season he is simply without a team.
     p.SetDesignation(ls.Phase() > kPhaseEndSeason ? kDesignationExpired : kDesignationNone);
-    p.SetRosterStatus(kActive);
+    p.SetRosterStatus(kRosterActive);
     p.SetGrudge(user, p.Grudge(user) + 3);
 }

@@ -5,8 +5,6 @@
 
 namespace {
 constexpr int kBevel = 2;
-constexpr UINT kIconStrip = 136, kIconMask = 137;
-constexpr int kIcons = 122;
 }  // namespace
 
 CRosterScreenDlg::CRosterScreenDlg(const DialogTemplate& tmpl) : CDialog(tmpl) {}
@@ -41,12 +39,7 @@ void CRosterScreenDlg::SetUpButton(CMarrBtn& button, int id) {
 }
 
 void CRosterScreenDlg::PrepareList(CMarrList& list) {
-    if (!m_images.GetSafeHandle()) {
-        m_images.Create(12, 12, ILC_COLOR24 | ILC_MASK, kIcons, kIcons);
-        CBitmap strip, mask;
-        // Without the pictures the lists still work, with empty icons.
-        if (strip.LoadBitmap(kIconStrip) && mask.LoadBitmap(kIconMask)) m_images.Add(&strip, &mask);
-    }
+    LoadRowIcons(m_images);
     list.SetImageList(&m_images, LVSIL_SMALL);
     list.m_pColors = m_pColors;
 }

@@ -2,7 +2,7 @@
 // What the player report and the small screens it opens share: the scheme's colours answered
 // for every control, the background and button-face brushes made when the screen opens and
 // released when it closes, the owner-drawn buttons set up in the scheme's colours, and lists
-// given the icon strip (pictures 136 and 137) and the scheme.
+// given the icon strip (LoadRowIcons) and the scheme.
 #include "controls/ColorScheme.h"
 #include "controls/MarrBtn.h"
 #include "controls/MarrList.h"

@@ -53,7 +53,7 @@ RosterCapSummary Summarize(CLeagueLogic& logic, const std::vector<RosterRow>& ro
         const PlayerRecord& p = logic.m_pPlayers[row.player];
         if (p.ContractYears() <= 0) continue;
         ++underContract;
-        if (p.RosterStatus() == 0) ++active;
+        if (p.RosterStatus() == kRosterActive) ++active;
     }
     s.underContract = std::to_string(underContract);
     s.active = std::to_string(active);

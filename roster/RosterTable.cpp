@@ -70,7 +70,6 @@ constexpr int kStarterWords[22] = {
 // Icon strip pictures: the group picture is shifted by these for the player's state.
 constexpr int kExpiredVeteranShift = 32, kExpiredYoungShift = 48, kInjuredShift = 64, kFranchiseShift = 16;
 constexpr int kInjuredReserveIcon = 97, kSuspendedIcon = 99;  // the franchise player's next to them
-constexpr int kCannotPlay = 4;
 constexpr int kVeteranYears = 4;  // more years than this make a run-out contract a free agent
 constexpr int kLastingDamage = 1000, kUnknownWeeks = 666;
 constexpr int kNameTotal = 25, kNameLastAbove = 15, kNameSlot = 29;
@@ -132,11 +131,12 @@ int IconOf(const PlayerRecord& p) {
     const bool franchise = p.Designation() == kDesignationFranchise;
     if (p.Designation() == kDesignationExpired)
         icon += p.Experience() > kVeteranYears ? kExpiredVeteranShift : kExpiredYoungShift;
-    if (p.WeeksOut() > 0 && p.Designation() == kDesignationNone && (p.RosterStatus() == 0 || p.RosterStatus() == 2))
+    if (p.WeeksOut() > 0 && p.Designation() == kDesignationNone &&
+        (p.RosterStatus() == kRosterActive || p.RosterStatus() == kRosterInactive))
         icon += kInjuredShift;
     if (franchise) icon += kFranchiseShift;
-    if (p.RosterStatus() == 1) icon = kInjuredReserveIcon + (franchise ? 1 : 0);
-    if (p.RosterStatus() == 3) icon = kSuspendedIcon + (franchise ? 1 : 0);
+    if (p.RosterStatus() == kRosterInjuredReserve) icon = kInjuredReserveIcon + (franchise ? 1 : 0);
+    if (p.RosterStatus() == kRosterSuspended) icon = kSuspendedIcon + (franchise ? 1 : 0);
     return icon;
 }
 
@@ -152,8 +152,8 @@ bool IsStarter(const TeamRecord& team, int id) {
 
 std::string MarkerOf(const CLeagueLogic& logic, const LeagueBlocks& blocks, int player, int shownTeam) {
     const PlayerRecord& p = blocks.players[static_cast<size_t>(player)];
-    if (p.RosterStatus() == 2) return "##";
-    if (logic.InjuryStatus(player) == kCannotPlay || p.RosterStatus() == 1) return "**";
+    if (p.RosterStatus() == kRosterInactive) return "##";
+    if (logic.InjuryStatus(player) == kStatusOut || p.RosterStatus() == kRosterInjuredReserve) return "**";
     if (shownTeam >= 0 && shownTeam < kFreeAgents && static_cast<size_t>(shownTeam) < blocks.teams.size() &&
         IsStarter(blocks.teams[static_cast<size_t>(shownTeam)], p.Id()))
         return "$$";
@@ -323,7 +323,7 @@ void CRowBuilder::ContractCells(RosterRow& row, const PlayerRecord& p) {
 }
 
 void CRowBuilder::InjuryCells(RosterRow& row, const PlayerRecord& p) {
-    const int status = std::clamp(m_logic.InjuryStatus(row.player), 0, kCannotPlay);
+    const int status = std::clamp<int>(m_logic.InjuryStatus(row.player), kStatusHealthy, kStatusOut);
     Add(row, kHealth[status], status);
     const int type = p.InjuryTypeId() - 1;
     if (p.WeeksOut() > 0 && type >= 0 && static_cast<size_t>(type) < m_blocks.injuryNames.size())

@@ -136,8 +136,11 @@ std::vector<GainRow> RushingRows(const TeamRecord& team, bool against) {
     std::vector<GainRow> rows = {
         {std::string(kTotalMarker) + "Rushing", total(kTotalRushes), 0, total(kTotalRushingYards)}};
     for (int d = 0; d < 3; ++d) {
-        const int attempts = against ? team.OpponentRushingByDirection(d, 0) : team.RushingByDirection(d, 0);
-        const int yards = against ? team.OpponentRushingByDirection(d, 1) : team.RushingByDirection(d, 1);
+        auto word = [&](int f) {
+            return against ? team.OpponentRushingByDirection(d, f) : team.RushingByDirection(d, f);
+        };
+        const int attempts = word(kRushingAttempts);
+        const int yards = word(kRushingYards);
         rows.push_back({kDirections[d], attempts, 0, yards});
     }
     return rows;
@@ -149,7 +152,7 @@ std::vector<GainRow> PassingRows(const TeamRecord& team, bool against) {
                                   total(kTotalPassingYards)}};
     for (int r = 0; r < 3; ++r) {
         auto word = [&](int f) { return against ? team.OpponentPassingByRange(r, f) : team.PassingByRange(r, f); };
-        rows.push_back({kRanges[r], word(0), word(1), word(2)});
+        rows.push_back({kRanges[r], word(kPassingAttempts), word(kPassingCompletions), word(kPassingYards)});
     }
     return rows;
 }

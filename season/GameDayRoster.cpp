@@ -53,13 +53,13 @@ void CGameDayRoster::CheckUserRoster(int t) {
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = L.m_pPlayers[i];
         if (p.Team() != t) continue;
-        if (p.RosterStatus() == 0) {
+        if (p.RosterStatus() == kRosterActive) {
             ++active;
             if (p.PositionGroup() >= 1 && p.PositionGroup() <= 16) ++perGroup[p.PositionGroup()];
-        } else if (p.RosterStatus() == 2) {
+        } else if (p.RosterStatus() == kRosterInactive) {
             ++inactive;
         }
-        if (!hurtStarter && p.WeeksOut() > 0 && p.Id() != 0 && L.InjuryStatus(i) == 4) {
+        if (!hurtStarter && p.WeeksOut() > 0 && p.Id() != 0 && L.InjuryStatus(i) == kStatusOut) {
             for (int s = 0; s < DepthWord::kSlots && !hurtStarter; ++s) hurtStarter = team.DepthSlot(s) == p.Id();
         }
     }
@@ -115,7 +115,7 @@ void CGameDayRoster::CheckUserRoster(int t) {
     for (int s = 0; s < DepthWord::kSlots; ++s) {
         if (team.DepthSlot(s) != 0) {
             const int p = index[s];
-            if (p < 0 || L.m_pPlayers[p].Team() != t || L.m_pPlayers[p].RosterStatus() != 0) {
+            if (p < 0 || L.m_pPlayers[p].Team() != t || L.m_pPlayers[p].RosterStatus() != kRosterActive) {
                 team.SetDepthSlot(s, 0);
                 noLongerActive = true;
             }
@@ -151,14 +151,15 @@ void CGameDayRoster::AiPrepareGameRoster(int t) {
         if (p.Team() != t) continue;
         ++n;
         const int g = p.PositionGroup();
-        if (p.RosterStatus() == 2 && g >= 1 && g <= 16 && L.InjuryStatus(i) < 4) ++cover[kFamily[g]];
+        if (p.RosterStatus() == kRosterInactive && g >= 1 && g <= 16 && L.InjuryStatus(i) < kStatusOut)
+            ++cover[kFamily[g]];
     }
 
     CComputerManager manager(L);
     const int stage = L.m_pLeagueState->Stage();
     for (int i = 0; i < players; ++i) {
         PlayerRecord& hurt = L.m_pPlayers[i];
-        if (hurt.Team() != t || hurt.RosterStatus() != 0 || L.InjuryStatus(i) != 4) continue;
+        if (hurt.Team() != t || hurt.RosterStatus() != kRosterActive || L.InjuryStatus(i) != kStatusOut) continue;
         const int g = hurt.PositionGroup();
         const int family = g >= 1 && g <= 16 ? kFamily[g] : 0;
         // Out for the rest of the season with nobody behind him. The lasting-damage mark
@@ -197,17 +198,17 @@ void CGameDayRoster::AiPrepareGameRoster(int t) {
         const int group = signed_.PositionGroup();
         for (int j = 0; j < players; ++j) {
             PlayerRecord& p = L.m_pPlayers[j];
-            if (p.Team() != t || p.PositionGroup() != group || p.RosterStatus() != 2) continue;
+            if (p.Team() != t || p.PositionGroup() != group || p.RosterStatus() != kRosterInactive) continue;
             const int r = scout.Rating(j);
-            if (r > bestRating && L.m_pPlayers[best].RosterStatus() == 0) {
-                p.SetRosterStatus(0);
-                L.m_pPlayers[best].SetRosterStatus(2);
+            if (r > bestRating && L.m_pPlayers[best].RosterStatus() == kRosterActive) {
+                p.SetRosterStatus(kRosterActive);
+                L.m_pPlayers[best].SetRosterStatus(kRosterInactive);
                 best = j;
                 bestRating = r;
             }
         }
 
-        hurt.SetRosterStatus(1);
+        hurt.SetRosterStatus(kRosterInjuredReserve);
         TransactionFields ir;
         ir.kind = kTxnInjuredReserve;
         ir.team = t;
@@ -227,7 +228,7 @@ void CGameDayRoster::PrepareComputerSide(int t) {
     CComputerManager(m_logic).AiManageRoster(t, ManagementMode());
     CComputerCoach coach(m_logic);
     coach.AutoDepthChart(t);
-    coach.AutoGamePlan(t, 1);
+    coach.AutoGamePlan(t, kPlanKeepRunPercents);
 }
 
 void CGameDayRoster::PrepareUserSide(int t) {
@@ -239,7 +240,7 @@ void CGameDayRoster::PrepareUserSide(int t) {
     }
     CComputerCoach coach(m_logic);
     if (s->CoachResetsDepthChart() == 1) coach.AutoDepthChart(t);
-    if (s->CoachResetsGamePlan() == 1) coach.AutoGamePlan(t, 1);
+    if (s->CoachResetsGamePlan() == 1) coach.AutoGamePlan(t, kPlanKeepRunPercents);
 }
 
 bool CGameDayRoster::UserSideChecked() const {

@@ -43,7 +43,7 @@ void CInjuryCourse::HealInjuries() {
         if (p.WeeksOut() <= 0) continue;
         const int type = p.InjuryTypeId();
         const bool lasting = type >= 1 && type <= types && m_logic.m_pInjuryTypes[type - 1].Severe() == 1;
-        if (p.WeeksOut() > 997 && lasting && m_logic.InjuryStatus(i) < 4) {
+        if (p.WeeksOut() > 997 && lasting && m_logic.InjuryStatus(i) < kStatusOut) {
             if (CLeagueLogic::RandomRange(0, 6) < 4) ApplyLastingDamage(i);
             p.SetWeeksOut(p.WeeksOut() - 1000);
             if (p.WeeksOut() < 1) Clear(p);

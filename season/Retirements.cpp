@@ -92,7 +92,7 @@ bool RetiresByCareer(const CLeagueLogic& logic, const PlayerRecord& p) {
     int average = experience > 1 ? p.CareerGamesStarted() / (experience - 1) : 0;
     int starts = p.SeasonTotal(kStatGamesStarted);
     if (Group(p) == kGroupPunter || Group(p) == kGroupKicker) average = 0, starts = 15;
-    if (p.RosterStatus() > 0) starts = 15;
+    if (p.RosterStatus() > kRosterActive) starts = 15;
     const int played = p.SeasonTotal(kStatGamesPlayed);
     if (average > 10 && starts == 0 && Draw(0, 2) != 2 && p.ContractYears() < 3) return true;
     if (d == 0 && average > 7 && starts == 0) {
@@ -241,7 +241,7 @@ int SettleRetireesAndContracts(CLeagueLogic& logic) {
         MoveContractYear(logic, i, minimum);
         if (p.Designation() == 2) p.SetDesignation(0);
         if (p.ContractYears() == 0 && p.Team() < 50) p.SetDesignation(1);
-        p.SetRosterStatus(0);
+        p.SetRosterStatus(kRosterActive);
         if (p.Team() < 100) p.SetExperience(p.Experience() + 1);
     }
     return legend;

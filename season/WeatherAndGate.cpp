@@ -128,7 +128,7 @@ void CWeatherAndGate::ComputeHomeGate(int H, int V, int c) {
     const int players = m_logic.m_pCounts->Players();
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = m_logic.m_pPlayers[i];
-        if ((p.Team() == H || p.Team() == V) && p.RosterStatus() == 0 && p.Popularity() > 75) d += 5;
+        if ((p.Team() == H || p.Team() == V) && p.RosterStatus() == kRosterActive && p.Popularity() > 75) d += 5;
     }
     d += 6 * wins[0] - 5 * losses[0];
     d = std::clamp(d, 0, 120);

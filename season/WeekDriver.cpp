@@ -284,7 +284,7 @@ void CWeekDriver::DressSides(CGameWindowDlg& g, int A, int B) const {
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = L.m_pPlayers[i];
         const int s = p.Team() == B ? 0 : p.Team() == A ? 1 : -1;
-        if (s < 0 || p.RosterStatus() != 0 || filled[s] >= 46 || L.InjuryStatus(i) >= 4) continue;
+        if (s < 0 || p.RosterStatus() != kRosterActive || filled[s] >= 46 || L.InjuryStatus(i) >= kStatusOut) continue;
         const int entry = 46 * s + filled[s]++;
         GameRosterEntry& r = g.m_roster[entry];
         r[kPlayer] = i;

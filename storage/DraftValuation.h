@@ -15,6 +15,18 @@ struct DraftPreferences {
     static constexpr int kValues = 14;
     static constexpr int kWeights = 8;
     static constexpr int kWeightTotal = 400;
+    // The weights by preference group (PreferenceGroup).
+    enum Weight {
+        kQuarterbacks,
+        kRunningBacks,
+        kReceivers,
+        kOffensiveLine,
+        kKickers,
+        kDefensiveLine,
+        kLinebackers,
+        kSecondary,
+    };
+    static_assert(kSecondary == kWeights - 1, "eight weights");
     enum Trait {
         kStarters = 8,
         kExperience = 9,

@@ -11,7 +11,6 @@ bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 constexpr int kPositions = 27;  // position codes 1-27
 constexpr int kGroups = 16;  // position groups 1-16
 constexpr int kContractYears = PlayerRecord::kContractYearCount;
-constexpr int kRosterStatuses = 3;  // 0 active .. 3 suspended
 constexpr int kDifficulties = 2;  // 0-2
 
 class Checker {
@@ -135,8 +134,8 @@ private:
                    "0 and the injury types");
             Expect(InRange(p.ContractYears(), 0, kContractYears), part, where + " contract years", p.ContractYears(),
                    "0-7");
-            Expect(InRange(p.RosterStatus(), 0, kRosterStatuses), part, where + " roster status", p.RosterStatus(),
-                   "0-3");
+            Expect(InRange(p.RosterStatus(), kRosterActive, kRosterSuspended), part, where + " roster status",
+                   p.RosterStatus(), "0-3");
             Expect(InRange(p.Agent(), 0, c.Agents() - 1), part, where + " agent", p.Agent(), "the agents");
             // A man who retired at the last rollover keeps the team he left in his offer-sheet word
             // (the season's legend is named by it) until the next free agency clears it.

@@ -312,7 +312,7 @@ NewLeagueOutcome BuildNewLeague(LeagueBlocks& b, const NewLeagueRequest& request
     // Depth charts, game plans, cohesion, markets.
     for (int t = 0; t < 32; ++t) {
         if (services.autoDepthChart) services.autoDepthChart(logic, t);
-        if (services.autoGamePlan) services.autoGamePlan(logic, t, 1);
+        if (services.autoGamePlan) services.autoGamePlan(logic, t, kPlanKeepRunPercents);
     }
     logic.UpdateTeamCohesion();
     if (services.updateCityMarkets) services.updateCityMarkets(logic, 0);

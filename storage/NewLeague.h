@@ -33,7 +33,7 @@ struct NewGameChoices {
 struct NewLeagueServices {
     std::function<void(CLeagueLogic&)> hireStaff;  // every team its coach and scout
     std::function<void(CLeagueLogic&, int team)> autoDepthChart;
-    std::function<void(CLeagueLogic&, int team, int mode)> autoGamePlan;
+    std::function<void(CLeagueLogic&, int team, int mode)> autoGamePlan;  // mode: GamePlanMode
     std::function<void(CLeagueLogic&, int team, int mode)> manageRoster;
     std::function<void(CLeagueLogic&, int team)> alignDepthChartSides;
     std::function<void(CLeagueLogic&, int keepUserPrices)> updateCityMarkets;

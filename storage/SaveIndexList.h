@@ -16,7 +16,7 @@ constexpr int kListId = 1011;
 constexpr int kLoadRowImage = 103;
 constexpr int kDeleteRowImage = 105;
 
-// The row-icon strip (pictures 136 and 137), the two columns headed "1" and "2", hidden cell
+// The row-icon strip (LoadRowIcons), the two columns headed "1" and "2", hidden cell
 // text and styled headers.
 void SetUp(CMarrList& list, CImageList& images, ColorScheme* colours);
 // Reads the index the list shows. When it is missing (missingText) or damaged, shows the message

@@ -10,7 +10,6 @@ namespace {
 
 constexpr DWORD kSlotComboStyle = CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP;
 constexpr int kComboDrop = 150;  // how far a drop-down opens
-constexpr int kIconStrip = 136, kIconMask = 137;
 
 const char* const kPlayingTimeTexts[9] = {"9 (Most)", "8", "7", "6", "5 (Average)", "4", "3", "2", "1 (Least)"};
 constexpr int kAverageItem = 4;
@@ -107,7 +106,8 @@ std::vector<DepthChartRow> CDepthChartDlg::BuildRows(const CLeagueLogic& logic, 
     const int players = logic.m_pCounts->Players();
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = logic.m_pPlayers[i];
-        if (p.Team() == team && p.RosterStatus() == 0 && logic.InjuryStatus(i) < 4) listed.push_back(i);
+        if (p.Team() == team && p.RosterStatus() == kRosterActive && logic.InjuryStatus(i) < kStatusOut)
+            listed.push_back(i);
     }
     std::stable_sort(listed.begin(), listed.end(), [&](int a, int b) {
         return logic.m_pPlayers[a].UniformNumber() < logic.m_pPlayers[b].UniformNumber();
@@ -192,7 +192,7 @@ BOOL CDepthChartDlg::OnInitDialog() {
 
     const int user = UserTeam();
     int active = 0;
-    for (const PlayerRecord& p : m_pBlocks->players) active += p.Team() == user && p.RosterStatus() == 0;
+    for (const PlayerRecord& p : m_pBlocks->players) active += p.Team() == user && p.RosterStatus() == kRosterActive;
     const std::string warning = ShortRosterWarning(active, m_pBlocks->settings->ScoutsFillRoster() != 0);
     if (!warning.empty()) Refuse(warning.c_str(), kTitle);
 
@@ -214,10 +214,7 @@ BOOL CDepthChartDlg::OnInitDialog() {
 }
 
 void CDepthChartDlg::SetUpAttributeList() {
-    m_images.Create(12, 12, ILC_COLOR24 | ILC_MASK, 122, 122);
-    CBitmap strip, mask;
-    // Without the pictures the list still works, with empty icons.
-    if (strip.LoadBitmap(kIconStrip) && mask.LoadBitmap(kIconMask)) m_images.Add(&strip, &mask);
+    LoadRowIcons(m_images);
     m_lstAttributes.SetImageList(&m_images, LVSIL_SMALL);
     m_lstAttributes.m_pColors = m_pColors;
     CRect client;

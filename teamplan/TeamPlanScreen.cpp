@@ -34,7 +34,7 @@ TeamRecord CTeamPlanScreen::Recommendation(Coach coach) {
     const TeamRecord saved = live;
     CComputerCoach computer(m_logic);
     if (coach == Coach::kDepthChart) computer.AutoDepthChart(UserTeam());
-    else computer.AutoGamePlan(UserTeam(), 0);
+    else computer.AutoGamePlan(UserTeam(), kPlanEverything);
     const TeamRecord recommended = live;
     live = saved;
     return recommended;

@@ -5,7 +5,7 @@
 class CInstallUpdateAboutDlg : public CDialog {
 public:
     enum { IDD = 100 };
-    enum : int { IDC_ICON = 128 };
+    enum : int { IDC_ICON = 128 };  // shows the picture of the same number
     explicit CInstallUpdateAboutDlg(CWnd* parent = nullptr);
 };
 

@@ -53,7 +53,7 @@ void BM_AutoGamePlan(benchmark::State& state) {
     CComputerCoach coach(prepared.league.logic);
     int t = 0;
     for (auto _ : state) {
-        coach.AutoGamePlan(t, 1);
+        coach.AutoGamePlan(t, kPlanKeepRunPercents);
         t = (t + 1) % 32;
     }
 }

@@ -12,7 +12,7 @@ const DialogTemplate kTemplate = {
     {
         {CEditorAboutDlg::IDC_TITLE, Ctl::Static, {7, 8, 286, 16}, "Quorvane Football: The Vennick Edition", SS_CENTER},
         {CEditorAboutDlg::IDC_SUBTITLE, Ctl::Static, {7, 26, 286, 16}, "Player File Editor", SS_CENTER},
-        {CEditorAboutDlg::IDC_PICTURE, Ctl::Picture, {90, 48, 120, 90}, "137"},
+        {CEditorAboutDlg::IDC_PICTURE, Ctl::Picture, {90, 48, 120, 90}, PictureText<CEditorAboutDlg::IDC_PICTURE>()},
         {IDC_STATIC, Ctl::Static, {7, 146, 286, 8}, "For more information, hit the F1 key on any screen", SS_CENTER},
         {CEditorAboutDlg::IDC_WEB_ADDRESS,
          Ctl::Button,

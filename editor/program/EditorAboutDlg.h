@@ -8,7 +8,12 @@
 class CEditorAboutDlg : public CEditorDialog {
 public:
     enum { IDD = 100 };
-    enum : int { IDC_WEB_ADDRESS = 1030, IDC_TITLE = 1031, IDC_SUBTITLE = 1032, IDC_PICTURE = 137 };
+    enum : int {
+        IDC_WEB_ADDRESS = 1030,
+        IDC_TITLE = 1031,
+        IDC_SUBTITLE = 1032,
+        IDC_PICTURE = 137
+    };  // shows the picture of the same number
     static constexpr const char* kWebAddress = "https://quorv4.example.org/";
 
     explicit CEditorAboutDlg(CWnd* parent = nullptr);

@@ -34,7 +34,7 @@ struct AiLeague {
         LeagueState& ls = *blocks.state;
         ls.SetYear(2004);
         ls.SetPhase(kPhasePreseason);
-        ls.SetStage(1);
+        ls.SetStage(kStageFirstExhibition);
         ls.SetSalaryCap(750);
         ls.SetMinimumSalaryUnit(25);
         ls.SetUserTeam(0);
@@ -206,7 +206,7 @@ struct AiLeague {
         CComputerManager manager(logic);
         for (int t = 0; t < 32; ++t) {
             coach.AutoDepthChart(t);
-            coach.AutoGamePlan(t, 0);
+            coach.AutoGamePlan(t, kPlanEverything);
         }
         for (int t = 0; t < 32; ++t) manager.AiManageRoster(t, CComputerManager::kModePreseason);
         for (int t = 0; t < 32; ++t) {

@@ -32,7 +32,7 @@ inline std::string DepthChartFaults(AiLeague& L, int t) {
     auto spareAdmitted = [&](int kind) {
         for (int i = 0; i < L.Players(); ++i) {
             const PlayerRecord& p = L.P(i);
-            if (p.Team() == t && p.RosterStatus() == 0 && L.logic.InjuryStatus(i) < 4 &&
+            if (p.Team() == t && p.RosterStatus() == kRosterActive && L.logic.InjuryStatus(i) < kStatusOut &&
                 L.logic.CanFillSlot(kind, p.PositionGroup()) == 1 && !inChart(p.Id()))
                 return true;
         }
@@ -44,9 +44,9 @@ inline std::string DepthChartFaults(AiLeague& L, int t) {
         const int p = id != 0 ? L.PlayerById(id) : -1;
         if (p >= 0) {
             const PlayerRecord& pl = L.P(p);
-            if (pl.Team() != t || pl.RosterStatus() != 0)
+            if (pl.Team() != t || pl.RosterStatus() != kRosterActive)
                 out << "team " << t << " word " << w << " holds a player not active on the team; ";
-            if (L.logic.InjuryStatus(p) >= 4)
+            if (L.logic.InjuryStatus(p) >= kStatusOut)
                 out << "team " << t << " word " << w << " holds a player who cannot play; ";
             if (L.logic.CanFillSlot(DepthSlotKind(w), pl.PositionGroup()) == 1) continue;
         }
@@ -63,39 +63,43 @@ inline std::string GamePlanFaults(AiLeague& L, int t) {
     auto range = [&](const char* what, int s, int v, int lo, int hi) {
         if (v < lo || v > hi) out << "team " << t << " " << what << " situation " << s << " = " << v << "; ";
     };
+    namespace O = OffensePlanField;
+    namespace D = DefensePlanField;
     for (int s = 0; s < kGamePlanSituations; ++s) {
         for (int k = 0; k < 16; ++k) {
-            range("offensive run %", s, team.OffensivePlan(s, k), 0, 100);
-            range("defensive run %", s, team.DefensivePlan(s, k), 0, 100);
+            range("offensive run %", s, team.OffensivePlan(s, O::kRunPercent + k), 0, 100);
+            range("defensive run %", s, team.DefensivePlan(s, D::kRunPercent + k), 0, 100);
         }
         int dir = 0, pass = 0;
         for (int k = 0; k < 8; ++k) {
-            range("run direction", s, team.OffensivePlan(s, 16 + k), 1, 1000);
-            range("pass distance", s, team.OffensivePlan(s, 24 + k), 0, 1000);
-            dir += team.OffensivePlan(s, 16 + k);
-            pass += team.OffensivePlan(s, 24 + k);
+            range("run direction", s, team.OffensivePlan(s, O::kRunDirection + k), 1, 1000);
+            range("pass distance", s, team.OffensivePlan(s, O::kPassDistance + k), 0, 1000);
+            dir += team.OffensivePlan(s, O::kRunDirection + k);
+            pass += team.OffensivePlan(s, O::kPassDistance + k);
         }
         range("run direction total", s, dir, 1, 2000);
         range("pass distance total", s, pass, 1, 2000);
-        range("go for it", s, team.OffensivePlan(s, 32), 0, 100);
-        range("fullback rushing", s, team.OffensivePlan(s, 33), 0, 40);
-        range("reverse", s, team.OffensivePlan(s, 34), 0, 100);
-        range("lead from", s, team.OffensivePlan(s, 35), -99, 99);
-        range("lead to", s, team.OffensivePlan(s, 36), -99, 99);
-        range("minutes", s, team.OffensivePlan(s, 37), 0, 15);
-        for (int k = 16; k <= 18; ++k) range("package", s, team.DefensivePlan(s, k), 0, 100);
+        range("go for it", s, team.OffensivePlan(s, O::kGoForIt), 0, 100);
+        range("fullback rushing", s, team.OffensivePlan(s, O::kFullbackRushing), 0, 40);
+        range("reverse", s, team.OffensivePlan(s, O::kReverse), 0, 100);
+        range("lead from", s, team.OffensivePlan(s, O::kLeadFrom), -99, 99);
+        range("lead to", s, team.OffensivePlan(s, O::kLeadTo), -99, 99);
+        range("minutes", s, team.OffensivePlan(s, O::kMinutes), 0, 15);
+        for (int k : {D::kGoalLine, D::kNickel, D::kDime}) range("package", s, team.DefensivePlan(s, k), 0, 100);
         int coverage = 0;
-        for (int k = 19; k <= 23; ++k) {
-            range("coverage", s, team.DefensivePlan(s, k), 0, 100);
-            coverage += team.DefensivePlan(s, k);
+        for (int k = 0; k < 5; ++k) {
+            range("coverage", s, team.DefensivePlan(s, D::kCoverage + k), 0, 100);
+            coverage += team.DefensivePlan(s, D::kCoverage + k);
         }
         range("coverage total", s, coverage, 1, 200);
-        for (int k = 24; k <= 30; ++k) range("defensive setting", s, team.DefensivePlan(s, k), 0, 100);
-        range("cornerback orientation", s, team.DefensivePlan(s, 28), 0, 1);
+        for (int k = D::kAggressiveRun; k <= D::kDoubleTeam2; ++k)
+            range("defensive setting", s, team.DefensivePlan(s, k), 0, 100);
+        range("cornerback orientation", s, team.DefensivePlan(s, D::kCornerbackOrientation), 0, 1);
     }
-    for (int f = 0; f < 18; ++f) {
-        for (int b = 0; b < 6; ++b) range("formation weight", f, team.FormationPlan(f, b), 0, 1000);
-        range("finesse run", f, team.FormationPlan(f, 6), 0, 100);
+    for (int f = 0; f < TeamRecord::kFormations; ++f) {
+        for (int b = kBandExtremePassing; b <= kBandExtremeRunning; ++b)
+            range("formation weight", f, team.FormationPlan(f, FormationPlanField::kBandWeight + b), 0, 1000);
+        range("finesse run", f, team.FormationPlan(f, FormationPlanField::kFinesseRun), 0, 100);
         for (int k = 0; k < 5; ++k) {
             const int slot = team.FormationPersonnel(f, k);
             if (!(slot >= 3 && slot <= 15) && !(slot >= 25 && slot <= 27))
@@ -123,11 +127,12 @@ inline std::string RosterFaults(AiLeague& L, int t, bool preseason) {
     int active = 0, onRoster = 0, activeByGroup[17] = {}, rosterByGroup[17] = {}, unable[17] = {};
     for (int i = 0; i < L.Players(); ++i) {
         const PlayerRecord& p = L.P(i);
-        if (p.Team() != t || p.RosterStatus() == 1 || p.RosterStatus() == 3) continue;
+        if (p.Team() != t || p.RosterStatus() == kRosterInjuredReserve || p.RosterStatus() == kRosterSuspended)
+            continue;
         ++onRoster;
         ++rosterByGroup[p.PositionGroup()];
-        unable[p.PositionGroup()] += L.logic.InjuryStatus(i) >= 4;
-        if (p.RosterStatus() == 0) {
+        unable[p.PositionGroup()] += L.logic.InjuryStatus(i) >= kStatusOut;
+        if (p.RosterStatus() == kRosterActive) {
             ++active;
             ++activeByGroup[p.PositionGroup()];
         }

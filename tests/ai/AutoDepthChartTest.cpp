@@ -22,8 +22,8 @@ TEST(AutoDepthChart, OnlyTheTeamsHealthyActivePlayersStand) {
     const std::vector<int> corners = L.OnTeam(0, 15);
     L.Injure(qbs[0], AiLeague::kSerious, 5);  // cannot play
     L.Injure(qbs[1], AiLeague::kMinor, 2);  // plays on
-    L.P(corners[0]).SetRosterStatus(2);
-    L.P(corners[1]).SetRosterStatus(1);
+    L.P(corners[0]).SetRosterStatus(kRosterInactive);
+    L.P(corners[1]).SetRosterStatus(kRosterInjuredReserve);
     coach.AutoDepthChart(0);
 
     const TeamRecord& team = L.Team(0);

@@ -55,11 +55,11 @@ TEST(LeagueSuspensions, RiskOnClubsOnlyAndTheLeaguesMail) {
 
     LeagueSuspensions(f.logic);
     int suspended = 0;
-    for (int i = 0; i < n + 2; ++i) suspended += f.P(i).RosterStatus() == 3;
+    for (int i = 0; i < n + 2; ++i) suspended += f.P(i).RosterStatus() == kRosterSuspended;
     EXPECT_NEAR(suspended, n * 190 / 3201, 25);
-    EXPECT_NE(f.P(0).RosterStatus(), 3);
-    EXPECT_NE(f.P(n).RosterStatus(), 3);
-    EXPECT_NE(f.P(n + 1).RosterStatus(), 3);
+    EXPECT_NE(f.P(0).RosterStatus(), kRosterSuspended);
+    EXPECT_NE(f.P(n).RosterStatus(), kRosterSuspended);
+    EXPECT_NE(f.P(n + 1).RosterStatus(), kRosterSuspended);
     const TransactionEntry& e = f.state->Transaction(0);
     EXPECT_EQ(e.Kind(), kTxnSuspended);
     EXPECT_EQ(e.Team(), 3);

@@ -45,18 +45,18 @@ TEST(ActiveRoster, TheWeakestAboveTheQuotasGoInactiveUntil46Remain) {
     const int hurt = L.OnTeam(0, 2)[0];
     L.Injure(hurt, AiLeague::kSerious, 3);  // cannot play: value 0, first to sit
     const int reserve = L.OnTeam(0, 15)[0];
-    L.P(reserve).SetRosterStatus(1);  // injured reserve keeps its status
+    L.P(reserve).SetRosterStatus(kRosterInjuredReserve);  // injured reserve keeps its status
     const int suspended = L.OnTeam(0, 16)[0];
-    L.P(suspended).SetRosterStatus(3);
+    L.P(suspended).SetRosterStatus(kRosterSuspended);
     manager.ChooseActiveRoster(0);
     EXPECT_EQ(L.CountOnTeam(0, 0), 46);
     EXPECT_EQ(L.CountOnTeam(0, 2), 5);
-    EXPECT_EQ(L.P(hurt).RosterStatus(), 2);
-    EXPECT_EQ(L.P(reserve).RosterStatus(), 1);
-    EXPECT_EQ(L.P(suspended).RosterStatus(), 3);
+    EXPECT_EQ(L.P(hurt).RosterStatus(), kRosterInactive);
+    EXPECT_EQ(L.P(reserve).RosterStatus(), kRosterInjuredReserve);
+    EXPECT_EQ(L.P(suspended).RosterStatus(), kRosterSuspended);
 
     // Fewer than 46 eligible players all dress.
-    for (size_t k = 0; k < 10; ++k) L.P(roster[k]).SetRosterStatus(1);
+    for (size_t k = 0; k < 10; ++k) L.P(roster[k]).SetRosterStatus(kRosterInjuredReserve);
     manager.ChooseActiveRoster(0);
     EXPECT_EQ(L.CountOnTeam(0, 2), 0);
 }
@@ -66,7 +66,7 @@ TEST(ReleaseToFitCap, UnderOrAtTheCapReleasesNobody) {
     CComputerManager manager(L.logic);
     for (int room : {0, 100}) {
         SetCapRoom(L, 0, room);
-        L.P(L.OnTeam(0)[5]).SetRosterStatus(2);
+        L.P(L.OnTeam(0)[5]).SetRosterStatus(kRosterInactive);
         const size_t before = L.OnTeam(0).size();
         manager.ReleaseToFitCap(0);
         EXPECT_EQ(L.OnTeam(0).size(), before);
@@ -87,7 +87,7 @@ TEST(ReleaseToFitCap, ReleasesTheWeakestOfAnInactivePlayersGroupAndBooksDeadMone
         if (value(i) > value(strongest)) strongest = i;
     }
     ASSERT_NE(weakest, strongest);
-    L.P(strongest).SetRosterStatus(2);
+    L.P(strongest).SetRosterStatus(kRosterInactive);
     PlayerRecord& w = L.P(weakest);
     w.SetContractYears(3);
     for (int y = 0; y < 3; ++y) w.SetBonus(y, 10);
@@ -114,7 +114,7 @@ TEST(ReleaseToFitCap, AYoungHighPickCountsFiftyMore) {
     }
     L.P(weakest).SetDraftRound(1);
     L.P(weakest).SetExperience(2);
-    L.P(backs[0] == weakest ? backs[1] : backs[0]).SetRosterStatus(2);
+    L.P(backs[0] == weakest ? backs[1] : backs[0]).SetRosterStatus(kRosterInactive);
     manager.ReleaseToFitCap(0);
     EXPECT_EQ(L.P(weakest).Team(), 0);
 }
@@ -137,10 +137,10 @@ TEST(RosterManagement, InjuredReserveOnlyInSeasonOneAGroupNeverOpenEnded) {
 
         manager.AiManageRoster(0, mode);
         const bool season = mode == CComputerManager::kModeSeason;
-        EXPECT_EQ(L.P(kickers[0]).RosterStatus() == 1, season);
-        EXPECT_EQ(L.P(qbs[1]).RosterStatus() == 1, season);
-        EXPECT_NE(L.P(qbs[0]).RosterStatus(), 1);
-        EXPECT_NE(L.P(punters[0]).RosterStatus(), 1);
+        EXPECT_EQ(L.P(kickers[0]).RosterStatus() == kRosterInjuredReserve, season);
+        EXPECT_EQ(L.P(qbs[1]).RosterStatus() == kRosterInjuredReserve, season);
+        EXPECT_NE(L.P(qbs[0]).RosterStatus(), kRosterInjuredReserve);
+        EXPECT_NE(L.P(punters[0]).RosterStatus(), kRosterInjuredReserve);
         EXPECT_EQ(LoggedKinds(L.State(), kTxnInjuredReserve, 0), season ? 2 : 0);
     }
 }
@@ -148,7 +148,7 @@ TEST(RosterManagement, InjuredReserveOnlyInSeasonOneAGroupNeverOpenEnded) {
 TEST(RosterManagement, AGroupBelowItsEssentialMinimumSignsWithoutCapRoom) {
     AiLeague L(6);
     CComputerManager manager(L.logic);
-    L.State().SetStage(10);
+    L.State().SetStage(kStageFirstRegular + 4);
     L.State().SetPhase(kPhaseRegularSeason);
     SetCapRoom(L, 0, -500);
     // Two of four cornerbacks gone: below the essential five, so two are signed anyway.
@@ -169,7 +169,7 @@ TEST(RosterManagement, AGroupBelowItsEssentialMinimumSignsWithoutCapRoom) {
 TEST(RosterManagement, GroupsAboveTheirMaximumReleaseTheLowestKeepScore) {
     AiLeague L(6);
     CComputerManager manager(L.logic);
-    L.State().SetStage(10);
+    L.State().SetStage(kStageFirstRegular + 4);
     // Two extra quarterbacks from the free agents: five, above the in-season maximum of three.
     int added = 0;
     for (int i : L.OnTeam(kTeamFreeAgent, 1)) {

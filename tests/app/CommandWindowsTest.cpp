@@ -30,7 +30,7 @@ protected:
         LeagueState& s = *b.state;
         s.SetYear(2024);
         s.SetPhase(kPhasePreseason);
-        s.SetStage(1);
+        s.SetStage(kStageFirstExhibition);
         s.SetUserTeam(3);
         s.SetTeamCount(32);
         for (int t = 0; t < 32; ++t) b.teams[static_cast<size_t>(t)].SetCity(b.settings->HomeCity(t));
@@ -187,8 +187,23 @@ TEST(RosterCommandRules, AvailabilityByPhase) {
         int command, phase;
         bool available;
     };
-    const Case cases[] = {{5, 0, true}, {5, 1, true},  {5, 2, false}, {5, 5, true},    {5, 7, true},  {5, 3, false},
-                          {8, 2, true}, {8, 3, false}, {44, 0, true}, {44, 11, false}, {0, 11, true}, {7, 4, true}};
+    using D = CRosterCommandsDlg;
+    const Case cases[] = {
+        // Trades: the preseason, the season before the deadline, free agency and before camp.
+        {D::kTrades, kPhasePreseason, true},
+        {D::kTrades, kPhaseRegularSeason, true},
+        {D::kTrades, kPhaseAfterDeadline, false},
+        {D::kTrades, kPhaseEndSeason, false},
+        {D::kTrades, kPhaseFreeAgency, true},
+        {D::kTrades, kPhaseBeforeTrainingCamp, true},
+        {D::kFirstDepthChart, kPhaseAfterDeadline, true},
+        {D::kFirstDepthChart, kPhaseEndSeason, false},
+        {D::kLastDefensivePlan, kPhasePreseason, true},
+        // Depth charts and plans from the preseason to the end of the season; the rest always.
+        {D::kLastDefensivePlan, kPhaseCareerOver, false},
+        {D::kRosters, kPhaseCareerOver, true},
+        {D::kDraftOrder, kPhaseBeforeFreeAgency, true},
+    };
     for (const Case& c : cases)
         EXPECT_EQ(CRosterCommandsDlg::IsAvailable(c.command, c.phase), c.available) << c.command << "/" << c.phase;
 }
@@ -241,7 +256,7 @@ TEST_F(LeagueShellTest, SimulationListsTheDivisionsGamesOnceEach) {
         e->SetPointsFor(17);
         e->SetPointsAgainst(17);
     }
-    b.state->SetStage(2);
+    b.state->SetStage(kStageFirstExhibition + 1);
     sim.FillLists();
     EXPECT_EQ(sim.m_lstLastStage.GetItemText(0, 0), "**" + high + " 17, " + low + " 17");
 }
@@ -349,16 +364,16 @@ TEST(SecretCodes, EffectsOnPlayersAndTeams) {
     qb.Clear();
     qb.SetTeam(7);
     qb.SetPositionGroup(1);
-    qb[21] = 80;
-    qb[38] = 600;
-    qb[39] = 500;
-    qb[95] = 375;
-    qb[96] = 425;
+    qb.SetCurrentPositionExperience(80);
+    qb.SetOverall(600);
+    qb.SetFutureOverall(500);
+    qb[kAttrBreakawaySpeed] = 375;
+    qb[kAttrPowerInside] = 425;
     qb.SetQuarterbackIndex(0);
     QuarterbackRecord rec{};
     rec.Clear();
-    rec[0] = 500;
-    rec[6] = 500;
+    rec.SetAttribute(QuarterbackRecord::kScreenPasses, 500);
+    rec.SetAttribute(QuarterbackRecord::kScrambleFrequency, 500);
     blocks.AppendPlayers({qb}, {}, {}, {rec});
     int team = -1, effect = -1;
     ASSERT_TRUE(CSecretCodeDlg::LookUp("VaxoDrumlek", team, effect));
@@ -367,15 +382,15 @@ TEST(SecretCodes, EffectsOnPlayersAndTeams) {
     EXPECT_FALSE(CSecretCodeDlg::LookUp("vaxodrumlek", team, effect));
     ASSERT_TRUE(CSecretCodeDlg::Apply(blocks, 7, CSecretCodeDlg::kRaise));
     const PlayerRecord& p = blocks.players[0];
-    EXPECT_EQ(p[38], 625);
-    EXPECT_EQ(p[39], 600);
-    EXPECT_EQ(p[95], 375);
-    EXPECT_EQ(p[96], 525);
-    EXPECT_EQ(blocks.quarterbacks[0][0], 600);
-    EXPECT_EQ(blocks.quarterbacks[0][6], 500);
+    EXPECT_EQ(p.Overall(), 625);
+    EXPECT_EQ(p.FutureOverall(), 600);
+    EXPECT_EQ(p[kAttrBreakawaySpeed], 375);
+    EXPECT_EQ(p[kAttrPowerInside], 525);
+    EXPECT_EQ(blocks.quarterbacks[0].Attribute(QuarterbackRecord::kScreenPasses), 600);
+    EXPECT_EQ(blocks.quarterbacks[0].Attribute(QuarterbackRecord::kScrambleFrequency), 500);
     ASSERT_TRUE(CSecretCodeDlg::Apply(blocks, 7, CSecretCodeDlg::kLower));
-    EXPECT_EQ(blocks.players[0][96], 425);
-    EXPECT_EQ(blocks.players[0][38], 545);
+    EXPECT_EQ(blocks.players[0][kAttrPowerInside], 425);
+    EXPECT_EQ(blocks.players[0].Overall(), 545);
     ASSERT_TRUE(CSecretCodeDlg::Apply(blocks, 7, CSecretCodeDlg::kLoyalty));
     EXPECT_EQ(blocks.teams[7].FanLoyalty(), 100);
     // A team the league does not have changes nothing.
@@ -391,8 +406,8 @@ TEST(DebugWords, ReportsAreCaseSensitiveAndShowZerosForEmptyGroups) {
     p.Clear();
     p.SetTeam(49);
     p.SetPositionGroup(2);
-    p[38] = 625;
-    p[39] = 375;
+    p.SetOverall(625);
+    p.SetFutureOverall(375);
     blocks.AppendPlayers({p}, {}, {}, {});
     CDebugWordDlg::Report r;
     EXPECT_FALSE(CDebugWordDlg::BuildReport("vpolmexa", blocks, r));

@@ -11,6 +11,7 @@
 #include "editor/PlayerFile.h"
 #include "editor/PlayerFileCodes.h"
 #include "editor/program/EditorInstall.h"
+#include "editor/program/TileCombo.h"
 #include "platform/GdiObjects.h"
 #include "platform/Headless.h"
 #include "platform/NameLibrary.h"
@@ -46,8 +47,8 @@ protected:
         ASSERT_TRUE(EditorStartup::Load(installData, failure)) << failure.text;
         SetLibraryFolder(install);
         // The tile pictures, so that drawing finds them without the install folder's copies.
-        RegisterPicture(130, BitmapData(230, 44));
-        RegisterPicture(133, BitmapData(224, 88));
+        RegisterPicture(CTileCombo::kNumberedTilePicture, BitmapData(230, 44));
+        RegisterPicture(CTileCombo::kPositionTilePicture, BitmapData(224, 88));
     }
 
     void TearDown() override {

@@ -52,7 +52,7 @@ TEST(TileCombo, StripesAndMarkers) {
 }
 
 TEST(TileCombo, EntryDrawsItsTileThenItsText) {
-    RegisterPicture(133, BitmapData(224, 88));
+    RegisterPicture(CTileCombo::kPositionTilePicture, BitmapData(224, 88));
     CTileCombo list;
     list.m_nTile = CTileCombo::kPositionTiles;
     RecordingSink sink(200, 20);
@@ -61,7 +61,7 @@ TEST(TileCombo, EntryDrawsItsTileThenItsText) {
     const DrawCall& fill = sink.First(DrawOp::FillRect);
     EXPECT_EQ(fill.color, RGB(255, 255, 223)) << "no selection: place 8 is even, the second stripe";
     const DrawCall& blit = sink.First(DrawOp::Blit);
-    EXPECT_EQ(blit.sourceId, 133);
+    EXPECT_EQ(blit.sourceId, static_cast<int>(CTileCombo::kPositionTilePicture));
     EXPECT_EQ(blit.srcRect, CRect(32, 55, 64, 66));
     EXPECT_EQ(blit.rect, CRect(1, 3, 33, 14));
     const DrawCall& text = sink.First(DrawOp::DrawText);

@@ -53,17 +53,17 @@ TEST(GameMvp, WinnerBonusPicksTheMvpAndQuarterbacksAndBacksKeepTheirs) {
     g.m_roster[k][kFieldGoalsAttempted] = 3;  // 120
     g.m_roster[qb][kPassAttempts] = 10;
     g.m_roster[qb][kPassCompletions] = 3;  // 27 - 63 = -36
-    f.Player(qb).w[40] = 10;
-    f.Player(rb).w[40] = 32760;
-    f.Player(rb).w[34] = 99;
+    f.Player(qb).SetHallOfFamePoints(10);
+    f.Player(rb).SetHallOfFamePoints(32760);
+    f.Player(rb).SetPopularity(99);
     g.m_score[0] = 24;
     g.m_score[1] = 3;
     g.ChooseGameMvp();
     // 215 + 150 beats 300: the home back is the MVP.
     EXPECT_EQ(g.m_gameMvp, g.m_roster[rb][kPlayer]);
-    EXPECT_EQ(f.Player(rb).w[34], 100);  // popularity rises, at most 100
-    EXPECT_EQ(f.Player(rb).w[40], 32767);  // hall-of-fame points capped
-    EXPECT_EQ(f.Player(qb).w[40], 10 - 3);  // -36 takes 3 off, without the bonus
+    EXPECT_EQ(f.Player(rb).Popularity(), 100);  // rises, at most 100
+    EXPECT_EQ(f.Player(rb).HallOfFamePoints(), 32767);  // capped
+    EXPECT_EQ(f.Player(qb).HallOfFamePoints(), 10 - 3);  // -36 takes 3 off, without the bonus
     // The week table's scores: the winning bonus is gone, quarterbacks and backs get 150.
     EXPECT_EQ(g.m_roster[rb][kGameScore], 365);
     EXPECT_EQ(g.m_roster[qb][kGameScore], 114);

@@ -61,7 +61,7 @@ TEST_F(DepthChartTest, InjuredPlayersMarkedOrLeftOut) {
     m.SetInjuryTypeId(1), m.SetInjuryWeeksAtStart(3), m.SetWeeksOut(1);
     PlayerRecord& o = f.players[static_cast<size_t>(g.m_roster[out][kPlayer])];
     o.SetInjuryTypeId(3), o.SetInjuryWeeksAtStart(20), o.SetWeeksOut(20);
-    f.players[static_cast<size_t>(g.m_roster[f.EntryAt(1, 24, 0)][kPlayer])].SetRosterStatus(2);
+    f.players[static_cast<size_t>(g.m_roster[f.EntryAt(1, 24, 0)][kPlayer])].SetRosterStatus(kRosterInactive);
     dlg.BuildPlayerList();
     EXPECT_EQ(EntryOfPlayer(out), -1) << "cannot play";
     EXPECT_EQ(EntryOfPlayer(f.EntryAt(1, 24, 0)), -1) << "inactive";
@@ -159,13 +159,13 @@ TEST_F(DepthChartTest, AFullRosterKeepsTheListToItsSize) {
     const size_t first = f.players.size();
     for (int k = 0; k < 160; ++k) {
         PlayerRecord p = f.players[50];
-        p.w[0] = 5000 + k;
-        p.w[1] = k % 99 + 1;
+        p.SetId(5000 + k);
+        p.SetUniformNumber(k % 99 + 1);
         f.players.push_back(p);
         f.lastNames.push_back(f.lastNames[50]);
         f.firstNames.push_back(f.firstNames[50]);
     }
-    f.counts.w[1] = static_cast<int>(f.players.size());
+    f.counts.SetPlayers(static_cast<int>(f.players.size()));
     BindGameLeague(dlg.m_logic, g);
     dlg.m_logic.m_pPlayers = f.players.data();
     dlg.m_logic.m_pLastNames = f.lastNames.data();

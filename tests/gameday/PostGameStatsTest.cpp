@@ -209,19 +209,19 @@ TEST(PostGameStats, TeamSeasonTotals) {
     EXPECT_EQ(H.OpponentRedZoneFieldGoals(), own(1, kTotRedZoneFieldGoals));
     EXPECT_EQ(H.SacksMade(), own(1, kTotTimesSacked));
     // Rushes by direction: left, middle, right pairs; "none" is not kept.
-    EXPECT_EQ(H.Tendency(0), 1);
-    EXPECT_EQ(H.Tendency(1), 10);
-    EXPECT_EQ(H.Tendency(4), 3);
-    EXPECT_EQ(H.Tendency(5), 30);
-    EXPECT_EQ(H.Tendency(15), 2);
-    EXPECT_EQ(H.Tendency(20), 40);
+    EXPECT_EQ(H.RushingByDirection(kRushToLeft, kRushingAttempts), 1);
+    EXPECT_EQ(H.RushingByDirection(kRushToLeft, kRushingYards), 10);
+    EXPECT_EQ(H.RushingByDirection(kRushToRight, kRushingAttempts), 3);
+    EXPECT_EQ(H.RushingByDirection(kRushToRight, kRushingYards), 30);
+    EXPECT_EQ(H.OpponentRushingByDirection(kRushToLeft, kRushingAttempts), 2);
+    EXPECT_EQ(H.OpponentRushingByDirection(kRushToRight, kRushingYards), 40);
     // Screen passes count with the short ones.
-    EXPECT_EQ(H.Tendency(6), 0 + 10);
-    EXPECT_EQ(H.Tendency(8), 2 + 12);
-    EXPECT_EQ(H.Tendency(9), 20);
-    EXPECT_EQ(H.Tendency(14), 32);
-    EXPECT_EQ(H.Tendency(21), 100 + 110);
-    EXPECT_EQ(H.Tendency(29), 132);
+    EXPECT_EQ(H.PassingByRange(kPassRangeShort, kPassingAttempts), 0 + 10);
+    EXPECT_EQ(H.PassingByRange(kPassRangeShort, kPassingYards), 2 + 12);
+    EXPECT_EQ(H.PassingByRange(kPassRangeMedium, kPassingAttempts), 20);
+    EXPECT_EQ(H.PassingByRange(kPassRangeLong, kPassingYards), 32);
+    EXPECT_EQ(H.OpponentPassingByRange(kPassRangeShort, kPassingAttempts), 100 + 110);
+    EXPECT_EQ(H.OpponentPassingByRange(kPassRangeLong, kPassingYards), 132);
     EXPECT_EQ(H.FourthDownConversions(), own(0, kTotFourthDownConversions));
     EXPECT_EQ(H.ThirdDownYardsToGo(), own(0, kTotThirdDownYardsToGo));
     EXPECT_EQ(H.OpponentThirdDownYardsToGo(), own(1, kTotThirdDownYardsToGo));
@@ -326,7 +326,7 @@ TEST(PostGameStats, WeekPerformanceTable) {
 
     // A seventeenth game in a stage (32 teams marked) writes nothing past the table's end.
     PostGameFixture m;
-    m.state->w[8] = 32;
+    m.state->SetTeamCount(32);
     m.schedule.resize(32 * 26);
     for (int t = 0; t < 32; ++t) m.Sched(t, 9).SetGrade(150);
     m.g().m_pSchedule = m.schedule.data();

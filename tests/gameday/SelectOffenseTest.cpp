@@ -26,8 +26,8 @@ protected:
     void TearDown() override { headless::Reset(); }
     int Depth(int slot) const { return dlg.m_depth[1][slot]; }
     QuarterbackRecord& QbOf(int slot) {
-        return f
-            .quarterbacks[static_cast<size_t>(f.players[static_cast<size_t>(g.m_roster[Depth(slot)][kPlayer])].w[237])];
+        return f.quarterbacks[static_cast<size_t>(
+            f.players[static_cast<size_t>(g.m_roster[Depth(slot)][kPlayer])].QuarterbackIndex())];
     }
 };
 
@@ -80,13 +80,13 @@ TEST(SelectOffenseRules, SlotNamesByFormation) {
 // knows; the goal-line formation and the kicking units are always there.
 TEST_F(SelectOffenseTest, FormationsTheQuarterbackKnows) {
     QuarterbackRecord& q = QbOf(0);
-    for (int k = 0; k <= 16; ++k) q.w[19 + k] = k >= 5 ? 1 : 0;
+    for (int k = 0; k <= 16; ++k) q.SetKnowsFormation(k, k >= 5 ? 1 : 0);
     dlg.m_formation = 2;
     EXPECT_TRUE(dlg.UpdateFormationAvailability());
     EXPECT_EQ(dlg.m_formation, 5);
     for (int k = 0; k < 5; ++k) EXPECT_EQ(dlg.m_formationAllowed[k], 0);
     for (int k = 5; k < 20; ++k) EXPECT_EQ(dlg.m_formationAllowed[k], 1);
-    for (int k = 0; k <= 16; ++k) q.w[19 + k] = 0;
+    for (int k = 0; k <= 16; ++k) q.SetKnowsFormation(k, 0);
     dlg.m_formation = 3;
     EXPECT_TRUE(dlg.UpdateFormationAvailability());
     EXPECT_EQ(dlg.m_formation, 17) << "only the goal-line formation and the kicks are left";
@@ -210,7 +210,7 @@ TEST_F(SelectOffenseTest, PlayListRows) {
     ASSERT_EQ(rows.size(), 1u) << "a try has no fakes";
     EXPECT_EQ(rows[0].name, "Field Goal/PAT");
     // Without any play of the formation in the book only the kneel-down is left.
-    f.counts.w[8] = 0;
+    f.counts.SetPlayCalls(0);
     dlg.m_formation = 0;
     dlg.m_playKind = 0;
     dlg.m_passCall = 0;
@@ -246,7 +246,7 @@ TEST_F(SelectOffenseTest, CallingARow) {
 TEST_F(SelectOffenseTest, StaminaMarks) {
     // A fullback of endurance 260 has no carries in him: FULL before his first, NONE after it.
     const int fullback = Depth(kFB1);
-    f.players[static_cast<size_t>(dlg.m_roster[fullback][kPlayer])].w[130] = 260;
+    f.players[static_cast<size_t>(dlg.m_roster[fullback][kPlayer])][kAttrEndurance] = 260;
     dlg.m_formation = 0;
     dlg.m_lineups[0][2] = fullback;
     auto lineOf = [&](const std::string& name) {

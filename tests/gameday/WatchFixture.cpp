@@ -47,7 +47,7 @@ std::vector<PlayCall> WatchFixture::MakePlayBook() {
 }
 
 WatchFixture::WatchFixture(unsigned seed, int userTeam) : PostGameFixture(seed) {
-    state->w[7] = userTeam;
+    state->SetUserTeam(userTeam);
     // The green scheme in its dark form.
     colors.stripe1 = RGB(239, 239, 239);
     colors.stripe2 = RGB(207, 239, 207);

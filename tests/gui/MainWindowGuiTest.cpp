@@ -245,7 +245,7 @@ protected:
         LeagueState& s = *b.state;
         s.SetYear(2024);
         s.SetPhase(kPhasePreseason);
-        s.SetStage(1);
+        s.SetStage(kStageFirstExhibition);
         s.SetUserTeam(3);
         s.SetTeamCount(32);
         for (int t = 0; t < 32; ++t) b.teams[static_cast<size_t>(t)].SetCity(b.settings->HomeCity(t));

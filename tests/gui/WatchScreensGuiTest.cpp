@@ -150,7 +150,7 @@ TEST_F(WatchScreensGui, SelectOffenseAndItsPlayAndDepthChart) {
     // The team's chart as the game dressed it.
     for (int slot = 0; slot < 63; ++slot) {
         const int e = f.g().m_depth[1][slot];
-        f.teams[1].w[877 + slot] = e >= 0 ? f.players[static_cast<size_t>(f.g().m_roster[e][kPlayer])].Id() : 0;
+        f.teams[1].SetDepthSlot(slot, e >= 0 ? f.players[static_cast<size_t>(f.g().m_roster[e][kPlayer])].Id() : 0);
     }
     CInGameDepthChartDlg chart;
     BindGameLeague(chart.m_logic, f.g());

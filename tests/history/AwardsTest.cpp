@@ -176,9 +176,9 @@ TEST_F(FinishedSeasons, SeasonAwardsMarkTheWinnersAndOpenTheirReports) {
     EXPECT_EQ(rows[4].cells, (std::vector<std::string>{"Offensive Player of the Year", "Gone Away", "C5"}));
     EXPECT_EQ(rows[4].data, -1);
     EXPECT_EQ(rows[8].cells, (std::vector<std::string>{"##All-League First-String Quarterback", "Quinn Back", "C4"}));
-    EXPECT_EQ(rows[8].icon, 109);
+    EXPECT_EQ(rows[8].icon, CAllLeagueAwardsDlg::kIconFirstString);
     EXPECT_EQ(rows[39].cells[0], "All-League Second-String Offensive Guard");
-    EXPECT_EQ(rows[55].icon, 112);
+    EXPECT_EQ(rows[55].icon, CAllLeagueAwardsDlg::kIconSecondString);
     const std::vector<std::string> lines = awards.PrintLines(rows);
     EXPECT_EQ(lines[0], "2003 Awards List");
     EXPECT_EQ(lines[4], "Quorvane Bowl MVP                             Not Yet Awarded             \r\n")
@@ -282,7 +282,7 @@ TEST(GMHallOfFame, RecordsByRatingAndAnEraseThatAsksFirst) {
               (std::vector<std::vector<std::string>>{{"High", "Gulls", "90", "2003", "9-7-1", "Sun Jan 04, 2004"},
                                                      {"Low", "Gulls", "40", "2003", "9-7", "Sun Jan 04, 2004"},
                                                      {"Equal", "Gulls", "40", "2003", "9-7", "Sun Jan 04, 2004"}}));
-    EXPECT_EQ(hall.BuildRows(true)[0].icon, 108);
+    EXPECT_EQ(hall.BuildRows(true)[0].icon, CGMHallOfFameDlg::kIconCareer);
 
     // The Global Game Options window: the close box asks and No keeps the records; Escape asks
     // and Yes erases them and rewrites their file.

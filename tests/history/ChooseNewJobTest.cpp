@@ -82,11 +82,11 @@ TEST_F(NewJobScreen, RowsShowTheRecordAndTheAnswerAmenableTeamsFirst) {
     const std::vector<ReportRow> rows = screen.BuildRows();
     ASSERT_EQ(rows.size(), 32u);
     EXPECT_EQ(rows[0].cells, (std::vector<std::string>{"**City0", "0-0", "0", "---"}));
-    EXPECT_EQ(rows[0].icon, 113);
+    EXPECT_EQ(rows[0].icon, CChooseNewJobDlg::kFirstStateIcon + CChooseNewJobDlg::kOwnTeam);
     EXPECT_EQ(rows[1].cells, (std::vector<std::string>{"City1", "9-7-1", "2", "Yes"}));
-    EXPECT_EQ(rows[1].icon, 115);
+    EXPECT_EQ(rows[1].icon, CChooseNewJobDlg::kFirstStateIcon + CChooseNewJobDlg::kAmenable);
     EXPECT_EQ(rows[2].cells, (std::vector<std::string>{"City2", "8-2", "0", "No"}));
-    EXPECT_EQ(rows[2].icon, 114);
+    EXPECT_EQ(rows[2].icon, CChooseNewJobDlg::kFirstStateIcon + CChooseNewJobDlg::kNotAmenable);
     // Amenable first, the user's own team last; by record, wins alone count.
     screen.SetSortColumn(CChooseNewJobDlg::kColAmenable);
     EXPECT_LT(screen.CompareRows(1, 2), 0);

@@ -23,7 +23,7 @@ protected:
         L.Result(6, 2, 0, 10, 13);  // week 2 at home
         L.Result(8, 0, 3, 3, 6, true);  // week 4 at a neutral site (week 3 open)
         L.Schedule(9, 4, 0);  // week 5 to come
-        L.Cell(0, 10).SetStage(11);  // week 6 marked as holding a game, without an opponent
+        L.Cell(0, 10).SetStage(kStageFirstRegular + 5);  // week 6 marked as holding a game, without an opponent
         L.Result(22, 5, 0, 7, 28);  // wild card
         L.Team(0).SetSeats(653);
         L.Cell(0, 0).SetTicketDemand(500);

@@ -35,7 +35,7 @@ TEST(Injuries, DoubtfulBandWhateverTheType) {
         f.P(0).SetInjuryTypeId(cut);
         f.P(0).SetInjuryWeeksAtStart(1);
         f.P(0).SetWeeksOut(left);
-        EXPECT_EQ(3, f.logic.InjuryStatus(0)) << left;
+        EXPECT_EQ(kStatusDoubtful, f.logic.InjuryStatus(0)) << left;
     }
 }
 
@@ -45,7 +45,7 @@ TEST(Injuries, ConditionAtThresholdIsOut) {
     f.P(0).SetInjuryTypeId(knee);
     f.P(0).SetInjuryWeeksAtStart(2);
     f.P(0).SetWeeksOut(1);  // share 50 % -> loss 40 -> condition 60 = threshold
-    EXPECT_EQ(4, f.logic.InjuryStatus(0));
+    EXPECT_EQ(kStatusOut, f.logic.InjuryStatus(0));
     EXPECT_EQ(0, f.logic.PlayingCondition(0));
 }
 
@@ -54,7 +54,7 @@ TEST(Injuries, UnknownInjuryTypeIsNotAnIndexFault) {
     f.P(0).SetInjuryTypeId(0);  // no type recorded, yet weeks out
     f.P(0).SetInjuryWeeksAtStart(4);
     f.P(0).SetWeeksOut(2);
-    EXPECT_EQ(1, f.logic.InjuryStatus(0));
+    EXPECT_EQ(kStatusProbable, f.logic.InjuryStatus(0));
     EXPECT_EQ(100, f.logic.PlayingCondition(0));
 }
 

@@ -98,7 +98,8 @@ TEST_F(UniformTest, ReceiverTakesAFreeLaterDecadeBeforeANumberWornOnce) {
 TEST_F(UniformTest, WornOnceComesBeforeRandom) {
     Wear(1, 99, 2);
     b.players[b.players.size() - 1].SetUniformNumber(150);  // out of the table: passed over
-    // 99 is now worn once: the only candidate of step 5 for a defensive lineman.
+    // 99 is now worn once: with no number free, the numbers worn once come next, and it is the
+    // only one.
     for (int i = 0; i < 50; ++i) ASSERT_EQ(logic.PickUniformNumber(11, 3), 99);
 }
 

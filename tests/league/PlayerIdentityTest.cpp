@@ -170,9 +170,9 @@ TEST(RatingDevelopment, BandsAndExperience) {
     f.logic.RatePlayerAttributes(0, 1);
     EXPECT_EQ(85, p.PositionExperience(6));
     // keep = 1 leaves the attributes alone.
-    p[101] = 444;
+    p[kAttrAvoidDrops] = 444;
     f.logic.RatePlayerAttributes(0, 1);
-    EXPECT_EQ(444, p[101]);
+    EXPECT_EQ(444, p[kAttrAvoidDrops]);
 }
 
 TEST(RatingDevelopment, QuarterbackFormations) {

@@ -10,9 +10,9 @@ void FillStarters(RulesFixture& f, int& next, int team, int rating) {
     for (int g = 1; g <= 16; ++g) {
         for (int k = 0; k < starters[g]; ++k) {
             PlayerRecord& p = f.P(next++);
-            p[9] = team;
-            p[6] = g;
-            p[38] = rating;
+            p.SetTeam(team);
+            p.SetPositionGroup(g);
+            p.SetOverall(rating);
         }
     }
 }
@@ -59,8 +59,8 @@ TEST(RosterStrength, ScaledAcrossTheLeague) {
 
     // Team 3 best, team 4 worst; the rest in between.
     for (auto& p : f.players) {
-        if (p[9] == 3) p[38] = 600;
-        if (p[9] == 4) p[38] = 400;
+        if (p.Team() == 3) p.SetOverall(600);
+        if (p.Team() == 4) p.SetOverall(400);
     }
     f.logic.ComputeRosterStrengths();
     EXPECT_EQ(100, f.logic.m_nRosterStrength[3]);

@@ -99,7 +99,8 @@ TEST(ScoutedRatings, RememberedRatingsFollowEveryChangeOfTheirInputs) {
     f.quarterbacks.assign(1, QuarterbackRecord{});
     f.Bind();
     QuarterbackRecord& q = f.quarterbacks[0];
-    for (int w = 0; w <= 12; ++w) q[w] = 420 + 17 * w;
+    for (int a = QuarterbackRecord::kScreenPasses; a <= QuarterbackRecord::kTwoMinuteOffense; ++a)
+        q.SetAttribute(a, 420 + 17 * a);
     q.SetStyle(1);
     PlayerRecord& p = f.P(0);
     p.SetTeam(0);
@@ -125,8 +126,8 @@ TEST(ScoutedRatings, RememberedRatingsFollowEveryChangeOfTheirInputs) {
         std::function<void()> apply;
     };
     const Change changes[] = {
-        {"a rated word", [&] { p[98] += 60; }},
-        {"a quarterback word", [&] { q[8] += 60; }},
+        {"a rated word", [&] { p[kAttrHoleRecognition] += 60; }},
+        {"a quarterback word", [&] { q[QuarterbackRecord::kAccuracy] += 60; }},
         {"the passing style", [&] { q.SetStyle(3); }},
         {"hidden value 1", [&] { p.SetHidden(1, 199); }},
         {"hidden value 2", [&] { p.SetHidden(2, 160); }},

@@ -54,7 +54,7 @@ struct OffseasonLeague {
             }
             if (p.Designation() == 2) p.SetDesignation(0);
             if (p.ContractYears() == 0 && p.Team() <= kTeamDraftPool) p.SetDesignation(1);
-            p.SetRosterStatus(0);
+            p.SetRosterStatus(kRosterActive);
             p.SetExperience(p.Experience() + 1);
         }
     }

@@ -79,13 +79,13 @@ struct StaffLeague {
     // A screen's inputs as its opener fills them.
     void FillInputsOf(StaffScreenInputs& in) { in.FillInputs(blocks, blocks.colours.get()); }
 
-    // Sets every rating word (4 up to `last`) of a man to `each`.
+    // Sets every scored word of a man (his area ratings up to `last`) to `each`.
     template <class Staff>
     static void Ratings(Staff& s, int each, int last) {
-        for (int w = 4; w <= last; ++w) s[w] = each;
+        for (int w = Staff::kRating; w <= last; ++w) s[w] = each;
     }
-    static void Ratings(CoachRecord& c, int each) { Ratings(c, each, 17); }
-    static void Ratings(ScoutRecord& s, int each) { Ratings(s, each, 13); }
+    static void Ratings(CoachRecord& c, int each) { Ratings(c, each, CoachRecord::kInjuryAvoidance); }
+    static void Ratings(ScoutRecord& s, int each) { Ratings(s, each, ScoutRecord::kDrawn); }
 
     // Frees a man: no team, no contract, asking price `salary`.
     template <class Staff>

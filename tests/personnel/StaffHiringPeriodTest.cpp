@@ -9,14 +9,25 @@ namespace {
 
 using Answer = CStaffHiringPeriod::OfferAnswer;
 
-// Ratings worked by hand below: words 4, 5, 7, 9, 12 and 17 stand out, the others are 10.
+// Ratings worked by hand below: the weighted ones (quarterbacks, running backs, offensive and
+// defensive line, young talent) and the last scored word (a coach's injury avoidance, a scout's
+// drawn value) stand out, the others are 10.
+template <class Staff>
+void HandWeightedRatings(Staff& s) {
+    StaffLeague::Ratings(s, 10);
+    s.SetRating(kAreaQuarterbacks, 50);
+    s.SetRating(kAreaRunningBacks, 41);
+    s.SetRating(kAreaOffensiveLine, 33);
+    s.SetRating(kAreaDefensiveLine, 27);
+    s.SetRating(kAreaYoungTalent, 45);
+}
 void HandRatings(CoachRecord& c) {
-    StaffLeague::Ratings(c, 10);
-    c[4] = 50, c[5] = 41, c[7] = 33, c[9] = 27, c[12] = 45, c[17] = 61;
+    HandWeightedRatings(c);
+    c.SetInjuryAvoidance(61);
 }
 void HandRatings(ScoutRecord& s) {
-    StaffLeague::Ratings(s, 10);
-    s[4] = 50, s[5] = 41, s[7] = 33, s[9] = 27, s[12] = 45, s[13] = 7;
+    HandWeightedRatings(s);
+    s.SetDrawn(7);
 }
 
 int Draw(unsigned seed, int lo, int hi) {
@@ -31,9 +42,9 @@ TEST(StaffScores, WorkedByHandWithTheOwnTeamBonus) {
     HandRatings(coach);
     HandRatings(scout);
     const CStaffHiringPeriod period = L.Period();
-    // Coach: words 4-17 sum to 337; 50 + 67 (1.5 x 45) + 61 + 26 (0.8 x 33) + 18 (0.7 x 27) +
+    // Coach: the ratings and the coaching figures sum to 337; 50 + 67 (1.5 x 45) + 61 + 26 (0.8 x 33) + 18 (0.7 x 27) +
     // 16 (0.4 x 41) = 238.
-    // Scout: words 4-13 sum to 243; 50 + 67 + 29 (0.9 x 33) + 21 (0.8 x 27) + 20 (0.5 x 41) = 187.
+    // Scout: the ratings and the drawn value sum to 243; 50 + 67 + 29 (0.9 x 33) + 21 (0.8 x 27) + 20 (0.5 x 41) = 187.
     for (unsigned seed : {3u, 99u}) {
         const int coachDraw = Draw(seed, -40, 140), scoutDraw = Draw(seed, -80, 180);
         auto coachScore = [&] {

@@ -49,7 +49,7 @@ struct TradeLeague : DraftLeague {
         PlayerRecord& p = P(player);
         p.SetPopularity(40);
         p.SetWeeksOut(0);
-        p.SetRosterStatus(0);
+        p.SetRosterStatus(kRosterActive);
         p.SetYearLastContract(State().Year() - 3);
         p.SetYearJoined(State().Year() - 3);
         for (int k = 0; k < PlayerRecord::kContractYearCount; ++k) p.SetBonus(k, 0);

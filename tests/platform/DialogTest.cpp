@@ -255,4 +255,15 @@ TEST_F(DialogTest, ModelessWindowsLiveBesideModalRuns) {
     EXPECT_FALSE(IsWindow(&window));
 }
 
+// A picture control's text is its picture's number; the digits come out right at the edges
+// (one digit, a power of ten, a number ending in zero).
+TEST(PictureTextTest, SpellsThePictureNumber) {
+    EXPECT_STREQ(PictureText<0>(), "0");
+    EXPECT_STREQ(PictureText<7>(), "7");
+    EXPECT_STREQ(PictureText<10>(), "10");
+    EXPECT_STREQ(PictureText<147>(), "147");
+    EXPECT_STREQ(PictureText<1000>(), "1000");
+    EXPECT_STREQ(PictureText<4294967295u>(), "4294967295");
+}
+
 }  // namespace

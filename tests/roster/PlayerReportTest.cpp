@@ -200,7 +200,7 @@ TEST_F(PlayerReportTest, AReleaseFromTheCard) {
     const int p = L.First(ReportLeague::kUser, 5);
     L.P(p).SetWeeksOut(0);
     L.P(p).SetDesignation(0);
-    L.P(p).SetRosterStatus(0);
+    L.P(p).SetRosterStatus(kRosterActive);
     report.m_anPlayers = {p};
     bool releaseAfter = true, nameAfter = false;
     headless::Driver drive, no, yes;

@@ -16,7 +16,7 @@ protected:
         L.logic.Attach(L.blocks);
         for (PlayerRecord& p : L.blocks.players) {
             p.SetWeeksOut(0);
-            p.SetRosterStatus(0);
+            p.SetRosterStatus(kRosterActive);
             p.SetDesignation(0);
             p.SetYearLastContract(2004);
         }
@@ -112,7 +112,7 @@ TEST_F(RosterActionsTest, ButtonStates) {
         r.SetTeam(p == own ? U : 6);
         r.SetDesignation(0);
         r.SetWeeksOut(0);
-        r.SetRosterStatus(0);
+        r.SetRosterStatus(kRosterActive);
         r.SetContractYears(2);
     }
 }
@@ -136,7 +136,7 @@ TEST_F(RosterActionsTest, OnlyOneFranchisePlayerAndNoOffersToAFullRoster) {
         roster.push_back(extra);
     }
     EXPECT_STREQ(Report::ComputeActionState(L.blocks, agent).contractCaption, "Vi&ew Contract");
-    L.P(roster.back()).SetRosterStatus(1);
+    L.P(roster.back()).SetRosterStatus(kRosterInjuredReserve);
     EXPECT_STREQ(Report::ComputeActionState(L.blocks, agent).contractCaption, "Off&er Contract");
 }
 
@@ -169,7 +169,7 @@ TEST_F(RosterActionsTest, ReleaseMoneyByWeek) {
         // Gone, his salary leaves this year's cap and his bonus share stays on it.
         EXPECT_EQ(f.capReduction, c.salary) << c.stage;
     }
-    L.State().SetStage(10);
+    L.State().SetStage(kStageFirstRegular + 4);
     r.SetSalary(0, 170);
     EXPECT_EQ(actions.ReleaseQuestion(actions.ReleaseCosts(p)),
               "If you release this player, you will save $1,200,000 in costs this season. This will reduce your "
@@ -210,7 +210,7 @@ TEST_F(RosterActionsTest, ReleaseLeavesDeadMoneyAndAFreeAgent) {
     EXPECT_EQ(r.UniformNumber(), 0);
     EXPECT_EQ(r.ContractYears(), 0);
     EXPECT_EQ(r.YearJoined(), 0);
-    EXPECT_EQ(r.RosterStatus(), 0);
+    EXPECT_EQ(r.RosterStatus(), kRosterActive);
     for (int y = 0; y < 7; ++y) EXPECT_EQ(r.Salary(y) + r.Bonus(y) + r.Clause(y), 0) << y;
     EXPECT_EQ(r.Grudge(U), 4);
     EXPECT_EQ(L.State().DeadMoney(U, 0), 35);
@@ -254,13 +254,13 @@ TEST_F(RosterActionsTest, FranchiseSalaryAndDesignation) {
 TEST_F(RosterActionsTest, StatusChangesAndAFullLog) {
     const int p = L.First(ReportLeague::kUser, 11);
     actions.ToggleInactive(p);
-    EXPECT_EQ(L.P(p).RosterStatus(), 2);
+    EXPECT_EQ(L.P(p).RosterStatus(), kRosterInactive);
     actions.ToggleInactive(p);
-    EXPECT_EQ(L.P(p).RosterStatus(), 0);
+    EXPECT_EQ(L.P(p).RosterStatus(), kRosterActive);
 
     for (int i = 0; i < LeagueState::kTransactions; ++i) L.State().Transaction(i).SetKind(kTxnSignedFreeAgent);
     actions.PlaceOnInjuredReserve(p);
-    EXPECT_EQ(L.P(p).RosterStatus(), 1) << "the move is made though the log is full";
+    EXPECT_EQ(L.P(p).RosterStatus(), kRosterInjuredReserve) << "the move is made though the log is full";
     for (int i = 0; i < LeagueState::kTransactions; ++i)
         EXPECT_EQ(L.State().Transaction(i).Kind(), kTxnSignedFreeAgent);
 }

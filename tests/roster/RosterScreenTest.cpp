@@ -100,9 +100,9 @@ TEST_F(RosterScreenTest, CapSummaryHoldsTheRookieReserveWhileTheDraftIsAhead) {
         row.player = i;
         rows.push_back(row);
         underContract += p.ContractYears() > 0;
-        active += p.ContractYears() > 0 && p.RosterStatus() == 0;
+        active += p.ContractYears() > 0 && p.RosterStatus() == kRosterActive;
     }
-    L.P(rows[0].player).SetRosterStatus(2);
+    L.P(rows[0].player).SetRosterStatus(kRosterInactive);
     active -= L.P(rows[0].player).ContractYears() > 0;
     L.State().SetDeadMoney(0, 0, 40);
     L.State().SetDeadMoney(0, 1, 7);
@@ -188,7 +188,7 @@ TEST_F(RosterScreenTest, APlayersReportWalksTheListAndAChangeRebuildsItAroundHim
 
     EXPECT_EQ(walked, shown) << "Prev and Next walk the list as it is shown";
     EXPECT_EQ(position, 3);
-    EXPECT_EQ(L.P(clicked).RosterStatus(), 2);
+    EXPECT_EQ(L.P(clicked).RosterStatus(), kRosterInactive);
     EXPECT_TRUE(roster.m_bRosterChanged);
     EXPECT_FALSE(roster.m_bFreeAgencyOffer);
     EXPECT_EQ(selectedAfter, clicked) << "the same player is selected after the rebuild";

@@ -47,16 +47,16 @@ TEST_F(RosterStrengthTest, StartersAreTheBestActivePlayersAndReservesTheRestsAve
     std::vector<int> r = L.OnTeam(3, kWideReceivers);
     ASSERT_EQ(r.size(), 5u);
     Blank(r[3]);
-    L.P(r[4]).SetRosterStatus(2);
+    L.P(r[4]).SetRosterStatus(kRosterInactive);
     std::vector<int> values = {Seen(r[0]), Seen(r[1]), Seen(r[2])};
     for (int v : values) ASSERT_GT(v, 0);
     std::sort(values.begin(), values.end());
     // Team 4: one rated receiver; the second pick finds nobody rated above 0.
     std::vector<int> s = L.OnTeam(4, kWideReceivers);
     for (size_t k = 1; k < s.size(); ++k) Blank(s[k]);
-    L.P(s[0]).SetRosterStatus(0);
+    L.P(s[0]).SetRosterStatus(kRosterActive);
     // Team 5: nobody on the active roster, injured reserve included.
-    for (int i : L.OnTeam(5, kWideReceivers)) L.P(i).SetRosterStatus(1);
+    for (int i : L.OnTeam(5, kWideReceivers)) L.P(i).SetRosterStatus(kRosterInjuredReserve);
 
     const GroupStrengths raw = RawGroupStrengths(L.logic, kWideReceivers);
     EXPECT_EQ(raw.teams, 32);

@@ -20,7 +20,7 @@ protected:
         const int i = L.First(team, group);
         PlayerRecord& p = L.P(i);
         p.SetDesignation(kDesignationNone);
-        p.SetRosterStatus(0);
+        p.SetRosterStatus(kRosterActive);
         p.SetWeeksOut(0);
         p.SetInjuryTypeId(0);
         p.SetExperience(6);
@@ -83,12 +83,12 @@ TEST_F(RosterTableTest, MarkerPrecedenceAndTheStartersOfEachFront) {
     team[DepthWord::kFL1] = L.P(onReserveList).Id();
     team[DepthWord::kRDT1] = L.P(tackle).Id();
     team[DepthWord::kWILB1] = L.P(inside).Id();
-    L.P(inactive).SetRosterStatus(2);
+    L.P(inactive).SetRosterStatus(kRosterInactive);
     L.Injure(inactive, AiLeague::kSerious, 5);
-    L.P(onReserveList).SetRosterStatus(1);
+    L.P(onReserveList).SetRosterStatus(kRosterInjuredReserve);
     L.Injure(out, AiLeague::kSerious, 5);
-    ASSERT_EQ(L.logic.InjuryStatus(out), 4);
-    ASSERT_EQ(L.logic.InjuryStatus(inactive), 4);
+    ASSERT_EQ(L.logic.InjuryStatus(out), kStatusOut);
+    ASSERT_EQ(L.logic.InjuryStatus(inactive), kStatusOut);
     team[DepthWord::kFB1] = 0;  // the fullback is only a reserve
 
     auto marker = [&](int player, int shown = 2) { return MarkerOf(L.logic, L.blocks, player, shown); };

@@ -51,9 +51,9 @@ TEST(CheckUserRoster, ShortGroupsAreNamedInOneMessage) {
     UserTeam u;
     // One active quarterback and no kicker.
     const std::vector<int> qbs = u.L.OnTeam(0, 1);
-    u.L.P(qbs[1]).SetRosterStatus(2);
-    u.L.P(qbs[2]).SetRosterStatus(1);
-    u.L.P(u.L.OnTeam(0, 10)[0]).SetRosterStatus(2);
+    u.L.P(qbs[1]).SetRosterStatus(kRosterInactive);
+    u.L.P(qbs[2]).SetRosterStatus(kRosterInjuredReserve);
+    u.L.P(u.L.OnTeam(0, 10)[0]).SetRosterStatus(kRosterInactive);
     EXPECT_EQ(u.Check(), std::string("Roster Error: You need at least 3 quarterbacks, 1 kickers") + kClosing);
 }
 
@@ -63,8 +63,8 @@ TEST(CheckUserRoster, TheFrontSetsTheTackleAndLinebackerMinimums) {
         u.L.Team(0).SetFourThreeFront(front);
         // Two active tackles and two active inside linebackers.
         const std::vector<int> dts = u.L.OnTeam(0, 12), ilbs = u.L.OnTeam(0, 13);
-        for (size_t k = 2; k < dts.size(); ++k) u.L.P(dts[k]).SetRosterStatus(2);
-        for (size_t k = 2; k < ilbs.size(); ++k) u.L.P(ilbs[k]).SetRosterStatus(2);
+        for (size_t k = 2; k < dts.size(); ++k) u.L.P(dts[k]).SetRosterStatus(kRosterInactive);
+        for (size_t k = 2; k < ilbs.size(); ++k) u.L.P(ilbs[k]).SetRosterStatus(kRosterInactive);
         const std::string shortGroup = front == 0 ? "3 inside linebackers" : "3 defensive tackles";
         EXPECT_EQ(u.Check(), "Roster Error: You need at least " + shortGroup + kClosing) << front;
     }
@@ -75,22 +75,22 @@ TEST(CheckUserRoster, ActiveAndInactiveLimits) {
     const std::vector<int> inactive = [&] {
         std::vector<int> v;
         for (int i : u.L.OnTeam(0))
-            if (u.L.P(i).RosterStatus() == 2) v.push_back(i);
+            if (u.L.P(i).RosterStatus() == kRosterInactive) v.push_back(i);
         return v;
     }();
     ASSERT_EQ(inactive.size(), 7u);
-    u.L.P(inactive[0]).SetRosterStatus(0);
+    u.L.P(inactive[0]).SetRosterStatus(kRosterActive);
     EXPECT_EQ(u.Check(),
               "Roster Error: You can't have more than 46 players on your active roster during the season. Please "
               "adjust your roster by sending players to the inactive list, injured reserve or through release.");
-    u.L.P(inactive[0]).SetRosterStatus(2);
+    u.L.P(inactive[0]).SetRosterStatus(kRosterInactive);
 
     // Eight inactive: refused in the regular season only; fifteen in every stage.
     const std::vector<int> free = u.L.OnTeam(kTeamFreeAgent, 5);
     auto addInactive = [&](int n) {
         for (int k = 0; k < n; ++k) {
             u.L.P(free[k]).SetTeam(0);
-            u.L.P(free[k]).SetRosterStatus(2);
+            u.L.P(free[k]).SetRosterStatus(kRosterInactive);
         }
     };
     addInactive(1);
@@ -127,14 +127,14 @@ TEST(CheckUserRoster, DepthChartFaultsAndTheCleanUp) {
     auto replaceOnRoster = [&](int group) {
         for (int i : u.L.OnTeam(kTeamFreeAgent, group)) {
             u.L.P(i).SetTeam(0);
-            u.L.P(i).SetRosterStatus(0);
+            u.L.P(i).SetRosterStatus(kRosterActive);
             return;
         }
     };
 
     // A starter sent to injured reserve leaves his slots; the game is refused.
     const int reserve = u.L.PlayerById(team[kFL1]);
-    u.L.P(reserve).SetRosterStatus(1);
+    u.L.P(reserve).SetRosterStatus(kRosterInjuredReserve);
     replaceOnRoster(5);
     EXPECT_EQ(u.Check(), gone);
     EXPECT_EQ(team[kFL1], 0);
@@ -165,13 +165,14 @@ TEST(AiPrepareGameRoster, ReplacesOnlyLongInjuriesWithoutCover) {
     auto activeOf = [&](int group) {
         std::vector<int> v;
         for (int i : L.OnTeam(0, group))
-            if (L.P(i).RosterStatus() == 0) v.push_back(i);
+            if (L.P(i).RosterStatus() == kRosterActive) v.push_back(i);
         return v;
     };
     auto inactiveOf = [&](int family0, int family1) {
         std::vector<int> v;
         for (int i : L.OnTeam(0))
-            if (L.P(i).RosterStatus() == 2 && (L.P(i).PositionGroup() == family0 || L.P(i).PositionGroup() == family1))
+            if (L.P(i).RosterStatus() == kRosterInactive &&
+                (L.P(i).PositionGroup() == family0 || L.P(i).PositionGroup() == family1))
                 v.push_back(i);
         return v;
     };
@@ -183,17 +184,17 @@ TEST(AiPrepareGameRoster, ReplacesOnlyLongInjuriesWithoutCover) {
     // Six weeks out: left alone.
     L.Injure(kicker, AiLeague::kSerious, 6);
     gameDay.AiPrepareGameRoster(0);
-    EXPECT_EQ(L.P(kicker).RosterStatus(), 0);
+    EXPECT_EQ(L.P(kicker).RosterStatus(), kRosterActive);
     EXPECT_EQ(L.OnTeam(0).size(), before);
 
     // Out for longer than the rest of the season (above 28 - 15): replaced, on injured reserve.
     // The lasting-damage mark is not counted as weeks.
     L.Injure(kicker, AiLeague::kSerious, 1006);
     gameDay.AiPrepareGameRoster(0);
-    EXPECT_EQ(L.P(kicker).RosterStatus(), 0);
+    EXPECT_EQ(L.P(kicker).RosterStatus(), kRosterActive);
     L.Injure(kicker, AiLeague::kSerious, 14);
     gameDay.AiPrepareGameRoster(0);
-    EXPECT_EQ(L.P(kicker).RosterStatus(), 1);
+    EXPECT_EQ(L.P(kicker).RosterStatus(), kRosterInjuredReserve);
     EXPECT_EQ(L.OnTeam(0, 10).size(), 2u);
     const int signedKicker = activeOf(10)[0];
     EXPECT_EQ(L.P(signedKicker).Salary(0), L.logic.MinSalary(L.P(signedKicker).Experience()));
@@ -205,7 +206,7 @@ TEST(AiPrepareGameRoster, ReplacesOnlyLongInjuriesWithoutCover) {
     const int corner = activeOf(15)[0];
     L.Injure(corner, AiLeague::kSerious, 20);
     gameDay.AiPrepareGameRoster(0);
-    EXPECT_EQ(L.P(corner).RosterStatus(), 0);
+    EXPECT_EQ(L.P(corner).RosterStatus(), kRosterActive);
 }
 
 TEST(AiPrepareGameRoster, NoSigningWithoutCapRoomOrWithSixtyPlayers) {
@@ -224,7 +225,7 @@ TEST(AiPrepareGameRoster, NoSigningWithoutCapRoomOrWithSixtyPlayers) {
         const size_t before = L.OnTeam(0).size();
         CGameDayRoster(L.logic).AiPrepareGameRoster(0);
         EXPECT_EQ(L.OnTeam(0).size(), before);
-        EXPECT_EQ(L.P(kicker).RosterStatus(), 0);
+        EXPECT_EQ(L.P(kicker).RosterStatus(), kRosterActive);
     }
 }
 

@@ -212,6 +212,6 @@ TEST(Gate, NeutralCitiesAreTeamlessCitiesOfTheRegionWithinTheRealCities) {
     // A region without a teamless city falls back on any teamless city.
     const int c = g.PickNeutralCity(7);
     EXPECT_GE(c, 32);
-    for (auto& city : f.cities) city[17] = 1;
+    for (auto& city : f.cities) city.SetVenueClass(1);
     EXPECT_EQ(g.PickNeutralCity(1), -1);
 }

@@ -63,7 +63,7 @@ TEST(Retirements, RulesByGamesCareerAndPosition) {
                        [](SeasonFixture& f, int i) {
                            PlayerRecord& p = MakePlayer(f, i, kQB, 3, 16);
                            p.SetBirthYear(2004 - 16 - 29);  // 4 years past 25: 20 seasons
-                           p[134] = 10;
+                           p.SetSeasonTotal(kStatGamesPlayed, 10);
                        }),
               200);
     // A kicker who played (expected career 16) never retires at 15 or 16 seasons; at 6 to 14 by

@@ -25,7 +25,7 @@ void PlayWeek(AiLeague& L, int week) {
         for (int k = 0; k < 3; ++k) {
             const int i = CLeagueLogic::RandomRange(0, L.Players() - 1);
             PlayerRecord& p = L.P(i);
-            if (p.Team() != t || p.RosterStatus() != 0 || p.WeeksOut() != 0) continue;
+            if (p.Team() != t || p.RosterStatus() != kRosterActive || p.WeeksOut() != 0) continue;
             const int kind = CLeagueLogic::RandomRange(1, 2);
             const int weeks = CLeagueLogic::RandomRange(1, 3) == 3 ? CLeagueLogic::RandomRange(8, 30)
                                                                    : CLeagueLogic::RandomRange(1, 4);

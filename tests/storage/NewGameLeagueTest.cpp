@@ -159,7 +159,7 @@ TEST_F(NewLeague, UsersFirstGameIsNotRefusedForHisDepthChart) {
                                         [id](const PlayerRecord& r) { return r.Id() == id; });
             ASSERT_NE(p, view.players.end()) << "mode " << mode << " slot " << s;
             EXPECT_EQ(p->Team(), user) << "mode " << mode << " slot " << s;
-            EXPECT_EQ(p->RosterStatus(), 0) << "mode " << mode << " slot " << s;
+            EXPECT_EQ(p->RosterStatus(), kRosterActive) << "mode " << mode << " slot " << s;
         }
         CLeagueLogic logic;
         logic.Attach(view);

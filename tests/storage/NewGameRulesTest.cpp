@@ -44,13 +44,13 @@ TEST(DraftValuation, PreferenceFactorAndNeed) {
     CDraftRules rules(f.logic);
     rules.Start();
     // A running back valued 500 now and later: v = 500 x 97 / 100 at neutral experience... with
-    // P[9] = 10 it is the mean of 500 and 485.
+    // the potential/experience preference at 10 it is the mean of 500 and 485.
     struct Case {
         int weight, expectFactor;
     } cases[] = {{50, 100}, {49, 100}, {47, 99}, {0, 80}, {100, 120}, {150, 140}};
     for (const Case& c : cases) {
         DraftPreferences p;
-        p[1] = c.weight;
+        p[DraftPreferences::kRunningBacks] = c.weight;
         const int v = (10 * 500 + 10 * 485) / 20;
         EXPECT_EQ(rules.ScoreDraftCandidate(0, 0, p), v * (c.expectFactor * 90 / 100)) << c.weight;
     }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "ai/DepthChartWords.h"
 #include "app/TestByteFile.h"
 #include "league/Random.h"
 #include "league/TestFiles.h"
@@ -53,14 +54,16 @@ TEST(TeamPrefs, TemplateWordsLandInTheirTeamWords) {
     ASSERT_TRUE(l.result.Ok()) << l.result.detail;
     ASSERT_EQ(l.teams.size(), 32u);
     const TeamRecord& team = l.teams[3];
-    EXPECT_EQ(team.OffensivePlan(0, 0), 61);
-    EXPECT_EQ(team[32], 44);
-    EXPECT_EQ(team[184], 45);
-    EXPECT_EQ(team.DefensivePlan(4, 0), 62);
+    namespace O = OffensePlanField;
+    EXPECT_EQ(team.OffensivePlan(kSituationNormal, O::kRunPercent), 61);
+    EXPECT_EQ(team.OffensivePlan(kSituationNormal, O::kGoForIt), 44);
+    EXPECT_EQ(team.OffensivePlan(kSituationDeficit, O::kGoForIt), 45);
+    EXPECT_EQ(team.DefensivePlan(kSituationDeficit, DefensePlanField::kRunPercent), 62);
     EXPECT_EQ(team.FourThreeFront(), 0);
     EXPECT_EQ(team.QbStylePreference(3), 2);
     EXPECT_EQ(team.City(), 103);
-    EXPECT_EQ(team[33], 0);  // words the template does not give start at 0
+    EXPECT_EQ(team.OffensivePlan(kSituationNormal, O::kFullbackRushing),
+              0);  // words the template does not give start at 0
     const int camp[7] = {150, 140, 190, 180, 60, 110, 160};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(team.CampMinutes(i), camp[i]);
 }

@@ -140,9 +140,9 @@ protected:
 TEST_F(DepthChartListTest, PlayersAreListedByNumberWithTheirInjuriesAndShortNames) {
     // Three players share number 7; one is inactive, one cannot play, one plays hurt.
     const int a = user[0], b = user[1], c = user[2], out = user[3], inactive = user[4], hurt = user[5];
-    for (int i : user) L.P(i).SetUniformNumber(20 + i % 70), L.P(i).SetRosterStatus(0);
+    for (int i : user) L.P(i).SetUniformNumber(20 + i % 70), L.P(i).SetRosterStatus(kRosterActive);
     for (int i : {a, b, c, out, inactive, hurt}) L.P(i).SetUniformNumber(7);
-    L.P(inactive).SetRosterStatus(2);
+    L.P(inactive).SetRosterStatus(kRosterInactive);
     L.Injure(out, AiLeague::kSerious, 3);
     L.Injure(hurt, AiLeague::kMinor, 2);
     L.blocks.lastNames[static_cast<size_t>(a)].Set("Abcdefghijklmnop");
@@ -229,18 +229,18 @@ TEST_F(DepthChartScreenTest, LeftOrUnfitPlayersOpenBlankAndOkRefusesUntilFilled)
     ASSERT_EQ(qbs.size(), 3u);
     const int qb2 = L.PlayerById(team.DepthSlot(S(DepthWord::kQB2)));
     const int qb3 = L.PlayerById(team.DepthSlot(S(DepthWord::kQB3)));
-    L.P(qb2).SetRosterStatus(2);
+    L.P(qb2).SetRosterStatus(kRosterInactive);
     L.Injure(qb3, AiLeague::kSerious, 4);
     // Eight players made inactive leave 45 active: the warning shows first, the screen opens.
     int inactive = 0;
     for (int i : L.OnTeam(TeamPlanLeague::kUser))
-        if (L.P(i).RosterStatus() == 0 && L.P(i).PositionGroup() == 16 && inactive < 8) {
-            L.P(i).SetRosterStatus(2);
+        if (L.P(i).RosterStatus() == kRosterActive && L.P(i).PositionGroup() == 16 && inactive < 8) {
+            L.P(i).SetRosterStatus(kRosterInactive);
             ++inactive;
         }
     for (int i : L.OnTeam(TeamPlanLeague::kUser))
-        if (L.P(i).RosterStatus() == 0 && inactive < 8 && L.P(i).PositionGroup() >= 11) {
-            L.P(i).SetRosterStatus(2);
+        if (L.P(i).RosterStatus() == kRosterActive && inactive < 8 && L.P(i).PositionGroup() >= 11) {
+            L.P(i).SetRosterStatus(kRosterInactive);
             ++inactive;
         }
     const int active = L.CountOnTeam(TeamPlanLeague::kUser, 0);

@@ -20,7 +20,7 @@ struct TeamPlanLeague : AiLeague {
     TeamPlanLeague() : AiLeague(19, 2) {
         headless::Reset();
         NewGameSetUp();
-        for (int t = 0; t < 32; ++t) CComputerCoach(logic).AutoGamePlan(t, 0);
+        for (int t = 0; t < 32; ++t) CComputerCoach(logic).AutoGamePlan(t, kPlanEverything);
     }
 
     TeamRecord& User() { return Team(kUser); }

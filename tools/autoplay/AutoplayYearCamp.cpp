@@ -35,7 +35,8 @@ std::string CampFaults(AutoplayLeague& league) {
     for (const PlayerRecord& p : b.players) {
         if (!p.OnTeam() || p.Team() >= teams) continue;
         uncontracted += p.ContractYears() <= 0;
-        roster[static_cast<size_t>(p.Team())] += p.RosterStatus() == 0 || p.RosterStatus() == 2;
+        roster[static_cast<size_t>(p.Team())] +=
+            p.RosterStatus() == kRosterActive || p.RosterStatus() == kRosterInactive;
     }
     if (uncontracted > 0) faults += std::to_string(uncontracted) + " players on clubs have no contract; ";
     for (int t = 0; t < teams; ++t) {

@@ -52,9 +52,11 @@ std::string MovedOnFaults(AutoplayLeague& league) {
     if (b.state->Phase() != kPhasePreseason) return faults;
     int onRoster = 0, active = 0;
     for (const PlayerRecord& p : b.players) {
-        if (p.Team() != kExpansionTeam || p.RosterStatus() == 1 || p.RosterStatus() == 3) continue;
+        if (p.Team() != kExpansionTeam || p.RosterStatus() == kRosterInjuredReserve ||
+            p.RosterStatus() == kRosterSuspended)
+            continue;
         ++onRoster;
-        active += p.RosterStatus() == 0;
+        active += p.RosterStatus() == kRosterActive;
     }
     if (onRoster > kPreseasonRosterLimit) faults += "the expansion team carries " + std::to_string(onRoster) + "; ";
     if (active != kActivePlayers) faults += "the expansion team has " + std::to_string(active) + " active; ";

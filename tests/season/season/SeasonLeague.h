@@ -70,7 +70,7 @@ struct SeasonLeague : AiLeague {
         logic.Attach(blocks);
         for (int t = 0; t < 32; ++t) {
             CComputerCoach(logic).AutoDepthChart(t);
-            CComputerCoach(logic).AutoGamePlan(t, 1);
+            CComputerCoach(logic).AutoGamePlan(t, kPlanKeepRunPercents);
         }
     }
 
