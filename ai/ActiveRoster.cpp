@@ -71,7 +71,7 @@ void CComputerManager::ChooseActiveRoster(int t) {
         case kStatusOut: value = 0; break;
         default: break;
         }
-        const int g = p.PositionGroup() >= 1 && p.PositionGroup() <= 16 ? p.PositionGroup() : 0;
+        const int g = p.PositionGroup() >= kGroupQB && p.PositionGroup() <= kGroupS ? p.PositionGroup() : 0;
         rows[n++] = {i, g, value, false};
         ++count[g];
     }

@@ -130,7 +130,7 @@ void CComputerManager::AiFindStartingQuarterback() {
         int listed = 0, weakest = -1, weakestValue = 0;
         for (int i = 0; i < players; ++i) {
             const PlayerRecord& p = L.m_pPlayers[i];
-            if (p.Team() != t || p.PositionGroup() != 1 || p.ContractYears() <= 0) continue;
+            if (p.Team() != t || p.PositionGroup() != kGroupQB || p.ContractYears() <= 0) continue;
             const int current = scout.Rating(i);
             const int value = current + scout.FutureRating(i);
             hasStarter = hasStarter || current > 29;

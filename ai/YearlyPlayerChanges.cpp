@@ -99,7 +99,7 @@ void ApplyYearlyPlayerChange(CLeagueLogic& logic, int player) {
             p[w] = std::clamp(p[w] + CLeagueLogic::RandomRange(r.lo, r.hi), kLowestRating, kHighestRating);
 
     const int qb = p.QuarterbackIndex();
-    if (p.PositionGroup() == 1 && qb >= 0 && qb < logic.m_pCounts->Quarterbacks()) {
+    if (p.PositionGroup() == kGroupQB && qb >= 0 && qb < logic.m_pCounts->Quarterbacks()) {
         QuarterbackRecord& q = logic.m_pQuarterbacks[qb];
         for (int k = 0; k < kQuarterbackRatings; ++k) {
             if (q[k] <= kQuarterbackFloor) continue;

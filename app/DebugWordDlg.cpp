@@ -95,7 +95,7 @@ bool CDebugWordDlg::BuildReport(const std::string& word, const LeagueBlocks& blo
     if (word == "Glibnox") {
         int counts[17] = {};
         for (const PlayerRecord& p : blocks.players)
-            if (p.Team() == kTeamFreeAgent && p.PositionGroup() >= 1 && p.PositionGroup() <= 16)
+            if (p.Team() == kTeamFreeAgent && p.PositionGroup() >= kGroupQB && p.PositionGroup() <= kGroupS)
                 ++counts[p.PositionGroup()];
         report.title = "Unsigned Masses";
         report.text.clear();

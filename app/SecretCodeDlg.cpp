@@ -99,7 +99,7 @@ bool CSecretCodeDlg::Apply(LeagueBlocks& blocks, int team, int effect) {
         p.SetFutureOverall(std::clamp(p.FutureOverall() + sign * 100, kMin, kMax));
         for (int w = kAttrBreakawaySpeed; w <= kAttrSpecialTeams; ++w) Shift(p[w], sign * 100);
         const int qb = p.QuarterbackIndex();
-        if (p.PositionGroup() == 1 && qb >= 0 && qb < static_cast<int>(blocks.quarterbacks.size()))
+        if (p.PositionGroup() == kGroupQB && qb >= 0 && qb < static_cast<int>(blocks.quarterbacks.size()))
             for (int w = QuarterbackRecord::kScreenPasses; w <= QuarterbackRecord::kTwoMinuteOffense; ++w)
                 if (w != QuarterbackRecord::kScrambleFrequency)
                     Shift(blocks.quarterbacks[static_cast<size_t>(qb)][w], sign * 100);

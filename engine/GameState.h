@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "league/PositionCodes.h"
+
 // One dressed player (68 words). Entries 0-45 are side 0, 46-91 side 1.
 struct GameRosterEntry {
     std::int32_t w[68];
@@ -202,25 +204,6 @@ enum DepthRole : int {
     kSS2,
     kFS1,
     kFS2
-};
-
-enum PositionGroup : int {
-    kGroupQB = 1,
-    kGroupRB,
-    kGroupFB,
-    kGroupTE,
-    kGroupWR,
-    kGroupC,
-    kGroupG,
-    kGroupT,
-    kGroupP,
-    kGroupK,
-    kGroupDE,
-    kGroupDT,
-    kGroupILB,
-    kGroupOLB,
-    kGroupCB,
-    kGroupS
 };
 
 struct RunResult {

@@ -234,7 +234,7 @@ void CLeagueLogic::ComputeContractDemand(int player) {
     const PlayerRecord& p = m_pPlayers[player];
     const LeagueState& ls = *m_pLeagueState;
     const int pos = p.Position() >= 1 && p.Position() <= 27 ? p.Position() : 0;
-    const int group = p.PositionGroup() >= 1 && p.PositionGroup() <= 16 ? p.PositionGroup() : 0;
+    const int group = p.PositionGroup() >= kGroupQB && p.PositionGroup() <= kGroupS ? p.PositionGroup() : 0;
     const PositionScale& scale = kScale[pos];
     const int exp = p.Experience();
     const int yearsLeft = p.ContractYears();
@@ -289,7 +289,7 @@ void CLeagueLogic::CountDemandRivals(int player, int perceived) {
 
 void CLeagueLogic::ComputeTeamOffer(int team, int player) {
     const PlayerRecord& p = m_pPlayers[player];
-    const int group = p.PositionGroup() >= 1 && p.PositionGroup() <= 16 ? p.PositionGroup() : 0;
+    const int group = p.PositionGroup() >= kGroupQB && p.PositionGroup() <= kGroupS ? p.PositionGroup() : 0;
     const int c = ScoutedRating(team, player);
     const int r = RandomRange(35, 85);
     int years = DemandYears();

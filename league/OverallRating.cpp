@@ -90,7 +90,8 @@ int CLeagueLogic::RatedValue(int player, int value) const {
     int v = 0;
     if (value < OverallTable::kFirstAttributeValue) {
         const int qb = p.QuarterbackIndex();
-        if (p.PositionGroup() != 1 || qb < 0 || m_pCounts == nullptr || qb >= m_pCounts->Quarterbacks()) return 0;
+        if (p.PositionGroup() != kGroupQB || qb < 0 || m_pCounts == nullptr || qb >= m_pCounts->Quarterbacks())
+            return 0;
         v = m_pQuarterbacks[qb][value];
     } else {
         v = p[OverallTable::AttributeOf(value)];

@@ -1,6 +1,7 @@
 #pragma once
 // A player (276 words), a quarterback's passing record (36 words) and one game line of the
 // current season (59 words). Names live in the parallel LastNameSlot / FirstNameSlot arrays.
+#include "league/PositionCodes.h"
 #include "league/WordRecord.h"
 
 // Team codes of player word 9.

@@ -32,3 +32,23 @@ enum : int {
     FS,
 };
 }  // namespace PositionCode
+
+// The position groups (the player record's PositionGroup word, 1-16).
+enum PositionGroup : int {
+    kGroupQB = 1,
+    kGroupRB,
+    kGroupFB,
+    kGroupTE,
+    kGroupWR,
+    kGroupC,
+    kGroupG,
+    kGroupT,
+    kGroupP,
+    kGroupK,
+    kGroupDE,
+    kGroupDT,
+    kGroupILB,
+    kGroupOLB,
+    kGroupCB,
+    kGroupS
+};

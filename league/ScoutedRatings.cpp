@@ -136,7 +136,7 @@ int ScoutedFuture(const Judgement& j, int attribute, int cls, int v) {
         hi = 200 - lo;
         lo = mirroredLo;
     }
-    if (p.PositionGroup() == 1) {
+    if (p.PositionGroup() == kGroupQB) {
         lo -= 2;
         hi += 2;
     }

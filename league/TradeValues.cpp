@@ -62,7 +62,7 @@ void CLeagueLogic::RestructureComputerContracts() {
             if (weeksOut >= 1000) weeksOut -= 1000;
             if (weeksOut >= 10) continue;
             const int c = ScoutedRating(t, i);
-            if (!(c >= 50 || (c >= 37 && p.PositionGroup() == 1))) continue;
+            if (!(c >= 50 || (c >= 37 && p.PositionGroup() == kGroupQB))) continue;
             const int e = p.Experience();
             const int minimum = MinSalary(e);
             if (p.Salary(0) <= minimum + 4 * minUnit) continue;
@@ -108,7 +108,7 @@ void CLeagueLogic::RestructureComputerContracts() {
 
 int CLeagueLogic::PlayerTradeValue(int team, int player) const {
     const PlayerRecord& p = m_pPlayers[player];
-    const int group = p.PositionGroup() >= 1 && p.PositionGroup() <= 16 ? p.PositionGroup() : 0;
+    const int group = p.PositionGroup() >= kGroupQB && p.PositionGroup() <= kGroupS ? p.PositionGroup() : 0;
     const TradeScale& scale = kTrade[group];
     const int c = ScoutedRating(team, player);
     const int f = ScoutedFutureRating(team, player);

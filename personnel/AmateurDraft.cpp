@@ -223,7 +223,7 @@ int CAmateurDraft::ChooseProspect(int team) const {
     const int players = m_logic.m_pCounts->Players();
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = m_logic.m_pPlayers[i];
-        if (!p.InDraftPool() || p.PositionGroup() < 1 || p.PositionGroup() > kGroups) continue;
+        if (!p.InDraftPool() || p.PositionGroup() < kGroupQB || p.PositionGroup() > kGroups) continue;
         prospects.push_back({i, p.PositionGroup(), scout.Rating(i), scout.FutureRating(i)});
     }
     const bool early = m_nRound == 1 && m_nSlot <= kEarlySlots;

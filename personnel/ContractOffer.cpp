@@ -411,7 +411,7 @@ CContractOffer::Answer CContractOffer::CheckValidity(bool& backLoaded) {
 CContractOffer::Answer CContractOffer::JudgeFreeAgency() {
     PlayerRecord& p = P();
     const LeagueState& ls = *m_blocks.state;
-    const int group = p.PositionGroup() >= 1 && p.PositionGroup() <= 16 ? p.PositionGroup() : 0;
+    const int group = p.PositionGroup() >= kGroupQB && p.PositionGroup() <= kGroupS ? p.PositionGroup() : 0;
     const bool incentive = offer[kIncentive] > 0;
 
     // The offer's yearly value: raises capped before the player's prime runs out; a voidable

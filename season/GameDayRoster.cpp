@@ -55,7 +55,7 @@ void CGameDayRoster::CheckUserRoster(int t) {
         if (p.Team() != t) continue;
         if (p.RosterStatus() == kRosterActive) {
             ++active;
-            if (p.PositionGroup() >= 1 && p.PositionGroup() <= 16) ++perGroup[p.PositionGroup()];
+            if (p.PositionGroup() >= kGroupQB && p.PositionGroup() <= kGroupS) ++perGroup[p.PositionGroup()];
         } else if (p.RosterStatus() == kRosterInactive) {
             ++inactive;
         }

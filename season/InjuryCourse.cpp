@@ -24,7 +24,7 @@ void CInjuryCourse::ApplyLastingDamage(int player) {
         p[a] = 375 + (p[a] - 375) * CLeagueLogic::RandomRange(20, 98) / 100;
     }
     const int qb = p.QuarterbackIndex();
-    if (p.PositionGroup() == 1 && qb >= 0 && qb < m_logic.m_pCounts->Quarterbacks()) {
+    if (p.PositionGroup() == kGroupQB && qb >= 0 && qb < m_logic.m_pCounts->Quarterbacks()) {
         QuarterbackRecord& q = m_logic.m_pQuarterbacks[qb];
         for (int a = 0; a <= 9; ++a)
             if (a != 6) q[a] = 375 + (q[a] - 375) * CLeagueLogic::RandomRange(20, 98) / 100;

@@ -39,7 +39,7 @@ void RemoveRetiredPlayers(LeagueBlocks& blocks) {
         p.SetGamesStartedLastSeason(p.SeasonTotal(kStatGamesStarted));
         for (int w = kFirstSeasonTotal; w <= kLastSeasonTotal; ++w) p[w] = 0;
         const int qb = p.QuarterbackIndex();
-        if (p.PositionGroup() == 1) {
+        if (p.PositionGroup() == kGroupQB) {
             QuarterbackRecord record{};
             record.Clear();
             if (qb >= 0 && qb < static_cast<int>(blocks.quarterbacks.size())) record = blocks.quarterbacks[qb];

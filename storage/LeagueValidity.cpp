@@ -146,7 +146,7 @@ private:
                 Expect(InRange(p.OfferIndex(), -1, c.Offers() - 1), part, where + " offer sheet", p.OfferIndex(),
                        "-1 and the offer sheets");
             // Every quarterback has his passing record.
-            if (p.PositionGroup() == 1)
+            if (p.PositionGroup() == kGroupQB)
                 Expect(p.QuarterbackIndex() >= 0, part, where + " quarterback record", p.QuarterbackIndex(),
                        "the quarterback records");
         }

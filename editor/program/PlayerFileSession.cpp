@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "editor/PlayerFileCodes.h"
+#include "league/PositionCodes.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -87,8 +88,8 @@ PlayerFileRecord CPlayerFileSession::NewRecord(bool draftPool) const {
     PlayerFileRecord r;
     r.Clear();
     r.SetId(m_nNextPlayerNumber);
-    r.SetPosition(1);
-    r.SetPositionGroup(1);
+    r.SetPosition(PositionCode::QB);
+    r.SetPositionGroup(kGroupQB);
     r.SetHeight(kNewHeight);
     r.SetWeight(kNewWeight);
     r.SetBirthday(kNewBirthday);

@@ -331,7 +331,7 @@ TEST(ComputerTrades, AClubWithoutAQuarterbackTradesForOne) {
     int got = 0;
     for (int i = 0; i < L.Players(); ++i) {
         if (L.P(i).Team() == teamOf[static_cast<size_t>(i)]) continue;
-        got += L.P(i).Team() == 6 && L.P(i).PositionGroup() == 1;
+        got += L.P(i).Team() == 6 && L.P(i).PositionGroup() == kGroupQB;
     }
     EXPECT_EQ(got, 1);
 }

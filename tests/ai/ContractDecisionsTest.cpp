@@ -111,7 +111,7 @@ TEST(ContractDecisions, FranchiseDesignations) {
     // Paid as the five best-paid of his group.
     std::vector<int> pay;
     for (int i = 0; i < L.Players(); ++i)
-        if (L.P(i).PositionGroup() == 14 && L.P(i).Salary(0) > 0) pay.push_back(L.P(i).Salary(0));
+        if (L.P(i).PositionGroup() == kGroupOLB && L.P(i).Salary(0) > 0) pay.push_back(L.P(i).Salary(0));
     std::sort(pay.rbegin(), pay.rend());
     const int top5 = (pay[0] + pay[1] + pay[2] + pay[3] + pay[4]) / 5;
 

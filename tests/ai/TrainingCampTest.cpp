@@ -159,7 +159,7 @@ TEST(TrainingCamp, QuarterbacksLearnTwoAtMostAndForgetOneAtMost) {
     for (int t = 1; t < 32; t += 2) L.SetStyle(t, 0, 0, 0, 0);
     std::vector<int> qbs;
     for (int i = 0; i < L.Players(); ++i)
-        if (L.P(i).OnTeam() && L.P(i).PositionGroup() == 1) qbs.push_back(i);
+        if (L.P(i).OnTeam() && L.P(i).PositionGroup() == kGroupQB) qbs.push_back(i);
     for (size_t k = 0; k < qbs.size(); ++k) {
         QuarterbackRecord& q = L.Qb(qbs[k]);
         // Half know every formation, half know none.

@@ -363,7 +363,7 @@ TEST(SecretCodes, EffectsOnPlayersAndTeams) {
     PlayerRecord qb{};
     qb.Clear();
     qb.SetTeam(7);
-    qb.SetPositionGroup(1);
+    qb.SetPositionGroup(kGroupQB);
     qb.SetCurrentPositionExperience(80);
     qb.SetOverall(600);
     qb.SetFutureOverall(500);
@@ -405,7 +405,7 @@ TEST(DebugWords, ReportsAreCaseSensitiveAndShowZerosForEmptyGroups) {
     PlayerRecord p{};
     p.Clear();
     p.SetTeam(49);
-    p.SetPositionGroup(2);
+    p.SetPositionGroup(kGroupRB);
     p.SetOverall(625);
     p.SetFutureOverall(375);
     blocks.AppendPlayers({p}, {}, {}, {});

@@ -50,7 +50,7 @@ struct HistoryLeague {
             players[i].Clear();
             players[i].SetTeam(kTeamFreeAgent);
             players[i].SetQuarterbackIndex(-1);
-            players[i].SetPositionGroup(1);
+            players[i].SetPositionGroup(kGroupQB);
             last[i].Set(("Last" + std::to_string(i)).c_str());
             first[i].Set(("First" + std::to_string(i)).c_str());
         }

@@ -147,7 +147,7 @@ protected:
             L.P(i).SetSeasonTotal(kStatPassCompletions, attempts[i] / 2);
             L.P(i).SetSeasonTotal(kStatPassYards, attempts[i] * 7 + i);
         }
-        L.P(5).SetPositionGroup(10);
+        L.P(5).SetPositionGroup(kGroupK);
         L.P(5).SetSeasonTotal(kStatFieldGoalsAttempted, 20);
         L.P(5).SetSeasonTotal(kStatPoints, 70);
         L.P(2).SetSeasonTotal(kStatPoints, 6);

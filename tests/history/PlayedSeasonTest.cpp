@@ -177,7 +177,8 @@ TEST_F(PlayedSeason, EveryScreenShowsTheSeasonAndThenItsPast) {
     int player = -1;
     for (size_t i = 0; i < b.players.size() && player < 0; ++i)
         for (int k = 0; k < PlayerRecord::kMaxArchivedSeasons; ++k)
-            if (b.players[i].ArchiveYear(k) == year && b.players[i].PositionGroup() == 1) player = static_cast<int>(i);
+            if (b.players[i].ArchiveYear(k) == year && b.players[i].PositionGroup() == kGroupQB)
+                player = static_cast<int>(i);
     ASSERT_GE(player, 0);
     CSeasonStatsDlg games;
     Fill(games);

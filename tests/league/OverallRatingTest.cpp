@@ -21,7 +21,7 @@ TEST(OverallRating, EveryRowSumsTo100) {
 TEST(OverallRating, CurrentHeldBackByPositionExperience) {
     RulesFixture f(1);
     PlayerRecord& p = f.P(0);
-    p.SetPositionGroup(6);  // center: 111 x38, 112 x36 (class 1), 113 x17 (class 2), 130 x9 (class 0)
+    p.SetPositionGroup(kGroupC);  // center: 111 x38, 112 x36 (class 1), 113 x17 (class 2), 130 x9 (class 0)
     for (int w = 95; w <= 131; ++w) p[w] = 625;
     p.SetCurrentPositionExperience(100);
     EXPECT_EQ(625, f.logic.OverallRating(0, 0));
@@ -39,7 +39,7 @@ TEST(OverallRating, QuarterbackByStyle) {
     f.quarterbacks[0].Clear();
     f.Bind();
     PlayerRecord& p = f.P(0);
-    p.SetPositionGroup(1);
+    p.SetPositionGroup(kGroupQB);
     p.SetQuarterbackIndex(0);
     p.SetCurrentPositionExperience(100);
     for (int w = 95; w <= 131; ++w) p[w] = 375;
@@ -159,7 +159,7 @@ TEST(Personality, DrawsWithinTheSignRanges) {
 TEST(ExperienceScaledValue, Bands) {
     RulesFixture f(1);
     PlayerRecord& p = f.P(0);
-    p.SetPositionGroup(11);
+    p.SetPositionGroup(kGroupDE);
     for (int hidden : {0, 100, 200}) {
         p.SetHidden(1, hidden);
         p.SetExperience(12);

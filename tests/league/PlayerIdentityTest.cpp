@@ -158,7 +158,7 @@ TEST(RatingDevelopment, BandsAndExperience) {
 
     // A wide receiver at FL: FL 100, SE 100, RB 70; in his third year SE 85.
     PlayerRecord& p = f.P(0);
-    p.SetPositionGroup(5);
+    p.SetPositionGroup(kGroupWR);
     p.SetPosition(5);
     p.SetCurrentPositionExperience(100);
     p.SetExperience(1);
@@ -181,7 +181,7 @@ TEST(RatingDevelopment, QuarterbackFormations) {
     f.quarterbacks[0].Clear();
     f.Bind();
     PlayerRecord& p = f.P(0);
-    p.SetPositionGroup(1);
+    p.SetPositionGroup(kGroupQB);
     p.SetPosition(1);
     p.SetQuarterbackIndex(0);
     p.SetCurrentPositionExperience(80);

@@ -31,7 +31,7 @@ TEST(RosterStrength, StartersWithQuarterbackCountedThrice) {
     EXPECT_EQ((500 - 375) * 4 / 5, f.logic.RosterStrength(0));
     // A better quarterback counts three times: +24 on him is +3 on the average.
     f.P(next).SetTeam(0);
-    f.P(next).SetPositionGroup(1);
+    f.P(next).SetPositionGroup(kGroupQB);
     f.P(next).SetOverall(524);
     EXPECT_EQ((503 - 375) * 4 / 5, f.logic.RosterStrength(0));
     // An unsigned player (designation 1) does not count.

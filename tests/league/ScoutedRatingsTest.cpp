@@ -14,7 +14,7 @@ RulesFixture CenterFixture() {
     PlayerRecord& p = f.P(0);
     p.SetId(77);
     p.SetTeam(0);
-    p.SetPositionGroup(6);
+    p.SetPositionGroup(kGroupC);
     p.SetPosition(9);
     p.SetExperience(5);
     p.SetCurrentPositionExperience(100);
@@ -104,7 +104,7 @@ TEST(ScoutedRatings, RememberedRatingsFollowEveryChangeOfTheirInputs) {
     q.SetStyle(1);
     PlayerRecord& p = f.P(0);
     p.SetTeam(0);
-    p.SetPositionGroup(1);
+    p.SetPositionGroup(kGroupQB);
     p.SetPosition(1);
     p.SetQuarterbackIndex(0);
     p.SetExperience(5);
@@ -138,7 +138,7 @@ TEST(ScoutedRatings, RememberedRatingsFollowEveryChangeOfTheirInputs) {
         {"the difficulty", [&] { f.state->SetDifficulty(2); }},
         {"the scout", [&] { f.scouts[0][4] = 95; }},
         {"the team", [&] { p.SetTeam(7); }},
-        {"the position group", [&] { p.SetPositionGroup(2); }},
+        {"the position group", [&] { p.SetPositionGroup(kGroupRB); }},
     };
     for (const Change& c : changes) {
         const int before[2] = {f.logic.ScoutedRating(0, 0), f.logic.ScoutedFutureRating(0, 0)};

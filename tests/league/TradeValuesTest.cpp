@@ -31,7 +31,7 @@ TEST(TradeValues, PlayerValueFromTheScoutedView) {
     RulesFixture f(1);
     PlayerRecord& p = f.P(0);
     p.SetTeam(2);
-    p.SetPositionGroup(6);
+    p.SetPositionGroup(kGroupC);
     p.SetPosition(9);
     p.SetExperience(5);
     p.SetCurrentPositionExperience(100);
@@ -59,7 +59,7 @@ TEST(TradeValues, RestructureComputerContracts) {
         PlayerRecord& p = f.P(i);
         p.SetTeam(i);  // player 0 on the user's team
         p.SetPosition(1);
-        p.SetPositionGroup(1);
+        p.SetPositionGroup(kGroupQB);
         p.SetExperience(4);
         p.SetCurrentPositionExperience(100);
         p.SetHidden(2, 100);

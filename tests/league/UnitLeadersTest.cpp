@@ -56,7 +56,7 @@ TEST(UnitLeaders, EqualScoresKeepTheFirst) {
     RulesFixture f(2);
     for (int i = 0; i < 2; ++i) {
         f.P(i).SetTeam(0);
-        f.P(i).SetPositionGroup(15);
+        f.P(i).SetPositionGroup(kGroupCB);
         f.P(i).SetExperience(5);
         f.P(i).SetLeadership(50);
     }

@@ -121,7 +121,7 @@ TEST(RookieContracts, SigningWritesOnlyTheContractYears) {
     b.state->SetSalaryCap(711);
     PlayerRecord p{};
     p.Clear();
-    p.SetPositionGroup(7);
+    p.SetPositionGroup(kGroupG);
     p.SetQuarterbackIndex(-1);
     b.AppendPlayers({p}, {}, {}, {});
     CLeagueLogic logic;

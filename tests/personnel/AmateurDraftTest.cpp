@@ -95,13 +95,14 @@ TEST(AmateurDraftChoice, SpecialistsWaitForTheFourthRound) {
     const int team = 9;
     for (int i = 0; i < L.Players(); ++i) {
         PlayerRecord& p = L.P(i);
-        if (p.Team() == team && (p.PositionGroup() == 5 || p.PositionGroup() == 10)) p.SetTeam(kTeamFreeAgent);
+        if (p.Team() == team && (p.PositionGroup() == kGroupWR || p.PositionGroup() == kGroupK))
+            p.SetTeam(kTeamFreeAgent);
     }
     const std::vector<int> pool = L.Pool();
     int kicker = -1, receiver = -1;
     for (int i : pool) {
-        if (kicker < 0 && L.P(i).PositionGroup() == 10) kicker = i;
-        else if (receiver < 0 && L.P(i).PositionGroup() == 5) receiver = i;
+        if (kicker < 0 && L.P(i).PositionGroup() == kGroupK) kicker = i;
+        else if (receiver < 0 && L.P(i).PositionGroup() == kGroupWR) receiver = i;
         else L.P(i).SetTeam(kTeamFreeAgent);
     }
     ASSERT_GE(kicker, 0);

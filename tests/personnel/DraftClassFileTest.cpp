@@ -167,7 +167,7 @@ TEST(DraftClassImport, FileProspectsReplaceThePool) {
     // What the file does not carry: drawn about the family's average for the groups that use
     // it, the bottom of the scale for the others.
     const PlayerRecord& linebacker = L.P(pool[1]);
-    EXPECT_TRUE(linebacker.PositionGroup() == 13 || linebacker.PositionGroup() == 14);
+    EXPECT_TRUE(linebacker.PositionGroup() == kGroupILB || linebacker.PositionGroup() == kGroupOLB);
     const int average = ConvertImportedRating(500, linebacker.PositionGroup(), false);
     for (PlayerAttribute a :
          {kAttrPassRushStrength, kAttrBumpAndRunDefense, kAttrPlayDiagnosis, kAttrPunishingHitter}) {

@@ -119,7 +119,7 @@ TEST(DraftClassLeague, ClassJoinsThePoolBehindEveryPlayer) {
         EXPECT_EQ(p.FirstNameLength(), b.firstNames[k].Length());
         EXPECT_GE(p.HomeState(), 1);
         EXPECT_EQ(p.FirstSeasonLine(), k * PlayerSeasonLine::kLinesPerPlayer);
-        if (p.PositionGroup() == 1) {
+        if (p.PositionGroup() == kGroupQB) {
             EXPECT_GE(p.QuarterbackIndex(), qbsBefore);
             qbIndexes.insert(p.QuarterbackIndex());
             const QuarterbackRecord& q = b.quarterbacks[p.QuarterbackIndex()];

@@ -113,7 +113,7 @@ TEST_F(ExpansionScreens, ProtectionListExposesFiveAtMostAndWithdraws) {
         seen.franchiseListed = RowOf(w, Protection::IDC_PLAYERS, franchise) >= 0;
         seen.kickerListed = false;
         for (int i : team)
-            if (P(i).PositionGroup() == 9 || P(i).PositionGroup() == 10)
+            if (P(i).PositionGroup() == kGroupP || P(i).PositionGroup() == kGroupK)
                 seen.kickerListed |= RowOf(w, Protection::IDC_PLAYERS, i) >= 0;
     });
     // Rows 0-4 exposed one by one (each change refills the list in the same order).
@@ -217,7 +217,7 @@ TEST_F(ExpansionScreens, DraftRunsOnTheClockAndTheLeagueMovesOn) {
         CListCtrl& list = List(w, Draft::IDC_PLAYERS);
         seen.allQuarterbacks = list.GetItemCount() > 0;
         for (int r = 0; r < list.GetItemCount(); ++r)
-            seen.allQuarterbacks &= P(static_cast<int>(list.GetItemData(r))).PositionGroup() == 1;
+            seen.allQuarterbacks &= P(static_cast<int>(list.GetItemData(r))).PositionGroup() == kGroupQB;
     });
     drive.SelectCombo(Draft::IDC_SHOW_POSITION, 0);
     drive.End(IDCANCEL).SysCommand(SC_CLOSE);

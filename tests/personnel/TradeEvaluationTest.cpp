@@ -297,7 +297,7 @@ TEST(TradeEvaluation, SalariesWorthNothingAreNamed) {
     REQUIRE_TRADE_LEAGUE(L);
     std::vector<int> worthless;
     for (int i = 0; i < L.Players() && worthless.size() < 2; ++i)
-        if (L.P(i).Team() == L.kUser && L.P(i).ContractYears() > 0 && L.P(i).PositionGroup() != 1 &&
+        if (L.P(i).Team() == L.kUser && L.P(i).ContractYears() > 0 && L.P(i).PositionGroup() != kGroupQB &&
             L.Logic().PlayerTradeValue(L.kOpponent, i) < 1)
             worthless.push_back(L.Plain(i));
     ASSERT_EQ(worthless.size(), 2u);

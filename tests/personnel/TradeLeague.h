@@ -60,7 +60,7 @@ struct TradeLeague : DraftLeague {
     int UsersBest() {
         int best = -1, bestValue = 0;
         for (int i = 0; i < Players(); ++i) {
-            if (P(i).Team() != kUser || P(i).ContractYears() <= 0 || P(i).PositionGroup() == 1) continue;
+            if (P(i).Team() != kUser || P(i).ContractYears() <= 0 || P(i).PositionGroup() == kGroupQB) continue;
             const int v = Logic().PlayerTradeValue(kOpponent, i);
             if (best < 0 || v > bestValue) best = i, bestValue = v;
         }
@@ -70,7 +70,7 @@ struct TradeLeague : DraftLeague {
     int OpponentsLeast() {
         int least = -1, leastValue = 0;
         for (int i = 0; i < Players(); ++i) {
-            if (P(i).Team() != kOpponent || P(i).ContractYears() <= 0 || P(i).PositionGroup() == 1) continue;
+            if (P(i).Team() != kOpponent || P(i).ContractYears() <= 0 || P(i).PositionGroup() == kGroupQB) continue;
             const int v = Logic().PlayerTradeValue(kOpponent, i);
             if (least < 0 || v < leastValue) least = i, leastValue = v;
         }

@@ -466,7 +466,7 @@ TEST(TradeScreen, TheScoutNamesWhoIsWorthMoreThanTwiceTheUsersDepth) {
     REQUIRE_TRADE_LEAGUE(L);
     // The opponent keeps his contracts only at receiver and kicker.
     for (int i = 0; i < L.Players(); ++i)
-        if (L.P(i).Team() == L.kOpponent && L.P(i).PositionGroup() != 5 && L.P(i).PositionGroup() != 10)
+        if (L.P(i).Team() == L.kOpponent && L.P(i).PositionGroup() != kGroupWR && L.P(i).PositionGroup() != kGroupK)
             L.P(i).SetContractYears(0);
     // The user has one receiver: the reference at a two-starter group is his second best, so 0.
     const std::vector<int> receivers = L.Under(L.kUser, 5);
@@ -481,7 +481,7 @@ TEST(TradeScreen, TheScoutNamesWhoIsWorthMoreThanTwiceTheUsersDepth) {
     // (but above 0), the user the one he values most.
     int theirs = -1, mine = -1, theirValue = 0, myValue = 0;
     for (int i = 0; i < L.Players(); ++i) {
-        if (L.P(i).PositionGroup() != 10 || L.P(i).ContractYears() <= 0 || L.P(i).Team() >= 32) continue;
+        if (L.P(i).PositionGroup() != kGroupK || L.P(i).ContractYears() <= 0 || L.P(i).Team() >= 32) continue;
         const int forThem = L.Logic().PlayerTradeValue(L.kOpponent, i), forMe = L.Logic().PlayerTradeValue(L.kUser, i);
         if (forThem > 0 && (theirs < 0 || forThem < theirValue)) theirs = i, theirValue = forThem;
         if (forMe > myValue) mine = i, myValue = forMe;

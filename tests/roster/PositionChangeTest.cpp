@@ -100,7 +100,7 @@ TEST_F(PositionChangeTest, AttributesAreDrawnAroundTheShareKept) {
     const int corner = L.OnTeam(2, 15)[0];
     for (int trial = 0; trial < 20; ++trial) {
         L.P(corner).SetPosition(LCB);
-        L.P(corner).SetPositionGroup(15);
+        L.P(corner).SetPositionGroup(kGroupCB);
         L.P(corner).SetOverall(505);
         L.P(corner)[kAttrBreakawaySpeed] = 380;  // r = 5
         L.P(corner)[kAttrPowerInside] = 575;  // r = 200

@@ -222,7 +222,7 @@ TEST_F(RosterActionsTest, FranchiseSalaryAndDesignation) {
     const int U = ReportLeague::kUser;
     // Punters: only three in the league are paid.
     for (PlayerRecord& p : L.blocks.players)
-        if (p.PositionGroup() == 9) p.SetSalary(0, 0);
+        if (p.PositionGroup() == kGroupP) p.SetSalary(0, 0);
     const int own = L.First(U, 9);
     L.P(L.First(3, 9)).SetSalary(0, 100);
     L.P(L.First(4, 9)).SetSalary(0, 80);

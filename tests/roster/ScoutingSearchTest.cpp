@@ -144,7 +144,7 @@ TEST_F(ScoutingSearchTest, TheScreenListsTheResultsAndPassesTheReportsFlagsOn) {
     L.blocks.firstNames[static_cast<size_t>(ownExpired)].Set("Firstname");
     L.P(ownExpired).SetJunior(1);
     for (int i = 0; i < L.Players(); ++i)
-        if (i != ownExpired && L.P(i).PositionGroup() == 1) L.P(i).SetExperience(20);
+        if (i != ownExpired && L.P(i).PositionGroup() == kGroupQB) L.P(i).SetExperience(20);
 
     // In free agency an offer through the report's contract screen comes back as both flags.
     L.State().SetPhase(kPhaseFreeAgency);

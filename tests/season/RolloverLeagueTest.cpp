@@ -130,7 +130,7 @@ TEST_F(RolloverLeague, EndSeasonOpensTheNextSeasonInStaffHiring) {
         const PlayerRecord& p = b.players[i];
         EXPECT_EQ(p.FirstSeasonLine(), static_cast<int>(16 * i));
         EXPECT_LT(p.Team(), kTeamRetiredFrom) << "only members of the Hall of Fame stay retired";
-        if (p.PositionGroup() != 1) {
+        if (p.PositionGroup() != kGroupQB) {
             EXPECT_EQ(p.QuarterbackIndex(), -1);
         }
         if (p.ArchivedSeasons() > 0 && p.GamesPlayedLastSeason() > 0) {

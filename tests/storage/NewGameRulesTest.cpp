@@ -24,7 +24,7 @@ struct DraftFixture {
             p.Clear();
             p.SetTeam(kTeamFreeAgent);
             p.SetPosition(2);
-            p.SetPositionGroup(2);
+            p.SetPositionGroup(kGroupRB);
             p.SetOverall(500);
             p.SetFutureOverall(500);
             p.SetQuarterbackIndex(-1);
@@ -56,7 +56,7 @@ TEST(DraftValuation, PreferenceFactorAndNeed) {
     }
     // A second and third quarterback at neutral preferences: 69, then 60.
     f.b.players[0].SetPosition(1);
-    f.b.players[0].SetPositionGroup(1);
+    f.b.players[0].SetPositionGroup(kGroupQB);
     DraftPreferences neutral;
     const int v = (10 * 500 + 10 * 485) / 20;
     EXPECT_EQ(rules.ScoreDraftCandidate(0, 0, neutral), v * 99);

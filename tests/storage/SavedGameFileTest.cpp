@@ -268,7 +268,7 @@ TEST_F(SavedGameFileTest, LeaguesWithValuesOutOfRangeAreRefused) {
          SaveFailure::kPlayers},
         {"a quarterback without his record",
          [](LeagueBlocks& l) {
-             l.players[1].SetPositionGroup(1);
+             l.players[1].SetPositionGroup(kGroupQB);
              l.players[1].SetQuarterbackIndex(-1);
          },
          SaveFailure::kPlayers},

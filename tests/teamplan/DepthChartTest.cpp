@@ -234,12 +234,12 @@ TEST_F(DepthChartScreenTest, LeftOrUnfitPlayersOpenBlankAndOkRefusesUntilFilled)
     // Eight players made inactive leave 45 active: the warning shows first, the screen opens.
     int inactive = 0;
     for (int i : L.OnTeam(TeamPlanLeague::kUser))
-        if (L.P(i).RosterStatus() == kRosterActive && L.P(i).PositionGroup() == 16 && inactive < 8) {
+        if (L.P(i).RosterStatus() == kRosterActive && L.P(i).PositionGroup() == kGroupS && inactive < 8) {
             L.P(i).SetRosterStatus(kRosterInactive);
             ++inactive;
         }
     for (int i : L.OnTeam(TeamPlanLeague::kUser))
-        if (L.P(i).RosterStatus() == kRosterActive && inactive < 8 && L.P(i).PositionGroup() >= 11) {
+        if (L.P(i).RosterStatus() == kRosterActive && inactive < 8 && L.P(i).PositionGroup() >= kGroupDE) {
             L.P(i).SetRosterStatus(kRosterInactive);
             ++inactive;
         }

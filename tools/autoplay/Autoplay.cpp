@@ -85,7 +85,7 @@ std::vector<std::string> RolloverFaults(const AutoplayLeague& league) {
         if (p.Team() >= kTeamRetiredFrom && p.Team() != kTeamHallOfFame)
             faults.push_back(who + ": retired, still listed");
         const int qb = p.QuarterbackIndex();
-        if (p.PositionGroup() == 1) {
+        if (p.PositionGroup() == kGroupQB) {
             if (qb < 0 || qb >= static_cast<int>(b.quarterbacks.size()) || qbUsers[qb]++ > 0)
                 faults.push_back(who + ": quarterback record " + std::to_string(qb));
         } else if (qb != -1) {
