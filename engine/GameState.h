@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "league/DepthRoles.h"
 #include "league/PositionCodes.h"
 
 // One dressed player (68 words). Entries 0-45 are side 0, 46-91 side 1.
@@ -138,73 +139,6 @@ enum DriveResult : int {
 };
 
 // Game-plan situations: GamePlanSituation of the league's team record.
-
-// Depth-chart roles (slots of m_depth).
-enum DepthRole : int {
-    kQB1 = 0,
-    kQB2,
-    kQB3,
-    kRB1,
-    kRB2,
-    kRB3,
-    kFB1,
-    kFB2,
-    kTE1,
-    kTE2,
-    kTE3,
-    kFL1,
-    kFL2,
-    kSE1,
-    kSE2,
-    kLT1,
-    kLT2,
-    kLG1,
-    kLG2,
-    kC1,
-    kC2,
-    kRG1,
-    kRG2,
-    kRT1,
-    kRT2,
-    kShortYardageBack,
-    kPassingDownBack,
-    kCertainPassBack,
-    kPunterRole,
-    kPlaceKickerRole,
-    kKickoffKickerRole,
-    kPR1,
-    kPR2,
-    kKR1,
-    kKR2,
-    kLDE1,
-    kLDE2,
-    kLDT1,
-    kLDT2,
-    kRDT1,
-    kRDT2,
-    kRDE1,
-    kRDE2,
-    kPassLDE,
-    kPassLDT,
-    kPassRDT,
-    kPassRDE,
-    kSLB1,
-    kSLB2,
-    kSILB1,
-    kSILB2,
-    kWILB1,
-    kWILB2,
-    kWLB1,
-    kWLB2,
-    kLCB,
-    kRCB,
-    kNickelBack,
-    kDimeBack,
-    kSS1,
-    kSS2,
-    kFS1,
-    kFS2
-};
 
 struct RunResult {
     std::int32_t yards, touchdown, carrier, fumble, tackler, fumbleLost, fumbleReturnYards, fumbleReturnTouchdown,

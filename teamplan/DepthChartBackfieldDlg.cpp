@@ -1,33 +1,12 @@
 #include "teamplan/DepthChartBackfieldDlg.h"
 
 #include "ai/DepthChartWords.h"
+#include "league/DepthRoles.h"
 
 namespace {
 
 using namespace DepthChartTemplate;
 using D = CDepthChartBackfieldDlg;
-
-// Slot n is word 877 + n.
-enum : int {
-    kQB1 = 0,
-    kQB2,
-    kQB3,
-    kRB1,
-    kRB2,
-    kRB3,
-    kFB1,
-    kFB2,
-    kTE1,
-    kTE2,
-    kTE3,
-    kFL1,
-    kFL2,
-    kSE1,
-    kSE2,
-    kShortYardage = 25,
-    kPassingDown,
-    kCertainPass,
-};
 
 // Three columns of boxes 87 wide (x 7, 101 and 195), the scouting report over the receivers
 // on the right, the buttons along the bottom.
@@ -62,9 +41,9 @@ DepthChartLayout MakeLayout() {
     const int ids[] = {D::IDC_QB1, D::IDC_QB2, D::IDC_QB3, D::IDC_RB1, D::IDC_RB2, D::IDC_RB3, D::IDC_FB1, D::IDC_FB2,
                        D::IDC_TE1, D::IDC_TE2, D::IDC_TE3, D::IDC_FL1, D::IDC_FL2, D::IDC_SE1, D::IDC_SE2};
     for (int k = 0; k < 15; ++k) l.slots.push_back({ids[k], kQB1 + k});
-    l.slots.push_back({D::IDC_THIRD_AND_SHORT, kShortYardage});
-    l.slots.push_back({D::IDC_PASSING_DOWN, kPassingDown});
-    l.slots.push_back({D::IDC_NEAR_CERTAIN_PASS, kCertainPass});
+    l.slots.push_back({D::IDC_THIRD_AND_SHORT, kShortYardageBack});
+    l.slots.push_back({D::IDC_PASSING_DOWN, kPassingDownBack});
+    l.slots.push_back({D::IDC_NEAR_CERTAIN_PASS, kCertainPassBack});
     for (int k = 0; k < 6; ++k) l.playingTime.push_back({D::IDC_TIME_QB + k, PlayingTimeWord::kQB + k});
 
     using C = DepthChartCheck;
@@ -77,7 +56,8 @@ DepthChartLayout MakeLayout() {
     l.checks.push_back(C::SamePosition(
         {{kFL2, kSE1}, {kFL2, kSE2}, {kSE1, kSE2}, {kFL1, kFL2}, {kFL1, kSE1}, {kFL1, kSE2}}, "Wide Receiver"));
     l.checks.push_back(C::Unfilled({kQB1, kQB2, kQB3}, "Quarterback"));
-    l.checks.push_back(C::Unfilled({kRB1, kRB2, kRB3, kShortYardage, kPassingDown, kCertainPass}, "Running Back"));
+    l.checks.push_back(
+        C::Unfilled({kRB1, kRB2, kRB3, kShortYardageBack, kPassingDownBack, kCertainPassBack}, "Running Back"));
     l.checks.push_back(C::Unfilled({kFB1, kFB2}, "Fullback"));
     l.checks.push_back(C::Unfilled({kTE1, kTE2, kTE3}, "Tight End"));
     l.checks.push_back(C::Unfilled({kFL1, kFL2, kSE1, kSE2}, "Wide Receiver"));

@@ -1,35 +1,12 @@
 #include "teamplan/DepthChartDefensiveFrontDlg.h"
 
 #include "ai/DepthChartWords.h"
+#include "league/DepthRoles.h"
 
 namespace {
 
 using namespace DepthChartTemplate;
 using D = CDepthChartDefensiveFrontDlg;
-
-// Slot n is word 877 + n.
-enum : int {
-    kLDE1 = 35,
-    kLDE2,
-    kLDT1,
-    kLDT2,
-    kRDT1,
-    kRDT2,
-    kRDE1,
-    kRDE2,
-    kPassLDE,
-    kPassLDT,
-    kPassRDT,
-    kPassRDE,
-    kSLB1,
-    kSLB2,
-    kSILB1,
-    kSILB2,
-    kWILB1,
-    kWILB2,
-    kWLB1,
-    kWLB2,
-};
 
 // The four line boxes (starter, backup and, under "Passing Situations", the passing-down
 // lineman) in the two left columns, the playing time over the right ends, the scouting report

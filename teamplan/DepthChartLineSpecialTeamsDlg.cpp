@@ -1,32 +1,12 @@
 #include "teamplan/DepthChartLineSpecialTeamsDlg.h"
 
 #include "ai/DepthChartWords.h"
+#include "league/DepthRoles.h"
 
 namespace {
 
 using namespace DepthChartTemplate;
 using D = CDepthChartLineSpecialTeamsDlg;
-
-// Slot n is word 877 + n.
-enum : int {
-    kLT1 = 15,
-    kLT2,
-    kLG1,
-    kLG2,
-    kC1,
-    kC2,
-    kRG1,
-    kRG2,
-    kRT1,
-    kRT2,
-    kPunter = 28,
-    kKicker,
-    kKickoff,
-    kPR1,
-    kPR2,
-    kKR1,
-    kKR2,
-};
 
 // The line down the left column (left tackle to right guard, then the punter), the playing
 // time, right tackles and kickers in the middle, the scouting report over the returners.
@@ -63,9 +43,9 @@ DialogTemplate MakeTemplate() {
 DepthChartLayout MakeLayout() {
     DepthChartLayout l;
     for (int k = 0; k < 10; ++k) l.slots.push_back({D::IDC_LT1 + k, kLT1 + k});
-    l.slots.push_back({D::IDC_PUNTS, kPunter});
-    l.slots.push_back({D::IDC_FIELD_GOALS, kKicker});
-    l.slots.push_back({D::IDC_KICKOFFS, kKickoff});
+    l.slots.push_back({D::IDC_PUNTS, kPunterRole});
+    l.slots.push_back({D::IDC_FIELD_GOALS, kPlaceKickerRole});
+    l.slots.push_back({D::IDC_KICKOFFS, kKickoffKickerRole});
     l.slots.push_back({D::IDC_PR1, kPR1});
     l.slots.push_back({D::IDC_PR2, kPR2});
     l.slots.push_back({D::IDC_KR1, kKR1});
@@ -87,7 +67,7 @@ DepthChartLayout MakeLayout() {
     l.checks.push_back(C::Unfilled({kC1, kC2}, "Center"));
     l.checks.push_back(C::Unfilled({kRG1, kRG2}, "Right Guard"));
     l.checks.push_back(C::Unfilled({kRT1, kRT2}, "Right Tackle"));
-    l.checks.push_back(C::Unfilled({kPunter, kKicker, kKickoff}, "Kicking"));
+    l.checks.push_back(C::Unfilled({kPunterRole, kPlaceKickerRole, kKickoffKickerRole}, "Kicking"));
     l.checks.push_back(C::Unfilled({kPR1, kPR2}, "Punt Returner"));
     l.checks.push_back(C::Unfilled({kKR1, kKR2}, "Kick Returner"));
     return l;

@@ -1,14 +1,12 @@
 #include "teamplan/DepthChartSecondaryDlg.h"
 
 #include "ai/DepthChartWords.h"
+#include "league/DepthRoles.h"
 
 namespace {
 
 using namespace DepthChartTemplate;
 using D = CDepthChartSecondaryDlg;
-
-// Slot n is word 877 + n.
-enum : int { kLCB = 55, kRCB, kNickel, kDime, kSS1, kSS2, kFS1, kFS2 };
 
 // The four cornerback boxes down the left, the playing time and the safeties in the middle,
 // the scouting report on the right.
@@ -43,11 +41,12 @@ DepthChartLayout MakeLayout() {
     using C = DepthChartCheck;
     l.checks =
         C::Starters({kLCB, kRCB, kSS1, kFS1}, {"Left Cornerback", "Right Cornerback", "Strong Safety", "Free Safety"});
-    l.checks.push_back(C::SamePosition({{kLCB, kNickel}, {kLCB, kDime}, {kNickel, kDime}}, "Cornerback"));
-    l.checks.push_back(C::SamePosition({{kRCB, kNickel}, {kRCB, kDime}}, "Cornerback"));
+    l.checks.push_back(
+        C::SamePosition({{kLCB, kNickelBack}, {kLCB, kDimeBack}, {kNickelBack, kDimeBack}}, "Cornerback"));
+    l.checks.push_back(C::SamePosition({{kRCB, kNickelBack}, {kRCB, kDimeBack}}, "Cornerback"));
     l.checks.push_back(C::SamePosition({{kSS1, kSS2}}, "Strong Safety"));
     l.checks.push_back(C::SamePosition({{kFS1, kFS2}}, "Free Safety"));
-    l.checks.push_back(C::Unfilled({kLCB, kRCB, kNickel, kDime}, "Cornerback"));
+    l.checks.push_back(C::Unfilled({kLCB, kRCB, kNickelBack, kDimeBack}, "Cornerback"));
     l.checks.push_back(C::Unfilled({kSS1, kSS2}, "Strong Safety"));
     l.checks.push_back(C::Unfilled({kFS1, kFS2}, "Free Safety"));
     return l;
