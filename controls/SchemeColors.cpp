@@ -17,3 +17,20 @@ HBRUSH SchemeCtlColor(CDC* dc, UINT ctlColor, const ColorScheme& colors, CBrush*
     default: return nullptr;
     }
 }
+
+void SchemeBrushes::Make(const ColorScheme& colors) {
+    Release();
+    m_pBack = new CBrush(colors.background);
+    m_pFace = new CBrush(colors.buttonFace);
+}
+
+void SchemeBrushes::Release() {
+    delete m_pBack;
+    delete m_pFace;
+    m_pBack = m_pFace = nullptr;
+}
+
+HBRUSH SchemeBrushes::Answer(CDC* dc, UINT ctlColor, const ColorScheme* colors) const {
+    if (!colors || !m_pBack) return nullptr;
+    return SchemeCtlColor(dc, ctlColor, *colors, m_pBack, m_pFace);
+}

@@ -8,3 +8,23 @@
 // Answers one colour request from the scheme and the screen's brushes; null for a kind of
 // control the scheme does not colour (the caller then asks the framework).
 HBRUSH SchemeCtlColor(CDC* dc, UINT ctlColor, const ColorScheme& colors, CBrush* backBrush, CBrush* editBrush);
+
+// The two brushes a screen answers those requests with, made from its scheme when it opens and
+// freed when it closes (or is made again).
+class SchemeBrushes {
+public:
+    SchemeBrushes() = default;
+    SchemeBrushes(const SchemeBrushes&) = delete;
+    SchemeBrushes& operator=(const SchemeBrushes&) = delete;
+    ~SchemeBrushes() { Release(); }
+
+    void Make(const ColorScheme& colors);
+    void Release();
+    // The answer to a colour request; null before Make, without a scheme, or for a kind of
+    // control the scheme does not colour.
+    HBRUSH Answer(CDC* dc, UINT ctlColor, const ColorScheme* colors) const;
+
+private:
+    CBrush* m_pBack = nullptr;
+    CBrush* m_pFace = nullptr;
+};

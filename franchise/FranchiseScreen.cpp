@@ -9,7 +9,7 @@
 
 CFranchiseScreen::CFranchiseScreen(const DialogTemplate& tmpl) : CDialog(tmpl) {}
 
-CFranchiseScreen::~CFranchiseScreen() { ReleaseBrushes(); }
+CFranchiseScreen::~CFranchiseScreen() = default;
 
 BEGIN_MESSAGE_MAP(CFranchiseScreen, CDialog)
     ON_WM_CTLCOLOR()
@@ -51,9 +51,7 @@ void CFranchiseScreen::InitCommon(CMarrBtn* buttons, const int* ids, int count) 
     static const ColorScheme kNone{};
     const ColorScheme& c = m_pColors ? *m_pColors : kNone;
     for (int i = 0; i < count; ++i) buttons[i].SetUp(ids[i], this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    ReleaseBrushes();
-    m_pBackBrush = new CBrush(c.background);
-    m_pFaceBrush = new CBrush(c.buttonFace);
+    m_brushes.Make(c);
     if (m_pBlocks) m_logic.Attach(*m_pBlocks);
     m_logic.m_pColors = m_pColors;
 }
@@ -83,18 +81,11 @@ void CFranchiseScreen::Enable(int id, bool enabled) {
 }
 
 HBRUSH CFranchiseScreen::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (m_pColors && m_pBackBrush)
-        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pFaceBrush)) return b;
+    if (HBRUSH b = m_brushes.Answer(dc, ctlColor, m_pColors)) return b;
     return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
 void CFranchiseScreen::OnDestroy() {
     CDialog::OnDestroy();
-    ReleaseBrushes();
-}
-
-void CFranchiseScreen::ReleaseBrushes() {
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = m_pFaceBrush = nullptr;
+    m_brushes.Release();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "controls/ColorScheme.h"
+#include "controls/SchemeColors.h"
 #include "controls/MarrBtn.h"
 #include "controls/MarrList.h"
 #include "league/LeagueBlocks.h"
@@ -54,7 +55,5 @@ protected:
     CImageList m_images;
 
 private:
-    void ReleaseBrushes();
-    CBrush* m_pBackBrush = nullptr;
-    CBrush* m_pFaceBrush = nullptr;
+    SchemeBrushes m_brushes;
 };

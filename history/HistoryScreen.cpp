@@ -67,10 +67,7 @@ std::string HistoryScreenInputs::TeamLabel(int team) const {
 
 CHistoryScreenDlg::CHistoryScreenDlg(const DialogTemplate& tmpl) : CDialog(tmpl) {}
 
-CHistoryScreenDlg::~CHistoryScreenDlg() {
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-}
+CHistoryScreenDlg::~CHistoryScreenDlg() = default;
 
 BEGIN_MESSAGE_MAP(CHistoryScreenDlg, CDialog)
     ON_WM_CTLCOLOR()
@@ -80,10 +77,7 @@ END_MESSAGE_MAP()
 const ColorScheme& CHistoryScreenDlg::SetUpColors() {
     static const ColorScheme kNone{};
     const ColorScheme& c = m_pColors ? *m_pColors : kNone;
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = new CBrush(c.background);
-    m_pFaceBrush = new CBrush(c.buttonFace);
+    m_brushes.Make(c);
     return c;
 }
 
@@ -126,17 +120,13 @@ void CHistoryScreenDlg::PrintReportLines(const std::vector<std::string>& lines) 
 }
 
 HBRUSH CHistoryScreenDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (m_pColors && m_pBackBrush)
-        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pFaceBrush)) return b;
+    if (HBRUSH b = m_brushes.Answer(dc, ctlColor, m_pColors)) return b;
     return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
 void CHistoryScreenDlg::OnDestroy() {
     CDialog::OnDestroy();
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = nullptr;
-    m_pFaceBrush = nullptr;
+    m_brushes.Release();
 }
 
 // ---- list helpers ------------------------------------------------------------------------------

@@ -16,10 +16,7 @@ void StaffScreenInputs::FillInputs(LeagueBlocks& blocks, ColorScheme* colors) {
 
 CStaffScreenDlg::CStaffScreenDlg(const DialogTemplate& tmpl) : CDialog(tmpl) {}
 
-CStaffScreenDlg::~CStaffScreenDlg() {
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-}
+CStaffScreenDlg::~CStaffScreenDlg() = default;
 
 BEGIN_MESSAGE_MAP(CStaffScreenDlg, CDialog)
     ON_WM_CTLCOLOR()
@@ -29,10 +26,7 @@ END_MESSAGE_MAP()
 const ColorScheme& CStaffScreenDlg::SetUpColors() {
     static const ColorScheme kNone{};
     const ColorScheme& c = m_pColors ? *m_pColors : kNone;
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = new CBrush(c.background);
-    m_pFaceBrush = new CBrush(c.buttonFace);
+    m_brushes.Make(c);
     return c;
 }
 
@@ -53,17 +47,13 @@ void CStaffScreenDlg::PrepareList(CMarrList& list) {
 }
 
 HBRUSH CStaffScreenDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (m_pColors && m_pBackBrush)
-        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pFaceBrush)) return b;
+    if (HBRUSH b = m_brushes.Answer(dc, ctlColor, m_pColors)) return b;
     return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
 void CStaffScreenDlg::OnDestroy() {
     CDialog::OnDestroy();
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = nullptr;
-    m_pFaceBrush = nullptr;
+    m_brushes.Release();
 }
 
 std::string StaffScreenInputs::TeamCityName(int team) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "controls/ColorScheme.h"
+#include "controls/SchemeColors.h"
 #include "controls/MarrList.h"
 #include "league/LeagueBlocks.h"
 #include "league/LeagueLogic.h"
@@ -52,8 +53,7 @@ protected:
     CLeagueLogic m_logic;
 
 private:
-    CBrush* m_pBackBrush = nullptr;
-    CBrush* m_pFaceBrush = nullptr;
+    SchemeBrushes m_brushes;
     CImageList m_images;
 };
 

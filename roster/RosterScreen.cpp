@@ -9,10 +9,7 @@ constexpr int kBevel = 2;
 
 CRosterScreenDlg::CRosterScreenDlg(const DialogTemplate& tmpl) : CDialog(tmpl) {}
 
-CRosterScreenDlg::~CRosterScreenDlg() {
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-}
+CRosterScreenDlg::~CRosterScreenDlg() = default;
 
 BEGIN_MESSAGE_MAP(CRosterScreenDlg, CDialog)
     ON_WM_CTLCOLOR()
@@ -26,10 +23,7 @@ const ColorScheme& CRosterScreenDlg::Colors() const {
 
 void CRosterScreenDlg::SetUpColors() {
     const ColorScheme& c = Colors();
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = new CBrush(c.background);
-    m_pFaceBrush = new CBrush(c.buttonFace);
+    m_brushes.Make(c);
     if (m_pColors) m_logic.m_pColors = m_pColors;
 }
 
@@ -45,15 +39,11 @@ void CRosterScreenDlg::PrepareList(CMarrList& list) {
 }
 
 HBRUSH CRosterScreenDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (m_pColors && m_pBackBrush)
-        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pFaceBrush)) return b;
+    if (HBRUSH b = m_brushes.Answer(dc, ctlColor, m_pColors)) return b;
     return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
 void CRosterScreenDlg::OnDestroy() {
     CDialog::OnDestroy();
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = nullptr;
-    m_pFaceBrush = nullptr;
+    m_brushes.Release();
 }

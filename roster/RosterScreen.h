@@ -4,6 +4,7 @@
 // released when it closes, the owner-drawn buttons set up in the scheme's colours, and lists
 // given the icon strip (LoadRowIcons) and the scheme.
 #include "controls/ColorScheme.h"
+#include "controls/SchemeColors.h"
 #include "controls/MarrBtn.h"
 #include "controls/MarrList.h"
 #include "league/LeagueLogic.h"
@@ -34,7 +35,6 @@ protected:
 
 private:
     const ColorScheme& Colors() const;
-    CBrush* m_pBackBrush = nullptr;
-    CBrush* m_pFaceBrush = nullptr;
+    SchemeBrushes m_brushes;
     CImageList m_images;
 };

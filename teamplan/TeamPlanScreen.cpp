@@ -7,10 +7,7 @@
 
 CTeamPlanScreen::CTeamPlanScreen(const DialogTemplate& tmpl) : CDialog(tmpl) {}
 
-CTeamPlanScreen::~CTeamPlanScreen() {
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-}
+CTeamPlanScreen::~CTeamPlanScreen() = default;
 
 BEGIN_MESSAGE_MAP(CTeamPlanScreen, CDialog)
     ON_WM_CTLCOLOR()
@@ -57,17 +54,13 @@ void CTeamPlanScreen::SetUpColors(std::initializer_list<std::pair<CMarrBtn*, int
     static const ColorScheme kNone{};
     const ColorScheme& c = m_pColors ? *m_pColors : kNone;
     for (const auto& [button, id] : buttons) button->SetUp(id, this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = new CBrush(c.background);
-    m_pFaceBrush = new CBrush(c.buttonFace);
+    m_brushes.Make(c);
 }
 
 void CTeamPlanScreen::Refuse(const char* text, const char* title) { m_logic.ShowMessage(text, title, 0); }
 
 HBRUSH CTeamPlanScreen::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (m_pColors && m_pBackBrush)
-        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pFaceBrush)) return b;
+    if (HBRUSH b = m_brushes.Answer(dc, ctlColor, m_pColors)) return b;
     return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
@@ -81,7 +74,5 @@ void CTeamPlanScreen::OnMeasureItem(int id, LPMEASUREITEMSTRUCT mis) {
 
 void CTeamPlanScreen::OnDestroy() {
     CDialog::OnDestroy();
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = m_pFaceBrush = nullptr;
+    m_brushes.Release();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "controls/ColorScheme.h"
+#include "controls/SchemeColors.h"
 #include "controls/MarrBtn.h"
 #include "league/LeagueBlocks.h"
 #include "league/LeagueLogic.h"
@@ -55,6 +56,5 @@ protected:
     CLeagueLogic m_logic;
 
 private:
-    CBrush* m_pBackBrush = nullptr;
-    CBrush* m_pFaceBrush = nullptr;
+    SchemeBrushes m_brushes;
 };
