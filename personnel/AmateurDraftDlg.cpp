@@ -87,10 +87,7 @@ const DialogTemplate& CAmateurDraftDlg::Template() { return kTemplate; }
 
 CAmateurDraftDlg::CAmateurDraftDlg() : CDialog(kTemplate) {}
 
-CAmateurDraftDlg::~CAmateurDraftDlg() {
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-}
+CAmateurDraftDlg::~CAmateurDraftDlg() = default;
 
 BEGIN_MESSAGE_MAP(CAmateurDraftDlg, CDialog)
     ON_WM_CTLCOLOR()
@@ -187,10 +184,7 @@ BOOL CAmateurDraftDlg::OnInitDialog() {
         {m_btnRoster, IDC_TEAM_ROSTER},   {m_btnTrade, IDC_OFFER_TRADE},  {m_btnExit, IDOK}};
     for (auto& b : buttons)
         b.button.SetUp(static_cast<UINT>(b.id), this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = new CBrush(c.background);
-    m_pFaceBrush = new CBrush(c.buttonFace);
+    m_brushes.Make(c);
     if (!m_pBlocks || !m_pBlocks->LeagueLoaded()) {
         EndDialog(IDCANCEL);
         return TRUE;
@@ -602,8 +596,7 @@ void CAmateurDraftDlg::OnCancel() { OnOK(); }
 void CAmateurDraftDlg::OnClose() { OnOK(); }
 
 HBRUSH CAmateurDraftDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (m_pColors && m_pBackBrush)
-        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pFaceBrush)) return b;
+    if (HBRUSH b = m_brushes.Answer(dc, ctlColor, m_pColors)) return b;
     return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
@@ -611,8 +604,6 @@ void CAmateurDraftDlg::OnDestroy() {
     KillTimer(kClockTimer);
     KillTimer(kWaitTimer);
     CDialog::OnDestroy();
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = m_pFaceBrush = nullptr;
+    m_brushes.Release();
     m_rows.clear();
 }

@@ -43,10 +43,7 @@ const DialogTemplate& CDraftInfoDlg::Template() { return kTemplate; }
 
 CDraftInfoDlg::CDraftInfoDlg() : CDialog(kTemplate) {}
 
-CDraftInfoDlg::~CDraftInfoDlg() {
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-}
+CDraftInfoDlg::~CDraftInfoDlg() = default;
 
 BEGIN_MESSAGE_MAP(CDraftInfoDlg, CDialog)
     ON_WM_CTLCOLOR()
@@ -102,10 +99,7 @@ BOOL CDraftInfoDlg::OnInitDialog() {
     static const ColorScheme kNone{};
     const ColorScheme& c = m_pColors ? *m_pColors : kNone;
     m_btnExit.SetUp(IDOK, this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = new CBrush(c.background);
-    m_pFaceBrush = new CBrush(c.buttonFace);
+    m_brushes.Make(c);
     m_logic.Attach(*m_pBlocks);
     m_logic.m_pColors = m_pColors;
     const LeagueState& state = *m_pBlocks->state;
@@ -191,14 +185,11 @@ void CDraftInfoDlg::FillFirstRounders() {
 }
 
 HBRUSH CDraftInfoDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (m_pColors && m_pBackBrush)
-        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pFaceBrush)) return b;
+    if (HBRUSH b = m_brushes.Answer(dc, ctlColor, m_pColors)) return b;
     return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
 void CDraftInfoDlg::OnDestroy() {
     CDialog::OnDestroy();
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = m_pFaceBrush = nullptr;
+    m_brushes.Release();
 }

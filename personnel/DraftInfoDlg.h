@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/ColorScheme.h"
+#include "controls/SchemeColors.h"
 #include "controls/MarrBtn.h"
 #include "controls/MarrList.h"
 #include "league/LeagueBlocks.h"
@@ -72,7 +73,6 @@ private:
     CLeagueLogic m_logic;
     CMarrList m_lstPicks, m_lstCapCosts, m_lstFirstRounders;
     CMarrBtn m_btnExit;
-    CBrush* m_pBackBrush = nullptr;
-    CBrush* m_pFaceBrush = nullptr;
+    SchemeBrushes m_brushes;
     CImageList m_images;
 };

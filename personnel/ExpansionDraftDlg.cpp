@@ -83,10 +83,7 @@ const DialogTemplate& CExpansionDraftDlg::Template() { return kTemplate; }
 
 CExpansionDraftDlg::CExpansionDraftDlg() : CDialog(kTemplate) {}
 
-CExpansionDraftDlg::~CExpansionDraftDlg() {
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-}
+CExpansionDraftDlg::~CExpansionDraftDlg() = default;
 
 BEGIN_MESSAGE_MAP(CExpansionDraftDlg, CDialog)
     ON_WM_CTLCOLOR()
@@ -214,10 +211,7 @@ BOOL CExpansionDraftDlg::OnInitDialog() {
                    {m_btnExit, IDOK}};
     for (auto& b : buttons)
         b.button.SetUp(static_cast<UINT>(b.id), this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = new CBrush(c.background);
-    m_pFaceBrush = new CBrush(c.buttonFace);
+    m_brushes.Make(c);
     if (!m_pBlocks || !m_pBlocks->LeagueLoaded()) {
         EndDialog(IDCANCEL);
         return TRUE;
@@ -547,8 +541,7 @@ void CExpansionDraftDlg::OnClose() {
 }
 
 HBRUSH CExpansionDraftDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (m_pColors && m_pBackBrush)
-        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pFaceBrush)) return b;
+    if (HBRUSH b = m_brushes.Answer(dc, ctlColor, m_pColors)) return b;
     return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
@@ -556,9 +549,7 @@ void CExpansionDraftDlg::OnDestroy() {
     KillTimer(kClockTimer);
     m_bClockRunning = false;
     CDialog::OnDestroy();
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = m_pFaceBrush = nullptr;
+    m_brushes.Release();
     m_rows.clear();
     m_rowOfPlayer.clear();
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "controls/ColorScheme.h"
+#include "controls/SchemeColors.h"
 #include "controls/MarrBtn.h"
 #include "controls/MarrCombo.h"
 #include "controls/MarrList.h"
@@ -159,8 +160,7 @@ private:
     CRichEditCtrl m_log;
     CSliderCtrl m_slider;
     CMarrBtn m_btnBegin, m_btnPause, m_btnSelect, m_btnScout, m_btnInformation, m_btnRoster, m_btnExit;
-    CBrush* m_pBackBrush = nullptr;
-    CBrush* m_pFaceBrush = nullptr;
+    SchemeBrushes m_brushes;
     CImageList m_images;
     long m_nLogEnd = 0;
 };

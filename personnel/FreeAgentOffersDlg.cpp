@@ -78,10 +78,7 @@ const DialogTemplate& CFreeAgentOffersDlg::Template() { return kTemplate; }
 
 CFreeAgentOffersDlg::CFreeAgentOffersDlg() : CDialog(kTemplate) {}
 
-CFreeAgentOffersDlg::~CFreeAgentOffersDlg() {
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-}
+CFreeAgentOffersDlg::~CFreeAgentOffersDlg() = default;
 
 BEGIN_MESSAGE_MAP(CFreeAgentOffersDlg, CDialog)
     ON_WM_CTLCOLOR()
@@ -249,10 +246,7 @@ BOOL CFreeAgentOffersDlg::OnInitDialog() {
     const ColorScheme& c = m_pColors ? *m_pColors : kNone;
     for (int i = 0; i < kSchemeButtons; ++i)
         m_buttons[i].SetUp(static_cast<UINT>(kButtonIds[i]), this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = new CBrush(c.background);
-    m_pFaceBrush = new CBrush(c.buttonFace);
+    m_brushes.Make(c);
     if (!m_pBlocks || !m_pBlocks->LeagueLoaded()) {
         EndDialog(IDOK);
         return TRUE;
@@ -280,17 +274,13 @@ BOOL CFreeAgentOffersDlg::OnInitDialog() {
 }
 
 HBRUSH CFreeAgentOffersDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (m_pColors && m_pBackBrush)
-        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pFaceBrush)) return b;
+    if (HBRUSH b = m_brushes.Answer(dc, ctlColor, m_pColors)) return b;
     return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
 void CFreeAgentOffersDlg::OnDestroy() {
     CDialog::OnDestroy();
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = nullptr;
-    m_pFaceBrush = nullptr;
+    m_brushes.Release();
 }
 
 void CFreeAgentOffersDlg::ShowCaption() {

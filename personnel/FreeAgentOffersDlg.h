@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "controls/ColorScheme.h"
+#include "controls/SchemeColors.h"
 #include "controls/MarrBtn.h"
 #include "controls/MarrList.h"
 #include "league/LeagueBlocks.h"
@@ -136,8 +137,7 @@ private:
     std::vector<int> m_grade;  // by sheet, fixed when the screen opens
     int m_nSortColumn = 1;
     bool m_bSkipping = false;
-    CBrush* m_pBackBrush = nullptr;
-    CBrush* m_pFaceBrush = nullptr;
+    SchemeBrushes m_brushes;
     CImageList m_images;
     CMarrBtn m_buttons[8];
 };

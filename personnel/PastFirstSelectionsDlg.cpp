@@ -50,10 +50,7 @@ const DialogTemplate& CFirstSelectionsDlg::Template() { return kTemplate; }
 
 CFirstSelectionsDlg::CFirstSelectionsDlg() : CDialog(kTemplate) {}
 
-CFirstSelectionsDlg::~CFirstSelectionsDlg() {
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-}
+CFirstSelectionsDlg::~CFirstSelectionsDlg() = default;
 
 BEGIN_MESSAGE_MAP(CFirstSelectionsDlg, CDialog)
     ON_WM_CTLCOLOR()
@@ -96,10 +93,7 @@ BOOL CFirstSelectionsDlg::OnInitDialog() {
     static const ColorScheme kNone{};
     const ColorScheme& c = m_pColors ? *m_pColors : kNone;
     m_btnExit.SetUp(IDOK, this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = new CBrush(c.background);
-    m_pFaceBrush = new CBrush(c.buttonFace);
+    m_brushes.Make(c);
     m_logic.Attach(*m_pBlocks);
     m_logic.m_pColors = m_pColors;
 
@@ -132,14 +126,11 @@ BOOL CFirstSelectionsDlg::OnInitDialog() {
 }
 
 HBRUSH CFirstSelectionsDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (m_pColors && m_pBackBrush)
-        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pFaceBrush)) return b;
+    if (HBRUSH b = m_brushes.Answer(dc, ctlColor, m_pColors)) return b;
     return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
 void CFirstSelectionsDlg::OnDestroy() {
     CDialog::OnDestroy();
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = m_pFaceBrush = nullptr;
+    m_brushes.Release();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/ColorScheme.h"
+#include "controls/SchemeColors.h"
 #include "controls/MarrBtn.h"
 #include "controls/MarrList.h"
 #include "league/LeagueBlocks.h"
@@ -58,7 +59,6 @@ private:
     CLeagueLogic m_logic;
     CMarrList m_list;
     CMarrBtn m_btnExit;
-    CBrush* m_pBackBrush = nullptr;
-    CBrush* m_pFaceBrush = nullptr;
+    SchemeBrushes m_brushes;
     CImageList m_images;
 };

@@ -66,10 +66,7 @@ const DialogTemplate& CProtectionListDlg::Template() { return kTemplate; }
 
 CProtectionListDlg::CProtectionListDlg() : CDialog(kTemplate) {}
 
-CProtectionListDlg::~CProtectionListDlg() {
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-}
+CProtectionListDlg::~CProtectionListDlg() = default;
 
 BEGIN_MESSAGE_MAP(CProtectionListDlg, CDialog)
     ON_WM_CTLCOLOR()
@@ -117,10 +114,7 @@ BOOL CProtectionListDlg::OnInitDialog() {
     m_btnExpose.SetUp(IDC_EXPOSE, this, c.buttonFace, c.buttonText, c.disabledText, 2);
     m_btnRecommend.SetUp(IDC_RECOMMEND, this, c.buttonFace, c.buttonText, c.disabledText, 2);
     m_btnExit.SetUp(IDOK, this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = new CBrush(c.background);
-    m_pFaceBrush = new CBrush(c.buttonFace);
+    m_brushes.Make(c);
     if (!m_pBlocks || !m_pBlocks->LeagueLoaded()) {
         EndDialog(IDCANCEL);
         return TRUE;
@@ -244,15 +238,12 @@ void CProtectionListDlg::OnColumnClickPlayerList(NMHDR* hdr, LRESULT* result) {
 }
 
 HBRUSH CProtectionListDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (m_pColors && m_pBackBrush)
-        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pFaceBrush)) return b;
+    if (HBRUSH b = m_brushes.Answer(dc, ctlColor, m_pColors)) return b;
     return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
 void CProtectionListDlg::OnDestroy() {
     CDialog::OnDestroy();
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = m_pFaceBrush = nullptr;
+    m_brushes.Release();
     m_names.clear();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controls/ColorScheme.h"
+#include "controls/SchemeColors.h"
 #include "controls/MarrBtn.h"
 #include "controls/MarrList.h"
 #include "league/LeagueBlocks.h"
@@ -79,7 +80,6 @@ private:
     std::vector<std::string> m_names;  // name text by player index
     CMarrList m_list;
     CMarrBtn m_btnInformation, m_btnExpose, m_btnRecommend, m_btnExit;
-    CBrush* m_pBackBrush = nullptr;
-    CBrush* m_pFaceBrush = nullptr;
+    SchemeBrushes m_brushes;
     CImageList m_images;
 };

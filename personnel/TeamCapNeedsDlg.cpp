@@ -50,10 +50,7 @@ const DialogTemplate& CTeamCapNeedsDlg::Template() { return kTemplate; }
 
 CTeamCapNeedsDlg::CTeamCapNeedsDlg() : CDialog(kTemplate) {}
 
-CTeamCapNeedsDlg::~CTeamCapNeedsDlg() {
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-}
+CTeamCapNeedsDlg::~CTeamCapNeedsDlg() = default;
 
 BEGIN_MESSAGE_MAP(CTeamCapNeedsDlg, CDialog)
     ON_WM_CTLCOLOR()
@@ -169,10 +166,7 @@ BOOL CTeamCapNeedsDlg::OnInitDialog() {
     const ColorScheme& c = m_pColors ? *m_pColors : kNone;
     m_btnExit.SetUp(IDOK, this, c.buttonFace, c.buttonText, c.disabledText, 2);
     m_btnPrint.SetUp(IDC_PRINT, this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = new CBrush(c.background);
-    m_pFaceBrush = new CBrush(c.buttonFace);
+    m_brushes.Make(c);
     if (!m_pBlocks || !m_pBlocks->LeagueLoaded()) {
         EndDialog(IDOK);
         return TRUE;
@@ -203,17 +197,13 @@ BOOL CTeamCapNeedsDlg::OnInitDialog() {
 }
 
 HBRUSH CTeamCapNeedsDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (m_pColors && m_pBackBrush)
-        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pFaceBrush)) return b;
+    if (HBRUSH b = m_brushes.Answer(dc, ctlColor, m_pColors)) return b;
     return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
 void CTeamCapNeedsDlg::OnDestroy() {
     CDialog::OnDestroy();
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = nullptr;
-    m_pFaceBrush = nullptr;
+    m_brushes.Release();
 }
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "ai/ComputerManager.h"
 #include "controls/ColorScheme.h"
+#include "controls/SchemeColors.h"
 #include "controls/MarrBtn.h"
 #include "controls/MarrList.h"
 #include "league/LeagueBlocks.h"
@@ -78,8 +79,7 @@ private:
     CLeagueLogic m_logic;
     std::vector<Row> m_rows;
     int m_nSortColumn = kColCapRoom;
-    CBrush* m_pBackBrush = nullptr;
-    CBrush* m_pFaceBrush = nullptr;
+    SchemeBrushes m_brushes;
     CImageList m_images;
     CMarrBtn m_btnExit;
     CMarrBtn m_btnPrint;

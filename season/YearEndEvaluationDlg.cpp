@@ -34,10 +34,7 @@ const DialogTemplate& CYearEndEvaluationDlg::Template() { return kEvaluation; }
 
 CYearEndEvaluationDlg::CYearEndEvaluationDlg() : CDialog(kEvaluation) {}
 
-CYearEndEvaluationDlg::~CYearEndEvaluationDlg() {
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-}
+CYearEndEvaluationDlg::~CYearEndEvaluationDlg() = default;
 
 BEGIN_MESSAGE_MAP(CYearEndEvaluationDlg, CDialog)
     ON_WM_CTLCOLOR()
@@ -116,10 +113,7 @@ BOOL CYearEndEvaluationDlg::OnInitDialog() {
     static const ColorScheme kNone{};
     const ColorScheme& c = m_pColors ? *m_pColors : kNone;
     m_btnContinue.SetUp(IDC_CONTINUE, this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = new CBrush(c.background);
-    m_pFaceBrush = new CBrush(c.buttonFace);
+    m_brushes.Make(c);
 
     SetWindowText(Caption(m_nYear, m_szTeam).c_str());
     for (int row = 0; row < kRows; ++row)
@@ -128,8 +122,7 @@ BOOL CYearEndEvaluationDlg::OnInitDialog() {
 }
 
 HBRUSH CYearEndEvaluationDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (m_pColors && m_pBackBrush)
-        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pFaceBrush)) return b;
+    if (HBRUSH b = m_brushes.Answer(dc, ctlColor, m_pColors)) return b;
     return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
@@ -157,8 +150,5 @@ void CYearEndEvaluationDlg::OnPaint() {
 
 void CYearEndEvaluationDlg::OnDestroy() {
     CDialog::OnDestroy();
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = nullptr;
-    m_pFaceBrush = nullptr;
+    m_brushes.Release();
 }

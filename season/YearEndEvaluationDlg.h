@@ -8,6 +8,7 @@
 #include <string>
 
 #include "controls/ColorScheme.h"
+#include "controls/SchemeColors.h"
 #include "controls/MarrBtn.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
@@ -83,6 +84,5 @@ protected:
 private:
     CMarrBtn m_btnContinue;
     CStatic m_stcBoard;
-    CBrush* m_pBackBrush = nullptr;
-    CBrush* m_pFaceBrush = nullptr;
+    SchemeBrushes m_brushes;
 };
