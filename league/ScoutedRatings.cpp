@@ -208,17 +208,19 @@ int TeamScoutView::Rating(int player) const { return Overall(player, 0); }
 int TeamScoutView::FutureRating(int player) const { return Overall(player, 1); }
 
 // A team's scouted overall rating of a player depends on nothing but the player's own words
-// read below (rated words, group, experience, hidden values, current position experience, his
-// quarterback record), whether he is the team's, the scout's skill for him, the season's phase
-// and the difficulty. The computer managers and coaches ask for the same ratings week after
-// week, so each value is remembered with those inputs (the player's words in one copy shared by
-// every team) and used again only while every one of them is unchanged.
+// read below (rated words, group, experience, hidden values, his quarterback record), his current
+// position experience (the current rating only: a future rating never reads it), whether he is
+// the team's, the scout's skill for him, the season's phase and the difficulty. The computer
+// managers and coaches ask for the same ratings week after week, so each value is remembered with
+// those inputs (the player's words in one copy shared by every team) and used again only while
+// every one of them is unchanged. Position experience grows after every game a player plays, so
+// it is kept with each current value rather than with the words: his future ratings outlive it.
 struct ScoutedMemo {
     static constexpr int kTeams = 32;
     // The words of a player a rating reads; a quarterback's record words 0-12 and his style.
     struct Words {
         bool taken = false;
-        std::int32_t group = 0, experience = 0, positionExperience = 0, quarterbackIndex = 0;
+        std::int32_t group = 0, experience = 0, quarterbackIndex = 0;
         std::int32_t hidden[3] = {};
         static constexpr int kAttributeWords = kAttrSpecialTeams - kAttrBreakawaySpeed + 1;
         std::int32_t attributes[kAttributeWords] = {};
@@ -230,6 +232,7 @@ struct ScoutedMemo {
         std::int32_t value = 0;
         std::int32_t skill = 0;
         std::int32_t difficulty = 0;
+        std::int32_t positionExperience = 0;  // compared for a current rating only
         bool own = false;
         bool pastPhase3 = false;
     };
@@ -237,17 +240,19 @@ struct ScoutedMemo {
     std::vector<std::uint32_t> generation;  // by player: changes whenever his words change
     std::vector<Value> values;  // by player, team and current (0) or future (1)
 
+    static bool HasQuarterback(const CLeagueLogic& L, int q) {
+        return q >= 0 && L.m_pCounts != nullptr && q < L.m_pCounts->Quarterbacks();
+    }
     // The player's words as they stand, compared with and kept as `w`.
     static void Read(const CLeagueLogic& L, const PlayerRecord& p, Words& w) {
         w.taken = true;
         w.group = p.PositionGroup();
         w.experience = p.Experience();
-        w.positionExperience = p.CurrentPositionExperience();
         w.quarterbackIndex = p.QuarterbackIndex();
         for (int k = 0; k < 3; ++k) w.hidden[k] = p.Hidden(k);
         std::memcpy(w.attributes, &p.w[kAttrBreakawaySpeed], sizeof w.attributes);
         const int q = p.QuarterbackIndex();
-        w.quarterback = q >= 0 && L.m_pCounts != nullptr && q < L.m_pCounts->Quarterbacks();
+        w.quarterback = HasQuarterback(L, q);
         std::memset(w.quarterbackWords, 0, sizeof w.quarterbackWords);
         if (w.quarterback) {
             std::memcpy(w.quarterbackWords, L.m_pQuarterbacks[q].w, 13 * sizeof(std::int32_t));
@@ -257,24 +262,16 @@ struct ScoutedMemo {
     // True when the player's words still read as kept in `w`.
     static bool Same(const Words& w, const CLeagueLogic& L, const PlayerRecord& p) {
         if (!w.taken || w.group != p.PositionGroup() || w.experience != p.Experience() ||
-            w.positionExperience != p.CurrentPositionExperience() || w.quarterbackIndex != p.QuarterbackIndex())
+            w.quarterbackIndex != p.QuarterbackIndex() ||
+            std::memcmp(w.hidden, &p.w[PlayerRecord::kHidden], sizeof w.hidden) != 0 ||
+            std::memcmp(w.attributes, &p.w[kAttrBreakawaySpeed], sizeof w.attributes) != 0)
             return false;
-        for (int k = 0; k < 3; ++k)
-            if (w.hidden[k] != p.Hidden(k)) return false;
-        if (!SameWords(w.attributes, &p.w[kAttrBreakawaySpeed], Words::kAttributeWords)) return false;
         const int q = p.QuarterbackIndex();
-        const bool quarterback = q >= 0 && L.m_pCounts != nullptr && q < L.m_pCounts->Quarterbacks();
+        const bool quarterback = HasQuarterback(L, q);
         if (w.quarterback != quarterback) return false;
         return !quarterback ||
-            (SameWords(w.quarterbackWords, L.m_pQuarterbacks[q].w, 13) &&
+            (std::memcmp(w.quarterbackWords, L.m_pQuarterbacks[q].w, 13 * sizeof(std::int32_t)) == 0 &&
              w.quarterbackWords[13] == L.m_pQuarterbacks[q].Style());
-    }
-    // Every word of the run compared, with no early way out: the compiler compares a vector
-    // of words at a time.
-    static bool SameWords(const std::int32_t* a, const std::int32_t* b, int n) {
-        std::int32_t differ = 0;
-        for (int k = 0; k < n; ++k) differ |= a[k] ^ b[k];
-        return differ == 0;
     }
 };
 
@@ -302,16 +299,18 @@ int TeamScoutView::Overall(int player, int future) const {
     const bool own = p.Team() == m_team;
     const bool pastPhase3 = state.Phase() > kPhaseEndSeason;
     const int difficulty = state.Difficulty();
+    const int positionExperience = future == 0 ? p.CurrentPositionExperience() : 0;
     ScoutedMemo::Value& v =
         memo.values[(static_cast<size_t>(player) * ScoutedMemo::kTeams + static_cast<size_t>(m_team)) * 2 +
                     static_cast<size_t>(future)];
     if (v.generation == generation && v.skill == skill && v.own == own && v.pastPhase3 == pastPhase3 &&
-        v.difficulty == difficulty)
+        v.difficulty == difficulty && v.positionExperience == positionExperience)
         return v.value;
     v.value = Judge(player, future);
     v.generation = generation;
     v.skill = skill;
     v.difficulty = difficulty;
+    v.positionExperience = positionExperience;
     v.own = own;
     v.pastPhase3 = pastPhase3;
     return v.value;
