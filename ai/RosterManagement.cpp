@@ -2,9 +2,11 @@
 // with free agents at the league minimum.
 #include "ai/ComputerManager.h"
 #include "league/ScoutedRatings.h"
+#include "ai/TeamPlayers.h"
 #include "ai/TransactionLog.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -35,6 +37,15 @@ int CComputerManager::TeamUnderContract(int t) const {
     int n = 0;
     const int players = m_logic.m_pCounts->Players();
     for (int i = 0; i < players; ++i) {
+        const PlayerRecord& p = m_logic.m_pPlayers[i];
+        n += p.Team() == t && p.ContractYears() > 0;
+    }
+    return n;
+}
+
+int CComputerManager::TeamUnderContract(int t, const TeamPlayers& roster) const {
+    int n = 0;
+    for (int i : roster) {
         const PlayerRecord& p = m_logic.m_pPlayers[i];
         n += p.Team() == t && p.ContractYears() > 0;
     }
@@ -97,21 +108,36 @@ void CComputerManager::SignAtMinimum(int player, int t) {
 }
 
 int CComputerManager::FindBestFreeAgent(int g, int t, int ignoreBudget) {
+    const int n = TeamUnderContract(t);
+    return BestFreeAgent(g, t, ignoreBudget, n, m_logic.CapRoom(t));
+}
+
+int CComputerManager::FindBestFreeAgent(int g, int t, int ignoreBudget, const TeamPlayers& roster) {
+    const int n = TeamUnderContract(t, roster);
+    return BestFreeAgent(g, t, ignoreBudget, n, m_logic.CapRoomAmong(t, roster.begin(), roster.size()));
+}
+
+int CComputerManager::BestFreeAgent(int g, int t, int ignoreBudget, int n, long long capRoom) {
     CLeagueLogic& L = m_logic;
     const LeagueState& ls = *L.m_pLeagueState;
-    const int n = TeamUnderContract(t);
     const bool inSeason = ls.Phase() < kPhaseEndSeason && ls.Stage() >= kStageFirstRegular;
     const int openSpots = std::max(0, (inSeason ? 52 : 59) - n);
-    const long long budget =
-        static_cast<long long>(L.CapRoom(t)) - static_cast<long long>(openSpots) * ls.MinimumSalaryUnit();
+    const long long budget = capRoom - static_cast<long long>(openSpots) * ls.MinimumSalaryUnit();
 
+    // The group's free agents without a grudge, found in one walk; each search below picks
+    // among them in table order.
+    std::vector<int> candidates;
+    candidates.reserve(64);
     const int players = L.m_pCounts->Players();
+    for (int i = 0; i < players; ++i) {
+        const PlayerRecord& p = L.m_pPlayers[i];
+        if (p.Team() == kTeamFreeAgent && p.PositionGroup() == g && p.Grudge(t) < 3) candidates.push_back(i);
+    }
     const TeamScoutView scout(L, t);
     auto search = [&](auto accept, auto score) {
         int best = -1, top = 0;
-        for (int i = 0; i < players; ++i) {
-            const PlayerRecord& p = L.m_pPlayers[i];
-            if (p.Team() != kTeamFreeAgent || p.PositionGroup() != g || p.Grudge(t) >= 3 || !accept(p)) continue;
+        for (int i : candidates) {
+            if (!accept(L.m_pPlayers[i])) continue;
             const int v = score(i);
             if (v > top) {
                 top = v;
@@ -134,9 +160,10 @@ int CComputerManager::FindBestFreeAgent(int g, int t, int ignoreBudget) {
 void CComputerManager::AiManageRoster(int t, int mode) {
     CLeagueLogic& L = m_logic;
     const LeagueState& ls = *L.m_pLeagueState;
-    const int players = L.m_pCounts->Players();
     const TeamScoutView scout(L, t);
     const int unit = ls.MinimumSalaryUnit();
+    TeamPlayers roster(L, t);
+    auto capRoom = [&] { return L.CapRoomAmong(t, roster.begin(), roster.size()); };
 
     Bounds bounds[17];
     std::copy(kBounds, kBounds + 17, bounds);
@@ -146,7 +173,7 @@ void CComputerManager::AiManageRoster(int t, int mode) {
     }
     bool tight = mode == kModeSeason;
     if (mode == kModePreseason) {
-        const long long room = L.CapRoom(t) - static_cast<long long>(60 - TeamUnderContract(t)) * 2 * unit;
+        const long long room = capRoom() - static_cast<long long>(60 - TeamUnderContract(t, roster)) * 2 * unit;
         tight = room < 0;
     }
     int maximum[17];
@@ -158,7 +185,7 @@ void CComputerManager::AiManageRoster(int t, int mode) {
     };
     Injured longInjured[17][kLongInjuryList];
     int longCount[17] = {}, available[17] = {};
-    for (int i = 0; i < players; ++i) {
+    for (int i : roster) {
         const PlayerRecord& p = L.m_pPlayers[i];
         const int g = p.PositionGroup();
         if (p.Team() != t || p.RosterStatus() == kRosterInjuredReserve || p.RosterStatus() == kRosterSuspended ||
@@ -198,7 +225,8 @@ void CComputerManager::AiManageRoster(int t, int mode) {
     Row rows[128];
     int n = 0, count[17] = {};
     const int year = ls.Year();
-    for (int i = 0; i < players && n < 128; ++i) {
+    for (int i : roster) {
+        if (n == 128) break;
         const PlayerRecord& p = L.m_pPlayers[i];
         const int g = p.PositionGroup();
         if (p.Team() != t || p.RosterStatus() == kRosterInjuredReserve || p.RosterStatus() == kRosterSuspended ||
@@ -256,13 +284,15 @@ void CComputerManager::AiManageRoster(int t, int mode) {
             int total = 0;
             for (int h = 1; h <= kGroups; ++h) total += count[h];
             const int open = std::max(0, 53 - total);
-            const long long room = L.CapRoom(t);
+            const long long room = capRoom();
             const bool budgetTight = room - static_cast<long long>(open) * 2 * unit < 0;
-            const int p = FindBestFreeAgent(g, t, 0);
+            // Nothing changed since the room was counted: the search is given it.
+            const int p = BestFreeAgent(g, t, 0, TeamUnderContract(t, roster), room);
             if (p < 0) break;
             const int m = L.MinSalary(L.m_pPlayers[p].Experience());
             if (!((m <= L.RoomForSigning && !budgetTight) || count[g] < bounds[g].essential)) break;
             SignAtMinimum(p, t);
+            roster.Joined(p);
             ++count[g];
         }
     }
@@ -270,7 +300,7 @@ void CComputerManager::AiManageRoster(int t, int mode) {
     // Signings until every group has enough players able to play.
     int able[17] = {};
     int underContract = 0;
-    for (int i = 0; i < players; ++i) {
+    for (int i : roster) {
         const PlayerRecord& p = L.m_pPlayers[i];
         if (p.Team() != t) continue;
         underContract += p.ContractYears() > 0;
@@ -280,14 +310,15 @@ void CComputerManager::AiManageRoster(int t, int mode) {
     }
     for (int g = 1; g <= kGroups; ++g) {
         for (int attempt = able[g]; attempt < bounds[g].able; ++attempt) {
-            const int p = FindBestFreeAgent(g, t, 0);
+            const int p = FindBestFreeAgent(g, t, 0, roster);
             if (p < 0 || underContract >= 53) break;
             SignAtMinimum(p, t);
+            roster.Joined(p);
             ++able[g];
             ++underContract;
         }
     }
 
-    if (mode == kModePreseason) ReleaseToFitCap(t);
-    ChooseActiveRoster(t);
+    if (mode == kModePreseason) ReleaseToFitCap(t, roster);
+    ChooseActiveRoster(t, roster);
 }
