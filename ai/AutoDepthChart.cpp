@@ -109,6 +109,34 @@ int Best(const Candidates& c, Pass pass, Value value, int* bestScore = nullptr) 
     return best;
 }
 
+// Which groups may fill a slot kind 1-18 (bit g for group g, groups 1-16): asked of the rules
+// once per kind and chart, the first time the kind is wanted, in place of once per candidate.
+class SlotGroups {
+public:
+    explicit SlotGroups(const CLeagueLogic& L) : m_logic(L) {}
+    unsigned CanFill(int kind) { return Groups(m_canFill, m_canFillKnown, kind, &CLeagueLogic::CanFillSlot); }
+    unsigned Natural(int kind) { return Groups(m_natural, m_naturalKnown, kind, &CLeagueLogic::IsNaturalForSlot); }
+    // Whether a player of the group is among the groups.
+    static bool Among(unsigned groups, int group) {
+        return static_cast<unsigned>(group) < 32u && (groups >> group & 1u) != 0;
+    }
+
+private:
+    using Rule = int (CLeagueLogic::*)(int, int) const;
+    unsigned Groups(unsigned* groups, unsigned& known, int kind, Rule rule) {
+        if (kind < 1 || kind > 18) return 0;
+        if ((known >> kind & 1u) == 0) {
+            known |= 1u << kind;
+            for (int g = 1; g <= 16; ++g)
+                if ((m_logic.*rule)(kind, g)) groups[kind] |= 1u << g;
+        }
+        return groups[kind];
+    }
+    const CLeagueLogic& m_logic;
+    unsigned m_canFill[19] = {}, m_natural[19] = {};
+    unsigned m_canFillKnown = 0, m_naturalKnown = 0;
+};
+
 int OtherRolePlayingTime(int gap) {
     if (gap >= 21) return std::min(9, (gap - 24) / 20 + 6);
     return std::max(1, 5 - (24 - gap) / 6);
@@ -196,6 +224,7 @@ void CComputerCoach::AutoDepthChart(int t) {
         for (int pos = 1; pos <= 27; ++pos) scale(row.fit[pos]);
     }
 
+    SlotGroups slots(L);
     auto place = [&](int word, int r) {
         if (r >= 0) team[word] = c.rows[r].id;
     };
@@ -216,16 +245,18 @@ void CComputerCoach::AutoDepthChart(int t) {
     }
     for (int k = 0; k < 11; ++k) {
         const Role& role = kOffense[k];
+        const unsigned groups = slots.CanFill(role.group);
         const int r = Best(
-            c, [&](const Row& x) { return x.used == 0 && L.CanFillSlot(role.group, x.group); },
+            c, [&](const Row& x) { return x.used == 0 && SlotGroups::Among(groups, x.group); },
             [&](const Row& x) { return x.fit[role.position]; }, &secondScore[k]);
         place(role.second, r);
         if (r >= 0) c.rows[r].used = role.group;
     }
     const struct { int word, kind, position; } kThird[3] = {{kQB3, 1, 1}, {kRB3, 2, 2}, {kTE3, 4, 4}};
     for (const auto& third : kThird) {
+        const unsigned groups = slots.CanFill(third.kind);
         const int r = Best(
-            c, [&](const Row& x) { return x.used == 0 && L.CanFillSlot(third.kind, x.group); },
+            c, [&](const Row& x) { return x.used == 0 && SlotGroups::Among(groups, x.group); },
             [&](const Row& x) { return x.fit[third.position]; });
         place(third.word, r);
         if (r >= 0) c.rows[r].used = third.kind;
@@ -240,8 +271,9 @@ void CComputerCoach::AutoDepthChart(int t) {
     } kBacks[3] = {
         {kShortYardageBack, kShortYardage}, {kPassingDownBack, kPassingDown}, {kCertainPassBack, kCertainPass}};
     for (const auto& back : kBacks) {
+        const unsigned groups = slots.CanFill(18);
         const int r = Best(
-            c, [&](const Row& x) { return x.used < 10 && L.CanFillSlot(18, x.group); },
+            c, [&](const Row& x) { return x.used < 10 && SlotGroups::Among(groups, x.group); },
             [&](const Row& x) { return x.score[back.score]; });
         place(back.word, r);
         if (r >= 0) c.rows[r].used = 9;
@@ -263,8 +295,9 @@ void CComputerCoach::AutoDepthChart(int t) {
     } kReturners[4] = {
         {kPR1, 10, kPuntReturn}, {kPR2, 10, kPuntReturn}, {kKR1, 11, kKickReturn}, {kKR2, 11, kKickReturn}};
     for (const auto& ret : kReturners) {
+        const unsigned groups = slots.CanFill(17);
         const int r = Best(
-            c, [&](const Row& x) { return x.used < ret.below && L.CanFillSlot(17, x.group); },
+            c, [&](const Row& x) { return x.used < ret.below && SlotGroups::Among(groups, x.group); },
             [&](const Row& x) { return x.score[ret.score]; });
         place(ret.word, r);
         if (r >= 0) c.rows[r].used = ret.below;
@@ -284,8 +317,9 @@ void CComputerCoach::AutoDepthChart(int t) {
     }
     for (int k = 0; k < 12; ++k) {
         const Role& role = defense[k];
+        const unsigned groups = slots.Natural(role.group);
         const int r = Best(
-            c, [&](const Row& x) { return x.used == 0 && L.IsNaturalForSlot(role.group, x.group); },
+            c, [&](const Row& x) { return x.used == 0 && SlotGroups::Among(groups, x.group); },
             [&](const Row& x) { return x.fit[role.position]; }, &secondScore[k]);
         place(role.second, r);
         if (r >= 0) c.rows[r].used = role.group;
@@ -340,10 +374,11 @@ void CComputerCoach::AutoDepthChart(int t) {
     } kRushers[4] = {
         {kPassLDE, 14, 0, true}, {kPassRDE, 18, 0, false}, {kPassLDT, 15, 12, false}, {kPassRDT, 17, 12, false}};
     for (const auto& rush : kRushers) {
+        const unsigned groups = rush.kind == 0 ? 0 : slots.CanFill(rush.kind);
         const int r = Best(
             c,
             [&](const Row& x) {
-                const bool fits = rush.kind == 0 ? x.group == 11 : L.CanFillSlot(rush.kind, x.group) == 1;
+                const bool fits = rush.kind == 0 ? x.group == 11 : SlotGroups::Among(groups, x.group);
                 return fits && (rush.anyUse || x.used < 30);
             },
             [&](const Row& x) { return x.score[kRush] + 2 * x.fit[rush.position]; });
