@@ -54,6 +54,48 @@ int ValueOf(const CLeagueLogic& L, int player, int attribute) {
     return value < 0 ? 375 : L.RatedValue(player, value);
 }
 
+// One player's rated values as CLeagueLogic::RatedValue reads them, his quarterback record found
+// once for all of them.
+class RatedValues {
+public:
+    RatedValues(const CLeagueLogic& L, const PlayerRecord& p) : m_player(p) {
+        const int q = p.QuarterbackIndex();
+        if (p.PositionGroup() == kGroupQB && q >= 0 && L.m_pCounts != nullptr && q < L.m_pCounts->Quarterbacks())
+            m_quarterback = &L.m_pQuarterbacks[q];
+    }
+    // By value index 0-49.
+    int operator()(int value) const {
+        if (value < OverallTable::kFirstAttributeValue) return m_quarterback ? (*m_quarterback)[value] : 0;
+        return m_player[OverallTable::AttributeOf(value)];
+    }
+    // By attribute identifier; 375 for one that is not rated.
+    int OfAttribute(int attribute) const {
+        const int value = OverallTable::ValueIndex(attribute);
+        return value < 0 ? 375 : (*this)(value);
+    }
+
+private:
+    const PlayerRecord& m_player;
+    const QuarterbackRecord* m_quarterback = nullptr;
+};
+
+// The development class of every value index, read from the table once.
+struct DevelopmentClasses {
+    int cls[OverallTable::kValues];
+    DevelopmentClasses() {
+        for (int i = 0; i < OverallTable::kValues; ++i) cls[i] = OverallTable::DevelopmentClass(i);
+    }
+    // By attribute identifier; an attribute that is not rated counts as fully developed.
+    int OfAttribute(int attribute) const {
+        const int value = OverallTable::ValueIndex(attribute);
+        return value < 0 ? 2 : cls[value];
+    }
+    static const DevelopmentClasses& Get() {
+        static const DevelopmentClasses classes;
+        return classes;
+    }
+};
+
 // What a team's scout makes of one player, worked out once for all of his attributes: the
 // scout's skill (halved, or scaled by the difficulty, when the player is not the team's own),
 // the error centres and the player's words the attributes' errors are drawn from.
@@ -191,11 +233,13 @@ int TeamScoutView::Attribute(int player, int attribute) const {
 }
 
 void TeamScoutView::Attributes(int player, const int* attributes, int n, int* out) const {
-    const Judgement j(m_logic, m_team, player, SkillOf(m_logic, m_scout, m_logic.m_pPlayers[player]), false);
+    const PlayerRecord& p = m_logic.m_pPlayers[player];
+    const Judgement j(m_logic, m_team, player, SkillOf(m_logic, m_scout, p), false);
+    const RatedValues values(m_logic, p);
+    const DevelopmentClasses& classes = DevelopmentClasses::Get();
     for (int k = 0; k < n; ++k) {
         const int attribute = attributes[k];
-        const int cls = OverallTable::DevelopmentClass(OverallTable::ValueIndex(attribute));
-        out[k] = Scouted(j, attribute, cls, ValueOf(m_logic, player, attribute));
+        out[k] = Scouted(j, attribute, classes.OfAttribute(attribute), values.OfAttribute(attribute));
     }
 }
 
@@ -321,12 +365,14 @@ int TeamScoutView::Judge(int player, int future) const {
     const int* weights = OverallTable::Weights(p.PositionGroup(), m_logic.QuarterbackStyle(player));
     if (weights == nullptr) return 0;
     const Judgement j(m_logic, m_team, player, SkillOf(m_logic, m_scout, p), future == 1);
+    const RatedValues values(m_logic, p);
+    const int* classes = DevelopmentClasses::Get().cls;
     long long sum = 0;
     for (int i = 0; i < OverallTable::kValues; ++i) {
         if (weights[i] <= 0) continue;
         const int attribute = OverallTable::AttributeOf(i);
-        const int cls = OverallTable::DevelopmentClass(i);
-        const int v = m_logic.RatedValue(player, i);
+        const int cls = classes[i];
+        const int v = values(i);
         const int s = future == 1 ? ScoutedFuture(j, attribute, cls, v) : Scouted(j, attribute, cls, v);
         sum += static_cast<long long>(weights[i]) * s;
     }
