@@ -3,6 +3,7 @@
 #include "ai/ComputerCoach.h"
 #include "league/ScoutedRatings.h"
 #include "ai/DepthChartWords.h"
+#include "ai/TeamPlayers.h"
 
 #include <algorithm>
 
@@ -166,7 +167,9 @@ constexpr int kScoredAttributeCount = static_cast<int>(sizeof kScoredAttributes 
 
 }  // namespace
 
-void CComputerCoach::AutoDepthChart(int t) {
+void CComputerCoach::AutoDepthChart(int t) { AutoDepthChart(t, TeamPlayers(m_logic, t)); }
+
+void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
     CLeagueLogic& L = m_logic;
     TeamRecord& team = L.m_pTeams[t];
     for (int w = kFirst; w <= kLast; ++w) team[w] = 0;
@@ -177,8 +180,8 @@ void CComputerCoach::AutoDepthChart(int t) {
 
     Candidates c;
     const TeamScoutView scout(L, t);
-    const int players = L.m_pCounts->Players();
-    for (int i = 0; i < players && c.n < kMaxRows; ++i) {
+    for (int i : roster) {
+        if (c.n == kMaxRows) break;
         const PlayerRecord& p = L.m_pPlayers[i];
         if (p.Team() != t || p.RosterStatus() != kRosterActive || L.InjuryStatus(i) >= kStatusOut) continue;
         Row& row = c.rows[c.n++];

@@ -36,6 +36,8 @@ public:
     // signings up to it, signings until every group can field enough players, then (in the
     // preseason) releases to fit the cap and, always, the active roster.
     void AiManageRoster(int team, int mode);
+    // The same with the team's players already listed; the list follows the signings.
+    void AiManageRoster(int team, int mode, TeamPlayers& roster);
     // The free agent of a group the team would sign, or -1. ignoreBudget 1 skips the first,
     // budgeted search. Changes nothing.
     int FindBestFreeAgent(int group, int team, int ignoreBudget);

@@ -57,11 +57,20 @@ void ResolveDepthChart(const CLeagueLogic& logic, int team, bool teamOnly, int i
     // binary search over the league; the last player holding an id (of the team, when asked)
     // wins, as the look-up by id does.
     if (playersInIdOrder) {
+        // Ids mostly run without gaps from the first player's: the player at the id's own place is
+        // tried before the search, and the end of the id's run is the same either way.
+        const long long lowest = players > 0 ? all[0].Id() : 0;
         for (int s = 0; s < DepthWord::kSlots; ++s) {
             const int id = rec.DepthSlot(s);
             if (id == 0) continue;
-            const PlayerRecord* hi =
-                std::upper_bound(all, all + players, id, [](int v, const PlayerRecord& p) { return v < p.Id(); });
+            const long long place = id - lowest;
+            const PlayerRecord* hi;
+            if (place >= 0 && place < players && all[place].Id() == id) {
+                hi = all + place + 1;
+                while (hi != all + players && hi->Id() == id) ++hi;
+            } else {
+                hi = std::upper_bound(all, all + players, id, [](int v, const PlayerRecord& p) { return v < p.Id(); });
+            }
             for (const PlayerRecord* p = hi; p != all && (p - 1)->Id() == id; --p) {
                 if (!teamOnly || (p - 1)->Team() == team) {
                     index[s] = static_cast<int>(p - 1 - all);

@@ -158,11 +158,15 @@ int CComputerManager::BestFreeAgent(int g, int t, int ignoreBudget, int n, long 
 }
 
 void CComputerManager::AiManageRoster(int t, int mode) {
+    TeamPlayers roster(m_logic, t);
+    AiManageRoster(t, mode, roster);
+}
+
+void CComputerManager::AiManageRoster(int t, int mode, TeamPlayers& roster) {
     CLeagueLogic& L = m_logic;
     const LeagueState& ls = *L.m_pLeagueState;
     const TeamScoutView scout(L, t);
     const int unit = ls.MinimumSalaryUnit();
-    TeamPlayers roster(L, t);
     auto capRoom = [&] { return L.CapRoomAmong(t, roster.begin(), roster.size()); };
 
     Bounds bounds[17];

@@ -141,8 +141,12 @@ void CGameDayRoster::CheckUserRoster(int t) {
 }
 
 void CGameDayRoster::AiPrepareGameRoster(int t) {
+    TeamPlayers roster(m_logic, t);
+    AiPrepareGameRoster(t, roster);
+}
+
+void CGameDayRoster::AiPrepareGameRoster(int t, TeamPlayers& roster) {
     CLeagueLogic& L = m_logic;
-    TeamPlayers roster(L, t);
     L.CapRoomAmong(t, roster.begin(), roster.size());
     if (L.RoomForSigning < L.MinSalary(4)) return;
 
@@ -227,10 +231,12 @@ int CGameDayRoster::ManagementMode() const {
 }
 
 void CGameDayRoster::PrepareComputerSide(int t) {
-    AiPrepareGameRoster(t);
-    CComputerManager(m_logic).AiManageRoster(t, ManagementMode());
+    // The team's players are listed once for every step; the list follows the signings.
+    TeamPlayers roster(m_logic, t);
+    AiPrepareGameRoster(t, roster);
+    CComputerManager(m_logic).AiManageRoster(t, ManagementMode(), roster);
     CComputerCoach coach(m_logic);
-    coach.AutoDepthChart(t);
+    coach.AutoDepthChart(t, roster);
     coach.AutoGamePlan(t, kPlanKeepRunPercents);
 }
 
