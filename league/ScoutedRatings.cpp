@@ -232,17 +232,6 @@ int TeamScoutView::Attribute(int player, int attribute) const {
                        false);
 }
 
-void TeamScoutView::Attributes(int player, const int* attributes, int n, int* out) const {
-    const PlayerRecord& p = m_logic.m_pPlayers[player];
-    const Judgement j(m_logic, m_team, player, SkillOf(m_logic, m_scout, p), false);
-    const RatedValues values(m_logic, p);
-    const DevelopmentClasses& classes = DevelopmentClasses::Get();
-    for (int k = 0; k < n; ++k) {
-        const int attribute = attributes[k];
-        out[k] = Scouted(j, attribute, classes.OfAttribute(attribute), values.OfAttribute(attribute));
-    }
-}
-
 int TeamScoutView::FutureAttribute(int player, int attribute) const {
     return ScoutedById(m_logic, m_team, player, attribute, SkillOf(m_logic, m_scout, m_logic.m_pPlayers[player]), true);
 }
@@ -280,9 +269,48 @@ struct ScoutedMemo {
         bool own = false;
         bool pastPhase3 = false;
     };
+    // The last list of current attributes asked of a player at once (the depth chart's), with
+    // everything the values were worked out from. The asking team counts only through the
+    // scout's skill and whether the player is its own.
+    struct AttributeList {
+        static constexpr int kMost = 12;
+        std::uint32_t generation = 0;  // 0 none
+        std::int32_t skill = 0;
+        std::int32_t positionExperience = 0;
+        bool own = false;
+        bool pastPhase3 = false;
+        std::int32_t count = 0;
+        std::int32_t attributes[kMost] = {};
+        std::int32_t values[kMost] = {};
+    };
     std::vector<Words> words;  // by player
     std::vector<std::uint32_t> generation;  // by player: changes whenever his words change
     std::vector<Value> values;  // by player, team and current (0) or future (1)
+    std::vector<AttributeList> lists;  // by player
+
+    // The memo of the rules object, sized for its league.
+    static ScoutedMemo& Of(const CLeagueLogic& L, int players) {
+        if (!L.m_pScoutedMemo) L.m_pScoutedMemo = std::make_shared<ScoutedMemo>();
+        ScoutedMemo& memo = *L.m_pScoutedMemo;
+        if (memo.words.size() < static_cast<size_t>(players)) {
+            memo.words.resize(static_cast<size_t>(players));
+            memo.generation.resize(static_cast<size_t>(players), 0);
+            memo.values.resize(static_cast<size_t>(players) * kTeams * 2);
+            memo.lists.resize(static_cast<size_t>(players));
+        }
+        return memo;
+    }
+    // The generation of the player's words as they stand, his kept words checked first.
+    std::uint32_t Generation(const CLeagueLogic& L, int player) {
+        const PlayerRecord& p = L.m_pPlayers[player];
+        Words& kept = words[static_cast<size_t>(player)];
+        std::uint32_t& g = generation[static_cast<size_t>(player)];
+        if (!Same(kept, L, p)) {
+            Read(L, p, kept);
+            if (++g == 0) ++g;  // 0 marks a value never worked out
+        }
+        return g;
+    }
 
     static bool HasQuarterback(const CLeagueLogic& L, int q) {
         return q >= 0 && L.m_pCounts != nullptr && q < L.m_pCounts->Quarterbacks();
@@ -306,8 +334,8 @@ struct ScoutedMemo {
     // True when the player's words still read as kept in `w`.
     static bool Same(const Words& w, const CLeagueLogic& L, const PlayerRecord& p) {
         if (!w.taken || w.group != p.PositionGroup() || w.experience != p.Experience() ||
-            w.quarterbackIndex != p.QuarterbackIndex() ||
-            std::memcmp(w.hidden, &p.w[PlayerRecord::kHidden], sizeof w.hidden) != 0 ||
+            w.quarterbackIndex != p.QuarterbackIndex() || w.hidden[0] != p.Hidden(0) || w.hidden[1] != p.Hidden(1) ||
+            w.hidden[2] != p.Hidden(2) ||
             std::memcmp(w.attributes, &p.w[kAttrBreakawaySpeed], sizeof w.attributes) != 0)
             return false;
         const int q = p.QuarterbackIndex();
@@ -325,19 +353,8 @@ int TeamScoutView::Overall(int player, int future) const {
     const int players = m_logic.m_pCounts->Players();
     if (m_team < 0 || m_team >= ScoutedMemo::kTeams || player < 0 || player >= players || future < 0 || future > 1)
         return Judge(player, future);
-    if (!m_logic.m_pScoutedMemo) m_logic.m_pScoutedMemo = std::make_shared<ScoutedMemo>();
-    ScoutedMemo& memo = *m_logic.m_pScoutedMemo;
-    if (memo.words.size() < static_cast<size_t>(players)) {
-        memo.words.resize(static_cast<size_t>(players));
-        memo.generation.resize(static_cast<size_t>(players), 0);
-        memo.values.resize(static_cast<size_t>(players) * ScoutedMemo::kTeams * 2);
-    }
-    ScoutedMemo::Words& kept = memo.words[static_cast<size_t>(player)];
-    std::uint32_t& generation = memo.generation[static_cast<size_t>(player)];
-    if (!ScoutedMemo::Same(kept, m_logic, p)) {
-        ScoutedMemo::Read(m_logic, p, kept);
-        if (++generation == 0) ++generation;  // 0 marks a value never worked out
-    }
+    ScoutedMemo& memo = ScoutedMemo::Of(m_logic, players);
+    const std::uint32_t generation = memo.Generation(m_logic, player);
     const LeagueState& state = *m_logic.m_pLeagueState;
     const int skill = SkillOf(m_logic, m_scout, p);
     const bool own = p.Team() == m_team;
@@ -358,6 +375,50 @@ int TeamScoutView::Overall(int player, int future) const {
     v.own = own;
     v.pastPhase3 = pastPhase3;
     return v.value;
+}
+
+void TeamScoutView::Attributes(int player, const int* attributes, int n, int* out) const {
+    using List = ScoutedMemo::AttributeList;
+    const PlayerRecord& p = m_logic.m_pPlayers[player];
+    const int players = m_logic.m_pCounts->Players();
+    const int skill = SkillOf(m_logic, m_scout, p);
+    if (player < 0 || player >= players || n < 0 || n > List::kMost) {
+        JudgeAttributes(player, skill, attributes, n, out);
+        return;
+    }
+    ScoutedMemo& memo = ScoutedMemo::Of(m_logic, players);
+    const std::uint32_t generation = memo.Generation(m_logic, player);
+    const bool own = p.Team() == m_team;
+    const bool pastPhase3 = m_logic.m_pLeagueState->Phase() > kPhaseEndSeason;
+    const int positionExperience = p.CurrentPositionExperience();
+    List& kept = memo.lists[static_cast<size_t>(player)];
+    bool same = kept.generation == generation && kept.skill == skill && kept.own == own &&
+        kept.pastPhase3 == pastPhase3 && kept.positionExperience == positionExperience && kept.count == n;
+    for (int k = 0; k < n && same; ++k) same = kept.attributes[k] == attributes[k];
+    if (same) {
+        std::copy(kept.values, kept.values + n, out);
+        return;
+    }
+    JudgeAttributes(player, skill, attributes, n, out);
+    kept.generation = generation;
+    kept.skill = skill;
+    kept.own = own;
+    kept.pastPhase3 = pastPhase3;
+    kept.positionExperience = positionExperience;
+    kept.count = n;
+    std::copy(attributes, attributes + n, kept.attributes);
+    std::copy(out, out + n, kept.values);
+}
+
+void TeamScoutView::JudgeAttributes(int player, int skill, const int* attributes, int n, int* out) const {
+    const PlayerRecord& p = m_logic.m_pPlayers[player];
+    const Judgement j(m_logic, m_team, player, skill, false);
+    const RatedValues values(m_logic, p);
+    const DevelopmentClasses& classes = DevelopmentClasses::Get();
+    for (int k = 0; k < n; ++k) {
+        const int attribute = attributes[k];
+        out[k] = Scouted(j, attribute, classes.OfAttribute(attribute), values.OfAttribute(attribute));
+    }
 }
 
 int TeamScoutView::Judge(int player, int future) const {

@@ -20,6 +20,7 @@ public:
 
 private:
     int Judge(int player, int future) const;  // worked out, not remembered
+    void JudgeAttributes(int player, int skill, const int* attributes, int n, int* out) const;
 
     const CLeagueLogic& m_logic;
     int m_team;
