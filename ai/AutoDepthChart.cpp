@@ -19,7 +19,27 @@ enum Score { kPuntReturn, kKickReturn, kRush, kKickoffScore, kShortYardage, kPas
 struct Row {
     int id, rating, group, condition, used;
     int score[kScores];
-    int fit[28];  // fit[1..27]
+    // How well the player fits position 1-27: his experience there times his rating, more at his
+    // own position, a quarterback's style against the team's wishes, scaled by his condition.
+    // Worked out the first time a position asks: a chart reads a few positions of each player.
+    int Fit(int pos) const {
+        if (pos < 1 || pos > 27) return 0;
+        if ((fitKnown >> pos & 1u) == 0) {
+            int v = std::max(0, p->PositionExperience(pos) * rating / 100);
+            if (pos == position) v += ownBonus;
+            if (pos == 1 && styleWeighed) v = std::max(0, v + styleAdjust);
+            if (v > 1) v = std::max(2, v * factor / 100);
+            fit[pos] = v;
+            fitKnown |= 1u << pos;
+        }
+        return fit[pos];
+    }
+    const PlayerRecord* p;
+    int position, ownBonus, factor;
+    bool styleWeighed;  // a quarterback with a passing style: styleAdjust applies to position 1
+    int styleAdjust;
+    mutable unsigned fitKnown;
+    mutable int fit[28];
 };
 
 struct Candidates {
@@ -186,13 +206,13 @@ void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
         if (p.Team() != t || p.RosterStatus() != kRosterActive || L.InjuryStatus(i) >= kStatusOut) continue;
         Row& row = c.rows[c.n++];
         row.id = p.Id();
-        row.rating = scout.Rating(i);
+        // The rating, and the scouted attributes the special roles are chosen by, in the order of
+        // kScoredAttributes.
+        int a[kScoredAttributeCount];
+        row.rating = scout.RatingAndAttributes(i, kScoredAttributes, kScoredAttributeCount, a);
         row.group = p.PositionGroup();
         row.condition = L.PlayingCondition(i);
         row.used = 0;
-        // The scouted attributes the special roles are chosen by, in the order of kScoredAttributes.
-        int a[kScoredAttributeCount];
-        scout.Attributes(i, kScoredAttributes, kScoredAttributeCount, a);
         row.score[kPuntReturn] = a[0];
         row.score[kKickReturn] = a[1];
         row.score[kRush] = a[2] + a[3];
@@ -200,31 +220,32 @@ void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
         row.score[kShortYardage] = a[6] + a[7];
         row.score[kPassingDown] = a[8] + a[9];
         row.score[kCertainPass] = a[8] + a[10];
-        row.fit[0] = 0;
-        for (int pos = 1; pos <= 27; ++pos) row.fit[pos] = std::max(0, p.PositionExperience(pos) * row.rating / 100);
-        if (p.Position() >= 1 && p.Position() <= 27) row.fit[p.Position()] += ownBonus;
+        row.p = &p;
+        row.position = p.Position();
+        row.ownBonus = ownBonus;
+        row.fitKnown = 0;
 
         // A quarterback's passing style against the team's wishes.
+        row.styleWeighed = false;
+        row.styleAdjust = 0;
         if (row.group == 1) {
             const int q = p.QuarterbackIndex();
             const int style = q >= 0 && q < L.m_pCounts->Quarterbacks() ? L.m_pQuarterbacks[q].Style() : 0;
             if (style >= 1 && style <= 3) {
+                row.styleWeighed = true;
                 for (int k = 0; k < 3; ++k) {
                     const int wish = team.QbStylePreference(1 + k);
-                    if (wish >= 0 && wish <= 2) row.fit[1] += kStyleAdjust[style - 1][k][wish];
+                    if (wish >= 0 && wish <= 2) row.styleAdjust += kStyleAdjust[style - 1][k][wish];
                 }
-                row.fit[1] = std::max(0, row.fit[1]);
             }
         }
 
         // Condition: from the second stage on, hurt players count less.
         int factor = stage > 1 ? 75 + team.InjuredPlayerUse() / 2 : 100;
         factor = factor * row.condition / 100;
-        auto scale = [factor](int& v) {
+        row.factor = factor;
+        for (int& v : row.score)
             if (v > 1) v = std::max(2, v * factor / 100);
-        };
-        for (int& v : row.score) scale(v);
-        for (int pos = 1; pos <= 27; ++pos) scale(row.fit[pos]);
     }
 
     SlotGroups slots(L);
@@ -242,7 +263,7 @@ void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
         const Role& role = kOffense[k];
         const int r = Best(
             c, [&](const Row& x) { return x.group == role.group && x.used == 0; },
-            [&](const Row& x) { return x.fit[role.position]; }, &starterScore[k]);
+            [&](const Row& x) { return x.Fit(role.position); }, &starterScore[k]);
         place(role.first, r);
         if (r >= 0) c.rows[r].used = role.group;
     }
@@ -251,7 +272,7 @@ void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
         const unsigned groups = slots.CanFill(role.group);
         const int r = Best(
             c, [&](const Row& x) { return x.used == 0 && SlotGroups::Among(groups, x.group); },
-            [&](const Row& x) { return x.fit[role.position]; }, &secondScore[k]);
+            [&](const Row& x) { return x.Fit(role.position); }, &secondScore[k]);
         place(role.second, r);
         if (r >= 0) c.rows[r].used = role.group;
     }
@@ -260,7 +281,7 @@ void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
         const unsigned groups = slots.CanFill(third.kind);
         const int r = Best(
             c, [&](const Row& x) { return x.used == 0 && SlotGroups::Among(groups, x.group); },
-            [&](const Row& x) { return x.fit[third.position]; });
+            [&](const Row& x) { return x.Fit(third.position); });
         place(third.word, r);
         if (r >= 0) c.rows[r].used = third.kind;
     }
@@ -289,7 +310,7 @@ void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
     for (const auto& k : kKickers) {
         const int r = Best(
             c, [&](const Row& x) { return x.group == k.group && x.used < 10; },
-            [&](const Row& x) { return k.kickoff ? x.score[kKickoffScore] : x.fit[k.position]; });
+            [&](const Row& x) { return k.kickoff ? x.score[kKickoffScore] : x.Fit(k.position); });
         place(k.word, r);
         if (r >= 0) c.rows[r].used = 9;
     }
@@ -314,7 +335,7 @@ void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
         const Role& role = defense[k];
         const int r = Best(
             c, [&](const Row& x) { return x.group == role.group && x.used == 0; },
-            [&](const Row& x) { return x.fit[role.position]; }, &starterScore[k]);
+            [&](const Row& x) { return x.Fit(role.position); }, &starterScore[k]);
         place(role.first, r);
         if (r >= 0) c.rows[r].used = role.group;
     }
@@ -323,7 +344,7 @@ void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
         const unsigned groups = slots.Natural(role.group);
         const int r = Best(
             c, [&](const Row& x) { return x.used == 0 && SlotGroups::Among(groups, x.group); },
-            [&](const Row& x) { return x.fit[role.position]; }, &secondScore[k]);
+            [&](const Row& x) { return x.Fit(role.position); }, &secondScore[k]);
         place(role.second, r);
         if (r >= 0) c.rows[r].used = role.group;
     }
@@ -384,7 +405,7 @@ void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
                 const bool fits = rush.kind == 0 ? x.group == 11 : SlotGroups::Among(groups, x.group);
                 return fits && (rush.anyUse || x.used < 30);
             },
-            [&](const Row& x) { return x.score[kRush] + 2 * x.fit[rush.position]; });
+            [&](const Row& x) { return x.score[kRush] + 2 * x.Fit(rush.position); });
         place(rush.word, r);
         if (r >= 0) c.rows[r].used = 30;
     }

@@ -237,7 +237,8 @@ void CComputerManager::AiManageRoster(int t, int mode, TeamPlayers& roster) {
             !ValidGroup(g))
             continue;
         Row& row = rows[n++];
-        row = {i, g, p.Experience(), scout.Rating(i), scout.FutureRating(i), false};
+        row = {i, g, p.Experience(), 0, 0, false};
+        scout.Ratings(i, &row.current, &row.future);
         const int round = p.DraftRound();
         if (round >= 1 && round <= 3 && p.YearDrafted() == year) row.current += 50;
         if (round >= 1 && round <= 2 && p.YearDrafted() == year - 1) row.current += 30;

@@ -96,6 +96,41 @@ struct DevelopmentClasses {
     }
 };
 
+// The rows of the overall weight table with their weighed values only, in value order: a rating
+// reads a dozen values or so of the fifty.
+class WeightedValues {
+public:
+    struct Entry {
+        int value, weight, cls;
+    };
+    struct Row {
+        const int* weights = nullptr;  // the table's row this one is drawn from
+        int count = 0;
+        Entry entries[OverallTable::kValues];
+    };
+    // The row drawn from a row of the table; null for one that is not the table's.
+    static const Row* Of(const int* weights) {
+        static const WeightedValues table;
+        for (const Row& row : table.m_rows)
+            if (row.weights == weights) return &row;
+        return nullptr;
+    }
+
+private:
+    WeightedValues() {
+        int r = 0;
+        for (int style = 1; style <= 3; ++style) Draw(OverallTable::Weights(kGroupQB, style), m_rows[r++]);
+        for (int group = kGroupQB + 1; group <= kGroupS; ++group) Draw(OverallTable::Weights(group, 0), m_rows[r++]);
+    }
+    static void Draw(const int* weights, Row& row) {
+        row.weights = weights;
+        if (weights == nullptr) return;
+        for (int i = 0; i < OverallTable::kValues; ++i)
+            if (weights[i] > 0) row.entries[row.count++] = {i, weights[i], OverallTable::DevelopmentClass(i)};
+    }
+    Row m_rows[3 + kGroupS - kGroupQB];
+};
+
 // What a team's scout makes of one player, worked out once for all of his attributes: the
 // scout's skill (halved, or scaled by the difficulty, when the player is not the team's own),
 // the error centres and the player's words the attributes' errors are drawn from.
@@ -349,12 +384,28 @@ struct ScoutedMemo {
 
 // The scout's judgement of the player is worked out once, not once per attribute.
 int TeamScoutView::Overall(int player, int future) const {
-    const PlayerRecord& p = m_logic.m_pPlayers[player];
     const int players = m_logic.m_pCounts->Players();
     if (m_team < 0 || m_team >= ScoutedMemo::kTeams || player < 0 || player >= players || future < 0 || future > 1)
         return Judge(player, future);
     ScoutedMemo& memo = ScoutedMemo::Of(m_logic, players);
+    return Remembered(player, future, memo, memo.Generation(m_logic, player));
+}
+
+void TeamScoutView::Ratings(int player, int* current, int* future) const {
+    const int players = m_logic.m_pCounts->Players();
+    if (m_team < 0 || m_team >= ScoutedMemo::kTeams || player < 0 || player >= players) {
+        *current = Judge(player, 0);
+        *future = Judge(player, 1);
+        return;
+    }
+    ScoutedMemo& memo = ScoutedMemo::Of(m_logic, players);
     const std::uint32_t generation = memo.Generation(m_logic, player);
+    *current = Remembered(player, 0, memo, generation);
+    *future = Remembered(player, 1, memo, generation);
+}
+
+int TeamScoutView::Remembered(int player, int future, ScoutedMemo& memo, std::uint32_t generation) const {
+    const PlayerRecord& p = m_logic.m_pPlayers[player];
     const LeagueState& state = *m_logic.m_pLeagueState;
     const int skill = SkillOf(m_logic, m_scout, p);
     const bool own = p.Team() == m_team;
@@ -378,20 +429,38 @@ int TeamScoutView::Overall(int player, int future) const {
 }
 
 void TeamScoutView::Attributes(int player, const int* attributes, int n, int* out) const {
-    using List = ScoutedMemo::AttributeList;
-    const PlayerRecord& p = m_logic.m_pPlayers[player];
     const int players = m_logic.m_pCounts->Players();
-    const int skill = SkillOf(m_logic, m_scout, p);
-    if (player < 0 || player >= players || n < 0 || n > List::kMost) {
-        JudgeAttributes(player, skill, attributes, n, out);
+    if (player < 0 || player >= players || n < 0 || n > ScoutedMemo::AttributeList::kMost) {
+        JudgeAttributes(player, attributes, n, out);
         return;
     }
     ScoutedMemo& memo = ScoutedMemo::Of(m_logic, players);
+    RememberedAttributes(player, attributes, n, out, memo, memo.Generation(m_logic, player));
+}
+
+int TeamScoutView::RatingAndAttributes(int player, const int* attributes, int n, int* out) const {
+    const int players = m_logic.m_pCounts->Players();
+    if (m_team < 0 || m_team >= ScoutedMemo::kTeams || player < 0 || player >= players || n < 0 ||
+        n > ScoutedMemo::AttributeList::kMost) {
+        const int rating = Rating(player);
+        Attributes(player, attributes, n, out);
+        return rating;
+    }
+    ScoutedMemo& memo = ScoutedMemo::Of(m_logic, players);
     const std::uint32_t generation = memo.Generation(m_logic, player);
+    const int rating = Remembered(player, 0, memo, generation);
+    RememberedAttributes(player, attributes, n, out, memo, generation);
+    return rating;
+}
+
+void TeamScoutView::RememberedAttributes(int player, const int* attributes, int n, int* out, ScoutedMemo& memo,
+                                         std::uint32_t generation) const {
+    const PlayerRecord& p = m_logic.m_pPlayers[player];
+    const int skill = SkillOf(m_logic, m_scout, p);
     const bool own = p.Team() == m_team;
     const bool pastPhase3 = m_logic.m_pLeagueState->Phase() > kPhaseEndSeason;
     const int positionExperience = p.CurrentPositionExperience();
-    List& kept = memo.lists[static_cast<size_t>(player)];
+    ScoutedMemo::AttributeList& kept = memo.lists[static_cast<size_t>(player)];
     bool same = kept.generation == generation && kept.skill == skill && kept.own == own &&
         kept.pastPhase3 == pastPhase3 && kept.positionExperience == positionExperience && kept.count == n;
     for (int k = 0; k < n && same; ++k) same = kept.attributes[k] == attributes[k];
@@ -399,7 +468,7 @@ void TeamScoutView::Attributes(int player, const int* attributes, int n, int* ou
         std::copy(kept.values, kept.values + n, out);
         return;
     }
-    JudgeAttributes(player, skill, attributes, n, out);
+    JudgeAttributes(player, attributes, n, out);
     kept.generation = generation;
     kept.skill = skill;
     kept.own = own;
@@ -410,9 +479,9 @@ void TeamScoutView::Attributes(int player, const int* attributes, int n, int* ou
     std::copy(out, out + n, kept.values);
 }
 
-void TeamScoutView::JudgeAttributes(int player, int skill, const int* attributes, int n, int* out) const {
+void TeamScoutView::JudgeAttributes(int player, const int* attributes, int n, int* out) const {
     const PlayerRecord& p = m_logic.m_pPlayers[player];
-    const Judgement j(m_logic, m_team, player, skill, false);
+    const Judgement j(m_logic, m_team, player, SkillOf(m_logic, m_scout, p), false);
     const RatedValues values(m_logic, p);
     const DevelopmentClasses& classes = DevelopmentClasses::Get();
     for (int k = 0; k < n; ++k) {
@@ -427,15 +496,19 @@ int TeamScoutView::Judge(int player, int future) const {
     if (weights == nullptr) return 0;
     const Judgement j(m_logic, m_team, player, SkillOf(m_logic, m_scout, p), future == 1);
     const RatedValues values(m_logic, p);
-    const int* classes = DevelopmentClasses::Get().cls;
     long long sum = 0;
-    for (int i = 0; i < OverallTable::kValues; ++i) {
-        if (weights[i] <= 0) continue;
+    auto add = [&](int i, int weight, int cls) {
         const int attribute = OverallTable::AttributeOf(i);
-        const int cls = classes[i];
         const int v = values(i);
         const int s = future == 1 ? ScoutedFuture(j, attribute, cls, v) : Scouted(j, attribute, cls, v);
-        sum += static_cast<long long>(weights[i]) * s;
+        sum += static_cast<long long>(weight) * s;
+    };
+    if (const WeightedValues::Row* row = WeightedValues::Of(weights)) {
+        for (int k = 0; k < row->count; ++k) add(row->entries[k].value, row->entries[k].weight, row->entries[k].cls);
+    } else {
+        const int* classes = DevelopmentClasses::Get().cls;
+        for (int i = 0; i < OverallTable::kValues; ++i)
+            if (weights[i] > 0) add(i, weights[i], classes[i]);
     }
     return static_cast<int>(sum / 100);
 }
