@@ -45,7 +45,19 @@ struct Row {
 struct Candidates {
     Row rows[kMaxRows];
     int n = 0;
+    // The rows of each position group 1-16 in row order, for roles that take some groups only.
+    int byGroup[17][kMaxRows];
+    int inGroup[17] = {};
+    void ListByGroup() {
+        for (int r = 0; r < n; ++r) {
+            const int g = rows[r].group;
+            if (g >= 1 && g <= 16) byGroup[g][inGroup[g]++] = r;
+        }
+    }
 };
+
+// The groups of one group 1-16 alone, as a set of groups.
+unsigned OnlyGroup(int group) { return group >= 1 && group <= 16 ? 1u << group : 0u; }
 
 // Quarterback style against the team's style words: [style - 1][word][value].
 constexpr int kStyleAdjust[3][3][3] = {
@@ -113,17 +125,23 @@ constexpr Fill kSecondaryFills[] = {
     {kRDT2, kSLB2}, {kFS2, kDime}, {kDime, kFS2}, {kFS2, kSS2}, {kSS2, kFS1}, {kDime, kFS1},
 };
 
-// The best row by a score among those that pass; -1 when none. Strictly higher wins, so the
-// first of equals stays; the running best starts at -1 so a score of 0 can be chosen.
+// The best row by a score among the rows of the groups (bit g for group g) that pass; -1 when
+// none. The highest score wins and the first row of equals; the running best starts at -1 so a
+// score of 0 can be chosen. Groups are taken one after another, so a later group's row wins a tie
+// only when it comes first in row order.
 template <typename Pass, typename Value>
-int Best(const Candidates& c, Pass pass, Value value, int* bestScore = nullptr) {
+int Best(const Candidates& c, unsigned groups, Pass pass, Value value, int* bestScore = nullptr) {
     int best = -1, top = -1;
-    for (int r = 0; r < c.n; ++r) {
-        if (!pass(c.rows[r])) continue;
-        const int v = value(c.rows[r]);
-        if (v > top) {
-            top = v;
-            best = r;
+    for (int g = 1; g <= 16; ++g) {
+        if ((groups >> g & 1u) == 0) continue;
+        for (int k = 0; k < c.inGroup[g]; ++k) {
+            const int r = c.byGroup[g][k];
+            if (!pass(c.rows[r])) continue;
+            const int v = value(c.rows[r]);
+            if (v > top || (v == top && r < best)) {
+                top = v;
+                best = r;
+            }
         }
     }
     if (bestScore) *bestScore = best >= 0 ? top : 0;
@@ -137,10 +155,6 @@ public:
     explicit SlotGroups(const CLeagueLogic& L) : m_logic(L) {}
     unsigned CanFill(int kind) { return Groups(m_canFill, m_canFillKnown, kind, &CLeagueLogic::CanFillSlot); }
     unsigned Natural(int kind) { return Groups(m_natural, m_naturalKnown, kind, &CLeagueLogic::IsNaturalForSlot); }
-    // Whether a player of the group is among the groups.
-    static bool Among(unsigned groups, int group) {
-        return static_cast<unsigned>(group) < 32u && (groups >> group & 1u) != 0;
-    }
 
 private:
     using Rule = int (CLeagueLogic::*)(int, int) const;
@@ -248,6 +262,7 @@ void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
             if (v > 1) v = std::max(2, v * factor / 100);
     }
 
+    c.ListByGroup();
     SlotGroups slots(L);
     auto place = [&](int word, int r) {
         if (r >= 0) team[word] = c.rows[r].id;
@@ -262,7 +277,7 @@ void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
     for (int k = 0; k < 11; ++k) {
         const Role& role = kOffense[k];
         const int r = Best(
-            c, [&](const Row& x) { return x.group == role.group && x.used == 0; },
+            c, OnlyGroup(role.group), [&](const Row& x) { return x.used == 0; },
             [&](const Row& x) { return x.Fit(role.position); }, &starterScore[k]);
         place(role.first, r);
         if (r >= 0) c.rows[r].used = role.group;
@@ -271,8 +286,8 @@ void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
         const Role& role = kOffense[k];
         const unsigned groups = slots.CanFill(role.group);
         const int r = Best(
-            c, [&](const Row& x) { return x.used == 0 && SlotGroups::Among(groups, x.group); },
-            [&](const Row& x) { return x.Fit(role.position); }, &secondScore[k]);
+            c, groups, [&](const Row& x) { return x.used == 0; }, [&](const Row& x) { return x.Fit(role.position); },
+            &secondScore[k]);
         place(role.second, r);
         if (r >= 0) c.rows[r].used = role.group;
     }
@@ -280,8 +295,7 @@ void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
     for (const auto& third : kThird) {
         const unsigned groups = slots.CanFill(third.kind);
         const int r = Best(
-            c, [&](const Row& x) { return x.used == 0 && SlotGroups::Among(groups, x.group); },
-            [&](const Row& x) { return x.Fit(third.position); });
+            c, groups, [&](const Row& x) { return x.used == 0; }, [&](const Row& x) { return x.Fit(third.position); });
         place(third.word, r);
         if (r >= 0) c.rows[r].used = third.kind;
     }
@@ -297,8 +311,7 @@ void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
     for (const auto& back : kBacks) {
         const unsigned groups = slots.CanFill(18);
         const int r = Best(
-            c, [&](const Row& x) { return x.used < 10 && SlotGroups::Among(groups, x.group); },
-            [&](const Row& x) { return x.score[back.score]; });
+            c, groups, [&](const Row& x) { return x.used < 10; }, [&](const Row& x) { return x.score[back.score]; });
         place(back.word, r);
         if (r >= 0) c.rows[r].used = 9;
     }
@@ -309,7 +322,7 @@ void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
     } kKickers[3] = {{kPunter, 9, false, 12}, {kKicker, 10, false, 13}, {kKickoff, 10, true, 0}};
     for (const auto& k : kKickers) {
         const int r = Best(
-            c, [&](const Row& x) { return x.group == k.group && x.used < 10; },
+            c, OnlyGroup(k.group), [&](const Row& x) { return x.used < 10; },
             [&](const Row& x) { return k.kickoff ? x.score[kKickoffScore] : x.Fit(k.position); });
         place(k.word, r);
         if (r >= 0) c.rows[r].used = 9;
@@ -321,7 +334,7 @@ void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
     for (const auto& ret : kReturners) {
         const unsigned groups = slots.CanFill(17);
         const int r = Best(
-            c, [&](const Row& x) { return x.used < ret.below && SlotGroups::Among(groups, x.group); },
+            c, groups, [&](const Row& x) { return x.used < ret.below; },
             [&](const Row& x) { return x.score[ret.score]; });
         place(ret.word, r);
         if (r >= 0) c.rows[r].used = ret.below;
@@ -334,7 +347,7 @@ void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
     for (int k = 0; k < 12; ++k) {
         const Role& role = defense[k];
         const int r = Best(
-            c, [&](const Row& x) { return x.group == role.group && x.used == 0; },
+            c, OnlyGroup(role.group), [&](const Row& x) { return x.used == 0; },
             [&](const Row& x) { return x.Fit(role.position); }, &starterScore[k]);
         place(role.first, r);
         if (r >= 0) c.rows[r].used = role.group;
@@ -343,8 +356,8 @@ void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
         const Role& role = defense[k];
         const unsigned groups = slots.Natural(role.group);
         const int r = Best(
-            c, [&](const Row& x) { return x.used == 0 && SlotGroups::Among(groups, x.group); },
-            [&](const Row& x) { return x.Fit(role.position); }, &secondScore[k]);
+            c, groups, [&](const Row& x) { return x.used == 0; }, [&](const Row& x) { return x.Fit(role.position); },
+            &secondScore[k]);
         place(role.second, r);
         if (r >= 0) c.rows[r].used = role.group;
     }
@@ -398,13 +411,9 @@ void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
     } kRushers[4] = {
         {kPassLDE, 14, 0, true}, {kPassRDE, 18, 0, false}, {kPassLDT, 15, 12, false}, {kPassRDT, 17, 12, false}};
     for (const auto& rush : kRushers) {
-        const unsigned groups = rush.kind == 0 ? 0 : slots.CanFill(rush.kind);
+        const unsigned groups = rush.kind == 0 ? OnlyGroup(11) : slots.CanFill(rush.kind);
         const int r = Best(
-            c,
-            [&](const Row& x) {
-                const bool fits = rush.kind == 0 ? x.group == 11 : SlotGroups::Among(groups, x.group);
-                return fits && (rush.anyUse || x.used < 30);
-            },
+            c, groups, [&](const Row& x) { return rush.anyUse || x.used < 30; },
             [&](const Row& x) { return x.score[kRush] + 2 * x.Fit(rush.position); });
         place(rush.word, r);
         if (r >= 0) c.rows[r].used = 30;
