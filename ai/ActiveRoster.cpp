@@ -17,9 +17,12 @@ constexpr int kActiveQuota[17] = {0, 3, 3, 2, 2, 4, 2, 3, 3, 1, 1, 3, 2, 2, 3, 4
 
 }  // namespace
 
-void CComputerManager::ReleaseToFitCap(int t) { ReleaseToFitCap(t, TeamPlayers(m_logic, t)); }
+void CComputerManager::ReleaseToFitCap(int t) {
+    TeamPlayers roster(m_logic, t);
+    ReleaseToFitCap(t, roster);
+}
 
-void CComputerManager::ReleaseToFitCap(int t, const TeamPlayers& roster) {
+void CComputerManager::ReleaseToFitCap(int t, TeamPlayers& roster) {
     CLeagueLogic& L = m_logic;
     long long room = L.CapRoomAmong(t, roster.begin(), roster.size());
     if (room >= 0) return;
@@ -44,6 +47,7 @@ void CComputerManager::ReleaseToFitCap(int t, const TeamPlayers& roster) {
         if (worst < 0) continue;
         room += L.m_pPlayers[worst].Salary(0);
         ReleasePlayer(worst, t, true);
+        roster.Released(worst);
     }
 }
 

@@ -117,8 +117,10 @@ private:
     int TeamUnderContract(int team) const;
     int TeamUnderContract(int team, const TeamPlayers& roster) const;
     // The search of FindBestFreeAgent with the team's players under contract and cap room known.
-    int BestFreeAgent(int group, int team, int ignoreBudget, int underContract, long long capRoom);
-    void ReleaseToFitCap(int team, const TeamPlayers& roster);
+    // The free agents are taken from the roster's list when one is given.
+    int BestFreeAgent(int group, int team, int ignoreBudget, int underContract, long long capRoom,
+                      const TeamPlayers* roster);
+    void ReleaseToFitCap(int team, TeamPlayers& roster);
     void ChooseActiveRoster(int team, const TeamPlayers& roster);
     CLeagueLogic& m_logic;
 };

@@ -109,15 +109,16 @@ void CComputerManager::SignAtMinimum(int player, int t) {
 
 int CComputerManager::FindBestFreeAgent(int g, int t, int ignoreBudget) {
     const int n = TeamUnderContract(t);
-    return BestFreeAgent(g, t, ignoreBudget, n, m_logic.CapRoom(t));
+    return BestFreeAgent(g, t, ignoreBudget, n, m_logic.CapRoom(t), nullptr);
 }
 
 int CComputerManager::FindBestFreeAgent(int g, int t, int ignoreBudget, const TeamPlayers& roster) {
     const int n = TeamUnderContract(t, roster);
-    return BestFreeAgent(g, t, ignoreBudget, n, m_logic.CapRoomAmong(t, roster.begin(), roster.size()));
+    return BestFreeAgent(g, t, ignoreBudget, n, m_logic.CapRoomAmong(t, roster.begin(), roster.size()), &roster);
 }
 
-int CComputerManager::BestFreeAgent(int g, int t, int ignoreBudget, int n, long long capRoom) {
+int CComputerManager::BestFreeAgent(int g, int t, int ignoreBudget, int n, long long capRoom,
+                                    const TeamPlayers* roster) {
     CLeagueLogic& L = m_logic;
     const LeagueState& ls = *L.m_pLeagueState;
     const bool inSeason = ls.Phase() < kPhaseEndSeason && ls.Stage() >= kStageFirstRegular;
@@ -128,10 +129,15 @@ int CComputerManager::BestFreeAgent(int g, int t, int ignoreBudget, int n, long 
     // among them in table order.
     std::vector<int> candidates;
     candidates.reserve(64);
-    const int players = L.m_pCounts->Players();
-    for (int i = 0; i < players; ++i) {
+    auto consider = [&](int i) {
         const PlayerRecord& p = L.m_pPlayers[i];
         if (p.Team() == kTeamFreeAgent && p.PositionGroup() == g && p.Grudge(t) < 3) candidates.push_back(i);
+    };
+    if (roster != nullptr) {
+        for (int i : roster->FreeAgents()) consider(i);
+    } else {
+        const int players = L.m_pCounts->Players();
+        for (int i = 0; i < players; ++i) consider(i);
     }
     const TeamScoutView scout(L, t);
     auto search = [&](auto accept, auto score) {
@@ -276,6 +282,7 @@ void CComputerManager::AiManageRoster(int t, int mode, TeamPlayers& roster) {
             if (worst < 0) break;
             rows[worst].released = true;
             ReleasePlayer(rows[worst].player, t, false);
+            roster.Released(rows[worst].player);
             --count[g];
         }
     }
@@ -292,7 +299,7 @@ void CComputerManager::AiManageRoster(int t, int mode, TeamPlayers& roster) {
             const long long room = capRoom();
             const bool budgetTight = room - static_cast<long long>(open) * 2 * unit < 0;
             // Nothing changed since the room was counted: the search is given it.
-            const int p = BestFreeAgent(g, t, 0, TeamUnderContract(t, roster), room);
+            const int p = BestFreeAgent(g, t, 0, TeamUnderContract(t, roster), room, &roster);
             if (p < 0) break;
             const int m = L.MinSalary(L.m_pPlayers[p].Experience());
             if (!((m <= L.RoomForSigning && !budgetTight) || count[g] < bounds[g].essential)) break;

@@ -1,9 +1,11 @@
 #pragma once
-// The players of one team in player-table order, found with one walk over the league. A
-// manager's roster work reads a team's players many times over; these few dozen indices spare
-// it a walk over the whole player table each time. The list may keep players who have since
-// left the team (every reader still checks the team), and a player who joins is put in his
-// place, so it always holds every player of the team, in table order.
+// The players of one team in player-table order, and the league's free agents, found with one
+// walk over the league. A manager's roster work reads a team's players many times over and looks
+// for free agents; these indices spare it a walk over the whole player table each time. The team
+// list may keep players who have since left the team (every reader still checks the team), and a
+// player who joins is put in his place, so it always holds every player of the team, in table
+// order; the free agents likewise keep those signed since, and a player released is put in his
+// place.
 #include "league/LeagueLogic.h"
 
 #include <algorithm>
@@ -15,8 +17,11 @@ public:
         m_players.reserve(96);
         const PlayerRecord* all = logic.m_pPlayers;
         const int players = logic.m_pCounts->Players();
-        for (int i = 0; i < players; ++i)
-            if (all[i].Team() == team) m_players.push_back(i);
+        for (int i = 0; i < players; ++i) {
+            const int club = all[i].Team();
+            if (club == team) m_players.push_back(i);
+            if (club == kTeamFreeAgent) m_freeAgents.push_back(i);
+        }
     }
 
     // A player who joined the team since the list was made.
@@ -24,6 +29,13 @@ public:
         const auto at = std::lower_bound(m_players.begin(), m_players.end(), player);
         if (at == m_players.end() || *at != player) m_players.insert(at, player);
     }
+
+    // A player released to the free agents since the list was made.
+    void Released(int player) {
+        const auto at = std::lower_bound(m_freeAgents.begin(), m_freeAgents.end(), player);
+        if (at == m_freeAgents.end() || *at != player) m_freeAgents.insert(at, player);
+    }
+    const std::vector<int>& FreeAgents() const { return m_freeAgents; }
 
     // The first listed player after the given index, or -1: a walk in table order that also
     // meets the players who join ahead of it.
@@ -38,4 +50,5 @@ public:
 
 private:
     std::vector<int> m_players;
+    std::vector<int> m_freeAgents;
 };
