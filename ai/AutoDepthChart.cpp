@@ -132,8 +132,8 @@ constexpr Fill kSecondaryFills[] = {
 template <typename Pass, typename Value>
 int Best(const Candidates& c, unsigned groups, Pass pass, Value value, int* bestScore = nullptr) {
     int best = -1, top = -1;
-    for (int g = 1; g <= 16; ++g) {
-        if ((groups >> g & 1u) == 0) continue;
+    for (unsigned left = groups & 0x1fffeu; left != 0; left &= left - 1) {
+        const int g = __builtin_ctz(left);  // the groups in increasing order
         for (int k = 0; k < c.inGroup[g]; ++k) {
             const int r = c.byGroup[g][k];
             if (!pass(c.rows[r])) continue;
