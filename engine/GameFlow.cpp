@@ -64,6 +64,7 @@ void CGameWindowDlg::CopyPointersToLogic() {
 
 void CGameWindowDlg::ResetGameState() {
     ForgetFacts();
+    m_groupEntriesTaken = false;
     m_period = 1;
     m_minutes = 15;
     m_seconds = 0;

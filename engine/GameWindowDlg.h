@@ -215,6 +215,13 @@ public:
     int m_overtimePeriodsPlayed = 0;
     int m_playsThisPeriod = 0;
 
+    // ---- Lineup lookups (the lineup rules' own; see PlayingTime.cpp) ----
+    // Each side's dressed entries by position group, as bits of the side's 46 entries (bit i:
+    // entry 46 * side + i), taken on first use in a game: the roster's players and groups hold
+    // still while it is played. ResetGameState drops them.
+    std::uint64_t m_groupEntries[2][17] = {};
+    bool m_groupEntriesTaken = false;
+
     // ==== Window ====
     virtual int OnInitDialog();
     void PlayQuickGame();
