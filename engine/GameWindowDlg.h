@@ -221,6 +221,16 @@ public:
     // still while it is played. ResetGameState drops them.
     std::uint64_t m_groupEntries[2][17] = {};
     bool m_groupEntriesTaken = false;
+    // The computer's formation odds of each side by run-percent band, running totals of the
+    // formations its passer may line up in; worked out for a passer on first use in a game,
+    // since the team's game plan and his record hold still while it is played.
+    struct FormationOdds {
+        int passer = -2;  // the player and team they were worked out for; passer -2: none yet
+        int team = -1;
+        int total = 0;
+        int runningTotal[18] = {};
+    };
+    FormationOdds m_formationOdds[2][6] = {};
 
     // ==== Window ====
     virtual int OnInitDialog();

@@ -282,26 +282,30 @@ void CGameWindowDlg::ChooseFormation() {
         : m_runPercent <= 85     ? 4
                                  : 5;
     int passer = ValidEntry(m_offenseLineup[0]) ? m_roster[m_offenseLineup[0]][kPlayer] : -1;
-    bool qb = passer >= 0 && HasQuarterbackRecord(passer);
-    // The passer's formation words and the team's formation odds, looked up once.
-    const std::int32_t* formations = qb ? m_pQuarterbacks[m_pPlayers[passer].w[237]].w + 19 : nullptr;
     int team = m_sideTeam[m_possession];
-    const std::int32_t* odds = m_pTeams && team >= 0 ? m_pTeams[team].w + 380 + band : nullptr;
-    int weight[18] = {};
-    int total = 0;
-    for (int f = 0; f < 18; ++f) {
-        bool allowed = qb ? (f == 17 || formations[f] >= 1)
-                          : (f == 0 || f == 3 || f == 6 || f == 9 || f == 12 || f == 15 || f == 17);
-        if (allowed) weight[f] = odds ? odds[8 * f] : 0;
-        if (weight[f] < 0) weight[f] = 0;
-        total += weight[f];
-    }
-    int r = m_logic.RandomRange(0, total - 1);
-    int chosen = 0, run = 0;
-    if (total > 0) {
+    FormationOdds& odds = m_formationOdds[m_possession == 1 ? 1 : 0][band];
+    if (odds.passer != passer || odds.team != team) {
+        bool qb = passer >= 0 && HasQuarterbackRecord(passer);
+        // The passer's formation words and the team's formation odds, looked up once.
+        const std::int32_t* formations = qb ? m_pQuarterbacks[m_pPlayers[passer].w[237]].w + 19 : nullptr;
+        const std::int32_t* words = m_pTeams && team >= 0 ? m_pTeams[team].w + 380 + band : nullptr;
+        int total = 0;
         for (int f = 0; f < 18; ++f) {
-            run += weight[f];
-            if (run > r) {
+            bool allowed = qb ? (f == 17 || formations[f] >= 1)
+                              : (f == 0 || f == 3 || f == 6 || f == 9 || f == 12 || f == 15 || f == 17);
+            int weight = allowed && words ? words[8 * f] : 0;
+            if (weight > 0) total += weight;
+            odds.runningTotal[f] = total;
+        }
+        odds.total = total;
+        odds.passer = passer;
+        odds.team = team;
+    }
+    int r = m_logic.RandomRange(0, odds.total - 1);
+    int chosen = 0;
+    if (odds.total > 0) {
+        for (int f = 0; f < 18; ++f) {
+            if (odds.runningTotal[f] > r) {
                 chosen = f;
                 break;
             }
