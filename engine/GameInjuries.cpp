@@ -20,22 +20,22 @@ void CGameWindowDlg::CheckInjuries() {
 
     // The odds of each unit: its players' injury words, and a base scaled by the team's medical
     // staff; the side in possession's base also takes the hardness of the defence it faced.
-    int w[2][11] = {};
+    // A player's injury word: his career injuries, and his injury type's odds while he is not
+    // fully fit; 0 for an empty slot or a player without a record.
+    auto weight = [this](int e) {
+        if (!ValidEntry(e) || m_roster[e][kPlayer] < 0) return 0;
+        const EntryFacts& f = Facts(e);
+        return m_roster[e][kCondition] < 100 ? f.careerInjuries + f.injuryTypeOdds : f.careerInjuries;
+    };
     int sum[2], M[2];
     for (int i = 0; i < 2; ++i) {
         int m = static_cast<int>(TW(m_sideTeam[side[i]], TeamWord::kCampDrills) / 1.1);
         m = m <= 100 ? 100 - (100 - m) / 6 : 100 + (m - 100) / 6;
         m = m < 85 ? 85 : m > 115 ? 115 : m;
         M[i] = 200 - m;
-        sum[i] = 0;
-        for (int s = 0; s < 11; ++s) {
-            int e = lineup[i][s];
-            if (!ValidEntry(e) || m_roster[e][kPlayer] < 0) continue;
-            const EntryFacts& f = Facts(e);  // a player without a record reads 0
-            w[i][s] = f.careerInjuries;
-            if (m_roster[e][kCondition] < 100) w[i][s] += f.injuryTypeOdds;
-            sum[i] += w[i][s];
-        }
+        int total = 0;
+        for (int s = 0; s < 11; ++s) total += weight(lineup[i][s]);
+        sum[i] = total;
     }
     int coachCut[2];
     for (int i = 0; i < 2; ++i) coachCut[i] = RR(0, CW(m_sideCoach[side[i]], 17)) / 7;
@@ -74,7 +74,7 @@ void CGameWindowDlg::CheckInjuries() {
     int r2 = RR(0, 999);
     int slot = -1, run = 0;
     for (int s = 0; s < 11; ++s) {
-        int width = (2 * w[i][s] + 3) * 999 / W[i];
+        int width = (2 * weight(lineup[i][s]) + 3) * 999 / W[i];
         if (run <= r2 && run + width > r2) {
             slot = s;
             break;
