@@ -231,6 +231,10 @@ public:
         int runningTotal[18] = {};
     };
     FormationOdds m_formationOdds[2][6] = {};
+    // The largest injury word of the game's players; -1 until worked out, and again after an
+    // injury changed one.
+    int m_injuryWordBound = -1;
+    int LargestInjuryWord() const;
 
     // ==== Window ====
     virtual int OnInitDialog();
