@@ -235,6 +235,10 @@ public:
     // injury changed one.
     int m_injuryWordBound = -1;
     int LargestInjuryWord() const;
+    // The tendency and the play type of a situation the caller has already classified.
+    int LookUpOffensiveTendency(int situation);
+    void ChooseRunType(int situation);
+    void ChoosePassType(int situation);
 
     // ==== Window ====
     virtual int OnInitDialog();

@@ -34,8 +34,8 @@ int PassTypeForYards(int t, bool mustPass) {
 
 // A play type drawn from the team's eight per-mille odds for the situation, starting at word
 // `first` of the situation's block; `fallback` when the odds do not add up to the draw.
-int DrawPlayType(CGameWindowDlg& g, int first, int fallback) {
-    const int base = 38 * g.GetOffensiveSituation();
+int DrawPlayType(CGameWindowDlg& g, int situation, int first, int fallback) {
+    const int base = 38 * situation;
     const int team = g.m_sideTeam[g.m_possession];
     const int r = g.m_logic.RandomRange(0, 999);
     int run = 0;
@@ -114,7 +114,9 @@ void CGameWindowDlg::CallOffensivePlay() {
     }
     if (regOT && m < 4 && D < 84 && !m_hurryUp) clock = 8;
 
-    LookUpOffensiveTendency();
+    // Nothing below moves the score, the ball or the clock: the situation holds for the call.
+    const int situation = GetOffensiveSituation();
+    LookUpOffensiveTendency(situation);
 
     // The passer is set on every play, so that a kicker left in slot 0 by the last kick is
     // never read as the quarterback; the rotation itself moves only after scrimmage plays.
@@ -270,8 +272,8 @@ void CGameWindowDlg::CallOffensivePlay() {
     if (forced) m_runPercent = 100;
     if (m_formation == 16) m_runPercent = 0;
     m_finesseRun = m_logic.RandomRange(0, 199) < m_finesseRunPercent ? 1 : 0;
-    if (R >= 10 * m_runPercent + 6) ChoosePassType();
-    else ChooseRunType();
+    if (R >= 10 * m_runPercent + 6) ChoosePassType(situation);
+    else ChooseRunType(situation);
 }
 
 void CGameWindowDlg::ChooseFormation() {
@@ -316,15 +318,19 @@ void CGameWindowDlg::ChooseFormation() {
     m_finesseRunPercent = TW(team, TeamWord::FormationPlan(chosen, TeamWord::kFinesseRunField));
 }
 
-void CGameWindowDlg::ChooseRunType() {
-    const int type = DrawPlayType(*this, 16, 3);
+void CGameWindowDlg::ChooseRunType() { ChooseRunType(GetOffensiveSituation()); }
+
+void CGameWindowDlg::ChooseRunType(int situation) {
+    const int type = DrawPlayType(*this, situation, 16, 3);
     m_passCall = 0;
     m_playKind = 0;
     m_playType = type;
 }
 
-void CGameWindowDlg::ChoosePassType() {
-    int type = DrawPlayType(*this, 24, 1);
+void CGameWindowDlg::ChoosePassType() { ChoosePassType(GetOffensiveSituation()); }
+
+void CGameWindowDlg::ChoosePassType(int situation) {
+    int type = DrawPlayType(*this, situation, 24, 1);
     int D = GoalDistance();
     int cap = D < 7 ? 2 : D < 11 ? 3 : D < 15 ? 4 : D < 21 ? 5 : D < 29 ? 6 : 7;
     if (type > cap) type = cap;
