@@ -44,7 +44,8 @@ struct UnitChoice {
     // The slot rule: one draw; the starter when it falls in his share and he is fresh and not
     // yet placed, else the backup when it falls in the backup's share too, else the alternate,
     // else the picker's choice. The backup and the alternate are looked up only when asked.
-    int Rule(int starter, int backupRole, int alternateRole, Picker picker, int share) const {
+    // Inlined: a play takes some twenty of them, and the call costs a third of the rule.
+    [[gnu::always_inline]] int Rule(int starter, int backupRole, int alternateRole, Picker picker, int share) const {
         int r = g.m_logic.RandomRange(0, 99);
         if (firstSnap) r = -1;
         int chosen, e;
@@ -181,6 +182,68 @@ void CGameWindowDlg::AssignOffense() {
     }
 }
 
+namespace {
+// One slot the defence fills by the slot rule: its starter's role, the backup's and the
+// alternate's, the team's playing-time word and the share's own term, and the picker.
+struct DefensiveSlot {
+    int slot = 0, starter = 0, backup = 0, alt = 0, word = 0, k = 0;
+    Picker picker = nullptr;
+};
+
+// The slots of a front (4-3 or 3-4) and personnel package, in the order of their draws; on a
+// passing down the pass-rush linemen start. Personnel 5 stands for any code without a package.
+struct DefensivePlan {
+    DefensiveSlot slots[11] = {};
+    int count = 0;
+
+    constexpr DefensivePlan() = default;
+    constexpr DefensivePlan(bool four, int pk, bool passing) {
+        auto lineman = [&](int regular, int pass) { return passing ? pass : regular; };
+        auto other = [&](int regular, int pass) { return passing ? regular : pass; };
+        auto place = [&](int slot, int starter, int backup, int alt, int word, int k, Picker picker) {
+            DefensiveSlot& d = slots[count++];
+            d.slot = slot;
+            d.starter = starter;
+            d.backup = backup;
+            d.alt = alt;
+            d.word = word;
+            d.k = k;
+            d.picker = picker;
+        };
+        const Picker DL = &CGameWindowDlg::PickDefensiveLineSubstitute;
+        const Picker LB = &CGameWindowDlg::PickLinebackerSubstitute;
+        const Picker DB = &CGameWindowDlg::PickDefensiveBackSubstitute;
+
+        place(four ? 3 : 2, lineman(kRDE1, kPassRDE), kRDE2, other(kRDE1, kPassRDE), TeamWord::PlayingTime(14), -4, DL);
+        place(0, lineman(kLDE1, kPassLDE), kLDE2, other(kLDE1, kPassLDE), TeamWord::PlayingTime(11), -4, DL);
+        place(1, lineman(kLDT1, kPassLDT), kLDT2, other(kLDT1, kPassLDT), TeamWord::PlayingTime(12), -5, DL);
+        if (four) place(2, lineman(kRDT1, kPassRDT), kRDT2, other(kRDT1, kPassRDT), TeamWord::PlayingTime(13), -5, DL);
+        if (!(four && pk == 3)) place(four ? 4 : 3, kSLB1, kSLB2, kWLB2, TeamWord::PlayingTime(15), -6, LB);
+        if (pk == 0 || pk == 4) place(6, kWLB1, kWLB2, kSLB2, TeamWord::PlayingTime(18), -6, LB);
+        if (four && (pk == 0 || pk == 1 || pk == 4))
+            place(5, kSILB1, kSILB2, kWILB1, TeamWord::PlayingTime(16), -6, LB);
+        if (!four && pk != 3) place(5, kWILB1, kWILB2, kSILB2, TeamWord::PlayingTime(17), -6, LB);
+        if (!four && (pk == 0 || pk == 1 || pk == 4))
+            place(4, kSILB1, kSILB2, kWILB1, TeamWord::PlayingTime(16), -6, LB);
+        place(7, kLCB, kNickelBack, kDimeBack, TeamWord::PlayingTime(19), -7, DB);
+        place(8, kRCB, kNickelBack, kDimeBack, TeamWord::PlayingTime(20), -7, DB);
+        place(9, kSS1, kSS2, kFS2, TeamWord::PlayingTime(21), -6, DB);
+        if (pk != 4) place(10, kFS1, kFS2, kSS2, TeamWord::PlayingTime(22), -6, DB);
+    }
+};
+
+// Every plan, worked out by the compiler: [4-3 front][personnel 0-4, 5 any other][passing down].
+struct DefensivePlans {
+    DefensivePlan plan[2][6][2] = {};
+    constexpr DefensivePlans() {
+        for (int f = 0; f < 2; ++f)
+            for (int p = 0; p < 6; ++p)
+                for (int d = 0; d < 2; ++d) plan[f][p][d] = DefensivePlan(f == 1, p, d == 1);
+    }
+};
+constexpr DefensivePlans kDefensivePlans;
+}  // namespace
+
 void CGameWindowDlg::AssignDefenders() {
     m_possession = 1 - m_possession;
     const int side = m_possession;
@@ -191,33 +254,17 @@ void CGameWindowDlg::AssignDefenders() {
     for (int& slot : m_defenseLineup) slot = -1;
     ClearOnField(side);
 
-    bool passing = m_obviousPass || m_toGo >= 11 || (m_down >= 2 && m_toGo > 8) || (m_down >= 3 && m_toGo >= 4);
-    auto lineman = [&](int regular, int pass) { return passing ? pass : regular; };
-    auto other = [&](int regular, int pass) { return passing ? regular : pass; };
+    const bool passing = m_obviousPass || m_toGo >= 11 || (m_down >= 2 && m_toGo > 8) || (m_down >= 3 && m_toGo >= 4);
+    const DefensivePlan& plan = kDefensivePlans.plan[four ? 1 : 0][pk >= 0 && pk <= 4 ? pk : 5][passing ? 1 : 0];
+    for (int i = 0; i < plan.count; ++i) {
+        const DefensiveSlot& p = plan.slots[i];
+        const int st = c.Depth(p.starter);
+        const int share = S + p.k + 4 * c.TeamWord(p.word) - 18 + EnduranceBonus(st);
+        m_defenseLineup[p.slot] = c.Rule(st, p.backup, p.alt, p.picker, share);
+    }
 
-    auto place = [&](int slot, int starter, int backup, int alt, int word, int k, Picker picker) {
-        int st = c.Depth(starter);
-        int share = S + k + 4 * c.TeamWord(word) - 18 + EnduranceBonus(st);
-        m_defenseLineup[slot] = c.Rule(st, backup, alt, picker, share);
-    };
     const Picker DL = &CGameWindowDlg::PickDefensiveLineSubstitute;
-    const Picker LB = &CGameWindowDlg::PickLinebackerSubstitute;
     const Picker DB = &CGameWindowDlg::PickDefensiveBackSubstitute;
-
-    place(four ? 3 : 2, lineman(kRDE1, kPassRDE), kRDE2, other(kRDE1, kPassRDE), TeamWord::PlayingTime(14), -4, DL);
-    place(0, lineman(kLDE1, kPassLDE), kLDE2, other(kLDE1, kPassLDE), TeamWord::PlayingTime(11), -4, DL);
-    place(1, lineman(kLDT1, kPassLDT), kLDT2, other(kLDT1, kPassLDT), TeamWord::PlayingTime(12), -5, DL);
-    if (four) place(2, lineman(kRDT1, kPassRDT), kRDT2, other(kRDT1, kPassRDT), TeamWord::PlayingTime(13), -5, DL);
-    if (!(four && pk == 3)) place(four ? 4 : 3, kSLB1, kSLB2, kWLB2, TeamWord::PlayingTime(15), -6, LB);
-    if (pk == 0 || pk == 4) place(6, kWLB1, kWLB2, kSLB2, TeamWord::PlayingTime(18), -6, LB);
-    if (four && (pk == 0 || pk == 1 || pk == 4)) place(5, kSILB1, kSILB2, kWILB1, TeamWord::PlayingTime(16), -6, LB);
-    if (!four && pk != 3) place(5, kWILB1, kWILB2, kSILB2, TeamWord::PlayingTime(17), -6, LB);
-    if (!four && (pk == 0 || pk == 1 || pk == 4)) place(4, kSILB1, kSILB2, kWILB1, TeamWord::PlayingTime(16), -6, LB);
-    place(7, kLCB, kNickelBack, kDimeBack, TeamWord::PlayingTime(19), -7, DB);
-    place(8, kRCB, kNickelBack, kDimeBack, TeamWord::PlayingTime(20), -7, DB);
-    place(9, kSS1, kSS2, kFS2, TeamWord::PlayingTime(21), -6, DB);
-    if (pk != 4) place(10, kFS1, kFS2, kSS2, TeamWord::PlayingTime(22), -6, DB);
-
     auto package = [&](int slot, int a, int b, int d, Picker picker) {
         int chosen = -1;
         for (int role : {a, b, d}) {
