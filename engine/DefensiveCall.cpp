@@ -133,6 +133,7 @@ void CGameWindowDlg::CallDefensivePlay() {
 }
 
 void CGameWindowDlg::DrawBlitzers(int count) {
+    if (count <= 0) return;  // most plays send nobody: no odds to weigh
     const int team = m_sideTeam[1 - m_possession];
     int weight[10];
     for (int k = 0; k < 10; ++k) weight[k] = TW(team, TeamWord::BlitzShare(k)) + 5;
