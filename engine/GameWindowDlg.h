@@ -215,15 +215,14 @@ public:
     int m_overtimePeriodsPlayed = 0;
     int m_playsThisPeriod = 0;
 
-    // ---- Lineup lookups (the lineup rules' own; see PlayingTime.cpp) ----
+    // ---- What the lineup, call and injury rules work out once a game ----
+    // Each holds still while a game is played; ResetGameState drops them all.
     // Each side's dressed entries by position group, as bits of the side's 46 entries (bit i:
-    // entry 46 * side + i), taken on first use in a game: the roster's players and groups hold
-    // still while it is played. ResetGameState drops them.
+    // entry 46 * side + i), for the substitute pickers: taken on first use in a game.
     std::uint64_t m_groupEntries[2][17] = {};
     bool m_groupEntriesTaken = false;
     // The computer's formation odds of each side by run-percent band, running totals of the
-    // formations its passer may line up in; worked out for a passer on first use in a game,
-    // since the team's game plan and his record hold still while it is played.
+    // formations its passer may line up in; worked out again when the passer changes.
     struct FormationOdds {
         int passer = -2;  // the player and team they were worked out for; passer -2: none yet
         int team = -1;
@@ -232,7 +231,7 @@ public:
     };
     FormationOdds m_formationOdds[2][6] = {};
     // The largest injury word of the game's players; -1 until worked out, and again after an
-    // injury changed one.
+    // injury changed one (the injury check is the one place a game changes a player record).
     int m_injuryWordBound = -1;
     int LargestInjuryWord() const;
     // The tendency and the play type of a situation the caller has already classified.
