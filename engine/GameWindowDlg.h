@@ -359,9 +359,6 @@ public:
     // ==== Playing time and substitutes ====
     void SetPlayingTimePolicy();
     void ApplyQuarterbackPolicy();
-    // backupRole and alternateRole are depth-chart roles of side.
-    int SlotRule(int starter, int side, int backupRole, int alternateRole, int (CGameWindowDlg::*picker)(), int share,
-                 int fatigueLimit, int offenseSide);
     int EnduranceBonus(int entry) const { return Facts(entry).enduranceBonus; }  // 0-30
     int PickBackSubstitute();
     int PickReceiverSubstitute();

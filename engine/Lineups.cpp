@@ -34,12 +34,15 @@ struct UnitChoice {
                                                                         : nullptr) {}
 
     int TeamWord(int word) const { return teamWords ? teamWords[word] : 0; }
-    // Depth and Condition of the game, for entries known to be -1 or valid.
+    // The game's Depth for a role of the depth chart: -1, or an entry of the side holding a
+    // player.
     int Depth(int role) const {
         const int e = g.m_depth[side][role];
         return static_cast<unsigned>(e - 46 * side) < 46u && g.m_roster[e][kPlayer] >= 0 ? e : -1;
     }
-    bool Free(int e) const { return e >= 0 && g.Condition(e) > limit && !g.OnField(e); }
+    // Fresh and not yet placed. Every candidate comes from the depth chart or a picker: -1, or
+    // an entry holding a player, whose condition is then his own.
+    bool Free(int e) const { return e >= 0 && g.m_roster[e][kCondition] > limit && !g.OnField(e); }
 
     // The slot rule: one draw; the starter when it falls in his share and he is fresh and not
     // yet placed, else the backup when it falls in the backup's share too, else the alternate,
@@ -58,11 +61,6 @@ struct UnitChoice {
     }
 };
 }  // namespace
-
-int CGameWindowDlg::SlotRule(int S, int side, int backupRole, int alternateRole, int (CGameWindowDlg::*picker)(),
-                             int share, int limit, int offenseSide) {
-    return UnitChoice(*this, side, limit, offenseSide).Rule(S, backupRole, alternateRole, picker, share);
-}
 
 void CGameWindowDlg::AssignOffensivePersonnel() {
     switch (m_playKind) {
