@@ -38,7 +38,8 @@ struct UnitChoice {
     // player.
     int Depth(int role) const {
         const int e = g.m_depth[side][role];
-        return static_cast<unsigned>(e - 46 * side) < 46u && g.m_roster[e][kPlayer] >= 0 ? e : -1;
+        const bool ofSide = static_cast<unsigned>(e) - 46u * static_cast<unsigned>(side) < 46u;
+        return ofSide && g.m_roster[e][kPlayer] >= 0 ? e : -1;
     }
     // Fresh and not yet placed. Every candidate comes from the depth chart or a picker: -1, or
     // an entry holding a player, whose condition is then his own.
