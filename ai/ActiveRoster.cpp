@@ -37,7 +37,9 @@ void CComputerManager::ReleaseToFitCap(int t, TeamPlayers& roster) {
         for (int j : roster) {
             const PlayerRecord& p = L.m_pPlayers[j];
             if (p.Team() != t || p.PositionGroup() != g) continue;
-            int v = scout.Rating(j) + scout.FutureRating(j);
+            int current = 0, future = 0;
+            scout.Ratings(j, &current, &future);
+            int v = current + future;
             if ((p.DraftRound() == 1 || p.DraftRound() == 2) && p.Experience() < 3) v += 50;
             if (worst < 0 || v < low) {
                 low = v;

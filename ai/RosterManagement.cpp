@@ -155,7 +155,11 @@ int CComputerManager::BestFreeAgent(int g, int t, int ignoreBudget, int n, long 
     int best = -1;
     if (ignoreBudget != 1)
         best = search([&](const PlayerRecord& p) { return p.WeeksOut() == 0 && L.MinSalary(p.Experience()) < budget; },
-                      [&](int i) { return scout.Rating(i) + static_cast<int>(1.5 * scout.FutureRating(i)); });
+                      [&](int i) {
+                          int current = 0, future = 0;
+                          scout.Ratings(i, &current, &future);
+                          return current + static_cast<int>(1.5 * future);
+                      });
     if (best < 0)
         best = search([](const PlayerRecord& p) { return p.WeeksOut() == 0 && p.Experience() < 2; },
                       [&](int i) { return scout.Rating(i); });
