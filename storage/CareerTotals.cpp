@@ -1,5 +1,6 @@
 #include "storage/CareerTotals.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -32,14 +33,15 @@ const PlayerSeasonLine* CurrentLines(const CLeagueLogic& logic, const PlayerReco
     return logic.m_pSeasonLines + first;
 }
 
+constexpr int kLongestStats[] = {kStatPassLong, kStatRushLong, kStatReceivingLong, kStatFieldGoalLong, kStatPuntLong};
+
+// Every word adds up but the longest plays, which keep the best: a plain sum over the line
+// first, then those five put right, so that the loop over the words carries no test.
 void Accumulate(PlayerSeasonLine& total, const PlayerSeasonLine& line) {
-    for (int w = 0; w < PlayerSeasonLine::kWords; ++w) {
-        if (IsLongestStat(w)) {
-            if (line[w] > total[w]) total[w] = line[w];
-        } else {
-            total[w] += line[w];
-        }
-    }
+    int32_t kept[5];
+    for (int k = 0; k < 5; ++k) kept[k] = std::max(total[kLongestStats[k]], line[kLongestStats[k]]);
+    for (int w = 0; w < PlayerSeasonLine::kWords; ++w) total.w[w] += line.w[w];
+    for (int k = 0; k < 5; ++k) total[kLongestStats[k]] = kept[k];
 }
 }  // namespace
 
