@@ -113,10 +113,9 @@ void PutBox(CGameWindowDlg& g, const char* text) {
 
 // The whole part and the tenth as "%lld.%lld" writes them (a box score writes dozens of them,
 // so without the C library's formatter); "-0.5" keeps the sign a whole part of 0 loses.
-void AppendAverage(char* buf, size_t size, int total, int count) {
+char* PutAverage(char* out, int total, int count) {
     const long long v = count == 0 ? 0 : static_cast<long long>(total) * 10 / count;
-    char text[32];
-    char* p = text;
+    char* p = out;
     if (v < 0 && v > -10) *p++ = '-';
     const long long whole = v / 10;
     unsigned long long u =
@@ -132,6 +131,12 @@ void AppendAverage(char* buf, size_t size, int total, int count) {
     *p++ = '.';
     *p++ = static_cast<char>('0' + std::llabs(v % 10));
     *p = 0;
+    return p;
+}
+
+void AppendAverage(char* buf, size_t size, int total, int count) {
+    char text[kAverageChars];
+    PutAverage(text, total, count);
     CGameWindowDlg::AppendText(buf, size, text);
 }
 
