@@ -54,10 +54,10 @@ void OfferSingleGameRecords(CGameWindowDlg& g, int individualPlane, int teamPlan
                 qb ? 0 : E[kTargets],
                 qb ? 0 : E[kPassesDefensed],
             };
+            // The names are taken only for a value that enters the book: most enter none.
             char last[21], first[19];
+            bool named = false;
             Candidate c;
-            c.lastName = g.LastName(p, last);
-            c.firstName = g.FirstName(p, first);
             c.rows[0] = year;
             c.rows[1] = g.m_sideTeam[side];
             c.rows[2] = g.m_sideTeam[1 - side];
@@ -65,9 +65,15 @@ void OfferSingleGameRecords(CGameWindowDlg& g, int individualPlane, int teamPlan
             const int n = IndividualScopes(g.PW(p, 9), scopes);
             for (int category = 0; category < 17; ++category) {
                 c.value = values[category];
-                for (int s = 0; s < n; ++s)
-                    if (Enters(*book, individualPlane, scopes[s], category, c.value))
-                        Add(*book, individualPlane, scopes[s], category, c);
+                for (int s = 0; s < n; ++s) {
+                    if (!Enters(*book, individualPlane, scopes[s], category, c.value)) continue;
+                    if (!named) {
+                        c.lastName = g.LastName(p, last);
+                        c.firstName = g.FirstName(p, first);
+                        named = true;
+                    }
+                    Add(*book, individualPlane, scopes[s], category, c);
+                }
             }
         }
     }

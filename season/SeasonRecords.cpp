@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gameday/RecordBookRules.h"
 #include "league/SeasonRecords.h"
 #include "storage/CareerTotals.h"
 
@@ -147,13 +148,7 @@ void CSeasonRecordBooks::Bubble(int plane, int scope, int category, int rank) {
     const int32_t* values = &b.Cell(plane, scope, category, valueRow, 0);
     int at = rank;
     while (at > 0 && values[at - 1] < values[rank]) --at;
-    if (at == rank) return;
-    for (int row = 0; row < RecordBook::kRows[plane]; ++row) {
-        int32_t* ranks = &b.Cell(plane, scope, category, row, 0);
-        const int32_t moved = ranks[rank];
-        std::memmove(ranks + at + 1, ranks + at, sizeof(int32_t) * static_cast<size_t>(rank - at));
-        ranks[at] = moved;
-    }
+    if (at < rank) RecordBookRules::RaiseRank(b, plane + 1, scope, category, rank, at);
 }
 
 void CSeasonRecordBooks::EnterNamed(int plane, int scope, int category, int player, int value, int team) {
