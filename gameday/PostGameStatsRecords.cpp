@@ -63,10 +63,21 @@ void OfferSingleGameRecords(CGameWindowDlg& g, int individualPlane, int teamPlan
             c.rows[2] = g.m_sideTeam[1 - side];
             int scopes[2];
             const int n = IndividualScopes(g.PW(p, 9), scopes);
+            // The twentieth rank of each scope's first category; the others follow a category
+            // apart. Read as the book stands, so that an entry just made counts.
+            const int32_t* lastRank[2] = {};
+            if (individualPlane >= 1 && individualPlane <= 4)  // planes of 17 categories or more
+                for (int s = 0; s < n; ++s)
+                    lastRank[s] = &book->Cell(individualPlane - 1, scopes[s], 0, kValueRow, RecordBook::kRanks - 1);
+            const int categoryCells = individualPlane >= 1 && individualPlane <= 4
+                ? RecordBook::kRows[individualPlane - 1] * RecordBook::kRanks
+                : 0;
             for (int category = 0; category < 17; ++category) {
                 c.value = values[category];
                 for (int s = 0; s < n; ++s) {
-                    if (!Enters(*book, individualPlane, scopes[s], category, c.value)) continue;
+                    const bool enters = lastRank[s] ? c.value > lastRank[s][category * categoryCells]
+                                                    : Enters(*book, individualPlane, scopes[s], category, c.value);
+                    if (!enters) continue;
                     if (!named) {
                         c.lastName = g.LastName(p, last);
                         c.firstName = g.FirstName(p, first);
