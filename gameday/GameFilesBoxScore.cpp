@@ -46,8 +46,15 @@ struct LineText {
         buf[len++] = c;
         buf[len] = 0;
     }
-    // Numbers are written in place while a whole one fits, else cut as text.
+    // Numbers are written in place while a whole one fits, else cut as text. Most figures of a
+    // box score have one or two digits.
     void AddInt(int v) {
+        if (v >= 0 && v < 100 && len + 3 < size) {
+            if (v >= 10) buf[len++] = static_cast<char>('0' + v / 10);
+            buf[len++] = static_cast<char>('0' + v % 10);
+            buf[len] = 0;
+            return;
+        }
         if (len + 12 < size) {
             char* end = PutInt(buf + len, v);
             *end = 0;

@@ -25,19 +25,6 @@ constexpr int kSeasonStat[18] = {-1, 5, 6, 8, 12, 13, 15, -2, 16, 17, 19, 39, 36
 constexpr int kQuota43[17] = {0, 2, 2, 2, 2, 4, 2, 3, 3, 1, 1, 3, 3, 2, 3, 3, 3};
 constexpr int kQuota34[17] = {0, 2, 2, 2, 2, 4, 2, 3, 3, 1, 1, 3, 2, 3, 3, 3, 3};
 
-constexpr int kLongestStats[] = {kStatPassLong, kStatRushLong, kStatReceivingLong, kStatFieldGoalLong, kStatPuntLong};
-
-// Adds a game line's statistics to totals: the longest plays keep the best, the others add up.
-// A plain sum over every statistic first, then the five longest put right, so that the loop
-// carries no test per word.
-void AddLine(int* totals, const PlayerSeasonLine& line) {
-    int kept[5];
-    for (int k = 0; k < 5; ++k)
-        kept[k] = std::max(totals[kLongestStats[k]], static_cast<int>(line.Stat(kLongestStats[k])));
-    for (int s = kStatGamesPlayed; s <= kStatPoints; ++s) totals[s] += line.Stat(s);
-    for (int k = 0; k < 5; ++k) totals[kLongestStats[k]] = kept[k];
-}
-
 // A name as its rows hold it: at most `max` characters, then a zero.
 struct CutName {
     int32_t chars[kLastNameChars + 1];
@@ -121,7 +108,7 @@ void CSeasonRecordBooks::SeasonLineTotals(int player, int team, int* totals) con
         if (first < 0 || first + k >= lines || m_logic.m_pSeasonLines == nullptr) break;
         const PlayerSeasonLine& line = m_logic.m_pSeasonLines[first + k];
         if (line.Team() >= 32 || (team != 99 && line.Team() != team)) continue;
-        AddLine(totals, line);
+        AddLineWords(totals, line, kStatGamesPlayed, kStatPoints + 1);
     }
 }
 

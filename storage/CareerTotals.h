@@ -31,6 +31,10 @@ public:
     void Clear();
 };
 
+// Adds the words first..end-1 of a game line to totals, which hold a whole line's words: the
+// longest-play statistics among them keep the best, the others add up.
+void AddLineWords(int32_t* totals, const PlayerSeasonLine& line, int first, int end);
+
 // Every player's career totals at once, for the record books: over all teams, and over his
 // games for the team he is with now (all teams again when he is with none). Each archive is
 // opened once; one that is missing or damaged shows its message once and is left out.
