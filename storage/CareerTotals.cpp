@@ -37,28 +37,7 @@ void Accumulate(PlayerSeasonLine& total, const PlayerSeasonLine& line) {
     AddLineWords(total.w, line, 0, PlayerSeasonLine::kWords);
 }
 
-// Four words a step, which the compiler makes one vector add: the two tables never overlap.
-void AddWords(int32_t* __restrict totals, const int32_t* __restrict line, int count) {
-    int w = 0;
-    for (; w + 4 <= count; w += 4) {
-        totals[w] += line[w];
-        totals[w + 1] += line[w + 1];
-        totals[w + 2] += line[w + 2];
-        totals[w + 3] += line[w + 3];
-    }
-    for (; w < count; ++w) totals[w] += line[w];
-}
 }  // namespace
-
-void AddLineWords(int32_t* totals, const PlayerSeasonLine& line, int first, int end) {
-    constexpr int kLongest[] = {kStatPassLong, kStatRushLong, kStatReceivingLong, kStatFieldGoalLong, kStatPuntLong};
-    int32_t kept[5];
-    for (int k = 0; k < 5; ++k) kept[k] = std::max(totals[kLongest[k]], line[kLongest[k]]);
-    AddWords(totals + first, line.w + first, end - first);
-    // The longest plays keep the best, not the sum.
-    for (int k = 0; k < 5; ++k)
-        if (kLongest[k] >= first && kLongest[k] < end) totals[kLongest[k]] = kept[k];
-}
 
 void CCareerTotals::Clear() {
     m_total.Clear();
