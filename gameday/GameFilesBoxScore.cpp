@@ -1,7 +1,6 @@
 // The box score's tables: line score, team statistics, each side's individual statistics, and
 // the breakdowns (drive charts, red zone, rushing and passing breakdowns, line and coverage
 // play). Lines are built in a local buffer and written one by one.
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -381,9 +380,13 @@ void BoxWriter::List(int side, const Section& s, bool quarterbacks) {
         const E& e = g.m_roster[side * kSideEntries + i];
         if (e[kPlayer] < 0 || !s.filter(e)) continue;
         const int key = s.key(e);
-        if (key > floor) rows[count++] = {key, i};
+        if (key <= floor) continue;
+        // Into place among the few taken so far, after every key as high (a stable order, with
+        // no buffer to allocate as a library sort takes).
+        int at = count++;
+        for (; at > 0 && rows[at - 1].key < key; --at) rows[at] = rows[at - 1];
+        rows[at] = {key, i};
     }
-    std::stable_sort(rows, rows + count, [](const Row& a, const Row& b) { return a.key > b.key; });
     for (int n = 0; n < count; ++n) {
         const int entry = side * kSideEntries + rows[n].entry;
         const E& e = g.m_roster[entry];
