@@ -34,10 +34,14 @@ struct LineText {
     // built), else cut to the room left.
     void Add(const char* text) {
         if (!text) return;
-        size_t n = std::strlen(text);
-        if (len + n >= size) n = size - 1 - len;
-        std::memcpy(buf + len, text, n);
-        len += n;
+        const size_t n = std::strlen(text);
+        if (len + n < size) {
+            std::memcpy(buf + len, text, n);
+            len += n;
+        } else {
+            std::memcpy(buf + len, text, size - 1 - len);
+            len = size - 1;
+        }
         buf[len] = 0;
     }
     void AddChar(char c) {
