@@ -69,9 +69,9 @@ int CGameWindowDlg::ComputeTalentEdge() {
     for (int row = 0; row < 2; ++row) {
         const int* lineup = row == 0 ? m_offenseLineup : m_defenseLineup;
         for (int s = 0; s < 11; ++s) {
-            int e = lineup[s];
-            if (!ValidEntry(e) || m_roster[e][kPlayer] < 0) continue;
-            sum[row] += Facts(e).talent;  // 0 for a player without a record
+            // An empty entry or a player without a record has a talent of 0.
+            const int e = lineup[s];
+            if (ValidEntry(e)) sum[row] += Facts(e).talent;
         }
     }
     int e = Clamp((15 * sum[0] - 15 * sum[1]) / 100, -200, 200);

@@ -92,6 +92,10 @@ int KeyLevel(CGameWindowDlg& g, int slot) {
 int DrawWeighted(CGameWindowDlg& g, const int* weights, int n, int fallback) {
     long long total = 0;
     for (int i = 0; i < n; ++i) total += weights[i];
+    return DrawWeightedOfTotal(g, weights, n, total, fallback);
+}
+
+int DrawWeightedOfTotal(CGameWindowDlg& g, const int* weights, int n, long long total, int fallback) {
     long long top = total - 1;
     if (top > 2000000000LL) top = 2000000000LL;
     int r = g.m_logic.RandomRange(0, static_cast<int>(top < -1 ? -1 : top));
@@ -316,6 +320,9 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     // Step 10: defence totals.
     const bool strengthRush = L.RandomRange(0, 99) < kStrengthRushOdds[row];
     long long coverSum = 0, rushSum = 0, hawkSum = 0;
+    // The totals of the weights the defenders are drawn by: C is drawn from three times, R
+    // twice.
+    long long coverTotal = 0, rushTotal = 0, hawkTotal = 0;
     for (int s = 0; s < 11; ++s) {
         const int rushValue = strengthRush ? m.rushStrength[s] : m.rushTechnique[s];
         coverSum += static_cast<long long>(m.coverage[s]) * C[s];
@@ -327,6 +334,9 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
         C[s] = (m.coverage[s] + 255) * C[s] / 100;
         R[s] = v * R[s] / 100;
         H[s] = (m.ballSkill[s] - 250) * H[s] / 100;
+        coverTotal += C[s];
+        rushTotal += R[s];
+        hawkTotal += H[s];
     }
     const int secondary = g.TW(defTeam, TeamWord::kSecondaryCohesion) + 18,
               defFront = g.TW(defTeam, TeamWord::kDefensiveFrontCohesion) + 18;
@@ -340,8 +350,8 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     (void)hawkSum;  // kept as the resolution computes it; no odd reads it
 
     // Step 11: first draws.
-    pr.ballDefender = DrawWeighted(g, C, 11, 10);
-    o.interceptionCandidate = DrawWeighted(g, H, 11, 10);
+    pr.ballDefender = DrawWeightedOfTotal(g, C, 11, coverTotal, 10);
+    o.interceptionCandidate = DrawWeightedOfTotal(g, H, 11, hawkTotal, 10);
     int blockWeight[6];
     for (int k = 0; k < 6; ++k) blockWeight[k] = (600 - m.passBlock[k]) * bw[k] / 10;
     m.beatenProtector = DrawWeighted(g, blockWeight, 6, 4);
@@ -360,13 +370,13 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     S = Within(S, -140, 140);
 
     // Step 13: defenders on the throw and the rush.
-    pr.coverDefender = DrawWeighted(g, C, 11, 10);
-    pr.assistDefender = DrawWeighted(g, C, 11, 10);
+    pr.coverDefender = DrawWeightedOfTotal(g, C, 11, coverTotal, 10);
+    pr.assistDefender = DrawWeightedOfTotal(g, C, 11, coverTotal, 10);
     pr.assisted = (L.RandomRange(0, 99) < 30 && pr.coverDefender != pr.assistDefender) ? 1 : 0;
-    pr.rusher = DrawWeighted(g, R, 11, 2);
+    pr.rusher = DrawWeightedOfTotal(g, R, 11, rushTotal, 2);
     if (L.RandomRange(0, 8) < 3) {
         pr.sharedSack = 1;
-        pr.secondRusher = DrawWeighted(g, R, 11, 2);
+        pr.secondRusher = DrawWeightedOfTotal(g, R, 11, rushTotal, 2);
         if (pr.secondRusher == pr.rusher) pr.sharedSack = 0;
     }
     int G = Within(static_cast<int>((P - 150) - (rushSum - 450)), -300, 300);
