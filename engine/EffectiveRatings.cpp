@@ -2,6 +2,8 @@
 #include "engine/GameWindowDlg.h"
 #include "engine/TeamWords.h"
 
+#include <cstring>
+
 namespace {
 int UnitOf(int group) {
     switch (group) {
@@ -62,6 +64,7 @@ const EntryFacts& CGameWindowDlg::TakeFacts(int e) const {
 
 void CGameWindowDlg::ForgetFacts() {
     for (EntryFacts& f : m_facts) f.taken = false;
+    m_lineupsMarked = false;
 }
 
 int CGameWindowDlg::ComputeTalentEdge() {
@@ -176,6 +179,12 @@ void CGameWindowDlg::ComputeUnitChemistry() {
 }
 
 void CGameWindowDlg::MarkGameParticipants() {
+    if (m_lineupsMarked && std::memcmp(m_markedLineups[0], m_offenseLineup, sizeof m_offenseLineup) == 0 &&
+        std::memcmp(m_markedLineups[1], m_defenseLineup, sizeof m_defenseLineup) == 0)
+        return;
+    std::memcpy(m_markedLineups[0], m_offenseLineup, sizeof m_offenseLineup);
+    std::memcpy(m_markedLineups[1], m_defenseLineup, sizeof m_defenseLineup);
+    m_lineupsMarked = true;
     for (int s = 0; s < 11; ++s) {
         if (ValidEntry(m_offenseLineup[s])) m_roster[m_offenseLineup[s]][kAppearedFlag] = 1;
         if (ValidEntry(m_defenseLineup[s])) m_roster[m_defenseLineup[s]][kAppearedFlag] = 1;

@@ -475,6 +475,11 @@ private:
     GameRosterEntry m_scratch = {};
     mutable EntryFacts m_facts[92];
     const EntryFacts& TakeFacts(int entry) const;
+    // ---- Play-resolution caches ----
+    // The lineups whose players were last marked as having appeared: the marks are asked for
+    // several times a play and only ever set, so the same lineups need no second pass.
+    int m_markedLineups[2][11] = {};
+    bool m_lineupsMarked = false;  // false: none marked since the game started
 };
 
 #define APPEND(buf, text) CGameWindowDlg::AppendText(buf, sizeof(buf), text)
