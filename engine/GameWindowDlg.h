@@ -274,6 +274,8 @@ public:
         if (f.quarterback && m_period == 4 && m_score[side] < m_score[1 - side]) r.comeback = 2 * f.quarterback[13];
         return r;
     }
+    // RateSlot for the eleven slots of a row at once: the side's terms are worked out once.
+    void RateLineup(int row, RatedSlot out[11]) const;
     int ComputeTalentEdge();
     int ComputeCoverageEdge();
     int ComputeSpecialTeamsEdge(int row);

@@ -69,11 +69,11 @@ int Contest(CGameWindowDlg& g, int d) {
 }
 
 // Expected targets of the called receiver so far, and the key level it gives.
-int KeyLevel(CGameWindowDlg& g, int slot) {
+int KeyLevel(CGameWindowDlg& g, int slot, const RatedSlot& receiver) {
     int e = g.m_offenseLineup[slot];
     int targets = g.Entry(e)[kTargets];
     if (targets <= 0) return 0;
-    int r = g.GetEffectiveRating(0, slot, kAttrRouteRunning);
+    int r = receiver.Rate(kAttrRouteRunning);
     int group = g.Group(e);
     int divisor = group <= kGroupFB ? 36 : group == kGroupTE ? 30 : 25;
     int expected = r / divisor;
@@ -136,9 +136,13 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     int primaryCalled = 0, switchedToSecondary = 0;
 
     // Step 2: defenders and how well they fit where they stand.
+    // Nothing below moves a player or the score: each slot is rated from one set of terms.
+    RatedSlot offence[11], defence[11];
+    g.RateLineup(0, offence);
+    g.RateLineup(1, defence);
     const int coverWord = g.m_coverage == 0 ? 123 : g.m_coverage == 1 ? 125 : 124;
     for (int s = 0; s < 11; ++s) {
-        const RatedSlot defender = g.RateSlot(1, s);
+        const RatedSlot& defender = defence[s];
         m.coverage[s] = Scaled(defender.Rate(coverWord)) + 300;
         m.rushTechnique[s] = Scaled(defender.Rate(kAttrPassRushTechnique)) + 300;
         m.rushStrength[s] = Scaled(defender.Rate(kAttrPassRushStrength)) + 300;
@@ -182,7 +186,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     }
 
     // Step 3: protection.
-    for (int k = 0; k < 5; ++k) m.passBlock[k] = Scaled(g.GetEffectiveRating(0, 6 + k, kAttrPassBlocking));
+    for (int k = 0; k < 5; ++k) m.passBlock[k] = Scaled(offence[6 + k].Rate(kAttrPassBlocking));
     auto ogrp = [&](int s) { return g.Group(g.m_offenseLineup[s]); };
     auto opos = [&](int s) { return g.Position(g.m_offenseLineup[s]); };
     if (ogrp(6) != kGroupT) m.passBlock[0] -= 35;
@@ -193,15 +197,15 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     if (opos(7) != kPosLG) m.passBlock[1] -= 10;
     if (ogrp(9) == kGroupC) m.passBlock[3] -= 20;
     if (opos(9) != kPosRG) m.passBlock[3] -= 10;
-    m.passBlock[5] = Scaled(g.GetEffectiveRating(0, 2, kAttrPassBlocking));
+    m.passBlock[5] = Scaled(offence[2].Rate(kAttrPassBlocking));
     if (ogrp(3) > kGroupTE) m.passBlock[5] = -25;
     for (int& b : m.passBlock) b = AtLeast(b, 0);
 
     // Step 4: passer and routes.
     static const int kPasserWords[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 98, 99, 110};
-    const RatedSlot passer = g.RateSlot(0, 0);
+    const RatedSlot& passer = offence[0];
     for (int k = 0; k < 16; ++k) m.passer[k] = Scaled(passer.Rate(kPasserWords[k]));
-    for (int i = 1; i <= 5; ++i) m.route[i] = g.GetEffectiveRating(0, i, kAttrRouteRunning) + 150;
+    for (int i = 1; i <= 5; ++i) m.route[i] = offence[i].Rate(kAttrRouteRunning) + 150;
 
     // Step 5: target weights.
     int rw[5];
@@ -257,11 +261,11 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
             switchedToSecondary = 1;
         }
         if (pr.target < 1 || pr.target > 5) pr.target = 3;
-        g.m_keyLevel = KeyLevel(g, pr.target);
+        g.m_keyLevel = KeyLevel(g, pr.target, offence[pr.target]);
     }
     static const int kKeyFactor[5] = {10, 9, 7, 5, 3};
     const int F = kKeyFactor[g.m_keyLevel < 0 ? 0 : g.m_keyLevel > 4 ? 4 : g.m_keyLevel];
-    const RatedSlot receiver = g.RateSlot(0, pr.target);
+    const RatedSlot& receiver = offence[pr.target];
     auto rec = [&](int word) { return receiver.Rate(word) * F / 10; };
     m.hands = rec(101);
     m.downfield = rec(102);
@@ -386,7 +390,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     if (g.m_personnel == 1 || g.m_personnel == 2) n += 1;
     if (g.m_personnel == 4) n -= 1;
     if (L.RandomRange(0, 99) < m.passer[kPvReadDefense] / 6) n -= 1;
-    if (L.RandomRange(0, 99) < Scaled(g.GetEffectiveRating(1, pr.coverDefender, kAttrPlayDiagnosis)) / 7) n += 1;
+    if (L.RandomRange(0, 99) < Scaled(defence[pr.coverDefender].Rate(kAttrPlayDiagnosis)) / 7) n += 1;
     n = AtLeast(n, 0);
     static const int kPressure[6] = {-25, -5, 18, 35, 60, 80};
     static const int kBreakaway[6] = {10, 5, 0, -10, -30, -50};
