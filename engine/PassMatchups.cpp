@@ -291,7 +291,8 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     // Step 9: coverage and rush weights.
     const bool four = g.m_fourThreeFront != 0;
     int C[11], R[11] = {}, H[11];
-    for (int s = 0; s < 11; ++s) C[s] = four ? kCoverFour[row][s] : kCoverThree[row][s];
+    const int* cover = four ? kCoverFour[row] : kCoverThree[row];
+    for (int s = 0; s < 11; ++s) C[s] = cover[s];
     if (four) {
         R[0] = 12;
         R[1] = 8;
@@ -323,35 +324,37 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
 
     // Step 10: defence totals.
     const bool strengthRush = L.RandomRange(0, 99) < kStrengthRushOdds[row];
-    long long coverSum = 0, rushSum = 0, hawkSum = 0;
+    long long coverSum = 0, rushSum = 0;
     // The totals of the weights the defenders are drawn by: C is drawn from three times, R
-    // twice.
+    // twice. A defender with no weight adds nothing and keeps a weight of 0; most have no rush
+    // weight.
     long long coverTotal = 0, rushTotal = 0, hawkTotal = 0;
     for (int s = 0; s < 11; ++s) {
-        const int rushValue = strengthRush ? m.rushStrength[s] : m.rushTechnique[s];
-        coverSum += static_cast<long long>(m.coverage[s]) * C[s];
-        rushSum += static_cast<long long>(rushValue) * R[s];
-        hawkSum += static_cast<long long>(m.ballSkill[s]) * C[s];
-        H[s] = C[s];
-        int v = AtLeast(rushValue - 100, 200);
-        v = v <= 300 ? v + 200 : (v - 300) * 18 / 10 + 500;
-        C[s] = (m.coverage[s] + 255) * C[s] / 100;
-        R[s] = v * R[s] / 100;
-        H[s] = (m.ballSkill[s] - 250) * H[s] / 100;
-        coverTotal += C[s];
-        rushTotal += R[s];
-        hawkTotal += H[s];
+        if (C[s] != 0) {
+            coverSum += static_cast<long long>(m.coverage[s]) * C[s];
+            H[s] = (m.ballSkill[s] - 250) * C[s] / 100;
+            C[s] = (m.coverage[s] + 255) * C[s] / 100;
+            coverTotal += C[s];
+            hawkTotal += H[s];
+        } else {
+            H[s] = 0;
+        }
+        if (R[s] != 0) {
+            const int rushValue = strengthRush ? m.rushStrength[s] : m.rushTechnique[s];
+            rushSum += static_cast<long long>(rushValue) * R[s];
+            int v = AtLeast(rushValue - 100, 200);
+            v = v <= 300 ? v + 200 : (v - 300) * 18 / 10 + 500;
+            R[s] = v * R[s] / 100;
+            rushTotal += R[s];
+        }
     }
     const int secondary = g.TW(defTeam, TeamWord::kSecondaryCohesion) + 18,
               defFront = g.TW(defTeam, TeamWord::kDefensiveFrontCohesion) + 18;
     coverSum = (coverSum / 100) * secondary / 100;
-    hawkSum = (hawkSum / 100) * secondary / 100;
     rushSum = (rushSum / 100) * defFront / 100;
     const int dpf = PracticeFactor(g.TW(defTeam, TeamWord::kCampDefense), 18);
     coverSum = coverSum * dpf / 100;
     rushSum = rushSum * dpf / 100;
-    hawkSum = hawkSum * dpf / 100;
-    (void)hawkSum;  // kept as the resolution computes it; no odd reads it
 
     // Step 11: first draws.
     pr.ballDefender = DrawWeightedOfTotal(g, C, 11, coverTotal, 10);
