@@ -202,9 +202,11 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     for (int& b : m.passBlock) b = AtLeast(b, 0);
 
     // Step 4: passer and routes.
-    static const int kPasserWords[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 98, 99, 110};
     const RatedSlot& passer = offence[0];
-    for (int k = 0; k < 16; ++k) m.passer[k] = Scaled(passer.Rate(kPasserWords[k]));
+    for (int k = 0; k <= 12; ++k) m.passer[k] = Scaled(passer.Rate(k));  // his quarterback words
+    m.passer[kPvHoleRecognition] = Scaled(passer.Rate(98));
+    m.passer[kPvElusiveness] = Scaled(passer.Rate(99));
+    m.passer[kPvAvoidFumbles] = Scaled(passer.Rate(110));
     for (int i = 1; i <= 5; ++i) m.route[i] = offence[i].Rate(kAttrRouteRunning) + 150;
 
     // Step 5: target weights.
