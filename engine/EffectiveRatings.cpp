@@ -96,7 +96,11 @@ int CGameWindowDlg::ComputeTalentEdge() {
             if (ValidEntry(e)) sum[row] += Facts(e).talent;
         }
     }
-    int e = Clamp((15 * sum[0] - 15 * sum[1]) / 100, -200, 200);
+    return TalentEdge(sum[0], sum[1]);
+}
+
+int CGameWindowDlg::TalentEdge(int offenceTalent, int defenceTalent) {
+    int e = Clamp((15 * offenceTalent - 15 * defenceTalent) / 100, -200, 200);
     if (e >= -60 && e <= 60) return e / 6;
     if (e < -60) return (e + 60) / 9 - 10;
     return (e - 60) / 9 + 10;

@@ -277,6 +277,8 @@ public:
     // RateSlot for the eleven slots of a row at once: the side's terms are worked out once.
     void RateLineup(int row, RatedSlot out[11]) const;
     int ComputeTalentEdge();
+    // The edge of the offence's summed talent over the defence's.
+    static int TalentEdge(int offenceTalent, int defenceTalent);
     int ComputeCoverageEdge();
     int ComputeSpecialTeamsEdge(int row);
     void ComputeUnitChemistry();

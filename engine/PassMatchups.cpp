@@ -626,7 +626,14 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
         o.gainRoll = 2;
     }
     if (o.gainMean < -10) o.gainMean = -10;
-    const int edge = g.ComputeTalentEdge();
+    // The talent edge of the lineups rated above (an empty slot or a player without a record
+    // brings none).
+    int talent[2] = {0, 0};
+    for (int s = 0; s < 11; ++s) {
+        if (offence[s].facts) talent[0] += offence[s].facts->talent;
+        if (defence[s].facts) talent[1] += defence[s].facts->talent;
+    }
+    const int edge = CGameWindowDlg::TalentEdge(talent[0], talent[1]);
     o.gainMean += edge / 15;
     o.completionWindow += edge / 7;
 }
