@@ -44,8 +44,6 @@ struct PassMatchup {
 // Weighted draw over n weights: r = RandomRange(0, total - 1), the index whose running interval
 // [before, before + weight) holds r; fallback when none does.
 int DrawWeighted(CGameWindowDlg& g, const int* weights, int n, int fallback);
-// The same draw when the caller already holds the weights' total.
-int DrawWeightedOfTotal(CGameWindowDlg& g, const int* weights, int n, long long total, int fallback);
 
 void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m);  // first stage
 void DrawPassOutcome(CGameWindowDlg& g, PassMatchup& m);  // second stage

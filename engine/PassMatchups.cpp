@@ -87,15 +87,26 @@ int KeyLevel(CGameWindowDlg& g, int slot, const RatedSlot& receiver) {
     return 4;
 }
 
+// DrawWeighted for weights none of which is negative, with their total already summed: the
+// running intervals then follow one another from 0, and the first whose end passes the draw
+// holds it.
+int DrawNonNegative(CGameWindowDlg& g, const int* weights, int n, long long total, int fallback) {
+    long long top = total - 1;
+    if (top > 2000000000LL) top = 2000000000LL;
+    const int r = g.m_logic.RandomRange(0, static_cast<int>(top < -1 ? -1 : top));
+    long long after = 0;
+    for (int i = 0; i < n; ++i) {
+        after += weights[i];
+        if (r < after) return i;
+    }
+    return fallback;
+}
+
 }  // namespace
 
 int DrawWeighted(CGameWindowDlg& g, const int* weights, int n, int fallback) {
     long long total = 0;
     for (int i = 0; i < n; ++i) total += weights[i];
-    return DrawWeightedOfTotal(g, weights, n, total, fallback);
-}
-
-int DrawWeightedOfTotal(CGameWindowDlg& g, const int* weights, int n, long long total, int fallback) {
     long long top = total - 1;
     if (top > 2000000000LL) top = 2000000000LL;
     int r = g.m_logic.RandomRange(0, static_cast<int>(top < -1 ? -1 : top));
@@ -328,7 +339,8 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     const bool strengthRush = L.RandomRange(0, 99) < kStrengthRushOdds[row];
     long long coverSum = 0, rushSum = 0;
     // The totals of the weights the defenders are drawn by: C is drawn from three times, R
-    // twice. A defender with no weight adds nothing and keeps a weight of 0; most have no rush
+    // twice. None is negative: coverage and rush values are at least 300, ball skill 300 or
+    // more, and the cover and rush weights 0 or more. A defender with no weight adds nothing and keeps a weight of 0; most have no rush
     // weight.
     long long coverTotal = 0, rushTotal = 0, hawkTotal = 0;
     for (int s = 0; s < 11; ++s) {
@@ -359,8 +371,8 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     rushSum = rushSum * dpf / 100;
 
     // Step 11: first draws.
-    pr.ballDefender = DrawWeightedOfTotal(g, C, 11, coverTotal, 10);
-    o.interceptionCandidate = DrawWeightedOfTotal(g, H, 11, hawkTotal, 10);
+    pr.ballDefender = DrawNonNegative(g, C, 11, coverTotal, 10);
+    o.interceptionCandidate = DrawNonNegative(g, H, 11, hawkTotal, 10);
     int blockWeight[6];
     for (int k = 0; k < 6; ++k) blockWeight[k] = (600 - m.passBlock[k]) * bw[k] / 10;
     m.beatenProtector = DrawWeighted(g, blockWeight, 6, 4);
@@ -379,13 +391,13 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     S = Within(S, -140, 140);
 
     // Step 13: defenders on the throw and the rush.
-    pr.coverDefender = DrawWeightedOfTotal(g, C, 11, coverTotal, 10);
-    pr.assistDefender = DrawWeightedOfTotal(g, C, 11, coverTotal, 10);
+    pr.coverDefender = DrawNonNegative(g, C, 11, coverTotal, 10);
+    pr.assistDefender = DrawNonNegative(g, C, 11, coverTotal, 10);
     pr.assisted = (L.RandomRange(0, 99) < 30 && pr.coverDefender != pr.assistDefender) ? 1 : 0;
-    pr.rusher = DrawWeightedOfTotal(g, R, 11, rushTotal, 2);
+    pr.rusher = DrawNonNegative(g, R, 11, rushTotal, 2);
     if (L.RandomRange(0, 8) < 3) {
         pr.sharedSack = 1;
-        pr.secondRusher = DrawWeightedOfTotal(g, R, 11, rushTotal, 2);
+        pr.secondRusher = DrawNonNegative(g, R, 11, rushTotal, 2);
         if (pr.secondRusher == pr.rusher) pr.sharedSack = 0;
     }
     int G = Within(static_cast<int>((P - 150) - (rushSum - 450)), -300, 300);
