@@ -87,16 +87,19 @@ void CGameWindowDlg::RateLineup(int row, RatedSlot out[11]) const {
 }
 
 int CGameWindowDlg::ComputeTalentEdge() {
-    int sum[2] = {0, 0};
-    for (int row = 0; row < 2; ++row) {
-        const int* lineup = row == 0 ? m_offenseLineup : m_defenseLineup;
+    // An empty entry or a player without a record has a talent of 0.
+    auto talentOf = [this](const int* lineup) {
+        int sum = 0;
         for (int s = 0; s < 11; ++s) {
-            // An empty entry or a player without a record has a talent of 0.
             const int e = lineup[s];
-            if (ValidEntry(e)) sum[row] += Facts(e).talent;
+            if (!ValidEntry(e)) continue;
+            const EntryFacts& f = m_facts[e];
+            sum += f.taken ? f.talent : TakeFacts(e).talent;
         }
-    }
-    return TalentEdge(sum[0], sum[1]);
+        return sum;
+    };
+    const int offence = talentOf(m_offenseLineup);
+    return TalentEdge(offence, talentOf(m_defenseLineup));
 }
 
 int CGameWindowDlg::TalentEdge(int offenceTalent, int defenceTalent) {
