@@ -156,15 +156,17 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
         const RatedSlot& defender = defence[s];
         m.coverage[s] = Scaled(defender.Rate(coverWord)) + 300;
         m.rushTechnique[s] = Scaled(defender.Rate(kAttrPassRushTechnique)) + 300;
-        m.rushStrength[s] = Scaled(defender.Rate(kAttrPassRushStrength)) + 300;
         m.ballSkill[s] = Scaled(defender.Rate(kAttrInterceptions)) + 300;
     }
     const int front = g.TW(defTeam, TeamWord::kFourThreeFront);
     auto grp = [&](int s) { return g.Group(g.m_defenseLineup[s]); };
     auto pos = [&](int s) { return g.Position(g.m_defenseLineup[s]); };
+    // A rusher's strength takes the same cuts as his technique; it is read only for the
+    // defenders who rush on a strength rush, and worked out for them alone (step 10).
+    int rushCut[11] = {};
     auto rush = [&](int s, int d) {
         m.rushTechnique[s] -= d;
-        m.rushStrength[s] -= d;
+        rushCut[s] += d;
     };
     auto all3 = [&](int s, int d) {
         rush(s, d);
@@ -193,7 +195,6 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     for (int s = 0; s < 11; ++s) {
         m.coverage[s] = AtLeast(m.coverage[s], 300);
         m.rushTechnique[s] = AtLeast(m.rushTechnique[s], 300);
-        m.rushStrength[s] = AtLeast(m.rushStrength[s], 300);
     }
 
     // Step 3: protection.
@@ -354,7 +355,9 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
             H[s] = 0;
         }
         if (R[s] != 0) {
-            const int rushValue = strengthRush ? m.rushStrength[s] : m.rushTechnique[s];
+            const int rushValue = strengthRush
+                ? AtLeast(Scaled(defence[s].Rate(kAttrPassRushStrength)) + 300 - rushCut[s], 300)
+                : m.rushTechnique[s];
             rushSum += static_cast<long long>(rushValue) * R[s];
             int v = AtLeast(rushValue - 100, 200);
             v = v <= 300 ? v + 200 : (v - 300) * 18 / 10 + 500;
