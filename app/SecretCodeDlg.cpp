@@ -63,11 +63,6 @@ void Shift(int32_t& v, int by) {
 
 CSecretCodeDlg::CSecretCodeDlg() : CDialog(kSecretCode, nullptr) {}
 
-CSecretCodeDlg::~CSecretCodeDlg() {
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-}
-
 BEGIN_MESSAGE_MAP(CSecretCodeDlg, CDialog)
     ON_WM_CTLCOLOR()
     ON_WM_DESTROY()
@@ -113,16 +108,13 @@ BOOL CSecretCodeDlg::OnInitDialog() {
     const ColorScheme& c = m_pColors ? *m_pColors : kNone;
     m_btnOK.SetUp(IDOK, this, c.buttonFace, c.buttonText, c.disabledText, 2);
     m_edtCode.SubclassDlgItem(IDC_CODE, this);
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = new CBrush(c.background);
-    m_pFaceBrush = new CBrush(c.buttonFace);
+    m_brushes.Make(c);
     return TRUE;
 }
 
 HBRUSH CSecretCodeDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
     static const ColorScheme kNone{};
-    if (HBRUSH b = SchemeCtlColor(dc, ctlColor, m_pColors ? *m_pColors : kNone, m_pBackBrush, m_pFaceBrush)) return b;
+    if (HBRUSH b = m_brushes.Answer(dc, ctlColor, m_pColors ? m_pColors : &kNone)) return b;
     return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
@@ -140,8 +132,5 @@ void CSecretCodeDlg::OnOK() {
 
 void CSecretCodeDlg::OnDestroy() {
     CDialog::OnDestroy();
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = nullptr;
-    m_pFaceBrush = nullptr;
+    m_brushes.Release();
 }

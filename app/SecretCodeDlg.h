@@ -4,13 +4,12 @@
 // players, or set its fan loyalty to 100.
 #include <string>
 #include "controls/ColorScheme.h"
+#include "controls/SchemeColors.h"
 #include "controls/MarrBtn.h"
 #include "league/LeagueBlocks.h"
 #include "league/LeagueLogic.h"
 #include "platform/Dialog.h"
 #include "platform/Edit.h"
-
-class CBrush;
 
 class CSecretCodeDlg : public CDialog {
 public:
@@ -18,7 +17,6 @@ public:
     enum Effect { kRaise = 0, kLower = 1, kLoyalty = 2 };
 
     CSecretCodeDlg();
-    ~CSecretCodeDlg() override;
 
     LeagueBlocks* m_pBlocks = nullptr;
     ColorScheme* m_pColors = nullptr;
@@ -40,6 +38,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CBrush* m_pBackBrush = nullptr;
-    CBrush* m_pFaceBrush = nullptr;
+    SchemeBrushes m_brushes;
 };

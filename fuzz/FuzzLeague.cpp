@@ -64,25 +64,9 @@ FuzzLeague& SeedLeague() {
 }
 
 void CopyGameBlocks(const LeagueBlocks& from, LeagueBlocks& to) {
-    *to.counts = *from.counts;
+    to.CopyGame(from);
     *to.settings = *from.settings;
     to.cities = from.cities;
-    to.state = std::make_unique<LeagueState>(*from.state);
-    to.managerName = std::make_unique<ManagerName>(*from.managerName);
-    to.players = from.players;
-    to.lastNames = from.lastNames;
-    to.firstNames = from.firstNames;
-    to.quarterbacks = from.quarterbacks;
-    to.seasonLines = from.seasonLines;
-    to.histories = from.histories;
-    to.offers = from.offers;
-    to.scouts = from.scouts;
-    to.coaches = from.coaches;
-    to.agents = from.agents;
-    to.teams = from.teams;
-    to.schedule = from.schedule;
-    to.hallOfFame = from.hallOfFame;
-    to.weekPerformances = from.weekPerformances;
     to.recordBook = std::make_unique<RecordBook>(*from.recordBook);
 }
 

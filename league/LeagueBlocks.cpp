@@ -33,6 +33,27 @@ void LeagueBlocks::NewGame() {
     counts->SetSeasonHistories(1);
 }
 
+void LeagueBlocks::CopyGame(const LeagueBlocks& from) {
+    *counts = *from.counts;
+    state = LeagueState::Create();
+    *state = *from.state;
+    managerName = std::make_unique<ManagerName>(*from.managerName);
+    players = from.players;
+    lastNames = from.lastNames;
+    firstNames = from.firstNames;
+    quarterbacks = from.quarterbacks;
+    seasonLines = from.seasonLines;
+    histories = from.histories;
+    offers = from.offers;
+    scouts = from.scouts;
+    coaches = from.coaches;
+    agents = from.agents;
+    teams = from.teams;
+    schedule = from.schedule;
+    hallOfFame = from.hallOfFame;
+    weekPerformances = from.weekPerformances;
+}
+
 void LeagueBlocks::AppendPlayers(const std::vector<PlayerRecord>& newPlayers, const std::vector<LastNameSlot>& newLast,
                                  const std::vector<FirstNameSlot>& newFirst,
                                  const std::vector<QuarterbackRecord>& newQbs) {

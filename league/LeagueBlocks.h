@@ -63,6 +63,10 @@ struct LeagueBlocks {
     // manager name, 32 teams, the schedule, the week performances, the record book and one
     // season history. Players, staff and agents are added by the new-game step.
     void NewGame();
+    // Copies the league in play of another set of blocks over this one's: the counts, the league
+    // state, the manager name and every game table. The record book is left as it is (a copy made
+    // to build the next season on keeps the regular season's book where it was).
+    void CopyGame(const LeagueBlocks& from);
 
     // Grow-and-copy: appends players with their names and quarterback records (a new player's
     // word 237 indexes newQbs, or is -1) behind the old ones, then rebuilds the season lines.

@@ -96,6 +96,8 @@ public:
     static void ShortToBytes(int value, int& low, int& high);
 
     void PutWord(int value, FILE* file);
+    // n words as PutWord writes each, in one write.
+    void PutWords(const int32_t* words, int n, FILE* file);
     void PutWide(int32_t value, FILE* file);
     void PutConditionalWide(int32_t value, FILE* file);
     void PutHighFirst(int32_t value, FILE* file);

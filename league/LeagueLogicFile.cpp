@@ -54,6 +54,22 @@ void CLeagueLogic::PutWord(int value, FILE* file) {
     PutByte(high, file);
 }
 
+void CLeagueLogic::PutWords(const int32_t* words, int n, FILE* file) {
+    unsigned char bytes[512];
+    while (n > 0) {
+        const int chunk = n < 256 ? n : 256;
+        for (int i = 0; i < chunk; ++i) {
+            int low = 0, high = 0;
+            ShortToBytes(words[i], low, high);
+            bytes[2 * i] = static_cast<unsigned char>(low & 0xFF);
+            bytes[2 * i + 1] = static_cast<unsigned char>(high & 0xFF);
+        }
+        if (std::fwrite(bytes, 2, static_cast<size_t>(chunk), file) != static_cast<size_t>(chunk)) ReportWriteFailure();
+        words += chunk;
+        n -= chunk;
+    }
+}
+
 void CLeagueLogic::PutWide(int32_t value, FILE* file) {
     PutWord(value % 32768, file);
     PutWord(value / 32768, file);

@@ -84,11 +84,6 @@ const DialogTemplate& CContractDlg::Template() { return kTemplate; }
 
 CContractDlg::CContractDlg() : CDialog(kTemplate) {}
 
-CContractDlg::~CContractDlg() {
-    delete m_pBackBrush;
-    delete m_pEditBrush;
-}
-
 BEGIN_MESSAGE_MAP(CContractDlg, CDialog)
     ON_WM_CTLCOLOR()
     ON_WM_DESTROY()
@@ -137,10 +132,7 @@ BOOL CContractDlg::OnInitDialog() {
     const ColorScheme& c = m_pColors ? *m_pColors : kNone;
     m_btnExit.SetUp(IDOK, this, c.buttonFace, c.buttonText, c.disabledText, 2);
     m_btnSubmit.SetUp(IDC_SUBMIT_OFFER, this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    delete m_pBackBrush;
-    delete m_pEditBrush;
-    m_pBackBrush = new CBrush(c.background);
-    m_pEditBrush = new CBrush(c.buttonFace);
+    m_brushes.Make(c);
     m_bContractDone = false;
     m_bParsing = false;
     m_bParsed = false;
@@ -198,16 +190,13 @@ BOOL CContractDlg::OnInitDialog() {
 }
 
 HBRUSH CContractDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (m_pColors && m_pBackBrush)
-        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pEditBrush)) return b;
+    if (HBRUSH b = m_brushes.Answer(dc, ctlColor, m_pColors)) return b;
     return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
 void CContractDlg::OnDestroy() {
     CDialog::OnDestroy();
-    delete m_pBackBrush;
-    delete m_pEditBrush;
-    m_pBackBrush = m_pEditBrush = nullptr;
+    m_brushes.Release();
     m_pOffer.reset();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/ColorScheme.h"
+#include "controls/SchemeColors.h"
 #include "controls/MarrBtn.h"
 #include "controls/MarrCombo.h"
 #include "controls/MarrList.h"
@@ -58,7 +59,6 @@ public:
     bool m_bContractDone = false;
 
     CContractDlg();
-    ~CContractDlg() override;
     static const DialogTemplate& Template();
 
     // The offer being worked on (while the screen is open).
@@ -100,8 +100,7 @@ private:
     bool m_bParsing = false;
     bool m_bParsed = false;
     int m_nUnderContract = 0;
-    CBrush* m_pBackBrush = nullptr;
-    CBrush* m_pEditBrush = nullptr;
+    SchemeBrushes m_brushes;
     CFont m_fntTitle;
     CImageList m_images;
     CMarrBtn m_btnExit;

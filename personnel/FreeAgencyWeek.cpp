@@ -101,6 +101,7 @@ void CFreeAgencyWeek::PlayWeek() {
     LeagueState& ls = *m_blocks.state;
     if (Week() >= kOver) return;
     RefreshValuations();
+    std::fill(std::begin(m_known), std::end(m_known), false);
 
     // Computer interest: a few groups a club, drawn at random; punters and kickers wait until
     // the fifth week, reserves are looked for from then on too.
@@ -138,23 +139,12 @@ int CFreeAgencyWeek::PlayersKept(int t) {
 void CFreeAgencyWeek::MakeComputerOffer(int t, int g, int mode) {
     if (t < 0 || t >= TeamCount() || !ValidGroup(g)) return;
     const LeagueState& ls = *m_blocks.state;
-    const long long unit = ls.MinimumSalaryUnit();
     const int week = Week();
-    // What the club may spend: cap room less its draft picks, the places it still has to fill
-    // and a reserve that shrinks as the period runs out.
-    const int kept = PlayersKept(t);
+    // Nothing a club offers changes its roster or its cap until the week's signings, so both are
+    // taken once a week for every offer it makes.
+    KnowTeam(t);
     // A full roster makes no offers.
-    if (kept >= kFullRoster) return;
-    const long long open = kFullRoster - kept;
-    const long long reserve = static_cast<long long>((20 - week) * 1.5) + 4;
-    const long long room =
-        std::max(0LL, m_logic.CapRoom(t) - unit * (m_logic.DraftPickPoints(t, -1, -1) + open + reserve));
-
-    // One open offer a group.
-    for (const Sheet& sheet : m_blocks.offers) {
-        const int p = PlayerOfSheet(m_blocks, sheet);
-        if (p >= 0 && sheet.HasOfferFrom(t) && m_blocks.players[static_cast<size_t>(p)].PositionGroup() == g) return;
-    }
+    if (m_kept[t] >= kFullRoster) return;
 
     int threshold = 0;
     if (mode == 1) {
@@ -163,14 +153,17 @@ void CFreeAgencyWeek::MakeComputerOffer(int t, int g, int mode) {
         threshold = m_needs.reserve[t][g] + 25;
     }
 
+    // The best player of the group above the threshold; none while the club has an open offer
+    // in the group already (one open offer a group).
     int chosen = -1, chosenSheet = -1, best = 0;
     const TeamScoutView scout(m_logic, t);  // the club's scout found once for every sheet
     for (size_t s = 0; s < m_blocks.offers.size(); ++s) {
         const Sheet& sheet = m_blocks.offers[s];
         const int p = PlayerOfSheet(m_blocks, sheet);
-        if (p < 0 || sheet.HasOfferFrom(t)) continue;
+        if (p < 0) continue;
         const PlayerRecord& player = m_blocks.players[static_cast<size_t>(p)];
         if (player.PositionGroup() != g) continue;
+        if (sheet.HasOfferFrom(t)) return;
         if (!player.IsFreeAgent() && (player.Designation() != 1 || player.Experience() <= 4 || player.WeeksOut() >= 8))
             continue;
         int rating = scout.Rating(p);
@@ -182,6 +175,13 @@ void CFreeAgencyWeek::MakeComputerOffer(int t, int g, int mode) {
         }
     }
     if (chosen < 0) return;
+
+    // What the club may spend: cap room less its draft picks, the places it still has to fill
+    // and a reserve that shrinks as the period runs out.
+    const long long unit = ls.MinimumSalaryUnit();
+    const long long open = kFullRoster - m_kept[t];
+    const long long reserve = static_cast<long long>((20 - week) * 1.5) + 4;
+    const long long room = std::max(0LL, m_room[t] - unit * (m_logic.DraftPickPoints(t, -1, -1) + open + reserve));
 
     m_logic.ComputeContractDemand(chosen);
     m_logic.ComputeTeamOffer(t, chosen);

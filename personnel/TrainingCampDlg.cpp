@@ -73,11 +73,6 @@ const DialogTemplate& CTrainingCampDlg::Template() { return kTemplate; }
 
 CTrainingCampDlg::CTrainingCampDlg() : CDialog(kTemplate) {}
 
-CTrainingCampDlg::~CTrainingCampDlg() {
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-}
-
 BEGIN_MESSAGE_MAP(CTrainingCampDlg, CDialog)
     ON_WM_CTLCOLOR()
     ON_WM_DESTROY()
@@ -103,10 +98,7 @@ BOOL CTrainingCampDlg::OnInitDialog() {
     for (int row = 0; row < kRows; ++row)
         m_btnDetails[row].SetUp(kDetailsIds[row], this, c.buttonFace, c.buttonText, c.disabledText, 2);
     m_btnRun.SetUp(IDOK, this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = new CBrush(c.background);
-    m_pFaceBrush = new CBrush(c.buttonFace);
+    m_brushes.Make(c);
 
     m_bCampRun = 0;
     m_logic.m_pColors = m_pColors;
@@ -212,15 +204,12 @@ void CTrainingCampDlg::OnCancel() {
 
 HBRUSH CTrainingCampDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
     static const ColorScheme kNone{};
-    HBRUSH brush = SchemeCtlColor(dc, ctlColor, m_pColors ? *m_pColors : kNone, m_pBackBrush, m_pFaceBrush);
+    HBRUSH brush = m_brushes.Answer(dc, ctlColor, m_pColors ? m_pColors : &kNone);
     return brush ? brush : CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
 void CTrainingCampDlg::OnDestroy() {
     m_bClosing = true;
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = nullptr;
-    m_pFaceBrush = nullptr;
+    m_brushes.Release();
     CDialog::OnDestroy();
 }

@@ -6,6 +6,7 @@
 // training lengths in the user's team record and reports that camp may run; closing the screen
 // any other way stores nothing.
 #include "controls/MarrBtn.h"
+#include "controls/SchemeColors.h"
 #include "league/LeagueBlocks.h"
 #include "league/LeagueLogic.h"
 #include "personnel/TrainingCampDay.h"
@@ -39,7 +40,6 @@ public:
     int m_bCampRun = 0;
 
     CTrainingCampDlg();
-    ~CTrainingCampDlg() override;
     static const DialogTemplate& Template();
 
     const CTrainingCampDay& Day() const { return m_day; }
@@ -68,8 +68,7 @@ private:
     CTrainingCampDay m_day;
     CMarrBtn m_btnDetails[CTrainingCampDay::kRows];
     CMarrBtn m_btnRun;
-    CBrush* m_pBackBrush = nullptr;
-    CBrush* m_pFaceBrush = nullptr;
+    SchemeBrushes m_brushes;
     // Set while an entry is checked (its message box takes the focus) and once the screen closes,
     // when leaving a field checks nothing.
     bool m_bChecking = false;

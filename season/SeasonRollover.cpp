@@ -61,25 +61,7 @@ struct LibraryHolder {
 // A copy of the view's league to build the new season on.
 void CopyLeague(const LeagueBlocks& view, LeagueBlocks& aside) {
     PrepareAside(view, aside);
-    *aside.counts = *view.counts;
-    aside.state = LeagueState::Create();
-    *aside.state = *view.state;
-    aside.managerName = std::make_unique<ManagerName>(*view.managerName);
-    aside.players = view.players;
-    aside.lastNames = view.lastNames;
-    aside.firstNames = view.firstNames;
-    aside.quarterbacks = view.quarterbacks;
-    aside.seasonLines = view.seasonLines;
-    aside.histories = view.histories;
-    aside.offers = view.offers;
-    aside.scouts = view.scouts;
-    aside.coaches = view.coaches;
-    aside.agents = view.agents;
-    aside.teams = view.teams;
-    aside.schedule = view.schedule;
-    aside.hallOfFame = view.hallOfFame;
-    aside.weekPerformances = view.weekPerformances;
-    // The record book is the regular season's and the rollover leaves it alone.
+    aside.CopyGame(view);
 }
 
 class CSeasonRollover {

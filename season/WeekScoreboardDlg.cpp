@@ -90,11 +90,6 @@ const DialogTemplate& CWeekScoreboardDlg::Template() { return kScoreboard; }
 
 CWeekScoreboardDlg::CWeekScoreboardDlg() : CDialog(kScoreboard), m_driver(m_logic) {}
 
-CWeekScoreboardDlg::~CWeekScoreboardDlg() {
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-}
-
 BEGIN_MESSAGE_MAP(CWeekScoreboardDlg, CDialog)
     ON_WM_CTLCOLOR()
     ON_WM_DESTROY()
@@ -319,10 +314,7 @@ BOOL CWeekScoreboardDlg::OnInitDialog() {
     const ColorScheme& c = m_pColors ? *m_pColors : kNone;
     for (int i = 0; i < 13; ++i)
         m_buttons[i].SetUp(static_cast<UINT>(kButtonIds[i]), this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = new CBrush(c.background);
-    m_pFaceBrush = new CBrush(c.buttonFace);
+    m_brushes.Make(c);
 
     std::fill(std::begin(m_nKept), std::end(m_nKept), 0);
     m_rows.clear();
@@ -361,8 +353,7 @@ BOOL CWeekScoreboardDlg::OnInitDialog() {
 }
 
 HBRUSH CWeekScoreboardDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (m_pColors && m_pBackBrush)
-        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pFaceBrush)) return b;
+    if (HBRUSH b = m_brushes.Answer(dc, ctlColor, m_pColors)) return b;
     return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
@@ -370,10 +361,7 @@ void CWeekScoreboardDlg::OnDestroy() {
     m_nWatch = m_driver.m_nWatch;
     m_nGameSpeed = m_driver.m_nGameSpeed;
     CDialog::OnDestroy();
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = nullptr;
-    m_pFaceBrush = nullptr;
+    m_brushes.Release();
 }
 
 bool CWeekScoreboardDlg::CurrentStageShown() const { return m_nShownEntry == m_pBlocks->state->Stage() - 1; }

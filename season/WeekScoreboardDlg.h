@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controls/ColorScheme.h"
+#include "controls/SchemeColors.h"
 #include "controls/MarrBtn.h"
 #include "controls/MarrList.h"
 #include "league/LeagueBlocks.h"
@@ -78,7 +79,6 @@ public:
     bool m_bSeasonComplete = false;
 
     CWeekScoreboardDlg();
-    ~CWeekScoreboardDlg() override;
     static const DialogTemplate& Template();
 
     // ---- rules, callable without a window (the league must be bound: BindLeague) ----
@@ -155,8 +155,7 @@ private:
     bool m_bIndexWarned = false;
     std::string m_displayName[32];
     std::string m_recordText[32];
-    CBrush* m_pBackBrush = nullptr;
-    CBrush* m_pFaceBrush = nullptr;
+    SchemeBrushes m_brushes;
     CImageList m_images;
     CMarrBtn m_buttons[13];
 };

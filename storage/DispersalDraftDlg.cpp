@@ -132,11 +132,7 @@ const DialogTemplate& CDispersalDraftDlg::Template() { return kTemplate; }
 CDispersalDraftDlg::CDispersalDraftDlg()
     : CDialog(kTemplate), m_crComputerPick(RGB(15, 15, 15)), m_crUserPick(RGB(47, 47, 255)) {}
 
-CDispersalDraftDlg::~CDispersalDraftDlg() {
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    delete m_pImages;
-}
+CDispersalDraftDlg::~CDispersalDraftDlg() { delete m_pImages; }
 
 BEGIN_MESSAGE_MAP(CDispersalDraftDlg, CDialog)
     ON_WM_CTLCOLOR()
@@ -181,10 +177,7 @@ BOOL CDispersalDraftDlg::OnInitDialog() {
     m_btnScout.SetUp(IDC_SCOUT, this, c.buttonFace, c.buttonText, c.disabledText, 2);
     m_btnRosters.SetUp(IDC_ROSTERS, this, c.buttonFace, c.buttonText, c.disabledText, 2);
     m_btnExit.SetUp(IDOK, this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = new CBrush(c.background);
-    m_pFaceBrush = new CBrush(c.buttonFace);
+    m_brushes.Make(c);
     m_logic.Attach(*m_pBlocks);
 
     // The list: position badges in column 1, five columns by share of the width.
@@ -483,16 +476,13 @@ void CDispersalDraftDlg::OnClose() {
 }
 
 HBRUSH CDispersalDraftDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (m_pColors && m_pBackBrush)
-        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pFaceBrush)) return b;
+    if (HBRUSH b = m_brushes.Answer(dc, ctlColor, m_pColors)) return b;
     return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
 void CDispersalDraftDlg::OnDestroy() {
     KillTimer(kClockTimer);
     CDialog::OnDestroy();
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = m_pFaceBrush = nullptr;
+    m_brushes.Release();
     m_rows.clear();
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "controls/MarrBtn.h"
+#include "controls/SchemeColors.h"
 #include "controls/MarrList.h"
 #include "league/LeagueBlocks.h"
 #include "league/LeagueLogic.h"
@@ -21,7 +22,6 @@
 #include "platform/RichEdit.h"
 #include "storage/DraftValuation.h"
 
-class CBrush;
 class CImageList;
 
 class CDispersalDraft {
@@ -167,8 +167,7 @@ private:
     CSliderCtrl m_slider;
     CMarrBtn m_btnFilter[8];
     CMarrBtn m_btnBegin, m_btnPause, m_btnSelect, m_btnScout, m_btnRosters, m_btnExit;
-    CBrush* m_pBackBrush = nullptr;
-    CBrush* m_pFaceBrush = nullptr;
+    SchemeBrushes m_brushes;
     CImageList* m_pImages = nullptr;
     long m_nLogEnd = 0;
 };

@@ -68,11 +68,6 @@ const DialogTemplate& CDraftPreferencesDlg::Template() { return kTemplate; }
 
 CDraftPreferencesDlg::CDraftPreferencesDlg() : CDialog(kTemplate) {}
 
-CDraftPreferencesDlg::~CDraftPreferencesDlg() {
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-}
-
 BEGIN_MESSAGE_MAP(CDraftPreferencesDlg, CDialog)
     ON_CONTROL_RANGE(BN_CLICKED, CDraftPreferencesDlg::kFirstLock, CDraftPreferencesDlg::kFirstLock + 7,
                      &CDraftPreferencesDlg::OnLock)
@@ -89,10 +84,7 @@ BOOL CDraftPreferencesDlg::OnInitDialog() {
     static const ColorScheme kNone{};
     const ColorScheme& c = m_pColors ? *m_pColors : kNone;
     m_btnContinue.SetUp(IDOK, this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = new CBrush(c.background);
-    m_pFaceBrush = new CBrush(c.buttonFace);
+    m_brushes.Make(c);
     for (int k = 0; k < kValues; ++k) {
         m_nValues[k] = k < kWeights ? 50 : 10;
         const bool weight = k < kWeights;
@@ -156,14 +148,11 @@ void CDraftPreferencesDlg::UpdateControls() {
 }
 
 HBRUSH CDraftPreferencesDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (m_pColors && m_pBackBrush)
-        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pFaceBrush)) return b;
+    if (HBRUSH b = m_brushes.Answer(dc, ctlColor, m_pColors)) return b;
     return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
 void CDraftPreferencesDlg::OnDestroy() {
     CDialog::OnDestroy();
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = m_pFaceBrush = nullptr;
+    m_brushes.Release();
 }

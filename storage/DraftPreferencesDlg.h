@@ -3,12 +3,11 @@
 // eight position weights kept at a total of 400 (with locks) and six trait weights. The values
 // are read back whatever way the screen was closed.
 #include "controls/ColorScheme.h"
+#include "controls/SchemeColors.h"
 #include "controls/MarrBtn.h"
 #include "platform/Dialog.h"
 #include "platform/RangeCtrls.h"
 #include "storage/DraftValuation.h"
-
-class CBrush;
 
 class CDraftPreferencesDlg : public CDialog {
 public:
@@ -18,7 +17,6 @@ public:
     static constexpr int kFirstTraitSlider = 1115;
 
     CDraftPreferencesDlg();
-    ~CDraftPreferencesDlg() override;
 
     ColorScheme* m_pColors = nullptr;  // in
     int m_nValues[DraftPreferences::kValues] = {};  // out
@@ -47,6 +45,5 @@ private:
     void UpdateControls();
     CSliderCtrl m_sliders[DraftPreferences::kValues];
     CMarrBtn m_btnContinue;
-    CBrush* m_pBackBrush = nullptr;
-    CBrush* m_pFaceBrush = nullptr;
+    SchemeBrushes m_brushes;
 };

@@ -39,11 +39,6 @@ const DialogTemplate& CGameTextDlg::Template() { return kGameText; }
 
 CGameTextDlg::CGameTextDlg() : CDialog(kGameText) {}
 
-CGameTextDlg::~CGameTextDlg() {
-    delete m_pBackBrush;
-    delete m_pEditBrush;
-}
-
 BEGIN_MESSAGE_MAP(CGameTextDlg, CDialog)
     ON_BN_CLICKED(CGameTextDlg::kPrintId, &CGameTextDlg::OnPrint)
     ON_WM_CTLCOLOR()
@@ -73,10 +68,7 @@ BOOL CGameTextDlg::OnInitDialog() {
     m_logic.m_pColors = m_pColors;
     m_btnExit.SetUp(IDOK, this, c.buttonFace, c.buttonText, c.disabledText, 2);
     m_btnPrint.SetUp(kPrintId, this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    delete m_pBackBrush;
-    delete m_pEditBrush;
-    m_pBackBrush = new CBrush(c.background);
-    m_pEditBrush = new CBrush(c.buttonFace);
+    m_brushes.Make(c);
     SetWindowText(m_strTitle.substr(0, 79).c_str());
     m_text.SubclassDlgItem(kTextId, this);
 
@@ -146,14 +138,11 @@ bool CGameTextDlg::PrintGameText() {
 }
 
 HBRUSH CGameTextDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (m_pColors && m_pBackBrush)
-        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pEditBrush)) return b;
+    if (HBRUSH b = m_brushes.Answer(dc, ctlColor, m_pColors)) return b;
     return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
 void CGameTextDlg::OnDestroy() {
     CDialog::OnDestroy();
-    delete m_pBackBrush;
-    delete m_pEditBrush;
-    m_pBackBrush = m_pEditBrush = nullptr;
+    m_brushes.Release();
 }

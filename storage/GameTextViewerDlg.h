@@ -8,6 +8,7 @@
 #include <string>
 
 #include "controls/ColorScheme.h"
+#include "controls/SchemeColors.h"
 #include "controls/MarrBtn.h"
 #include "league/LeagueLogic.h"
 #include "platform/Dialog.h"
@@ -38,7 +39,6 @@ public:
     ColorScheme* m_pColors = nullptr;
 
     CGameTextDlg();
-    ~CGameTextDlg() override;
     static const DialogTemplate& Template();
 
     // Whether c is one of the five markers, and the colour it sets (false: the colour stays).
@@ -57,8 +57,7 @@ protected:
 private:
     void SetColor(COLORREF color);
 
-    CBrush* m_pBackBrush = nullptr;
-    CBrush* m_pEditBrush = nullptr;
+    SchemeBrushes m_brushes;
     CLeagueLogic m_logic;
     CRichEditCtrl m_text;
     CMarrBtn m_btnExit;

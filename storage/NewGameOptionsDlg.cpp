@@ -157,11 +157,6 @@ const char* CNewGameOptionsDlg::LegendText(int button) {
 
 CNewGameOptionsDlg::CNewGameOptionsDlg(CWnd* parent) : CDialog(kTemplate, parent) {}
 
-CNewGameOptionsDlg::~CNewGameOptionsDlg() {
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-}
-
 BEGIN_MESSAGE_MAP(CNewGameOptionsDlg, CDialog)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_MOVE_YES, IDC_XF_NO, &CNewGameOptionsDlg::OnOptionButton)
     ON_EN_CHANGE(IDC_FIRST_NAME, &CNewGameOptionsDlg::OnEditName)
@@ -189,10 +184,7 @@ BOOL CNewGameOptionsDlg::OnInitDialog() {
         IDC_CHEM_NO, IDC_ALT_YES,         IDC_ALT_NO,         IDC_DIFF_LOW,         IDC_DIFF_NORMAL, IDC_DIFF_HIGH,
         IDCANCEL,    IDC_MOVE_YES,        IDC_MOVE_NO,        IDC_XF_YES,           IDC_XF_NO};
     for (int k = 0; k < 17; ++k) m_btn[k].SetUp(ids[k], this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = new CBrush(c.background);
-    m_pFaceBrush = new CBrush(c.buttonFace);
+    m_brushes.Make(c);
     m_cmbTeam.m_pColors = m_pColors;
 
     // The list sorts its entries; each keeps its team in its item data, so two teams with the
@@ -264,14 +256,11 @@ void CNewGameOptionsDlg::ChooseTeamOfSelection() {
 void CNewGameOptionsDlg::OnSelChangeTeam() { ChooseTeamOfSelection(); }
 
 HBRUSH CNewGameOptionsDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (m_pColors && m_pBackBrush)
-        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pFaceBrush)) return b;
+    if (HBRUSH b = m_brushes.Answer(dc, ctlColor, m_pColors)) return b;
     return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
 void CNewGameOptionsDlg::OnDestroy() {
     CDialog::OnDestroy();
-    delete m_pBackBrush;
-    delete m_pFaceBrush;
-    m_pBackBrush = m_pFaceBrush = nullptr;
+    m_brushes.Release();
 }

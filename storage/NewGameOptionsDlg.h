@@ -6,12 +6,11 @@
 #include <string>
 
 #include "controls/ColorScheme.h"
+#include "controls/SchemeColors.h"
 #include "controls/MarrBtn.h"
 #include "controls/MarrCombo.h"
 #include "league/TextSlot.h"
 #include "platform/Dialog.h"
-
-class CBrush;
 
 class CNewGameOptionsDlg : public CDialog {
 public:
@@ -42,7 +41,6 @@ public:
     static constexpr int kManagerNameChars = 36;  // what the saved game keeps of "First Last"
 
     explicit CNewGameOptionsDlg(CWnd* parent = nullptr);
-    ~CNewGameOptionsDlg() override;
 
     // ---- in and out ----
     std::string m_strFirstName, m_strLastName;  // out
@@ -85,6 +83,5 @@ private:
     void ChooseTeamOfSelection();
     CMarrBtn m_btn[17];
     CMarrCombo m_cmbTeam;
-    CBrush* m_pBackBrush = nullptr;
-    CBrush* m_pFaceBrush = nullptr;
+    SchemeBrushes m_brushes;
 };

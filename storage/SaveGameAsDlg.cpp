@@ -25,11 +25,6 @@ const DialogTemplate& CSaveGameAsDlg::Template() { return kSaveGameAs; }
 
 CSaveGameAsDlg::CSaveGameAsDlg() : CDialog(kSaveGameAs) {}
 
-CSaveGameAsDlg::~CSaveGameAsDlg() {
-    delete m_pBackBrush;
-    delete m_pEditBrush;
-}
-
 BEGIN_MESSAGE_MAP(CSaveGameAsDlg, CDialog)
     ON_EN_UPDATE(CSaveGameAsDlg::kDescriptionId, &CSaveGameAsDlg::OnDescriptionChanged)
     ON_WM_CTLCOLOR()
@@ -55,10 +50,7 @@ BOOL CSaveGameAsDlg::OnInitDialog() {
     m_logic.m_pColors = m_pColors;
     m_btnSave.SetUp(IDOK, this, c.buttonFace, c.buttonText, c.disabledText, 2);
     m_btnCancel.SetUp(IDCANCEL, this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    delete m_pBackBrush;
-    delete m_pEditBrush;
-    m_pBackBrush = new CBrush(c.background);
-    m_pEditBrush = new CBrush(c.buttonFace);
+    m_brushes.Make(c);
     m_nOK = 0;
     SetDlgItemText(kDescriptionId, DefaultDescription(m_strNickname, std::time(nullptr)).c_str());
     OnDescriptionChanged();
@@ -78,14 +70,11 @@ void CSaveGameAsDlg::OnOK() {
 }
 
 HBRUSH CSaveGameAsDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (m_pColors && m_pBackBrush)
-        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, *m_pColors, m_pBackBrush, m_pEditBrush)) return b;
+    if (HBRUSH b = m_brushes.Answer(dc, ctlColor, m_pColors)) return b;
     return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
 void CSaveGameAsDlg::OnDestroy() {
     CDialog::OnDestroy();
-    delete m_pBackBrush;
-    delete m_pEditBrush;
-    m_pBackBrush = m_pEditBrush = nullptr;
+    m_brushes.Release();
 }

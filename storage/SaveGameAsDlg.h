@@ -7,6 +7,7 @@
 #include <string>
 
 #include "controls/ColorScheme.h"
+#include "controls/SchemeColors.h"
 #include "controls/MarrBtn.h"
 #include "league/LeagueLogic.h"
 #include "platform/Dialog.h"
@@ -27,7 +28,6 @@ public:
     std::string m_strDescription;
 
     CSaveGameAsDlg();
-    ~CSaveGameAsDlg() override;
     static const DialogTemplate& Template();
 
     // "<nickname> on Sun Mar  2, 2003": the weekday, month and blank-padded day, then the year.
@@ -42,8 +42,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CBrush* m_pBackBrush = nullptr;
-    CBrush* m_pEditBrush = nullptr;
+    SchemeBrushes m_brushes;
     CLeagueLogic m_logic;
     CMarrBtn m_btnSave;
     CMarrBtn m_btnCancel;

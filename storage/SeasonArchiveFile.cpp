@@ -16,8 +16,7 @@ bool WriteSeasonArchive(const std::string& path, const std::vector<PlayerSeasonL
     if (!fp) return false;
     writer.PutSignature(kSeasonArchiveSignature, fp);
     writer.PutConditionalWide(static_cast<int32_t>(lines.size()), fp);
-    for (const PlayerSeasonLine& line : lines)
-        for (int w = 0; w < PlayerSeasonLine::kWords; ++w) writer.PutWord(line[w], fp);
+    for (const PlayerSeasonLine& line : lines) writer.PutWords(line.w, PlayerSeasonLine::kWords, fp);
     writer.FlushFile(fp);
     return file.Commit();
 }

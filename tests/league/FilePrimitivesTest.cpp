@@ -69,6 +69,19 @@ TEST(FilePrimitives, GoldenEncodings) {
     for (const Case& c : cases) EXPECT_EQ(c.bytes, c.expected) << c.what;
 }
 
+// A block of words is written byte for byte as word after word, out-of-range values and a block
+// longer than the writer's buffer included.
+TEST(FilePrimitives, WordBlockMatchesSingleWords) {
+    std::vector<int32_t> words = {0, 1, -1, 32767, -32768, 65535, 70000, -70000, 2002};
+    for (int i = 0; i < 600; ++i) words.push_back(i * 97 - 20000);
+    const int n = static_cast<int>(words.size());
+    const Bytes one = Encode([&](CLeagueLogic& l, FILE* f) {
+        for (int32_t v : words) l.PutWord(v, f);
+    });
+    EXPECT_EQ(Encode([&](CLeagueLogic& l, FILE* f) { l.PutWords(words.data(), n, f); }), one);
+    EXPECT_EQ(one.size(), words.size() * 2);
+}
+
 TEST(FilePrimitives, ValuesReadBackThroughTheReader) {
     const int32_t words[] = {0, 1, -1, 32767, -32768};
     const int32_t wides[] = {0, 40000, -40000, 1073741823, -1073741823, 32767, -32767};

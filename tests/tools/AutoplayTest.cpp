@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/LeagueYear.h"
+#include "season/StageBar.h"
 #include "season/WeekDriver.h"
 #include "season/season/SeasonLeague.h"
 #include "tools/autoplay/Autoplay.h"
+#include "tools/autoplay/AutoplayYear.h"
 #include "tools/autoplay/LeagueDigest.h"
 
 TEST(AutoplayArguments, ReadsEveryOptionAndRefusesBadOnes) {
@@ -113,4 +116,36 @@ TEST(AutoplayDigest, DraftedLeaguesGiveTheirRecordedResults) {
         ASSERT_EQ(error, "");
         EXPECT_EQ(LeagueDigestParts(league.blocks), recorded[mode - 1]) << "draft mode " << mode;
     }
+}
+
+// A whole league year, seed 2024 without a draft: the season, then the off-season step by step
+// (rollover, staff, free agency, the draft, camp, trades) to the next preseason.
+TEST(AutoplayDigest, LeagueYearGivesItsRecordedResults) {
+    AutoplayLeague league;
+    AutoplayLeagueChoices choices;
+    choices.seed = 2024;
+    std::string error;
+    if (!league.Build(choices, error) && error.rfind("no install folder", 0) == 0) GTEST_SKIP() << error;
+    ASSERT_EQ(error, "");
+    {
+        CWeekDriver driver(league.logic);
+        driver.PrepareIfNeeded();
+        LeagueState& state = *league.blocks.state;
+        for (int guard = 0; guard < 30 && state.Stage() < kStageSeasonComplete; ++guard) {
+            ASSERT_TRUE(driver.PlayStage());
+            state.SetPhase(PhaseForStage(state.Stage(), state.Stage() == kStageSeasonComplete));
+        }
+        ASSERT_EQ(state.Stage(), kStageSeasonComplete);
+    }
+    LeagueYearHost host;
+    CLeagueYear year(league.blocks, league.logic, host);
+    int presses = 0;
+    while (league.blocks.state->Phase() > kPhaseAfterDeadline && presses++ < 200)
+        ASSERT_EQ(AutoplayOffseasonStep(league, year, error), AutoplayStepResult::Moved) << error;
+    ASSERT_LE(league.blocks.state->Phase(), kPhaseAfterDeadline);
+    EXPECT_EQ(LeagueDigestParts(league.blocks),
+              "state=b8cbf36910f95694 schedule=ae58c64ac36e39b8 teams=c98bf62bacd4a3d1 players=e89c0e11fcac80e8 "
+              "lines=8fb940a7c14c6618 qbs=956cd2e13dc55707 staff=bdf494d6d3e8f97e history=6346acef21c8d48d "
+              "week=e237a0c13cf06993 records=dca828ad3c41f223")
+        << std::hex << LeagueDigest(league.blocks);
 }
