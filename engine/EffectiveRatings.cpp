@@ -37,7 +37,7 @@ const EntryFacts& CGameWindowDlg::TakeFacts(int e) const {
     if (!ValidEntry(e)) return kNobody;
     EntryFacts& f = m_facts[e];
     if (f.taken) return f;
-    f = EntryFacts{};
+    f.Clear();
     f.taken = true;
     const int player = m_roster[e][kPlayer];
     if (player >= 0) {

@@ -38,7 +38,10 @@ struct EntryFacts {
                                                   : -1;
     }
 
-    EntryFacts() {
+    // Facts as taken afresh: nothing known yet and no attribute worked out. (A window's facts
+    // start zeroed, which is cheaper for the 92 of them; none is read before it is taken.)
+    void Clear() {
+        *this = EntryFacts{};
         for (int& v : fitted) v = kNotWorkedOut;
     }
 
@@ -54,7 +57,7 @@ struct EntryFacts {
 
 private:
     static constexpr int kNotWorkedOut = INT_MIN;  // the mark of an attribute not yet worked out
-    int fitted[kAttributes];
+    int fitted[kAttributes] = {};
 
     int FitAndCondition(int attribute) const {
         const int raw = attribute < 95 ? (quarterback ? quarterback[attribute] : 375) : player[attribute];
