@@ -341,8 +341,8 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     long long coverSum = 0, rushSum = 0;
     // The totals of the weights the defenders are drawn by: C is drawn from three times, R
     // twice. None is negative: coverage and rush values are at least 300, ball skill 300 or
-    // more, and the cover and rush weights 0 or more. A defender with no weight adds nothing and keeps a weight of 0; most have no rush
-    // weight.
+    // more, and the cover and rush weights 0 or more. A defender with no weight adds nothing
+    // and keeps a weight of 0; most have no rush weight.
     long long coverTotal = 0, rushTotal = 0, hawkTotal = 0;
     for (int s = 0; s < 11; ++s) {
         if (C[s] != 0) {
