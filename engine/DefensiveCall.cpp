@@ -97,8 +97,8 @@ void CGameWindowDlg::CallDefensivePlay() {
     if (m_personnel == 3) chance += 100;
     if (m_logic.RandomRange(0, 99) < chance) m_passAggressive = 1;
 
+    int wanted = 0;
     if (m_runAggressive == 0) {
-        int wanted = 0;
         if (m_logic.RandomRange(0, 99) < static_cast<int>(word(26) * 0.62)) {
             wanted = 1;
             int c2 = word(27) * 40 / 100;
@@ -110,7 +110,8 @@ void CGameWindowDlg::CallDefensivePlay() {
         DrawBlitzers(wanted);
     }
     m_blitzCount = 0;
-    for (int b : m_blitzer) m_blitzCount += b ? 1 : 0;
+    if (wanted > 0)  // else the blitzers were cleared above and none was drawn
+        for (int b : m_blitzer) m_blitzCount += b ? 1 : 0;
     m_defensiveEmphasis = (prevent != 0 || passExpected) ? 1 : 0;
 
     m_doubleTeam = 0;
@@ -133,6 +134,7 @@ void CGameWindowDlg::CallDefensivePlay() {
 }
 
 void CGameWindowDlg::DrawBlitzers(int count) {
+    if (count <= 0) return;  // most plays send nobody: no odds to weigh
     const int team = m_sideTeam[1 - m_possession];
     int weight[10];
     for (int k = 0; k < 10; ++k) weight[k] = TW(team, TeamWord::BlitzShare(k)) + 5;

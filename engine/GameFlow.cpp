@@ -64,6 +64,10 @@ void CGameWindowDlg::CopyPointersToLogic() {
 
 void CGameWindowDlg::ResetGameState() {
     ForgetFacts();
+    m_groupEntriesTaken = false;
+    m_injuryWordBound = -1;
+    for (auto& side : m_formationOdds)
+        for (FormationOdds& odds : side) odds.passer = -2;
     m_period = 1;
     m_minutes = 15;
     m_seconds = 0;

@@ -2,6 +2,22 @@
 #include "engine/GameWindowDlg.h"
 #include "engine/TeamWords.h"
 
+// The largest injury word any dressed player can have (see CheckInjuries), at least 0: his
+// career injuries, with his injury type's odds when they add.
+int CGameWindowDlg::LargestInjuryWord() const {
+    int most = 0;
+    for (int e = 0; e < 92; ++e) {
+        const int p = m_roster[e][kPlayer];
+        if (!ValidPlayer(p)) continue;
+        const int career = PW(p, PlayerRecord::kCareerInjuries);
+        const int type = PW(p, PlayerRecord::kInjuryTypeId);
+        const int odds = type != 0 ? IW(type, 8) : 0;
+        const int word = odds > 0 ? career + odds : career;
+        if (word > most) most = word;
+    }
+    return most;
+}
+
 void CGameWindowDlg::CheckInjuries() {
     if (m_playType == 8) return;
     auto RR = [this](int lo, int hi) { return m_logic.RandomRange(lo, hi); };
@@ -20,32 +36,28 @@ void CGameWindowDlg::CheckInjuries() {
 
     // The odds of each unit: its players' injury words, and a base scaled by the team's medical
     // staff; the side in possession's base also takes the hardness of the defence it faced.
-    int w[2][11] = {};
-    int sum[2], M[2];
+    // A player's injury word: his career injuries, and his injury type's odds while he is not
+    // fully fit; 0 for an empty slot or a player without a record.
+    auto weight = [this](int e) {
+        if (!ValidEntry(e) || m_roster[e][kPlayer] < 0) return 0;
+        const EntryFacts& f = Facts(e);
+        return m_roster[e][kCondition] < 100 ? f.careerInjuries + f.injuryTypeOdds : f.careerInjuries;
+    };
+    int M[2];
     for (int i = 0; i < 2; ++i) {
         int m = static_cast<int>(TW(m_sideTeam[side[i]], TeamWord::kCampDrills) / 1.1);
         m = m <= 100 ? 100 - (100 - m) / 6 : 100 + (m - 100) / 6;
         m = m < 85 ? 85 : m > 115 ? 115 : m;
         M[i] = 200 - m;
-        sum[i] = 0;
-        for (int s = 0; s < 11; ++s) {
-            int e = lineup[i][s];
-            if (!ValidEntry(e) || m_roster[e][kPlayer] < 0) continue;
-            const EntryFacts& f = Facts(e);  // a player without a record reads 0
-            w[i][s] = f.careerInjuries;
-            if (m_roster[e][kCondition] < 100) w[i][s] += f.injuryTypeOdds;
-            sum[i] += w[i][s];
-        }
     }
     int coachCut[2];
     for (int i = 0; i < 2; ++i) coachCut[i] = RR(0, CW(m_sideCoach[side[i]], 17)) / 7;
-    auto odds = [&](int i, int hardness) {
+    auto oddsOf = [&](int i, int hardness, long long sum) {
         int b = i == 0 ? hardness * 42 / 100 : 42;
         b = b * M[i] / 100;
-        const int v = sum[i] + b - coachCut[i];
+        const long long v = sum + b - coachCut[i];
         return v < 10 ? 10 : v;
     };
-    int W[2] = {0, odds(1, 0)};
 
     const int home = m_sideTeam[0];
     int R = (TW(home, TeamWord::kStadiumType) == 1 || TW(home, TeamWord::kStadiumType) == 2) ? 5099 : 5999;
@@ -55,7 +67,19 @@ void CGameWindowDlg::CheckInjuries() {
     int r = RR(0, R);
 
     // Most plays hurt nobody whatever the defence's hardness (0-130, from ratings of at most
-    // 250): its eleven ratings are then not needed.
+    // 250): its eleven ratings are then not needed. Most of those are settled by the largest
+    // injury word of the game's players, without weighing the two units.
+    if (m_injuryWordBound < 0) m_injuryWordBound = LargestInjuryWord();
+    const long long most = 11LL * m_injuryWordBound;
+    if (r >= oddsOf(0, 130, most) + oddsOf(1, 0, most)) return;
+    int sum[2];
+    for (int i = 0; i < 2; ++i) {
+        int total = 0;
+        for (int s = 0; s < 11; ++s) total += weight(lineup[i][s]);
+        sum[i] = total;
+    }
+    auto odds = [&](int i, int hardness) { return static_cast<int>(oddsOf(i, hardness, sum[i])); };
+    int W[2] = {0, odds(1, 0)};
     if (r >= odds(0, 130) + W[1]) return;
     const int savedPossession = m_possession;
     m_possession = side[0];  // rows are read as they were at the snap
@@ -74,7 +98,7 @@ void CGameWindowDlg::CheckInjuries() {
     int r2 = RR(0, 999);
     int slot = -1, run = 0;
     for (int s = 0; s < 11; ++s) {
-        int width = (2 * w[i][s] + 3) * 999 / W[i];
+        int width = (2 * weight(lineup[i][s]) + 3) * 999 / W[i];
         if (run <= r2 && run + width > r2) {
             slot = s;
             break;
@@ -133,6 +157,7 @@ void CGameWindowDlg::CheckInjuries() {
         SetPW(p, PlayerRecord::kCareerInjuries, PW(p, PlayerRecord::kCareerInjuries) + 1);
         m_roster[e][kCondition] = PlayingCondition(p);
         m_facts[e].taken = false;  // his condition changed
+        m_injuryWordBound = -1;  // and his injury words
         SetPlayingTimePolicy();
         int F = (i == 0) == (side[0] == m_possession) ? m_offenseFatigueLimit : m_defenseFatigueLimit;
         int cond = m_roster[e][kCondition];

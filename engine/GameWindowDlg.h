@@ -215,6 +215,30 @@ public:
     int m_overtimePeriodsPlayed = 0;
     int m_playsThisPeriod = 0;
 
+    // ---- What the lineup, call and injury rules work out once a game ----
+    // Each holds still while a game is played; ResetGameState drops them all.
+    // Each side's dressed entries by position group, as bits of the side's 46 entries (bit i:
+    // entry 46 * side + i), for the substitute pickers: taken on first use in a game.
+    std::uint64_t m_groupEntries[2][17] = {};
+    bool m_groupEntriesTaken = false;
+    // The computer's formation odds of each side by run-percent band, running totals of the
+    // formations its passer may line up in; worked out again when the passer changes.
+    struct FormationOdds {
+        int passer = -2;  // the player and team they were worked out for; passer -2: none yet
+        int team = -1;
+        int total = 0;
+        int runningTotal[18] = {};
+    };
+    FormationOdds m_formationOdds[2][6] = {};
+    // The largest injury word of the game's players; -1 until worked out, and again after an
+    // injury changed one (the injury check is the one place a game changes a player record).
+    int m_injuryWordBound = -1;
+    int LargestInjuryWord() const;
+    // The tendency and the play type of a situation the caller has already classified.
+    int LookUpOffensiveTendency(int situation);
+    void ChooseRunType(int situation);
+    void ChoosePassType(int situation);
+
     // ==== Window ====
     virtual int OnInitDialog();
     void PlayQuickGame();
@@ -339,9 +363,6 @@ public:
     // ==== Playing time and substitutes ====
     void SetPlayingTimePolicy();
     void ApplyQuarterbackPolicy();
-    // backupRole and alternateRole are depth-chart roles of side.
-    int SlotRule(int starter, int side, int backupRole, int alternateRole, int (CGameWindowDlg::*picker)(), int share,
-                 int fatigueLimit, int offenseSide);
     int EnduranceBonus(int entry) const { return Facts(entry).enduranceBonus; }  // 0-30
     int PickBackSubstitute();
     int PickReceiverSubstitute();

@@ -11,6 +11,56 @@ constexpr unsigned Bits(std::initializer_list<int> formations) {
     for (int x : formations) b |= 1u << x;
     return b;
 }
+
+using Picker = int (CGameWindowDlg::*)();
+
+// One side choosing its unit for a play (the side is in possession while it chooses, so that
+// the pickers work on it): what every slot of the unit reads, looked up once for the unit.
+struct UnitChoice {
+    CGameWindowDlg& g;
+    int side;
+    int limit;  // the side's fatigue limit
+    int backupShare;
+    bool firstSnap;  // the offence's first snap of the game: the starters take it
+    const std::int32_t* teamWords;  // null: no team record, every word reads 0
+
+    UnitChoice(CGameWindowDlg& game, int choosingSide, int fatigueLimit, int offenseSide)
+        : g(game),
+          side(choosingSide),
+          limit(fatigueLimit),
+          backupShare(game.m_backupShare),
+          firstSnap(game.m_firstSnapPending[offenseSide] != 0),
+          teamWords(game.m_pTeams && game.m_sideTeam[choosingSide] >= 0 ? game.m_pTeams[game.m_sideTeam[choosingSide]].w
+                                                                        : nullptr) {}
+
+    int TeamWord(int word) const { return teamWords ? teamWords[word] : 0; }
+    // The game's Depth for a role of the depth chart: -1, or an entry of the side holding a
+    // player.
+    int Depth(int role) const {
+        const int e = g.m_depth[side][role];
+        const bool ofSide = static_cast<unsigned>(e) - 46u * static_cast<unsigned>(side) < 46u;
+        return ofSide && g.m_roster[e][kPlayer] >= 0 ? e : -1;
+    }
+    // Fresh and not yet placed. Every candidate comes from the depth chart or a picker: -1, or
+    // an entry holding a player, whose condition is then his own.
+    bool Free(int e) const { return e >= 0 && g.m_roster[e][kCondition] > limit && !g.OnField(e); }
+
+    // The slot rule: one draw; the starter when it falls in his share and he is fresh and not
+    // yet placed, else the backup when it falls in the backup's share too, else the alternate,
+    // else the picker's choice. The backup and the alternate are looked up only when asked.
+    // Inlined: a play takes some twenty of them, and the call costs a third of the rule.
+    [[gnu::always_inline]] int Rule(int starter, int backupRole, int alternateRole, Picker picker, int share) const {
+        int r = g.m_logic.RandomRange(0, 99);
+        if (firstSnap) r = -1;
+        int chosen, e;
+        if (r < share && Free(starter)) chosen = starter;
+        else if (r < share + backupShare && Free(e = Depth(backupRole))) chosen = e;
+        else if (Free(e = Depth(alternateRole))) chosen = e;
+        else chosen = (g.*picker)();
+        g.SetOnField(chosen);
+        return chosen;
+    }
+};
 }  // namespace
 
 void CGameWindowDlg::AssignOffensivePersonnel() {
@@ -24,31 +74,27 @@ void CGameWindowDlg::AssignOffensivePersonnel() {
 
 void CGameWindowDlg::AssignOffense() {
     const int side = m_possession;
-    const int team = m_sideTeam[side];
-    const int limit = m_offenseFatigueLimit;
     const int f = (m_formation >= 0 && m_formation <= 17) ? m_formation : 0;
     const int S = m_starterShare, B = m_backupShare;
+    const UnitChoice c(*this, side, m_offenseFatigueLimit, side);
     for (int& slot : m_offenseLineup) slot = -1;
     ClearOnField(side);
 
     m_offenseLineup[0] = CurrentPasser();
 
     auto designated = [&](int k) {
-        int word = TW(team, TeamWord::FormationPersonnel(f, k));
+        int word = c.TeamWord(TeamWord::FormationPersonnel(f, k));
         if (word == 15) return PickReceiverSubstitute();
         return Depth(side, word);
     };
-    auto in = [f](std::initializer_list<int> list) {
-        for (int x : list)
-            if (x == f) return true;
-        return false;
-    };
 
     if (f != 16) {
-        int cand = designated(0);
-        if (m_down >= 3 && m_toGo < 3) cand = Depth(side, kShortYardageBack);
-        if ((m_down >= 3 && m_toGo >= 5) || (m_down == 2 && m_toGo >= 15)) cand = Depth(side, kPassingDownBack);
-        if (m_runPercent < 10) cand = Depth(side, kCertainPassBack);
+        // The down's own back replaces the formation's, and the certain-pass back both.
+        int cand;
+        if (m_runPercent < 10) cand = c.Depth(kCertainPassBack);
+        else if ((m_down >= 3 && m_toGo >= 5) || (m_down == 2 && m_toGo >= 15)) cand = c.Depth(kPassingDownBack);
+        else if (m_down >= 3 && m_toGo < 3) cand = c.Depth(kShortYardageBack);
+        else cand = designated(0);
         int e = cand >= 0 ? (PW(m_roster[cand][kPlayer], kAttrEndurance) - 375) / 7 : (0 - 375) / 7;
         int share;
         if (e <= 20) {
@@ -57,12 +103,13 @@ void CGameWindowDlg::AssignOffense() {
         } else {
             share = S + 11 - e;
         }
-        share += 4 * TW(team, TeamWord::PlayingTime(1)) - 18;
-        m_offenseLineup[1] = SlotRule(cand, side, kRB2, kRB3, &CGameWindowDlg::PickBackSubstitute, share, limit, side);
+        share += 4 * c.TeamWord(TeamWord::PlayingTime(1)) - 18;
+        m_offenseLineup[1] = c.Rule(cand, kRB2, kRB3, &CGameWindowDlg::PickBackSubstitute, share);
     }
 
     struct Regular {
         int slot;
+        unsigned formations;
         int personnel;
         int word;
         int c;
@@ -70,23 +117,20 @@ void CGameWindowDlg::AssignOffense() {
         int alt;
         bool back;
     };
+    static constexpr unsigned kAll = (1u << 18) - 1;
     static constexpr Regular regular[] = {
-        {2, 1, TeamWord::PlayingTime(2), 13, kFB2, kFB1, true},
-        {4, 3, TeamWord::PlayingTime(4), 22, kFL2, kFL1, false},
-        {5, 4, TeamWord::PlayingTime(5), 22, kSE2, kSE1, false},
-        {3, 2, TeamWord::PlayingTime(3), 13, kTE2, kTE3, false},
+        {2, Bits({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17}), 1, TeamWord::PlayingTime(2), 13, kFB2, kFB1, true},
+        {4, kAll & ~Bits({17}), 3, TeamWord::PlayingTime(4), 22, kFL2, kFL1, false},
+        {5, kAll & ~Bits({1, 4, 7, 10, 17}), 4, TeamWord::PlayingTime(5), 22, kSE2, kSE1, false},
+        {3, kAll & ~Bits({8, 11, 15, 16}), 2, TeamWord::PlayingTime(3), 13, kTE2, kTE3, false},
     };
     for (const Regular& r : regular) {
-        bool applies = r.slot == 2 ? (f <= 11 || f == 17)
-            : r.slot == 4          ? f != 17
-            : r.slot == 5          ? !in({1, 4, 7, 10, 17})
-                                   : !in({8, 11, 15, 16});
-        if (!applies) continue;
+        if (!(r.formations & (1u << f))) continue;
         int d = designated(r.personnel);
-        int share = S - 9 + 4 * TW(team, r.word) - r.c + EnduranceBonus(d);
-        m_offenseLineup[r.slot] = SlotRule(
-            d, side, r.backup, r.alt,
-            r.back ? &CGameWindowDlg::PickBackSubstitute : &CGameWindowDlg::PickReceiverSubstitute, share, limit, side);
+        int share = S - 9 + 4 * c.TeamWord(r.word) - r.c + EnduranceBonus(d);
+        m_offenseLineup[r.slot] =
+            c.Rule(d, r.backup, r.alt,
+                   r.back ? &CGameWindowDlg::PickBackSubstitute : &CGameWindowDlg::PickReceiverSubstitute, share);
     }
 
     // Formations are listed as a bit set.
@@ -105,15 +149,14 @@ void CGameWindowDlg::AssignOffense() {
         {4, Bits({17}), 3, kTE3, kTE2},
         {1, Bits({16}), 0, kSE2, kFL2},
     };
-    auto freshOff = [&](int e) { return e >= 0 && Condition(e) > limit && !OnField(e); };
     for (const Extra& x : extra) {
         if (!(x.formations & (1u << f))) continue;
         int d = designated(x.personnel);
         int r = m_logic.RandomRange(0, 99);
-        int chosen;
-        if (freshOff(d)) chosen = d;
-        else if (r < S - 9 + B && freshOff(Depth(side, x.backup))) chosen = Depth(side, x.backup);
-        else if (freshOff(Depth(side, x.alt))) chosen = Depth(side, x.alt);
+        int chosen, e;
+        if (c.Free(d)) chosen = d;
+        else if (r < S - 9 + B && c.Free(e = c.Depth(x.backup))) chosen = e;
+        else if (c.Free(e = c.Depth(x.alt))) chosen = e;
         else chosen = PickReceiverSubstitute();
         SetOnField(chosen);
         m_offenseLineup[x.slot] = chosen;
@@ -132,56 +175,100 @@ void CGameWindowDlg::AssignOffense() {
         {8, kC1, TeamWord::PlayingTime(8), kC2, kRG2},
     };
     for (const Line& l : line) {
-        int st = Depth(side, l.starter);
-        int share = S + 5 + 4 * TW(team, l.word) - 18 + EnduranceBonus(st);
-        m_offenseLineup[l.slot] =
-            SlotRule(st, side, l.backup, l.alt, &CGameWindowDlg::PickLinemanSubstitute, share, limit, side);
+        int st = c.Depth(l.starter);
+        int share = S + 5 + 4 * c.TeamWord(l.word) - 18 + EnduranceBonus(st);
+        m_offenseLineup[l.slot] = c.Rule(st, l.backup, l.alt, &CGameWindowDlg::PickLinemanSubstitute, share);
     }
 }
+
+namespace {
+// One slot the defence fills by the slot rule: its starter's role, the backup's and the
+// alternate's, the team's playing-time word and the share's own term, and the picker.
+struct DefensiveSlot {
+    int slot = 0, starter = 0, backup = 0, alt = 0, word = 0, k = 0;
+    Picker picker = nullptr;
+};
+
+// The slots of a front (4-3 or 3-4) and personnel package, in the order of their draws; on a
+// passing down the pass-rush linemen start. Personnel 5 stands for any code without a package.
+struct DefensivePlan {
+    DefensiveSlot slots[11] = {};
+    int count = 0;
+
+    constexpr DefensivePlan() = default;
+    constexpr DefensivePlan(bool four, int pk, bool passing) {
+        auto lineman = [&](int regular, int pass) { return passing ? pass : regular; };
+        auto other = [&](int regular, int pass) { return passing ? regular : pass; };
+        auto place = [&](int slot, int starter, int backup, int alt, int word, int k, Picker picker) {
+            DefensiveSlot& d = slots[count++];
+            d.slot = slot;
+            d.starter = starter;
+            d.backup = backup;
+            d.alt = alt;
+            d.word = word;
+            d.k = k;
+            d.picker = picker;
+        };
+        const Picker DL = &CGameWindowDlg::PickDefensiveLineSubstitute;
+        const Picker LB = &CGameWindowDlg::PickLinebackerSubstitute;
+        const Picker DB = &CGameWindowDlg::PickDefensiveBackSubstitute;
+
+        place(four ? 3 : 2, lineman(kRDE1, kPassRDE), kRDE2, other(kRDE1, kPassRDE), TeamWord::PlayingTime(14), -4, DL);
+        place(0, lineman(kLDE1, kPassLDE), kLDE2, other(kLDE1, kPassLDE), TeamWord::PlayingTime(11), -4, DL);
+        place(1, lineman(kLDT1, kPassLDT), kLDT2, other(kLDT1, kPassLDT), TeamWord::PlayingTime(12), -5, DL);
+        if (four) place(2, lineman(kRDT1, kPassRDT), kRDT2, other(kRDT1, kPassRDT), TeamWord::PlayingTime(13), -5, DL);
+        if (!(four && pk == 3)) place(four ? 4 : 3, kSLB1, kSLB2, kWLB2, TeamWord::PlayingTime(15), -6, LB);
+        if (pk == 0 || pk == 4) place(6, kWLB1, kWLB2, kSLB2, TeamWord::PlayingTime(18), -6, LB);
+        if (four && (pk == 0 || pk == 1 || pk == 4))
+            place(5, kSILB1, kSILB2, kWILB1, TeamWord::PlayingTime(16), -6, LB);
+        if (!four && pk != 3) place(5, kWILB1, kWILB2, kSILB2, TeamWord::PlayingTime(17), -6, LB);
+        if (!four && (pk == 0 || pk == 1 || pk == 4))
+            place(4, kSILB1, kSILB2, kWILB1, TeamWord::PlayingTime(16), -6, LB);
+        place(7, kLCB, kNickelBack, kDimeBack, TeamWord::PlayingTime(19), -7, DB);
+        place(8, kRCB, kNickelBack, kDimeBack, TeamWord::PlayingTime(20), -7, DB);
+        place(9, kSS1, kSS2, kFS2, TeamWord::PlayingTime(21), -6, DB);
+        if (pk != 4) place(10, kFS1, kFS2, kSS2, TeamWord::PlayingTime(22), -6, DB);
+    }
+};
+
+// Every plan, worked out by the compiler: [4-3 front][personnel 0-4, 5 any other][passing down].
+struct DefensivePlans {
+    DefensivePlan plan[2][6][2] = {};
+    constexpr DefensivePlans() {
+        for (int f = 0; f < 2; ++f)
+            for (int p = 0; p < 6; ++p)
+                for (int d = 0; d < 2; ++d) plan[f][p][d] = DefensivePlan(f == 1, p, d == 1);
+    }
+};
+constexpr DefensivePlans kDefensivePlans;
+}  // namespace
 
 void CGameWindowDlg::AssignDefenders() {
     m_possession = 1 - m_possession;
     const int side = m_possession;
-    const int offense = 1 - side;
-    const int team = m_sideTeam[side];
-    const int limit = m_defenseFatigueLimit;
     const bool four = m_fourThreeFront == 1;
     const int pk = m_personnel;
+    const int S = m_starterShare;
+    const UnitChoice c(*this, side, m_defenseFatigueLimit, 1 - side);
     for (int& slot : m_defenseLineup) slot = -1;
     ClearOnField(side);
 
-    bool passing = m_obviousPass || m_toGo >= 11 || (m_down >= 2 && m_toGo > 8) || (m_down >= 3 && m_toGo >= 4);
-    auto lineman = [&](int regular, int pass) { return passing ? pass : regular; };
-    auto other = [&](int regular, int pass) { return passing ? regular : pass; };
+    const bool passing = m_obviousPass || m_toGo >= 11 || (m_down >= 2 && m_toGo > 8) || (m_down >= 3 && m_toGo >= 4);
+    const DefensivePlan& plan = kDefensivePlans.plan[four ? 1 : 0][pk >= 0 && pk <= 4 ? pk : 5][passing ? 1 : 0];
+    for (int i = 0; i < plan.count; ++i) {
+        const DefensiveSlot& p = plan.slots[i];
+        const int st = c.Depth(p.starter);
+        const int share = S + p.k + 4 * c.TeamWord(p.word) - 18 + EnduranceBonus(st);
+        m_defenseLineup[p.slot] = c.Rule(st, p.backup, p.alt, p.picker, share);
+    }
 
-    auto place = [&](int slot, int starter, int backup, int alt, int word, int k, int (CGameWindowDlg::*picker)()) {
-        int st = Depth(side, starter);
-        int share = m_starterShare + k + 4 * TW(team, word) - 18 + EnduranceBonus(st);
-        m_defenseLineup[slot] = SlotRule(st, side, backup, alt, picker, share, limit, offense);
-    };
-    auto DL = &CGameWindowDlg::PickDefensiveLineSubstitute;
-    auto LB = &CGameWindowDlg::PickLinebackerSubstitute;
-    auto DB = &CGameWindowDlg::PickDefensiveBackSubstitute;
-
-    place(four ? 3 : 2, lineman(kRDE1, kPassRDE), kRDE2, other(kRDE1, kPassRDE), TeamWord::PlayingTime(14), -4, DL);
-    place(0, lineman(kLDE1, kPassLDE), kLDE2, other(kLDE1, kPassLDE), TeamWord::PlayingTime(11), -4, DL);
-    place(1, lineman(kLDT1, kPassLDT), kLDT2, other(kLDT1, kPassLDT), TeamWord::PlayingTime(12), -5, DL);
-    if (four) place(2, lineman(kRDT1, kPassRDT), kRDT2, other(kRDT1, kPassRDT), TeamWord::PlayingTime(13), -5, DL);
-    if (!(four && pk == 3)) place(four ? 4 : 3, kSLB1, kSLB2, kWLB2, TeamWord::PlayingTime(15), -6, LB);
-    if (pk == 0 || pk == 4) place(6, kWLB1, kWLB2, kSLB2, TeamWord::PlayingTime(18), -6, LB);
-    if (four && (pk == 0 || pk == 1 || pk == 4)) place(5, kSILB1, kSILB2, kWILB1, TeamWord::PlayingTime(16), -6, LB);
-    if (!four && pk != 3) place(5, kWILB1, kWILB2, kSILB2, TeamWord::PlayingTime(17), -6, LB);
-    if (!four && (pk == 0 || pk == 1 || pk == 4)) place(4, kSILB1, kSILB2, kWILB1, TeamWord::PlayingTime(16), -6, LB);
-    place(7, kLCB, kNickelBack, kDimeBack, TeamWord::PlayingTime(19), -7, DB);
-    place(8, kRCB, kNickelBack, kDimeBack, TeamWord::PlayingTime(20), -7, DB);
-    place(9, kSS1, kSS2, kFS2, TeamWord::PlayingTime(21), -6, DB);
-    if (pk != 4) place(10, kFS1, kFS2, kSS2, TeamWord::PlayingTime(22), -6, DB);
-
-    auto package = [&](int slot, int a, int b, int c, int (CGameWindowDlg::*picker)()) {
+    const Picker DL = &CGameWindowDlg::PickDefensiveLineSubstitute;
+    const Picker DB = &CGameWindowDlg::PickDefensiveBackSubstitute;
+    auto package = [&](int slot, int a, int b, int d, Picker picker) {
         int chosen = -1;
-        for (int role : {a, b, c}) {
-            int e = Depth(side, role);
-            if (e >= 0 && Condition(e) > limit && !OnField(e)) {
+        for (int role : {a, b, d}) {
+            int e = c.Depth(role);
+            if (c.Free(e)) {
                 chosen = e;
                 break;
             }

@@ -34,8 +34,8 @@ int PassTypeForYards(int t, bool mustPass) {
 
 // A play type drawn from the team's eight per-mille odds for the situation, starting at word
 // `first` of the situation's block; `fallback` when the odds do not add up to the draw.
-int DrawPlayType(CGameWindowDlg& g, int first, int fallback) {
-    const int base = 38 * g.GetOffensiveSituation();
+int DrawPlayType(CGameWindowDlg& g, int situation, int first, int fallback) {
+    const int base = 38 * situation;
     const int team = g.m_sideTeam[g.m_possession];
     const int r = g.m_logic.RandomRange(0, 999);
     int run = 0;
@@ -114,7 +114,9 @@ void CGameWindowDlg::CallOffensivePlay() {
     }
     if (regOT && m < 4 && D < 84 && !m_hurryUp) clock = 8;
 
-    LookUpOffensiveTendency();
+    // Nothing below moves the score, the ball or the clock: the situation holds for the call.
+    const int situation = GetOffensiveSituation();
+    LookUpOffensiveTendency(situation);
 
     // The passer is set on every play, so that a kicker left in slot 0 by the last kick is
     // never read as the quarterback; the rotation itself moves only after scrimmage plays.
@@ -270,8 +272,8 @@ void CGameWindowDlg::CallOffensivePlay() {
     if (forced) m_runPercent = 100;
     if (m_formation == 16) m_runPercent = 0;
     m_finesseRun = m_logic.RandomRange(0, 199) < m_finesseRunPercent ? 1 : 0;
-    if (R >= 10 * m_runPercent + 6) ChoosePassType();
-    else ChooseRunType();
+    if (R >= 10 * m_runPercent + 6) ChoosePassType(situation);
+    else ChooseRunType(situation);
 }
 
 void CGameWindowDlg::ChooseFormation() {
@@ -282,26 +284,30 @@ void CGameWindowDlg::ChooseFormation() {
         : m_runPercent <= 85     ? 4
                                  : 5;
     int passer = ValidEntry(m_offenseLineup[0]) ? m_roster[m_offenseLineup[0]][kPlayer] : -1;
-    bool qb = passer >= 0 && HasQuarterbackRecord(passer);
-    // The passer's formation words and the team's formation odds, looked up once.
-    const std::int32_t* formations = qb ? m_pQuarterbacks[m_pPlayers[passer].w[237]].w + 19 : nullptr;
     int team = m_sideTeam[m_possession];
-    const std::int32_t* odds = m_pTeams && team >= 0 ? m_pTeams[team].w + 380 + band : nullptr;
-    int weight[18] = {};
-    int total = 0;
-    for (int f = 0; f < 18; ++f) {
-        bool allowed = qb ? (f == 17 || formations[f] >= 1)
-                          : (f == 0 || f == 3 || f == 6 || f == 9 || f == 12 || f == 15 || f == 17);
-        if (allowed) weight[f] = odds ? odds[8 * f] : 0;
-        if (weight[f] < 0) weight[f] = 0;
-        total += weight[f];
-    }
-    int r = m_logic.RandomRange(0, total - 1);
-    int chosen = 0, run = 0;
-    if (total > 0) {
+    FormationOdds& odds = m_formationOdds[m_possession == 1 ? 1 : 0][band];
+    if (odds.passer != passer || odds.team != team) {
+        bool qb = passer >= 0 && HasQuarterbackRecord(passer);
+        // The passer's formation words and the team's formation odds, looked up once.
+        const std::int32_t* formations = qb ? m_pQuarterbacks[m_pPlayers[passer].w[237]].w + 19 : nullptr;
+        const std::int32_t* words = m_pTeams && team >= 0 ? m_pTeams[team].w + 380 + band : nullptr;
+        int total = 0;
         for (int f = 0; f < 18; ++f) {
-            run += weight[f];
-            if (run > r) {
+            bool allowed = qb ? (f == 17 || formations[f] >= 1)
+                              : (f == 0 || f == 3 || f == 6 || f == 9 || f == 12 || f == 15 || f == 17);
+            int weight = allowed && words ? words[8 * f] : 0;
+            if (weight > 0) total += weight;
+            odds.runningTotal[f] = total;
+        }
+        odds.total = total;
+        odds.passer = passer;
+        odds.team = team;
+    }
+    int r = m_logic.RandomRange(0, odds.total - 1);
+    int chosen = 0;
+    if (odds.total > 0) {
+        for (int f = 0; f < 18; ++f) {
+            if (odds.runningTotal[f] > r) {
                 chosen = f;
                 break;
             }
@@ -312,15 +318,19 @@ void CGameWindowDlg::ChooseFormation() {
     m_finesseRunPercent = TW(team, TeamWord::FormationPlan(chosen, TeamWord::kFinesseRunField));
 }
 
-void CGameWindowDlg::ChooseRunType() {
-    const int type = DrawPlayType(*this, 16, 3);
+void CGameWindowDlg::ChooseRunType() { ChooseRunType(GetOffensiveSituation()); }
+
+void CGameWindowDlg::ChooseRunType(int situation) {
+    const int type = DrawPlayType(*this, situation, 16, 3);
     m_passCall = 0;
     m_playKind = 0;
     m_playType = type;
 }
 
-void CGameWindowDlg::ChoosePassType() {
-    int type = DrawPlayType(*this, 24, 1);
+void CGameWindowDlg::ChoosePassType() { ChoosePassType(GetOffensiveSituation()); }
+
+void CGameWindowDlg::ChoosePassType(int situation) {
+    int type = DrawPlayType(*this, situation, 24, 1);
     int D = GoalDistance();
     int cap = D < 7 ? 2 : D < 11 ? 3 : D < 15 ? 4 : D < 21 ? 5 : D < 29 ? 6 : 7;
     if (type > cap) type = cap;

@@ -2,6 +2,7 @@
 #include "engine/GameWindowDlg.h"
 #include "engine/TeamWords.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
 
@@ -113,45 +114,48 @@ void CGameWindowDlg::ApplyQuarterbackPolicy() {
     }
 }
 
-int CGameWindowDlg::SlotRule(int S, int side, int backupRole, int alternateRole, int (CGameWindowDlg::*picker)(),
-                             int share, int limit, int offenseSide) {
-    int r = m_logic.RandomRange(0, 99);
-    if (m_firstSnapPending[offenseSide]) r = -1;
-    auto ok = [&](int e) { return e >= 0 && Condition(e) > limit && !OnField(e); };
-    // The starter takes most snaps: the backup and the alternate are looked up only when asked.
-    int chosen, e;
-    if (r < share && ok(S)) chosen = S;
-    else if (r < share + m_backupShare && ok(e = Depth(side, backupRole))) chosen = e;
-    else if (ok(e = Depth(side, alternateRole))) chosen = e;
-    else chosen = (this->*picker)();
-    SetOnField(chosen);
-    return chosen;
-}
-
 // ---- Substitute pickers ----
 // Each picker works on the side in possession and runs its steps in order. "Any condition"
 // still excludes a player at condition 0 (ejected or unable to go on); only the named last
 // resort may return a tired player or one already placed, and an empty or disabled last
 // resort falls back to the side's first usable player.
 namespace {
+// The entries of each side by position group, taken once a game.
+void TakeGroupEntries(CGameWindowDlg& g) {
+    for (int side = 0; side < 2; ++side) {
+        std::uint64_t* groups = g.m_groupEntries[side];
+        for (int k = 0; k < 17; ++k) groups[k] = 0;
+        for (int i = 0; i < 46; ++i) {
+            const GameRosterEntry& r = g.m_roster[46 * side + i];
+            const int group = r[kPositionGroup];
+            if (r[kPlayer] >= 0 && group >= 0 && group < 17) groups[group] |= std::uint64_t{1} << i;
+        }
+    }
+    g.m_groupEntriesTaken = true;
+}
+
 struct PickerScan {
     CGameWindowDlg& g;
     int side;
     int limit;
-    bool InGroups(int e, const int* groups, int n) const {
-        for (int i = 0; i < n; ++i)
-            if (g.Group(e) == groups[i]) return true;
-        return false;
-    }
     bool Usable(int e) const { return e >= 0 && g.Condition(e) > 0; }
     bool Fresh(int e) const { return e >= 0 && g.Condition(e) > limit; }
     bool Off(int e) const { return !g.OnField(e); }
-    // Step over the roster: mode 0 "new fresh off", 1 "fresh off", 2 "off any".
+    // The side's dressed players of the given groups, as bits of its entries.
+    std::uint64_t InGroups(const int* groups, int n) const {
+        if (!g.m_groupEntriesTaken) TakeGroupEntries(g);
+        std::uint64_t bits = 0;
+        for (int i = 0; i < n; ++i) bits |= g.m_groupEntries[side][groups[i]];
+        return bits;
+    }
+    // The first of the side's players of the groups, in roster order: mode 0 "new fresh off",
+    // 1 "fresh off", 2 "off any".
     int Scan(const int* groups, int n, int mode) const {
         if (side < 0 || side > 1) return -1;
-        for (int i = 0; i < 46; ++i) {
-            int e = side * 46 + i;
-            if (g.m_roster[e][kPlayer] < 0 || !InGroups(e, groups, n) || !Off(e)) continue;
+        for (std::uint64_t bits = InGroups(groups, n); bits; bits &= bits - 1) {
+            const int e = side * 46 + __builtin_ctzll(bits);
+            if (!CGameWindowDlg::ValidEntry(e)) break;  // the bits hold the side's 46 entries only
+            if (!Off(e)) continue;
             if (mode == 0 && (g.m_roster[e][kStartedFlag] || !Fresh(e))) continue;
             if (mode == 1 && !Fresh(e)) continue;
             if (mode == 2 && !Usable(e)) continue;

@@ -4,9 +4,15 @@
 namespace {
 // Words of one situation plan: lead-from, lead-to and minutes at the given offsets.
 struct PlanView {
-    const CGameWindowDlg& g;
-    int team, base, stride, leadFrom, leadTo, minutes;
-    int W(int s, int k) const { return g.TW(team, base + stride * s + k); }
+    const std::int32_t* plan;  // the team's first situation's words; null: no team, all read 0
+    int stride, leadFrom, leadTo, minutes;
+    PlanView(const CGameWindowDlg& g, int team, int base, int stride_, int from, int to, int mins)
+        : plan(g.m_pTeams && team >= 0 ? g.m_pTeams[team].w + base : nullptr),
+          stride(stride_),
+          leadFrom(from),
+          leadTo(to),
+          minutes(mins) {}
+    int W(int s, int k) const { return plan ? plan[stride * s + k] : 0; }
     int From(int s) const { return W(s, leadFrom); }
     int To(int s) const { return W(s, leadTo); }
     int Minutes(int s) const { return W(s, minutes); }
@@ -42,8 +48,9 @@ int CGameWindowDlg::GetDefensiveSituation() {
 
 static int DistanceBucket(int toGo) { return toGo < 3 ? 0 : toGo <= 7 ? 1 : toGo <= 10 ? 2 : 3; }
 
-int CGameWindowDlg::LookUpOffensiveTendency() {
-    int s = GetOffensiveSituation();
+int CGameWindowDlg::LookUpOffensiveTendency() { return LookUpOffensiveTendency(GetOffensiveSituation()); }
+
+int CGameWindowDlg::LookUpOffensiveTendency(int s) {
     int team = m_sideTeam[m_possession];
     int base = 38 * s;
     m_goForItPercent = TW(team, base + 32);

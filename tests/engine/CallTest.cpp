@@ -31,6 +31,38 @@ TEST(Situations, Classifiers) {
     EXPECT_EQ(f.g().GetOffensiveSituation(), kSituationDeficit);
 }
 
+TEST(OffensiveCall, FormationsFollowThePasserAndTheGamePlan) {
+    GameFixture f;
+    auto& g = f.g();
+    f.Situation(0, 50, 1, 10);
+    g.m_runPercent = 50;  // band 3
+    // The first passer runs the pro formation only, the second the weak one only; the goal-line
+    // formation, always open, has no odds.
+    const int qb1 = g.Depth(0, kQB1), qb2 = g.Depth(0, kQB2);
+    QuarterbackRecord& q1 = f.quarterbacks[static_cast<size_t>(f.players[g.m_roster[qb1][kPlayer]].w[237])];
+    QuarterbackRecord& q2 = f.quarterbacks[static_cast<size_t>(f.players[g.m_roster[qb2][kPlayer]].w[237])];
+    for (int k = 0; k < 17; ++k) {
+        q1.w[19 + k] = k == 3 ? 1 : 0;
+        q2.w[19 + k] = k == 6 ? 1 : 0;
+    }
+    f.teams[0].w[380 + 8 * 17 + 3] = 0;
+    const struct { int passer, formation; } cases[] = {{qb1, 3}, {qb2, 6}, {qb1, 3}};
+    for (const auto& c : cases) {
+        g.m_offenseLineup[0] = c.passer;
+        g.ChooseFormation();
+        EXPECT_EQ(g.m_formation, c.formation);
+    }
+    // A new game reads the plan anew: the goal-line formation now takes every snap of the band.
+    f.teams[0].w[380 + 8 * 17 + 3] = 1000;
+    f.teams[0].w[380 + 8 * 3 + 3] = 0;
+    g.ResetGameState();
+    f.Situation(0, 50, 1, 10);
+    g.m_runPercent = 50;
+    g.m_offenseLineup[0] = qb1;
+    g.ChooseFormation();
+    EXPECT_EQ(g.m_formation, 17);
+}
+
 TEST(OffensiveCall, ClockAndFourthDownDecisions) {
     {
         // Up by one in the last minute, the defence out of time-outs: kneel on early downs...

@@ -95,6 +95,25 @@ TEST(Pickers, LinemanPickerFallsBackToTheSecondCentre) {
     EXPECT_EQ(g.PickLinemanSubstitute(), g.Depth(0, kC2));
 }
 
+TEST(Pickers, TakeTheGroupsOfTheGameBeingPlayed) {
+    GameFixture f;
+    auto& g = f.g();
+    f.Situation(0, 50, 1, 10);
+    g.SetPlayingTimePolicy();
+    const int firstBack = g.PickBackSubstitute();
+    ASSERT_GE(firstBack, 0);
+    // The next game dresses a flanker as a running back, and every real back is out.
+    for (int pos : {2, 3})
+        for (int n = 0; n < 3; ++n)
+            if (f.EntryAt(0, pos, n) >= 0) g.m_roster[f.EntryAt(0, pos, n)][kCondition] = 0;
+    const int flanker = f.EntryAt(0, 5, 1);
+    g.m_roster[flanker][kPositionGroup] = kGroupRB;
+    g.ResetGameState();
+    f.Situation(0, 50, 1, 10);
+    g.SetPlayingTimePolicy();
+    EXPECT_EQ(g.PickBackSubstitute(), flanker);
+}
+
 TEST(PlayingTime, RegimesByGameAndScore) {
     struct Case {
         int stage, period, minutes, score0, score1;

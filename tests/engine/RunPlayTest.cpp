@@ -280,6 +280,22 @@ TEST(Tries, ExtraPointIsCreditedToTheKicker) {
     EXPECT_EQ(g.m_kickoffPending, 1);
 }
 
+TEST(Injuries, EveryGameWeighsItsPlayersAsTheyStand) {
+    GameFixture f;
+    auto& g = f.g();
+    f.Situation(0, 50, 1, 10);
+    Prepare(f, 3);
+    g.CheckInjuries();  // the fixture's players are seldom hurt
+    // By the next game every player has been hurt thousands of times: its first play hurts one.
+    for (auto& p : f.players) p.w[PlayerRecord::kCareerInjuries] = 5000;
+    g.ResetGameState();
+    f.Situation(0, 50, 1, 10);
+    Prepare(f, 3);
+    g.m_playText[0] = 0;
+    g.CheckInjuries();
+    EXPECT_NE(std::string(g.m_playText).find("was injured"), std::string::npos);
+}
+
 TEST(Injuries, UnknownInjuryTypesAreNotReadPastTheCatalogue) {
     int injuries = 0;
     for (unsigned seed = 1; seed <= 3000 && injuries < 5; ++seed) {
