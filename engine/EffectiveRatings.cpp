@@ -37,7 +37,12 @@ const EntryFacts& CGameWindowDlg::TakeFacts(int e) const {
     if (!ValidEntry(e)) return kNobody;
     EntryFacts& f = m_facts[e];
     if (f.taken) return f;
-    f.Clear();
+    static const EntryFacts kFresh = [] {
+        EntryFacts fresh;
+        fresh.Clear();
+        return fresh;
+    }();
+    f = kFresh;  // one copy, cheaper than clearing field by field
     f.taken = true;
     const int player = m_roster[e][kPlayer];
     if (player >= 0) {
