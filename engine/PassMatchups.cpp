@@ -49,7 +49,16 @@ const int kTypeBase[9][7] = {
 
 const int kStrengthRushOdds[8] = {95, 85, 70, 60, 40, 30, 15, 5};
 
-int Scaled(int e) { return e * 12 / 10; }  // trunc(1.2 x e) for e >= 0
+// trunc(1.2 x r) of an effective rating r (0-250), read from a table: a play scales some
+// sixty ratings.
+struct ScaledRatings {
+    int value[251];
+    constexpr ScaledRatings() : value() {
+        for (int r = 0; r <= 250; ++r) value[r] = r * 12 / 10;
+    }
+};
+constexpr ScaledRatings kScaled;
+int Scaled(int r) { return static_cast<unsigned>(r) <= 250u ? kScaled.value[r] : r * 12 / 10; }
 int AtLeast(int v, int lo) { return v < lo ? lo : v; }
 int Within(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
