@@ -37,7 +37,7 @@ struct StatRule {
     int whenWord;  // MaxWhen: the game must have at least one of these
 };
 
-const StatRule kStatRules[] = {
+constexpr StatRule kStatRules[] = {
     {kAppearedFlag, kStatGamesPlayed, Keep::Sum, 0},
     {kStartedFlag, kStatGamesStarted, Keep::Sum, 0},
     {kPassAttempts, kStatPassAttempts, Keep::Sum, 0},
