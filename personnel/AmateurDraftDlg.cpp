@@ -464,6 +464,7 @@ void CAmateurDraftDlg::OnOfferTrade() {
     if (!m_openTrade || Preview() || m_bDraftCompleted) return;
     m_openTrade(*this);
     m_logic.Attach(*m_pBlocks);
+    m_pDraft->ForgetJudgements();
     // A trade may have moved the pick on the clock.
     const int team = m_pDraft->TeamOnTheClock();
     m_bUserOnClock = team == m_pBlocks->state->UserTeam();
@@ -478,6 +479,7 @@ void CAmateurDraftDlg::OnPlayerInformation() {
     for (int r = 0; r < m_list.GetItemCount(); ++r) players.push_back(static_cast<int>(m_list.GetItemData(r)));
     m_openPlayerReport(*this, players, row);
     m_logic.Attach(*m_pBlocks);
+    m_pDraft->ForgetJudgements();
 }
 
 void CAmateurDraftDlg::OnDoubleClickProspectList(NMHDR*, LRESULT* result) {
@@ -488,6 +490,8 @@ void CAmateurDraftDlg::OnDoubleClickProspectList(NMHDR*, LRESULT* result) {
 void CAmateurDraftDlg::OnTeamRoster() {
     if (m_openTeamRoster) m_openTeamRoster(*this);
     m_logic.Attach(*m_pBlocks);
+    // The screens opened from the draft may change any player, roster or scout.
+    m_pDraft->ForgetJudgements();
 }
 
 void CAmateurDraftDlg::OnViewDraftOrder() {
