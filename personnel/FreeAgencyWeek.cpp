@@ -107,6 +107,7 @@ void CFreeAgencyWeek::PlayWeek() {
     // the fifth week, reserves are looked for from then on too.
     const int week = Week();
     const int user = ls.UserTeam();
+    ListSheetsByGroup();
     for (int t = 0; t < TeamCount(); ++t) {
         if (t == user) continue;
         const int picks = week > 10 ? 6 : 7;
@@ -123,11 +124,23 @@ void CFreeAgencyWeek::PlayWeek() {
         }
         if (week <= 2 && m_needs.starter[t][kQuarterback] < 40) MakeComputerOffer(t, kQuarterback, 1);
     }
+    m_groupSheetsListed = false;
     if (CLeagueLogic::RandomRange(0, 2) == 1) m_manager.AiSignFreeAgents();
 
     ls.SetSubStage(week + 1);
     std::fill(std::begin(m_known), std::end(m_known), false);
     for (size_t s = 0; s < m_blocks.offers.size(); ++s) ResolveSheet(static_cast<int>(s));
+}
+
+void CFreeAgencyWeek::ListSheetsByGroup() {
+    for (std::vector<int>& sheets : m_groupSheets) sheets.clear();
+    for (size_t s = 0; s < m_blocks.offers.size(); ++s) {
+        const int p = PlayerOfSheet(m_blocks, m_blocks.offers[s]);
+        if (p < 0) continue;
+        const int g = m_blocks.players[static_cast<size_t>(p)].PositionGroup();
+        if (ValidGroup(g)) m_groupSheets[g].push_back(static_cast<int>(s));
+    }
+    m_groupSheetsListed = true;
 }
 
 int CFreeAgencyWeek::PlayersKept(int t) {
@@ -154,23 +167,25 @@ void CFreeAgencyWeek::MakeComputerOffer(int t, int g, int mode) {
     }
 
     // The best player of the group above the threshold; none while the club has an open offer
-    // in the group already (one open offer a group).
+    // in the group already (one open offer a group), which is looked for before anyone is rated.
+    const bool listed = m_groupSheetsListed;
+    if (!listed) ListSheetsByGroup();
+    const std::vector<int>& sheets = m_groupSheets[g];
+    if (!listed) m_groupSheetsListed = false;
+    for (int s : sheets)
+        if (m_blocks.offers[static_cast<size_t>(s)].HasOfferFrom(t)) return;
     int chosen = -1, chosenSheet = -1, best = 0;
     const TeamScoutView scout(m_logic, t);  // the club's scout found once for every sheet
-    for (size_t s = 0; s < m_blocks.offers.size(); ++s) {
-        const Sheet& sheet = m_blocks.offers[s];
-        const int p = PlayerOfSheet(m_blocks, sheet);
-        if (p < 0) continue;
+    for (int s : sheets) {
+        const int p = m_blocks.offers[static_cast<size_t>(s)].Player();
         const PlayerRecord& player = m_blocks.players[static_cast<size_t>(p)];
-        if (player.PositionGroup() != g) continue;
-        if (sheet.HasOfferFrom(t)) return;
         if (!player.IsFreeAgent() && (player.Designation() != 1 || player.Experience() <= 4 || player.WeeksOut() >= 8))
             continue;
         int rating = scout.Rating(p);
         if (player.Team() == t) rating += 10;
         if (rating > threshold && (chosen < 0 || rating > best)) {
             chosen = p;
-            chosenSheet = static_cast<int>(s);
+            chosenSheet = s;
             best = rating;
         }
     }

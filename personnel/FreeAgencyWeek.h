@@ -7,6 +7,8 @@
 //
 // The offer sheets (one FreeAgentOfferRecord per free agent) are built when free agency begins
 // and released when it ends; a player's word 193 indexes his sheet.
+#include <vector>
+
 #include "ai/ComputerManager.h"
 #include "league/LeagueBlocks.h"
 #include "league/LeagueLogic.h"
@@ -65,6 +67,9 @@ private:
     void Sign(FreeAgentOfferRecord& sheet, int player, int team);
     void ForgetTeam(int team);
     void KnowTeam(int team);
+    // The sheets of every position group 1-16 in sheet order; players keep their groups through
+    // the week's offers, so the lists hold from the week's start until its signings.
+    void ListSheetsByGroup();
 
     LeagueBlocks& m_blocks;
     CLeagueLogic& m_logic;
@@ -75,4 +80,6 @@ private:
     int m_room[32] = {};
     int m_kept[32] = {};
     bool m_known[32] = {};
+    std::vector<int> m_groupSheets[17];
+    bool m_groupSheetsListed = false;
 };
