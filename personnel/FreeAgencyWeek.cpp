@@ -100,6 +100,7 @@ void CFreeAgencyWeek::RefreshValuations() {
 void CFreeAgencyWeek::PlayWeek() {
     LeagueState& ls = *m_blocks.state;
     if (Week() >= kOver) return;
+    if (!m_keepRatings) ForgetRatings();
     RefreshValuations();
     std::fill(std::begin(m_known), std::end(m_known), false);
 
@@ -143,6 +144,22 @@ void CFreeAgencyWeek::ListSheetsByGroup() {
     m_groupSheetsListed = true;
 }
 
+void CFreeAgencyWeek::KeepRatingsBetweenWeeks(bool keep) {
+    ForgetRatings();
+    m_keepRatings = keep;
+}
+
+void CFreeAgencyWeek::ForgetRatings() { m_ratings.clear(); }
+
+int CFreeAgencyWeek::RatingOnSheet(const TeamScoutView& scout, int t, int s, int p) {
+    const size_t sheets = m_blocks.offers.size();
+    if (m_ratings.size() != sheets * 32) m_ratings.assign(sheets * 32, Rated());
+    Rated& r = m_ratings[static_cast<size_t>(t) * sheets + static_cast<size_t>(s)];
+    const int team = m_blocks.players[static_cast<size_t>(p)].Team();
+    if (!r.known || r.team != team) r = {scout.Rating(p), team, true};
+    return r.rating;
+}
+
 int CFreeAgencyWeek::PlayersKept(int t) {
     int n = 0;
     for (const PlayerRecord& p : m_blocks.players) n += p.Team() == t && p.Designation() != 1;
@@ -181,7 +198,7 @@ void CFreeAgencyWeek::MakeComputerOffer(int t, int g, int mode) {
         const PlayerRecord& player = m_blocks.players[static_cast<size_t>(p)];
         if (!player.IsFreeAgent() && (player.Designation() != 1 || player.Experience() <= 4 || player.WeeksOut() >= 8))
             continue;
-        int rating = scout.Rating(p);
+        int rating = RatingOnSheet(scout, t, s, p);
         if (player.Team() == t) rating += 10;
         if (rating > threshold && (chosen < 0 || rating > best)) {
             chosen = p;
@@ -368,6 +385,12 @@ void CFreeAgencyWeek::Sign(FreeAgentOfferRecord& sheet, int index, int w) {
     f.years = seasons;
     f.amount = sheet.Offer(w, Sheet::kTotal);
     RecordPlayerTransaction(m_logic, index, f);
+
+    // He is no longer the free agent the clubs judged.
+    const size_t sheets = m_blocks.offers.size();
+    const size_t s = static_cast<size_t>(&sheet - m_blocks.offers.data());
+    if (m_ratings.size() == sheets * 32 && s < sheets)
+        for (size_t t = 0; t < 32; ++t) m_ratings[t * sheets + s] = Rated();
 
     const bool concernsUser = old == user || w == user || sheet.HasOfferFrom(user);
     for (int k = 0; k <= Sheet::kHasOffers; ++k) sheet[k] = 0;

@@ -13,6 +13,8 @@
 #include "league/LeagueBlocks.h"
 #include "league/LeagueLogic.h"
 
+class TeamScoutView;
+
 // Builds the offer sheets: one for every free agent and every veteran (more than four years)
 // whose contract ran out, in player order; every other player's sheet index becomes -1.
 void BuildOfferSheets(LeagueBlocks& blocks);
@@ -38,6 +40,10 @@ public:
 
     // One week: computer interest, re-signings, the week counter, then every sheet resolved.
     void PlayWeek();
+    // Weeks played back to back, with nothing else touching the league in between, keep each
+    // club's scouted rating of each free agent from one week to the next (a free agent's record
+    // does not change until he signs). Off again, every week judges afresh.
+    void KeepRatingsBetweenWeeks(bool keep);
 
     // The week's valuations: free-agency needs and prestige (PlayWeek refreshes them first).
     void RefreshValuations();
@@ -70,6 +76,10 @@ private:
     // The sheets of every position group 1-16 in sheet order; players keep their groups through
     // the week's offers, so the lists hold from the week's start until its signings.
     void ListSheetsByGroup();
+    // The club's scouted rating of the free agent on sheet s, remembered for the week (or the
+    // run of weeks) until he signs.
+    int RatingOnSheet(const TeamScoutView& scout, int team, int sheet, int player);
+    void ForgetRatings();
 
     LeagueBlocks& m_blocks;
     CLeagueLogic& m_logic;
@@ -82,4 +92,13 @@ private:
     bool m_known[32] = {};
     std::vector<int> m_groupSheets[17];
     bool m_groupSheetsListed = false;
+    // A club's rating of a free agent, and the team he was with then (his own club judges him
+    // with its full skill).
+    struct Rated {
+        int rating = 0;
+        int team = -1;
+        bool known = false;
+    };
+    std::vector<Rated> m_ratings;  // by team and sheet
+    bool m_keepRatings = false;
 };
