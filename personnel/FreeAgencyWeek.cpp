@@ -101,6 +101,8 @@ void CFreeAgencyWeek::PlayWeek() {
     LeagueState& ls = *m_blocks.state;
     if (Week() >= kOver) return;
     if (!m_keepRatings) ForgetRatings();
+    m_inWeek = true;
+    m_keptCounted = false;
     RefreshValuations();
     std::fill(std::begin(m_known), std::end(m_known), false);
 
@@ -126,11 +128,15 @@ void CFreeAgencyWeek::PlayWeek() {
         if (week <= 2 && m_needs.starter[t][kQuarterback] < 40) MakeComputerOffer(t, kQuarterback, 1);
     }
     m_groupSheetsListed = false;
-    if (CLeagueLogic::RandomRange(0, 2) == 1) m_manager.AiSignFreeAgents();
+    if (CLeagueLogic::RandomRange(0, 2) == 1) {
+        m_manager.AiSignFreeAgents();
+        m_keptCounted = false;
+    }
 
     ls.SetSubStage(week + 1);
     std::fill(std::begin(m_known), std::end(m_known), false);
     for (size_t s = 0; s < m_blocks.offers.size(); ++s) ResolveSheet(static_cast<int>(s));
+    m_inWeek = m_keptCounted = false;
 }
 
 void CFreeAgencyWeek::ListSheetsByGroup() {
@@ -160,10 +166,23 @@ int CFreeAgencyWeek::RatingOnSheet(const TeamScoutView& scout, int t, int s, int
     return r.rating;
 }
 
+// Only the week's own re-signings and signings change who a club keeps while the week is played,
+// so every club's players are counted in one pass and kept up to date from then on.
 int CFreeAgencyWeek::PlayersKept(int t) {
-    int n = 0;
-    for (const PlayerRecord& p : m_blocks.players) n += p.Team() == t && p.Designation() != 1;
-    return n;
+    if (!m_inWeek) {
+        int n = 0;
+        for (const PlayerRecord& p : m_blocks.players) n += p.Team() == t && p.Designation() != 1;
+        return n;
+    }
+    if (!m_keptCounted) {
+        std::fill(std::begin(m_keptCount), std::end(m_keptCount), 0);
+        for (const PlayerRecord& p : m_blocks.players) {
+            const int team = p.Team();
+            if (team >= 0 && team < 32 && p.Designation() != 1) ++m_keptCount[team];
+        }
+        m_keptCounted = true;
+    }
+    return m_keptCount[t];
 }
 
 void CFreeAgencyWeek::MakeComputerOffer(int t, int g, int mode) {
@@ -348,6 +367,10 @@ void CFreeAgencyWeek::Sign(FreeAgentOfferRecord& sheet, int index, int w) {
     const int old = p.Team();
     const int year = ls.Year();
     const int user = ls.UserTeam();
+    if (m_keptCounted) {
+        if (old >= 0 && old < 32 && p.Designation() != 1) --m_keptCount[old];
+        if (w >= 0 && w < 32) ++m_keptCount[w];
+    }
     const int kind = w == old   ? kTxnResignedUnrestricted
         : old == kTeamFreeAgent ? kTxnSignedFreeAgent
                                 : kTxnSignedUnrestrictedFrom;

@@ -90,6 +90,11 @@ private:
     int m_room[32] = {};
     int m_kept[32] = {};
     bool m_known[32] = {};
+    // While a week is played: every club's players kept, counted once and followed through the
+    // week's signings.
+    bool m_inWeek = false;
+    bool m_keptCounted = false;
+    int m_keptCount[32] = {};
     std::vector<int> m_groupSheets[17];
     bool m_groupSheetsListed = false;
     // A club's rating of a free agent, and the team he was with then (his own club judges him
