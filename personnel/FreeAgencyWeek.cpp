@@ -141,6 +141,12 @@ void CFreeAgencyWeek::PlayWeek() {
 
 void CFreeAgencyWeek::ListSheetsByGroup() {
     for (std::vector<int>& sheets : m_groupSheets) sheets.clear();
+    for (std::vector<int>& mates : m_groupPlayers) mates.clear();
+    const int players = std::min(m_blocks.counts->Players(), static_cast<int>(m_blocks.players.size()));
+    for (int i = 0; i < players; ++i) {
+        const int g = m_blocks.players[static_cast<size_t>(i)].PositionGroup();
+        if (ValidGroup(g)) m_groupPlayers[g].push_back(i);
+    }
     for (size_t s = 0; s < m_blocks.offers.size(); ++s) {
         const int p = PlayerOfSheet(m_blocks, m_blocks.offers[s]);
         if (p < 0) continue;
@@ -234,7 +240,8 @@ void CFreeAgencyWeek::MakeComputerOffer(int t, int g, int mode) {
     const long long reserve = static_cast<long long>((20 - week) * 1.5) + 4;
     const long long room = std::max(0LL, m_room[t] - unit * (m_logic.DraftPickPoints(t, -1, -1) + open + reserve));
 
-    m_logic.ComputeContractDemand(chosen);
+    const std::vector<int>& mates = m_groupPlayers[g];
+    m_logic.ComputeContractDemand(chosen, mates.data(), static_cast<int>(mates.size()));
     m_logic.ComputeTeamOffer(t, chosen);
     if (m_logic.DemandFirstYearCapCost > room) return;
 

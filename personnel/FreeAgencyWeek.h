@@ -73,8 +73,9 @@ private:
     void Sign(FreeAgentOfferRecord& sheet, int player, int team);
     void ForgetTeam(int team);
     void KnowTeam(int team);
-    // The sheets of every position group 1-16 in sheet order; players keep their groups through
-    // the week's offers, so the lists hold from the week's start until its signings.
+    // The sheets and the players of every position group 1-16 in order; players keep their
+    // groups through the week's offers, so the lists hold from the week's start until its
+    // signings.
     void ListSheetsByGroup();
     // The club's scouted rating of the free agent on sheet s, remembered for the week (or the
     // run of weeks) until he signs.
@@ -96,6 +97,7 @@ private:
     bool m_keptCounted = false;
     int m_keptCount[32] = {};
     std::vector<int> m_groupSheets[17];
+    std::vector<int> m_groupPlayers[17];  // every player of the group, in player order
     bool m_groupSheetsListed = false;
     // A club's rating of a free agent, and the team he was with then (his own club judges him
     // with its full skill).
