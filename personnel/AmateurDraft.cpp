@@ -54,14 +54,13 @@ struct Tallies {
     int developing[kGroups + 1] = {};
 };
 
-Tallies CountRoster(const CLeagueLogic& logic, const TeamScoutView& scout, int team) {
+Tallies CountRoster(const CLeagueLogic& logic, const std::vector<DraftTeamNeeds::Member>& members) {
     Tallies t;
-    const int players = logic.m_pCounts->Players();
-    for (int i = 0; i < players; ++i) {
-        const PlayerRecord& p = logic.m_pPlayers[i];
+    for (const DraftTeamNeeds::Member& m : members) {
+        const PlayerRecord& p = logic.m_pPlayers[m.player];
         const int g = p.PositionGroup();
-        if (p.Team() != team || p.ContractYears() < 1 || g < 1 || g > kGroups) continue;
-        const int c = scout.Rating(i), f = scout.FutureRating(i), e = p.Experience();
+        if (p.ContractYears() < 1) continue;
+        const int c = m.current, f = m.future, e = p.Experience();
         const GroupWants& w = kWants[g];
         t.useful[g] += (c > w.threshold || f >= 50) && e < w.experienceLimit;
         t.young[g] += e < 2;
@@ -243,7 +242,7 @@ int CAmateurDraft::ChooseProspect(int team) const {
     }
 
     const TeamScoutView scout(m_logic, team);
-    const Tallies tallies = CountRoster(m_logic, scout, team);
+    const Tallies tallies = CountRoster(m_logic, m_pNeeds->Members(team));
     // A prospect is judged only once a pass looks at his group.
     struct Prospect {
         int player, group;

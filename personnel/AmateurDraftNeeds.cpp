@@ -28,7 +28,8 @@ void DraftTeamNeeds::Forget(int team) {
 const DraftTeamNeeds::Team& DraftTeamNeeds::TeamUnits(int team) {
     Team& kept = m_teams[static_cast<size_t>(team)];
     if (kept.known) return kept;
-    kept = Team();
+    for (Unit& u : kept.unit) u = Unit();
+    kept.members.clear();
     kept.known = true;
     const TeamScoutView scout(m_logic, team);
     const int players = m_logic.m_pCounts->Players();
@@ -37,6 +38,7 @@ const DraftTeamNeeds::Team& DraftTeamNeeds::TeamUnits(int team) {
         const int g = p.PositionGroup();
         if (p.Team() != team || g < 1 || g >= kGroupSlots) continue;
         const int r = scout.Rating(i);
+        kept.members.push_back({i, r, scout.FutureRating(i)});
         Unit& u = kept.unit[g];
         if (u.ranked < 2) {
             u.best[u.ranked++] = r;
@@ -51,6 +53,14 @@ const DraftTeamNeeds::Team& DraftTeamNeeds::TeamUnits(int team) {
         ++u.count;
     }
     return kept;
+}
+
+const std::vector<DraftTeamNeeds::Member>& DraftTeamNeeds::Members(int team) {
+    static const std::vector<Member> kNone;
+    const int teams = TeamCount(m_logic);
+    if (static_cast<int>(m_teams.size()) != teams) m_teams.assign(static_cast<size_t>(teams), Team());
+    if (team < 0 || team >= teams) return kNone;
+    return TeamUnits(team).members;
 }
 
 void DraftTeamNeeds::Row(int team, int row[TeamNeedsTable::kScores]) {

@@ -16,6 +16,13 @@ public:
 
     // The team's row of the needs table (kScores entries).
     void Row(int team, int row[TeamNeedsTable::kScores]);
+    // A player of the team (of a group 1-16) in player order, with his scouted current and
+    // future rating.
+    struct Member {
+        int player, current, future;
+    };
+    // The team's players as its units were last worked out; empty for a team out of range.
+    const std::vector<Member>& Members(int team);
     // The team's roster changed: its units are worked out again when next needed.
     void Forget(int team);
     void ForgetAll() { m_teams.clear(); }
@@ -33,6 +40,7 @@ private:
     struct Team {
         bool known = false;
         Unit unit[kGroupSlots];
+        std::vector<Member> members;
     };
 
     const Team& TeamUnits(int team);
