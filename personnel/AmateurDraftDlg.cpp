@@ -72,6 +72,7 @@ const ColumnSpec kColumnSpecs[CAmateurDraftDlg::kColumns] = {
 };
 constexpr int kColumnShares = 540;
 constexpr int kCollegeChars = 21;
+constexpr int kLogScrollToEnd = 1 << 20;  // more lines than a draft log holds
 
 int CompareByTable(LPARAM a, LPARAM b, LPARAM data) {
     const auto* dlg = reinterpret_cast<const CAmateurDraftDlg*>(data);
@@ -294,7 +295,9 @@ void CAmateurDraftDlg::SetStatus(const std::string& text) { SetDlgItemText(IDC_S
 
 void CAmateurDraftDlg::AppendLog(const std::string& line, bool user) {
     m_nLogEnd = AppendStyledPiece(m_log, m_nLogEnd, line, user, user ? kUserPickColor : kOtherPickColor);
-    m_log.LineScroll(m_log.GetLineCount());
+    // Scrolled past the end, which the control stops at its last line: the log's lines are not
+    // counted for every pick.
+    m_log.LineScroll(kLogScrollToEnd);
     m_log.HideCaret();
 }
 
