@@ -29,16 +29,21 @@ const DraftTeamNeeds::Team& DraftTeamNeeds::TeamUnits(int team) {
     Team& kept = m_teams[static_cast<size_t>(team)];
     if (kept.known) return kept;
     for (Unit& u : kept.unit) u = Unit();
+    // A player who stayed with the team is judged as before: only arrivals are rated.
+    m_before.swap(kept.members);
     kept.members.clear();
     kept.known = true;
     const TeamScoutView scout(m_logic, team);
     const int players = m_logic.m_pCounts->Players();
+    size_t before = 0;
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = m_logic.m_pPlayers[i];
         const int g = p.PositionGroup();
         if (p.Team() != team || g < 1 || g >= kGroupSlots) continue;
-        const int r = scout.Rating(i);
-        kept.members.push_back({i, r, scout.FutureRating(i)});
+        while (before < m_before.size() && m_before[before].player < i) ++before;
+        if (before < m_before.size() && m_before[before].player == i) kept.members.push_back(m_before[before]);
+        else kept.members.push_back({i, scout.Rating(i), scout.FutureRating(i)});
+        const int r = kept.members.back().current;
         Unit& u = kept.unit[g];
         if (u.ranked < 2) {
             u.best[u.ranked++] = r;

@@ -23,7 +23,8 @@ public:
     };
     // The team's players as its units were last worked out; empty for a team out of range.
     const std::vector<Member>& Members(int team);
-    // The team's roster changed: its units are worked out again when next needed.
+    // The team's roster changed (players came or went; the others' records did not change):
+    // its units are worked out again when next needed.
     void Forget(int team);
     void ForgetAll() { m_teams.clear(); }
 
@@ -47,4 +48,5 @@ private:
 
     const CLeagueLogic& m_logic;
     std::vector<Team> m_teams;  // by team; empty until first needed
+    std::vector<Member> m_before;  // a team's members while it is worked out again
 };
