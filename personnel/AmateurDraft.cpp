@@ -187,6 +187,12 @@ int CAmateurDraft::Grade(int player) const {
     return player >= 0 && player < static_cast<int>(m_grade.size()) ? m_grade[static_cast<size_t>(player)] : 0;
 }
 
+bool CAmateurDraft::PoolEmpty() const {
+    for (int i = m_logic.m_pCounts->Players() - 1; i >= 0; --i)
+        if (m_logic.m_pPlayers[i].InDraftPool()) return false;
+    return true;
+}
+
 int CAmateurDraft::ProspectsLeft() const {
     int n = 0;
     for (int i = 0; i < m_logic.m_pCounts->Players(); ++i) n += m_logic.m_pPlayers[i].InDraftPool();

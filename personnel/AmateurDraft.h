@@ -72,6 +72,8 @@ public:
     void GradeProspects();
     int Grade(int player) const;
     int ProspectsLeft() const;
+    // Whether no prospect is left; the newest players (the class joins last) are looked at first.
+    bool PoolEmpty() const;
 
     // ---- Picks ----
     // The prospect the team would choose now; -1 when the pool is empty.

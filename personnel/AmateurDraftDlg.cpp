@@ -242,7 +242,7 @@ BOOL CAmateurDraftDlg::OnInitDialog() {
     FillProspectList();
     // A pool that runs out before the picks do ends the draft: nobody waits for a prospect that
     // is not there.
-    if (!Preview() && !m_pDraft->Over() && m_pDraft->ProspectsLeft() == 0) {
+    if (!Preview() && !m_pDraft->Over() && m_pDraft->PoolEmpty()) {
         m_pDraft->UseRemainingPicks();
         CompleteDraft();
     } else if (!Preview() && m_pDraft->Over()) {
@@ -395,7 +395,7 @@ void CAmateurDraftDlg::AfterPick(int team, int player, int round, int slot, bool
     const std::string text = PickText(team, player);
     SetStatus(text);
     AppendLog(std::to_string(m_pDraft->OverallPick(round, slot)) + ". " + text + "\r\n", userStyle);
-    if (!m_pDraft->Over() && m_pDraft->ProspectsLeft() == 0) m_pDraft->UseRemainingPicks();
+    if (!m_pDraft->Over() && m_pDraft->PoolEmpty()) m_pDraft->UseRemainingPicks();
     if (m_pDraft->Over()) {
         CompleteDraft();
     } else if (m_pDraft->TeamOnTheClock() == m_pBlocks->state->UserTeam()) {
