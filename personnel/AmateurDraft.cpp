@@ -201,6 +201,7 @@ int CAmateurDraft::ProspectsLeft() const {
 
 void CAmateurDraft::ForgetJudgements() {
     m_judged.clear();
+    m_poolListed = false;
     if (m_pNeeds) m_pNeeds->ForgetAll();
 }
 
@@ -253,13 +254,24 @@ int CAmateurDraft::ChooseProspect(int team) const {
     struct Prospect {
         int player, group;
     };
-    std::vector<Prospect> prospects;
+    // Nobody joins the pool during the draft: it is listed once, and each pick drops the players
+    // who have left it.
     const int players = m_logic.m_pCounts->Players();
-    for (int i = 0; i < players; ++i) {
+    auto inPool = [&](int i) {
+        if (i >= players) return false;
         const PlayerRecord& p = m_logic.m_pPlayers[i];
-        if (!p.InDraftPool() || p.PositionGroup() < kGroupQB || p.PositionGroup() > kGroups) continue;
-        prospects.push_back({i, p.PositionGroup()});
+        return p.InDraftPool() && p.PositionGroup() >= kGroupQB && p.PositionGroup() <= kGroups;
+    };
+    if (!m_poolListed) {
+        m_pool.clear();
+        for (int i = 0; i < players; ++i)
+            if (inPool(i)) m_pool.push_back(i);
+        m_poolListed = true;
     }
+    m_pool.erase(std::remove_if(m_pool.begin(), m_pool.end(), [&](int i) { return !inPool(i); }), m_pool.end());
+    std::vector<Prospect> prospects;
+    prospects.reserve(m_pool.size());
+    for (int i : m_pool) prospects.push_back({i, m_logic.m_pPlayers[i].PositionGroup()});
     const bool early = m_nRound == 1 && m_nSlot <= kEarlySlots;
     for (int pass = 1; pass <= 4; ++pass) {
         int best = -1;

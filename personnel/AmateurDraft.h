@@ -111,6 +111,8 @@ private:
     std::vector<int> m_grade;  // by player index; 0 for a player who is no prospect
     mutable std::vector<std::vector<Judged>> m_judged;  // by team, then player; empty until needed
     mutable std::unique_ptr<DraftTeamNeeds> m_pNeeds;
+    mutable std::vector<int> m_pool;  // the prospects in player order, once listed
+    mutable bool m_poolListed = false;
 };
 
 // The whole draft without the screen: every pick by the computer, the user's by his scout.
