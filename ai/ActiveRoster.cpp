@@ -2,6 +2,7 @@
 // players who dress for games.
 #include "ai/ComputerManager.h"
 #include "league/ScoutedRatings.h"
+#include "ai/TeamPlayers.h"
 
 #include <algorithm>
 
@@ -17,21 +18,28 @@ constexpr int kActiveQuota[17] = {0, 3, 3, 2, 2, 4, 2, 3, 3, 1, 1, 3, 2, 2, 3, 4
 }  // namespace
 
 void CComputerManager::ReleaseToFitCap(int t) {
+    TeamPlayers roster(m_logic, t);
+    ReleaseToFitCap(t, roster);
+}
+
+void CComputerManager::ReleaseToFitCap(int t, TeamPlayers& roster) {
     CLeagueLogic& L = m_logic;
-    long long room = L.CapRoom(t);
+    long long room = L.CapRoomAmong(t, roster.begin(), roster.size());
     if (room >= 0) return;
-    const int players = L.m_pCounts->Players();
     const TeamScoutView scout(L, t);
-    for (int i = 0; i < players && room < 0; ++i) {
+    for (int i : roster) {
+        if (room >= 0) break;
         const PlayerRecord& inactive = L.m_pPlayers[i];
         if (inactive.Team() != t || inactive.RosterStatus() != kRosterInactive) continue;
         // The whole group of the inactive player is searched for the least valuable man.
         const int g = inactive.PositionGroup();
         int worst = -1, low = 0;
-        for (int j = 0; j < players; ++j) {
+        for (int j : roster) {
             const PlayerRecord& p = L.m_pPlayers[j];
             if (p.Team() != t || p.PositionGroup() != g) continue;
-            int v = scout.Rating(j) + scout.FutureRating(j);
+            int current = 0, future = 0;
+            scout.Ratings(j, &current, &future);
+            int v = current + future;
             if ((p.DraftRound() == 1 || p.DraftRound() == 2) && p.Experience() < 3) v += 50;
             if (worst < 0 || v < low) {
                 low = v;
@@ -41,10 +49,13 @@ void CComputerManager::ReleaseToFitCap(int t) {
         if (worst < 0) continue;
         room += L.m_pPlayers[worst].Salary(0);
         ReleasePlayer(worst, t, true);
+        roster.Released(worst);
     }
 }
 
-void CComputerManager::ChooseActiveRoster(int t) {
+void CComputerManager::ChooseActiveRoster(int t) { ChooseActiveRoster(t, TeamPlayers(m_logic, t)); }
+
+void CComputerManager::ChooseActiveRoster(int t, const TeamPlayers& roster) {
     CLeagueLogic& L = m_logic;
     int quota[17];
     std::copy(kActiveQuota, kActiveQuota + 17, quota);
@@ -57,8 +68,7 @@ void CComputerManager::ChooseActiveRoster(int t) {
     };
     Row rows[kMaxRows];
     int n = 0, count[17] = {};
-    const int players = L.m_pCounts->Players();
-    for (int i = 0; i < players; ++i) {
+    for (int i : roster) {
         PlayerRecord& p = L.m_pPlayers[i];
         if (p.Team() != t || p.RosterStatus() == kRosterInjuredReserve || p.RosterStatus() == kRosterSuspended)
             continue;

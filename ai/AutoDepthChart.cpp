@@ -3,6 +3,7 @@
 #include "ai/ComputerCoach.h"
 #include "league/ScoutedRatings.h"
 #include "ai/DepthChartWords.h"
+#include "ai/TeamPlayers.h"
 
 #include <algorithm>
 
@@ -18,13 +19,45 @@ enum Score { kPuntReturn, kKickReturn, kRush, kKickoffScore, kShortYardage, kPas
 struct Row {
     int id, rating, group, condition, used;
     int score[kScores];
-    int fit[28];  // fit[1..27]
+    // How well the player fits position 1-27: his experience there times his rating, more at his
+    // own position, a quarterback's style against the team's wishes, scaled by his condition.
+    // Worked out the first time a position asks: a chart reads a few positions of each player.
+    int Fit(int pos) const {
+        if (pos < 1 || pos > 27) return 0;
+        if ((fitKnown >> pos & 1u) == 0) {
+            int v = std::max(0, p->PositionExperience(pos) * rating / 100);
+            if (pos == position) v += ownBonus;
+            if (pos == 1 && styleWeighed) v = std::max(0, v + styleAdjust);
+            if (v > 1) v = std::max(2, v * factor / 100);
+            fit[pos] = v;
+            fitKnown |= 1u << pos;
+        }
+        return fit[pos];
+    }
+    const PlayerRecord* p;
+    int position, ownBonus, factor;
+    bool styleWeighed;  // a quarterback with a passing style: styleAdjust applies to position 1
+    int styleAdjust;
+    mutable unsigned fitKnown;
+    mutable int fit[28];
 };
 
 struct Candidates {
     Row rows[kMaxRows];
     int n = 0;
+    // The rows of each position group 1-16 in row order, for roles that take some groups only.
+    int byGroup[17][kMaxRows];
+    int inGroup[17] = {};
+    void ListByGroup() {
+        for (int r = 0; r < n; ++r) {
+            const int g = rows[r].group;
+            if (g >= 1 && g <= 16) byGroup[g][inGroup[g]++] = r;
+        }
+    }
 };
+
+// The groups of one group 1-16 alone, as a set of groups.
+unsigned OnlyGroup(int group) { return group >= 1 && group <= 16 ? 1u << group : 0u; }
 
 // Quarterback style against the team's style words: [style - 1][word][value].
 constexpr int kStyleAdjust[3][3][3] = {
@@ -92,22 +125,52 @@ constexpr Fill kSecondaryFills[] = {
     {kRDT2, kSLB2}, {kFS2, kDime}, {kDime, kFS2}, {kFS2, kSS2}, {kSS2, kFS1}, {kDime, kFS1},
 };
 
-// The best row by a score among those that pass; -1 when none. Strictly higher wins, so the
-// first of equals stays; the running best starts at -1 so a score of 0 can be chosen.
+// The best row by a score among the rows of the groups (bit g for group g) that pass; -1 when
+// none. The highest score wins and the first row of equals; the running best starts at -1 so a
+// score of 0 can be chosen. Groups are taken one after another, so a later group's row wins a tie
+// only when it comes first in row order.
 template <typename Pass, typename Value>
-int Best(const Candidates& c, Pass pass, Value value, int* bestScore = nullptr) {
+int Best(const Candidates& c, unsigned groups, Pass pass, Value value, int* bestScore = nullptr) {
     int best = -1, top = -1;
-    for (int r = 0; r < c.n; ++r) {
-        if (!pass(c.rows[r])) continue;
-        const int v = value(c.rows[r]);
-        if (v > top) {
-            top = v;
-            best = r;
+    for (unsigned left = groups & 0x1fffeu; left != 0; left &= left - 1) {
+        const int g = __builtin_ctz(left);  // the groups in increasing order
+        for (int k = 0; k < c.inGroup[g]; ++k) {
+            const int r = c.byGroup[g][k];
+            if (!pass(c.rows[r])) continue;
+            const int v = value(c.rows[r]);
+            if (v > top || (v == top && r < best)) {
+                top = v;
+                best = r;
+            }
         }
     }
     if (bestScore) *bestScore = best >= 0 ? top : 0;
     return best;
 }
+
+// Which groups may fill a slot kind 1-18 (bit g for group g, groups 1-16): asked of the rules
+// once per kind and chart, the first time the kind is wanted, in place of once per candidate.
+class SlotGroups {
+public:
+    explicit SlotGroups(const CLeagueLogic& L) : m_logic(L) {}
+    unsigned CanFill(int kind) { return Groups(m_canFill, m_canFillKnown, kind, &CLeagueLogic::CanFillSlot); }
+    unsigned Natural(int kind) { return Groups(m_natural, m_naturalKnown, kind, &CLeagueLogic::IsNaturalForSlot); }
+
+private:
+    using Rule = int (CLeagueLogic::*)(int, int) const;
+    unsigned Groups(unsigned* groups, unsigned& known, int kind, Rule rule) {
+        if (kind < 1 || kind > 18) return 0;
+        if ((known >> kind & 1u) == 0) {
+            known |= 1u << kind;
+            for (int g = 1; g <= 16; ++g)
+                if ((m_logic.*rule)(kind, g)) groups[kind] |= 1u << g;
+        }
+        return groups[kind];
+    }
+    const CLeagueLogic& m_logic;
+    unsigned m_canFill[19] = {}, m_natural[19] = {};
+    unsigned m_canFillKnown = 0, m_naturalKnown = 0;
+};
 
 int OtherRolePlayingTime(int gap) {
     if (gap >= 21) return std::min(9, (gap - 24) / 20 + 6);
@@ -138,7 +201,9 @@ constexpr int kScoredAttributeCount = static_cast<int>(sizeof kScoredAttributes 
 
 }  // namespace
 
-void CComputerCoach::AutoDepthChart(int t) {
+void CComputerCoach::AutoDepthChart(int t) { AutoDepthChart(t, TeamPlayers(m_logic, t)); }
+
+void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
     CLeagueLogic& L = m_logic;
     TeamRecord& team = L.m_pTeams[t];
     for (int w = kFirst; w <= kLast; ++w) team[w] = 0;
@@ -149,19 +214,19 @@ void CComputerCoach::AutoDepthChart(int t) {
 
     Candidates c;
     const TeamScoutView scout(L, t);
-    const int players = L.m_pCounts->Players();
-    for (int i = 0; i < players && c.n < kMaxRows; ++i) {
+    for (int i : roster) {
+        if (c.n == kMaxRows) break;
         const PlayerRecord& p = L.m_pPlayers[i];
         if (p.Team() != t || p.RosterStatus() != kRosterActive || L.InjuryStatus(i) >= kStatusOut) continue;
         Row& row = c.rows[c.n++];
         row.id = p.Id();
-        row.rating = scout.Rating(i);
+        // The rating, and the scouted attributes the special roles are chosen by, in the order of
+        // kScoredAttributes.
+        int a[kScoredAttributeCount];
+        row.rating = scout.RatingAndAttributes(i, kScoredAttributes, kScoredAttributeCount, a);
         row.group = p.PositionGroup();
         row.condition = L.PlayingCondition(i);
         row.used = 0;
-        // The scouted attributes the special roles are chosen by, in the order of kScoredAttributes.
-        int a[kScoredAttributeCount];
-        scout.Attributes(i, kScoredAttributes, kScoredAttributeCount, a);
         row.score[kPuntReturn] = a[0];
         row.score[kKickReturn] = a[1];
         row.score[kRush] = a[2] + a[3];
@@ -169,33 +234,36 @@ void CComputerCoach::AutoDepthChart(int t) {
         row.score[kShortYardage] = a[6] + a[7];
         row.score[kPassingDown] = a[8] + a[9];
         row.score[kCertainPass] = a[8] + a[10];
-        row.fit[0] = 0;
-        for (int pos = 1; pos <= 27; ++pos) row.fit[pos] = std::max(0, p.PositionExperience(pos) * row.rating / 100);
-        if (p.Position() >= 1 && p.Position() <= 27) row.fit[p.Position()] += ownBonus;
+        row.p = &p;
+        row.position = p.Position();
+        row.ownBonus = ownBonus;
+        row.fitKnown = 0;
 
         // A quarterback's passing style against the team's wishes.
+        row.styleWeighed = false;
+        row.styleAdjust = 0;
         if (row.group == 1) {
             const int q = p.QuarterbackIndex();
             const int style = q >= 0 && q < L.m_pCounts->Quarterbacks() ? L.m_pQuarterbacks[q].Style() : 0;
             if (style >= 1 && style <= 3) {
+                row.styleWeighed = true;
                 for (int k = 0; k < 3; ++k) {
                     const int wish = team.QbStylePreference(1 + k);
-                    if (wish >= 0 && wish <= 2) row.fit[1] += kStyleAdjust[style - 1][k][wish];
+                    if (wish >= 0 && wish <= 2) row.styleAdjust += kStyleAdjust[style - 1][k][wish];
                 }
-                row.fit[1] = std::max(0, row.fit[1]);
             }
         }
 
         // Condition: from the second stage on, hurt players count less.
         int factor = stage > 1 ? 75 + team.InjuredPlayerUse() / 2 : 100;
         factor = factor * row.condition / 100;
-        auto scale = [factor](int& v) {
+        row.factor = factor;
+        for (int& v : row.score)
             if (v > 1) v = std::max(2, v * factor / 100);
-        };
-        for (int& v : row.score) scale(v);
-        for (int pos = 1; pos <= 27; ++pos) scale(row.fit[pos]);
     }
 
+    c.ListByGroup();
+    SlotGroups slots(L);
     auto place = [&](int word, int r) {
         if (r >= 0) team[word] = c.rows[r].id;
     };
@@ -209,24 +277,25 @@ void CComputerCoach::AutoDepthChart(int t) {
     for (int k = 0; k < 11; ++k) {
         const Role& role = kOffense[k];
         const int r = Best(
-            c, [&](const Row& x) { return x.group == role.group && x.used == 0; },
-            [&](const Row& x) { return x.fit[role.position]; }, &starterScore[k]);
+            c, OnlyGroup(role.group), [&](const Row& x) { return x.used == 0; },
+            [&](const Row& x) { return x.Fit(role.position); }, &starterScore[k]);
         place(role.first, r);
         if (r >= 0) c.rows[r].used = role.group;
     }
     for (int k = 0; k < 11; ++k) {
         const Role& role = kOffense[k];
+        const unsigned groups = slots.CanFill(role.group);
         const int r = Best(
-            c, [&](const Row& x) { return x.used == 0 && L.CanFillSlot(role.group, x.group); },
-            [&](const Row& x) { return x.fit[role.position]; }, &secondScore[k]);
+            c, groups, [&](const Row& x) { return x.used == 0; }, [&](const Row& x) { return x.Fit(role.position); },
+            &secondScore[k]);
         place(role.second, r);
         if (r >= 0) c.rows[r].used = role.group;
     }
     const struct { int word, kind, position; } kThird[3] = {{kQB3, 1, 1}, {kRB3, 2, 2}, {kTE3, 4, 4}};
     for (const auto& third : kThird) {
+        const unsigned groups = slots.CanFill(third.kind);
         const int r = Best(
-            c, [&](const Row& x) { return x.used == 0 && L.CanFillSlot(third.kind, x.group); },
-            [&](const Row& x) { return x.fit[third.position]; });
+            c, groups, [&](const Row& x) { return x.used == 0; }, [&](const Row& x) { return x.Fit(third.position); });
         place(third.word, r);
         if (r >= 0) c.rows[r].used = third.kind;
     }
@@ -240,9 +309,9 @@ void CComputerCoach::AutoDepthChart(int t) {
     } kBacks[3] = {
         {kShortYardageBack, kShortYardage}, {kPassingDownBack, kPassingDown}, {kCertainPassBack, kCertainPass}};
     for (const auto& back : kBacks) {
+        const unsigned groups = slots.CanFill(18);
         const int r = Best(
-            c, [&](const Row& x) { return x.used < 10 && L.CanFillSlot(18, x.group); },
-            [&](const Row& x) { return x.score[back.score]; });
+            c, groups, [&](const Row& x) { return x.used < 10; }, [&](const Row& x) { return x.score[back.score]; });
         place(back.word, r);
         if (r >= 0) c.rows[r].used = 9;
     }
@@ -253,8 +322,8 @@ void CComputerCoach::AutoDepthChart(int t) {
     } kKickers[3] = {{kPunter, 9, false, 12}, {kKicker, 10, false, 13}, {kKickoff, 10, true, 0}};
     for (const auto& k : kKickers) {
         const int r = Best(
-            c, [&](const Row& x) { return x.group == k.group && x.used < 10; },
-            [&](const Row& x) { return k.kickoff ? x.score[kKickoffScore] : x.fit[k.position]; });
+            c, OnlyGroup(k.group), [&](const Row& x) { return x.used < 10; },
+            [&](const Row& x) { return k.kickoff ? x.score[kKickoffScore] : x.Fit(k.position); });
         place(k.word, r);
         if (r >= 0) c.rows[r].used = 9;
     }
@@ -263,8 +332,9 @@ void CComputerCoach::AutoDepthChart(int t) {
     } kReturners[4] = {
         {kPR1, 10, kPuntReturn}, {kPR2, 10, kPuntReturn}, {kKR1, 11, kKickReturn}, {kKR2, 11, kKickReturn}};
     for (const auto& ret : kReturners) {
+        const unsigned groups = slots.CanFill(17);
         const int r = Best(
-            c, [&](const Row& x) { return x.used < ret.below && L.CanFillSlot(17, x.group); },
+            c, groups, [&](const Row& x) { return x.used < ret.below; },
             [&](const Row& x) { return x.score[ret.score]; });
         place(ret.word, r);
         if (r >= 0) c.rows[r].used = ret.below;
@@ -277,16 +347,17 @@ void CComputerCoach::AutoDepthChart(int t) {
     for (int k = 0; k < 12; ++k) {
         const Role& role = defense[k];
         const int r = Best(
-            c, [&](const Row& x) { return x.group == role.group && x.used == 0; },
-            [&](const Row& x) { return x.fit[role.position]; }, &starterScore[k]);
+            c, OnlyGroup(role.group), [&](const Row& x) { return x.used == 0; },
+            [&](const Row& x) { return x.Fit(role.position); }, &starterScore[k]);
         place(role.first, r);
         if (r >= 0) c.rows[r].used = role.group;
     }
     for (int k = 0; k < 12; ++k) {
         const Role& role = defense[k];
+        const unsigned groups = slots.Natural(role.group);
         const int r = Best(
-            c, [&](const Row& x) { return x.used == 0 && L.IsNaturalForSlot(role.group, x.group); },
-            [&](const Row& x) { return x.fit[role.position]; }, &secondScore[k]);
+            c, groups, [&](const Row& x) { return x.used == 0; }, [&](const Row& x) { return x.Fit(role.position); },
+            &secondScore[k]);
         place(role.second, r);
         if (r >= 0) c.rows[r].used = role.group;
     }
@@ -340,13 +411,10 @@ void CComputerCoach::AutoDepthChart(int t) {
     } kRushers[4] = {
         {kPassLDE, 14, 0, true}, {kPassRDE, 18, 0, false}, {kPassLDT, 15, 12, false}, {kPassRDT, 17, 12, false}};
     for (const auto& rush : kRushers) {
+        const unsigned groups = rush.kind == 0 ? OnlyGroup(11) : slots.CanFill(rush.kind);
         const int r = Best(
-            c,
-            [&](const Row& x) {
-                const bool fits = rush.kind == 0 ? x.group == 11 : L.CanFillSlot(rush.kind, x.group) == 1;
-                return fits && (rush.anyUse || x.used < 30);
-            },
-            [&](const Row& x) { return x.score[kRush] + 2 * x.fit[rush.position]; });
+            c, groups, [&](const Row& x) { return rush.anyUse || x.used < 30; },
+            [&](const Row& x) { return x.score[kRush] + 2 * x.Fit(rush.position); });
         place(rush.word, r);
         if (r >= 0) c.rows[r].used = 30;
     }

@@ -122,8 +122,9 @@ int Clamp100(int v) { return std::clamp(v, 0, 100); }
 // each worked out once. A slot whose id names no player is a player rated 0.
 class ChartView {
 public:
-    ChartView(const CLeagueLogic& logic, int scoutTeam, int chartTeam) : m_scout(logic, scoutTeam) {
-        ResolveDepthChart(logic, chartTeam, false, m_index);
+    ChartView(const CLeagueLogic& logic, int scoutTeam, int chartTeam, bool playersInIdOrder)
+        : m_scout(logic, scoutTeam) {
+        ResolveDepthChart(logic, chartTeam, false, m_index, playersInIdOrder);
         std::fill(m_rating, m_rating + kSlots, -1);
     }
     int Player(int word) const { return m_index[word - kFirst]; }
@@ -164,7 +165,10 @@ int CComputerCoach::NextOpponent(int t) const {
 void CComputerCoach::AutoGamePlan(int t, int mode) {
     CLeagueLogic& L = m_logic;
     TeamRecord& team = L.m_pTeams[t];
-    ChartView own(L, t, t);
+    // Nobody joins or leaves the league while the plan is made: the table's order is asked once
+    // for both charts.
+    const bool playersInIdOrder = PlayersInIdOrder(L);
+    ChartView own(L, t, t, playersInIdOrder);
 
     // The line's run blocking, spread 0-100 between its weakest and strongest man.
     const int lineWords[5] = {kLT1, kLG1, kC1, kRG1, kRT1};
@@ -246,7 +250,7 @@ void CComputerCoach::AutoGamePlan(int t, int mode) {
 
     // Defence against the next opponent (the own starters when none is scheduled).
     const int opponent = NextOpponent(t);
-    ChartView his(L, t, opponent >= 0 ? opponent : t);
+    ChartView his(L, t, opponent >= 0 ? opponent : t, playersInIdOrder);
     const int passing = (2 * his.Rating(kQB1) + his.Rating(kTE1) + his.Rating(kFL1) + his.Rating(kSE1)) / 5;
     int hisLineSum = 0;
     for (int w : lineWords) hisLineSum += his.Rating(w);

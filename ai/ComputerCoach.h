@@ -7,6 +7,8 @@
 // overall ratings; ties go to the first player in player-table order.
 #include "league/LeagueLogic.h"
 
+class TeamPlayers;
+
 class CComputerCoach {
 public:
     explicit CComputerCoach(CLeagueLogic& logic) : m_logic(logic) {}
@@ -14,6 +16,8 @@ public:
     // Fills the 63 depth-chart slots, the playing time, the formation personnel and the
     // finesse-run shares from the team's healthy active players.
     void AutoDepthChart(int team);
+    // The same with the team's players already listed.
+    void AutoDepthChart(int team, const TeamPlayers& roster);
     // The game plan by situation, formation use and team-wide tendencies, fitted to the own
     // starters and to the next opponent's. kPlanKeepRunPercents keeps the run percentages
     // of the normal, leading and trailing situations; kPlanEverything recommends everything.

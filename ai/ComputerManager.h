@@ -6,6 +6,8 @@
 #include "ai/StaffHiring.h"
 #include "league/LeagueLogic.h"
 
+class TeamPlayers;
+
 // Need scores of every team by unit: index u (0-13, the groups QB, RB, FB, TE, WR, C, G, T, DE,
 // DT, ILB, OLB, CB, S) the starters, 14 + u the reserves. A lower score is a greater need.
 struct TeamNeedsTable {
@@ -34,9 +36,13 @@ public:
     // signings up to it, signings until every group can field enough players, then (in the
     // preseason) releases to fit the cap and, always, the active roster.
     void AiManageRoster(int team, int mode);
+    // The same with the team's players already listed; the list follows the signings.
+    void AiManageRoster(int team, int mode, TeamPlayers& roster);
     // The free agent of a group the team would sign, or -1. ignoreBudget 1 skips the first,
     // budgeted search. Changes nothing.
     int FindBestFreeAgent(int group, int team, int ignoreBudget);
+    // The same with the team's players already listed.
+    int FindBestFreeAgent(int group, int team, int ignoreBudget, const TeamPlayers& roster);
 
     // Releases inactive players' weakest group-mates until the team is under the cap or its
     // inactive players run out.
@@ -109,5 +115,12 @@ public:
 
 private:
     int TeamUnderContract(int team) const;
+    int TeamUnderContract(int team, const TeamPlayers& roster) const;
+    // The search of FindBestFreeAgent with the team's players under contract and cap room known.
+    // The free agents are taken from the roster's list when one is given.
+    int BestFreeAgent(int group, int team, int ignoreBudget, int underContract, long long capRoom,
+                      const TeamPlayers* roster);
+    void ReleaseToFitCap(int team, TeamPlayers& roster);
+    void ChooseActiveRoster(int team, const TeamPlayers& roster);
     CLeagueLogic& m_logic;
 };

@@ -29,7 +29,25 @@ int DepthSlotKind(int word) {
     return s >= 0 && s < DepthWord::kSlots ? kSlotKind[s] : 0;
 }
 
+bool PlayersInIdOrder(const CLeagueLogic& logic) {
+    const PlayerRecord* const all = logic.m_pPlayers;
+    const int players = logic.m_pCounts->Players();
+    if (players < 2) return true;
+    int previous = all[0].Id();
+    for (int i = 1; i < players; ++i) {
+        const int id = all[i].Id();
+        if (id < previous) return false;
+        previous = id;
+    }
+    return true;
+}
+
 void ResolveDepthChart(const CLeagueLogic& logic, int team, bool teamOnly, int index[DepthWord::kSlots]) {
+    ResolveDepthChart(logic, team, teamOnly, index, PlayersInIdOrder(logic));
+}
+
+void ResolveDepthChart(const CLeagueLogic& logic, int team, bool teamOnly, int index[DepthWord::kSlots],
+                       bool playersInIdOrder) {
     const TeamRecord& rec = logic.m_pTeams[team];
     const PlayerRecord* const all = logic.m_pPlayers;
     const int players = logic.m_pCounts->Players();
@@ -38,14 +56,21 @@ void ResolveDepthChart(const CLeagueLogic& logic, int team, bool teamOnly, int i
     // Players are mostly kept in the order of their ids: then each slot's player is found by a
     // binary search over the league; the last player holding an id (of the team, when asked)
     // wins, as the look-up by id does.
-    bool sorted = true;
-    for (int i = 1; i < players && sorted; ++i) sorted = all[i - 1].Id() <= all[i].Id();
-    if (sorted) {
+    if (playersInIdOrder) {
+        // Ids mostly run without gaps from the first player's: the player at the id's own place is
+        // tried before the search, and the end of the id's run is the same either way.
+        const long long lowest = players > 0 ? all[0].Id() : 0;
         for (int s = 0; s < DepthWord::kSlots; ++s) {
             const int id = rec.DepthSlot(s);
             if (id == 0) continue;
-            const PlayerRecord* hi =
-                std::upper_bound(all, all + players, id, [](int v, const PlayerRecord& p) { return v < p.Id(); });
+            const long long place = id - lowest;
+            const PlayerRecord* hi;
+            if (place >= 0 && place < players && all[place].Id() == id) {
+                hi = all + place + 1;
+                while (hi != all + players && hi->Id() == id) ++hi;
+            } else {
+                hi = std::upper_bound(all, all + players, id, [](int v, const PlayerRecord& p) { return v < p.Id(); });
+            }
             for (const PlayerRecord* p = hi; p != all && (p - 1)->Id() == id; --p) {
                 if (!teamOnly || (p - 1)->Team() == team) {
                     index[s] = static_cast<int>(p - 1 - all);

@@ -158,3 +158,8 @@ int DepthSlotKind(int word);
 // the slot is empty or its id names no player. With teamOnly, a player of another team counts
 // as none. One pass over the player block, no allocation.
 void ResolveDepthChart(const CLeagueLogic& logic, int team, bool teamOnly, int index[DepthWord::kSlots]);
+// The same for a caller that resolves several charts in a row and has asked PlayersInIdOrder once.
+void ResolveDepthChart(const CLeagueLogic& logic, int team, bool teamOnly, int index[DepthWord::kSlots],
+                       bool playersInIdOrder);
+// Whether the player table is in the order of the players' ids (equal ids side by side).
+bool PlayersInIdOrder(const CLeagueLogic& logic);

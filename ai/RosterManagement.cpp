@@ -2,9 +2,11 @@
 // with free agents at the league minimum.
 #include "ai/ComputerManager.h"
 #include "league/ScoutedRatings.h"
+#include "ai/TeamPlayers.h"
 #include "ai/TransactionLog.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -35,6 +37,15 @@ int CComputerManager::TeamUnderContract(int t) const {
     int n = 0;
     const int players = m_logic.m_pCounts->Players();
     for (int i = 0; i < players; ++i) {
+        const PlayerRecord& p = m_logic.m_pPlayers[i];
+        n += p.Team() == t && p.ContractYears() > 0;
+    }
+    return n;
+}
+
+int CComputerManager::TeamUnderContract(int t, const TeamPlayers& roster) const {
+    int n = 0;
+    for (int i : roster) {
         const PlayerRecord& p = m_logic.m_pPlayers[i];
         n += p.Team() == t && p.ContractYears() > 0;
     }
@@ -97,21 +108,42 @@ void CComputerManager::SignAtMinimum(int player, int t) {
 }
 
 int CComputerManager::FindBestFreeAgent(int g, int t, int ignoreBudget) {
+    const int n = TeamUnderContract(t);
+    return BestFreeAgent(g, t, ignoreBudget, n, m_logic.CapRoom(t), nullptr);
+}
+
+int CComputerManager::FindBestFreeAgent(int g, int t, int ignoreBudget, const TeamPlayers& roster) {
+    const int n = TeamUnderContract(t, roster);
+    return BestFreeAgent(g, t, ignoreBudget, n, m_logic.CapRoomAmong(t, roster.begin(), roster.size()), &roster);
+}
+
+int CComputerManager::BestFreeAgent(int g, int t, int ignoreBudget, int n, long long capRoom,
+                                    const TeamPlayers* roster) {
     CLeagueLogic& L = m_logic;
     const LeagueState& ls = *L.m_pLeagueState;
-    const int n = TeamUnderContract(t);
     const bool inSeason = ls.Phase() < kPhaseEndSeason && ls.Stage() >= kStageFirstRegular;
     const int openSpots = std::max(0, (inSeason ? 52 : 59) - n);
-    const long long budget =
-        static_cast<long long>(L.CapRoom(t)) - static_cast<long long>(openSpots) * ls.MinimumSalaryUnit();
+    const long long budget = capRoom - static_cast<long long>(openSpots) * ls.MinimumSalaryUnit();
 
-    const int players = L.m_pCounts->Players();
+    // The group's free agents without a grudge, found in one walk; each search below picks
+    // among them in table order.
+    std::vector<int> candidates;
+    candidates.reserve(64);
+    auto consider = [&](int i) {
+        const PlayerRecord& p = L.m_pPlayers[i];
+        if (p.Team() == kTeamFreeAgent && p.PositionGroup() == g && p.Grudge(t) < 3) candidates.push_back(i);
+    };
+    if (roster != nullptr) {
+        for (int i : roster->FreeAgents()) consider(i);
+    } else {
+        const int players = L.m_pCounts->Players();
+        for (int i = 0; i < players; ++i) consider(i);
+    }
     const TeamScoutView scout(L, t);
     auto search = [&](auto accept, auto score) {
         int best = -1, top = 0;
-        for (int i = 0; i < players; ++i) {
-            const PlayerRecord& p = L.m_pPlayers[i];
-            if (p.Team() != kTeamFreeAgent || p.PositionGroup() != g || p.Grudge(t) >= 3 || !accept(p)) continue;
+        for (int i : candidates) {
+            if (!accept(L.m_pPlayers[i])) continue;
             const int v = score(i);
             if (v > top) {
                 top = v;
@@ -123,7 +155,11 @@ int CComputerManager::FindBestFreeAgent(int g, int t, int ignoreBudget) {
     int best = -1;
     if (ignoreBudget != 1)
         best = search([&](const PlayerRecord& p) { return p.WeeksOut() == 0 && L.MinSalary(p.Experience()) < budget; },
-                      [&](int i) { return scout.Rating(i) + static_cast<int>(1.5 * scout.FutureRating(i)); });
+                      [&](int i) {
+                          int current = 0, future = 0;
+                          scout.Ratings(i, &current, &future);
+                          return current + static_cast<int>(1.5 * future);
+                      });
     if (best < 0)
         best = search([](const PlayerRecord& p) { return p.WeeksOut() == 0 && p.Experience() < 2; },
                       [&](int i) { return scout.Rating(i); });
@@ -132,11 +168,16 @@ int CComputerManager::FindBestFreeAgent(int g, int t, int ignoreBudget) {
 }
 
 void CComputerManager::AiManageRoster(int t, int mode) {
+    TeamPlayers roster(m_logic, t);
+    AiManageRoster(t, mode, roster);
+}
+
+void CComputerManager::AiManageRoster(int t, int mode, TeamPlayers& roster) {
     CLeagueLogic& L = m_logic;
     const LeagueState& ls = *L.m_pLeagueState;
-    const int players = L.m_pCounts->Players();
     const TeamScoutView scout(L, t);
     const int unit = ls.MinimumSalaryUnit();
+    auto capRoom = [&] { return L.CapRoomAmong(t, roster.begin(), roster.size()); };
 
     Bounds bounds[17];
     std::copy(kBounds, kBounds + 17, bounds);
@@ -146,7 +187,7 @@ void CComputerManager::AiManageRoster(int t, int mode) {
     }
     bool tight = mode == kModeSeason;
     if (mode == kModePreseason) {
-        const long long room = L.CapRoom(t) - static_cast<long long>(60 - TeamUnderContract(t)) * 2 * unit;
+        const long long room = capRoom() - static_cast<long long>(60 - TeamUnderContract(t, roster)) * 2 * unit;
         tight = room < 0;
     }
     int maximum[17];
@@ -158,7 +199,7 @@ void CComputerManager::AiManageRoster(int t, int mode) {
     };
     Injured longInjured[17][kLongInjuryList];
     int longCount[17] = {}, available[17] = {};
-    for (int i = 0; i < players; ++i) {
+    for (int i : roster) {
         const PlayerRecord& p = L.m_pPlayers[i];
         const int g = p.PositionGroup();
         if (p.Team() != t || p.RosterStatus() == kRosterInjuredReserve || p.RosterStatus() == kRosterSuspended ||
@@ -198,14 +239,16 @@ void CComputerManager::AiManageRoster(int t, int mode) {
     Row rows[128];
     int n = 0, count[17] = {};
     const int year = ls.Year();
-    for (int i = 0; i < players && n < 128; ++i) {
+    for (int i : roster) {
+        if (n == 128) break;
         const PlayerRecord& p = L.m_pPlayers[i];
         const int g = p.PositionGroup();
         if (p.Team() != t || p.RosterStatus() == kRosterInjuredReserve || p.RosterStatus() == kRosterSuspended ||
             !ValidGroup(g))
             continue;
         Row& row = rows[n++];
-        row = {i, g, p.Experience(), scout.Rating(i), scout.FutureRating(i), false};
+        row = {i, g, p.Experience(), 0, 0, false};
+        scout.Ratings(i, &row.current, &row.future);
         const int round = p.DraftRound();
         if (round >= 1 && round <= 3 && p.YearDrafted() == year) row.current += 50;
         if (round >= 1 && round <= 2 && p.YearDrafted() == year - 1) row.current += 30;
@@ -243,6 +286,7 @@ void CComputerManager::AiManageRoster(int t, int mode) {
             if (worst < 0) break;
             rows[worst].released = true;
             ReleasePlayer(rows[worst].player, t, false);
+            roster.Released(rows[worst].player);
             --count[g];
         }
     }
@@ -256,13 +300,15 @@ void CComputerManager::AiManageRoster(int t, int mode) {
             int total = 0;
             for (int h = 1; h <= kGroups; ++h) total += count[h];
             const int open = std::max(0, 53 - total);
-            const long long room = L.CapRoom(t);
+            const long long room = capRoom();
             const bool budgetTight = room - static_cast<long long>(open) * 2 * unit < 0;
-            const int p = FindBestFreeAgent(g, t, 0);
+            // Nothing changed since the room was counted: the search is given it.
+            const int p = BestFreeAgent(g, t, 0, TeamUnderContract(t, roster), room, &roster);
             if (p < 0) break;
             const int m = L.MinSalary(L.m_pPlayers[p].Experience());
             if (!((m <= L.RoomForSigning && !budgetTight) || count[g] < bounds[g].essential)) break;
             SignAtMinimum(p, t);
+            roster.Joined(p);
             ++count[g];
         }
     }
@@ -270,7 +316,7 @@ void CComputerManager::AiManageRoster(int t, int mode) {
     // Signings until every group has enough players able to play.
     int able[17] = {};
     int underContract = 0;
-    for (int i = 0; i < players; ++i) {
+    for (int i : roster) {
         const PlayerRecord& p = L.m_pPlayers[i];
         if (p.Team() != t) continue;
         underContract += p.ContractYears() > 0;
@@ -280,14 +326,15 @@ void CComputerManager::AiManageRoster(int t, int mode) {
     }
     for (int g = 1; g <= kGroups; ++g) {
         for (int attempt = able[g]; attempt < bounds[g].able; ++attempt) {
-            const int p = FindBestFreeAgent(g, t, 0);
+            const int p = FindBestFreeAgent(g, t, 0, roster);
             if (p < 0 || underContract >= 53) break;
             SignAtMinimum(p, t);
+            roster.Joined(p);
             ++able[g];
             ++underContract;
         }
     }
 
-    if (mode == kModePreseason) ReleaseToFitCap(t);
-    ChooseActiveRoster(t);
+    if (mode == kModePreseason) ReleaseToFitCap(t, roster);
+    ChooseActiveRoster(t, roster);
 }

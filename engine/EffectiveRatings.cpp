@@ -2,6 +2,8 @@
 #include "engine/GameWindowDlg.h"
 #include "engine/TeamWords.h"
 
+#include <cstring>
+
 namespace {
 int UnitOf(int group) {
     switch (group) {
@@ -35,7 +37,12 @@ const EntryFacts& CGameWindowDlg::TakeFacts(int e) const {
     if (!ValidEntry(e)) return kNobody;
     EntryFacts& f = m_facts[e];
     if (f.taken) return f;
-    f = EntryFacts{};
+    static const EntryFacts kFresh = [] {
+        EntryFacts fresh;
+        fresh.Clear();
+        return fresh;
+    }();
+    f = kFresh;  // one copy, cheaper than clearing field by field
     f.taken = true;
     const int player = m_roster[e][kPlayer];
     if (player >= 0) {
@@ -62,19 +69,46 @@ const EntryFacts& CGameWindowDlg::TakeFacts(int e) const {
 
 void CGameWindowDlg::ForgetFacts() {
     for (EntryFacts& f : m_facts) f.taken = false;
+    m_lineupsMarked = false;
+}
+
+void CGameWindowDlg::RateLineup(int row, RatedSlot out[11]) const {
+    const int* lineup = row == 0 ? m_offenseLineup : m_defenseLineup;
+    const int side = m_possession == row ? 0 : 1;
+    const int base = (side == 0 ? m_homeEdge : -m_homeEdge) + m_coachingEdge[side];
+    const bool trailingLate = m_period == 4 && m_score[side] < m_score[1 - side];
+    for (int s = 0; s < 11; ++s) {
+        RatedSlot& r = out[s];
+        r = RatedSlot{};
+        const int e = lineup[s];
+        if (!ValidEntry(e)) continue;
+        EntryFacts& f = m_facts[e];
+        if (!f.taken) TakeFacts(e);
+        if (!f.player) continue;
+        r.facts = &f;
+        r.sideTerms = base + (f.unit >= 0 ? m_unitChemistry[side][f.unit] : 0);
+        if (f.quarterback && trailingLate) r.comeback = 2 * f.quarterback[13];
+    }
 }
 
 int CGameWindowDlg::ComputeTalentEdge() {
-    int sum[2] = {0, 0};
-    for (int row = 0; row < 2; ++row) {
-        const int* lineup = row == 0 ? m_offenseLineup : m_defenseLineup;
+    // An empty entry or a player without a record has a talent of 0.
+    auto talentOf = [this](const int* lineup) {
+        int sum = 0;
         for (int s = 0; s < 11; ++s) {
-            int e = lineup[s];
-            if (!ValidEntry(e) || m_roster[e][kPlayer] < 0) continue;
-            sum[row] += Facts(e).talent;  // 0 for a player without a record
+            const int e = lineup[s];
+            if (!ValidEntry(e)) continue;
+            const EntryFacts& f = m_facts[e];
+            sum += f.taken ? f.talent : TakeFacts(e).talent;
         }
-    }
-    int e = Clamp((15 * sum[0] - 15 * sum[1]) / 100, -200, 200);
+        return sum;
+    };
+    const int offence = talentOf(m_offenseLineup);
+    return TalentEdge(offence, talentOf(m_defenseLineup));
+}
+
+int CGameWindowDlg::TalentEdge(int offenceTalent, int defenceTalent) {
+    int e = Clamp((15 * offenceTalent - 15 * defenceTalent) / 100, -200, 200);
     if (e >= -60 && e <= 60) return e / 6;
     if (e < -60) return (e + 60) / 9 - 10;
     return (e - 60) / 9 + 10;
@@ -176,6 +210,12 @@ void CGameWindowDlg::ComputeUnitChemistry() {
 }
 
 void CGameWindowDlg::MarkGameParticipants() {
+    if (m_lineupsMarked && std::memcmp(m_markedLineups[0], m_offenseLineup, sizeof m_offenseLineup) == 0 &&
+        std::memcmp(m_markedLineups[1], m_defenseLineup, sizeof m_defenseLineup) == 0)
+        return;
+    std::memcpy(m_markedLineups[0], m_offenseLineup, sizeof m_offenseLineup);
+    std::memcpy(m_markedLineups[1], m_defenseLineup, sizeof m_defenseLineup);
+    m_lineupsMarked = true;
     for (int s = 0; s < 11; ++s) {
         if (ValidEntry(m_offenseLineup[s])) m_roster[m_offenseLineup[s]][kAppearedFlag] = 1;
         if (ValidEntry(m_defenseLineup[s])) m_roster[m_defenseLineup[s]][kAppearedFlag] = 1;

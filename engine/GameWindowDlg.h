@@ -298,7 +298,11 @@ public:
         if (f.quarterback && m_period == 4 && m_score[side] < m_score[1 - side]) r.comeback = 2 * f.quarterback[13];
         return r;
     }
+    // RateSlot for the eleven slots of a row at once: the side's terms are worked out once.
+    void RateLineup(int row, RatedSlot out[11]) const;
     int ComputeTalentEdge();
+    // The edge of the offence's summed talent over the defence's.
+    static int TalentEdge(int offenceTalent, int defenceTalent);
     int ComputeCoverageEdge();
     int ComputeSpecialTeamsEdge(int row);
     void ComputeUnitChemistry();
@@ -496,6 +500,11 @@ private:
     GameRosterEntry m_scratch = {};
     mutable EntryFacts m_facts[92];
     const EntryFacts& TakeFacts(int entry) const;
+    // ---- Play-resolution caches ----
+    // The lineups whose players were last marked as having appeared: the marks are asked for
+    // several times a play and only ever set, so the same lineups need no second pass.
+    int m_markedLineups[2][11] = {};
+    bool m_lineupsMarked = false;  // false: none marked since the game started
 };
 
 #define APPEND(buf, text) CGameWindowDlg::AppendText(buf, sizeof(buf), text)

@@ -29,7 +29,7 @@ enum PasserValue : int {
 
 struct PassMatchup {
     int type = 0;  // pass type 0-8
-    int coverage[11] = {}, rushTechnique[11] = {}, rushStrength[11] = {}, ballSkill[11] = {};
+    int coverage[11] = {}, rushTechnique[11] = {}, ballSkill[11] = {};
     int passBlock[6] = {};
     int passer[16] = {};
     int route[6] = {};

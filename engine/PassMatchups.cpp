@@ -49,7 +49,16 @@ const int kTypeBase[9][7] = {
 
 const int kStrengthRushOdds[8] = {95, 85, 70, 60, 40, 30, 15, 5};
 
-int Scaled(int e) { return e * 12 / 10; }  // trunc(1.2 x e) for e >= 0
+// trunc(1.2 x r) of an effective rating r (0-250), read from a table: a play scales some
+// sixty ratings.
+struct ScaledRatings {
+    int value[251];
+    constexpr ScaledRatings() : value() {
+        for (int r = 0; r <= 250; ++r) value[r] = r * 12 / 10;
+    }
+};
+constexpr ScaledRatings kScaled;
+int Scaled(int r) { return static_cast<unsigned>(r) <= 250u ? kScaled.value[r] : r * 12 / 10; }
 int AtLeast(int v, int lo) { return v < lo ? lo : v; }
 int Within(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
@@ -69,11 +78,11 @@ int Contest(CGameWindowDlg& g, int d) {
 }
 
 // Expected targets of the called receiver so far, and the key level it gives.
-int KeyLevel(CGameWindowDlg& g, int slot) {
+int KeyLevel(CGameWindowDlg& g, int slot, const RatedSlot& receiver) {
     int e = g.m_offenseLineup[slot];
     int targets = g.Entry(e)[kTargets];
     if (targets <= 0) return 0;
-    int r = g.GetEffectiveRating(0, slot, kAttrRouteRunning);
+    int r = receiver.Rate(kAttrRouteRunning);
     int group = g.Group(e);
     int divisor = group <= kGroupFB ? 36 : group == kGroupTE ? 30 : 25;
     int expected = r / divisor;
@@ -85,6 +94,21 @@ int KeyLevel(CGameWindowDlg& g, int slot) {
     if (ratio < 95) return 2;
     if (ratio < 130) return 3;
     return 4;
+}
+
+// DrawWeighted for weights none of which is negative, with their total already summed: the
+// running intervals then follow one another from 0, and the first whose end passes the draw
+// holds it.
+int DrawNonNegative(CGameWindowDlg& g, const int* weights, int n, long long total, int fallback) {
+    long long top = total - 1;
+    if (top > 2000000000LL) top = 2000000000LL;
+    const int r = g.m_logic.RandomRange(0, static_cast<int>(top < -1 ? -1 : top));
+    long long after = 0;
+    for (int i = 0; i < n; ++i) {
+        after += weights[i];
+        if (r < after) return i;
+    }
+    return fallback;
 }
 
 }  // namespace
@@ -132,20 +156,26 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     int primaryCalled = 0, switchedToSecondary = 0;
 
     // Step 2: defenders and how well they fit where they stand.
+    // Nothing below moves a player or the score: each slot is rated from one set of terms.
+    RatedSlot offence[11], defence[11];
+    g.RateLineup(0, offence);
+    g.RateLineup(1, defence);
     const int coverWord = g.m_coverage == 0 ? 123 : g.m_coverage == 1 ? 125 : 124;
     for (int s = 0; s < 11; ++s) {
-        const RatedSlot defender = g.RateSlot(1, s);
+        const RatedSlot& defender = defence[s];
         m.coverage[s] = Scaled(defender.Rate(coverWord)) + 300;
         m.rushTechnique[s] = Scaled(defender.Rate(kAttrPassRushTechnique)) + 300;
-        m.rushStrength[s] = Scaled(defender.Rate(kAttrPassRushStrength)) + 300;
         m.ballSkill[s] = Scaled(defender.Rate(kAttrInterceptions)) + 300;
     }
     const int front = g.TW(defTeam, TeamWord::kFourThreeFront);
     auto grp = [&](int s) { return g.Group(g.m_defenseLineup[s]); };
     auto pos = [&](int s) { return g.Position(g.m_defenseLineup[s]); };
+    // A rusher's strength takes the same cuts as his technique; it is read only for the
+    // defenders who rush on a strength rush, and worked out for them alone (step 10).
+    int rushCut[11] = {};
     auto rush = [&](int s, int d) {
         m.rushTechnique[s] -= d;
-        m.rushStrength[s] -= d;
+        rushCut[s] += d;
     };
     auto all3 = [&](int s, int d) {
         rush(s, d);
@@ -174,11 +204,10 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     for (int s = 0; s < 11; ++s) {
         m.coverage[s] = AtLeast(m.coverage[s], 300);
         m.rushTechnique[s] = AtLeast(m.rushTechnique[s], 300);
-        m.rushStrength[s] = AtLeast(m.rushStrength[s], 300);
     }
 
     // Step 3: protection.
-    for (int k = 0; k < 5; ++k) m.passBlock[k] = Scaled(g.GetEffectiveRating(0, 6 + k, kAttrPassBlocking));
+    for (int k = 0; k < 5; ++k) m.passBlock[k] = Scaled(offence[6 + k].Rate(kAttrPassBlocking));
     auto ogrp = [&](int s) { return g.Group(g.m_offenseLineup[s]); };
     auto opos = [&](int s) { return g.Position(g.m_offenseLineup[s]); };
     if (ogrp(6) != kGroupT) m.passBlock[0] -= 35;
@@ -189,15 +218,17 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     if (opos(7) != kPosLG) m.passBlock[1] -= 10;
     if (ogrp(9) == kGroupC) m.passBlock[3] -= 20;
     if (opos(9) != kPosRG) m.passBlock[3] -= 10;
-    m.passBlock[5] = Scaled(g.GetEffectiveRating(0, 2, kAttrPassBlocking));
+    m.passBlock[5] = Scaled(offence[2].Rate(kAttrPassBlocking));
     if (ogrp(3) > kGroupTE) m.passBlock[5] = -25;
     for (int& b : m.passBlock) b = AtLeast(b, 0);
 
     // Step 4: passer and routes.
-    static const int kPasserWords[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 98, 99, 110};
-    const RatedSlot passer = g.RateSlot(0, 0);
-    for (int k = 0; k < 16; ++k) m.passer[k] = Scaled(passer.Rate(kPasserWords[k]));
-    for (int i = 1; i <= 5; ++i) m.route[i] = g.GetEffectiveRating(0, i, kAttrRouteRunning) + 150;
+    const RatedSlot& passer = offence[0];
+    for (int k = 0; k <= 12; ++k) m.passer[k] = Scaled(passer.Rate(k));  // his quarterback words
+    m.passer[kPvHoleRecognition] = Scaled(passer.Rate(98));
+    m.passer[kPvElusiveness] = Scaled(passer.Rate(99));
+    m.passer[kPvAvoidFumbles] = Scaled(passer.Rate(110));
+    for (int i = 1; i <= 5; ++i) m.route[i] = offence[i].Rate(kAttrRouteRunning) + 150;
 
     // Step 5: target weights.
     int rw[5];
@@ -253,11 +284,11 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
             switchedToSecondary = 1;
         }
         if (pr.target < 1 || pr.target > 5) pr.target = 3;
-        g.m_keyLevel = KeyLevel(g, pr.target);
+        g.m_keyLevel = KeyLevel(g, pr.target, offence[pr.target]);
     }
     static const int kKeyFactor[5] = {10, 9, 7, 5, 3};
     const int F = kKeyFactor[g.m_keyLevel < 0 ? 0 : g.m_keyLevel > 4 ? 4 : g.m_keyLevel];
-    const RatedSlot receiver = g.RateSlot(0, pr.target);
+    const RatedSlot& receiver = offence[pr.target];
     auto rec = [&](int word) { return receiver.Rate(word) * F / 10; };
     m.hands = rec(101);
     m.downfield = rec(102);
@@ -283,7 +314,8 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     // Step 9: coverage and rush weights.
     const bool four = g.m_fourThreeFront != 0;
     int C[11], R[11] = {}, H[11];
-    for (int s = 0; s < 11; ++s) C[s] = four ? kCoverFour[row][s] : kCoverThree[row][s];
+    const int* cover = four ? kCoverFour[row] : kCoverThree[row];
+    for (int s = 0; s < 11; ++s) C[s] = cover[s];
     if (four) {
         R[0] = 12;
         R[1] = 8;
@@ -315,33 +347,44 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
 
     // Step 10: defence totals.
     const bool strengthRush = L.RandomRange(0, 99) < kStrengthRushOdds[row];
-    long long coverSum = 0, rushSum = 0, hawkSum = 0;
+    long long coverSum = 0, rushSum = 0;
+    // The totals of the weights the defenders are drawn by: C is drawn from three times, R
+    // twice. None is negative: coverage and rush values are at least 300, ball skill 300 or
+    // more, and the cover and rush weights 0 or more. A defender with no weight adds nothing
+    // and keeps a weight of 0; most have no rush weight.
+    long long coverTotal = 0, rushTotal = 0, hawkTotal = 0;
     for (int s = 0; s < 11; ++s) {
-        const int rushValue = strengthRush ? m.rushStrength[s] : m.rushTechnique[s];
-        coverSum += static_cast<long long>(m.coverage[s]) * C[s];
-        rushSum += static_cast<long long>(rushValue) * R[s];
-        hawkSum += static_cast<long long>(m.ballSkill[s]) * C[s];
-        H[s] = C[s];
-        int v = AtLeast(rushValue - 100, 200);
-        v = v <= 300 ? v + 200 : (v - 300) * 18 / 10 + 500;
-        C[s] = (m.coverage[s] + 255) * C[s] / 100;
-        R[s] = v * R[s] / 100;
-        H[s] = (m.ballSkill[s] - 250) * H[s] / 100;
+        if (C[s] != 0) {
+            coverSum += static_cast<long long>(m.coverage[s]) * C[s];
+            H[s] = (m.ballSkill[s] - 250) * C[s] / 100;
+            C[s] = (m.coverage[s] + 255) * C[s] / 100;
+            coverTotal += C[s];
+            hawkTotal += H[s];
+        } else {
+            H[s] = 0;
+        }
+        if (R[s] != 0) {
+            const int rushValue = strengthRush
+                ? AtLeast(Scaled(defence[s].Rate(kAttrPassRushStrength)) + 300 - rushCut[s], 300)
+                : m.rushTechnique[s];
+            rushSum += static_cast<long long>(rushValue) * R[s];
+            int v = AtLeast(rushValue - 100, 200);
+            v = v <= 300 ? v + 200 : (v - 300) * 18 / 10 + 500;
+            R[s] = v * R[s] / 100;
+            rushTotal += R[s];
+        }
     }
     const int secondary = g.TW(defTeam, TeamWord::kSecondaryCohesion) + 18,
               defFront = g.TW(defTeam, TeamWord::kDefensiveFrontCohesion) + 18;
     coverSum = (coverSum / 100) * secondary / 100;
-    hawkSum = (hawkSum / 100) * secondary / 100;
     rushSum = (rushSum / 100) * defFront / 100;
     const int dpf = PracticeFactor(g.TW(defTeam, TeamWord::kCampDefense), 18);
     coverSum = coverSum * dpf / 100;
     rushSum = rushSum * dpf / 100;
-    hawkSum = hawkSum * dpf / 100;
-    (void)hawkSum;  // kept as the resolution computes it; no odd reads it
 
     // Step 11: first draws.
-    pr.ballDefender = DrawWeighted(g, C, 11, 10);
-    o.interceptionCandidate = DrawWeighted(g, H, 11, 10);
+    pr.ballDefender = DrawNonNegative(g, C, 11, coverTotal, 10);
+    o.interceptionCandidate = DrawNonNegative(g, H, 11, hawkTotal, 10);
     int blockWeight[6];
     for (int k = 0; k < 6; ++k) blockWeight[k] = (600 - m.passBlock[k]) * bw[k] / 10;
     m.beatenProtector = DrawWeighted(g, blockWeight, 6, 4);
@@ -360,13 +403,13 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     S = Within(S, -140, 140);
 
     // Step 13: defenders on the throw and the rush.
-    pr.coverDefender = DrawWeighted(g, C, 11, 10);
-    pr.assistDefender = DrawWeighted(g, C, 11, 10);
+    pr.coverDefender = DrawNonNegative(g, C, 11, coverTotal, 10);
+    pr.assistDefender = DrawNonNegative(g, C, 11, coverTotal, 10);
     pr.assisted = (L.RandomRange(0, 99) < 30 && pr.coverDefender != pr.assistDefender) ? 1 : 0;
-    pr.rusher = DrawWeighted(g, R, 11, 2);
+    pr.rusher = DrawNonNegative(g, R, 11, rushTotal, 2);
     if (L.RandomRange(0, 8) < 3) {
         pr.sharedSack = 1;
-        pr.secondRusher = DrawWeighted(g, R, 11, 2);
+        pr.secondRusher = DrawNonNegative(g, R, 11, rushTotal, 2);
         if (pr.secondRusher == pr.rusher) pr.sharedSack = 0;
     }
     int G = Within(static_cast<int>((P - 150) - (rushSum - 450)), -300, 300);
@@ -376,7 +419,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     if (g.m_personnel == 1 || g.m_personnel == 2) n += 1;
     if (g.m_personnel == 4) n -= 1;
     if (L.RandomRange(0, 99) < m.passer[kPvReadDefense] / 6) n -= 1;
-    if (L.RandomRange(0, 99) < Scaled(g.GetEffectiveRating(1, pr.coverDefender, kAttrPlayDiagnosis)) / 7) n += 1;
+    if (L.RandomRange(0, 99) < Scaled(defence[pr.coverDefender].Rate(kAttrPlayDiagnosis)) / 7) n += 1;
     n = AtLeast(n, 0);
     static const int kPressure[6] = {-25, -5, 18, 35, 60, 80};
     static const int kBreakaway[6] = {10, 5, 0, -10, -30, -50};
@@ -607,7 +650,14 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
         o.gainRoll = 2;
     }
     if (o.gainMean < -10) o.gainMean = -10;
-    const int edge = g.ComputeTalentEdge();
+    // The talent edge of the lineups rated above (an empty slot or a player without a record
+    // brings none).
+    int talent[2] = {0, 0};
+    for (int s = 0; s < 11; ++s) {
+        if (offence[s].facts) talent[0] += offence[s].facts->talent;
+        if (defence[s].facts) talent[1] += defence[s].facts->talent;
+    }
+    const int edge = CGameWindowDlg::TalentEdge(talent[0], talent[1]);
     o.gainMean += edge / 15;
     o.completionWindow += edge / 7;
 }

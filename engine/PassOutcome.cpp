@@ -28,6 +28,31 @@ const Band kLaterBands[] = {{4, 0, 2, 105}, {6, 0, 2, 50},  {8, 0, 2, 110}, {10,
                             {16, 1, 1, 4},  {18, 1, 1, 1},  {19, 1, 1, 3},  {15, 0, 3, 13}, {16, 0, 3, 25},
                             {18, 0, 3, 5},  {19, 0, 3, 16}};
 
+// Where the last band ends for these scales: with no band of negative width the bands tile
+// 0..end, and a draw at or past the end flags no foul, as most plays draw. The scales hold for a
+// game, so the ends of the last two sets seen (one a side) are kept.
+int BandsEnd(const int scale[4], bool fourthDown) {
+    struct Kept {
+        int scale[4];
+        bool fourthDown;
+        int end;
+    };
+    static Kept kept[2] = {{{-1, -1, -1, -1}, false, 0}, {{-1, -1, -1, -1}, false, 0}};
+    static int next = 0;
+    for (const Kept& k : kept)
+        if (k.fourthDown == fourthDown && k.scale[0] == scale[0] && k.scale[1] == scale[1] && k.scale[2] == scale[2] &&
+            k.scale[3] == scale[3])
+            return k.end;
+    int end = 0;
+    for (const Band& b : kOffenceBands)
+        if (b.code != 14 || !fourthDown) end += scale[b.scale] * b.weight / 50;
+    end += 1;
+    for (const Band& b : kLaterBands) end += scale[b.scale] * b.weight / 50;
+    kept[next] = {{scale[0], scale[1], scale[2], scale[3]}, fourthDown, end};
+    next ^= 1;
+    return end;
+}
+
 void Drop(PassResult& pr, std::initializer_list<int> codes) {
     for (int c : codes)
         if (pr.penaltyCode == c) {
@@ -127,6 +152,7 @@ void DrawPenalty(CGameWindowDlg& g) {
                           g.TW(g.OffenseTeam(), TeamWord::Preference(1)) * 10 / 25 + 30,
                           g.TW(g.DefenseTeam(), TeamWord::Preference(3)) * 10 / 25 + 30,
                           g.TW(g.DefenseTeam(), TeamWord::Preference(1)) * 10 / 25 + 30};
+    if (scale[0] >= 0 && scale[1] >= 0 && scale[2] >= 0 && scale[3] >= 0 && r >= BandsEnd(scale, g.m_down >= 4)) return;
     int code = 0, offence = 0, start = 0;
     for (const Band& b : kOffenceBands) {
         int width = scale[b.scale] * b.weight / 50;

@@ -80,9 +80,12 @@ void CGameWindowDlg::ApplyPassResult() {
     const int qbEntry = m_offenseLineup[0];
     const int target = pr.target >= 0 && pr.target <= 10 ? pr.target : 0;
     const int rcEntry = m_offenseLineup[target];
-    GameRosterEntry& QB = Entry(qbEntry);
-    auto offE = [&](int slot) -> GameRosterEntry& { return Entry(m_offenseLineup[slot < 0 || slot > 10 ? 0 : slot]); };
-    auto defE = [&](int slot) -> GameRosterEntry& { return Entry(m_defenseLineup[slot < 0 || slot > 10 ? 0 : slot]); };
+    // A play credits a few dozen lines: a dressed player's entry is read in place, an empty
+    // slot's through Entry (its scratch record).
+    auto roster = [&](int e) -> GameRosterEntry& { return ValidEntry(e) ? m_roster[e] : Entry(e); };
+    GameRosterEntry& QB = roster(qbEntry);
+    auto offE = [&](int slot) -> GameRosterEntry& { return roster(m_offenseLineup[slot < 0 || slot > 10 ? 0 : slot]); };
+    auto defE = [&](int slot) -> GameRosterEntry& { return roster(m_defenseLineup[slot < 0 || slot > 10 ? 0 : slot]); };
     const bool thrown = !pr.sack && !pr.scramble;
     const bool caught = thrown && pr.complete && !pr.intercepted;
     const bool lost = pr.fumble && pr.fumbleLost;
@@ -199,7 +202,7 @@ void CGameWindowDlg::ApplyPassResult() {
         QB[kPassAttempts] += 1;
         int c = 0;
         if (!spike && type >= 0 && type < 8) {
-            GameRosterEntry& RC = Entry(rcEntry);
+            GameRosterEntry& RC = roster(rcEntry);
             RC[kTargets] += 1;
             c = type == 0 ? 0 : type <= 2 ? 1 : type <= 4 ? 2 : 3;
             m_passByDistance[O][c][0] += 1;
@@ -209,7 +212,7 @@ void CGameWindowDlg::ApplyPassResult() {
             }
         }
         if (caught) {
-            GameRosterEntry& RC = Entry(rcEntry);
+            GameRosterEntry& RC = roster(rcEntry);
             m_passByDistance[O][c][1] += 1;
             m_passByDistance[O][c][2] += pr.gain;
             defE(pr.coverDefender)[kCompletionsAllowed] += 1;
@@ -229,7 +232,7 @@ void CGameWindowDlg::ApplyPassResult() {
         } else if (!pr.intercepted && !spike) {
             switch (pr.incompletionKind) {
             case 0:
-                Entry(rcEntry)[kDrops] += 1;
+                roster(rcEntry)[kDrops] += 1;
                 QB[kDrops] += 1;
                 break;
             case 1: QB[kYardsAfterCatch] += 1; break;

@@ -5,6 +5,7 @@
 // (CGameWindowDlg::RateSlot), a RatedSlot rates any number of attributes exactly as
 // GetEffectiveRating does. It holds only while the lineup and the score stand still, so it
 // lives on the stack of one step of a play.
+#include <climits>
 #include <cstdint>
 
 // The facts of one roster entry that every rating of his reads: his records, his position fit,
@@ -37,21 +38,25 @@ struct EntryFacts {
                                                   : -1;
     }
 
+    // Facts as taken afresh: nothing known yet and no attribute worked out. (A window's facts
+    // start zeroed, which is cheaper for the 92 of them; none is read before it is taken.)
+    void Clear() {
+        *this = EntryFacts{};
+        for (int& v : fitted) v = kNotWorkedOut;
+    }
+
     // The attribute after position fit and condition, before the side's terms; worked out on
     // the first use in a game. A player with no record has none (see RatedSlot).
     int Fitted(int attribute) {
         const int index = AttributeIndex(attribute);
         if (index < 0) return FitAndCondition(attribute);
-        const std::uint64_t bit = std::uint64_t{1} << index;
-        if (!(fittedTaken & bit)) {
-            fitted[index] = FitAndCondition(attribute);
-            fittedTaken |= bit;
-        }
-        return fitted[index];
+        int& v = fitted[index];
+        if (v == kNotWorkedOut) v = FitAndCondition(attribute);  // a value equal to the mark is only worked out again
+        return v;
     }
 
 private:
-    std::uint64_t fittedTaken = 0;  // bit i: fitted[i] worked out
+    static constexpr int kNotWorkedOut = INT_MIN;  // the mark of an attribute not yet worked out
     int fitted[kAttributes] = {};
 
     int FitAndCondition(int attribute) const {

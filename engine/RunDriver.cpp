@@ -33,7 +33,10 @@ void CGameWindowDlg::ApplyRunResult() {
     const bool kneel = m_playType == 8;
     const int carrier = m_offenseLineup[rr.carrier];
     const int tackler = m_defenseLineup[rr.tackler];
-    GameRosterEntry& C = Entry(carrier);
+    // A dressed player's entry is read in place, an empty slot's through Entry (its scratch
+    // record).
+    auto roster = [&](int e) -> GameRosterEntry& { return ValidEntry(e) ? m_roster[e] : Entry(e); };
+    GameRosterEntry& C = roster(carrier);
     const bool defRecovered = rr.fumble && rr.fumbleLost;
 
     if (!kneel && m_playType >= 0 && m_playType < 8) {
@@ -86,28 +89,28 @@ void CGameWindowDlg::ApplyRunResult() {
     C[kRushAttempts] += 1;
     C[kRushYards] += rr.yards;
     if (C[kRushAttempts] == 1 || rr.yards > C[kRushLong]) C[kRushLong] = rr.yards;
-    if (rr.safety) Entry(tackler)[kPoints] += 2;
+    if (rr.safety) roster(tackler)[kPoints] += 2;
     if (rr.touchdown) {
         C[kRushTouchdowns] += 1;
         C[kPoints] += 6;
     } else {
         if (!kneel) {
-            Entry(tackler)[kTackles] += 1;
-            if (rr.assisted == 1) Entry(m_defenseLineup[rr.assistDefender])[kAssists] += 1;
+            roster(tackler)[kTackles] += 1;
+            if (rr.assisted == 1) roster(m_defenseLineup[rr.assistDefender])[kAssists] += 1;
         }
         if (rr.fumble) {
             C[kFumbles] += 1;
-            Entry(tackler)[kForcedFumbles] += 1;
+            roster(tackler)[kForcedFumbles] += 1;
             // The recovering side's lineup, and the other side's for the tackle on the runback.
             const int* recLineup = rr.fumbleLost ? m_defenseLineup : m_offenseLineup;
             const int* tackLineup = rr.fumbleLost ? m_offenseLineup : m_defenseLineup;
-            GameRosterEntry& rec = Entry(recLineup[rr.fumbleRecoverer]);
+            GameRosterEntry& rec = roster(recLineup[rr.fumbleRecoverer]);
             rec[kFumblesRecovered] += 1;
             if (rr.fumbleReturnTouchdown) {
                 rec[kMiscTouchdowns] += 1;
                 rec[kPoints] += 6;
             } else if (rr.fumbleReturnYards != 0) {
-                Entry(tackLineup[rr.fumbleTackler])[kTackles] += 1;
+                roster(tackLineup[rr.fumbleTackler])[kTackles] += 1;
             }
             if (rr.fumbleLost) m_seriesMark = 2;
         }
@@ -135,7 +138,7 @@ void CGameWindowDlg::ApplyRunResult() {
                     APPEND_INT(m_marqueeBody, C[kRushYards]);
                     APPEND(m_marqueeBody, " yds");
                 } else {
-                    GameRosterEntry& t = Entry(tackler);
+                    GameRosterEntry& t = roster(tackler);
                     SET_TEXT(m_marqueeHead, LastName(t[kPlayer], name));
                     SET_TEXT(m_marqueeBody, ",");
                     APPEND(m_marqueeBody, m_sideAbbrev[D]);
@@ -154,8 +157,8 @@ void CGameWindowDlg::ApplyRunResult() {
     }
 
     if (!kneel) {
-        if (rr.keyBlocker > 0) Entry(m_offenseLineup[rr.keyBlocker])[kKeyRunBlocks] += 1;
-        if (rr.keyBlockerDrawn > 0) Entry(m_offenseLineup[rr.keyBlockerDrawn])[kRunBlockOpportunities] += 1;
+        if (rr.keyBlocker > 0) roster(m_offenseLineup[rr.keyBlocker])[kKeyRunBlocks] += 1;
+        if (rr.keyBlockerDrawn > 0) roster(m_offenseLineup[rr.keyBlockerDrawn])[kRunBlockOpportunities] += 1;
     }
     for (int s = 0; s < 11; ++s) {
         if (ValidEntry(m_offenseLineup[s])) m_roster[m_offenseLineup[s]][kRunPlays] += 1;

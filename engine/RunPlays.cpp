@@ -2,6 +2,8 @@
 #include "engine/GameWindowDlg.h"
 #include "engine/TeamWords.h"
 
+#include <algorithm>
+
 namespace {
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
@@ -64,6 +66,33 @@ struct PenaltyRange {
     int factor;
     int multiplier;
 };
+const PenaltyRange kFirstRanges[] = {{1, true, 1, 243}, {2, true, 1, 16},  {3, true, 1, 177}, {5, true, 1, 22},
+                                     {9, true, 1, 12},  {17, true, 1, 11}, {20, true, 1, 52}, {24, true, 1, 4},
+                                     {27, true, 1, 2},  {30, true, 1, 4},  {34, true, 1, 4}};
+const PenaltyRange kSecondRanges[] = {{6, false, 3, 5},   {10, false, 3, 89}, {11, false, 3, 43}, {21, false, 3, 9},
+                                      {31, false, 3, 17}, {33, false, 3, 3},  {15, true, 2, 13},  {16, true, 2, 4},
+                                      {18, true, 2, 1},   {19, true, 2, 3},   {15, false, 4, 13}, {16, false, 4, 25},
+                                      {18, false, 4, 5},  {19, false, 4, 16}};
+
+// Where the last penalty range ends for these factors (the one value between the two lists
+// included). The factors hold for a game, so the ends of the last two sets seen (one a side)
+// are kept.
+int RunPenaltyEnd(const int factor[5]) {
+    struct Kept {
+        int factor[5];
+        int end;
+    };
+    static Kept kept[2] = {{{-1, -1, -1, -1, -1}, 0}, {{-1, -1, -1, -1, -1}, 0}};
+    static int next = 0;
+    for (const Kept& k : kept)
+        if (std::equal(factor, factor + 5, k.factor)) return k.end;
+    int end = 1;
+    for (const PenaltyRange& pr : kFirstRanges) end += factor[pr.factor] * pr.multiplier / 50;
+    for (const PenaltyRange& pr : kSecondRanges) end += factor[pr.factor] * pr.multiplier / 50;
+    kept[next] = {{factor[0], factor[1], factor[2], factor[3], factor[4]}, end};
+    next ^= 1;
+    return end;
+}
 }  // namespace
 
 // The working values of one run's resolution, handed from step to step.
@@ -705,13 +734,6 @@ bool CGameWindowDlg::DrawRunPenalty(RunWork& w) {
         rr.assisted = 0;
     }
     {
-        static const PenaltyRange first[] = {{1, true, 1, 243}, {2, true, 1, 16},  {3, true, 1, 177}, {5, true, 1, 22},
-                                             {9, true, 1, 12},  {17, true, 1, 11}, {20, true, 1, 52}, {24, true, 1, 4},
-                                             {27, true, 1, 2},  {30, true, 1, 4},  {34, true, 1, 4}};
-        static const PenaltyRange second[] = {
-            {6, false, 3, 5},   {10, false, 3, 89}, {11, false, 3, 43}, {21, false, 3, 9}, {31, false, 3, 17},
-            {33, false, 3, 3},  {15, true, 2, 13},  {16, true, 2, 4},   {18, true, 2, 1},  {19, true, 2, 3},
-            {15, false, 4, 13}, {16, false, 4, 25}, {18, false, 4, 5},  {19, false, 4, 16}};
         // Each team's penalty tendencies.
         const int T1 = static_cast<int>(TW(w.offTeam, TeamWord::Preference(1)) / 2.5) + 30;
         const int T2 = static_cast<int>(TW(w.offTeam, TeamWord::Preference(0)) / 2.5) + 30;
@@ -720,27 +742,32 @@ bool CGameWindowDlg::DrawRunPenalty(RunWork& w) {
         const int factor[5] = {0, T1, T2, T3, T4};
         int start = 0, code = 0;
         bool offence = true;
-        for (const PenaltyRange& pr : first) {
-            int width = factor[pr.factor] * pr.multiplier / 50;
-            if (r >= start && r < start + width) {
-                code = pr.code;
-                offence = pr.offence;
+        // With no range of negative width the ranges tile 0..end: a draw at or past the end,
+        // as most plays draw, flags no foul.
+        const bool noFoul = T1 >= 0 && T2 >= 0 && T3 >= 0 && T4 >= 0 && r >= RunPenaltyEnd(factor);
+        if (!noFoul) {
+            for (const PenaltyRange& pr : kFirstRanges) {
+                int width = factor[pr.factor] * pr.multiplier / 50;
+                if (r >= start && r < start + width) {
+                    code = pr.code;
+                    offence = pr.offence;
+                }
+                start += width;
             }
-            start += width;
-        }
-        int E11 = start;  // one value: cut block or clipping
-        if (code == 0 && r == E11) {
-            code = (E11 % 3 == 1) ? 26 : 28;
-            offence = true;
-        }
-        start = E11 + 1;
-        for (const PenaltyRange& pr : second) {
-            int width = factor[pr.factor] * pr.multiplier / 50;
-            if (code == 0 && r >= start && r < start + width) {
-                code = pr.code;
-                offence = pr.offence;
+            int E11 = start;  // one value: cut block or clipping
+            if (code == 0 && r == E11) {
+                code = (E11 % 3 == 1) ? 26 : 28;
+                offence = true;
             }
-            start += width;
+            start = E11 + 1;
+            for (const PenaltyRange& pr : kSecondRanges) {
+                int width = factor[pr.factor] * pr.multiplier / 50;
+                if (code == 0 && r >= start && r < start + width) {
+                    code = pr.code;
+                    offence = pr.offence;
+                }
+                start += width;
+            }
         }
         if (code) {
             rr.penaltyCode = code;

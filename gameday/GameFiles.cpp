@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "gameday/PostGame.h"
@@ -25,13 +26,36 @@ std::string FilePath(const CGameWindowDlg& g, const char* number, const char* ex
     return PathJoin(folder, std::string(number) + extension);
 }
 
-std::FILE* Create(CGameWindowDlg& g, const char* number, const char* extension, char* pathOut) {
+// A game's log and box score each reach the disk in one write or two, through a buffer large
+// enough for a whole file, rather than a write every few kilobytes. One buffer per kind of file,
+// lent to one open file at a time: it is taken back when the file is closed here, and a file
+// closed anywhere else keeps it (the buffer outlives every file), so that a later file simply
+// writes through the stream's own buffer.
+struct FileBuffer {
+    char bytes[1 << 16];
+    std::FILE* lentTo = nullptr;
+};
+FileBuffer g_logBuffer, g_boxBuffer;
+
+void Lend(FileBuffer& buffer, std::FILE* file) {
+    if (!file || buffer.lentTo) return;
+    if (std::setvbuf(file, buffer.bytes, _IOFBF, sizeof buffer.bytes) == 0) buffer.lentTo = file;
+}
+
+void TakeBack(std::FILE* file) {
+    for (FileBuffer* buffer : {&g_logBuffer, &g_boxBuffer})
+        if (buffer->lentTo == file) buffer->lentTo = nullptr;
+}
+
+std::FILE* Create(CGameWindowDlg& g, const char* number, const char* extension, char* pathOut, FileBuffer& buffer) {
     std::string path = FilePath(g, number, extension);
     pathOut[0] = 0;
     if (path.empty() || path.size() >= 256) return nullptr;
     std::memcpy(pathOut, path.c_str(), path.size() + 1);
     // Binary mode: the lines carry their own "\r\n" and reach the disk byte for byte.
-    return std::fopen(path.c_str(), "wb");
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    Lend(buffer, file);
+    return file;
 }
 
 // The stadium as the log and the box score name it: "Awayton at Homeville".
@@ -86,6 +110,7 @@ bool Close(CGameWindowDlg& g, std::FILE*& file) {
     bool ok = std::ferror(file) == 0;
     if (!g.m_logic.FlushFile(file)) ok = false;
     if (std::fclose(file) != 0) ok = false;
+    TakeBack(file);
     file = nullptr;
     return ok;
 }
@@ -103,7 +128,7 @@ void FormatCrowdLine(char* out, size_t size, int sold, int seats, bool shortForm
 
 void Open(CGameWindowDlg& g) {
     if (g.m_writeLog == 1) {
-        g.m_logFile = Create(g, g.m_logNumberText, ".qlg", g.m_logPath);
+        g.m_logFile = Create(g, g.m_logNumberText, ".qlg", g.m_logPath, g_logBuffer);
         if (!g.m_logFile) {
             g.m_logic.ShowMessage("Unable to save game log file. Game log will not be saved.", "File Creation Error",
                                   0);
@@ -113,7 +138,7 @@ void Open(CGameWindowDlg& g) {
         }
     }
     if (g.m_writeBox == 1) {
-        g.m_boxFile = Create(g, g.m_boxNumberText, ".qbx", g.m_boxPath);
+        g.m_boxFile = Create(g, g.m_boxNumberText, ".qbx", g.m_boxPath, g_boxBuffer);
         if (!g.m_boxFile) {
             g.m_logic.ShowMessage("Unable to save box score file. Box score will not be saved.", "File Creation Error",
                                   0);

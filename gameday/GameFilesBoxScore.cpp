@@ -1,7 +1,6 @@
 // The box score's tables: line score, team statistics, each side's individual statistics, and
 // the breakdowns (drive charts, red zone, rushing and passing breakdowns, line and coverage
 // play). Lines are built in a local buffer and written one by one.
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -16,29 +15,72 @@ const int kSideEntries = 46;
 using E = GameRosterEntry;
 
 // A line of the box score built in place. Its end is kept, so that no append measures the line
-// again (a box score appends a few thousand pieces); appends are cut at the buffer's end, as
+// again (a box score appends a few thousand pieces); appends are cut at the line's end, as
 // CGameWindowDlg::AppendText cuts them.
 struct LineText {
-    char* buf;
-    size_t size;
+    char* buf = nullptr;
+    size_t size = 0;
     size_t len = 0;
-    LineText(char* b, size_t n) : buf(b), size(n) { buf[0] = 0; }
-    void Set(const char* text) {
+    size_t columnsFrom = 0;  // where a player's columns begin: the first has no tab before it
+
+    void Reset(char* b, size_t n) {
+        buf = b;
+        size = n;
         len = 0;
+        columnsFrom = 0;
         buf[0] = 0;
-        Add(text);
     }
+    // Measured once and copied whole while it fits (a literal's length is known when this is
+    // built), else cut to the room left.
     void Add(const char* text) {
         if (!text) return;
-        while (len + 1 < size && *text) buf[len++] = *text++;
+        const size_t n = std::strlen(text);
+        if (len + n < size) {
+            std::memcpy(buf + len, text, n);
+            len += n;
+        } else {
+            std::memcpy(buf + len, text, size - 1 - len);
+            len = size - 1;
+        }
         buf[len] = 0;
     }
+    void AddChar(char c) {
+        if (len + 1 >= size) return;
+        buf[len++] = c;
+        buf[len] = 0;
+    }
+    // Numbers are written in place while a whole one fits, else cut as text. Most figures of a
+    // box score have one or two digits.
     void AddInt(int v) {
+        if (v >= 0 && v < 100 && len + 3 < size) {
+            if (v >= 10) buf[len++] = static_cast<char>('0' + v / 10);
+            buf[len++] = static_cast<char>('0' + v % 10);
+            buf[len] = 0;
+            return;
+        }
+        if (len + 12 < size) {
+            char* end = PutInt(buf + len, v);
+            *end = 0;
+            len = static_cast<size_t>(end - buf);
+            return;
+        }
         char n[12];
         *PutInt(n, v) = 0;
         Add(n);
     }
-    void Clear() { Set(""); }
+    void AddAverage(int total, int count) {
+        if (len + PostGame::kAverageChars < size) {
+            len = static_cast<size_t>(PostGame::PutAverage(buf + len, total, count) - buf);
+            return;
+        }
+        char t[PostGame::kAverageChars];
+        PostGame::PutAverage(t, total, count);
+        Add(t);
+    }
+    void BeginColumns() { columnsFrom = len; }
+    void Separate() {
+        if (len > columnsFrom) AddChar('\t');
+    }
 };
 
 using Columns = void (*)(const E&, LineText&);
@@ -53,22 +95,18 @@ struct Section {
 
 // Columns are separated by "\t".
 void Col(LineText& b, int v) {
-    if (b.len) b.Add("\t");
+    b.Separate();
     b.AddInt(v);
 }
 void ColAverage(LineText& b, int total, int count) {
-    if (b.len) b.Add("\t");
-    char text[32] = {};
-    PostGame::AppendAverage(text, sizeof text, total, count);
-    b.Add(text);
+    b.Separate();
+    b.AddAverage(total, count);
 }
 void ColTenths(LineText& b, int tenths) {
-    if (b.len) b.Add("\t");
-    char text[32] = {};
-    PostGame::AppendTenths(text, sizeof text, tenths);
-    b.Add(text);
+    b.Separate();
+    b.AddAverage(tenths, 10);
 }
-void ColEmpty(LineText& b) { b.Add("\t"); }
+void ColEmpty(LineText& b) { b.AddChar('\t'); }
 
 bool InGroups(const E& e, std::initializer_list<int> groups) {
     for (int g : groups)
@@ -242,9 +280,15 @@ const Section kPlayLists[] = {
      }},
 };
 
+// Lines are gathered in one buffer and written to the file a buffer at a time, in their order:
+// the file receives the same bytes as line by line, with far fewer calls. The writer writes
+// what it holds when it goes.
 class BoxWriter {
 public:
-    explicit BoxWriter(CGameWindowDlg& g) : g(g) {}
+    explicit BoxWriter(CGameWindowDlg& g) : g(g) { text.Reset(out, kLineSize); }
+    ~BoxWriter() { Write(); }
+    BoxWriter(const BoxWriter&) = delete;
+    BoxWriter& operator=(const BoxWriter&) = delete;
 
     void LineScore();
     void TeamStatistics();
@@ -254,25 +298,44 @@ public:
     void Breakdowns(int side);
 
 private:
+    static constexpr size_t kLineSize = 512;  // a line is cut at 511 characters
     CGameWindowDlg& g;
-    char line[512] = {};
-    LineText text{line, sizeof line};
+    char out[8192];
+    size_t used = 0;  // the finished lines in `out`; the line being built follows them
+    LineText text;
+    // Last names by roster entry, each taken once.
+    char names[92][21];
+    bool named[92] = {};
 
     void List(int side, const Section& s, bool quarterbacks = false);
-    void Start(const char* t) { text.Set(t); }
+    void Start(const char* t) {
+        text.Reset(out + used, kLineSize);
+        text.Add(t);
+    }
     void Add(const char* t) { text.Add(t); }
     void AddInt(int v) { text.AddInt(v); }
-    void AddAverage(int total, int count) {
-        char t[32] = {};
-        PostGame::AppendAverage(t, sizeof t, total, count);
-        Add(t);
-    }
-    void AddStyle(int side) { Add(side == 1 ? "*" : "$"); }
+    void AddAverage(int total, int count) { text.AddAverage(total, count); }
+    void AddStyle(int side) { text.AddChar(side == 1 ? '*' : '$'); }
     void AddClock(int minutes, int seconds);
     void AddSpot(int side, int ownYards);
+    // The line is done: it joins the buffer, and the buffer goes to the file once another
+    // whole line might not fit.
     void Flush() {
-        PostGame::PutBox(g, line);
-        text.Clear();
+        used += text.len;
+        if (sizeof out - used <= kLineSize) Write();
+        text.Reset(out + used, kLineSize);
+    }
+    void Write() {
+        out[used] = 0;
+        if (used > 0) PostGame::PutBox(g, out);
+        used = 0;
+    }
+    const char* LastName(int entry) {
+        if (!named[entry]) {
+            g.LastName(g.m_roster[entry][kPlayer], names[entry]);
+            named[entry] = true;
+        }
+        return names[entry];
     }
     // Yards from the side's own goal line of a ball spot.
     static int OwnYards(int side, int spot) { return side == 1 ? spot : 100 - spot; }
@@ -310,7 +373,8 @@ void BoxWriter::AddSpot(int /*side*/, int ownYards) {
 // earlier entry first on a tie. The keys are taken once and sorted, not searched again for
 // every line.
 void BoxWriter::List(int side, const Section& s, bool quarterbacks) {
-    PostGame::PutBox(g, s.heading);
+    Start(s.heading);
+    Flush();
     const int floor = quarterbacks ? -1 : 0;
     struct Row {
         int key, entry;
@@ -320,20 +384,23 @@ void BoxWriter::List(int side, const Section& s, bool quarterbacks) {
         const E& e = g.m_roster[side * kSideEntries + i];
         if (e[kPlayer] < 0 || !s.filter(e)) continue;
         const int key = s.key(e);
-        if (key > floor) rows[count++] = {key, i};
+        if (key <= floor) continue;
+        // Into place among the few taken so far, after every key as high (a stable order, with
+        // no buffer to allocate as a library sort takes).
+        int at = count++;
+        for (; at > 0 && rows[at - 1].key < key; --at) rows[at] = rows[at - 1];
+        rows[at] = {key, i};
     }
-    std::stable_sort(rows, rows + count, [](const Row& a, const Row& b) { return a.key > b.key; });
     for (int n = 0; n < count; ++n) {
-        const E& e = g.m_roster[side * kSideEntries + rows[n].entry];
-        char name[21], columns[256];
-        LineText columnText(columns, sizeof columns);
+        const int entry = side * kSideEntries + rows[n].entry;
+        const E& e = g.m_roster[entry];
         AddStyle(side);
         AddInt(e[kUniform]);
-        Add(" ");
-        Add(g.LastName(e[kPlayer], name));
+        text.AddChar(' ');
+        Add(LastName(entry));
         Add("\t\t");
-        s.columns(e, columnText);
-        Add(columns);
+        text.BeginColumns();
+        s.columns(e, text);
         Add("\r\n");
         Flush();
     }
@@ -586,11 +653,13 @@ void BoxWriter::Breakdowns(int side) {
 }  // namespace
 
 void CGameWindowDlg::WriteBoxScore() {
-    BoxWriter w(*this);
-    w.LineScore();
-    w.TeamStatistics();
-    w.IndividualStatistics(1);
-    w.IndividualStatistics(0);
+    {
+        BoxWriter w(*this);
+        w.LineScore();
+        w.TeamStatistics();
+        w.IndividualStatistics(1);
+        w.IndividualStatistics(0);
+    }
     WriteBoxScoreBreakdowns();
 }
 

@@ -14,6 +14,9 @@ void PutBox(CGameWindowDlg& g, const char* text);
 
 // One figure to one decimal: total x 10 / count (0 when the count is 0), as "12.3" or "-0.5".
 void AppendAverage(char* buf, size_t size, int total, int count);
+// The same written at `out` (room for kAverageChars), closed with a 0; returns its end.
+constexpr int kAverageChars = 32;
+char* PutAverage(char* out, int total, int count);
 // A value kept in tenths (sacks): 25 as "2.5".
 void AppendTenths(char* buf, size_t size, int tenths);
 // A crowd figure in hundreds: 654 as "65,400", 7 as "0,700"; `shortForm` drops the "0," of a

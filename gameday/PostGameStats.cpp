@@ -1,6 +1,7 @@
 // The league's records after a game: playing-time attitude, the week's standout performances,
 // the teams' season totals, the quarterbacks' starting records and the players' season totals
 // and game lines. Position experience and the single-game records have files of their own.
+#include <iterator>
 #include <vector>
 
 #include "engine/GameWindowDlg.h"
@@ -94,6 +95,31 @@ const StatRule kStatRules[] = {
     {kPuntsInside20, kStatPuntsInside20, Keep::Sum, 0},
     {kPoints, kStatPoints, Keep::Sum, 0},
 };
+
+// The rules by how they keep, so that the loop over a player's statistics tests nothing per
+// statistic. Every rule has a season-line word of its own, so the order of the writes is free.
+struct WordPair {
+    int rosterWord;
+    int lineWord;
+};
+struct RulesByKeep {
+    WordPair sum[std::size(kStatRules)] = {};
+    int sums = 0;
+    WordPair sumNotQB[std::size(kStatRules)] = {};
+    int sumsNotQB = 0;
+    StatRule maxWhen[std::size(kStatRules)] = {};
+    int maxes = 0;
+};
+constexpr RulesByKeep SplitRules() {
+    RulesByKeep r;
+    for (const StatRule& rule : kStatRules) {
+        if (rule.keep == Keep::Sum) r.sum[r.sums++] = {rule.rosterWord, rule.lineWord};
+        else if (rule.keep == Keep::SumNotQB) r.sumNotQB[r.sumsNotQB++] = {rule.rosterWord, rule.lineWord};
+        else r.maxWhen[r.maxes++] = rule;
+    }
+    return r;
+}
+constexpr RulesByKeep kRulesByKeep = SplitRules();
 
 class AfterGame {
 public:
@@ -387,14 +413,14 @@ void AfterGame::SeasonTotalsAndLines() {
         int32_t* W = g.m_pPlayers[p].w;
         W[PlayerRecord::kCareerGamesPlayed] += E[kAppearedFlag];
         W[PlayerRecord::kCareerGamesStarted] += E[kStartedFlag];
-        for (const StatRule& r : kStatRules) {
-            if (r.keep == Keep::SumNotQB && qb) continue;
-            int32_t& total = W[PlayerRecord::kSeasonTotal + r.lineWord];
-            if (r.keep == Keep::MaxWhen) {
-                if (E[r.whenWord] > 0 && E[r.rosterWord] > total) total = E[r.rosterWord];
-            } else {
-                total += E[r.rosterWord];
-            }
+        const RulesByKeep& k = kRulesByKeep;
+        int32_t* total = W + PlayerRecord::kSeasonTotal;
+        for (int i = 0; i < k.sums; ++i) total[k.sum[i].lineWord] += E[k.sum[i].rosterWord];
+        if (!qb)
+            for (int i = 0; i < k.sumsNotQB; ++i) total[k.sumNotQB[i].lineWord] += E[k.sumNotQB[i].rosterWord];
+        for (int i = 0; i < k.maxes; ++i) {
+            const StatRule& r = k.maxWhen[i];
+            if (E[r.whenWord] > 0 && E[r.rosterWord] > total[r.lineWord]) total[r.lineWord] = E[r.rosterWord];
         }
         // His line of this game: one of his sixteen, never a neighbour's. A seventeenth game,
         // or a count taken from a new team after a trade, that points past them is not kept.
@@ -405,10 +431,10 @@ void AfterGame::SeasonTotalsAndLines() {
         PlayerSeasonLine& L = g.m_pSeasonLines[line];
         L.SetYear(year);
         L.SetTeam(g.m_sideTeam[side]);
-        for (const StatRule& r : kStatRules) {
-            if (r.keep == Keep::SumNotQB && qb) continue;
-            L.SetStat(r.lineWord, E[r.rosterWord]);
-        }
+        for (int i = 0; i < k.sums; ++i) L.SetStat(k.sum[i].lineWord, E[k.sum[i].rosterWord]);
+        if (!qb)
+            for (int i = 0; i < k.sumsNotQB; ++i) L.SetStat(k.sumNotQB[i].lineWord, E[k.sumNotQB[i].rosterWord]);
+        for (int i = 0; i < k.maxes; ++i) L.SetStat(k.maxWhen[i].lineWord, E[k.maxWhen[i].rosterWord]);
         L.SetOpponent(g.m_sideTeam[1 - side]);
     }
 }

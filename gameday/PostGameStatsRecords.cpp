@@ -54,20 +54,37 @@ void OfferSingleGameRecords(CGameWindowDlg& g, int individualPlane, int teamPlan
                 qb ? 0 : E[kTargets],
                 qb ? 0 : E[kPassesDefensed],
             };
+            // The names are taken only for a value that enters the book: most enter none.
             char last[21], first[19];
+            bool named = false;
             Candidate c;
-            c.lastName = g.LastName(p, last);
-            c.firstName = g.FirstName(p, first);
             c.rows[0] = year;
             c.rows[1] = g.m_sideTeam[side];
             c.rows[2] = g.m_sideTeam[1 - side];
             int scopes[2];
             const int n = IndividualScopes(g.PW(p, 9), scopes);
+            // The twentieth rank of each scope's first category; the others follow a category
+            // apart. Read as the book stands, so that an entry just made counts.
+            const int32_t* lastRank[2] = {};
+            if (individualPlane >= 1 && individualPlane <= 4)  // planes of 17 categories or more
+                for (int s = 0; s < n; ++s)
+                    lastRank[s] = &book->Cell(individualPlane - 1, scopes[s], 0, kValueRow, RecordBook::kRanks - 1);
+            const int categoryCells = individualPlane >= 1 && individualPlane <= 4
+                ? RecordBook::kRows[individualPlane - 1] * RecordBook::kRanks
+                : 0;
             for (int category = 0; category < 17; ++category) {
                 c.value = values[category];
-                for (int s = 0; s < n; ++s)
-                    if (Enters(*book, individualPlane, scopes[s], category, c.value))
-                        Add(*book, individualPlane, scopes[s], category, c);
+                for (int s = 0; s < n; ++s) {
+                    const bool enters = lastRank[s] ? c.value > lastRank[s][category * categoryCells]
+                                                    : Enters(*book, individualPlane, scopes[s], category, c.value);
+                    if (!enters) continue;
+                    if (!named) {
+                        c.lastName = g.LastName(p, last);
+                        c.firstName = g.FirstName(p, first);
+                        named = true;
+                    }
+                    Add(*book, individualPlane, scopes[s], category, c);
+                }
             }
         }
     }
@@ -113,10 +130,9 @@ void PutBox(CGameWindowDlg& g, const char* text) {
 
 // The whole part and the tenth as "%lld.%lld" writes them (a box score writes dozens of them,
 // so without the C library's formatter); "-0.5" keeps the sign a whole part of 0 loses.
-void AppendAverage(char* buf, size_t size, int total, int count) {
+char* PutAverage(char* out, int total, int count) {
     const long long v = count == 0 ? 0 : static_cast<long long>(total) * 10 / count;
-    char text[32];
-    char* p = text;
+    char* p = out;
     if (v < 0 && v > -10) *p++ = '-';
     const long long whole = v / 10;
     unsigned long long u =
@@ -132,6 +148,12 @@ void AppendAverage(char* buf, size_t size, int total, int count) {
     *p++ = '.';
     *p++ = static_cast<char>('0' + std::llabs(v % 10));
     *p = 0;
+    return p;
+}
+
+void AppendAverage(char* buf, size_t size, int total, int count) {
+    char text[kAverageChars];
+    PutAverage(text, total, count);
     CGameWindowDlg::AppendText(buf, size, text);
 }
 

@@ -1,7 +1,9 @@
 // The record book's insertion rules, shared by the post-game update and the season's end.
 #include "gameday/RecordBookRules.h"
 
+#include <array>
 #include <cstring>
+#include <utility>
 
 namespace RecordBookRules {
 namespace {
@@ -30,9 +32,11 @@ int32_t Value(RecordBook& book, int plane, int scope, int category, int rank) {
 
 void WriteName(RecordBook& book, int plane, int scope, int category, int rank, int firstRow, int rows,
                const char* name) {
-    int n = CutLength(name, rows - 1);
-    for (int i = 0; i < rows; ++i)
-        Cell(book, plane, scope, category, firstRow + i, rank) = i < n ? static_cast<unsigned char>(name[i]) : 0;
+    const int n = CutLength(name, rows - 1);
+    int32_t* cell = &Cell(book, plane, scope, category, firstRow, rank);  // a row's cells lie kRanks apart
+    int i = 0;
+    for (; i < n; ++i) cell[i * RecordBook::kRanks] = static_cast<unsigned char>(name[i]);
+    for (; i < rows; ++i) cell[i * RecordBook::kRanks] = 0;
 }
 
 bool NameMatches(RecordBook& book, int plane, int scope, int category, int rank, int firstRow, int rows,
@@ -58,20 +62,13 @@ int Enter(RecordBook& book, int plane, int scope, int category, const Candidate&
     // One bubbling pass from rank 19 up. Over ranks 0-18 in falling order (as the rules keep
     // them) it only carries the candidate up past the smaller values: the ranks it passes move
     // down one, each row in one move.
-    bool falling = true;
-    for (int r = 1; r < last && falling; ++r)
-        falling = Value(book, plane, scope, category, r) <= Value(book, plane, scope, category, r - 1);
-    if (falling) {
+    const int32_t* values = &Cell(book, plane, scope, category, ValueRow(plane), 0);
+    bool rises = false;  // a rank of 0-18 above the one before it
+    for (int r = 1; r < last; ++r) rises |= values[r] > values[r - 1];
+    if (!rises) {
         int at = last;
-        while (at > 0 && c.value > Value(book, plane, scope, category, at - 1)) --at;
-        if (at < last) {
-            for (int row = 0; row < Rows(plane); ++row) {
-                int32_t* ranks = &Cell(book, plane, scope, category, row, 0);
-                const int32_t moved = ranks[last];
-                std::memmove(ranks + at + 1, ranks + at, sizeof(int32_t) * static_cast<size_t>(last - at));
-                ranks[at] = moved;
-            }
-        }
+        while (at > 0 && c.value > values[at - 1]) --at;
+        if (at < last) RaiseRank(book, plane, scope, category, last, at);
         return at;
     }
     int at = last;
@@ -83,6 +80,27 @@ int Enter(RecordBook& book, int plane, int scope, int category, const Candidate&
     }
     return at;
 }
+
+// Every row of a category moves the same ranks, so the distance is made a constant of each
+// copy: a row's move is then a few register moves, not a call to the library's memmove.
+template <int Distance>
+void RaiseRows(int32_t* rows, int rowCount, int to) {
+    for (int row = 0; row < rowCount; ++row) {
+        int32_t* ranks = rows + row * RecordBook::kRanks;
+        int32_t passed[Distance];
+        const int32_t moved = ranks[to + Distance];
+        std::memcpy(passed, ranks + to, sizeof passed);
+        std::memcpy(ranks + to + 1, passed, sizeof passed);
+        ranks[to] = moved;
+    }
+}
+
+using RaiseFn = void (*)(int32_t*, int, int);
+template <int... D>
+constexpr std::array<RaiseFn, sizeof...(D)> RaiseTable(std::integer_sequence<int, D...>) {
+    return {RaiseRows<D + 1>...};
+}
+constexpr auto kRaise = RaiseTable(std::make_integer_sequence<int, RecordBook::kRanks - 1>());
 
 bool Valid(int plane, int scope, int category) {
     return plane >= 1 && plane <= RecordBook::kPlanes && scope >= 0 && scope < RecordBook::kScopes && category >= 0 &&
@@ -98,6 +116,12 @@ int Categories(int plane) { return RecordBook::kCategories[plane - 1]; }
 
 int32_t& Cell(RecordBook& book, int plane, int scope, int category, int row, int rank) {
     return book.Cell(plane - 1, scope, category, row, rank);
+}
+
+void RaiseRank(RecordBook& book, int plane, int scope, int category, int from, int to) {
+    if (!Valid(plane, scope, category) || to < 0 || from <= to || from >= RecordBook::kRanks) return;
+    // A category's rows follow one another, each its ranks in order.
+    kRaise[static_cast<size_t>(from - to - 1)](&Cell(book, plane, scope, category, 0, 0), Rows(plane), to);
 }
 
 int Add(RecordBook& book, int plane, int scope, int category, const Candidate& c) {

@@ -37,6 +37,10 @@ int Categories(int plane);
 // The cell of a plane; planes 1-7.
 int32_t& Cell(RecordBook& book, int plane, int scope, int category, int row, int rank);
 
+// Moves the entry at rank `from` up to rank `to` (0 <= to < from < 20) in every row: the ranks
+// from `to` to `from` - 1 move down one.
+void RaiseRank(RecordBook& book, int plane, int scope, int category, int from, int to);
+
 // Add: the single-game planes and the team-season plane. A value not above rank 19's is not
 // entered; otherwise the candidate replaces rank 19 and rises past every smaller value, so an
 // equal older record keeps the higher rank. Returns the rank it took, or -1.

@@ -88,6 +88,18 @@ int CLeagueLogic::CapRoom(int team) {
     return SettleRoom(team, total, 0, taken, last);
 }
 
+int CLeagueLogic::CapRoomAmong(int team, const int* players, int count) {
+    CapFigures figures;
+    for (int k = 0; k < count; ++k) {
+        const int i = players[k];
+        const PlayerRecord& p = m_pPlayers[i];
+        if (p.Team() == team && p.ContractYears() > 0) figures.Add(i, p.Salary(0) + p.Bonus(0));
+    }
+    int taken = 0, last = 0;
+    const long long total = figures.Total(&taken, &last);
+    return SettleRoom(team, total, 0, taken, last);
+}
+
 int CLeagueLogic::NextYearCapTotal(int team) const {
     CapFigures figures;
     const int players = m_pCounts->Players();

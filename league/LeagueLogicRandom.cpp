@@ -44,8 +44,8 @@ double BandTop(int64_t m, int shape) {
         int shape = 0;
         double top = 0;
     };
-    static Top kept[64];
-    Top& t = kept[(static_cast<uint64_t>(m) * 31u + static_cast<uint64_t>(shape)) % 64];
+    static Top kept[256];
+    Top& t = kept[(static_cast<uint64_t>(m) * 31u + static_cast<uint64_t>(shape)) % 256];
     if (t.m != m || t.shape != shape) t = {m, shape, std::pow(static_cast<double>(m), shape / 10.0)};
     return t.top;
 }

@@ -54,6 +54,83 @@ int ValueOf(const CLeagueLogic& L, int player, int attribute) {
     return value < 0 ? 375 : L.RatedValue(player, value);
 }
 
+// One player's rated values as CLeagueLogic::RatedValue reads them, his quarterback record found
+// once for all of them.
+class RatedValues {
+public:
+    RatedValues(const CLeagueLogic& L, const PlayerRecord& p) : m_player(p) {
+        const int q = p.QuarterbackIndex();
+        if (p.PositionGroup() == kGroupQB && q >= 0 && L.m_pCounts != nullptr && q < L.m_pCounts->Quarterbacks())
+            m_quarterback = &L.m_pQuarterbacks[q];
+    }
+    // By value index 0-49.
+    int operator()(int value) const {
+        if (value < OverallTable::kFirstAttributeValue) return m_quarterback ? (*m_quarterback)[value] : 0;
+        return m_player[OverallTable::AttributeOf(value)];
+    }
+    // By attribute identifier; 375 for one that is not rated.
+    int OfAttribute(int attribute) const {
+        const int value = OverallTable::ValueIndex(attribute);
+        return value < 0 ? 375 : (*this)(value);
+    }
+
+private:
+    const PlayerRecord& m_player;
+    const QuarterbackRecord* m_quarterback = nullptr;
+};
+
+// The development class of every value index, read from the table once.
+struct DevelopmentClasses {
+    int cls[OverallTable::kValues];
+    DevelopmentClasses() {
+        for (int i = 0; i < OverallTable::kValues; ++i) cls[i] = OverallTable::DevelopmentClass(i);
+    }
+    // By attribute identifier; an attribute that is not rated counts as fully developed.
+    int OfAttribute(int attribute) const {
+        const int value = OverallTable::ValueIndex(attribute);
+        return value < 0 ? 2 : cls[value];
+    }
+    static const DevelopmentClasses& Get() {
+        static const DevelopmentClasses classes;
+        return classes;
+    }
+};
+
+// The rows of the overall weight table with their weighed values only, in value order: a rating
+// reads a dozen values or so of the fifty.
+class WeightedValues {
+public:
+    struct Entry {
+        int value, weight, cls;
+    };
+    struct Row {
+        const int* weights = nullptr;  // the table's row this one is drawn from
+        int count = 0;
+        Entry entries[OverallTable::kValues];
+    };
+    // The row drawn from a row of the table; null for one that is not the table's.
+    static const Row* Of(const int* weights) {
+        static const WeightedValues table;
+        for (const Row& row : table.m_rows)
+            if (row.weights == weights) return &row;
+        return nullptr;
+    }
+
+private:
+    WeightedValues() {
+        int r = 0;
+        for (int style = 1; style <= 3; ++style) Draw(OverallTable::Weights(kGroupQB, style), m_rows[r++]);
+        for (int group = kGroupQB + 1; group <= kGroupS; ++group) Draw(OverallTable::Weights(group, 0), m_rows[r++]);
+    }
+    static void Draw(const int* weights, Row& row) {
+        row.weights = weights;
+        if (weights == nullptr) return;
+        for (int i = 0; i < OverallTable::kValues; ++i)
+            if (weights[i] > 0) row.entries[row.count++] = {i, weights[i], OverallTable::DevelopmentClass(i)};
+    }
+    Row m_rows[3 + kGroupS - kGroupQB];
+};
+
 // What a team's scout makes of one player, worked out once for all of his attributes: the
 // scout's skill (halved, or scaled by the difficulty, when the player is not the team's own),
 // the error centres and the player's words the attributes' errors are drawn from.
@@ -190,15 +267,6 @@ int TeamScoutView::Attribute(int player, int attribute) const {
                        false);
 }
 
-void TeamScoutView::Attributes(int player, const int* attributes, int n, int* out) const {
-    const Judgement j(m_logic, m_team, player, SkillOf(m_logic, m_scout, m_logic.m_pPlayers[player]), false);
-    for (int k = 0; k < n; ++k) {
-        const int attribute = attributes[k];
-        const int cls = OverallTable::DevelopmentClass(OverallTable::ValueIndex(attribute));
-        out[k] = Scouted(j, attribute, cls, ValueOf(m_logic, player, attribute));
-    }
-}
-
 int TeamScoutView::FutureAttribute(int player, int attribute) const {
     return ScoutedById(m_logic, m_team, player, attribute, SkillOf(m_logic, m_scout, m_logic.m_pPlayers[player]), true);
 }
@@ -208,17 +276,19 @@ int TeamScoutView::Rating(int player) const { return Overall(player, 0); }
 int TeamScoutView::FutureRating(int player) const { return Overall(player, 1); }
 
 // A team's scouted overall rating of a player depends on nothing but the player's own words
-// read below (rated words, group, experience, hidden values, current position experience, his
-// quarterback record), whether he is the team's, the scout's skill for him, the season's phase
-// and the difficulty. The computer managers and coaches ask for the same ratings week after
-// week, so each value is remembered with those inputs (the player's words in one copy shared by
-// every team) and used again only while every one of them is unchanged.
+// read below (rated words, group, experience, hidden values, his quarterback record), his current
+// position experience (the current rating only: a future rating never reads it), whether he is
+// the team's, the scout's skill for him, the season's phase and the difficulty. The computer
+// managers and coaches ask for the same ratings week after week, so each value is remembered with
+// those inputs (the player's words in one copy shared by every team) and used again only while
+// every one of them is unchanged. Position experience grows after every game a player plays, so
+// it is kept with each current value rather than with the words: his future ratings outlive it.
 struct ScoutedMemo {
     static constexpr int kTeams = 32;
     // The words of a player a rating reads; a quarterback's record words 0-12 and his style.
     struct Words {
         bool taken = false;
-        std::int32_t group = 0, experience = 0, positionExperience = 0, quarterbackIndex = 0;
+        std::int32_t group = 0, experience = 0, quarterbackIndex = 0;
         std::int32_t hidden[3] = {};
         static constexpr int kAttributeWords = kAttrSpecialTeams - kAttrBreakawaySpeed + 1;
         std::int32_t attributes[kAttributeWords] = {};
@@ -230,24 +300,66 @@ struct ScoutedMemo {
         std::int32_t value = 0;
         std::int32_t skill = 0;
         std::int32_t difficulty = 0;
+        std::int32_t positionExperience = 0;  // compared for a current rating only
         bool own = false;
         bool pastPhase3 = false;
+    };
+    // The last list of current attributes asked of a player at once (the depth chart's), with
+    // everything the values were worked out from. The asking team counts only through the
+    // scout's skill and whether the player is its own.
+    struct AttributeList {
+        static constexpr int kMost = 12;
+        std::uint32_t generation = 0;  // 0 none
+        std::int32_t skill = 0;
+        std::int32_t positionExperience = 0;
+        bool own = false;
+        bool pastPhase3 = false;
+        std::int32_t count = 0;
+        std::int32_t attributes[kMost] = {};
+        std::int32_t values[kMost] = {};
     };
     std::vector<Words> words;  // by player
     std::vector<std::uint32_t> generation;  // by player: changes whenever his words change
     std::vector<Value> values;  // by player, team and current (0) or future (1)
+    std::vector<AttributeList> lists;  // by player
 
+    // The memo of the rules object, sized for its league.
+    static ScoutedMemo& Of(const CLeagueLogic& L, int players) {
+        if (!L.m_pScoutedMemo) L.m_pScoutedMemo = std::make_shared<ScoutedMemo>();
+        ScoutedMemo& memo = *L.m_pScoutedMemo;
+        if (memo.words.size() < static_cast<size_t>(players)) {
+            memo.words.resize(static_cast<size_t>(players));
+            memo.generation.resize(static_cast<size_t>(players), 0);
+            memo.values.resize(static_cast<size_t>(players) * kTeams * 2);
+            memo.lists.resize(static_cast<size_t>(players));
+        }
+        return memo;
+    }
+    // The generation of the player's words as they stand, his kept words checked first.
+    std::uint32_t Generation(const CLeagueLogic& L, int player) {
+        const PlayerRecord& p = L.m_pPlayers[player];
+        Words& kept = words[static_cast<size_t>(player)];
+        std::uint32_t& g = generation[static_cast<size_t>(player)];
+        if (!Same(kept, L, p)) {
+            Read(L, p, kept);
+            if (++g == 0) ++g;  // 0 marks a value never worked out
+        }
+        return g;
+    }
+
+    static bool HasQuarterback(const CLeagueLogic& L, int q) {
+        return q >= 0 && L.m_pCounts != nullptr && q < L.m_pCounts->Quarterbacks();
+    }
     // The player's words as they stand, compared with and kept as `w`.
     static void Read(const CLeagueLogic& L, const PlayerRecord& p, Words& w) {
         w.taken = true;
         w.group = p.PositionGroup();
         w.experience = p.Experience();
-        w.positionExperience = p.CurrentPositionExperience();
         w.quarterbackIndex = p.QuarterbackIndex();
         for (int k = 0; k < 3; ++k) w.hidden[k] = p.Hidden(k);
         std::memcpy(w.attributes, &p.w[kAttrBreakawaySpeed], sizeof w.attributes);
         const int q = p.QuarterbackIndex();
-        w.quarterback = q >= 0 && L.m_pCounts != nullptr && q < L.m_pCounts->Quarterbacks();
+        w.quarterback = HasQuarterback(L, q);
         std::memset(w.quarterbackWords, 0, sizeof w.quarterbackWords);
         if (w.quarterback) {
             std::memcpy(w.quarterbackWords, L.m_pQuarterbacks[q].w, 13 * sizeof(std::int32_t));
@@ -257,64 +369,125 @@ struct ScoutedMemo {
     // True when the player's words still read as kept in `w`.
     static bool Same(const Words& w, const CLeagueLogic& L, const PlayerRecord& p) {
         if (!w.taken || w.group != p.PositionGroup() || w.experience != p.Experience() ||
-            w.positionExperience != p.CurrentPositionExperience() || w.quarterbackIndex != p.QuarterbackIndex())
+            w.quarterbackIndex != p.QuarterbackIndex() || w.hidden[0] != p.Hidden(0) || w.hidden[1] != p.Hidden(1) ||
+            w.hidden[2] != p.Hidden(2) ||
+            std::memcmp(w.attributes, &p.w[kAttrBreakawaySpeed], sizeof w.attributes) != 0)
             return false;
-        for (int k = 0; k < 3; ++k)
-            if (w.hidden[k] != p.Hidden(k)) return false;
-        if (!SameWords(w.attributes, &p.w[kAttrBreakawaySpeed], Words::kAttributeWords)) return false;
         const int q = p.QuarterbackIndex();
-        const bool quarterback = q >= 0 && L.m_pCounts != nullptr && q < L.m_pCounts->Quarterbacks();
+        const bool quarterback = HasQuarterback(L, q);
         if (w.quarterback != quarterback) return false;
         return !quarterback ||
-            (SameWords(w.quarterbackWords, L.m_pQuarterbacks[q].w, 13) &&
+            (std::memcmp(w.quarterbackWords, L.m_pQuarterbacks[q].w, 13 * sizeof(std::int32_t)) == 0 &&
              w.quarterbackWords[13] == L.m_pQuarterbacks[q].Style());
-    }
-    // Every word of the run compared, with no early way out: the compiler compares a vector
-    // of words at a time.
-    static bool SameWords(const std::int32_t* a, const std::int32_t* b, int n) {
-        std::int32_t differ = 0;
-        for (int k = 0; k < n; ++k) differ |= a[k] ^ b[k];
-        return differ == 0;
     }
 };
 
 // The scout's judgement of the player is worked out once, not once per attribute.
 int TeamScoutView::Overall(int player, int future) const {
-    const PlayerRecord& p = m_logic.m_pPlayers[player];
     const int players = m_logic.m_pCounts->Players();
     if (m_team < 0 || m_team >= ScoutedMemo::kTeams || player < 0 || player >= players || future < 0 || future > 1)
         return Judge(player, future);
-    if (!m_logic.m_pScoutedMemo) m_logic.m_pScoutedMemo = std::make_shared<ScoutedMemo>();
-    ScoutedMemo& memo = *m_logic.m_pScoutedMemo;
-    if (memo.words.size() < static_cast<size_t>(players)) {
-        memo.words.resize(static_cast<size_t>(players));
-        memo.generation.resize(static_cast<size_t>(players), 0);
-        memo.values.resize(static_cast<size_t>(players) * ScoutedMemo::kTeams * 2);
+    ScoutedMemo& memo = ScoutedMemo::Of(m_logic, players);
+    return Remembered(player, future, memo, memo.Generation(m_logic, player));
+}
+
+void TeamScoutView::Ratings(int player, int* current, int* future) const {
+    const int players = m_logic.m_pCounts->Players();
+    if (m_team < 0 || m_team >= ScoutedMemo::kTeams || player < 0 || player >= players) {
+        *current = Judge(player, 0);
+        *future = Judge(player, 1);
+        return;
     }
-    ScoutedMemo::Words& kept = memo.words[static_cast<size_t>(player)];
-    std::uint32_t& generation = memo.generation[static_cast<size_t>(player)];
-    if (!ScoutedMemo::Same(kept, m_logic, p)) {
-        ScoutedMemo::Read(m_logic, p, kept);
-        if (++generation == 0) ++generation;  // 0 marks a value never worked out
-    }
+    ScoutedMemo& memo = ScoutedMemo::Of(m_logic, players);
+    const std::uint32_t generation = memo.Generation(m_logic, player);
+    *current = Remembered(player, 0, memo, generation);
+    *future = Remembered(player, 1, memo, generation);
+}
+
+int TeamScoutView::Remembered(int player, int future, ScoutedMemo& memo, std::uint32_t generation) const {
+    const PlayerRecord& p = m_logic.m_pPlayers[player];
     const LeagueState& state = *m_logic.m_pLeagueState;
     const int skill = SkillOf(m_logic, m_scout, p);
     const bool own = p.Team() == m_team;
     const bool pastPhase3 = state.Phase() > kPhaseEndSeason;
     const int difficulty = state.Difficulty();
+    const int positionExperience = future == 0 ? p.CurrentPositionExperience() : 0;
     ScoutedMemo::Value& v =
         memo.values[(static_cast<size_t>(player) * ScoutedMemo::kTeams + static_cast<size_t>(m_team)) * 2 +
                     static_cast<size_t>(future)];
     if (v.generation == generation && v.skill == skill && v.own == own && v.pastPhase3 == pastPhase3 &&
-        v.difficulty == difficulty)
+        v.difficulty == difficulty && v.positionExperience == positionExperience)
         return v.value;
     v.value = Judge(player, future);
     v.generation = generation;
     v.skill = skill;
     v.difficulty = difficulty;
+    v.positionExperience = positionExperience;
     v.own = own;
     v.pastPhase3 = pastPhase3;
     return v.value;
+}
+
+void TeamScoutView::Attributes(int player, const int* attributes, int n, int* out) const {
+    const int players = m_logic.m_pCounts->Players();
+    if (player < 0 || player >= players || n < 0 || n > ScoutedMemo::AttributeList::kMost) {
+        JudgeAttributes(player, attributes, n, out);
+        return;
+    }
+    ScoutedMemo& memo = ScoutedMemo::Of(m_logic, players);
+    RememberedAttributes(player, attributes, n, out, memo, memo.Generation(m_logic, player));
+}
+
+int TeamScoutView::RatingAndAttributes(int player, const int* attributes, int n, int* out) const {
+    const int players = m_logic.m_pCounts->Players();
+    if (m_team < 0 || m_team >= ScoutedMemo::kTeams || player < 0 || player >= players || n < 0 ||
+        n > ScoutedMemo::AttributeList::kMost) {
+        const int rating = Rating(player);
+        Attributes(player, attributes, n, out);
+        return rating;
+    }
+    ScoutedMemo& memo = ScoutedMemo::Of(m_logic, players);
+    const std::uint32_t generation = memo.Generation(m_logic, player);
+    const int rating = Remembered(player, 0, memo, generation);
+    RememberedAttributes(player, attributes, n, out, memo, generation);
+    return rating;
+}
+
+void TeamScoutView::RememberedAttributes(int player, const int* attributes, int n, int* out, ScoutedMemo& memo,
+                                         std::uint32_t generation) const {
+    const PlayerRecord& p = m_logic.m_pPlayers[player];
+    const int skill = SkillOf(m_logic, m_scout, p);
+    const bool own = p.Team() == m_team;
+    const bool pastPhase3 = m_logic.m_pLeagueState->Phase() > kPhaseEndSeason;
+    const int positionExperience = p.CurrentPositionExperience();
+    ScoutedMemo::AttributeList& kept = memo.lists[static_cast<size_t>(player)];
+    bool same = kept.generation == generation && kept.skill == skill && kept.own == own &&
+        kept.pastPhase3 == pastPhase3 && kept.positionExperience == positionExperience && kept.count == n;
+    for (int k = 0; k < n && same; ++k) same = kept.attributes[k] == attributes[k];
+    if (same) {
+        std::copy(kept.values, kept.values + n, out);
+        return;
+    }
+    JudgeAttributes(player, attributes, n, out);
+    kept.generation = generation;
+    kept.skill = skill;
+    kept.own = own;
+    kept.pastPhase3 = pastPhase3;
+    kept.positionExperience = positionExperience;
+    kept.count = n;
+    std::copy(attributes, attributes + n, kept.attributes);
+    std::copy(out, out + n, kept.values);
+}
+
+void TeamScoutView::JudgeAttributes(int player, const int* attributes, int n, int* out) const {
+    const PlayerRecord& p = m_logic.m_pPlayers[player];
+    const Judgement j(m_logic, m_team, player, SkillOf(m_logic, m_scout, p), false);
+    const RatedValues values(m_logic, p);
+    const DevelopmentClasses& classes = DevelopmentClasses::Get();
+    for (int k = 0; k < n; ++k) {
+        const int attribute = attributes[k];
+        out[k] = Scouted(j, attribute, classes.OfAttribute(attribute), values.OfAttribute(attribute));
+    }
 }
 
 int TeamScoutView::Judge(int player, int future) const {
@@ -322,14 +495,20 @@ int TeamScoutView::Judge(int player, int future) const {
     const int* weights = OverallTable::Weights(p.PositionGroup(), m_logic.QuarterbackStyle(player));
     if (weights == nullptr) return 0;
     const Judgement j(m_logic, m_team, player, SkillOf(m_logic, m_scout, p), future == 1);
+    const RatedValues values(m_logic, p);
     long long sum = 0;
-    for (int i = 0; i < OverallTable::kValues; ++i) {
-        if (weights[i] <= 0) continue;
+    auto add = [&](int i, int weight, int cls) {
         const int attribute = OverallTable::AttributeOf(i);
-        const int cls = OverallTable::DevelopmentClass(i);
-        const int v = m_logic.RatedValue(player, i);
+        const int v = values(i);
         const int s = future == 1 ? ScoutedFuture(j, attribute, cls, v) : Scouted(j, attribute, cls, v);
-        sum += static_cast<long long>(weights[i]) * s;
+        sum += static_cast<long long>(weight) * s;
+    };
+    if (const WeightedValues::Row* row = WeightedValues::Of(weights)) {
+        for (int k = 0; k < row->count; ++k) add(row->entries[k].value, row->entries[k].weight, row->entries[k].cls);
+    } else {
+        const int* classes = DevelopmentClasses::Get().cls;
+        for (int i = 0; i < OverallTable::kValues; ++i)
+            if (weights[i] > 0) add(i, weights[i], classes[i]);
     }
     return static_cast<int>(sum / 100);
 }

@@ -4,7 +4,10 @@
 // the view is made, in place of a walk over the staff list for every value. Every value equals
 // the rules object's own (ScoutedAttribute, ScoutedRating, ...). A view lives for one call that
 // hires, fires and moves no scout.
+#include <cstdint>
+
 class CLeagueLogic;
+struct ScoutedMemo;
 
 class TeamScoutView {
 public:
@@ -17,9 +20,18 @@ public:
     int Rating(int player) const;
     int FutureRating(int player) const;
     int Overall(int player, int future) const;
+    // Rating and FutureRating of one player at once, his words checked once.
+    void Ratings(int player, int* current, int* future) const;
+    // Rating and Attributes of one player at once, his words checked once.
+    int RatingAndAttributes(int player, const int* attributes, int n, int* out) const;
 
 private:
     int Judge(int player, int future) const;  // worked out, not remembered
+    void JudgeAttributes(int player, const int* attributes, int n, int* out) const;
+    // Remembered values, the player's words checked by the caller (their generation).
+    int Remembered(int player, int future, ScoutedMemo& memo, std::uint32_t generation) const;
+    void RememberedAttributes(int player, const int* attributes, int n, int* out, ScoutedMemo& memo,
+                              std::uint32_t generation) const;
 
     const CLeagueLogic& m_logic;
     int m_team;

@@ -4,6 +4,7 @@
 #include "ai/ComputerCoach.h"
 #include "ai/ComputerManager.h"
 #include "ai/DepthChartWords.h"
+#include "ai/TeamPlayers.h"
 #include "ai/TransactionLog.h"
 
 #include <string>
@@ -140,13 +141,17 @@ void CGameDayRoster::CheckUserRoster(int t) {
 }
 
 void CGameDayRoster::AiPrepareGameRoster(int t) {
+    TeamPlayers roster(m_logic, t);
+    AiPrepareGameRoster(t, roster);
+}
+
+void CGameDayRoster::AiPrepareGameRoster(int t, TeamPlayers& roster) {
     CLeagueLogic& L = m_logic;
-    L.CapRoom(t);
+    L.CapRoomAmong(t, roster.begin(), roster.size());
     if (L.RoomForSigning < L.MinSalary(4)) return;
 
-    const int players = L.m_pCounts->Players();
     int n = 0, cover[9] = {};
-    for (int i = 0; i < players; ++i) {
+    for (int i : roster) {
         const PlayerRecord& p = L.m_pPlayers[i];
         if (p.Team() != t) continue;
         ++n;
@@ -157,7 +162,8 @@ void CGameDayRoster::AiPrepareGameRoster(int t) {
 
     CComputerManager manager(L);
     const int stage = L.m_pLeagueState->Stage();
-    for (int i = 0; i < players; ++i) {
+    // A man signed here joins the walk when his place in the table is still ahead of it.
+    for (int i = roster.After(-1); i >= 0; i = roster.After(i)) {
         PlayerRecord& hurt = L.m_pPlayers[i];
         if (hurt.Team() != t || hurt.RosterStatus() != kRosterActive || L.InjuryStatus(i) != kStatusOut) continue;
         const int g = hurt.PositionGroup();
@@ -172,7 +178,7 @@ void CGameDayRoster::AiPrepareGameRoster(int t) {
         } else {
             needs = weeks >= 7 && weeks > 28 - stage;
         }
-        const int c = manager.FindBestFreeAgent(g, t, 0);
+        const int c = manager.FindBestFreeAgent(g, t, 0, roster);
         if (c < 0 || !needs || n >= 60) continue;
 
         PlayerRecord& signed_ = L.m_pPlayers[c];
@@ -191,12 +197,13 @@ void CGameDayRoster::AiPrepareGameRoster(int t) {
         signed_.SetContractYears(1);
         signed_.SetSalary(0, salary);
         signed_.SetUniformNumber(number);
+        roster.Joined(c);
 
         // The best of the new man and the group's inactive players ends up active.
         const TeamScoutView scout(L, t);
         int best = c, bestRating = scout.Rating(c);
         const int group = signed_.PositionGroup();
-        for (int j = 0; j < players; ++j) {
+        for (int j : roster) {
             PlayerRecord& p = L.m_pPlayers[j];
             if (p.Team() != t || p.PositionGroup() != group || p.RosterStatus() != kRosterInactive) continue;
             const int r = scout.Rating(j);
@@ -224,10 +231,12 @@ int CGameDayRoster::ManagementMode() const {
 }
 
 void CGameDayRoster::PrepareComputerSide(int t) {
-    AiPrepareGameRoster(t);
-    CComputerManager(m_logic).AiManageRoster(t, ManagementMode());
+    // The team's players are listed once for every step; the list follows the signings.
+    TeamPlayers roster(m_logic, t);
+    AiPrepareGameRoster(t, roster);
+    CComputerManager(m_logic).AiManageRoster(t, ManagementMode(), roster);
     CComputerCoach coach(m_logic);
-    coach.AutoDepthChart(t);
+    coach.AutoDepthChart(t, roster);
     coach.AutoGamePlan(t, kPlanKeepRunPercents);
 }
 

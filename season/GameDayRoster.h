@@ -5,6 +5,8 @@
 // league's game-day rules. Works on the scoreboard's rules object and its block pointers.
 #include "league/LeagueLogic.h"
 
+class TeamPlayers;
+
 class CGameDayRoster {
 public:
     explicit CGameDayRoster(CLeagueLogic& logic) : m_logic(logic) {}
@@ -32,5 +34,6 @@ public:
 
 private:
     int ManagementMode() const;
+    void AiPrepareGameRoster(int team, TeamPlayers& roster);
     CLeagueLogic& m_logic;
 };

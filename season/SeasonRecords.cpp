@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gameday/RecordBookRules.h"
 #include "league/SeasonRecords.h"
 #include "storage/CareerTotals.h"
 
@@ -24,6 +25,22 @@ constexpr int kSeasonStat[18] = {-1, 5, 6, 8, 12, 13, 15, -2, 16, 17, 19, 39, 36
 constexpr int kQuota43[17] = {0, 2, 2, 2, 2, 4, 2, 3, 3, 1, 1, 3, 3, 2, 3, 3, 3};
 constexpr int kQuota34[17] = {0, 2, 2, 2, 2, 4, 2, 3, 3, 1, 1, 3, 2, 3, 3, 3, 3};
 
+// A name as its rows hold it: at most `max` characters, then a zero.
+struct CutName {
+    int32_t chars[kLastNameChars + 1];
+    int len;
+    CutName(const char* name, int max) : len(std::min(static_cast<int>(std::strlen(name)), max)) {
+        for (int k = 0; k < len; ++k) chars[k] = static_cast<unsigned char>(name[k]);
+        chars[len] = 0;
+    }
+    // True when the rank's rows from row0 hold the name and its closing zero.
+    bool HeldBy(const RecordBook& b, int plane, int scope, int category, int row0, int rank) const {
+        for (int k = 0; k <= len; ++k)
+            if (b.At(plane, scope, category, row0 + k, rank) != chars[k]) return false;
+        return true;
+    }
+};
+
 }  // namespace
 
 void CSeasonRecordBooks::UpdateWeeklyLeaders() {
@@ -39,25 +56,44 @@ void CSeasonRecordBooks::FlagWeeklyLeaders() {
     const int teams = std::min(32, static_cast<int>(m_logic.m_pLeagueState->TeamCount()));
     for (int i = 0; i < players; ++i) m_logic.m_pPlayers[i].SetWeeklyLeader(0);
 
-    // Candidates by team and group, in player order, with their scores.
-    std::vector<int> candidates[32][17];
-    for (int i = 0; i < players; ++i) {
-        const PlayerRecord& p = m_logic.m_pPlayers[i];
+    // Candidates by team and group, in player order, with their scores: one array cut into a
+    // slice per team and group, counted first, then filled.
+    constexpr int kGroups = 17;
+    int start[32 * kGroups + 1] = {};
+    auto slot = [&](const PlayerRecord& p) {
         const int t = p.Team(), g = p.PositionGroup();
-        if (t < 0 || t >= teams || g < 1 || g > 16 || p.WeeksOut() >= 2) continue;
-        candidates[t][g].push_back(i);
+        if (t < 0 || t >= teams || g < 1 || g > 16 || p.WeeksOut() >= 2) return -1;
+        return t * kGroups + g;
+    };
+    for (int i = 0; i < players; ++i) {
+        const int s = slot(m_logic.m_pPlayers[i]);
+        if (s >= 0) ++start[s + 1];
+    }
+    for (int s = 0; s < 32 * kGroups; ++s) start[s + 1] += start[s];
+    struct Candidate {
+        int player, score;
+        bool picked;
+    };
+    std::vector<Candidate> candidates(static_cast<size_t>(start[32 * kGroups]));
+    int fill[32 * kGroups];
+    std::copy(start, start + 32 * kGroups, fill);
+    for (int i = 0; i < players; ++i) {
+        const int s = slot(m_logic.m_pPlayers[i]);
+        if (s >= 0) candidates[static_cast<size_t>(fill[s]++)] = {i, m_logic.m_pPlayers[i].Overall() + i % 29, false};
     }
     for (int t = 0; t < teams; ++t) {
         const int* quota = m_logic.m_pTeams[t].FourThreeFront() == 0 ? kQuota34 : kQuota43;
         for (int g = 1; g <= 16; ++g) {
-            std::vector<int>& list = candidates[t][g];
-            for (int k = 0; k < quota[g] && !list.empty(); ++k) {
-                auto score = [&](int i) { return m_logic.m_pPlayers[i].Overall() + i % 29; };
-                auto best = list.begin();
-                for (auto it = list.begin(); it != list.end(); ++it)
-                    if (score(*it) > score(*best)) best = it;
-                m_logic.m_pPlayers[*best].SetWeeklyLeader(1);
-                list.erase(best);
+            Candidate* first = candidates.data() + start[t * kGroups + g];
+            Candidate* last = candidates.data() + start[t * kGroups + g + 1];
+            // The best score left, the earliest player on a tie.
+            for (int k = 0; k < quota[g]; ++k) {
+                Candidate* best = nullptr;
+                for (Candidate* c = first; c != last; ++c)
+                    if (!c->picked && (!best || c->score > best->score)) best = c;
+                if (!best) break;
+                best->picked = true;
+                m_logic.m_pPlayers[best->player].SetWeeklyLeader(1);
             }
         }
     }
@@ -72,9 +108,7 @@ void CSeasonRecordBooks::SeasonLineTotals(int player, int team, int* totals) con
         if (first < 0 || first + k >= lines || m_logic.m_pSeasonLines == nullptr) break;
         const PlayerSeasonLine& line = m_logic.m_pSeasonLines[first + k];
         if (line.Team() >= 32 || (team != 99 && line.Team() != team)) continue;
-        for (int s = kStatGamesPlayed; s <= kStatPoints; ++s)
-            totals[s] =
-                IsLongestStat(s) ? std::max(totals[s], static_cast<int>(line.Stat(s))) : totals[s] + line.Stat(s);
+        AddLineWords(totals, line, kStatGamesPlayed, kStatPoints + 1);
     }
 }
 
@@ -93,38 +127,15 @@ int CSeasonRecordBooks::YardsPerCarry(const int* t) {
     return t[kStatRushAttempts] >= 110 ? t[kStatRushYards] * 10 / t[kStatRushAttempts] : -1;
 }
 
-bool CSeasonRecordBooks::NamesMatch(int plane, int scope, int category, int rank, int player) const {
-    RecordBook& b = *m_pBook;
-    auto matches = [&](int row0, const char* name, int max) {
-        const int len = std::min(static_cast<int>(std::strlen(name)), max);
-        for (int k = 0; k < len; ++k)
-            if (b.Cell(plane, scope, category, row0 + k, rank) != static_cast<unsigned char>(name[k])) return false;
-        return b.Cell(plane, scope, category, row0 + len, rank) == 0;
-    };
-    return matches(kLastNameRow, m_logic.m_pLastNames[player].c_str(), kLastNameChars) &&
-        matches(kFirstNameRow, m_logic.m_pFirstNames[player].c_str(), kFirstNameChars);
-}
-
-void CSeasonRecordBooks::WriteNames(int plane, int scope, int category, int rank, int player) {
-    RecordBook& b = *m_pBook;
-    auto write = [&](int row0, const char* name, int max, int rows) {
-        const int len = std::min(static_cast<int>(std::strlen(name)), max);
-        for (int k = 0; k < rows; ++k)
-            b.Cell(plane, scope, category, row0 + k, rank) = k < len ? static_cast<unsigned char>(name[k]) : 0;
-    };
-    write(kLastNameRow, m_logic.m_pLastNames[player].c_str(), kLastNameChars, 19);
-    write(kFirstNameRow, m_logic.m_pFirstNames[player].c_str(), kFirstNameChars, 16);
-}
-
-// Moves a rank up while the rank above holds a smaller value.
+// Moves a rank up past every rank above it that holds a smaller value (the ranks it passes
+// move down one), as a rank swapped upward one step at a time would end.
 void CSeasonRecordBooks::Bubble(int plane, int scope, int category, int rank) {
     RecordBook& b = *m_pBook;
     const int valueRow = plane == kTeamSeasonPlane ? 0 : kValueRow;
-    for (int r = rank; r > 0; --r) {
-        if (b.Cell(plane, scope, category, valueRow, r - 1) >= b.Cell(plane, scope, category, valueRow, r)) break;
-        for (int row = 0; row < RecordBook::kRows[plane]; ++row)
-            std::swap(b.Cell(plane, scope, category, row, r - 1), b.Cell(plane, scope, category, row, r));
-    }
+    const int32_t* values = &b.Cell(plane, scope, category, valueRow, 0);
+    int at = rank;
+    while (at > 0 && values[at - 1] < values[rank]) --at;
+    if (at < rank) RecordBookRules::RaiseRank(b, plane + 1, scope, category, rank, at);
 }
 
 void CSeasonRecordBooks::EnterNamed(int plane, int scope, int category, int player, int value, int team) {
@@ -132,17 +143,25 @@ void CSeasonRecordBooks::EnterNamed(int plane, int scope, int category, int play
     if (value <= b.Cell(plane, scope, category, kValueRow, kLastRank)) return;
     const int year = m_logic.m_pLeagueState->Year();
     const bool season = plane == kSeasonPlane;
+    const CutName last(m_logic.m_pLastNames[player].c_str(), kLastNameChars);
+    const CutName first(m_logic.m_pFirstNames[player].c_str(), kFirstNameChars);
     bool matched = false;
     for (int rank = 0; rank <= kLastRank; ++rank) {
-        if (!NamesMatch(plane, scope, category, rank, player)) continue;
         if (season && b.Cell(plane, scope, category, 37, rank) != year) continue;
+        if (!last.HeldBy(b, plane, scope, category, kLastNameRow, rank) ||
+            !first.HeldBy(b, plane, scope, category, kFirstNameRow, rank))
+            continue;
         matched = true;
         b.Cell(plane, scope, category, kValueRow, rank) = value;
         if (!season) b.Cell(plane, scope, category, 36, rank) = year;
         Bubble(plane, scope, category, rank);
     }
     if (matched) return;
-    WriteNames(plane, scope, category, kLastRank, player);
+    // The names fill their rows, zeros after them.
+    for (int k = 0; k < 19; ++k)
+        b.Cell(plane, scope, category, kLastNameRow + k, kLastRank) = k <= last.len ? last.chars[k] : 0;
+    for (int k = 0; k < 16; ++k)
+        b.Cell(plane, scope, category, kFirstNameRow + k, kLastRank) = k <= first.len ? first.chars[k] : 0;
     b.Cell(plane, scope, category, kValueRow, kLastRank) = value;
     if (season) {
         b.Cell(plane, scope, category, 36, kLastRank) = team;

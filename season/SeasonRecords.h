@@ -29,8 +29,6 @@ private:
     // Enters a value for a named player into one ranked row; returns true when it changed.
     void EnterNamed(int plane, int scope, int category, int player, int value, int team);
     void EnterTeam(int scope, int category, int value, int team);
-    bool NamesMatch(int plane, int scope, int category, int rank, int player) const;
-    void WriteNames(int plane, int scope, int category, int rank, int player);
     void Bubble(int plane, int scope, int category, int rank);
 
     CLeagueLogic& m_logic;

@@ -1,5 +1,6 @@
 #include "storage/CareerTotals.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -33,14 +34,9 @@ const PlayerSeasonLine* CurrentLines(const CLeagueLogic& logic, const PlayerReco
 }
 
 void Accumulate(PlayerSeasonLine& total, const PlayerSeasonLine& line) {
-    for (int w = 0; w < PlayerSeasonLine::kWords; ++w) {
-        if (IsLongestStat(w)) {
-            if (line[w] > total[w]) total[w] = line[w];
-        } else {
-            total[w] += line[w];
-        }
-    }
+    AddLineWords(total.w, line, 0, PlayerSeasonLine::kWords);
 }
+
 }  // namespace
 
 void CCareerTotals::Clear() {

@@ -35,6 +35,8 @@ void BM_WeekPreparation32Teams(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WeekPreparation32Teams)->Unit(benchmark::kMillisecond);
+// Ten weeks in a row on the same league, a fixed amount of work for counting instructions.
+BENCHMARK(BM_WeekPreparation32Teams)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The parts of one team's preparation, to see where the time goes.
 void BM_AutoDepthChart(benchmark::State& state) {

@@ -7,19 +7,27 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
+// The league is built and, with its universe folder, removed outside the timed part: only the
+// season is measured.
 void PlaySeason(benchmark::State& state, bool files) {
     unsigned seed = 1;
     for (auto _ : state) {
         state.PauseTiming();
-        SeasonLeague L(seed++, files);
-        CWeekDriver driver(L.logic);
+        auto L = std::make_unique<SeasonLeague>(seed++, files);
+        auto driver = std::make_unique<CWeekDriver>(L->logic);
         state.ResumeTiming();
-        driver.PrepareIfNeeded();
-        while (L.State().Stage() < kStageSeasonComplete && driver.PlayStage()) {
+        driver->PrepareIfNeeded();
+        while (L->State().Stage() < kStageSeasonComplete && driver->PlayStage()) {
         }
-        benchmark::DoNotOptimize(L.blocks.histories[0][6]);
+        benchmark::DoNotOptimize(L->blocks.histories[0][6]);
+        state.PauseTiming();
+        driver.reset();
+        L.reset();
+        state.ResumeTiming();
     }
 }
 
@@ -30,21 +38,25 @@ void PlayNewLeagueSeason(benchmark::State& state, bool files) {
     unsigned seed = 1;
     for (auto _ : state) {
         state.PauseTiming();
-        AutoplayLeague L;
+        auto L = std::make_unique<AutoplayLeague>();
         AutoplayLeagueChoices choices;
         choices.seed = seed++;
         choices.gameFiles = files;
         std::string error;
-        if (!L.Build(choices, error)) {
+        if (!L->Build(choices, error)) {
             state.SkipWithError(error.c_str());
             return;
         }
-        CWeekDriver driver(L.logic);
+        auto driver = std::make_unique<CWeekDriver>(L->logic);
         state.ResumeTiming();
-        driver.PrepareIfNeeded();
-        while (L.blocks.state->Stage() < kStageSeasonComplete && driver.PlayStage()) {
+        driver->PrepareIfNeeded();
+        while (L->blocks.state->Stage() < kStageSeasonComplete && driver->PlayStage()) {
         }
-        benchmark::DoNotOptimize(L.blocks.histories[0][6]);
+        benchmark::DoNotOptimize(L->blocks.histories[0][6]);
+        state.PauseTiming();
+        driver.reset();
+        L.reset();
+        state.ResumeTiming();
     }
 }
 

@@ -30,3 +30,49 @@ TEST(EffectiveRatings, SideTermsFitAndComeback) {
     for (auto& side : g.m_unitChemistry)
         for (int u : side) EXPECT_EQ(u, 0);  // chemistry option off
 }
+
+// The rating of a whole row at once must agree with the slot-by-slot rating in every case the
+// side terms distinguish: home and visitors, an empty slot, a trailing quarterback late on.
+TEST(EffectiveRatings, RowRatedAtOnceMatchesEachSlot) {
+    GameFixture f;
+    auto& g = f.g();
+    f.Situation(1, 50, 1, 10, 4, 5, 0);
+    g.m_offenseLineup[0] = f.EntryAt(1, 1);  // the visitors' quarterback
+    g.m_offenseLineup[3] = -1;
+    g.m_defenseLineup[5] = -1;
+    g.m_score[0] = 7;  // the visitors trail in the fourth quarter
+    for (int row = 0; row < 2; ++row) {
+        RatedSlot rated[11];
+        g.RateLineup(row, rated);
+        for (int s = 0; s < 11; ++s)
+            for (int attribute : {0, 8, 13 + 82, 111, 123, 131})
+                EXPECT_EQ(rated[s].Rate(attribute), g.GetEffectiveRating(row, s, attribute))
+                    << "row " << row << " slot " << s << " attribute " << attribute;
+    }
+    RatedSlot offence[11];
+    g.RateLineup(0, offence);
+    EXPECT_GT(offence[0].comeback, 0);
+    EXPECT_EQ(offence[3].facts, nullptr);
+}
+
+// The appearance marks skip lineups already marked; a new game starts with none marked, so
+// the same lineups on a fresh roster are marked again.
+TEST(EffectiveRatings, ParticipantsAreMarkedAgainInANewGame) {
+    GameFixture f;
+    auto& g = f.g();
+    f.Situation(0, 50, 1, 10);
+    const int qb = f.EntryAt(0, 1), de = f.EntryAt(1, 14);
+    auto line = [&] {
+        g.m_offenseLineup[0] = qb;
+        g.m_defenseLineup[0] = de;
+    };
+    line();
+    g.MarkGameParticipants();
+    EXPECT_EQ(g.m_roster[qb][kAppearedFlag], 1);
+    g.ResetGameState();  // wipes the game's words, the marks among them, and the lineups
+    ASSERT_EQ(g.m_roster[qb][kAppearedFlag], 0);
+    line();
+    g.MarkGameParticipants();
+    EXPECT_EQ(g.m_roster[qb][kAppearedFlag], 1);
+    EXPECT_EQ(g.m_roster[de][kAppearedFlag], 1);
+}

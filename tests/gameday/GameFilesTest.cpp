@@ -139,6 +139,51 @@ TEST(GameFiles, FilesThatCannotBeWrittenAreNotIndexed) {
     }
 }
 
+// Files of games open at the same time, or a file closed by its window rather than here, each
+// keep their own text whole.
+TEST(GameFiles, FilesOpenTogetherKeepTheirOwnText) {
+    headless::Reset();
+    auto open = [](PostGameFixture& f) {
+        auto& g = f.g();
+        g.m_writeLog = 1;
+        g.m_writeBox = 0;
+        std::snprintf(g.m_logNumberText, sizeof g.m_logNumberText, "00000017");
+        GameFiles::Open(g);
+        EXPECT_NE(g.m_logFile, nullptr);
+    };
+    PostGameFixture a, b;
+    open(a);
+    open(b);
+    std::string lineA(5000, 'a'), lineB(70000, 'b');  // the second is longer than a file's buffer
+    PostGame::PutLog(a.g(), lineA.c_str());
+    PostGame::PutLog(b.g(), lineB.c_str());
+    GameFiles::CloseLog(a.g());
+    PostGame::PutLog(b.g(), "end");
+    GameFiles::CloseLog(b.g());
+    EXPECT_EQ(a.g().m_writeLog, 1);
+    EXPECT_EQ(b.g().m_writeLog, 1);
+    const std::string textA = a.LogText(), textB = b.LogText();
+    ASSERT_GE(textA.size(), lineA.size());
+    EXPECT_EQ(textA.substr(textA.size() - lineA.size()), lineA);
+    EXPECT_EQ(textB.substr(0, textA.size() - lineA.size()), textA.substr(0, textA.size() - lineA.size()));
+    EXPECT_EQ(textB.substr(textB.size() - lineB.size() - 3), lineB + "end");
+
+    // A window that goes with its log still open closes it itself; the next game's log is whole.
+    {
+        PostGameFixture c;
+        open(c);
+        PostGame::PutLog(c.g(), "lost");
+    }
+    PostGameFixture d;
+    open(d);
+    PostGame::PutLog(d.g(), lineA.c_str());
+    GameFiles::CloseLog(d.g());
+    const std::string textD = d.LogText();
+    EXPECT_EQ(textD.substr(textD.size() - lineA.size()), lineA);
+    EXPECT_EQ(textD.substr(0, textD.size() - lineA.size()), textA.substr(0, textA.size() - lineA.size()));
+    EXPECT_TRUE(headless::Messages().empty());
+}
+
 TEST(GameFiles, AveragesAndFigures) {
     struct Case {
         int total, count;

@@ -75,6 +75,26 @@ TEST(RecordBook, AddMakesOnePassOverRanksOutOfOrder) {
     EXPECT_EQ(Cell(*k.b, 6, 32, 2, 1, 2), 2004) << "the year moved with the value";
 }
 
+// Raising a rank moves it and only the ranks it passes, in every row, for every distance.
+TEST(RecordBook, RaiseRankMovesOneEntryUpPastTheRanksBetween) {
+    Book k;
+    const int plane = 2, scope = 5, category = 17, rows = Rows(plane);
+    for (int from = 1; from < RecordBook::kRanks; ++from)
+        for (int to = 0; to < from; ++to) {
+            for (int row = 0; row < rows; ++row)
+                for (int r = 0; r < RecordBook::kRanks; ++r) Cell(*k.b, plane, scope, category, row, r) = 100 * row + r;
+            RaiseRank(*k.b, plane, scope, category, from, to);
+            for (int row = 0; row < rows; ++row)
+                for (int r = 0; r < RecordBook::kRanks; ++r) {
+                    const int was = r < to || r > from ? r : r == to ? from : r - 1;
+                    ASSERT_EQ(Cell(*k.b, plane, scope, category, row, r), 100 * row + was)
+                        << "from " << from << " to " << to << " row " << row << " rank " << r;
+                }
+            EXPECT_EQ(Cell(*k.b, plane, scope, category - 1, rows - 1, 19), 0) << "the category before is untouched";
+            EXPECT_EQ(Cell(*k.b, plane, scope + 1, 0, 0, 0), 0) << "the category after is untouched";
+        }
+}
+
 TEST(RecordBook, TeamPlanesHoldValueYearTeamOpponent) {
     Book k;
     EXPECT_EQ(k.Add(6, 7, 1, 20000 - 3, "", "", 2004, 7, 9), 0);

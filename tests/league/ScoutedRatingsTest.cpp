@@ -140,12 +140,23 @@ TEST(ScoutedRatings, RememberedRatingsFollowEveryChangeOfTheirInputs) {
         {"the team", [&] { p.SetTeam(7); }},
         {"the position group", [&] { p.SetPositionGroup(kGroupRB); }},
     };
+    // A list of attributes asked at once is remembered too, and reads as each asked alone.
+    const int listed[] = {QuarterbackRecord::kAccuracy, kAttrPowerInside, kAttrHoleRecognition, 111, 130};
+    const int n = static_cast<int>(sizeof listed / sizeof listed[0]);
+    auto listedAsAlone = [&](const char* what) {
+        int out[n];
+        TeamScoutView(f.logic, 0).Attributes(0, listed, n, out);
+        for (int k = 0; k < n; ++k)
+            EXPECT_EQ(out[k], f.logic.ScoutedAttribute(0, 0, listed[k])) << what << ", attribute " << listed[k];
+    };
     for (const Change& c : changes) {
         const int before[2] = {f.logic.ScoutedRating(0, 0), f.logic.ScoutedFutureRating(0, 0)};
+        listedAsAlone("before");
         c.apply();
         const int after[2] = {f.logic.ScoutedRating(0, 0), f.logic.ScoutedFutureRating(0, 0)};
         EXPECT_EQ(after[0], fresh(0)) << c.what;
         EXPECT_EQ(after[1], fresh(1)) << c.what;
+        listedAsAlone(c.what);
         EXPECT_TRUE(before[0] != after[0] || before[1] != after[1]) << c.what << " changes nothing here";
     }
     // Another player's change leaves this one's remembered rating as it was.

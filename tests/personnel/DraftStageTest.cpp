@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 
 #include "app/AlmanacDlg.h"
+#include "league/TestFiles.h"
 #include "app/LeagueYear.h"
 #include "app/RosterCommandsDlg.h"
 #include "personnel/AmateurDraftDlg.h"
@@ -149,7 +149,8 @@ TEST(AmateurDraftStage, ImportDraftButton) {
     StageLeague L;
     REQUIRE_FIXTURE(L);
     L.State().SetPhase(kPhaseBeforeFreeAgency);
-    const std::string path = (std::filesystem::temp_directory_path() / "draft_button.qaf").string();
+    const ScratchDir scratch;  // its own folder: parallel runs of the test never share the file
+    const std::string path = scratch.File("draft_button.qaf");
     auto write = [&](const char* signature) {
         FILE* f = std::fopen(path.c_str(), "wb");
         std::fwrite(signature, 1, 16, f);

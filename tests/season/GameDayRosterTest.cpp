@@ -229,6 +229,34 @@ TEST(AiPrepareGameRoster, NoSigningWithoutCapRoomOrWithSixtyPlayers) {
     }
 }
 
+// A replacement who is himself out, signed further on in the table, is met by the same walk and
+// replaced in turn.
+TEST(AiPrepareGameRoster, AHurtReplacementFurtherOnIsReplacedInTheSameWalk) {
+    AiLeague L(9);
+    L.State().SetStage(15);
+    CComputerManager(L.logic).ChooseActiveRoster(0);
+    const int kicker = L.OnTeam(0, 10)[0];
+    // Two free-agent kickers, both out for the season; the others bear the team a grudge.
+    const std::vector<int> fa = L.OnTeam(kTeamFreeAgent, 10);
+    ASSERT_GE(fa.size(), 2u);
+    ASSERT_LT(kicker, fa[0]);
+    for (size_t k = 0; k < fa.size(); ++k) {
+        if (k >= 2) {
+            L.P(fa[k]).SetGrudge(0, 3);
+            continue;
+        }
+        L.P(fa[k]).SetRosterStatus(kRosterActive);
+        L.Injure(fa[k], AiLeague::kSerious, 20);
+    }
+    L.Injure(kicker, AiLeague::kSerious, 20);
+    CGameDayRoster(L.logic).AiPrepareGameRoster(0);
+    const std::vector<int> kickers = L.OnTeam(0, 10);
+    ASSERT_EQ(kickers.size(), 3u);
+    int reserve = 0;
+    for (int i : kickers) reserve += L.P(i).RosterStatus() == kRosterInjuredReserve;
+    EXPECT_EQ(reserve, 2);  // the kicker and the first replacement
+}
+
 // A team without a scout is judged with neutral defaults and prepared like any other.
 TEST(GameDayPreparation, ATeamWithoutScoutIsPrepared) {
     AiLeague L(10);

@@ -1,0 +1,54 @@
+#pragma once
+// The players of one team in player-table order, and the league's free agents, found with one
+// walk over the league. A manager's roster work reads a team's players many times over and looks
+// for free agents; these indices spare it a walk over the whole player table each time. The team
+// list may keep players who have since left the team (every reader still checks the team), and a
+// player who joins is put in his place, so it always holds every player of the team, in table
+// order; the free agents likewise keep those signed since, and a player released is put in his
+// place.
+#include "league/LeagueLogic.h"
+
+#include <algorithm>
+#include <vector>
+
+class TeamPlayers {
+public:
+    TeamPlayers(const CLeagueLogic& logic, int team) {
+        m_players.reserve(96);
+        const PlayerRecord* all = logic.m_pPlayers;
+        const int players = logic.m_pCounts->Players();
+        for (int i = 0; i < players; ++i) {
+            const int club = all[i].Team();
+            if (club == team) m_players.push_back(i);
+            if (club == kTeamFreeAgent) m_freeAgents.push_back(i);
+        }
+    }
+
+    // A player who joined the team since the list was made.
+    void Joined(int player) {
+        const auto at = std::lower_bound(m_players.begin(), m_players.end(), player);
+        if (at == m_players.end() || *at != player) m_players.insert(at, player);
+    }
+
+    // A player released to the free agents since the list was made.
+    void Released(int player) {
+        const auto at = std::lower_bound(m_freeAgents.begin(), m_freeAgents.end(), player);
+        if (at == m_freeAgents.end() || *at != player) m_freeAgents.insert(at, player);
+    }
+    const std::vector<int>& FreeAgents() const { return m_freeAgents; }
+
+    // The first listed player after the given index, or -1: a walk in table order that also
+    // meets the players who join ahead of it.
+    int After(int player) const {
+        const auto at = std::upper_bound(m_players.begin(), m_players.end(), player);
+        return at == m_players.end() ? -1 : *at;
+    }
+
+    const int* begin() const { return m_players.data(); }
+    const int* end() const { return m_players.data() + m_players.size(); }
+    int size() const { return static_cast<int>(m_players.size()); }
+
+private:
+    std::vector<int> m_players;
+    std::vector<int> m_freeAgents;
+};
