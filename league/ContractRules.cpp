@@ -230,7 +230,9 @@ void CLeagueLogic::ClearContractFields() {
     DemandTeamRivals = DemandTeamPeers = DemandFirstYearCapCost = DemandIncentive = 0;
 }
 
-void CLeagueLogic::ComputeContractDemand(int player) {
+void CLeagueLogic::ComputeContractDemand(int player) { ComputeContractDemand(player, nullptr, 0); }
+
+void CLeagueLogic::ComputeContractDemand(int player, const int* mates, int mateCount) {
     const PlayerRecord& p = m_pPlayers[player];
     const LeagueState& ls = *m_pLeagueState;
     const int pos = p.Position() >= 1 && p.Position() <= 27 ? p.Position() : 0;
@@ -244,7 +246,7 @@ void CLeagueLogic::ComputeContractDemand(int player) {
     // The fields are this call's outputs; the rival counts are part of them.
     ClearContractFields();
     const int perceived = PerceivedRating(p);
-    CountDemandRivals(player, perceived);
+    CountDemandRivals(player, perceived, mates, mateCount);
     const int unit = MinSalary(0);
     const int market = MarketFactor(ls, yearsLeft, inSeason);
     const Role role = DemandRole(p, ls, group, perceived, inSeason, DemandRivals, DemandFreeAgentRivals);
@@ -270,13 +272,13 @@ void CLeagueLogic::ComputeContractDemand(int player) {
 
 // Rivals of his group, as he sees them: better players in the league, among the free agents and
 // on his own team, and the regular starters of his team he counts as peers.
-void CLeagueLogic::CountDemandRivals(int player, int perceived) {
+void CLeagueLogic::CountDemandRivals(int player, int perceived, const int* mates, int mateCount) {
     const PlayerRecord& p = m_pPlayers[player];
     const int players = m_pCounts->Players();
-    for (int q = 0; q < players; ++q) {
-        if (q == player) continue;
+    auto count = [&](int q) {
+        if (q == player || q < 0 || q >= players) return;
         const PlayerRecord& other = m_pPlayers[q];
-        if (other.PositionGroup() != p.PositionGroup()) continue;
+        if (other.PositionGroup() != p.PositionGroup()) return;
         const int shown = other.Overall() + static_cast<int>((static_cast<long long>(p.Hidden(2)) * 13 * q) % 17);
         if (perceived < shown) {
             ++DemandRivals;
@@ -284,7 +286,12 @@ void CLeagueLogic::CountDemandRivals(int player, int perceived) {
             if (other.Team() == p.Team()) ++DemandTeamRivals;
         }
         if (perceived < shown + 10 && other.Team() == p.Team() && other.GamesStartedLastSeason() > 8) ++DemandTeamPeers;
+    };
+    if (mates) {
+        for (int k = 0; k < mateCount; ++k) count(mates[k]);
+        return;
     }
+    for (int q = 0; q < players; ++q) count(q);
 }
 
 void CLeagueLogic::ComputeTeamOffer(int team, int player) {

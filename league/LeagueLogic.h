@@ -221,13 +221,16 @@ public:
     int DemandFirstYearCapCost = 0;
     int DemandIncentive = 0;  // the team offer's incentive index 0-24 (0 none)
     void ComputeContractDemand(int player);
+    // The same where the caller already holds every player of his position group: `mates` lists
+    // their indexes in player order (he may be among them), so the league is not searched.
+    void ComputeContractDemand(int player, const int* mates, int mateCount);
     void ComputeTeamOffer(int team, int player);
     // Number of contract years in DemandSalary (its positive values).
     int DemandYears() const;
 
 private:
     void ClearContractFields();
-    void CountDemandRivals(int player, int perceived);
+    void CountDemandRivals(int player, int perceived, const int* mates, int mateCount);
 
 public:
     // ---- end rules: contract demands and offers ----

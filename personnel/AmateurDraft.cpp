@@ -8,6 +8,7 @@
 #include "ai/ComputerManager.h"
 #include "league/ScoutedRatings.h"
 #include "personnel/AmateurDraftContract.h"
+#include "personnel/AmateurDraftNeeds.h"
 #include "personnel/DraftDayTrade.h"
 #include "storage/RookieContracts.h"
 
@@ -53,14 +54,13 @@ struct Tallies {
     int developing[kGroups + 1] = {};
 };
 
-Tallies CountRoster(const CLeagueLogic& logic, const TeamScoutView& scout, int team) {
+Tallies CountRoster(const CLeagueLogic& logic, const std::vector<DraftTeamNeeds::Member>& members) {
     Tallies t;
-    const int players = logic.m_pCounts->Players();
-    for (int i = 0; i < players; ++i) {
-        const PlayerRecord& p = logic.m_pPlayers[i];
+    for (const DraftTeamNeeds::Member& m : members) {
+        const PlayerRecord& p = logic.m_pPlayers[m.player];
         const int g = p.PositionGroup();
-        if (p.Team() != team || p.ContractYears() < 1 || g < 1 || g > kGroups) continue;
-        const int c = scout.Rating(i), f = scout.FutureRating(i), e = p.Experience();
+        if (p.ContractYears() < 1) continue;
+        const int c = m.current, f = m.future, e = p.Experience();
         const GroupWants& w = kWants[g];
         t.useful[g] += (c > w.threshold || f >= 50) && e < w.experienceLimit;
         t.young[g] += e < 2;
@@ -98,6 +98,8 @@ int PassScore(int pass, int grade, int c, int f) {
 }  // namespace
 
 CAmateurDraft::CAmateurDraft(CLeagueLogic& logic) : m_logic(logic) {}
+
+CAmateurDraft::~CAmateurDraft() = default;
 
 int CAmateurDraft::TeamCount() const { return std::clamp(m_logic.m_pLeagueState->TeamCount(), 1, 32); }
 
@@ -185,24 +187,56 @@ int CAmateurDraft::Grade(int player) const {
     return player >= 0 && player < static_cast<int>(m_grade.size()) ? m_grade[static_cast<size_t>(player)] : 0;
 }
 
+bool CAmateurDraft::PoolEmpty() const {
+    for (int i = m_logic.m_pCounts->Players() - 1; i >= 0; --i)
+        if (m_logic.m_pPlayers[i].InDraftPool()) return false;
+    return true;
+}
+
 int CAmateurDraft::ProspectsLeft() const {
     int n = 0;
     for (int i = 0; i < m_logic.m_pCounts->Players(); ++i) n += m_logic.m_pPlayers[i].InDraftPool();
     return n;
 }
 
+void CAmateurDraft::ForgetJudgements() {
+    m_judged.clear();
+    m_poolListed = false;
+    if (m_pNeeds) m_pNeeds->ForgetAll();
+}
+
+void CAmateurDraft::ForgetPlayer(int player) {
+    for (std::vector<Judged>& byPlayer : m_judged)
+        if (player >= 0 && player < static_cast<int>(byPlayer.size())) byPlayer[static_cast<size_t>(player)] = Judged();
+}
+
+// A prospect's record does not change while he waits in the pool, so each team's scouts judge
+// him once a draft.
+CAmateurDraft::Judged CAmateurDraft::JudgeProspect(const TeamScoutView& scout, int team, int player) const {
+    const int players = m_logic.m_pCounts->Players();
+    if (team < 0 || team >= 32 || player < 0 || player >= players)
+        return {scout.Rating(player), scout.FutureRating(player), true};
+    if (m_judged.size() < 32) m_judged.resize(32);
+    std::vector<Judged>& byPlayer = m_judged[static_cast<size_t>(team)];
+    if (byPlayer.size() != static_cast<size_t>(players)) byPlayer.assign(static_cast<size_t>(players), Judged());
+    Judged& j = byPlayer[static_cast<size_t>(player)];
+    if (!j.known) j = {scout.Rating(player), scout.FutureRating(player), true};
+    return j;
+}
+
 int CAmateurDraft::ChooseProspect(int team) const {
     // The team's three greatest needs (a lower score is a greater need; the first entry on
     // equal scores), each raising its group's weights for this pick.
-    TeamNeedsTable needs;
-    CComputerManager(m_logic).ComputeTeamNeeds(needs);
+    if (!m_pNeeds) m_pNeeds = std::make_unique<DraftTeamNeeds>(m_logic);
+    int needs[TeamNeedsTable::kScores];
+    m_pNeeds->Row(team, needs);
     GroupWants wants[kGroups + 1];
     std::copy(std::begin(kWants), std::end(kWants), wants);
     bool taken[TeamNeedsTable::kScores] = {};
     for (int rank = 0; rank < 3; ++rank) {
         int best = -1;
         for (int e = 0; e < TeamNeedsTable::kScores; ++e)
-            if (!taken[e] && (best < 0 || needs.score[team][e] < needs.score[team][best])) best = e;
+            if (!taken[e] && (best < 0 || needs[e] < needs[best])) best = e;
         taken[best] = true;
         const bool starters = best < TeamNeedsTable::kUnits;
         GroupWants& w = wants[TeamNeedsTable::GroupOfUnit(best % TeamNeedsTable::kUnits)];
@@ -215,17 +249,29 @@ int CAmateurDraft::ChooseProspect(int team) const {
     }
 
     const TeamScoutView scout(m_logic, team);
-    const Tallies tallies = CountRoster(m_logic, scout, team);
+    const Tallies tallies = CountRoster(m_logic, m_pNeeds->Members(team));
+    // A prospect is judged only once a pass looks at his group.
     struct Prospect {
-        int player, group, c, f;
+        int player, group;
     };
-    std::vector<Prospect> prospects;
+    // Nobody joins the pool during the draft: it is listed once, and each pick drops the players
+    // who have left it.
     const int players = m_logic.m_pCounts->Players();
-    for (int i = 0; i < players; ++i) {
+    auto inPool = [&](int i) {
+        if (i >= players) return false;
         const PlayerRecord& p = m_logic.m_pPlayers[i];
-        if (!p.InDraftPool() || p.PositionGroup() < kGroupQB || p.PositionGroup() > kGroups) continue;
-        prospects.push_back({i, p.PositionGroup(), scout.Rating(i), scout.FutureRating(i)});
+        return p.InDraftPool() && p.PositionGroup() >= kGroupQB && p.PositionGroup() <= kGroups;
+    };
+    if (!m_poolListed) {
+        m_pool.clear();
+        for (int i = 0; i < players; ++i)
+            if (inPool(i)) m_pool.push_back(i);
+        m_poolListed = true;
     }
+    m_pool.erase(std::remove_if(m_pool.begin(), m_pool.end(), [&](int i) { return !inPool(i); }), m_pool.end());
+    std::vector<Prospect> prospects;
+    prospects.reserve(m_pool.size());
+    for (int i : m_pool) prospects.push_back({i, m_logic.m_pPlayers[i].PositionGroup()});
     const bool early = m_nRound == 1 && m_nSlot <= kEarlySlots;
     for (int pass = 1; pass <= 4; ++pass) {
         int best = -1;
@@ -233,7 +279,8 @@ int CAmateurDraft::ChooseProspect(int team) const {
         for (const Prospect& p : prospects) {
             if (!Admits(pass, p.group, m_nRound, tallies)) continue;
             const GroupWants& w = wants[p.group];
-            const long long s = PassScore(pass, Grade(p.player), p.c, p.f);
+            const Judged j = JudgeProspect(scout, team, p.player);
+            const long long s = PassScore(pass, Grade(p.player), j.c, j.f);
             const long long weighted = s *
                 (early                 ? w.weightEarly
                      : s > w.threshold ? w.weightAbove
@@ -262,6 +309,11 @@ CAmateurDraft::Outcome CAmateurDraft::MakeComputerPick() {
     if (CLeagueLogic::RandomRange(0, odds) == 1 && o.team != m_logic.m_pLeagueState->UserTeam()) {
         o.partner = TradePickForVeteran(m_logic, m_nRound, m_nSlot, o.team, o.player);
         if (o.partner >= 0) {
+            // A veteran moved from the partner to the team.
+            if (m_pNeeds) {
+                m_pNeeds->Forget(o.team);
+                m_pNeeds->Forget(o.partner);
+            }
             o.kind = Outcome::kTraded;
             return o;
         }
@@ -275,6 +327,8 @@ void CAmateurDraft::RecordPick(int player) {
     if (team < 0 || player < 0 || player >= m_logic.m_pCounts->Players()) return;
     PlayerRecord& p = m_logic.m_pPlayers[player];
     const int year = m_logic.m_pLeagueState->Year();
+    ForgetPlayer(player);
+    if (m_pNeeds) m_pNeeds->Forget(team);
     p.SetTeam(team);
     p.SetUniformNumber(m_logic.PickUniformNumber(p.PositionGroup(), team));
     p.SetDraftRound(m_nRound);

@@ -10,10 +10,14 @@
 //
 // CAmateurDraft is the draft itself, usable without the screen; CAmateurDraftDlg is the screen
 // with the clock over it.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "league/LeagueLogic.h"
+
+class DraftTeamNeeds;
+class TeamScoutView;
 
 class CAmateurDraft {
 public:
@@ -36,6 +40,7 @@ public:
 
     // The rules object must be attached to the league's blocks.
     explicit CAmateurDraft(CLeagueLogic& logic);
+    ~CAmateurDraft();
 
     // ---- The pick on the clock ----
     // The pick after the last used one (round 1, slot 1 when none is used), past empty picks.
@@ -67,6 +72,8 @@ public:
     void GradeProspects();
     int Grade(int player) const;
     int ProspectsLeft() const;
+    // Whether no prospect is left; the newest players (the class joins last) are looked at first.
+    bool PoolEmpty() const;
 
     // ---- Picks ----
     // The prospect the team would choose now; -1 when the pool is empty.
@@ -80,14 +87,32 @@ public:
     // No prospect is left: every remaining pick is used and the draft is over.
     void UseRemainingPicks();
 
+    // The choice remembers, for the length of the draft, what each team's scouts make of the
+    // prospects and of the teams' rosters; the draft's own picks and trades keep that up to date.
+    // Anything else that may change a player, a roster or a scout (a screen opened in the
+    // middle of the draft) must be followed by this.
+    void ForgetJudgements();
+
 private:
+    // A team's scouted current and future rating of a prospect.
+    struct Judged {
+        int c = 0, f = 0;
+        bool known = false;
+    };
+
     void Advance();
     bool SkipPickOfNoTeam();
+    Judged JudgeProspect(const TeamScoutView& scout, int team, int player) const;
+    void ForgetPlayer(int player);
 
     CLeagueLogic& m_logic;
     int m_nRound = 1;
     int m_nSlot = 1;
     std::vector<int> m_grade;  // by player index; 0 for a player who is no prospect
+    mutable std::vector<std::vector<Judged>> m_judged;  // by team, then player; empty until needed
+    mutable std::unique_ptr<DraftTeamNeeds> m_pNeeds;
+    mutable std::vector<int> m_pool;  // the prospects in player order, once listed
+    mutable bool m_poolListed = false;
 };
 
 // The whole draft without the screen: every pick by the computer, the user's by his scout.

@@ -72,6 +72,7 @@ const ColumnSpec kColumnSpecs[CAmateurDraftDlg::kColumns] = {
 };
 constexpr int kColumnShares = 540;
 constexpr int kCollegeChars = 21;
+constexpr int kLogScrollToEnd = 1 << 20;  // more lines than a draft log holds
 
 int CompareByTable(LPARAM a, LPARAM b, LPARAM data) {
     const auto* dlg = reinterpret_cast<const CAmateurDraftDlg*>(data);
@@ -241,7 +242,7 @@ BOOL CAmateurDraftDlg::OnInitDialog() {
     FillProspectList();
     // A pool that runs out before the picks do ends the draft: nobody waits for a prospect that
     // is not there.
-    if (!Preview() && !m_pDraft->Over() && m_pDraft->ProspectsLeft() == 0) {
+    if (!Preview() && !m_pDraft->Over() && m_pDraft->PoolEmpty()) {
         m_pDraft->UseRemainingPicks();
         CompleteDraft();
     } else if (!Preview() && m_pDraft->Over()) {
@@ -294,7 +295,9 @@ void CAmateurDraftDlg::SetStatus(const std::string& text) { SetDlgItemText(IDC_S
 
 void CAmateurDraftDlg::AppendLog(const std::string& line, bool user) {
     m_nLogEnd = AppendStyledPiece(m_log, m_nLogEnd, line, user, user ? kUserPickColor : kOtherPickColor);
-    m_log.LineScroll(m_log.GetLineCount());
+    // Scrolled past the end, which the control stops at its last line: the log's lines are not
+    // counted for every pick.
+    m_log.LineScroll(kLogScrollToEnd);
     m_log.HideCaret();
 }
 
@@ -392,7 +395,7 @@ void CAmateurDraftDlg::AfterPick(int team, int player, int round, int slot, bool
     const std::string text = PickText(team, player);
     SetStatus(text);
     AppendLog(std::to_string(m_pDraft->OverallPick(round, slot)) + ". " + text + "\r\n", userStyle);
-    if (!m_pDraft->Over() && m_pDraft->ProspectsLeft() == 0) m_pDraft->UseRemainingPicks();
+    if (!m_pDraft->Over() && m_pDraft->PoolEmpty()) m_pDraft->UseRemainingPicks();
     if (m_pDraft->Over()) {
         CompleteDraft();
     } else if (m_pDraft->TeamOnTheClock() == m_pBlocks->state->UserTeam()) {
@@ -464,6 +467,7 @@ void CAmateurDraftDlg::OnOfferTrade() {
     if (!m_openTrade || Preview() || m_bDraftCompleted) return;
     m_openTrade(*this);
     m_logic.Attach(*m_pBlocks);
+    m_pDraft->ForgetJudgements();
     // A trade may have moved the pick on the clock.
     const int team = m_pDraft->TeamOnTheClock();
     m_bUserOnClock = team == m_pBlocks->state->UserTeam();
@@ -478,6 +482,7 @@ void CAmateurDraftDlg::OnPlayerInformation() {
     for (int r = 0; r < m_list.GetItemCount(); ++r) players.push_back(static_cast<int>(m_list.GetItemData(r)));
     m_openPlayerReport(*this, players, row);
     m_logic.Attach(*m_pBlocks);
+    m_pDraft->ForgetJudgements();
 }
 
 void CAmateurDraftDlg::OnDoubleClickProspectList(NMHDR*, LRESULT* result) {
@@ -488,6 +493,8 @@ void CAmateurDraftDlg::OnDoubleClickProspectList(NMHDR*, LRESULT* result) {
 void CAmateurDraftDlg::OnTeamRoster() {
     if (m_openTeamRoster) m_openTeamRoster(*this);
     m_logic.Attach(*m_pBlocks);
+    // The screens opened from the draft may change any player, roster or scout.
+    m_pDraft->ForgetJudgements();
 }
 
 void CAmateurDraftDlg::OnViewDraftOrder() {

@@ -100,6 +100,9 @@ void CFreeAgencyWeek::RefreshValuations() {
 void CFreeAgencyWeek::PlayWeek() {
     LeagueState& ls = *m_blocks.state;
     if (Week() >= kOver) return;
+    if (!m_keepRatings) ForgetRatings();
+    m_inWeek = true;
+    m_keptCounted = false;
     RefreshValuations();
     std::fill(std::begin(m_known), std::end(m_known), false);
 
@@ -107,6 +110,7 @@ void CFreeAgencyWeek::PlayWeek() {
     // the fifth week, reserves are looked for from then on too.
     const int week = Week();
     const int user = ls.UserTeam();
+    ListSheetsByGroup();
     for (int t = 0; t < TeamCount(); ++t) {
         if (t == user) continue;
         const int picks = week > 10 ? 6 : 7;
@@ -123,17 +127,68 @@ void CFreeAgencyWeek::PlayWeek() {
         }
         if (week <= 2 && m_needs.starter[t][kQuarterback] < 40) MakeComputerOffer(t, kQuarterback, 1);
     }
-    if (CLeagueLogic::RandomRange(0, 2) == 1) m_manager.AiSignFreeAgents();
+    m_groupSheetsListed = false;
+    if (CLeagueLogic::RandomRange(0, 2) == 1) {
+        m_manager.AiSignFreeAgents();
+        m_keptCounted = false;
+    }
 
     ls.SetSubStage(week + 1);
     std::fill(std::begin(m_known), std::end(m_known), false);
     for (size_t s = 0; s < m_blocks.offers.size(); ++s) ResolveSheet(static_cast<int>(s));
+    m_inWeek = m_keptCounted = false;
 }
 
+void CFreeAgencyWeek::ListSheetsByGroup() {
+    for (std::vector<int>& sheets : m_groupSheets) sheets.clear();
+    for (std::vector<int>& mates : m_groupPlayers) mates.clear();
+    const int players = std::min(m_blocks.counts->Players(), static_cast<int>(m_blocks.players.size()));
+    for (int i = 0; i < players; ++i) {
+        const int g = m_blocks.players[static_cast<size_t>(i)].PositionGroup();
+        if (ValidGroup(g)) m_groupPlayers[g].push_back(i);
+    }
+    for (size_t s = 0; s < m_blocks.offers.size(); ++s) {
+        const int p = PlayerOfSheet(m_blocks, m_blocks.offers[s]);
+        if (p < 0) continue;
+        const int g = m_blocks.players[static_cast<size_t>(p)].PositionGroup();
+        if (ValidGroup(g)) m_groupSheets[g].push_back(static_cast<int>(s));
+    }
+    m_groupSheetsListed = true;
+}
+
+void CFreeAgencyWeek::KeepRatingsBetweenWeeks(bool keep) {
+    ForgetRatings();
+    m_keepRatings = keep;
+}
+
+void CFreeAgencyWeek::ForgetRatings() { m_ratings.clear(); }
+
+int CFreeAgencyWeek::RatingOnSheet(const TeamScoutView& scout, int t, int s, int p) {
+    const size_t sheets = m_blocks.offers.size();
+    if (m_ratings.size() != sheets * 32) m_ratings.assign(sheets * 32, Rated());
+    Rated& r = m_ratings[static_cast<size_t>(t) * sheets + static_cast<size_t>(s)];
+    const int team = m_blocks.players[static_cast<size_t>(p)].Team();
+    if (!r.known || r.team != team) r = {scout.Rating(p), team, true};
+    return r.rating;
+}
+
+// Only the week's own re-signings and signings change who a club keeps while the week is played,
+// so every club's players are counted in one pass and kept up to date from then on.
 int CFreeAgencyWeek::PlayersKept(int t) {
-    int n = 0;
-    for (const PlayerRecord& p : m_blocks.players) n += p.Team() == t && p.Designation() != 1;
-    return n;
+    if (!m_inWeek) {
+        int n = 0;
+        for (const PlayerRecord& p : m_blocks.players) n += p.Team() == t && p.Designation() != 1;
+        return n;
+    }
+    if (!m_keptCounted) {
+        std::fill(std::begin(m_keptCount), std::end(m_keptCount), 0);
+        for (const PlayerRecord& p : m_blocks.players) {
+            const int team = p.Team();
+            if (team >= 0 && team < 32 && p.Designation() != 1) ++m_keptCount[team];
+        }
+        m_keptCounted = true;
+    }
+    return m_keptCount[t];
 }
 
 void CFreeAgencyWeek::MakeComputerOffer(int t, int g, int mode) {
@@ -154,23 +209,25 @@ void CFreeAgencyWeek::MakeComputerOffer(int t, int g, int mode) {
     }
 
     // The best player of the group above the threshold; none while the club has an open offer
-    // in the group already (one open offer a group).
+    // in the group already (one open offer a group), which is looked for before anyone is rated.
+    const bool listed = m_groupSheetsListed;
+    if (!listed) ListSheetsByGroup();
+    const std::vector<int>& sheets = m_groupSheets[g];
+    if (!listed) m_groupSheetsListed = false;
+    for (int s : sheets)
+        if (m_blocks.offers[static_cast<size_t>(s)].HasOfferFrom(t)) return;
     int chosen = -1, chosenSheet = -1, best = 0;
     const TeamScoutView scout(m_logic, t);  // the club's scout found once for every sheet
-    for (size_t s = 0; s < m_blocks.offers.size(); ++s) {
-        const Sheet& sheet = m_blocks.offers[s];
-        const int p = PlayerOfSheet(m_blocks, sheet);
-        if (p < 0) continue;
+    for (int s : sheets) {
+        const int p = m_blocks.offers[static_cast<size_t>(s)].Player();
         const PlayerRecord& player = m_blocks.players[static_cast<size_t>(p)];
-        if (player.PositionGroup() != g) continue;
-        if (sheet.HasOfferFrom(t)) return;
         if (!player.IsFreeAgent() && (player.Designation() != 1 || player.Experience() <= 4 || player.WeeksOut() >= 8))
             continue;
-        int rating = scout.Rating(p);
+        int rating = RatingOnSheet(scout, t, s, p);
         if (player.Team() == t) rating += 10;
         if (rating > threshold && (chosen < 0 || rating > best)) {
             chosen = p;
-            chosenSheet = static_cast<int>(s);
+            chosenSheet = s;
             best = rating;
         }
     }
@@ -183,7 +240,8 @@ void CFreeAgencyWeek::MakeComputerOffer(int t, int g, int mode) {
     const long long reserve = static_cast<long long>((20 - week) * 1.5) + 4;
     const long long room = std::max(0LL, m_room[t] - unit * (m_logic.DraftPickPoints(t, -1, -1) + open + reserve));
 
-    m_logic.ComputeContractDemand(chosen);
+    const std::vector<int>& mates = m_groupPlayers[g];
+    m_logic.ComputeContractDemand(chosen, mates.data(), static_cast<int>(mates.size()));
     m_logic.ComputeTeamOffer(t, chosen);
     if (m_logic.DemandFirstYearCapCost > room) return;
 
@@ -316,6 +374,10 @@ void CFreeAgencyWeek::Sign(FreeAgentOfferRecord& sheet, int index, int w) {
     const int old = p.Team();
     const int year = ls.Year();
     const int user = ls.UserTeam();
+    if (m_keptCounted) {
+        if (old >= 0 && old < 32 && p.Designation() != 1) --m_keptCount[old];
+        if (w >= 0 && w < 32) ++m_keptCount[w];
+    }
     const int kind = w == old   ? kTxnResignedUnrestricted
         : old == kTeamFreeAgent ? kTxnSignedFreeAgent
                                 : kTxnSignedUnrestrictedFrom;
@@ -353,6 +415,12 @@ void CFreeAgencyWeek::Sign(FreeAgentOfferRecord& sheet, int index, int w) {
     f.years = seasons;
     f.amount = sheet.Offer(w, Sheet::kTotal);
     RecordPlayerTransaction(m_logic, index, f);
+
+    // He is no longer the free agent the clubs judged.
+    const size_t sheets = m_blocks.offers.size();
+    const size_t s = static_cast<size_t>(&sheet - m_blocks.offers.data());
+    if (m_ratings.size() == sheets * 32 && s < sheets)
+        for (size_t t = 0; t < 32; ++t) m_ratings[t * sheets + s] = Rated();
 
     const bool concernsUser = old == user || w == user || sheet.HasOfferFrom(user);
     for (int k = 0; k <= Sheet::kHasOffers; ++k) sheet[k] = 0;

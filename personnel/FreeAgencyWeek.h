@@ -7,9 +7,13 @@
 //
 // The offer sheets (one FreeAgentOfferRecord per free agent) are built when free agency begins
 // and released when it ends; a player's word 193 indexes his sheet.
+#include <vector>
+
 #include "ai/ComputerManager.h"
 #include "league/LeagueBlocks.h"
 #include "league/LeagueLogic.h"
+
+class TeamScoutView;
 
 // Builds the offer sheets: one for every free agent and every veteran (more than four years)
 // whose contract ran out, in player order; every other player's sheet index becomes -1.
@@ -36,6 +40,10 @@ public:
 
     // One week: computer interest, re-signings, the week counter, then every sheet resolved.
     void PlayWeek();
+    // Weeks played back to back, with nothing else touching the league in between, keep each
+    // club's scouted rating of each free agent from one week to the next (a free agent's record
+    // does not change until he signs). Off again, every week judges afresh.
+    void KeepRatingsBetweenWeeks(bool keep);
 
     // The week's valuations: free-agency needs and prestige (PlayWeek refreshes them first).
     void RefreshValuations();
@@ -65,6 +73,14 @@ private:
     void Sign(FreeAgentOfferRecord& sheet, int player, int team);
     void ForgetTeam(int team);
     void KnowTeam(int team);
+    // The sheets and the players of every position group 1-16 in order; players keep their
+    // groups through the week's offers, so the lists hold from the week's start until its
+    // signings.
+    void ListSheetsByGroup();
+    // The club's scouted rating of the free agent on sheet s, remembered for the week (or the
+    // run of weeks) until he signs.
+    int RatingOnSheet(const TeamScoutView& scout, int team, int sheet, int player);
+    void ForgetRatings();
 
     LeagueBlocks& m_blocks;
     CLeagueLogic& m_logic;
@@ -75,4 +91,21 @@ private:
     int m_room[32] = {};
     int m_kept[32] = {};
     bool m_known[32] = {};
+    // While a week is played: every club's players kept, counted once and followed through the
+    // week's signings.
+    bool m_inWeek = false;
+    bool m_keptCounted = false;
+    int m_keptCount[32] = {};
+    std::vector<int> m_groupSheets[17];
+    std::vector<int> m_groupPlayers[17];  // every player of the group, in player order
+    bool m_groupSheetsListed = false;
+    // A club's rating of a free agent, and the team he was with then (his own club judges him
+    // with its full skill).
+    struct Rated {
+        int rating = 0;
+        int team = -1;
+        bool known = false;
+    };
+    std::vector<Rated> m_ratings;  // by team and sheet
+    bool m_keepRatings = false;
 };

@@ -465,10 +465,12 @@ void CFreeAgentOffersDlg::OnSkipRemainingStages() {
     {
         // The weeks run back to back; only the caption follows them.
         CWaitCursor wait;
+        m_pWeek->KeepRatingsBetweenWeeks(true);
         while (m_bSkipping && m_pBlocks->state->SubStage() < CFreeAgencyWeek::kOver) {
             PlayWeek();
             ShowCaption();
         }
+        m_pWeek->KeepRatingsBetweenWeeks(false);
     }
     Fill();
 }

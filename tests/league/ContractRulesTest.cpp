@@ -135,3 +135,37 @@ TEST(ContractDemand, RivalsCounted) {
     EXPECT_EQ(1, f.logic.DemandTeamRivals);
     EXPECT_EQ(1, f.logic.DemandTeamPeers);
 }
+
+// A caller that already holds a group's players gets the demand a search of the league gives,
+// rival counts included; the player himself may be in the list.
+TEST(ContractDemand, GroupMatesGiveTheDemandOfASearch) {
+    RulesFixture f(40);
+    for (int i = 0; i < 40; ++i) {
+        AddPlayer(f, i, 1 + i % 5, 1 + i % 3, 1 + i % 12, 420 + 7 * i);
+        f.P(i).SetTeam(i % 4 == 0 ? kTeamFreeAgent : 3 + i % 2);
+        f.P(i).SetGamesStartedLastSeason(i % 17);
+        f.P(i).SetHidden(2, 90 + i);
+        f.P(i).SetContractYears(i % 3);
+    }
+    f.state->SetPhase(kPhaseFreeAgency);
+    auto fields = [&] {
+        const CLeagueLogic& L = f.logic;
+        std::vector<int> v(L.DemandSalary, L.DemandSalary + 7);
+        for (int x : {L.DemandBonus, L.DemandRivals, L.DemandFreeAgentRivals, L.DemandTeamRivals, L.DemandTeamPeers,
+                      L.DemandFirstYearCapCost})
+            v.push_back(x);
+        return v;
+    };
+    int rivals = 0;
+    for (int i = 0; i < 40; ++i) {
+        f.logic.ComputeContractDemand(i);
+        const std::vector<int> searched = fields();
+        rivals += f.logic.DemandRivals + f.logic.DemandTeamPeers;
+        std::vector<int> mates;
+        for (int q = 0; q < 40; ++q)
+            if (f.P(q).PositionGroup() == f.P(i).PositionGroup()) mates.push_back(q);
+        f.logic.ComputeContractDemand(i, mates.data(), static_cast<int>(mates.size()));
+        EXPECT_EQ(fields(), searched) << "player " << i;
+    }
+    EXPECT_GT(rivals, 0) << "the fixture shows no rivals";
+}

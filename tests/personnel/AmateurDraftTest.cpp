@@ -5,7 +5,9 @@
 #include <map>
 
 #include "league/Random.h"
+#include "ai/ComputerManager.h"
 #include "personnel/AmateurDraft.h"
+#include "personnel/AmateurDraftNeeds.h"
 #include "personnel/DraftDayTrade.h"
 #include "personnel/DraftLeague.h"
 
@@ -265,4 +267,42 @@ TEST(AmateurDraftTrade, VeteranForThePick) {
         }
     }
     EXPECT_EQ(kinds, 2);
+}
+
+// The draft remembers its teams' judgements from pick to pick; each choice must still be the
+// one a draft opened afresh would make, and the kept needs row the needs table's own, through
+// picks and draft-day trades.
+TEST(AmateurDraftMemory, ChoicesAndNeedsMatchAFreshLookThroughPicksAndTrades) {
+    DraftFixture L;
+    REQUIRE_FIXTURE(L);
+    SeedRandom(11);
+    CAmateurDraft draft(L.Logic());
+    draft.Resume();
+    draft.GradeProspects();
+    DraftTeamNeeds kept(L.Logic());
+    int trades = 0;
+    for (int pick = 0; pick < 64 && !draft.Over(); ++pick) {
+        const int team = draft.TeamOnTheClock();
+        CAmateurDraft fresh(L.Logic());
+        fresh.Resume();
+        fresh.GradeProspects();
+        ASSERT_EQ(draft.ChooseProspect(team), fresh.ChooseProspect(team)) << "pick " << pick;
+
+        TeamNeedsTable table;
+        CComputerManager(L.Logic()).ComputeTeamNeeds(table);
+        for (int t = 0; t < 32; ++t) {
+            int row[TeamNeedsTable::kScores];
+            kept.Row(t, row);
+            for (int e = 0; e < TeamNeedsTable::kScores; ++e)
+                ASSERT_EQ(row[e], table.score[t][e]) << "pick " << pick << ", team " << t << ", entry " << e;
+        }
+
+        const CAmateurDraft::Outcome o = draft.MakeComputerPick();
+        kept.Forget(o.team);
+        if (o.kind == CAmateurDraft::Outcome::kTraded) {
+            kept.Forget(o.partner);
+            ++trades;
+        }
+    }
+    EXPECT_GT(trades, 0) << "no draft-day trade came up: pick another seed";
 }

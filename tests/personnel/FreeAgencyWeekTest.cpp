@@ -3,6 +3,7 @@
 // signings and the computer clubs' interest.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 #include "OffseasonLeague.h"
@@ -350,3 +351,34 @@ TEST_F(FreeAgencyWeekTest, NoInterestInKickersUntilTheFifthWeek) {
 }
 
 }  // namespace
+
+// Weeks skipped back to back keep the clubs' ratings of the free agents from week to week; they
+// must sign the same players to the same contracts as weeks that judge afresh.
+TEST(FreeAgencyWeeks, KeptRatingsPlayAsWeeksJudgedAfresh) {
+    headless::Reset();
+    OffseasonLeague kept, fresh;
+    if (!kept.ok && kept.error.rfind("no install folder", 0) == 0) GTEST_SKIP() << kept.error;
+    ASSERT_TRUE(kept.ok && fresh.ok) << kept.error << fresh.error;
+    auto play = [](OffseasonLeague& L, bool keep) {
+        L.State().SetPhase(kPhaseFreeAgency);
+        L.State().SetSubStage(1);
+        BuildOfferSheets(L.B());
+        L.Logic().Attach(L.B());
+        SeedRandom(21);
+        CFreeAgencyWeek week(L.B(), L.Logic());
+        week.KeepRatingsBetweenWeeks(keep);
+        for (int w = 0; w < 10; ++w) week.PlayWeek();
+    };
+    play(kept, true);
+    play(fresh, false);
+    int signed_ = 0;
+    ASSERT_EQ(kept.Players(), fresh.Players());
+    for (int i = 0; i < kept.Players(); ++i) {
+        ASSERT_EQ(std::memcmp(&kept.P(i), &fresh.P(i), sizeof(PlayerRecord)), 0) << "player " << i;
+        signed_ += kept.P(i).YearLastContract() == kept.State().Year() && kept.P(i).ContractYears() > 0;
+    }
+    ASSERT_EQ(kept.B().offers.size(), fresh.B().offers.size());
+    for (size_t s = 0; s < kept.B().offers.size(); ++s)
+        ASSERT_EQ(std::memcmp(&kept.B().offers[s], &fresh.B().offers[s], sizeof(Sheet)), 0) << "sheet " << s;
+    EXPECT_GT(signed_, 20) << "too few signings to show anything";
+}
