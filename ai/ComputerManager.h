@@ -16,6 +16,20 @@ struct TeamNeedsTable {
     int score[32][kScores] = {};
     // Position group 1-16 of unit u.
     static int GroupOfUnit(int u);
+
+    // One team's players of one position group as its scout rates them: the two best ratings
+    // (the most any unit starts), and the sum and count of all.
+    struct Unit {
+        int best[2] = {};
+        int ranked = 0;
+        long long sum = 0;
+        int count = 0;
+        void Add(int rating);
+    };
+    static constexpr int kGroupSlots = 17;  // a team's units by position group 1-16; 0 unused
+    // The scores of every unit from every team's units (units[t][g]), each scaled against the
+    // league, written to the rows asked for (rows[t]; null: team t's row is not wanted).
+    static void Score(const CLeagueLogic& L, int teams, const Unit* const* units, int* const* rows);
 };
 
 // For every team and group 1-16, the scouted rating 0-100 of the player who fills the group's

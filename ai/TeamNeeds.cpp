@@ -102,41 +102,29 @@ int CComputerManager::TeamTradeNeed(int t) const {
     return need;
 }
 
-void CComputerManager::ComputeTeamNeeds(TeamNeedsTable& needs) const {
-    const CLeagueLogic& L = m_logic;
-    const int teams = TeamCount(L);
-    std::vector<TeamScoutView> scouts;
-    scouts.reserve(static_cast<size_t>(teams));
-    for (int t = 0; t < teams; ++t) scouts.emplace_back(L, t);
-
-    // Per team and group: the two best ratings, and the sum and count of all.
-    struct Unit {
-        TopValues top;
-        long long sum = 0;
-        int count = 0;
-    };
-    std::vector<Unit> units(static_cast<size_t>(teams) * 17);
-    auto unit = [&](int t, int g) -> Unit& { return units[static_cast<size_t>(t) * 17 + static_cast<size_t>(g)]; };
-    const int players = L.m_pCounts->Players();
-    for (int i = 0; i < players; ++i) {
-        const PlayerRecord& p = L.m_pPlayers[i];
-        const int t = p.Team(), g = p.PositionGroup();
-        if (t < 0 || t >= teams || !ValidGroup(g)) continue;
-        const int r = scouts[static_cast<size_t>(t)].Rating(i);
-        Unit& u = unit(t, g);
-        u.top.Add(r);
-        u.sum += r;
-        ++u.count;
+void TeamNeedsTable::Unit::Add(int r) {
+    if (ranked < 2) {
+        best[ranked++] = r;
+        if (ranked == 2 && best[1] > best[0]) std::swap(best[0], best[1]);
+    } else if (r > best[0]) {
+        best[1] = best[0];
+        best[0] = r;
+    } else if (r > best[1]) {
+        best[1] = r;
     }
+    sum += r;
+    ++count;
+}
 
-    for (int k = 0; k < TeamNeedsTable::kUnits; ++k) {
+void TeamNeedsTable::Score(const CLeagueLogic& L, int teams, const Unit* const* units, int* const* rows) {
+    for (int k = 0; k < kUnits; ++k) {
         const int g = kUnitGroup[k];
         long long starter[32] = {}, reserve[32] = {};
         for (int t = 0; t < teams; ++t) {
-            const Unit& u = unit(t, g);
-            const int taken = std::min(u.top.count, StartersOf(L, t, g));
+            const Unit& u = units[t][g];
+            const int taken = std::min(u.ranked, StartersOf(L, t, g));
             long long top = 0;
-            for (int j = 0; j < taken; ++j) top += u.top.value[j];
+            for (int j = 0; j < taken; ++j) top += u.best[j];
             starter[t] = top;
             reserve[t] = u.count > taken ? (u.sum - top) / (u.count - taken) : 0;
         }
@@ -146,28 +134,55 @@ void CComputerManager::ComputeTeamNeeds(TeamNeedsTable& needs) const {
             long long hi = LLONG_MIN, lo = LLONG_MAX;
             for (int t = 0; t < teams; ++t) hi = std::max(hi, value[t]), lo = std::min(lo, value[t]);
             for (int t = 0; t < teams; ++t) {
+                if (!rows[t]) continue;
                 long long v = 0;
                 if (hi > 0) v = hi == lo ? 50 : (value[t] - lo) * 100 / (hi - lo);
-                needs.score[t][slot] = static_cast<int>(v) + offset;
+                rows[t][slot] = static_cast<int>(v) + offset;
             }
         };
         scale(starter, k, 0);
-        scale(reserve, TeamNeedsTable::kUnits + k, 30);
+        scale(reserve, kUnits + k, 30);
         // Fullbacks, tight ends and centres matter less; a reserve quarterback less still; an
         // inside linebacker more.
         for (int t = 0; t < teams; ++t) {
-            int* s = needs.score[t];
+            int* s = rows[t];
+            if (!s) continue;
             if (g == kFullback || g == kTightEnd || g == kCenter) {
                 s[k] += 20;
-                s[TeamNeedsTable::kUnits + k] += 20;
+                s[kUnits + k] += 20;
             }
-            if (g == kQuarterback) s[TeamNeedsTable::kUnits + k] += 15;
+            if (g == kQuarterback) s[kUnits + k] += 15;
             if (g == kInsideLinebacker) {
                 s[k] -= 10;
-                s[TeamNeedsTable::kUnits + k] -= 5;
+                s[kUnits + k] -= 5;
             }
         }
     }
+}
+
+void CComputerManager::ComputeTeamNeeds(TeamNeedsTable& needs) const {
+    const CLeagueLogic& L = m_logic;
+    const int teams = TeamCount(L);
+    std::vector<TeamScoutView> scouts;
+    scouts.reserve(static_cast<size_t>(teams));
+    for (int t = 0; t < teams; ++t) scouts.emplace_back(L, t);
+
+    std::vector<TeamNeedsTable::Unit> units(static_cast<size_t>(teams) * TeamNeedsTable::kGroupSlots);
+    const TeamNeedsTable::Unit* teamUnits[32] = {};
+    int* rows[32] = {};
+    for (int t = 0; t < teams; ++t) {
+        teamUnits[t] = &units[static_cast<size_t>(t) * TeamNeedsTable::kGroupSlots];
+        rows[t] = needs.score[t];
+    }
+    const int players = L.m_pCounts->Players();
+    for (int i = 0; i < players; ++i) {
+        const PlayerRecord& p = L.m_pPlayers[i];
+        const int t = p.Team(), g = p.PositionGroup();
+        if (t < 0 || t >= teams || !ValidGroup(g)) continue;
+        units[static_cast<size_t>(t) * TeamNeedsTable::kGroupSlots + static_cast<size_t>(g)].Add(
+            scouts[static_cast<size_t>(t)].Rating(i));
+    }
+    TeamNeedsTable::Score(L, teams, teamUnits, rows);
 }
 
 void CComputerManager::ComputeFreeAgencyNeeds(FreeAgencyNeeds& needs) const {

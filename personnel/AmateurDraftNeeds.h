@@ -29,18 +29,9 @@ public:
     void ForgetAll() { m_teams.clear(); }
 
 private:
-    static constexpr int kGroupSlots = 17;  // position groups 1-16; 0 unused
-    // A team's players of one group as its scout rates them: the two best ratings (the most any
-    // unit starts), and the sum and count of all.
-    struct Unit {
-        int best[2] = {};
-        int ranked = 0;
-        long long sum = 0;
-        int count = 0;
-    };
     struct Team {
         bool known = false;
-        Unit unit[kGroupSlots];
+        TeamNeedsTable::Unit unit[TeamNeedsTable::kGroupSlots];
         std::vector<Member> members;
     };
 
