@@ -70,24 +70,9 @@ const DialogTemplate kDepthChart = MakeTemplate();
 
 const int kButtonIds[3] = {IDOK, IDCANCEL, CInGameDepthChartDlg::IDC_RECOMMEND};
 
-// Word indices (into kWordOf) of the slots the checks name.
-enum : int {
-    kRB1 = 3,
-    kRB2,
-    kRB3,
-    kFB1,
-    kFB2,
-    kTE1,
-    kTE2,
-    kTE3,
-    kFL1,
-    kFL2,
-    kSE1,
-    kSE2,
-    kThirdAndShort,
-    kPassingDown,
-    kNearCertainPass
-};
+// Word indices (into kRoleOf) of the slots the checks name: the backs and receivers stand at
+// their depth-chart roles (kRB1 ... kSE2), the three situational backs after them.
+enum : int { kThirdAndShort = kSE2 + 1, kPassingDown, kNearCertainPass };
 
 // Scouting-report rows: the attribute's name, the word its scouted value is read from (below 95
 // the quarterback record's), and the icon of its kind.
@@ -198,7 +183,9 @@ const char* const kInjuryMarkers[4] = {"", "**", "$$", "##"};
 
 }  // namespace
 
-constexpr int CInGameDepthChartDlg::kWordOf[CInGameDepthChartDlg::kWords];
+constexpr int CInGameDepthChartDlg::kRoleOf[CInGameDepthChartDlg::kWords];
+static_assert(CInGameDepthChartDlg::kRoleOf[kRB1] == kRB1 && CInGameDepthChartDlg::kRoleOf[kSE2] == kSE2,
+              "the screen's backs and receivers stand at their roles' places");
 
 const DialogTemplate& CInGameDepthChartDlg::Template() { return kDepthChart; }
 
@@ -249,7 +236,7 @@ void CInGameDepthChartDlg::BuildPlayerList() {
                 (std::to_string(number) + " " + (p.WeeksOut() > 0 ? "x-" : "") + first + " " + last + " " + position)
                     .substr(0, 50);
             for (int w = 0; w < kWords; ++w)
-                if (e.id != 0 && team->w[kWordOf[w]] == e.id) m_slot[w] = made;
+                if (e.id != 0 && team->DepthSlot(kRoleOf[w]) == e.id) m_slot[w] = made;
             ++made;
         }
 }
@@ -319,7 +306,7 @@ void CInGameDepthChartDlg::Recommend() {
     for (int w = 0; w < kWords; ++w)
         for (int i = 0; i < kMaxEntries; ++i)
             if (m_entries[static_cast<size_t>(i)].player >= 0 &&
-                m_entries[static_cast<size_t>(i)].id == team->w[kWordOf[w]]) {
+                m_entries[static_cast<size_t>(i)].id == team->DepthSlot(kRoleOf[w])) {
                 m_slot[w] = i;
                 break;
             }
@@ -329,7 +316,7 @@ void CInGameDepthChartDlg::Recommend() {
 void CInGameDepthChartDlg::SaveChart() {
     TeamRecord* team = Team();
     if (!team) return;
-    for (int w = kRB1; w < kWords; ++w) team->w[kWordOf[w]] = m_entries[static_cast<size_t>(m_slot[w])].id;
+    for (int w = kRB1; w < kWords; ++w) team->SetDepthSlot(kRoleOf[w], m_entries[static_cast<size_t>(m_slot[w])].id);
     m_changed = 1;
 }
 

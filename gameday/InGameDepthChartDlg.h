@@ -13,6 +13,7 @@
 #include "controls/MarrCombo.h"
 #include "controls/MarrList.h"
 #include "gameday/ScreenScheme.h"
+#include "league/DepthRoles.h"
 #include "league/LeagueLogic.h"
 #include "platform/Dialog.h"
 #include "platform/ImageList.h"
@@ -35,8 +36,25 @@ public:
     static constexpr int kNobody = 199;  // the list entry of an empty slot
     // The depth-chart words the screen keeps (the quarterbacks' three are read, never shown).
     static constexpr int kWords = 18;
-    static constexpr int kWordOf[kWords] = {877, 878, 879, 880, 881, 882, 883, 884, 885,
-                                            886, 887, 888, 889, 890, 891, 902, 903, 904};
+    // Each word's depth-chart role: the backs and receivers stand at their own roles' places.
+    static constexpr int kRoleOf[kWords] = {kQB1,
+                                            kQB2,
+                                            kQB3,
+                                            kRB1,
+                                            kRB2,
+                                            kRB3,
+                                            kFB1,
+                                            kFB2,
+                                            kTE1,
+                                            kTE2,
+                                            kTE3,
+                                            kFL1,
+                                            kFL2,
+                                            kSE1,
+                                            kSE2,
+                                            kShortYardageBack,
+                                            kPassingDownBack,
+                                            kCertainPassBack};
 
     struct Entry {
         int id = 0;
@@ -79,7 +97,7 @@ public:
     void SaveChart();
     std::vector<ReportRow> ReportRows(int entry) const;
     std::string ReportHeading(int entry) const;
-    static int WordOfCombo(int combo);  // index into kWordOf
+    static int WordOfCombo(int combo);  // index into kRoleOf
 
 protected:
     BOOL OnInitDialog() override;
