@@ -113,8 +113,7 @@ BOOL CSecretCodeDlg::OnInitDialog() {
 }
 
 HBRUSH CSecretCodeDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    static const ColorScheme kNone{};
-    if (HBRUSH b = m_brushes.Answer(dc, ctlColor, m_pColors ? m_pColors : &kNone)) return b;
+    if (HBRUSH b = m_brushes.Answer(dc, ctlColor)) return b;
     return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 

@@ -20,6 +20,7 @@ HBRUSH SchemeCtlColor(CDC* dc, UINT ctlColor, const ColorScheme& colors, CBrush*
 
 void SchemeBrushes::Make(const ColorScheme& colors) {
     Release();
+    m_colors = colors;
     m_pBack = new CBrush(colors.background);
     m_pFace = new CBrush(colors.buttonFace);
 }

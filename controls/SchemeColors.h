@@ -19,12 +19,17 @@ public:
     ~SchemeBrushes() { Release(); }
 
     void Make(const ColorScheme& colors);
+    // The same from a scheme that may be missing: then the default colours' brushes.
+    void Make(const ColorScheme* colors) { Make(colors ? *colors : ColorScheme{}); }
     void Release();
     // The answer to a colour request; null before Make, without a scheme, or for a kind of
     // control the scheme does not colour.
     HBRUSH Answer(CDC* dc, UINT ctlColor, const ColorScheme* colors) const;
+    // The answer in the colours the brushes were made of.
+    HBRUSH Answer(CDC* dc, UINT ctlColor) const { return Answer(dc, ctlColor, &m_colors); }
 
 private:
+    ColorScheme m_colors;
     CBrush* m_pBack = nullptr;
     CBrush* m_pFace = nullptr;
 };

@@ -351,7 +351,7 @@ void CInGameDepthChartDlg::DoDataExchange(CDataExchange* dx) {
 BOOL CInGameDepthChartDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetUpSchemeButtons(*this, m_buttons, kButtonIds, 3, m_logic.m_pColors);
-    m_brushes.Create(m_logic.m_pColors);
+    m_brushes.Make(m_logic.m_pColors);
     GetDlgItem(IDC_RECOMMEND)->EnableWindow(m_recommend ? TRUE : FALSE);
     m_headingFont.DeleteObject();
     m_headingFont.CreatePointFont(160, "Arial");

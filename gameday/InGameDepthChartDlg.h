@@ -124,5 +124,5 @@ private:
     CMarrBtn m_buttons[3];
     CFont m_headingFont;
     CImageList m_images;
-    CSchemeBrushes m_brushes;
+    SchemeBrushes m_brushes;
 };

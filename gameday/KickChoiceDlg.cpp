@@ -41,7 +41,7 @@ END_MESSAGE_MAP()
 BOOL CKickChoiceDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetUpSchemeButtons(*this, m_buttons, kButtonIds, 3, m_pColorScheme);
-    m_brushes.Create(m_pColorScheme);
+    m_brushes.Make(m_pColorScheme);
     m_chose = 0;
     return TRUE;
 }

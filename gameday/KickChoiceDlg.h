@@ -31,7 +31,7 @@ protected:
 private:
     void Choose(int choice);
     CMarrBtn m_buttons[3];
-    CSchemeBrushes m_brushes;
+    SchemeBrushes m_brushes;
 };
 
 class CKickoffDlg : public CKickChoiceDlg {

@@ -389,7 +389,7 @@ BOOL COffensivePlayDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     const ColorScheme c = m_logic.m_pColors ? *m_logic.m_pColors : ColorScheme{};
     m_exit.SetUp(IDOK, this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    m_brushes.Create(m_logic.m_pColors);
+    m_brushes.Make(m_logic.m_pColors);
     SetWindowText(m_playName.c_str());
     m_diagram.SubclassDlgItem(IDC_DIAGRAM, this);
     m_diagram.m_pPlay = this;

@@ -114,5 +114,5 @@ private:
     CMarrBtn m_exit;
     CMarrCombo m_lists[5];
     CPlayDiagramView m_diagram;
-    CSchemeBrushes m_brushes;
+    SchemeBrushes m_brushes;
 };

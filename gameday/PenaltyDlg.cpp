@@ -99,7 +99,7 @@ int CPenaltyDlg::DecisionWord(int kind, bool accepted, const PendingPenalty& pp)
 BOOL CPenaltyDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetUpSchemeButtons(*this, m_buttons, kButtonIds, 2, m_pColorScheme);
-    m_brushes.Create(m_pColorScheme);
+    m_brushes.Make(m_pColorScheme);
     m_answered = false;
     GetDlgItem(IDC_ACCEPT)->SetWindowText(AcceptText().c_str());
     GetDlgItem(IDC_DECLINE)->SetWindowText(DeclineText().c_str());

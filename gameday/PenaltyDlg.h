@@ -55,7 +55,7 @@ protected:
 
 private:
     CMarrBtn m_buttons[2];
-    CSchemeBrushes m_brushes;
+    SchemeBrushes m_brushes;
 };
 
 // The game window's Penalty Choice: runs the screen over the pending penalty, writes the

@@ -209,7 +209,7 @@ void CSelectDefenseDlg::DoDataExchange(CDataExchange* dx) {
 BOOL CSelectDefenseDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetUpSchemeButtons(*this, m_buttons, kButtonIds, 15, m_logic.m_pColors);
-    m_brushes.Create(m_logic.m_pColors);
+    m_brushes.Make(m_logic.m_pColors);
 
     LoadRowIcons(m_images);
     m_list.SetImageList(&m_images, LVSIL_SMALL);

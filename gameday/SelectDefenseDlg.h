@@ -112,7 +112,7 @@ private:
     void CallSelectedCoverage();
 
     CMarrBtn m_buttons[15];
-    CSchemeBrushes m_brushes;
+    SchemeBrushes m_brushes;
     CImageList m_images;
     CRichEditCtrl m_report;
 };

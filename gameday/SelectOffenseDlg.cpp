@@ -453,7 +453,7 @@ void CSelectOffenseDlg::DoDataExchange(CDataExchange* dx) {
 BOOL CSelectOffenseDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetUpSchemeButtons(*this, m_buttons, kButtonIds.ids, 28, m_logic.m_pColors);
-    m_brushes.Create(m_logic.m_pColors);
+    m_brushes.Make(m_logic.m_pColors);
 
     LoadRowIcons(m_images);
     m_list.SetImageList(&m_images, LVSIL_SMALL);

@@ -164,6 +164,6 @@ private:
     CMarrCombo m_quarterbacks;
     CButton m_noHuddle;
     CRichEditCtrl m_report;
-    CSchemeBrushes m_brushes;
+    SchemeBrushes m_brushes;
     CImageList m_images;
 };

@@ -293,7 +293,7 @@ BOOL CWatchedGameDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_bWindowOpen = true;
     SetUpSchemeButtons(*this, m_buttons, kButtonIds, 4, m_game.m_pColorScheme);
-    m_brushes.Create(m_game.m_pColorScheme);
+    m_brushes.Make(m_game.m_pColorScheme);
     m_scoreboard.SubclassDlgItem(IDC_SCOREBOARD, this);
     m_scoreboard.m_pGame = &m_game;
     // The board is a picture: its control takes the picture's size whatever the font's units.

@@ -108,7 +108,7 @@ private:
 
     CGameWindowDlg& m_game;
     CMarrBtn m_buttons[4];
-    CSchemeBrushes m_brushes;
+    SchemeBrushes m_brushes;
     bool m_bWindowOpen = false;
     bool m_bTimerRunning = false;
 };

@@ -203,8 +203,7 @@ void CTrainingCampDlg::OnCancel() {
 }
 
 HBRUSH CTrainingCampDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    static const ColorScheme kNone{};
-    HBRUSH brush = m_brushes.Answer(dc, ctlColor, m_pColors ? m_pColors : &kNone);
+    HBRUSH brush = m_brushes.Answer(dc, ctlColor);
     return brush ? brush : CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
