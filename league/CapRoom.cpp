@@ -76,22 +76,12 @@ int CLeagueLogic::SettleRoom(int team, long long total, long long extraDead, int
     return static_cast<int>(room);
 }
 
-int CLeagueLogic::CapRoom(int team) {
-    CapFigures figures;
-    const int players = m_pCounts->Players();
-    for (int i = 0; i < players; ++i) {
-        const PlayerRecord& p = m_pPlayers[i];
-        if (p.Team() == team && p.ContractYears() > 0) figures.Add(i, p.Salary(0) + p.Bonus(0));
-    }
-    int taken = 0, last = 0;
-    const long long total = figures.Total(&taken, &last);
-    return SettleRoom(team, total, 0, taken, last);
-}
+int CLeagueLogic::CapRoom(int team) { return CapRoomAmong(team, nullptr, m_pCounts->Players()); }
 
 int CLeagueLogic::CapRoomAmong(int team, const int* players, int count) {
     CapFigures figures;
     for (int k = 0; k < count; ++k) {
-        const int i = players[k];
+        const int i = players ? players[k] : k;
         const PlayerRecord& p = m_pPlayers[i];
         if (p.Team() == team && p.ContractYears() > 0) figures.Add(i, p.Salary(0) + p.Bonus(0));
     }

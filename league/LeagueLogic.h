@@ -193,7 +193,8 @@ public:
     // ---- Rules: salary-cap room and minimum salaries (league/CapRoom.cpp) ----
     int MinSalary(int experience) const;
     int CapRoom(int team);
-    // CapRoom counted over a list of players in table order that holds every player of the team.
+    // CapRoom counted over a list of players in table order that holds every player of the team
+    // (null: the first `count` players of the table).
     int CapRoomAmong(int team, const int* players, int count);
     int NextYearCapTotal(int team) const;
     int CapRoomAfterTrade(int team, int out1, int out2, int out3, int out4, int out5, int in1, int in2, int in3,
