@@ -1,6 +1,9 @@
 // Game clock, time-outs, the two-minute warning and the drive chart.
 #include "engine/GameWindowDlg.h"
+#include "engine/PlayText.h"
 #include "engine/TextFormat.h"
+
+using namespace playtext;
 
 void CGameWindowDlg::RunClock(int t) {
     int w = 60;
@@ -96,22 +99,22 @@ void CGameWindowDlg::RunClock(int t) {
 }
 
 void CGameWindowDlg::ReportTimeOut() {
-    const char* line = nullptr;
-    char buf[64] = {};
-    if (m_clockEvent == 1 || m_clockEvent == 2) {
-        SET_TEXT(buf, m_sideAbbrev[m_clockEvent - 1]);
-        APPEND(buf, " called time out.\r\n");
-        line = buf;
-    } else if (m_clockEvent == 3) {
-        line = "Offical time out for the two-minute warning.\r\n";
-    }
-    if (line) {
+    if (m_clockEvent >= 1 && m_clockEvent <= 3) {
+        if (m_buildText) {
+            const char* line = "Offical time out for the two-minute warning.\r\n";
+            char buf[64] = {};
+            if (m_clockEvent != 3) {
+                SET_TEXT(buf, m_sideAbbrev[m_clockEvent - 1]);
+                APPEND(buf, " called time out.\r\n");
+                line = buf;
+            }
+            Show(*this, line);
+            SET_TEXT(m_logLine, line);
+            WriteLogLine();
+            m_logLine[0] = 0;
+        }
         m_clockStopped = 1;
         m_clockEvent = 0;
-        APPEND(m_playText, line);
-        SET_TEXT(m_logLine, line);
-        WriteLogLine();
-        m_logLine[0] = 0;
     }
     CloseDrive();
 }
@@ -183,16 +186,18 @@ void CGameWindowDlg::CloseDrive() {
         }
         if (sm < em) sm += 15;
         int mins = sm - em, secs = ss - es;
-        SET_TEXT(m_marqueeHead, "DRIVE: ");
-        m_marqueeBody[0] = 0;
-        APPEND_INT(m_marqueeBody, m_drivePlays);
-        APPEND(m_marqueeBody, " PLYS, ");
-        APPEND_INT(m_marqueeBody, m_driveYards);
-        APPEND(m_marqueeBody, " YDS, ");
-        APPEND_INT(m_marqueeBody, mins);
-        APPEND(m_marqueeBody, ":");
-        if (secs < 10) APPEND(m_marqueeBody, "0");
-        APPEND_INT(m_marqueeBody, secs);
+        if (m_showText) {  // the scoreboard is the marquee's only reader
+            SET_TEXT(m_marqueeHead, "DRIVE: ");
+            m_marqueeBody[0] = 0;
+            APPEND_INT(m_marqueeBody, m_drivePlays);
+            APPEND(m_marqueeBody, " PLYS, ");
+            APPEND_INT(m_marqueeBody, m_driveYards);
+            APPEND(m_marqueeBody, " YDS, ");
+            APPEND_INT(m_marqueeBody, mins);
+            APPEND(m_marqueeBody, ":");
+            if (secs < 10) APPEND(m_marqueeBody, "0");
+            APPEND_INT(m_marqueeBody, secs);
+        }
         m_marqueeShown = 1;
     }
     switch (m_driveResult) {

@@ -252,17 +252,19 @@ void CGameWindowDlg::AdvancePeriod() {
 
 void CGameWindowDlg::BeginPeriod() {
     static const char* const kNames[5] = {"", "First Quarter", "Second Quarter", "Third Quarter", "Fourth Quarter"};
-    char line[96] = {};
-    SET_TEXT(line, "\r\n!Beginning of ");
-    if (m_period >= 1 && m_period <= 4) {
-        APPEND(line, kNames[m_period]);
-    } else {
-        APPEND(line, "Overtime ");
-        APPEND_INT(line, m_period - 4);
+    if (m_writeLog == 1) {  // the line is for the log alone
+        char line[96] = {};
+        SET_TEXT(line, "\r\n!Beginning of ");
+        if (m_period >= 1 && m_period <= 4) {
+            APPEND(line, kNames[m_period]);
+        } else {
+            APPEND(line, "Overtime ");
+            APPEND_INT(line, m_period - 4);
+        }
+        APPEND(line, ".\r\n");
+        APPEND(line, m_possession == 1 ? "*" : "$");
+        m_logic.PutString(line, m_logFile);
     }
-    APPEND(line, ".\r\n");
-    APPEND(line, m_possession == 1 ? "*" : "$");
-    if (m_writeLog == 1) m_logic.PutString(line, m_logFile);
     if (m_period == 1 || m_period == 3 || m_period == 5) m_kickoffPending = 1;
     if (m_watched == 0) {
         m_playsThisPeriod = 0;

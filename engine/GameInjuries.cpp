@@ -1,6 +1,9 @@
 // Injuries during a game: at most one player of the 22 is hurt after a play.
 #include "engine/GameWindowDlg.h"
+#include "engine/PlayText.h"
 #include "engine/TeamWords.h"
+
+using namespace playtext;
 
 // The largest injury word any dressed player can have (see CheckInjuries), at least 0: his
 // career injuries, with his injury type's odds when they add.
@@ -109,13 +112,15 @@ void CGameWindowDlg::CheckInjuries() {
     const int e = lineup[i][slot];
     if (!ValidEntry(e) || m_roster[e][kPlayer] < 0) return;  // an empty slot: nobody to hurt
     const int p = m_roster[e][kPlayer];
-    char last[21];
-    SET_TEXT(m_logLine, m_sideAbbrev[EntrySide(e)]);
-    APPEND(m_logLine, " ");
-    APPEND_INT(m_logLine, m_roster[e][kUniform]);
-    APPEND(m_logLine, " ");
-    APPEND(m_logLine, LastName(p, last));
-    APPEND(m_logLine, " was injured on the play.\r\n");
+    if (m_buildText) {
+        char last[21];
+        SET_TEXT(m_logLine, m_sideAbbrev[EntrySide(e)]);
+        APPEND(m_logLine, " ");
+        APPEND_INT(m_logLine, m_roster[e][kUniform]);
+        APPEND(m_logLine, " ");
+        APPEND(m_logLine, LastName(p, last));
+        APPEND(m_logLine, " was injured on the play.\r\n");
+    }
 
     int t = PW(p, PlayerRecord::kInjuryTypeId);
     int T = 0, lo = 0, hi = 0;
@@ -161,12 +166,12 @@ void CGameWindowDlg::CheckInjuries() {
         SetPlayingTimePolicy();
         int F = (i == 0) == (side[0] == m_possession) ? m_offenseFatigueLimit : m_defenseFatigueLimit;
         int cond = m_roster[e][kCondition];
-        if (cond > F) APPEND(m_logLine, "He should be able to remain in the game\r\n");
-        else if (L >= 9 && L <= 59) APPEND(m_logLine, "This appears to be a serious injury\r\n");
-        else if (L >= 60 && L != 666) APPEND(m_logLine, "This appears to be a career-threatening injury\r\n");
+        if (cond > F) Log(*this, "He should be able to remain in the game\r\n");
+        else if (L >= 9 && L <= 59) Log(*this, "This appears to be a serious injury\r\n");
+        else if (L >= 60 && L != 666) Log(*this, "This appears to be a career-threatening injury\r\n");
     } else {
-        APPEND(m_logLine, "This is an old injury, but he's toughing it out\r\n");
+        Log(*this, "This is an old injury, but he's toughing it out\r\n");
     }
-    APPEND(m_playText, m_logLine);
+    ShowLog(*this);
     WriteLogLine();
 }
