@@ -62,22 +62,25 @@ void CGameWindowDlg::CallOffensivePlay() {
     bool spike = false, forced = false;
     int A = D;
 
-    // Late-game tactic and time-outs.
-    if (P == 4 && M >= 8 && d < 4 && m < 2) late = 5;
-    if (P == 4 && M >= 1 && d < 4 && m < 1 && TOd == 0) late = 3;
-    if (P == 4 && M >= 1 && d < 4 && m < 1 && s < 11) late = 3;
-    if (P == 4 && M >= 1 && m < 1 && s < 4) late = 3;
-    if (P == 4 && M >= 1 && M <= 23 && m < 3) m_timeOutWanted[def] = 1;
-    if (P == 4 && M >= -15 && M <= -1 && (m < 1 || (m == 1 && s < 21))) m_timeOutWanted[off] = 1;
-    if (P == 4 && M == 0 && m < 1 && d < 3) m_timeOutWanted[off] = 1;
-    if (P == 4 && M == 0 && m < 1 && s < 50 && D < 50) m_timeOutWanted[off] = 1;
-    if (P == 4 && M >= 0 && M <= 15 && m < 1 && d == 4 && D > 50) m_timeOutWanted[def] = 1;
-    if ((P == 4 && M >= -23 && M <= -7 && m < 7) || (P == 4 && M >= -23 && M <= -1 && (m < 2 || (m == 2 && s < 40))) ||
-        (P == 4 && M == 0 && m < 2 && D < 80) || (P == 2 && M < 14 && m < 2 && D < 55) ||
-        (P == 2 && M < 0 && m < 2 && D < 77))
-        m_hurryUp = 1;
+    // Late-game tactic and time-outs: each of these fourth-quarter rules needs under 7 minutes
+    // left, so most plays of the game pass them by on one test.
+    if (P == 4 && m < 7) {
+        if (M >= 8 && d < 4 && m < 2) late = 5;
+        if (M >= 1 && d < 4 && m < 1 && TOd == 0) late = 3;
+        if (M >= 1 && d < 4 && m < 1 && s < 11) late = 3;
+        if (M >= 1 && m < 1 && s < 4) late = 3;
+        if (M >= 1 && M <= 23 && m < 3) m_timeOutWanted[def] = 1;
+        if (M >= -15 && M <= -1 && (m < 1 || (m == 1 && s < 21))) m_timeOutWanted[off] = 1;
+        if (M == 0 && m < 1 && d < 3) m_timeOutWanted[off] = 1;
+        if (M == 0 && m < 1 && s < 50 && D < 50) m_timeOutWanted[off] = 1;
+        if (M >= 0 && M <= 15 && m < 1 && d == 4 && D > 50) m_timeOutWanted[def] = 1;
+        if ((M >= -23 && M <= -7) || (M >= -23 && M <= -1 && (m < 2 || (m == 2 && s < 40))) ||
+            (M == 0 && m < 2 && D < 80))
+            m_hurryUp = 1;
+        if (D >= 9 && late == 0 && d < 4 && m < 2 && M >= 1) late = 2;
+    }
+    if (P == 2 && m < 2 && ((M < 14 && D < 55) || (M < 0 && D < 77))) m_hurryUp = 1;
     if (m_hurryUp && m < 1 && m_timeOutWanted[off] && TOo == 0 && s > 9 && m_clockStopped == 0 && d < 4) spike = true;
-    if (P == 4 && D >= 9 && late == 0 && d < 4 && m < 2 && M >= 1) late = 2;
 
     // Clock tactic.
     if (P == 4 && m < 2 && M < -3) clock = 4;
