@@ -342,11 +342,12 @@ void CGameWindowDlg::RunPlay() {
         CallOffensivePlay();
         AssignOffensivePersonnel();
         AssignDefensivePersonnel();
-        if (m_buildText) {
+        // The calls' lines are for the window alone: the play header takes the log line over.
+        if (m_showText) {
             LogOffensiveCall();
             if (m_playKind == 0) LogDefensiveCall();
-            FormatPlayHeader();
         }
+        if (m_buildText) FormatPlayHeader();
         m_marqueeShown = 0;
         MarkGameParticipants();
         Dispatch(*this);
