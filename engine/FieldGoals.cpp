@@ -242,9 +242,9 @@ void CGameWindowDlg::ApplyFieldGoalResult() {
         const int scorer = m_defenseLineup[fg.recoverer];
         ScoringPrefix(*this, R);
         AppendFullName(*this, scorer);
-        Log(*this, " ");
-        LogInt(*this, fg.blockReturnYards);
-        Log(*this, " blocked field goal return.\r\n");
+        Box(*this, " ");
+        BoxInt(*this, fg.blockReturnYards);
+        Box(*this, " blocked field goal return.\r\n");
         WriteScoringLine(*this);
         AddPoints(*this, R, 6);
         m_totals[R][kTotTouchdowns] += 1;
@@ -256,9 +256,9 @@ void CGameWindowDlg::ApplyFieldGoalResult() {
     if (fg.good) {
         ScoringPrefix(*this, K);
         AppendFullName(*this, m_offenseLineup[0]);
-        Log(*this, " ");
-        LogInt(*this, fg.distance);
-        Log(*this, " field goal.\r\n");
+        Box(*this, " ");
+        BoxInt(*this, fg.distance);
+        Box(*this, " field goal.\r\n");
         WriteScoringLine(*this);
         kicker[kFieldGoalsMade] += 1;
         kicker[kPoints] += 3;

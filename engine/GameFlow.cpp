@@ -157,7 +157,8 @@ int CGameWindowDlg::OnInitDialog() {
     std::snprintf(m_logNumberText, sizeof m_logNumberText, "%08d", m_logNumber % 100000000);
     std::snprintf(m_boxNumberText, sizeof m_boxNumberText, "%08d", m_boxNumber % 100000000);
     Hooks().OpenGameFiles(*this);  // may give up a file it cannot create
-    m_buildText = m_watched != 0 || m_writeLog == 1 || m_writeBox == 1;
+    // The box score takes only the scoring lines, which are built for it on their own.
+    m_buildText = m_watched != 0 || m_writeLog == 1;
     m_showText = m_watched != 0;
     char weather[96] = {};
     static const char* const kWeather[4] = {"fair", "rain", "stormy", "snow"};
@@ -321,16 +322,20 @@ void CGameWindowDlg::RunPlay() {
         m_onsideOutOfBounds = 0;
         ExecuteKickoff();
     } else {
-        if (m_waitingForCall != 1 && m_buildText) {
-            char line[96] = {};
+        // The log alone reads the series line; most plays' line is a bare separator.
+        if (m_waitingForCall != 1 && m_writeLog == 1) {
+            const char* separator = m_seriesMark == 1 ? "--\r\n" : "\r\n";
             if (m_seriesMark == 2) {
+                char line[96] = {};
                 SET_TEXT(line, "\r\n!Possession to ");
                 APPEND(line, m_sideName[m_possession]);
                 APPEND(line, ".\r\n");
                 APPEND(line, m_possession == 1 ? "*" : "$");
+                APPEND(line, separator);
+                m_logic.PutString(line, m_logFile);
+            } else {
+                m_logic.PutString(separator, m_logFile);
             }
-            APPEND(line, m_seriesMark == 1 ? "--\r\n" : "\r\n");
-            if (m_writeLog == 1) m_logic.PutString(line, m_logFile);
         }
         if (UserCallsPlaysNow()) {
             m_waitingForCall = 1;

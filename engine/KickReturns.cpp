@@ -182,15 +182,15 @@ void ScoreReturnTouchdown(CGameWindowDlg& g, const KickResult& r, const char* re
     ScoringPrefix(g, scorer);
     if (r.returnTouchdown) {
         AppendFullName(g, g.m_defenseLineup[r.returner]);
-        Log(g, " ");
-        LogInt(g, r.returnYards);
-        Log(g, returnWords);
+        Box(g, " ");
+        BoxInt(g, r.returnYards);
+        Box(g, returnWords);
     } else {
         AppendFullName(
             g, r.kickersRecovered ? g.m_offenseLineup[r.fumbleRecoverer] : g.m_defenseLineup[r.fumbleRecoverer]);
-        Log(g, " ");
-        LogInt(g, r.fumbleReturnYards);
-        Log(g, " fumble return.\r\n");
+        Box(g, " ");
+        BoxInt(g, r.fumbleReturnYards);
+        Box(g, " fumble return.\r\n");
     }
     WriteScoringLine(g);
     AddPoints(g, scorer, 6);

@@ -446,7 +446,7 @@ void CGameWindowDlg::EnforcePenalty() {
     };
     if (pp.safety) {
         scoring::ScoringPrefix(*this, def);
-        Log(*this,
+        Box(*this,
             pp.code == 3 ? "Safety, holding called in the end zone.\r\n"
                          : "Safety, intentional grounding called in the end zone.\r\n");
         WriteBoxLine(m_logLine);

@@ -1,9 +1,10 @@
 #pragma once
 // Appends to the log line and the play text that write nothing while nobody reads them. The log
-// line is read by the files and the window (m_buildText), the play text by the window alone
-// (m_showText); a quick game without files reads neither, so its plays skip measuring and
-// copying their sentences. The text never decides a draw: callers make the same draws either
-// way.
+// line carries the play-by-play, read by the log file and the window (m_buildText), and the
+// scoring lines, read by the box score alone (m_writeBox); the play text is read by the window
+// alone (m_showText). A quick game without files reads none of them, so its plays skip measuring
+// and copying their sentences. The text never decides a draw: callers make the same draws
+// either way.
 #include "engine/GameWindowDlg.h"
 
 namespace playtext {
@@ -23,6 +24,13 @@ inline void LogYards(CGameWindowDlg& g, int yards) {
 }
 inline void Show(CGameWindowDlg& g, const char* text) {
     if (g.m_showText) APPEND(g.m_playText, text);
+}
+// A scoring line's words after its opening (scoring::ScoringPrefix).
+inline void Box(CGameWindowDlg& g, const char* text) {
+    if (g.m_writeBox == 1) APPEND(g.m_logLine, text);
+}
+inline void BoxInt(CGameWindowDlg& g, int value) {
+    if (g.m_writeBox == 1) APPEND_INT(g.m_logLine, value);
 }
 // The whole log line, as it stands, to the play text.
 inline void ShowLog(CGameWindowDlg& g) {

@@ -385,7 +385,7 @@ void CGameWindowDlg::ApplyPuntResult() {
 
     if (p.safety) {
         ScoringPrefix(*this, R);
-        Log(*this, "Safety, blocked punt covered in end zone.\r\n");
+        Box(*this, "Safety, blocked punt covered in end zone.\r\n");
         WriteScoringLine(*this);
         AddPoints(*this, R, 2);
         SetUpSafetyKick();
@@ -394,12 +394,12 @@ void CGameWindowDlg::ApplyPuntResult() {
     if (p.blockEndZoneTouchdown || p.blockReturnTouchdown) {
         ScoringPrefix(*this, R);
         AppendFullName(*this, m_defenseLineup[p.blockRecoverer]);
-        Log(*this, " ");
+        Box(*this, " ");
         if (p.blockEndZoneTouchdown) {
-            Log(*this, "recovered blocked punt in end zone.\r\n");
+            Box(*this, "recovered blocked punt in end zone.\r\n");
         } else {
-            LogInt(*this, p.blockReturnYards);
-            Log(*this, " blocked punt return.\r\n");
+            BoxInt(*this, p.blockReturnYards);
+            Box(*this, " blocked punt return.\r\n");
         }
         WriteScoringLine(*this);
         AddPoints(*this, R, 6);

@@ -208,17 +208,17 @@ void CGameWindowDlg::ApplyRunResult() {
     if (rr.touchdown) {
         ScoringPrefix(*this, O);
         AppendFullName(*this, carrier);
-        Log(*this, " ");
-        LogInt(*this, rr.yards);
-        Log(*this, " run.\r\n");
+        Box(*this, " ");
+        BoxInt(*this, rr.yards);
+        Box(*this, " run.\r\n");
         WriteBoxLine(m_logLine);
     } else if (rr.fumbleReturnTouchdown) {
         ScoringPrefix(*this, m_possession);
         AppendFullName(*this,
                        rr.fumbleLost ? m_defenseLineup[rr.fumbleRecoverer] : m_offenseLineup[rr.fumbleRecoverer]);
-        Log(*this, " ");
-        LogInt(*this, rr.fumbleReturnYards);
-        Log(*this, " fumble return.\r\n");
+        Box(*this, " ");
+        BoxInt(*this, rr.fumbleReturnYards);
+        Box(*this, " fumble return.\r\n");
         WriteBoxLine(m_logLine);
     }
     if (rr.touchdown || rr.fumbleReturnTouchdown) {
@@ -227,9 +227,9 @@ void CGameWindowDlg::ApplyRunResult() {
     }
     if (rr.safety) {
         ScoringPrefix(*this, D);
-        Log(*this, "Safety: ");
+        Box(*this, "Safety: ");
         AppendFullName(*this, tackler);
-        Log(*this, " tackled ball carrier in end zone.\r\n");
+        Box(*this, " tackled ball carrier in end zone.\r\n");
         WriteBoxLine(m_logLine);
         AddPoints(*this, D, 2);
         SetUpSafetyKick();

@@ -62,21 +62,22 @@ static void KickExtraPoint(CGameWindowDlg& g) {
         K[kExtraPointsMade] += 1;
         K[kPoints] += 1;
     }
-    if (!g.m_buildText) return;
-    char last[21];
-    int p = K[kPlayer];
-    SET_TEXT(g.m_logLine, "Extra point by ");
-    APPEND(g.m_logLine, g.m_sideAbbrev[side]);
-    APPEND(g.m_logLine, " ");
-    APPEND_INT(g.m_logLine, K[kUniform]);
-    APPEND(g.m_logLine, " ");
-    APPEND(g.m_logLine, g.LastName(p, last));
-    APPEND(g.m_logLine, good ? " was good.\r\n" : blocked ? " was blocked.\r\n" : " was missed.\r\n");
-    ShowLog(g);
-    g.WriteLogLine();
+    if (g.m_buildText) {
+        char last[21];
+        int p = K[kPlayer];
+        SET_TEXT(g.m_logLine, "Extra point by ");
+        APPEND(g.m_logLine, g.m_sideAbbrev[side]);
+        APPEND(g.m_logLine, " ");
+        APPEND_INT(g.m_logLine, K[kUniform]);
+        APPEND(g.m_logLine, " ");
+        APPEND(g.m_logLine, g.LastName(p, last));
+        APPEND(g.m_logLine, good ? " was good.\r\n" : blocked ? " was blocked.\r\n" : " was missed.\r\n");
+        ShowLog(g);
+        g.WriteLogLine();
+    }
     ScoringPrefix(g, side);
     AppendFullName(g, k);
-    APPEND(g.m_logLine, good ? " extra point.\r\n" : " extra point failed.\r\n");
+    Box(g, good ? " extra point.\r\n" : " extra point failed.\r\n");
     g.WriteBoxLine(g.m_logLine);
 }
 
@@ -85,12 +86,13 @@ static void PlayTwoPoint(CGameWindowDlg& g) {
     const int side = g.m_possession, def = 1 - side;
     // The clock of the box line is read before the play.
     char last[21], clock[16] = "";
-    if (g.m_buildText) g.FormatPeriodClock(clock);
+    if (g.m_writeBox == 1) g.FormatPeriodClock(clock);
     auto boxOpening = [&](int entry) {
-        StartLog(g, side == 1 ? "*" : "$");
-        Log(g, clock);
-        Log(g, g.m_sideAbbrev[side]);
-        Log(g, " - ");
+        if (g.m_writeBox != 1) return;
+        SET_TEXT(g.m_logLine, side == 1 ? "*" : "$");
+        APPEND(g.m_logLine, clock);
+        APPEND(g.m_logLine, g.m_sideAbbrev[side]);
+        APPEND(g.m_logLine, " - ");
         AppendFullName(g, entry);
     };
     auto pbpOpening = [&](int entry) {
@@ -119,7 +121,7 @@ static void PlayTwoPoint(CGameWindowDlg& g) {
         ShowLog(g);
         g.WriteLogLine();
         boxOpening(carrier);
-        Log(g, ok ? " run for conversion.\r\n" : " run for conversion failed.\r\n");
+        Box(g, ok ? " run for conversion.\r\n" : " run for conversion failed.\r\n");
         g.WriteBoxLine(g.m_logLine);
         return;
     }
@@ -148,11 +150,11 @@ static void PlayTwoPoint(CGameWindowDlg& g) {
     g.WriteLogLine();
     boxOpening(passer);
     if (caught) {
-        Log(g, " pass to ");
+        Box(g, " pass to ");
         AppendFullName(g, receiver);
-        Log(g, " for conversion\r\n");
+        Box(g, " for conversion\r\n");
     } else {
-        Log(g, scramble ? " run for conversion.\r\n" : " pass for conversion failed.\r\n");
+        Box(g, scramble ? " run for conversion.\r\n" : " pass for conversion failed.\r\n");
     }
     g.WriteBoxLine(g.m_logLine);
 }
