@@ -35,7 +35,6 @@ void CGameWindowDlg::CheckInjuries() {
             break;
         }
     side[1] = 1 - side[0];
-    const int N = InjuryTypeCount();
 
     // The odds of each unit: its players' injury words, and a base scaled by the team's medical
     // staff; the side in possession's base also takes the hardness of the defence it faced.
@@ -63,7 +62,8 @@ void CGameWindowDlg::CheckInjuries() {
     };
 
     const int home = m_sideTeam[0];
-    int R = (TW(home, TeamWord::kStadiumType) == 1 || TW(home, TeamWord::kStadiumType) == 2) ? 5099 : 5999;
+    const int stadium = TW(home, TeamWord::kStadiumType);
+    int R = (stadium == 1 || stadium == 2) ? 5099 : 5999;
     static const int kTurf[6] = {-1400, -700, -200, 200, 700, 1100};
     int turf = TW(home, TeamWord::kTurfCondition);
     if (turf >= 0 && turf <= 5) R += kTurf[turf];
@@ -112,6 +112,7 @@ void CGameWindowDlg::CheckInjuries() {
     const int e = lineup[i][slot];
     if (!ValidEntry(e) || m_roster[e][kPlayer] < 0) return;  // an empty slot: nobody to hurt
     const int p = m_roster[e][kPlayer];
+    const int N = InjuryTypeCount();
     if (m_buildText) {
         char last[21];
         SET_TEXT(m_logLine, m_sideAbbrev[EntrySide(e)]);

@@ -2,6 +2,8 @@
 #include "engine/GameWindowDlg.h"
 #include "engine/TeamWords.h"
 
+#include <algorithm>
+
 namespace {
 const char* const kFormationNames[18] = {"I-Formation, Normal",
                                          "I-Formation, TE Pairs",
@@ -309,12 +311,11 @@ void CGameWindowDlg::ChooseFormation() {
     int r = m_logic.RandomRange(0, odds.total - 1);
     int chosen = 0;
     if (odds.total > 0) {
-        for (int f = 0; f < 18; ++f) {
-            if (odds.runningTotal[f] > r) {
-                chosen = f;
-                break;
-            }
-        }
+        // The running totals never fall, so the first one past the draw is found by halving.
+        const int* begin = odds.runningTotal;
+        const int* end = begin + 18;
+        const int* past = std::upper_bound(begin, end, r);
+        if (past != end) chosen = static_cast<int>(past - begin);
     }
     m_strengthRight = m_logic.RandomRange(0, 1) == 0 ? 1 : 0;
     m_formation = chosen;
