@@ -1,6 +1,7 @@
 // Injuries during a game: at most one player of the 22 is hurt after a play.
 #include "engine/GameWindowDlg.h"
 #include "engine/PlayText.h"
+#include "engine/SideCoach.h"
 #include "engine/TeamWords.h"
 
 using namespace playtext;
@@ -53,7 +54,7 @@ void CGameWindowDlg::CheckInjuries() {
         M[i] = 200 - m;
     }
     int coachCut[2];
-    for (int i = 0; i < 2; ++i) coachCut[i] = RR(0, CW(m_sideCoach[side[i]], 17)) / 7;
+    for (int i = 0; i < 2; ++i) coachCut[i] = RR(0, CoachRecordOf(*this, m_sideCoach[side[i]]).InjuryAvoidance()) / 7;
     auto oddsOf = [&](int i, int hardness, long long sum) {
         int b = i == 0 ? hardness * 42 / 100 : 42;
         b = b * M[i] / 100;

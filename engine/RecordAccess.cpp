@@ -1,6 +1,7 @@
 // Record words as the engine reads them. Every word of a league record the engine touches
 // goes through these few functions.
 #include "engine/GameWindowDlg.h"
+#include "engine/SideCoach.h"
 #include "engine/TextFormat.h"
 
 #include <cstring>
@@ -47,10 +48,7 @@ int CGameWindowDlg::QW(int player, int word) const {
     return m_pQuarterbacks[m_pPlayers[player].w[237]].w[word];
 }
 
-int CGameWindowDlg::CW(int coach, int word) const {
-    if (!m_pCoaches || coach < 0) return 0;
-    return m_pCoaches[coach].w[word];
-}
+int CGameWindowDlg::CW(int coach, int word) const { return CoachRecordOf(*this, coach).w[word]; }
 
 int CGameWindowDlg::InjuryTypeCount() const { return m_pLeagueCounts ? m_pLeagueCounts->w[11] : 0; }
 
