@@ -1,6 +1,11 @@
 // Game clock, time-outs, the two-minute warning and the drive chart.
 #include "engine/GameWindowDlg.h"
+#include "engine/PlayText.h"
 #include "engine/TextFormat.h"
+
+#include <cstring>
+
+using namespace playtext;
 
 void CGameWindowDlg::RunClock(int t) {
     int w = 60;
@@ -96,22 +101,22 @@ void CGameWindowDlg::RunClock(int t) {
 }
 
 void CGameWindowDlg::ReportTimeOut() {
-    const char* line = nullptr;
-    char buf[64] = {};
-    if (m_clockEvent == 1 || m_clockEvent == 2) {
-        SET_TEXT(buf, m_sideAbbrev[m_clockEvent - 1]);
-        APPEND(buf, " called time out.\r\n");
-        line = buf;
-    } else if (m_clockEvent == 3) {
-        line = "Offical time out for the two-minute warning.\r\n";
-    }
-    if (line) {
+    if (m_clockEvent >= 1 && m_clockEvent <= 3) {
+        if (m_buildText) {
+            const char* line = "Offical time out for the two-minute warning.\r\n";
+            char buf[64] = {};
+            if (m_clockEvent != 3) {
+                SET_TEXT(buf, m_sideAbbrev[m_clockEvent - 1]);
+                APPEND(buf, " called time out.\r\n");
+                line = buf;
+            }
+            Show(*this, line);
+            SET_TEXT(m_logLine, line);
+            WriteLogLine();
+            m_logLine[0] = 0;
+        }
         m_clockStopped = 1;
         m_clockEvent = 0;
-        APPEND(m_playText, line);
-        SET_TEXT(m_logLine, line);
-        WriteLogLine();
-        m_logLine[0] = 0;
     }
     CloseDrive();
 }
@@ -183,16 +188,18 @@ void CGameWindowDlg::CloseDrive() {
         }
         if (sm < em) sm += 15;
         int mins = sm - em, secs = ss - es;
-        SET_TEXT(m_marqueeHead, "DRIVE: ");
-        m_marqueeBody[0] = 0;
-        APPEND_INT(m_marqueeBody, m_drivePlays);
-        APPEND(m_marqueeBody, " PLYS, ");
-        APPEND_INT(m_marqueeBody, m_driveYards);
-        APPEND(m_marqueeBody, " YDS, ");
-        APPEND_INT(m_marqueeBody, mins);
-        APPEND(m_marqueeBody, ":");
-        if (secs < 10) APPEND(m_marqueeBody, "0");
-        APPEND_INT(m_marqueeBody, secs);
+        if (m_showText) {  // the scoreboard is the marquee's only reader
+            SET_TEXT(m_marqueeHead, "DRIVE: ");
+            m_marqueeBody[0] = 0;
+            APPEND_INT(m_marqueeBody, m_drivePlays);
+            APPEND(m_marqueeBody, " PLYS, ");
+            APPEND_INT(m_marqueeBody, m_driveYards);
+            APPEND(m_marqueeBody, " YDS, ");
+            APPEND_INT(m_marqueeBody, mins);
+            APPEND(m_marqueeBody, ":");
+            if (secs < 10) APPEND(m_marqueeBody, "0");
+            APPEND_INT(m_marqueeBody, secs);
+        }
         m_marqueeShown = 1;
     }
     switch (m_driveResult) {
@@ -205,18 +212,44 @@ void CGameWindowDlg::CloseDrive() {
     }
 }
 
-void CGameWindowDlg::FormatGameClock(char* out) const {
+namespace {
+// Copies the `length` characters at `text` to `out` and ends them, cut to what fits in `size`
+// characters as SetText cuts them; returns the end of the copy. The callers know their lengths,
+// so nothing is measured.
+char* CopyCut(char* out, size_t size, const char* text, size_t length) {
+    const size_t n = length < size - 1 ? length : size - 1;
+    std::memcpy(out, text, n);
+    out[n] = 0;
+    return out + n;
+}
+
+// "(mm:ss) " in at most 8 characters.
+char* PutGameClock(char* out, int minutes, int seconds) {
     char buf[32];
     char* p = buf;
     *p++ = '(';
-    p = PutTwoDigits(p, m_minutes % 100);
+    p = PutTwoDigits(p, minutes % 100);
     *p++ = ':';
-    p = PutTwoDigits(p, m_seconds % 100);
+    p = PutTwoDigits(p, seconds % 100);
     *p++ = ')';
     *p++ = ' ';
-    *p = 0;
-    SetText(out, 9, buf);
+    return CopyCut(out, 9, buf, static_cast<size_t>(p - buf));
 }
+
+// The side's abbreviation (3 characters at most) and the yard line, in at most 5 characters.
+char* PutFieldSpot(char* out, int spot, const char (&abbrev)[2][5]) {
+    int side = spot < 50 ? 1 : 0;
+    int yard = spot < 50 ? spot : 100 - spot;
+    if (yard < 0) yard = 0;
+    char buf[32];
+    char* p = buf;
+    for (int i = 0; i < 3 && abbrev[side][i]; ++i) *p++ = abbrev[side][i];
+    p = PutTwoDigits(p, yard % 100);
+    return CopyCut(out, 6, buf, static_cast<size_t>(p - buf));
+}
+}  // namespace
+
+void CGameWindowDlg::FormatGameClock(char* out) const { PutGameClock(out, m_minutes, m_seconds); }
 
 void CGameWindowDlg::FormatPeriodClock(char* out) const {
     const char* tag = m_period >= 5 ? "OT" : m_period == 4 ? "4Q" : m_period == 3 ? "3Q" : m_period == 2 ? "2Q" : "1Q";
@@ -230,34 +263,21 @@ void CGameWindowDlg::FormatPeriodClock(char* out) const {
     *p++ = ':';
     p = PutTwoDigits(p, m_seconds % 100);
     *p++ = ' ';
-    *p = 0;
-    SetText(out, 11, buf);
+    CopyCut(out, 11, buf, static_cast<size_t>(p - buf));
 }
 
-void CGameWindowDlg::FormatFieldSpot(int spot, char* out) const {
-    int side = spot < 50 ? 1 : 0;
-    int yard = spot < 50 ? spot : 100 - spot;
-    if (yard < 0) yard = 0;
-    char buf[32];
-    char* p = buf;
-    for (int i = 0; i < 3 && m_sideAbbrev[side][i]; ++i) *p++ = m_sideAbbrev[side][i];
-    p = PutTwoDigits(p, yard % 100);
-    *p = 0;
-    SetText(out, 6, buf);
-}
+void CGameWindowDlg::FormatFieldSpot(int spot, char* out) const { PutFieldSpot(out, spot, m_sideAbbrev); }
 
 void CGameWindowDlg::FormatPlayHeader() {
-    char spot[8], clock[16];
-    FormatFieldSpot(m_ballSpot, spot);
-    FormatGameClock(clock);
-    // "down-to go-spot clock  ", well inside the line.
+    // "down-to go-spot clock  ", well inside the line: written in place, piece after piece.
     char* p = PutInt(m_logLine, m_down);
     *p++ = '-';
     p = PutTwoDigits(p, m_toGo % 100);
     *p++ = '-';
+    p = PutFieldSpot(p, m_ballSpot, m_sideAbbrev);
+    *p++ = ' ';
+    p = PutGameClock(p, m_minutes, m_seconds);
+    *p++ = ' ';
+    *p++ = ' ';
     *p = 0;
-    AppendText(m_logLine, sizeof m_logLine, spot);
-    AppendText(m_logLine, sizeof m_logLine, " ");
-    AppendText(m_logLine, sizeof m_logLine, clock);
-    AppendText(m_logLine, sizeof m_logLine, "  ");
 }

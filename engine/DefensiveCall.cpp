@@ -1,5 +1,6 @@
 // The defence's call, the blitzers, the defence's read of the play and the coaching edges.
 #include "engine/GameWindowDlg.h"
+#include "engine/SideCoach.h"
 #include "engine/TeamWords.h"
 
 #include <cstdlib>
@@ -172,8 +173,9 @@ void CGameWindowDlg::CompleteUserDefense() {
 
 void CGameWindowDlg::ComputeDefensiveRead() {
     const int off = m_possession, def = 1 - m_possession;
+    const CoachRecord& coach = CoachRecordOf(*this, m_sideCoach[def]);
     m_defenseRead = 0;
-    m_coachingEdge[def] = CoachingEdge(CW(m_sideCoach[def], 13), m_score[def], m_score[off], m_period);
+    m_coachingEdge[def] = CoachingEdge(coach.Motivation(), m_score[def], m_score[off], m_period);
     if (m_playKind != 0 || m_playType >= 8 || m_playType < 0) return;
     int read = 1;
     int fu = (m_formation >= 0 && m_formation < 18) ? m_formationUses[off][m_formation] : 0;
@@ -191,7 +193,7 @@ void CGameWindowDlg::ComputeDefensiveRead() {
             if (outside && m_finesseOutsideRuns[off] >= 3) read += 2 * m_finesseOutsideRuns[off] - 4;
         }
     }
-    int p = CW(m_sideCoach[def], 16);
+    int p = coach.DefensivePlaycalling();
     if (m_logic.RandomRange(0, 99) < static_cast<int>(p / 1.6)) read -= 1;
     if (read > 3 && m_logic.RandomRange(0, 99) < p) read -= 1;
     if (m_period >= 5 || (m_period == 4 && m_minutes < 2)) read /= 2;
@@ -200,8 +202,9 @@ void CGameWindowDlg::ComputeDefensiveRead() {
 
 void CGameWindowDlg::ApplyOffensiveCoaching() {
     const int off = m_possession, def = 1 - m_possession;
-    m_coachingEdge[off] = CoachingEdge(CW(m_sideCoach[off], 13), m_score[off], m_score[def], m_period);
-    int o = CW(m_sideCoach[off], 15);
+    const CoachRecord& coach = CoachRecordOf(*this, m_sideCoach[off]);
+    m_coachingEdge[off] = CoachingEdge(coach.Motivation(), m_score[off], m_score[def], m_period);
+    int o = coach.OffensivePlaycalling();
     int r = m_logic.RandomRange(0, 99);
     if (r < o / 3) m_defenseRead -= 1;
     if (m_defenseRead > 2 && r < o) m_defenseRead -= 1;

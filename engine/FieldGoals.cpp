@@ -85,9 +85,9 @@ void CGameWindowDlg::PlayFieldGoal() {
     const int D = ToGoal(snap, K) + 17;
     const int r = L.RandomRange(0, 999);
     LogRef(*this, K, m_offenseLineup[0]);
-    APPEND(m_logLine, " attempted a ");
-    APPEND_INT(m_logLine, D);
-    APPEND(m_logLine, " yard field goal ");
+    Log(*this, " attempted a ");
+    LogInt(*this, D);
+    Log(*this, " yard field goal ");
     const int acc = GetEffectiveRating(0, 0, kAttrKickingAccuracy) * 100 / 114;
     int pow = GetEffectiveRating(0, 0, kAttrPlaceKickingPower) * 100 / 114;
     fg.seriesMark = 2;
@@ -104,20 +104,20 @@ void CGameWindowDlg::PlayFieldGoal() {
         if (ToOwnGoal(rest, K) < 1) rest = K == 0 ? 99 : 1;
         const int k = L.RandomRange(0, 3);
         fg.blocker = L.RandomRange(0, 10);
-        APPEND(m_logLine, "and it was blocked by ");
+        Log(*this, "and it was blocked by ");
         LogRef(*this, R, m_defenseLineup[fg.blocker]);
-        APPEND(m_logLine, ".\r\n");
+        Log(*this, ".\r\n");
         LogLineToTextAfterHeader(*this);
         WriteLogLine();
-        SET_TEXT(m_logLine, "");
+        StartLog(*this, "");
         if (k == 0) {
             fg.recoverer = L.RandomRange(0, 1);
             LogRef(*this, K, m_offenseLineup[fg.recoverer]);
-            APPEND(m_logLine, " recovered the ball at the ");
+            Log(*this, " recovered the ball at the ");
             LogSpot(*this, rest);
-            APPEND(m_logLine, ".\r\n");
+            Log(*this, ".\r\n");
             fg.spotAfter = rest;
-            APPEND(m_playText, m_logLine);
+            ShowLog(*this);
             WriteLogLine();
             fg.possessionAfter = R;
             fg.downAfter = 1;
@@ -127,7 +127,7 @@ void CGameWindowDlg::PlayFieldGoal() {
         } else {
             fg.recoverer = L.RandomRange(0, 9);
             LogRef(*this, R, m_defenseLineup[fg.recoverer]);
-            APPEND(m_logLine, " recovered the ball at the ");
+            Log(*this, " recovered the ball at the ");
             LogSpot(*this, rest);
             int yards = L.RandomLongUpperTail(0, 20);
             if (yards < 0) yards = 0;
@@ -138,14 +138,14 @@ void CGameWindowDlg::PlayFieldGoal() {
             }
             fg.blockReturnYards = yards;
             if (yards == 0 && !fg.blockReturnTouchdown) {
-                APPEND(m_logLine, ".\r\n");
+                Log(*this, ".\r\n");
             } else {
-                APPEND(m_logLine, " and returned the ball ");
-                APPEND_INT(m_logLine, yards);
-                APPEND(m_logLine, fg.blockReturnTouchdown ? " yards for a touchdown!\r\n" : " yards.\r\n");
+                Log(*this, " and returned the ball ");
+                LogInt(*this, yards);
+                Log(*this, fg.blockReturnTouchdown ? " yards for a touchdown!\r\n" : " yards.\r\n");
             }
             fg.spotAfter = Forward(rest, R, yards);
-            APPEND(m_playText, m_logLine);
+            ShowLog(*this);
             WriteLogLine();
             fg.runoffAfter = 0;
             RunClock(L.RandomRange(8, 11));
@@ -191,7 +191,7 @@ void CGameWindowDlg::PlayFieldGoal() {
 
     if (roll < S + 7 && D < 70) {
         fg.good = 1;
-        APPEND(m_logLine, "and succeeded.\r\n");
+        Log(*this, "and succeeded.\r\n");
         fg.driveResult = 8;
         fg.distance = D;
         fg.downAfter = 1;
@@ -209,11 +209,11 @@ void CGameWindowDlg::PlayFieldGoal() {
         if (q < shortChance) miss = "and missed short of the crossbar.\r\n";
         else miss = L.RandomRange(1, 2) == 1 ? "and missed wide to the left.\r\n" : "and missed wide to the right.\r\n";
     }
-    APPEND(m_logLine, miss);
+    Log(*this, miss);
     LogLineToTextAfterHeader(*this);
-    if (m_rainEffect) APPEND(m_playText, "He appeared to lose his footing on the wet field.\r\n");
-    if (m_snowEffect) APPEND(m_playText, "He could not find his footing on the snowy field.\r\n");
-    if (m_windEffect) APPEND(m_playText, "The wind certainly played havoc with that kick.\r\n");
+    if (m_rainEffect) Show(*this, "He appeared to lose his footing on the wet field.\r\n");
+    if (m_snowEffect) Show(*this, "He could not find his footing on the snowy field.\r\n");
+    if (m_windEffect) Show(*this, "The wind certainly played havoc with that kick.\r\n");
     WriteLogLine();
     int spot = Back(snap, K, 7);
     if (R == 0 && spot > 80) spot = 80;
@@ -242,9 +242,9 @@ void CGameWindowDlg::ApplyFieldGoalResult() {
         const int scorer = m_defenseLineup[fg.recoverer];
         ScoringPrefix(*this, R);
         AppendFullName(*this, scorer);
-        APPEND(m_logLine, " ");
-        APPEND_INT(m_logLine, fg.blockReturnYards);
-        APPEND(m_logLine, " blocked field goal return.\r\n");
+        Box(*this, " ");
+        BoxInt(*this, fg.blockReturnYards);
+        Box(*this, " blocked field goal return.\r\n");
         WriteScoringLine(*this);
         AddPoints(*this, R, 6);
         m_totals[R][kTotTouchdowns] += 1;
@@ -256,9 +256,9 @@ void CGameWindowDlg::ApplyFieldGoalResult() {
     if (fg.good) {
         ScoringPrefix(*this, K);
         AppendFullName(*this, m_offenseLineup[0]);
-        APPEND(m_logLine, " ");
-        APPEND_INT(m_logLine, fg.distance);
-        APPEND(m_logLine, " field goal.\r\n");
+        Box(*this, " ");
+        BoxInt(*this, fg.distance);
+        Box(*this, " field goal.\r\n");
         WriteScoringLine(*this);
         kicker[kFieldGoalsMade] += 1;
         kicker[kPoints] += 3;

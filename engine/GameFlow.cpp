@@ -157,7 +157,8 @@ int CGameWindowDlg::OnInitDialog() {
     std::snprintf(m_logNumberText, sizeof m_logNumberText, "%08d", m_logNumber % 100000000);
     std::snprintf(m_boxNumberText, sizeof m_boxNumberText, "%08d", m_boxNumber % 100000000);
     Hooks().OpenGameFiles(*this);  // may give up a file it cannot create
-    m_buildText = m_watched != 0 || m_writeLog == 1 || m_writeBox == 1;
+    // The box score takes only the scoring lines, which are built for it on their own.
+    m_buildText = m_watched != 0 || m_writeLog == 1;
     m_showText = m_watched != 0;
     char weather[96] = {};
     static const char* const kWeather[4] = {"fair", "rain", "stormy", "snow"};
@@ -252,17 +253,19 @@ void CGameWindowDlg::AdvancePeriod() {
 
 void CGameWindowDlg::BeginPeriod() {
     static const char* const kNames[5] = {"", "First Quarter", "Second Quarter", "Third Quarter", "Fourth Quarter"};
-    char line[96] = {};
-    SET_TEXT(line, "\r\n!Beginning of ");
-    if (m_period >= 1 && m_period <= 4) {
-        APPEND(line, kNames[m_period]);
-    } else {
-        APPEND(line, "Overtime ");
-        APPEND_INT(line, m_period - 4);
+    if (m_writeLog == 1) {  // the line is for the log alone
+        char line[96] = {};
+        SET_TEXT(line, "\r\n!Beginning of ");
+        if (m_period >= 1 && m_period <= 4) {
+            APPEND(line, kNames[m_period]);
+        } else {
+            APPEND(line, "Overtime ");
+            APPEND_INT(line, m_period - 4);
+        }
+        APPEND(line, ".\r\n");
+        APPEND(line, m_possession == 1 ? "*" : "$");
+        m_logic.PutString(line, m_logFile);
     }
-    APPEND(line, ".\r\n");
-    APPEND(line, m_possession == 1 ? "*" : "$");
-    if (m_writeLog == 1) m_logic.PutString(line, m_logFile);
     if (m_period == 1 || m_period == 3 || m_period == 5) m_kickoffPending = 1;
     if (m_watched == 0) {
         m_playsThisPeriod = 0;
@@ -319,16 +322,20 @@ void CGameWindowDlg::RunPlay() {
         m_onsideOutOfBounds = 0;
         ExecuteKickoff();
     } else {
-        if (m_waitingForCall != 1 && m_buildText) {
-            char line[96] = {};
+        // The log alone reads the series line; most plays' line is a bare separator.
+        if (m_waitingForCall != 1 && m_writeLog == 1) {
+            const char* separator = m_seriesMark == 1 ? "--\r\n" : "\r\n";
             if (m_seriesMark == 2) {
+                char line[96] = {};
                 SET_TEXT(line, "\r\n!Possession to ");
                 APPEND(line, m_sideName[m_possession]);
                 APPEND(line, ".\r\n");
                 APPEND(line, m_possession == 1 ? "*" : "$");
+                APPEND(line, separator);
+                m_logic.PutString(line, m_logFile);
+            } else {
+                m_logic.PutString(separator, m_logFile);
             }
-            APPEND(line, m_seriesMark == 1 ? "--\r\n" : "\r\n");
-            if (m_writeLog == 1) m_logic.PutString(line, m_logFile);
         }
         if (UserCallsPlaysNow()) {
             m_waitingForCall = 1;
@@ -340,11 +347,12 @@ void CGameWindowDlg::RunPlay() {
         CallOffensivePlay();
         AssignOffensivePersonnel();
         AssignDefensivePersonnel();
-        if (m_buildText) {
+        // The calls' lines are for the window alone: the play header takes the log line over.
+        if (m_showText) {
             LogOffensiveCall();
             if (m_playKind == 0) LogDefensiveCall();
-            FormatPlayHeader();
         }
+        if (m_buildText) FormatPlayHeader();
         m_marqueeShown = 0;
         MarkGameParticipants();
         Dispatch(*this);

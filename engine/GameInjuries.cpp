@@ -1,6 +1,10 @@
 // Injuries during a game: at most one player of the 22 is hurt after a play.
 #include "engine/GameWindowDlg.h"
+#include "engine/PlayText.h"
+#include "engine/SideCoach.h"
 #include "engine/TeamWords.h"
+
+using namespace playtext;
 
 // The largest injury word any dressed player can have (see CheckInjuries), at least 0: his
 // career injuries, with his injury type's odds when they add.
@@ -32,7 +36,6 @@ void CGameWindowDlg::CheckInjuries() {
             break;
         }
     side[1] = 1 - side[0];
-    const int N = InjuryTypeCount();
 
     // The odds of each unit: its players' injury words, and a base scaled by the team's medical
     // staff; the side in possession's base also takes the hardness of the defence it faced.
@@ -51,7 +54,7 @@ void CGameWindowDlg::CheckInjuries() {
         M[i] = 200 - m;
     }
     int coachCut[2];
-    for (int i = 0; i < 2; ++i) coachCut[i] = RR(0, CW(m_sideCoach[side[i]], 17)) / 7;
+    for (int i = 0; i < 2; ++i) coachCut[i] = RR(0, CoachRecordOf(*this, m_sideCoach[side[i]]).InjuryAvoidance()) / 7;
     auto oddsOf = [&](int i, int hardness, long long sum) {
         int b = i == 0 ? hardness * 42 / 100 : 42;
         b = b * M[i] / 100;
@@ -60,7 +63,8 @@ void CGameWindowDlg::CheckInjuries() {
     };
 
     const int home = m_sideTeam[0];
-    int R = (TW(home, TeamWord::kStadiumType) == 1 || TW(home, TeamWord::kStadiumType) == 2) ? 5099 : 5999;
+    const int stadium = TW(home, TeamWord::kStadiumType);
+    int R = (stadium == 1 || stadium == 2) ? 5099 : 5999;
     static const int kTurf[6] = {-1400, -700, -200, 200, 700, 1100};
     int turf = TW(home, TeamWord::kTurfCondition);
     if (turf >= 0 && turf <= 5) R += kTurf[turf];
@@ -109,13 +113,16 @@ void CGameWindowDlg::CheckInjuries() {
     const int e = lineup[i][slot];
     if (!ValidEntry(e) || m_roster[e][kPlayer] < 0) return;  // an empty slot: nobody to hurt
     const int p = m_roster[e][kPlayer];
-    char last[21];
-    SET_TEXT(m_logLine, m_sideAbbrev[EntrySide(e)]);
-    APPEND(m_logLine, " ");
-    APPEND_INT(m_logLine, m_roster[e][kUniform]);
-    APPEND(m_logLine, " ");
-    APPEND(m_logLine, LastName(p, last));
-    APPEND(m_logLine, " was injured on the play.\r\n");
+    const int N = InjuryTypeCount();
+    if (m_buildText) {
+        char last[21];
+        SET_TEXT(m_logLine, m_sideAbbrev[EntrySide(e)]);
+        APPEND(m_logLine, " ");
+        APPEND_INT(m_logLine, m_roster[e][kUniform]);
+        APPEND(m_logLine, " ");
+        APPEND(m_logLine, LastName(p, last));
+        APPEND(m_logLine, " was injured on the play.\r\n");
+    }
 
     int t = PW(p, PlayerRecord::kInjuryTypeId);
     int T = 0, lo = 0, hi = 0;
@@ -161,12 +168,12 @@ void CGameWindowDlg::CheckInjuries() {
         SetPlayingTimePolicy();
         int F = (i == 0) == (side[0] == m_possession) ? m_offenseFatigueLimit : m_defenseFatigueLimit;
         int cond = m_roster[e][kCondition];
-        if (cond > F) APPEND(m_logLine, "He should be able to remain in the game\r\n");
-        else if (L >= 9 && L <= 59) APPEND(m_logLine, "This appears to be a serious injury\r\n");
-        else if (L >= 60 && L != 666) APPEND(m_logLine, "This appears to be a career-threatening injury\r\n");
+        if (cond > F) Log(*this, "He should be able to remain in the game\r\n");
+        else if (L >= 9 && L <= 59) Log(*this, "This appears to be a serious injury\r\n");
+        else if (L >= 60 && L != 666) Log(*this, "This appears to be a career-threatening injury\r\n");
     } else {
-        APPEND(m_logLine, "This is an old injury, but he's toughing it out\r\n");
+        Log(*this, "This is an old injury, but he's toughing it out\r\n");
     }
-    APPEND(m_playText, m_logLine);
+    ShowLog(*this);
     WriteLogLine();
 }

@@ -188,10 +188,11 @@ public:
     int m_totals[2][24] = {};
 
     // ---- Text buffers (appends are bounded; an over-long text is cut, never overrun) ----
-    // True while somebody reads the game's text: a watched window shows it, the log and the
-    // box score write it. The window sets it when it starts; a quick game with no files
-    // builds no play-by-play. The draws that choose the words are made either way, so that
-    // the game is the same game with or without its text.
+    // True while somebody reads the game's play-by-play: a watched window shows it, the log
+    // writes it. The window sets it when it starts; a quick game with no log builds no
+    // play-by-play (the box score's scoring lines are built while it is written). The draws
+    // that choose the words are made either way, so that the game is the same game with or
+    // without its text.
     bool m_buildText = true;
     // True while the window shows the play text and the scoreboard messages: a watched game.
     // The files take neither, so a game that only writes them builds neither.

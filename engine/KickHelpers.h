@@ -4,6 +4,7 @@
 
 #include "engine/GameWindowDlg.h"
 #include "engine/PlaySpots.h"
+#include "engine/PlayText.h"
 #include "engine/ScoringLines.h"
 
 namespace kicks {
@@ -12,6 +13,7 @@ using scoring::AddPoints;
 using scoring::AppendFullName;
 using scoring::ScoringPrefix;
 using scoring::WriteScoringLine;
+using namespace playtext;
 
 // Foul factor of a side on kicks and returns: trunc(team word 1234 / 2.5) + 30.
 inline int PenaltyFactor(const CGameWindowDlg& g, int side) { return g.TW(g.m_sideTeam[side], 1234) * 10 / 25 + 30; }
@@ -40,7 +42,7 @@ inline bool LateInHalf(const CGameWindowDlg& g) { return (g.m_period == 2 || g.m
 
 // A fake kick: the sentence goes to the play text and straight to the log.
 inline void FakeSentence(CGameWindowDlg& g, const char* text) {
-    APPEND(g.m_playText, text);
+    Show(g, text);
     if (g.m_writeLog == 1) g.m_logic.PutString(text, g.m_logFile);
 }
 // The computer's chance (per cent) of faking a kick; divideWhenAhead applies to punts.

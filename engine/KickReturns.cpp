@@ -97,34 +97,34 @@ int ReturnFumble(CGameWindowDlg& g, KickResult& r, int end, const ReturnFumbleOd
     r.spotAfter = Forward(end, holder, y);
     r.fumbleTackler = -1;
 
-    SET_TEXT(g.m_logLine, "Ball was fumbled and recovered by ");
+    StartLog(g, "Ball was fumbled and recovered by ");
     LogRef(g, holder, recEntry);
-    APPEND(g.m_logLine, " for ");
-    g.AppendYards(g.m_logLine, sizeof g.m_logLine, y);
+    Log(g, " for ");
+    LogYards(g, y);
     if (r.fumbleReturnTouchdown) {
-        APPEND(g.m_logLine, " and a touchdown!");
+        Log(g, " and a touchdown!");
     } else {
-        APPEND(g.m_logLine, " to the ");
+        Log(g, " to the ");
         LogSpot(g, r.spotAfter);
         if (odds.tackleOnOwnLine) {
-            APPEND(g.m_playText, g.m_logLine);
-            APPEND(g.m_playText, ".\r\n");
+            ShowLog(g);
+            Show(g, ".\r\n");
         }
         if (y != 0) {
             r.fumbleTackler = L.RandomRange(0, 10);
             const int tackEntry = kickers ? g.m_defenseLineup[r.fumbleTackler] : g.m_offenseLineup[r.fumbleTackler];
-            APPEND(g.m_logLine, ".  Tackled by ");
+            Log(g, ".  Tackled by ");
             LogRef(g, 1 - holder, tackEntry);
             if (odds.tackleOnOwnLine) {
-                APPEND(g.m_playText, "Tackled by ");
+                Show(g, "Tackled by ");
                 TextRef(g, 1 - holder, tackEntry);
-                APPEND(g.m_playText, ".\r\n");
+                Show(g, ".\r\n");
             }
         }
-        APPEND(g.m_logLine, ".");
+        Log(g, ".");
     }
-    APPEND(g.m_logLine, "\r\n");
-    if (!odds.tackleOnOwnLine || r.fumbleReturnTouchdown) APPEND(g.m_playText, g.m_logLine);
+    Log(g, "\r\n");
+    if (!odds.tackleOnOwnLine || r.fumbleReturnTouchdown) ShowLog(g);
     g.WriteLogLine();
     return holder;
 }
@@ -182,15 +182,15 @@ void ScoreReturnTouchdown(CGameWindowDlg& g, const KickResult& r, const char* re
     ScoringPrefix(g, scorer);
     if (r.returnTouchdown) {
         AppendFullName(g, g.m_defenseLineup[r.returner]);
-        APPEND(g.m_logLine, " ");
-        APPEND_INT(g.m_logLine, r.returnYards);
-        APPEND(g.m_logLine, returnWords);
+        Box(g, " ");
+        BoxInt(g, r.returnYards);
+        Box(g, returnWords);
     } else {
         AppendFullName(
             g, r.kickersRecovered ? g.m_offenseLineup[r.fumbleRecoverer] : g.m_defenseLineup[r.fumbleRecoverer]);
-        APPEND(g.m_logLine, " ");
-        APPEND_INT(g.m_logLine, r.fumbleReturnYards);
-        APPEND(g.m_logLine, " fumble return.\r\n");
+        Box(g, " ");
+        BoxInt(g, r.fumbleReturnYards);
+        Box(g, " fumble return.\r\n");
     }
     WriteScoringLine(g);
     AddPoints(g, scorer, 6);

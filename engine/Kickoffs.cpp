@@ -11,6 +11,7 @@ namespace {
 bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 void ScoreLine(CGameWindowDlg& g, int kicker) {
+    if (!g.m_buildText) return;
     const int receiver = 1 - kicker;
     SET_TEXT(g.m_logLine, "\r\nScore: ");
     APPEND(g.m_logLine, g.m_sideName[kicker]);
@@ -140,7 +141,7 @@ void CGameWindowDlg::PlayKickoff() {
         kr.penaltyCode = 56;
     }
 
-    if (m_period == 1 && m_minutes == 15) SET_TEXT(m_logLine, "\r\n");
+    if (m_period == 1 && m_minutes == 15) StartLog(*this, "\r\n");
     else ScoreLine(*this, K);
     WriteLogLine();
 
@@ -163,13 +164,13 @@ void CGameWindowDlg::PlayKickoff() {
             distance = toGoal + 9;
         }
     }
-    SET_TEXT(m_logLine, "");
+    StartLog(*this, "");
     LogRef(*this, K, m_offenseLineup[0]);
-    APPEND(m_logLine, " kicked off ");
-    APPEND_INT(m_logLine, distance);
-    APPEND(m_logLine, " yards from the ");
+    Log(*this, " kicked off ");
+    LogInt(*this, distance);
+    Log(*this, " yards from the ");
     LogSpot(*this, kickSpot);
-    APPEND(m_playText, m_logLine);
+    ShowLog(*this);
 
     const int landing = Forward(kickSpot, K, distance);
     kr.spotAfter = landing;
@@ -177,15 +178,15 @@ void CGameWindowDlg::PlayKickoff() {
     if (!touchback && (landing < -4 || landing > 104) && L.RandomRange(0, 2) != 1) touchback = true;
 
     if (touchback) {
-        APPEND(m_logLine, ". Touchback.\r\n");
-        APPEND(m_playText, ". Touchback.\r\n");
+        Log(*this, ". Touchback.\r\n");
+        Show(*this, ". Touchback.\r\n");
         kr.spotAfter = K == 0 ? 20 : 80;
         kr.possessionAfter = R;
         WriteLogLine();
         return;
     }
-    APPEND(m_logLine, ".\r\n");
-    APPEND(m_playText, ".\r\n");
+    Log(*this, ".\r\n");
+    Show(*this, ".\r\n");
     WriteLogLine();
 
     // The return.
@@ -241,7 +242,7 @@ void CGameWindowDlg::PlayKickoff() {
         kr.tackler = tackler;
         TackleSentence(*this, K, m_offenseLineup[tackler]);
     }
-    APPEND(m_logLine, "\r\n");
+    Log(*this, "\r\n");
     WriteLogLine();
 
     if (fumble) {
@@ -304,23 +305,23 @@ void CGameWindowDlg::PlayOnsideKick() {
 
     ScoreLine(*this, K);
     WriteLogLine();
-    SET_TEXT(m_logLine, "");
+    StartLog(*this, "");
     LogRef(*this, K, m_offenseLineup[0]);
-    APPEND(m_logLine, " kicked off (onside) ");
-    APPEND_INT(m_logLine, distance);
-    APPEND(m_logLine, " yards from the ");
+    Log(*this, " kicked off (onside) ");
+    LogInt(*this, distance);
+    Log(*this, " yards from the ");
     LogSpot(*this, ok.spotBefore);
     ok.spotAfter = Clamp(Forward(ok.spotBefore, K, distance), 1, 99);
     if (outOfBounds) {
-        APPEND(m_logLine, " and out of bounds.");
+        Log(*this, " and out of bounds.");
     } else {
-        APPEND(m_logLine, ". ");
+        Log(*this, ". ");
         if (ok.ownRecovery) LogRef(*this, K, m_offenseLineup[L.RandomRange(1, 10)]);
         else LogRef(*this, R, m_defenseLineup[L.RandomRange(0, 10)]);
-        APPEND(m_logLine, " recovered the kick.");
+        Log(*this, " recovered the kick.");
     }
-    APPEND(m_logLine, "\r\n");
-    APPEND(m_playText, m_logLine);
+    Log(*this, "\r\n");
+    ShowLog(*this);
     WriteLogLine();
     ok.possessionAfter = ok.ownRecovery ? K : R;
 

@@ -2,6 +2,8 @@
 #include "engine/GameWindowDlg.h"
 #include "engine/TeamWords.h"
 
+#include <algorithm>
+
 namespace {
 const char* const kFormationNames[18] = {"I-Formation, Normal",
                                          "I-Formation, TE Pairs",
@@ -62,22 +64,25 @@ void CGameWindowDlg::CallOffensivePlay() {
     bool spike = false, forced = false;
     int A = D;
 
-    // Late-game tactic and time-outs.
-    if (P == 4 && M >= 8 && d < 4 && m < 2) late = 5;
-    if (P == 4 && M >= 1 && d < 4 && m < 1 && TOd == 0) late = 3;
-    if (P == 4 && M >= 1 && d < 4 && m < 1 && s < 11) late = 3;
-    if (P == 4 && M >= 1 && m < 1 && s < 4) late = 3;
-    if (P == 4 && M >= 1 && M <= 23 && m < 3) m_timeOutWanted[def] = 1;
-    if (P == 4 && M >= -15 && M <= -1 && (m < 1 || (m == 1 && s < 21))) m_timeOutWanted[off] = 1;
-    if (P == 4 && M == 0 && m < 1 && d < 3) m_timeOutWanted[off] = 1;
-    if (P == 4 && M == 0 && m < 1 && s < 50 && D < 50) m_timeOutWanted[off] = 1;
-    if (P == 4 && M >= 0 && M <= 15 && m < 1 && d == 4 && D > 50) m_timeOutWanted[def] = 1;
-    if ((P == 4 && M >= -23 && M <= -7 && m < 7) || (P == 4 && M >= -23 && M <= -1 && (m < 2 || (m == 2 && s < 40))) ||
-        (P == 4 && M == 0 && m < 2 && D < 80) || (P == 2 && M < 14 && m < 2 && D < 55) ||
-        (P == 2 && M < 0 && m < 2 && D < 77))
-        m_hurryUp = 1;
+    // Late-game tactic and time-outs: each of these fourth-quarter rules needs under 7 minutes
+    // left, so most plays of the game pass them by on one test.
+    if (P == 4 && m < 7) {
+        if (M >= 8 && d < 4 && m < 2) late = 5;
+        if (M >= 1 && d < 4 && m < 1 && TOd == 0) late = 3;
+        if (M >= 1 && d < 4 && m < 1 && s < 11) late = 3;
+        if (M >= 1 && m < 1 && s < 4) late = 3;
+        if (M >= 1 && M <= 23 && m < 3) m_timeOutWanted[def] = 1;
+        if (M >= -15 && M <= -1 && (m < 1 || (m == 1 && s < 21))) m_timeOutWanted[off] = 1;
+        if (M == 0 && m < 1 && d < 3) m_timeOutWanted[off] = 1;
+        if (M == 0 && m < 1 && s < 50 && D < 50) m_timeOutWanted[off] = 1;
+        if (M >= 0 && M <= 15 && m < 1 && d == 4 && D > 50) m_timeOutWanted[def] = 1;
+        if ((M >= -23 && M <= -7) || (M >= -23 && M <= -1 && (m < 2 || (m == 2 && s < 40))) ||
+            (M == 0 && m < 2 && D < 80))
+            m_hurryUp = 1;
+        if (D >= 9 && late == 0 && d < 4 && m < 2 && M >= 1) late = 2;
+    }
+    if (P == 2 && m < 2 && ((M < 14 && D < 55) || (M < 0 && D < 77))) m_hurryUp = 1;
     if (m_hurryUp && m < 1 && m_timeOutWanted[off] && TOo == 0 && s > 9 && m_clockStopped == 0 && d < 4) spike = true;
-    if (P == 4 && D >= 9 && late == 0 && d < 4 && m < 2 && M >= 1) late = 2;
 
     // Clock tactic.
     if (P == 4 && m < 2 && M < -3) clock = 4;
@@ -306,12 +311,11 @@ void CGameWindowDlg::ChooseFormation() {
     int r = m_logic.RandomRange(0, odds.total - 1);
     int chosen = 0;
     if (odds.total > 0) {
-        for (int f = 0; f < 18; ++f) {
-            if (odds.runningTotal[f] > r) {
-                chosen = f;
-                break;
-            }
-        }
+        // The running totals never fall, so the first one past the draw is found by halving.
+        const int* begin = odds.runningTotal;
+        const int* end = begin + 18;
+        const int* past = std::upper_bound(begin, end, r);
+        if (past != end) chosen = static_cast<int>(past - begin);
     }
     m_strengthRight = m_logic.RandomRange(0, 1) == 0 ? 1 : 0;
     m_formation = chosen;

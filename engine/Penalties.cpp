@@ -1,8 +1,11 @@
 // Penalties: assessment, the offended side's choice, enforcement and the drivers' common branch.
 #include "engine/GameWindowDlg.h"
+#include "engine/PlayText.h"
 #include "engine/ScoringLines.h"
 
 #include <cstdlib>
+
+using namespace playtext;
 
 namespace {
 enum Unit { kOff = 0, kDef = 1, kSide = 2 };
@@ -135,14 +138,19 @@ void CGameWindowDlg::AssessPenalty(int side, int code) {
     auto goal = [pos](int spot) { return pos == 0 ? spot : 100 - spot; };
     auto forward = [pos](int spot, int y) { return pos == 0 ? spot - y : spot + y; };
 
-    SET_TEXT(m_penaltyText, "Penalty: ");
-    APPEND(m_penaltyText, m_sideAbbrev[side]);
-    APPEND(m_penaltyText, " - ");
-    SET_TEXT(m_marqueeHead, m_sideAbbrev[side]);
-    APPEND(m_marqueeHead, " - ");
-    SET_TEXT(m_marqueeBody, row ? row->shortName : "");
+    // The penalty text goes to the log and the window, the marquee to the window alone.
+    if (m_buildText) {
+        SET_TEXT(m_penaltyText, "Penalty: ");
+        APPEND(m_penaltyText, m_sideAbbrev[side]);
+        APPEND(m_penaltyText, " - ");
+        APPEND(m_penaltyText, row ? row->longName : "");
+    }
+    if (m_showText) {
+        SET_TEXT(m_marqueeHead, m_sideAbbrev[side]);
+        APPEND(m_marqueeHead, " - ");
+        SET_TEXT(m_marqueeBody, row ? row->shortName : "");
+    }
     m_marqueeShown = 1;
-    APPEND(m_penaltyText, row ? row->longName : "");
 
     int unit = row ? row->unit : (side == pos ? kOff : kDef);
     bool offensive = unit == kOff || (unit == kSide && side == pos);
@@ -170,14 +178,16 @@ void CGameWindowDlg::AssessPenalty(int side, int code) {
     if (code == 15 && m_logic.RandomRange(0, 99) < 10) {
         const int* lineup = offensive ? m_offenseLineup : m_defenseLineup;
         int e = lineup[m_logic.RandomRange(0, 10)];
-        char name[21];
-        APPEND(m_penaltyText, ". ");
-        APPEND(m_penaltyText, m_sideAbbrev[side]);
-        APPEND(m_penaltyText, " ");
-        APPEND_INT(m_penaltyText, ValidEntry(e) ? m_roster[e][kUniform] : 0);
-        APPEND(m_penaltyText, " ");
-        APPEND(m_penaltyText, LastName(ValidEntry(e) ? m_roster[e][kPlayer] : -1, name));
-        APPEND(m_penaltyText, " was ejected on the play");
+        if (m_buildText) {
+            char name[21];
+            APPEND(m_penaltyText, ". ");
+            APPEND(m_penaltyText, m_sideAbbrev[side]);
+            APPEND(m_penaltyText, " ");
+            APPEND_INT(m_penaltyText, ValidEntry(e) ? m_roster[e][kUniform] : 0);
+            APPEND(m_penaltyText, " ");
+            APPEND(m_penaltyText, LastName(ValidEntry(e) ? m_roster[e][kPlayer] : -1, name));
+            APPEND(m_penaltyText, " was ejected on the play");
+        }
         int r2 = m_logic.RandomRange(0, 99);
         int reason = r2 < 20 ? 0
             : r2 < 40        ? 1
@@ -189,7 +199,7 @@ void CGameWindowDlg::AssessPenalty(int side, int code) {
             : r2 < 98        ? 7
             : r2 == 98       ? 8
                              : 9;
-        APPEND(m_penaltyText, kEjectReason[reason]);
+        if (m_buildText) APPEND(m_penaltyText, kEjectReason[reason]);
         if (ValidEntry(e)) m_roster[e][kCondition] = 0;
     }
 
@@ -227,10 +237,10 @@ void CGameWindowDlg::AssessPenalty(int side, int code) {
     if (code == 3 && !pp.kickFoul) pp.acceptedSpot = snapSpot;
 
     if (pp.safety) {
-        APPEND(m_penaltyText, ". Safety called on penalty in end zone");
+        if (m_buildText) APPEND(m_penaltyText, ". Safety called on penalty in end zone");
         pp.safetyInvolved = 1;
     }
-    APPEND(m_penaltyText, ".");
+    if (m_buildText) APPEND(m_penaltyText, ".");
 
     if (offensive) {
         if (pp.spotRule == 0 && 2 * pp.yards >= own(pp.acceptedSpot)) pp.yards = own(pp.acceptedSpot) / 2;
@@ -418,8 +428,9 @@ void CGameWindowDlg::DecidePenalty(int kind) {
 }
 
 void CGameWindowDlg::PrintPenaltyDecision(int decision) {
+    if (!m_buildText) return;
     APPEND(m_penaltyText, decision == 0 ? " Penalty was declined.\r\n" : "\r\n");
-    APPEND(m_playText, m_penaltyText);
+    Show(*this, m_penaltyText);
     APPEND(m_logLine, m_penaltyText);
     WriteLogLine();
     m_logLine[0] = 0;
@@ -435,9 +446,9 @@ void CGameWindowDlg::EnforcePenalty() {
     };
     if (pp.safety) {
         scoring::ScoringPrefix(*this, def);
-        APPEND(m_logLine,
-               pp.code == 3 ? "Safety, holding called in the end zone.\r\n"
-                            : "Safety, intentional grounding called in the end zone.\r\n");
+        Box(*this,
+            pp.code == 3 ? "Safety, holding called in the end zone.\r\n"
+                         : "Safety, intentional grounding called in the end zone.\r\n");
         WriteBoxLine(m_logLine);
         scoring::AddPoints(*this, def, 2);
         chargeFoul(off);

@@ -125,7 +125,7 @@ void CGameWindowDlg::PlayPunt() {
     p.seriesMark = 2;
     const int rb = L.RandomRange(0, 999);
     LogRef(*this, K, m_offenseLineup[0]);
-    APPEND(m_logLine, " punted ");
+    Log(*this, " punted ");
     p.driveResult = 1;
 
     const int snap = p.spotBefore;
@@ -144,52 +144,52 @@ void CGameWindowDlg::PlayPunt() {
         if (endZoneBall) rest = OwnGoalLine(K);
         const int k = L.RandomRange(0, 3);
         p.blocker = L.RandomRange(0, 9);
-        APPEND(m_logLine, "and it was blocked by ");
+        Log(*this, "and it was blocked by ");
         LogRef(*this, R, m_defenseLineup[p.blocker]);
-        APPEND(m_logLine, ".\r\n");
+        Log(*this, ".\r\n");
         LogLineToTextAfterHeader(*this);
         WriteLogLine();
         if (k == 0) {
             const int rec = L.RandomRange(0, 1);
-            SET_TEXT(m_logLine, "");
+            StartLog(*this, "");
             LogRef(*this, K, m_offenseLineup[rec]);
-            APPEND(m_logLine, " recovered the ball ");
+            Log(*this, " recovered the ball ");
             if (endZoneBall) {
-                APPEND(m_logLine, "in the end zone for a safety.\r\n");
+                Log(*this, "in the end zone for a safety.\r\n");
                 p.safety = 1;
                 p.driveResult = 7;
                 p.spotAfter = rest;
-                APPEND(m_playText, m_logLine);
+                ShowLog(*this);
                 WriteLogLine();
                 RunClock(L.RandomRange(5, 9));
                 m_pendingRunoff = 0;
             } else {
-                APPEND(m_logLine, "at the ");
+                Log(*this, "at the ");
                 LogSpot(*this, rest);
-                APPEND(m_logLine, ".\r\n");
+                Log(*this, ".\r\n");
                 p.spotAfter = rest;
                 p.possessionAfter = R;
                 p.downAfter = 1;
                 p.toGoAfter = ToGoFor(rest, R);
-                APPEND(m_playText, m_logLine);
+                ShowLog(*this);
                 WriteLogLine();
                 m_pendingRunoff = 0;
                 RunClock(L.RandomRange(5, 10));
             }
         } else {
             const int rec = L.RandomRange(0, 9);
-            SET_TEXT(m_logLine, "");
+            StartLog(*this, "");
             LogRef(*this, R, m_defenseLineup[rec]);
-            APPEND(m_logLine, " recovered the ball ");
+            Log(*this, " recovered the ball ");
             bool touchdown = false;
             int yards = 0;
             if (endZoneBall) {
-                APPEND(m_logLine, "in the end zone for a touchdown.\r\n");
+                Log(*this, "in the end zone for a touchdown.\r\n");
                 touchdown = true;
                 p.blockEndZoneTouchdown = 1;
                 p.spotAfter = rest;
             } else {
-                APPEND(m_logLine, "at the ");
+                Log(*this, "at the ");
                 LogSpot(*this, rest);
                 yards = L.RandomLongUpperTail(0, 20);
                 if (yards < 0) yards = 0;
@@ -201,15 +201,15 @@ void CGameWindowDlg::PlayPunt() {
                     p.blockReturnYards = yards;
                 }
                 if (yards == 0 && !touchdown) {
-                    APPEND(m_logLine, ".\r\n");
+                    Log(*this, ".\r\n");
                 } else {
-                    APPEND(m_logLine, " and returned the ball ");
-                    AppendYards(m_logLine, sizeof m_logLine, yards);
-                    APPEND(m_logLine, touchdown ? " for a touchdown!\r\n" : ".\r\n");
+                    Log(*this, " and returned the ball ");
+                    LogYards(*this, yards);
+                    Log(*this, touchdown ? " for a touchdown!\r\n" : ".\r\n");
                 }
                 p.spotAfter = Forward(rest, R, yards);
             }
-            APPEND(m_playText, m_logLine);
+            ShowLog(*this);
             WriteLogLine();
             if (touchdown) p.blockRecoverer = rec;
             else {
@@ -229,8 +229,8 @@ void CGameWindowDlg::PlayPunt() {
     const int toGoal = ToGoal(snap, K);
     const bool touchback = d >= toGoal;
     if (touchback) d = toGoal;
-    APPEND_INT(m_logLine, d);
-    APPEND(m_logLine, " yards from the ");
+    LogInt(*this, d);
+    Log(*this, " yards from the ");
     LogSpot(*this, snap);
     const int landing = Forward(snap, K, d);
     p.spotAfter = m_ballSpot = landing;
@@ -240,7 +240,7 @@ void CGameWindowDlg::PlayPunt() {
     p.possessionAfter = R;
     p.downAfter = 1;
     if (touchback) {
-        APPEND(m_logLine, ". Touchback.\r\n");
+        Log(*this, ". Touchback.\r\n");
         LogLineToTextAfterHeader(*this);
         p.spotAfter = K == 0 ? 20 : 80;
         p.toGoAfter = 10;
@@ -250,7 +250,7 @@ void CGameWindowDlg::PlayPunt() {
         m_clockStopped = 1;
         return;
     }
-    APPEND(m_logLine, ".\r\n");
+    Log(*this, ".\r\n");
     LogLineToTextAfterHeader(*this);
     WriteLogLine();
 
@@ -279,18 +279,18 @@ void CGameWindowDlg::PlayPunt() {
     const bool outOfBounds = !fairCatch && r >= 371 && r <= 456;
     int holder = R;
     if (fairCatch || downed || outOfBounds) {
-        SET_TEXT(m_logLine, "");
+        StartLog(*this, "");
         if (fairCatch) {
             LogRef(*this, R, returnerEntry);
-            APPEND(m_logLine, " called for a fair catch at the ");
+            Log(*this, " called for a fair catch at the ");
         } else {
-            APPEND(m_logLine, downed ? "The ball was downed at the " : "The ball was marked out of bounds at the ");
+            Log(*this, downed ? "The ball was downed at the " : "The ball was marked out of bounds at the ");
         }
         LogSpot(*this, landing);
-        APPEND(m_logLine, ".\r\n");
+        Log(*this, ".\r\n");
         p.returner = 0;
         p.tackler = 0;
-        APPEND(m_playText, m_logLine);
+        ShowLog(*this);
         WriteLogLine();
         if (fairCatch && L.RandomRange(0, 999) < Pk * 7 / 50) {
             p.penaltyCode = 47;
@@ -336,7 +336,7 @@ void CGameWindowDlg::PlayPunt() {
                 TackleSentence(*this, K, m_offenseLineup[p.tackler]);
             }
         }
-        APPEND(m_logLine, "\r\n");
+        Log(*this, "\r\n");
         WriteLogLine();
 
         if (fumble) holder = ReturnFumble(*this, p, end, ReturnFumbleOdds{10, 51, true});
@@ -385,7 +385,7 @@ void CGameWindowDlg::ApplyPuntResult() {
 
     if (p.safety) {
         ScoringPrefix(*this, R);
-        APPEND(m_logLine, "Safety, blocked punt covered in end zone.\r\n");
+        Box(*this, "Safety, blocked punt covered in end zone.\r\n");
         WriteScoringLine(*this);
         AddPoints(*this, R, 2);
         SetUpSafetyKick();
@@ -394,12 +394,12 @@ void CGameWindowDlg::ApplyPuntResult() {
     if (p.blockEndZoneTouchdown || p.blockReturnTouchdown) {
         ScoringPrefix(*this, R);
         AppendFullName(*this, m_defenseLineup[p.blockRecoverer]);
-        APPEND(m_logLine, " ");
+        Box(*this, " ");
         if (p.blockEndZoneTouchdown) {
-            APPEND(m_logLine, "recovered blocked punt in end zone.\r\n");
+            Box(*this, "recovered blocked punt in end zone.\r\n");
         } else {
-            APPEND_INT(m_logLine, p.blockReturnYards);
-            APPEND(m_logLine, " blocked punt return.\r\n");
+            BoxInt(*this, p.blockReturnYards);
+            Box(*this, " blocked punt return.\r\n");
         }
         WriteScoringLine(*this);
         AddPoints(*this, R, 6);

@@ -1,13 +1,25 @@
 // Record words as the engine reads them. Every word of a league record the engine touches
 // goes through these few functions.
 #include "engine/GameWindowDlg.h"
+#include "engine/SideCoach.h"
 #include "engine/TextFormat.h"
 
 #include <cstring>
 
 namespace {
 CGameWindowHooks g_noHooks;
+
+// Appends the `length` characters at `text` (none of them a terminator), cut as AppendText cuts
+// them; the pieces the window puts together know their lengths, so they are not measured again.
+void AppendKnown(char* buf, size_t size, const char* text, size_t length) {
+    const size_t len = std::strlen(buf);
+    if (len + 1 >= size) return;
+    const size_t room = size - 1 - len;
+    const size_t n = length < room ? length : room;
+    std::memcpy(buf + len, text, n);
+    buf[len + n] = 0;
 }
+}  // namespace
 
 CGameWindowDlg::CGameWindowDlg() {
     for (auto& e : m_roster) e[kPlayer] = -1;
@@ -36,10 +48,7 @@ int CGameWindowDlg::QW(int player, int word) const {
     return m_pQuarterbacks[m_pPlayers[player].w[237]].w[word];
 }
 
-int CGameWindowDlg::CW(int coach, int word) const {
-    if (!m_pCoaches || coach < 0) return 0;
-    return m_pCoaches[coach].w[word];
-}
+int CGameWindowDlg::CW(int coach, int word) const { return CoachRecordOf(*this, coach).w[word]; }
 
 int CGameWindowDlg::InjuryTypeCount() const { return m_pLeagueCounts ? m_pLeagueCounts->w[11] : 0; }
 
@@ -52,11 +61,18 @@ int CGameWindowDlg::SeasonStage() const { return m_pLeagueState ? m_pLeagueState
 int CGameWindowDlg::UserTeam() const { return m_pLeagueState ? m_pLeagueState->w[7] : -1; }
 int CGameWindowDlg::ChemistryOption() const { return m_pLeagueState ? m_pLeagueState->w[44] : 0; }
 
-const char* CGameWindowDlg::LastName(int player, char* out) const {
+namespace {
+// The player's last name at `out` (room for 21 characters), ended; returns its length.
+int PutLastName(const CGameWindowDlg& g, int player, char* out) {
     out[0] = 0;
-    if (m_pLastNames && player >= 0 && player < PlayerCount()) {
-        CopyToSlot(out, 21, m_pLastNames[player].c_str());
-    }
+    if (g.m_pLastNames && player >= 0 && player < g.PlayerCount())
+        return CopyToSlot(out, 21, g.m_pLastNames[player].c_str());
+    return 0;
+}
+}  // namespace
+
+const char* CGameWindowDlg::LastName(int player, char* out) const {
+    PutLastName(*this, player, out);
     return out;
 }
 
@@ -91,8 +107,8 @@ void CGameWindowDlg::AppendText(char* buf, size_t size, const char* text) {
 
 void CGameWindowDlg::AppendInt(char* buf, size_t size, int value) {
     char num[12];
-    *PutInt(num, value) = 0;
-    AppendText(buf, size, num);
+    const char* end = PutInt(num, value);
+    AppendKnown(buf, size, num, static_cast<size_t>(end - num));
 }
 
 void CGameWindowDlg::SetText(char* buf, size_t size, const char* text) {
@@ -111,16 +127,17 @@ void CGameWindowDlg::AppendTag(char* buf, size_t size, int side, int entry) cons
     *p++ = ' ';
     p = PutInt(p, ValidEntry(entry) ? m_roster[entry][kUniform] : 0);
     *p++ = ' ';
-    LastName(ValidEntry(entry) ? m_roster[entry][kPlayer] : -1, p);
-    AppendText(buf, size, tag);
+    p += PutLastName(*this, ValidEntry(entry) ? m_roster[entry][kPlayer] : -1, p);
+    AppendKnown(buf, size, tag, static_cast<size_t>(p - tag));
 }
 
 void CGameWindowDlg::AppendYards(char* buf, size_t size, int yards) {
     char text[24];
     char* p = PutInt(text, yards);
-    if (yards == 1) std::memcpy(p, " yard", sizeof " yard");  // the terminator comes along
-    else std::memcpy(p, " yards", sizeof " yards");
-    AppendText(buf, size, text);
+    const char* unit = yards == 1 ? " yard" : " yards";
+    const size_t unitLength = yards == 1 ? sizeof " yard" - 1 : sizeof " yards" - 1;
+    std::memcpy(p, unit, unitLength);
+    AppendKnown(buf, size, text, static_cast<size_t>(p - text) + unitLength);
 }
 
 void CGameWindowDlg::WriteLogLine() {

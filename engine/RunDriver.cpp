@@ -1,7 +1,9 @@
 // The run play driver and the application of a run to the game.
 #include "engine/GameWindowDlg.h"
+#include "engine/PlayText.h"
 #include "engine/ScoringLines.h"
 
+using namespace playtext;
 using namespace scoring;
 
 namespace {
@@ -191,9 +193,9 @@ void CGameWindowDlg::ApplyRunResult() {
         m_down += 1;
     }
     if (m_down == 5 && !defRecovered && !rr.safety) {
-        SET_TEXT(m_logLine, "The ball goes over on downs.\r\n");
+        StartLog(*this, "The ball goes over on downs.\r\n");
         WriteLogLine();
-        APPEND(m_playText, "The ball goes over on downs.\r\n");
+        Show(*this, "The ball goes over on downs.\r\n");
         m_possession = D;
         m_down = 1;
         m_toGo = 10;
@@ -206,17 +208,17 @@ void CGameWindowDlg::ApplyRunResult() {
     if (rr.touchdown) {
         ScoringPrefix(*this, O);
         AppendFullName(*this, carrier);
-        APPEND(m_logLine, " ");
-        APPEND_INT(m_logLine, rr.yards);
-        APPEND(m_logLine, " run.\r\n");
+        Box(*this, " ");
+        BoxInt(*this, rr.yards);
+        Box(*this, " run.\r\n");
         WriteBoxLine(m_logLine);
     } else if (rr.fumbleReturnTouchdown) {
         ScoringPrefix(*this, m_possession);
         AppendFullName(*this,
                        rr.fumbleLost ? m_defenseLineup[rr.fumbleRecoverer] : m_offenseLineup[rr.fumbleRecoverer]);
-        APPEND(m_logLine, " ");
-        APPEND_INT(m_logLine, rr.fumbleReturnYards);
-        APPEND(m_logLine, " fumble return.\r\n");
+        Box(*this, " ");
+        BoxInt(*this, rr.fumbleReturnYards);
+        Box(*this, " fumble return.\r\n");
         WriteBoxLine(m_logLine);
     }
     if (rr.touchdown || rr.fumbleReturnTouchdown) {
@@ -225,9 +227,9 @@ void CGameWindowDlg::ApplyRunResult() {
     }
     if (rr.safety) {
         ScoringPrefix(*this, D);
-        APPEND(m_logLine, "Safety: ");
+        Box(*this, "Safety: ");
         AppendFullName(*this, tackler);
-        APPEND(m_logLine, " tackled ball carrier in end zone.\r\n");
+        Box(*this, " tackled ball carrier in end zone.\r\n");
         WriteBoxLine(m_logLine);
         AddPoints(*this, D, 2);
         SetUpSafetyKick();

@@ -8,7 +8,9 @@ namespace {
 int PeriodSlot(int period) { return period > 8 ? 8 : period < 0 ? 0 : period; }
 }  // namespace
 
+// Only the box score reads the lines: a game that writes none builds none.
 void ScoringPrefix(CGameWindowDlg& g, int side) {
+    if (g.m_writeBox != 1) return;
     char clock[16];
     g.FormatPeriodClock(clock);
     SET_TEXT(g.m_logLine, side == 1 ? "*" : "$");
@@ -18,6 +20,7 @@ void ScoringPrefix(CGameWindowDlg& g, int side) {
 }
 
 void AppendFullName(CGameWindowDlg& g, int entry) {
+    if (g.m_writeBox != 1) return;
     char first[19], last[21];
     const int p = g.Entry(entry)[kPlayer];
     APPEND(g.m_logLine, g.FirstName(p, first));

@@ -6,6 +6,7 @@
 namespace scoring {
 
 // Opens the scoring line in m_logLine: mark of the scoring side, period clock, abbreviation, " - ".
+// The scoring lines are built only for a box score being written (see playtext::Box).
 void ScoringPrefix(CGameWindowDlg& g, int side);
 // "First Last" of a roster entry on m_logLine.
 void AppendFullName(CGameWindowDlg& g, int entry);

@@ -4,34 +4,41 @@
 namespace {
 // Words of one situation plan: lead-from, lead-to and minutes at the given offsets.
 struct PlanView {
-    const std::int32_t* plan;  // the team's first situation's words; null: no team, all read 0
+    const std::int32_t* plan;  // the team's first situation's words; a team of zeros without a team
     int stride, leadFrom, leadTo, minutes;
     PlanView(const CGameWindowDlg& g, int team, int base, int stride_, int from, int to, int mins)
-        : plan(g.m_pTeams && team >= 0 ? g.m_pTeams[team].w + base : nullptr),
+        : plan(g.m_pTeams && team >= 0 ? g.m_pTeams[team].w + base : kNoPlan),
           stride(stride_),
           leadFrom(from),
           leadTo(to),
           minutes(mins) {}
-    int W(int s, int k) const { return plan ? plan[stride * s + k] : 0; }
-    int From(int s) const { return W(s, leadFrom); }
-    int To(int s) const { return W(s, leadTo); }
-    int Minutes(int s) const { return W(s, minutes); }
+    int From(int s) const { return plan[stride * s + leadFrom]; }
+    int To(int s) const { return plan[stride * s + leadTo]; }
+    int Minutes(int s) const { return plan[stride * s + minutes]; }
+
+private:
+    // Read in place of a missing team's plan: every word 0. Large enough for any word a plan
+    // view reads (seven situations of at most 38 words).
+    static const std::int32_t kNoPlan[7 * 38];
 };
+const std::int32_t PlanView::kNoPlan[7 * 38] = {};
 
 int Classify(const PlanView& p, int margin, int dist, int period, int minutes) {
-    int r = 0;
-    if (margin >= p.From(1)) r = 1;
-    if (margin >= p.From(0) && margin <= p.To(0)) r = 0;
-    if (margin >= p.From(4) && margin <= p.To(4)) r = 4;
-    if (margin <= p.To(5)) r = 5;
-    if (dist < 21) r = 7;
-    if (dist < 4) r = 8;
+    // Near either goal line the distance decides; elsewhere the margin does, the later of the
+    // rules that hold taking precedence.
+    int r;
     if (dist > 93) r = 9;
+    else if (dist < 4) r = 8;
+    else if (dist < 21) r = 7;
+    else if (margin <= p.To(5)) r = 5;
+    else if (margin >= p.From(4) && margin <= p.To(4)) r = 4;
+    else if (margin >= p.From(0) && margin <= p.To(0)) r = 0;
+    else r = margin >= p.From(1) ? 1 : 0;
     if (period < 4) return r;
     auto late = [&](int s) { return minutes < p.Minutes(s) || period >= 5; };
-    if (margin >= p.From(2) && late(2)) r = 2;
-    if (margin >= p.From(3) && margin <= p.To(3) && late(3)) r = 3;
-    if (margin <= p.To(6) && late(6)) r = 6;
+    if (margin <= p.To(6) && late(6)) return 6;
+    if (margin >= p.From(3) && margin <= p.To(3) && late(3)) return 3;
+    if (margin >= p.From(2) && late(2)) return 2;
     return r;
 }
 }  // namespace

@@ -1,6 +1,7 @@
 // The try after a touchdown: extra point or two-point play, then the kickoff set-up.
 #include "engine/GameWindowDlg.h"
 #include "engine/TeamWords.h"
+#include "engine/PlayText.h"
 #include "engine/ScoringLines.h"
 
 #include <initializer_list>
@@ -13,6 +14,7 @@ bool In(int v, std::initializer_list<int> list) {
 }
 }  // namespace
 
+using namespace playtext;
 using namespace scoring;
 
 int CGameWindowDlg::ComputerGoesForTwo() {
@@ -60,20 +62,22 @@ static void KickExtraPoint(CGameWindowDlg& g) {
         K[kExtraPointsMade] += 1;
         K[kPoints] += 1;
     }
-    char last[21];
-    int p = K[kPlayer];
-    SET_TEXT(g.m_logLine, "Extra point by ");
-    APPEND(g.m_logLine, g.m_sideAbbrev[side]);
-    APPEND(g.m_logLine, " ");
-    APPEND_INT(g.m_logLine, K[kUniform]);
-    APPEND(g.m_logLine, " ");
-    APPEND(g.m_logLine, g.LastName(p, last));
-    APPEND(g.m_logLine, good ? " was good.\r\n" : blocked ? " was blocked.\r\n" : " was missed.\r\n");
-    APPEND(g.m_playText, g.m_logLine);
-    g.WriteLogLine();
+    if (g.m_buildText) {
+        char last[21];
+        int p = K[kPlayer];
+        SET_TEXT(g.m_logLine, "Extra point by ");
+        APPEND(g.m_logLine, g.m_sideAbbrev[side]);
+        APPEND(g.m_logLine, " ");
+        APPEND_INT(g.m_logLine, K[kUniform]);
+        APPEND(g.m_logLine, " ");
+        APPEND(g.m_logLine, g.LastName(p, last));
+        APPEND(g.m_logLine, good ? " was good.\r\n" : blocked ? " was blocked.\r\n" : " was missed.\r\n");
+        ShowLog(g);
+        g.WriteLogLine();
+    }
     ScoringPrefix(g, side);
     AppendFullName(g, k);
-    APPEND(g.m_logLine, good ? " extra point.\r\n" : " extra point failed.\r\n");
+    Box(g, good ? " extra point.\r\n" : " extra point failed.\r\n");
     g.WriteBoxLine(g.m_logLine);
 }
 
@@ -81,9 +85,10 @@ static void KickExtraPoint(CGameWindowDlg& g) {
 static void PlayTwoPoint(CGameWindowDlg& g) {
     const int side = g.m_possession, def = 1 - side;
     // The clock of the box line is read before the play.
-    char last[21], clock[16];
-    g.FormatPeriodClock(clock);
+    char last[21], clock[16] = "";
+    if (g.m_writeBox == 1) g.FormatPeriodClock(clock);
     auto boxOpening = [&](int entry) {
+        if (g.m_writeBox != 1) return;
         SET_TEXT(g.m_logLine, side == 1 ? "*" : "$");
         APPEND(g.m_logLine, clock);
         APPEND(g.m_logLine, g.m_sideAbbrev[side]);
@@ -91,8 +96,8 @@ static void PlayTwoPoint(CGameWindowDlg& g) {
         AppendFullName(g, entry);
     };
     auto pbpOpening = [&](int entry) {
-        SET_TEXT(g.m_logLine, "Conversion Attempt: ");
-        g.AppendTag(g.m_logLine, sizeof g.m_logLine, side, entry);
+        StartLog(g, "Conversion Attempt: ");
+        if (g.m_buildText) g.AppendTag(g.m_logLine, sizeof g.m_logLine, side, entry);
     };
     auto book = [&](int entry) {
         AddPoints(g, side, 2);
@@ -106,16 +111,17 @@ static void PlayTwoPoint(CGameWindowDlg& g) {
         if (ok) book(carrier);
         pbpOpening(carrier);
         if (ok) {
-            APPEND(g.m_logLine, " run succeeded.\r\n");
+            Log(g, " run succeeded.\r\n");
         } else {
-            APPEND(g.m_logLine, " run failed. Tackled by ");
-            g.AppendTag(g.m_logLine, sizeof g.m_logLine, def, g.m_defenseLineup[g.m_runResult.tackler]);
-            APPEND(g.m_logLine, ".\r\n");
+            Log(g, " run failed. Tackled by ");
+            if (g.m_buildText)
+                g.AppendTag(g.m_logLine, sizeof g.m_logLine, def, g.m_defenseLineup[g.m_runResult.tackler]);
+            Log(g, ".\r\n");
         }
-        APPEND(g.m_playText, g.m_logLine);
+        ShowLog(g);
         g.WriteLogLine();
         boxOpening(carrier);
-        APPEND(g.m_logLine, ok ? " run for conversion.\r\n" : " run for conversion failed.\r\n");
+        Box(g, ok ? " run for conversion.\r\n" : " run for conversion failed.\r\n");
         g.WriteBoxLine(g.m_logLine);
         return;
     }
@@ -129,26 +135,26 @@ static void PlayTwoPoint(CGameWindowDlg& g) {
     pbpOpening(passer);
     if (caught) {
         book(receiver);
-        APPEND(g.m_logLine, " pass completed to ");
-        APPEND_INT(g.m_logLine, g.Entry(receiver)[kUniform]);
-        APPEND(g.m_logLine, " ");
-        APPEND(g.m_logLine, g.LastName(g.Entry(receiver)[kPlayer], last));
-        APPEND(g.m_logLine, ".\r\n");
+        Log(g, " pass completed to ");
+        LogInt(g, g.Entry(receiver)[kUniform]);
+        Log(g, " ");
+        if (g.m_buildText) Log(g, g.LastName(g.Entry(receiver)[kPlayer], last));
+        Log(g, ".\r\n");
     } else if (scramble) {
         book(passer);
-        APPEND(g.m_logLine, " run succeeded.\r\n");
+        Log(g, " run succeeded.\r\n");
     } else {
-        APPEND(g.m_logLine, " pass failed.\r\n");
+        Log(g, " pass failed.\r\n");
     }
-    APPEND(g.m_playText, g.m_logLine);
+    ShowLog(g);
     g.WriteLogLine();
     boxOpening(passer);
     if (caught) {
-        APPEND(g.m_logLine, " pass to ");
+        Box(g, " pass to ");
         AppendFullName(g, receiver);
-        APPEND(g.m_logLine, " for conversion\r\n");
+        Box(g, " for conversion\r\n");
     } else {
-        APPEND(g.m_logLine, scramble ? " run for conversion.\r\n" : " pass for conversion failed.\r\n");
+        Box(g, scramble ? " run for conversion.\r\n" : " pass for conversion failed.\r\n");
     }
     g.WriteBoxLine(g.m_logLine);
 }
