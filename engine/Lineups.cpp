@@ -23,6 +23,7 @@ struct UnitChoice {
     int backupShare;
     bool firstSnap;  // the offence's first snap of the game: the starters take it
     const std::int32_t* teamWords;  // null: no team record, every word reads 0
+    CGameWindowDlg::LineupRole* roles;  // the side's reading of its depth chart
 
     UnitChoice(CGameWindowDlg& game, int choosingSide, int fatigueLimit, int offenseSide)
         : g(game),
@@ -31,15 +32,39 @@ struct UnitChoice {
           backupShare(game.m_backupShare),
           firstSnap(game.m_firstSnapPending[offenseSide] != 0),
           teamWords(game.m_pTeams && game.m_sideTeam[choosingSide] >= 0 ? game.m_pTeams[game.m_sideTeam[choosingSide]].w
-                                                                        : nullptr) {}
+                                                                        : nullptr),
+          roles(game.m_lineupRoles[choosingSide]) {
+        if (!game.m_groupEntriesTaken) game.TakeLineupFacts();
+    }
 
     int TeamWord(int word) const { return teamWords ? teamWords[word] : 0; }
+    // A role of the depth chart (0-83) as the slots read it, read again when its word changed.
+    const CGameWindowDlg::LineupRole& Role(int role) const {
+        CGameWindowDlg::LineupRole& r = roles[role];
+        const int word = g.m_depth[side][role];
+        if (r.depth != word) Read(r, role, word);
+        return r;
+    }
+    // Out of line: a role is read about once a game.
+    [[gnu::noinline]] void Read(CGameWindowDlg::LineupRole& r, int role, int word) const {
+        r.depth = word;
+        r.entry = g.Depth(side, role);
+        r.bonus = g.EnduranceBonus(r.entry);
+        r.backEndurance = BackEndurance(r.entry);
+    }
     // The game's Depth for a role of the depth chart: -1, or an entry of the side holding a
     // player.
-    int Depth(int role) const {
-        const int e = g.m_depth[side][role];
-        const bool ofSide = static_cast<unsigned>(e) - 46u * static_cast<unsigned>(side) < 46u;
-        return ofSide && g.m_roster[e][kPlayer] >= 0 ? e : -1;
+    int Depth(int role) const { return Role(role).entry; }
+    int BackEndurance(int e) const {
+        return e >= 0 ? (g.PW(g.m_roster[e][kPlayer], kAttrEndurance) - 375) / 7 : (0 - 375) / 7;
+    }
+    // A player a picker chose, read as a role's player is.
+    CGameWindowDlg::LineupRole Picked(int e) const {
+        CGameWindowDlg::LineupRole r;
+        r.entry = e;
+        r.bonus = g.EnduranceBonus(e);
+        r.backEndurance = BackEndurance(e);
+        return r;
     }
     // Fresh and not yet placed. Every candidate comes from the depth chart or a picker: -1, or
     // an entry holding a player, whose condition is then his own.
@@ -82,20 +107,23 @@ void CGameWindowDlg::AssignOffense() {
 
     m_offenseLineup[0] = CurrentPasser();
 
+    // The formation's player of a personnel kind, by the role the team names for it; a receiver
+    // picked for the play when it names none.
     auto designated = [&](int k) {
-        int word = c.TeamWord(TeamWord::FormationPersonnel(f, k));
-        if (word == 15) return PickReceiverSubstitute();
-        return Depth(side, word);
+        const int word = c.TeamWord(TeamWord::FormationPersonnel(f, k));
+        if (word == 15) return c.Picked(PickReceiverSubstitute());
+        if (word < 0 || word >= 84) return LineupRole{};
+        return c.Role(word);
     };
 
     if (f != 16) {
         // The down's own back replaces the formation's, and the certain-pass back both.
-        int cand;
-        if (m_runPercent < 10) cand = c.Depth(kCertainPassBack);
-        else if ((m_down >= 3 && m_toGo >= 5) || (m_down == 2 && m_toGo >= 15)) cand = c.Depth(kPassingDownBack);
-        else if (m_down >= 3 && m_toGo < 3) cand = c.Depth(kShortYardageBack);
+        LineupRole cand;
+        if (m_runPercent < 10) cand = c.Role(kCertainPassBack);
+        else if ((m_down >= 3 && m_toGo >= 5) || (m_down == 2 && m_toGo >= 15)) cand = c.Role(kPassingDownBack);
+        else if (m_down >= 3 && m_toGo < 3) cand = c.Role(kShortYardageBack);
         else cand = designated(0);
-        int e = cand >= 0 ? (PW(m_roster[cand][kPlayer], kAttrEndurance) - 375) / 7 : (0 - 375) / 7;
+        const int e = cand.backEndurance;
         int share;
         if (e <= 20) {
             share = S + 11 - static_cast<int>((20 - e) / 1.5);
@@ -104,7 +132,7 @@ void CGameWindowDlg::AssignOffense() {
             share = S + 11 - e;
         }
         share += 4 * c.TeamWord(TeamWord::PlayingTime(1)) - 18;
-        m_offenseLineup[1] = c.Rule(cand, kRB2, kRB3, &CGameWindowDlg::PickBackSubstitute, share);
+        m_offenseLineup[1] = c.Rule(cand.entry, kRB2, kRB3, &CGameWindowDlg::PickBackSubstitute, share);
     }
 
     struct Regular {
@@ -126,10 +154,10 @@ void CGameWindowDlg::AssignOffense() {
     };
     for (const Regular& r : regular) {
         if (!(r.formations & (1u << f))) continue;
-        int d = designated(r.personnel);
-        int share = S - 9 + 4 * c.TeamWord(r.word) - r.c + EnduranceBonus(d);
+        const LineupRole d = designated(r.personnel);
+        const int share = S - 9 + 4 * c.TeamWord(r.word) - r.c + d.bonus;
         m_offenseLineup[r.slot] =
-            c.Rule(d, r.backup, r.alt,
+            c.Rule(d.entry, r.backup, r.alt,
                    r.back ? &CGameWindowDlg::PickBackSubstitute : &CGameWindowDlg::PickReceiverSubstitute, share);
     }
 
@@ -151,7 +179,7 @@ void CGameWindowDlg::AssignOffense() {
     };
     for (const Extra& x : extra) {
         if (!(x.formations & (1u << f))) continue;
-        int d = designated(x.personnel);
+        const int d = designated(x.personnel).entry;
         int r = m_logic.RandomRange(0, 99);
         int chosen, e;
         if (c.Free(d)) chosen = d;
@@ -175,9 +203,9 @@ void CGameWindowDlg::AssignOffense() {
         {8, kC1, TeamWord::PlayingTime(8), kC2, kRG2},
     };
     for (const Line& l : line) {
-        int st = c.Depth(l.starter);
-        int share = S + 5 + 4 * c.TeamWord(l.word) - 18 + EnduranceBonus(st);
-        m_offenseLineup[l.slot] = c.Rule(st, l.backup, l.alt, &CGameWindowDlg::PickLinemanSubstitute, share);
+        const LineupRole& st = c.Role(l.starter);
+        const int share = S + 5 + 4 * c.TeamWord(l.word) - 18 + st.bonus;
+        m_offenseLineup[l.slot] = c.Rule(st.entry, l.backup, l.alt, &CGameWindowDlg::PickLinemanSubstitute, share);
     }
 }
 
@@ -257,9 +285,9 @@ void CGameWindowDlg::AssignDefenders() {
     const DefensivePlan& plan = kDefensivePlans.plan[four ? 1 : 0][pk >= 0 && pk <= 4 ? pk : 5][passing ? 1 : 0];
     for (int i = 0; i < plan.count; ++i) {
         const DefensiveSlot& p = plan.slots[i];
-        const int st = c.Depth(p.starter);
-        const int share = S + p.k + 4 * c.TeamWord(p.word) - 18 + EnduranceBonus(st);
-        m_defenseLineup[p.slot] = c.Rule(st, p.backup, p.alt, p.picker, share);
+        const LineupRole& st = c.Role(p.starter);
+        const int share = S + p.k + 4 * c.TeamWord(p.word) - 18 + st.bonus;
+        m_defenseLineup[p.slot] = c.Rule(st.entry, p.backup, p.alt, p.picker, share);
     }
 
     const Picker DL = &CGameWindowDlg::PickDefensiveLineSubstitute;
