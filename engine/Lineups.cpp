@@ -68,7 +68,9 @@ struct UnitChoice {
     }
     // Fresh and not yet placed. Every candidate comes from the depth chart or a picker: -1, or
     // an entry holding a player, whose condition is then his own.
-    bool Free(int e) const { return e >= 0 && g.m_roster[e][kCondition] > limit && !g.OnField(e); }
+    bool Free(int e) const {
+        return CGameWindowDlg::ValidEntry(e) && g.m_roster[e][kCondition] > limit && !g.OnField(e);
+    }
 
     // The slot rule: one draw; the starter when it falls in his share and he is fresh and not
     // yet placed, else the backup when it falls in the backup's share too, else the alternate,
@@ -283,11 +285,10 @@ void CGameWindowDlg::AssignDefenders() {
 
     const bool passing = m_obviousPass || m_toGo >= 11 || (m_down >= 2 && m_toGo > 8) || (m_down >= 3 && m_toGo >= 4);
     const DefensivePlan& plan = kDefensivePlans.plan[four ? 1 : 0][pk >= 0 && pk <= 4 ? pk : 5][passing ? 1 : 0];
-    for (int i = 0; i < plan.count; ++i) {
-        const DefensiveSlot& p = plan.slots[i];
-        const LineupRole& st = c.Role(p.starter);
-        const int share = S + p.k + 4 * c.TeamWord(p.word) - 18 + st.bonus;
-        m_defenseLineup[p.slot] = c.Rule(st.entry, p.backup, p.alt, p.picker, share);
+    for (const DefensiveSlot *p = plan.slots, *end = plan.slots + plan.count; p != end; ++p) {
+        const LineupRole& st = c.Role(p->starter);
+        const int share = S + p->k + 4 * c.TeamWord(p->word) - 18 + st.bonus;
+        m_defenseLineup[p->slot] = c.Rule(st.entry, p->backup, p->alt, p->picker, share);
     }
 
     const Picker DL = &CGameWindowDlg::PickDefensiveLineSubstitute;
