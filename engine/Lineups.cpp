@@ -14,6 +14,9 @@ constexpr unsigned Bits(std::initializer_list<int> formations) {
 
 using Picker = int (CGameWindowDlg::*)();
 
+// The words of a side with no team record: every one reads 0.
+constexpr std::int32_t kNoTeamWords[sizeof(TeamRecord) / sizeof(std::int32_t)] = {};
+
 // One side choosing its unit for a play (the side is in possession while it chooses, so that
 // the pickers work on it): what every slot of the unit reads, looked up once for the unit.
 struct UnitChoice {
@@ -22,7 +25,7 @@ struct UnitChoice {
     int limit;  // the side's fatigue limit
     int backupShare;
     bool firstSnap;  // the offence's first snap of the game: the starters take it
-    const std::int32_t* teamWords;  // null: no team record, every word reads 0
+    const std::int32_t* teamWords;  // kNoTeamWords without a team record
     CGameWindowDlg::LineupRole* roles;  // the side's reading of its depth chart
 
     UnitChoice(CGameWindowDlg& game, int choosingSide, int fatigueLimit, int offenseSide)
@@ -32,12 +35,12 @@ struct UnitChoice {
           backupShare(game.m_backupShare),
           firstSnap(game.m_firstSnapPending[offenseSide] != 0),
           teamWords(game.m_pTeams && game.m_sideTeam[choosingSide] >= 0 ? game.m_pTeams[game.m_sideTeam[choosingSide]].w
-                                                                        : nullptr),
+                                                                        : kNoTeamWords),
           roles(game.m_lineupRoles[choosingSide]) {
         if (!game.m_groupEntriesTaken) game.TakeLineupFacts();
     }
 
-    int TeamWord(int word) const { return teamWords ? teamWords[word] : 0; }
+    int TeamWord(int word) const { return teamWords[word]; }
     // A role of the depth chart (0-83) as the slots read it, read again when its word changed.
     const CGameWindowDlg::LineupRole& Role(int role) const {
         CGameWindowDlg::LineupRole& r = roles[role];
@@ -47,48 +50,41 @@ struct UnitChoice {
     }
     // Out of line: a role is read about once a game.
     [[gnu::noinline]] void Read(CGameWindowDlg::LineupRole& r, int role, int word) const {
+        r = g.ReadLineupEntry(g.Depth(side, role));
         r.depth = word;
-        r.entry = g.Depth(side, role);
-        r.bonus = g.EnduranceBonus(r.entry);
-        r.backEndurance = BackEndurance(r.entry);
     }
-    // The game's Depth for a role of the depth chart: -1, or an entry of the side holding a
-    // player.
-    int Depth(int role) const { return Role(role).entry; }
-    int BackEndurance(int e) const {
-        return e >= 0 ? (g.PW(g.m_roster[e][kPlayer], kAttrEndurance) - 375) / 7 : (0 - 375) / 7;
-    }
-    // A player a picker chose, read as a role's player is.
-    CGameWindowDlg::LineupRole Picked(int e) const {
-        CGameWindowDlg::LineupRole r;
-        r.entry = e;
-        r.bonus = g.EnduranceBonus(e);
-        r.backEndurance = BackEndurance(e);
-        return r;
-    }
-    // Fresh and not yet placed. Every candidate comes from the depth chart or a picker: -1, or
-    // an entry holding a player, whose condition is then his own.
-    bool Free(int e) const {
-        return CGameWindowDlg::ValidEntry(e) && g.m_roster[e][kCondition] > limit && !g.OnField(e);
-    }
+    // Fresh and not yet placed.
+    bool Free(const CGameWindowDlg::LineupRole& r) const { return *r.condition > limit && !*r.onField; }
 
     // The slot rule: one draw; the starter when it falls in his share and he is fresh and not
     // yet placed, else the backup when it falls in the backup's share too, else the alternate,
     // else the picker's choice. The backup and the alternate are looked up only when asked.
     // Inlined: a play takes some twenty of them, and the call costs a third of the rule.
-    [[gnu::always_inline]] int Rule(int starter, int backupRole, int alternateRole, Picker picker, int share) const {
+    [[gnu::always_inline]] int Rule(const CGameWindowDlg::LineupRole& starter, int backupRole, int alternateRole,
+                                    Picker picker, int share) const {
         int r = g.m_logic.RandomRange(0, 99);
         if (firstSnap) r = -1;
-        int chosen, e;
-        if (r < share && Free(starter)) chosen = starter;
-        else if (r < share + backupShare && Free(e = Depth(backupRole))) chosen = e;
-        else if (Free(e = Depth(alternateRole))) chosen = e;
+        int chosen;
+        if (r < share && Free(starter)) chosen = starter.entry;
+        else if (r < share + backupShare && Free(Role(backupRole))) chosen = Role(backupRole).entry;
+        else if (Free(Role(alternateRole))) chosen = Role(alternateRole).entry;
         else chosen = (g.*picker)();
         g.SetOnField(chosen);
         return chosen;
     }
 };
 }  // namespace
+
+CGameWindowDlg::LineupRole CGameWindowDlg::ReadLineupEntry(int e) const {
+    LineupRole r;
+    r.entry = e;
+    r.bonus = EnduranceBonus(e);
+    if (!ValidEntry(e)) return r;
+    r.backEndurance = (PW(m_roster[e][kPlayer], kAttrEndurance) - 375) / 7;
+    r.condition = m_roster[e].w + kCondition;
+    r.onField = &m_onField[e];
+    return r;
+}
 
 void CGameWindowDlg::AssignOffensivePersonnel() {
     switch (m_playKind) {
@@ -113,7 +109,7 @@ void CGameWindowDlg::AssignOffense() {
     // picked for the play when it names none.
     auto designated = [&](int k) {
         const int word = c.TeamWord(TeamWord::FormationPersonnel(f, k));
-        if (word == 15) return c.Picked(PickReceiverSubstitute());
+        if (word == 15) return ReadLineupEntry(PickReceiverSubstitute());
         if (word < 0 || word >= 84) return LineupRole{};
         return c.Role(word);
     };
@@ -134,7 +130,7 @@ void CGameWindowDlg::AssignOffense() {
             share = S + 11 - e;
         }
         share += 4 * c.TeamWord(TeamWord::PlayingTime(1)) - 18;
-        m_offenseLineup[1] = c.Rule(cand.entry, kRB2, kRB3, &CGameWindowDlg::PickBackSubstitute, share);
+        m_offenseLineup[1] = c.Rule(cand, kRB2, kRB3, &CGameWindowDlg::PickBackSubstitute, share);
     }
 
     struct Regular {
@@ -159,7 +155,7 @@ void CGameWindowDlg::AssignOffense() {
         const LineupRole d = designated(r.personnel);
         const int share = S - 9 + 4 * c.TeamWord(r.word) - r.c + d.bonus;
         m_offenseLineup[r.slot] =
-            c.Rule(d.entry, r.backup, r.alt,
+            c.Rule(d, r.backup, r.alt,
                    r.back ? &CGameWindowDlg::PickBackSubstitute : &CGameWindowDlg::PickReceiverSubstitute, share);
     }
 
@@ -181,12 +177,12 @@ void CGameWindowDlg::AssignOffense() {
     };
     for (const Extra& x : extra) {
         if (!(x.formations & (1u << f))) continue;
-        const int d = designated(x.personnel).entry;
+        const LineupRole d = designated(x.personnel);
         int r = m_logic.RandomRange(0, 99);
-        int chosen, e;
-        if (c.Free(d)) chosen = d;
-        else if (r < S - 9 + B && c.Free(e = c.Depth(x.backup))) chosen = e;
-        else if (c.Free(e = c.Depth(x.alt))) chosen = e;
+        int chosen;
+        if (c.Free(d)) chosen = d.entry;
+        else if (r < S - 9 + B && c.Free(c.Role(x.backup))) chosen = c.Role(x.backup).entry;
+        else if (c.Free(c.Role(x.alt))) chosen = c.Role(x.alt).entry;
         else chosen = PickReceiverSubstitute();
         SetOnField(chosen);
         m_offenseLineup[x.slot] = chosen;
@@ -207,7 +203,7 @@ void CGameWindowDlg::AssignOffense() {
     for (const Line& l : line) {
         const LineupRole& st = c.Role(l.starter);
         const int share = S + 5 + 4 * c.TeamWord(l.word) - 18 + st.bonus;
-        m_offenseLineup[l.slot] = c.Rule(st.entry, l.backup, l.alt, &CGameWindowDlg::PickLinemanSubstitute, share);
+        m_offenseLineup[l.slot] = c.Rule(st, l.backup, l.alt, &CGameWindowDlg::PickLinemanSubstitute, share);
     }
 }
 
@@ -288,7 +284,7 @@ void CGameWindowDlg::AssignDefenders() {
     for (const DefensiveSlot *p = plan.slots, *end = plan.slots + plan.count; p != end; ++p) {
         const LineupRole& st = c.Role(p->starter);
         const int share = S + p->k + 4 * c.TeamWord(p->word) - 18 + st.bonus;
-        m_defenseLineup[p->slot] = c.Rule(st.entry, p->backup, p->alt, p->picker, share);
+        m_defenseLineup[p->slot] = c.Rule(st, p->backup, p->alt, p->picker, share);
     }
 
     const Picker DL = &CGameWindowDlg::PickDefensiveLineSubstitute;
@@ -296,9 +292,8 @@ void CGameWindowDlg::AssignDefenders() {
     auto package = [&](int slot, int a, int b, int d, Picker picker) {
         int chosen = -1;
         for (int role : {a, b, d}) {
-            int e = c.Depth(role);
-            if (c.Free(e)) {
-                chosen = e;
+            if (c.Free(c.Role(role))) {
+                chosen = c.Role(role).entry;
                 break;
             }
         }
