@@ -228,19 +228,18 @@ public:
     // Every role is unread when the group entries are taken, at the first unit or substitute
     // chosen in a game.
     static constexpr int kLineupRoleUnread = -0x7fffffff;
-    static constexpr std::int32_t kNobodysCondition = -0x7fffffff;  // never fresh
-    static constexpr std::uint8_t kNobodysMark = 0;
+    static constexpr std::int32_t kNobodysCondition = INT32_MIN;  // never above a fatigue limit
     struct LineupRole {
         int depth = kLineupRoleUnread;  // the chart word read
         int entry = -1;  // Depth(side, role)
         int bonus = 0;  // EnduranceBonus(entry)
         int backEndurance = (0 - 375) / 7;  // his endurance above 375 in sevenths, as the back slot reads it
         const std::int32_t* condition = &kNobodysCondition;  // his roster word
-        const std::uint8_t* onField = &kNobodysMark;  // his mark (see OnField)
+        std::uint8_t* onField = nullptr;  // his mark (see OnField); null for nobody, who is never fresh
     };
     LineupRole m_lineupRoles[2][84] = {};
     void TakeLineupFacts();  // the group entries, and every role unread
-    LineupRole ReadLineupEntry(int entry) const;  // an entry as a role's player is read; depth unread
+    LineupRole ReadLineupEntry(int entry);  // an entry as a role's player is read; depth unread
     // The computer's formation odds of each side by run-percent band, running totals of the
     // formations its passer may line up in; worked out again when the passer changes.
     struct FormationOdds {

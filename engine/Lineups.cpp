@@ -24,7 +24,8 @@ struct UnitChoice {
     int side;
     int limit;  // the side's fatigue limit
     int backupShare;
-    bool firstSnap;  // the offence's first snap of the game: the starters take it
+    int firstSnap;  // -1 on the offence's first snap of the game, else 0: or-ed into each draw, so
+                    // that every draw of that snap reads -1 and the starters take it
     const std::int32_t* teamWords;  // kNoTeamWords without a team record
     CGameWindowDlg::LineupRole* roles;  // the side's reading of its depth chart
 
@@ -33,7 +34,7 @@ struct UnitChoice {
           side(choosingSide),
           limit(fatigueLimit),
           backupShare(game.m_backupShare),
-          firstSnap(game.m_firstSnapPending[offenseSide] != 0),
+          firstSnap(game.m_firstSnapPending[offenseSide] != 0 ? -1 : 0),
           teamWords(game.m_pTeams && game.m_sideTeam[choosingSide] >= 0 ? game.m_pTeams[game.m_sideTeam[choosingSide]].w
                                                                         : kNoTeamWords),
           roles(game.m_lineupRoles[choosingSide]) {
@@ -55,6 +56,16 @@ struct UnitChoice {
     }
     // Fresh and not yet placed.
     bool Free(const CGameWindowDlg::LineupRole& r) const { return *r.condition > limit && !*r.onField; }
+    // Places a free role's player, or the picker's choice.
+    static int Place(const CGameWindowDlg::LineupRole& r) {
+        *r.onField = 1;
+        return r.entry;
+    }
+    int PlaceChoice(Picker picker) const {
+        const int e = (g.*picker)();
+        g.SetOnField(e);
+        return e;
+    }
 
     // The slot rule: one draw; the starter when it falls in his share and he is fresh and not
     // yet placed, else the backup when it falls in the backup's share too, else the alternate,
@@ -62,20 +73,76 @@ struct UnitChoice {
     // Inlined: a play takes some twenty of them, and the call costs a third of the rule.
     [[gnu::always_inline]] int Rule(const CGameWindowDlg::LineupRole& starter, int backupRole, int alternateRole,
                                     Picker picker, int share) const {
-        int r = g.m_logic.RandomRange(0, 99);
-        if (firstSnap) r = -1;
-        int chosen;
-        if (r < share && Free(starter)) chosen = starter.entry;
-        else if (r < share + backupShare && Free(Role(backupRole))) chosen = Role(backupRole).entry;
-        else if (Free(Role(alternateRole))) chosen = Role(alternateRole).entry;
-        else chosen = (g.*picker)();
-        g.SetOnField(chosen);
-        return chosen;
+        const int r = g.m_logic.RandomRange(0, 99) | firstSnap;
+        if (r < share && Free(starter)) return Place(starter);
+        if (r < share + backupShare && Free(Role(backupRole))) return Place(Role(backupRole));
+        if (Free(Role(alternateRole))) return Place(Role(alternateRole));
+        return PlaceChoice(picker);
     }
 };
+
+// The receivers' and the fullback's slots: a formation's personnel kind fills each by the slot
+// rule (regular) or, where the formation swaps the kind, by the extra rule. Formations are
+// listed as a bit set.
+struct Regular {
+    int slot;
+    unsigned formations;
+    int personnel;
+    int word;
+    int c;
+    int backup;
+    int alt;
+    bool back;
+};
+constexpr unsigned kAllFormations = (1u << 18) - 1;
+constexpr Regular kRegular[] = {
+    {2, Bits({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17}), 1, TeamWord::PlayingTime(2), 13, kFB2, kFB1, true},
+    {4, kAllFormations & ~Bits({17}), 3, TeamWord::PlayingTime(4), 22, kFL2, kFL1, false},
+    {5, kAllFormations & ~Bits({1, 4, 7, 10, 17}), 4, TeamWord::PlayingTime(5), 22, kSE2, kSE1, false},
+    {3, kAllFormations & ~Bits({8, 11, 15, 16}), 2, TeamWord::PlayingTime(3), 13, kTE2, kTE3, false},
+};
+struct Extra {
+    int slot;
+    unsigned formations;
+    int personnel;
+    int backup;
+    int alt;
+};
+constexpr Extra kExtra[] = {
+    {3, Bits({8, 11, 15, 16}), 2, kSE2, kFL2},
+    {5, Bits({1, 4, 7, 10, 17}), 4, kTE3, kTE2},
+    {2, Bits({12, 14, 15, 16}), 1, kSE2, kFL2},
+    {2, Bits({13}), 1, kTE3, kTE2},
+    {4, Bits({17}), 3, kTE3, kTE2},
+    {1, Bits({16}), 0, kSE2, kFL2},
+};
+constexpr int kRegulars = sizeof kRegular / sizeof kRegular[0];
+constexpr int kExtras = sizeof kExtra / sizeof kExtra[0];
+
+// The rows a formation fills, in table order (the order of their draws).
+struct FormationSlots {
+    const Regular* regular[kRegulars] = {};
+    int regulars = 0;
+    const Extra* extra[kExtras] = {};
+    int extras = 0;
+};
+// Every formation's rows, worked out by the compiler.
+struct AllFormationSlots {
+    FormationSlots formation[18] = {};
+    constexpr AllFormationSlots() {
+        for (int f = 0; f < 18; ++f) {
+            FormationSlots& slots = formation[f];
+            for (const Regular& r : kRegular)
+                if (r.formations & (1u << f)) slots.regular[slots.regulars++] = &r;
+            for (const Extra& x : kExtra)
+                if (x.formations & (1u << f)) slots.extra[slots.extras++] = &x;
+        }
+    }
+};
+constexpr AllFormationSlots kFormationSlots;
 }  // namespace
 
-CGameWindowDlg::LineupRole CGameWindowDlg::ReadLineupEntry(int e) const {
+CGameWindowDlg::LineupRole CGameWindowDlg::ReadLineupEntry(int e) {
     LineupRole r;
     r.entry = e;
     r.bonus = EnduranceBonus(e);
@@ -133,25 +200,9 @@ void CGameWindowDlg::AssignOffense() {
         m_offenseLineup[1] = c.Rule(cand, kRB2, kRB3, &CGameWindowDlg::PickBackSubstitute, share);
     }
 
-    struct Regular {
-        int slot;
-        unsigned formations;
-        int personnel;
-        int word;
-        int c;
-        int backup;
-        int alt;
-        bool back;
-    };
-    static constexpr unsigned kAll = (1u << 18) - 1;
-    static constexpr Regular regular[] = {
-        {2, Bits({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17}), 1, TeamWord::PlayingTime(2), 13, kFB2, kFB1, true},
-        {4, kAll & ~Bits({17}), 3, TeamWord::PlayingTime(4), 22, kFL2, kFL1, false},
-        {5, kAll & ~Bits({1, 4, 7, 10, 17}), 4, TeamWord::PlayingTime(5), 22, kSE2, kSE1, false},
-        {3, kAll & ~Bits({8, 11, 15, 16}), 2, TeamWord::PlayingTime(3), 13, kTE2, kTE3, false},
-    };
-    for (const Regular& r : regular) {
-        if (!(r.formations & (1u << f))) continue;
+    const FormationSlots& slots = kFormationSlots.formation[f];
+    for (const Regular* const* p = slots.regular, *const* end = p + slots.regulars; p != end; ++p) {
+        const Regular& r = **p;
         const LineupRole d = designated(r.personnel);
         const int share = S - 9 + 4 * c.TeamWord(r.word) - r.c + d.bonus;
         m_offenseLineup[r.slot] =
@@ -159,24 +210,8 @@ void CGameWindowDlg::AssignOffense() {
                    r.back ? &CGameWindowDlg::PickBackSubstitute : &CGameWindowDlg::PickReceiverSubstitute, share);
     }
 
-    // Formations are listed as a bit set.
-    struct Extra {
-        int slot;
-        unsigned formations;
-        int personnel;
-        int backup;
-        int alt;
-    };
-    static constexpr Extra extra[] = {
-        {3, Bits({8, 11, 15, 16}), 2, kSE2, kFL2},
-        {5, Bits({1, 4, 7, 10, 17}), 4, kTE3, kTE2},
-        {2, Bits({12, 14, 15, 16}), 1, kSE2, kFL2},
-        {2, Bits({13}), 1, kTE3, kTE2},
-        {4, Bits({17}), 3, kTE3, kTE2},
-        {1, Bits({16}), 0, kSE2, kFL2},
-    };
-    for (const Extra& x : extra) {
-        if (!(x.formations & (1u << f))) continue;
+    for (const Extra* const* p = slots.extra, *const* end = p + slots.extras; p != end; ++p) {
+        const Extra& x = **p;
         const LineupRole d = designated(x.personnel);
         int r = m_logic.RandomRange(0, 99);
         int chosen;
