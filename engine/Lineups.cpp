@@ -14,6 +14,13 @@ constexpr unsigned Bits(std::initializer_list<int> formations) {
 
 using Picker = int (CGameWindowDlg::*)();
 
+// Who takes a slot its starter does not: the backup's role, the alternate's, and the picker.
+struct Fallbacks {
+    int backup;
+    int alt;
+    Picker picker;
+};
+
 // The words of a side with no team record: every one reads 0.
 constexpr std::int32_t kNoTeamWords[sizeof(TeamRecord) / sizeof(std::int32_t)] = {};
 
@@ -71,13 +78,13 @@ struct UnitChoice {
     // yet placed, else the backup when it falls in the backup's share too, else the alternate,
     // else the picker's choice. The backup and the alternate are looked up only when asked.
     // Inlined: a play takes some twenty of them, and the call costs a third of the rule.
-    [[gnu::always_inline]] int Rule(const CGameWindowDlg::LineupRole& starter, int backupRole, int alternateRole,
-                                    Picker picker, int share) const {
+    [[gnu::always_inline]] int Rule(const CGameWindowDlg::LineupRole& starter, const Fallbacks& then,
+                                    int share) const {
         const int r = g.m_logic.RandomRange(0, 99) | firstSnap;
         if (r < share && Free(starter)) return Place(starter);
-        if (r < share + backupShare && Free(Role(backupRole))) return Place(Role(backupRole));
-        if (Free(Role(alternateRole))) return Place(Role(alternateRole));
-        return PlaceChoice(picker);
+        if (r < share + backupShare && Free(Role(then.backup))) return Place(Role(then.backup));
+        if (Free(Role(then.alt))) return Place(Role(then.alt));
+        return PlaceChoice(then.picker);
     }
 };
 
@@ -90,16 +97,18 @@ struct Regular {
     int personnel;
     int word;
     int c;
-    int backup;
-    int alt;
-    bool back;
+    Fallbacks then;
 };
 constexpr unsigned kAllFormations = (1u << 18) - 1;
 constexpr Regular kRegular[] = {
-    {2, Bits({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17}), 1, TeamWord::PlayingTime(2), 13, kFB2, kFB1, true},
-    {4, kAllFormations & ~Bits({17}), 3, TeamWord::PlayingTime(4), 22, kFL2, kFL1, false},
-    {5, kAllFormations & ~Bits({1, 4, 7, 10, 17}), 4, TeamWord::PlayingTime(5), 22, kSE2, kSE1, false},
-    {3, kAllFormations & ~Bits({8, 11, 15, 16}), 2, TeamWord::PlayingTime(3), 13, kTE2, kTE3, false},
+    {2, Bits({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17}), 1, TeamWord::PlayingTime(2), 13,
+     {kFB2, kFB1, &CGameWindowDlg::PickBackSubstitute}},
+    {4, kAllFormations & ~Bits({17}), 3, TeamWord::PlayingTime(4), 22,
+     {kFL2, kFL1, &CGameWindowDlg::PickReceiverSubstitute}},
+    {5, kAllFormations & ~Bits({1, 4, 7, 10, 17}), 4, TeamWord::PlayingTime(5), 22,
+     {kSE2, kSE1, &CGameWindowDlg::PickReceiverSubstitute}},
+    {3, kAllFormations & ~Bits({8, 11, 15, 16}), 2, TeamWord::PlayingTime(3), 13,
+     {kTE2, kTE3, &CGameWindowDlg::PickReceiverSubstitute}},
 };
 struct Extra {
     int slot;
@@ -197,7 +206,8 @@ void CGameWindowDlg::AssignOffense() {
             share = S + 11 - e;
         }
         share += 4 * c.TeamWord(TeamWord::PlayingTime(1)) - 18;
-        m_offenseLineup[1] = c.Rule(cand, kRB2, kRB3, &CGameWindowDlg::PickBackSubstitute, share);
+        static constexpr Fallbacks kBackFallbacks = {kRB2, kRB3, &CGameWindowDlg::PickBackSubstitute};
+        m_offenseLineup[1] = c.Rule(cand, kBackFallbacks, share);
     }
 
     const FormationSlots& slots = kFormationSlots.formation[f];
@@ -205,9 +215,7 @@ void CGameWindowDlg::AssignOffense() {
         const Regular& r = **p;
         const LineupRole d = designated(r.personnel);
         const int share = S - 9 + 4 * c.TeamWord(r.word) - r.c + d.bonus;
-        m_offenseLineup[r.slot] =
-            c.Rule(d, r.backup, r.alt,
-                   r.back ? &CGameWindowDlg::PickBackSubstitute : &CGameWindowDlg::PickReceiverSubstitute, share);
+        m_offenseLineup[r.slot] = c.Rule(d, r.then, share);
     }
 
     for (const Extra* const* p = slots.extra, *const* end = p + slots.extras; p != end; ++p) {
@@ -227,27 +235,27 @@ void CGameWindowDlg::AssignOffense() {
         int slot;
         int starter;
         int word;
-        int backup;
-        int alt;
+        Fallbacks then;
     };
+    static constexpr Picker OL = &CGameWindowDlg::PickLinemanSubstitute;
     static constexpr Line line[] = {
-        {6, kLT1, TeamWord::PlayingTime(6), kLT2, kRT2}, {10, kRT1, TeamWord::PlayingTime(10), kRT2, kLT2},
-        {7, kLG1, TeamWord::PlayingTime(7), kLG2, kRG2}, {9, kRG1, TeamWord::PlayingTime(9), kRG2, kLG2},
-        {8, kC1, TeamWord::PlayingTime(8), kC2, kRG2},
+        {6, kLT1, TeamWord::PlayingTime(6), {kLT2, kRT2, OL}}, {10, kRT1, TeamWord::PlayingTime(10), {kRT2, kLT2, OL}},
+        {7, kLG1, TeamWord::PlayingTime(7), {kLG2, kRG2, OL}}, {9, kRG1, TeamWord::PlayingTime(9), {kRG2, kLG2, OL}},
+        {8, kC1, TeamWord::PlayingTime(8), {kC2, kRG2, OL}},
     };
     for (const Line& l : line) {
         const LineupRole& st = c.Role(l.starter);
         const int share = S + 5 + 4 * c.TeamWord(l.word) - 18 + st.bonus;
-        m_offenseLineup[l.slot] = c.Rule(st, l.backup, l.alt, &CGameWindowDlg::PickLinemanSubstitute, share);
+        m_offenseLineup[l.slot] = c.Rule(st, l.then, share);
     }
 }
 
 namespace {
-// One slot the defence fills by the slot rule: its starter's role, the backup's and the
-// alternate's, the team's playing-time word and the share's own term, and the picker.
+// One slot the defence fills by the slot rule: its starter's role, the team's playing-time word
+// and the share's own term, and who takes the slot when the starter does not.
 struct DefensiveSlot {
-    int slot = 0, starter = 0, backup = 0, alt = 0, word = 0, k = 0;
-    Picker picker = nullptr;
+    int slot = 0, starter = 0, word = 0, k = 0;
+    Fallbacks then = {};
 };
 
 // The slots of a front (4-3 or 3-4) and personnel package, in the order of their draws; on a
@@ -264,11 +272,9 @@ struct DefensivePlan {
             DefensiveSlot& d = slots[count++];
             d.slot = slot;
             d.starter = starter;
-            d.backup = backup;
-            d.alt = alt;
+            d.then = {backup, alt, picker};
             d.word = word;
             d.k = k;
-            d.picker = picker;
         };
         const Picker DL = &CGameWindowDlg::PickDefensiveLineSubstitute;
         const Picker LB = &CGameWindowDlg::PickLinebackerSubstitute;
@@ -319,7 +325,7 @@ void CGameWindowDlg::AssignDefenders() {
     for (const DefensiveSlot *p = plan.slots, *end = plan.slots + plan.count; p != end; ++p) {
         const LineupRole& st = c.Role(p->starter);
         const int share = S + p->k + 4 * c.TeamWord(p->word) - 18 + st.bonus;
-        m_defenseLineup[p->slot] = c.Rule(st, p->backup, p->alt, p->picker, share);
+        m_defenseLineup[p->slot] = c.Rule(st, p->then, share);
     }
 
     const Picker DL = &CGameWindowDlg::PickDefensiveLineSubstitute;
