@@ -46,7 +46,7 @@ void ExpectSameUnits(GameFixture& played, GameFixture& fresh, const char* change
 }
 }  // namespace
 
-TEST(LineupReading, FollowsDepthChartEditsAndNewGames) {
+TEST(LineupReading, FollowsDepthChartEditsConditionsAndNewGames) {
     GameFixture played, fresh;
     // Starters who always take their share against backups who often give it up.
     for (GameFixture* f : {&played, &fresh}) {
@@ -71,6 +71,22 @@ TEST(LineupReading, FollowsDepthChartEditsAndNewGames) {
     }
     fresh.g().ResetGameState();
     ExpectSameUnits(played, fresh, "after the depth-chart edit");
+
+    // A starter is ejected and another worn out between plays.
+    for (GameFixture* f : {&played, &fresh}) {
+        CGameWindowDlg& g = f->g();
+        for (int side = 0; side < 2; ++side) {
+            g.m_roster[g.m_depth[side][kRT1]][kCondition] = 0;
+            g.m_roster[g.m_depth[side][kSS1]][kCondition] = 1;
+        }
+    }
+    fresh.g().ResetGameState();
+    ExpectSameUnits(played, fresh, "after an ejection");
+    for (int side = 0; side < 2; ++side)
+        for (int s = 0; s < 11; ++s) {
+            const int e = side == 0 ? played.g().m_offenseLineup[s] : played.g().m_defenseLineup[s];
+            EXPECT_GT(played.g().m_roster[e][kCondition], 1) << "side " << side << ", slot " << s;
+        }
 
     // The next game in the same window: the starters' endurance has changed, the chart has not.
     for (GameFixture* f : {&played, &fresh}) {
