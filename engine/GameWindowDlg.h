@@ -222,6 +222,25 @@ public:
     // entry 46 * side + i), for the substitute pickers: taken on first use in a game.
     std::uint64_t m_groupEntries[2][17] = {};
     bool m_groupEntriesTaken = false;
+    // ---- The lineup rules' reading of each side's depth chart (Lineups.cpp, PlayingTime.cpp) ----
+    // A role's player, his endurance terms and where his condition and on-field mark live, kept
+    // with the chart word they were read from and read again when that word changes (the watched
+    // game's screens edit the chart between plays). A player's endurance holds through a game.
+    // Every role is unread when the group entries are taken, at the first unit or substitute
+    // chosen in a game.
+    static constexpr int kLineupRoleUnread = -0x7fffffff;
+    static constexpr std::int32_t kNobodysCondition = INT32_MIN;  // never above a fatigue limit
+    struct LineupRole {
+        int depth = kLineupRoleUnread;  // the chart word read
+        int entry = -1;  // Depth(side, role)
+        int bonus = 0;  // EnduranceBonus(entry)
+        int backEndurance = (0 - 375) / 7;  // his endurance above 375 in sevenths, as the back slot reads it
+        const std::int32_t* condition = &kNobodysCondition;  // his roster word
+        std::uint8_t* onField = nullptr;  // his mark (see OnField); null for nobody, who is never fresh
+    };
+    LineupRole m_lineupRoles[2][84] = {};
+    void TakeLineupFacts();  // the group entries, and every role unread
+    LineupRole ReadLineupEntry(int entry);  // an entry as a role's player is read; depth unread
     // The computer's formation odds of each side by run-percent band, running totals of the
     // formations its passer may line up in; worked out again when the passer changes.
     struct FormationOdds {

@@ -14,6 +14,16 @@ constexpr unsigned Bits(std::initializer_list<int> formations) {
 
 using Picker = int (CGameWindowDlg::*)();
 
+// Who takes a slot its starter does not: the backup's role, the alternate's, and the picker.
+struct Fallbacks {
+    int backup;
+    int alt;
+    Picker picker;
+};
+
+// The words of a side with no team record: every one reads 0.
+constexpr std::int32_t kNoTeamWords[sizeof(TeamRecord) / sizeof(std::int32_t)] = {};
+
 // One side choosing its unit for a play (the side is in possession while it chooses, so that
 // the pickers work on it): what every slot of the unit reads, looked up once for the unit.
 struct UnitChoice {
@@ -21,47 +31,136 @@ struct UnitChoice {
     int side;
     int limit;  // the side's fatigue limit
     int backupShare;
-    bool firstSnap;  // the offence's first snap of the game: the starters take it
-    const std::int32_t* teamWords;  // null: no team record, every word reads 0
+    int firstSnap;  // -1 on the offence's first snap of the game, else 0: or-ed into each draw, so
+                    // that every draw of that snap reads -1 and the starters take it
+    const std::int32_t* teamWords;  // kNoTeamWords without a team record
+    CGameWindowDlg::LineupRole* roles;  // the side's reading of its depth chart
 
     UnitChoice(CGameWindowDlg& game, int choosingSide, int fatigueLimit, int offenseSide)
         : g(game),
           side(choosingSide),
           limit(fatigueLimit),
           backupShare(game.m_backupShare),
-          firstSnap(game.m_firstSnapPending[offenseSide] != 0),
+          firstSnap(game.m_firstSnapPending[offenseSide] != 0 ? -1 : 0),
           teamWords(game.m_pTeams && game.m_sideTeam[choosingSide] >= 0 ? game.m_pTeams[game.m_sideTeam[choosingSide]].w
-                                                                        : nullptr) {}
-
-    int TeamWord(int word) const { return teamWords ? teamWords[word] : 0; }
-    // The game's Depth for a role of the depth chart: -1, or an entry of the side holding a
-    // player.
-    int Depth(int role) const {
-        const int e = g.m_depth[side][role];
-        const bool ofSide = static_cast<unsigned>(e) - 46u * static_cast<unsigned>(side) < 46u;
-        return ofSide && g.m_roster[e][kPlayer] >= 0 ? e : -1;
+                                                                        : kNoTeamWords),
+          roles(game.m_lineupRoles[choosingSide]) {
+        if (!game.m_groupEntriesTaken) game.TakeLineupFacts();
     }
-    // Fresh and not yet placed. Every candidate comes from the depth chart or a picker: -1, or
-    // an entry holding a player, whose condition is then his own.
-    bool Free(int e) const { return e >= 0 && g.m_roster[e][kCondition] > limit && !g.OnField(e); }
+
+    int TeamWord(int word) const { return teamWords[word]; }
+    // A role of the depth chart (0-83) as the slots read it, read again when its word changed.
+    const CGameWindowDlg::LineupRole& Role(int role) const {
+        CGameWindowDlg::LineupRole& r = roles[role];
+        const int word = g.m_depth[side][role];
+        if (r.depth != word) Read(r, role, word);
+        return r;
+    }
+    // Out of line: a role is read about once a game.
+    [[gnu::noinline]] void Read(CGameWindowDlg::LineupRole& r, int role, int word) const {
+        r = g.ReadLineupEntry(g.Depth(side, role));
+        r.depth = word;
+    }
+    // Fresh and not yet placed.
+    bool Free(const CGameWindowDlg::LineupRole& r) const { return *r.condition > limit && !*r.onField; }
+    // Places a free role's player, or the picker's choice.
+    static int Place(const CGameWindowDlg::LineupRole& r) {
+        *r.onField = 1;
+        return r.entry;
+    }
+    int PlaceChoice(Picker picker) const {
+        const int e = (g.*picker)();
+        g.SetOnField(e);
+        return e;
+    }
 
     // The slot rule: one draw; the starter when it falls in his share and he is fresh and not
     // yet placed, else the backup when it falls in the backup's share too, else the alternate,
     // else the picker's choice. The backup and the alternate are looked up only when asked.
     // Inlined: a play takes some twenty of them, and the call costs a third of the rule.
-    [[gnu::always_inline]] int Rule(int starter, int backupRole, int alternateRole, Picker picker, int share) const {
-        int r = g.m_logic.RandomRange(0, 99);
-        if (firstSnap) r = -1;
-        int chosen, e;
-        if (r < share && Free(starter)) chosen = starter;
-        else if (r < share + backupShare && Free(e = Depth(backupRole))) chosen = e;
-        else if (Free(e = Depth(alternateRole))) chosen = e;
-        else chosen = (g.*picker)();
-        g.SetOnField(chosen);
-        return chosen;
+    [[gnu::always_inline]] int Rule(const CGameWindowDlg::LineupRole& starter, const Fallbacks& then,
+                                    int share) const {
+        const int r = g.m_logic.RandomRange(0, 99) | firstSnap;
+        if (r < share && Free(starter)) return Place(starter);
+        if (r < share + backupShare && Free(Role(then.backup))) return Place(Role(then.backup));
+        if (Free(Role(then.alt))) return Place(Role(then.alt));
+        return PlaceChoice(then.picker);
     }
 };
+
+// The receivers' and the fullback's slots: a formation's personnel kind fills each by the slot
+// rule (regular) or, where the formation swaps the kind, by the extra rule. Formations are
+// listed as a bit set.
+struct Regular {
+    int slot;
+    unsigned formations;
+    int personnel;
+    int word;
+    int c;
+    Fallbacks then;
+};
+constexpr unsigned kAllFormations = (1u << 18) - 1;
+constexpr Regular kRegular[] = {
+    {2, Bits({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17}), 1, TeamWord::PlayingTime(2), 13,
+     {kFB2, kFB1, &CGameWindowDlg::PickBackSubstitute}},
+    {4, kAllFormations & ~Bits({17}), 3, TeamWord::PlayingTime(4), 22,
+     {kFL2, kFL1, &CGameWindowDlg::PickReceiverSubstitute}},
+    {5, kAllFormations & ~Bits({1, 4, 7, 10, 17}), 4, TeamWord::PlayingTime(5), 22,
+     {kSE2, kSE1, &CGameWindowDlg::PickReceiverSubstitute}},
+    {3, kAllFormations & ~Bits({8, 11, 15, 16}), 2, TeamWord::PlayingTime(3), 13,
+     {kTE2, kTE3, &CGameWindowDlg::PickReceiverSubstitute}},
+};
+struct Extra {
+    int slot;
+    unsigned formations;
+    int personnel;
+    int backup;
+    int alt;
+};
+constexpr Extra kExtra[] = {
+    {3, Bits({8, 11, 15, 16}), 2, kSE2, kFL2},
+    {5, Bits({1, 4, 7, 10, 17}), 4, kTE3, kTE2},
+    {2, Bits({12, 14, 15, 16}), 1, kSE2, kFL2},
+    {2, Bits({13}), 1, kTE3, kTE2},
+    {4, Bits({17}), 3, kTE3, kTE2},
+    {1, Bits({16}), 0, kSE2, kFL2},
+};
+constexpr int kRegulars = sizeof kRegular / sizeof kRegular[0];
+constexpr int kExtras = sizeof kExtra / sizeof kExtra[0];
+
+// The rows a formation fills, in table order (the order of their draws).
+struct FormationSlots {
+    const Regular* regular[kRegulars] = {};
+    int regulars = 0;
+    const Extra* extra[kExtras] = {};
+    int extras = 0;
+};
+// Every formation's rows, worked out by the compiler.
+struct AllFormationSlots {
+    FormationSlots formation[18] = {};
+    constexpr AllFormationSlots() {
+        for (int f = 0; f < 18; ++f) {
+            FormationSlots& slots = formation[f];
+            for (const Regular& r : kRegular)
+                if (r.formations & (1u << f)) slots.regular[slots.regulars++] = &r;
+            for (const Extra& x : kExtra)
+                if (x.formations & (1u << f)) slots.extra[slots.extras++] = &x;
+        }
+    }
+};
+constexpr AllFormationSlots kFormationSlots;
 }  // namespace
+
+CGameWindowDlg::LineupRole CGameWindowDlg::ReadLineupEntry(int e) {
+    LineupRole r;
+    r.entry = e;
+    r.bonus = EnduranceBonus(e);
+    if (!ValidEntry(e)) return r;
+    r.backEndurance = (PW(m_roster[e][kPlayer], kAttrEndurance) - 375) / 7;
+    r.condition = m_roster[e].w + kCondition;
+    r.onField = &m_onField[e];
+    return r;
+}
 
 void CGameWindowDlg::AssignOffensivePersonnel() {
     switch (m_playKind) {
@@ -82,20 +181,23 @@ void CGameWindowDlg::AssignOffense() {
 
     m_offenseLineup[0] = CurrentPasser();
 
+    // The formation's player of a personnel kind, by the role the team names for it; a receiver
+    // picked for the play when it names none.
     auto designated = [&](int k) {
-        int word = c.TeamWord(TeamWord::FormationPersonnel(f, k));
-        if (word == 15) return PickReceiverSubstitute();
-        return Depth(side, word);
+        const int word = c.TeamWord(TeamWord::FormationPersonnel(f, k));
+        if (word == 15) return ReadLineupEntry(PickReceiverSubstitute());
+        if (word < 0 || word >= 84) return LineupRole{};
+        return c.Role(word);
     };
 
     if (f != 16) {
         // The down's own back replaces the formation's, and the certain-pass back both.
-        int cand;
-        if (m_runPercent < 10) cand = c.Depth(kCertainPassBack);
-        else if ((m_down >= 3 && m_toGo >= 5) || (m_down == 2 && m_toGo >= 15)) cand = c.Depth(kPassingDownBack);
-        else if (m_down >= 3 && m_toGo < 3) cand = c.Depth(kShortYardageBack);
+        LineupRole cand;
+        if (m_runPercent < 10) cand = c.Role(kCertainPassBack);
+        else if ((m_down >= 3 && m_toGo >= 5) || (m_down == 2 && m_toGo >= 15)) cand = c.Role(kPassingDownBack);
+        else if (m_down >= 3 && m_toGo < 3) cand = c.Role(kShortYardageBack);
         else cand = designated(0);
-        int e = cand >= 0 ? (PW(m_roster[cand][kPlayer], kAttrEndurance) - 375) / 7 : (0 - 375) / 7;
+        const int e = cand.backEndurance;
         int share;
         if (e <= 20) {
             share = S + 11 - static_cast<int>((20 - e) / 1.5);
@@ -104,59 +206,26 @@ void CGameWindowDlg::AssignOffense() {
             share = S + 11 - e;
         }
         share += 4 * c.TeamWord(TeamWord::PlayingTime(1)) - 18;
-        m_offenseLineup[1] = c.Rule(cand, kRB2, kRB3, &CGameWindowDlg::PickBackSubstitute, share);
+        static constexpr Fallbacks kBackFallbacks = {kRB2, kRB3, &CGameWindowDlg::PickBackSubstitute};
+        m_offenseLineup[1] = c.Rule(cand, kBackFallbacks, share);
     }
 
-    struct Regular {
-        int slot;
-        unsigned formations;
-        int personnel;
-        int word;
-        int c;
-        int backup;
-        int alt;
-        bool back;
-    };
-    static constexpr unsigned kAll = (1u << 18) - 1;
-    static constexpr Regular regular[] = {
-        {2, Bits({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17}), 1, TeamWord::PlayingTime(2), 13, kFB2, kFB1, true},
-        {4, kAll & ~Bits({17}), 3, TeamWord::PlayingTime(4), 22, kFL2, kFL1, false},
-        {5, kAll & ~Bits({1, 4, 7, 10, 17}), 4, TeamWord::PlayingTime(5), 22, kSE2, kSE1, false},
-        {3, kAll & ~Bits({8, 11, 15, 16}), 2, TeamWord::PlayingTime(3), 13, kTE2, kTE3, false},
-    };
-    for (const Regular& r : regular) {
-        if (!(r.formations & (1u << f))) continue;
-        int d = designated(r.personnel);
-        int share = S - 9 + 4 * c.TeamWord(r.word) - r.c + EnduranceBonus(d);
-        m_offenseLineup[r.slot] =
-            c.Rule(d, r.backup, r.alt,
-                   r.back ? &CGameWindowDlg::PickBackSubstitute : &CGameWindowDlg::PickReceiverSubstitute, share);
+    const FormationSlots& slots = kFormationSlots.formation[f];
+    for (const Regular* const* p = slots.regular, *const* end = p + slots.regulars; p != end; ++p) {
+        const Regular& r = **p;
+        const LineupRole d = designated(r.personnel);
+        const int share = S - 9 + 4 * c.TeamWord(r.word) - r.c + d.bonus;
+        m_offenseLineup[r.slot] = c.Rule(d, r.then, share);
     }
 
-    // Formations are listed as a bit set.
-    struct Extra {
-        int slot;
-        unsigned formations;
-        int personnel;
-        int backup;
-        int alt;
-    };
-    static constexpr Extra extra[] = {
-        {3, Bits({8, 11, 15, 16}), 2, kSE2, kFL2},
-        {5, Bits({1, 4, 7, 10, 17}), 4, kTE3, kTE2},
-        {2, Bits({12, 14, 15, 16}), 1, kSE2, kFL2},
-        {2, Bits({13}), 1, kTE3, kTE2},
-        {4, Bits({17}), 3, kTE3, kTE2},
-        {1, Bits({16}), 0, kSE2, kFL2},
-    };
-    for (const Extra& x : extra) {
-        if (!(x.formations & (1u << f))) continue;
-        int d = designated(x.personnel);
+    for (const Extra* const* p = slots.extra, *const* end = p + slots.extras; p != end; ++p) {
+        const Extra& x = **p;
+        const LineupRole d = designated(x.personnel);
         int r = m_logic.RandomRange(0, 99);
-        int chosen, e;
-        if (c.Free(d)) chosen = d;
-        else if (r < S - 9 + B && c.Free(e = c.Depth(x.backup))) chosen = e;
-        else if (c.Free(e = c.Depth(x.alt))) chosen = e;
+        int chosen;
+        if (c.Free(d)) chosen = d.entry;
+        else if (r < S - 9 + B && c.Free(c.Role(x.backup))) chosen = c.Role(x.backup).entry;
+        else if (c.Free(c.Role(x.alt))) chosen = c.Role(x.alt).entry;
         else chosen = PickReceiverSubstitute();
         SetOnField(chosen);
         m_offenseLineup[x.slot] = chosen;
@@ -166,27 +235,27 @@ void CGameWindowDlg::AssignOffense() {
         int slot;
         int starter;
         int word;
-        int backup;
-        int alt;
+        Fallbacks then;
     };
+    static constexpr Picker OL = &CGameWindowDlg::PickLinemanSubstitute;
     static constexpr Line line[] = {
-        {6, kLT1, TeamWord::PlayingTime(6), kLT2, kRT2}, {10, kRT1, TeamWord::PlayingTime(10), kRT2, kLT2},
-        {7, kLG1, TeamWord::PlayingTime(7), kLG2, kRG2}, {9, kRG1, TeamWord::PlayingTime(9), kRG2, kLG2},
-        {8, kC1, TeamWord::PlayingTime(8), kC2, kRG2},
+        {6, kLT1, TeamWord::PlayingTime(6), {kLT2, kRT2, OL}}, {10, kRT1, TeamWord::PlayingTime(10), {kRT2, kLT2, OL}},
+        {7, kLG1, TeamWord::PlayingTime(7), {kLG2, kRG2, OL}}, {9, kRG1, TeamWord::PlayingTime(9), {kRG2, kLG2, OL}},
+        {8, kC1, TeamWord::PlayingTime(8), {kC2, kRG2, OL}},
     };
     for (const Line& l : line) {
-        int st = c.Depth(l.starter);
-        int share = S + 5 + 4 * c.TeamWord(l.word) - 18 + EnduranceBonus(st);
-        m_offenseLineup[l.slot] = c.Rule(st, l.backup, l.alt, &CGameWindowDlg::PickLinemanSubstitute, share);
+        const LineupRole& st = c.Role(l.starter);
+        const int share = S + 5 + 4 * c.TeamWord(l.word) - 18 + st.bonus;
+        m_offenseLineup[l.slot] = c.Rule(st, l.then, share);
     }
 }
 
 namespace {
-// One slot the defence fills by the slot rule: its starter's role, the backup's and the
-// alternate's, the team's playing-time word and the share's own term, and the picker.
+// One slot the defence fills by the slot rule: its starter's role, the team's playing-time word
+// and the share's own term, and who takes the slot when the starter does not.
 struct DefensiveSlot {
-    int slot = 0, starter = 0, backup = 0, alt = 0, word = 0, k = 0;
-    Picker picker = nullptr;
+    int slot = 0, starter = 0, word = 0, k = 0;
+    Fallbacks then = {};
 };
 
 // The slots of a front (4-3 or 3-4) and personnel package, in the order of their draws; on a
@@ -203,11 +272,9 @@ struct DefensivePlan {
             DefensiveSlot& d = slots[count++];
             d.slot = slot;
             d.starter = starter;
-            d.backup = backup;
-            d.alt = alt;
+            d.then = {backup, alt, picker};
             d.word = word;
             d.k = k;
-            d.picker = picker;
         };
         const Picker DL = &CGameWindowDlg::PickDefensiveLineSubstitute;
         const Picker LB = &CGameWindowDlg::PickLinebackerSubstitute;
@@ -255,11 +322,10 @@ void CGameWindowDlg::AssignDefenders() {
 
     const bool passing = m_obviousPass || m_toGo >= 11 || (m_down >= 2 && m_toGo > 8) || (m_down >= 3 && m_toGo >= 4);
     const DefensivePlan& plan = kDefensivePlans.plan[four ? 1 : 0][pk >= 0 && pk <= 4 ? pk : 5][passing ? 1 : 0];
-    for (int i = 0; i < plan.count; ++i) {
-        const DefensiveSlot& p = plan.slots[i];
-        const int st = c.Depth(p.starter);
-        const int share = S + p.k + 4 * c.TeamWord(p.word) - 18 + EnduranceBonus(st);
-        m_defenseLineup[p.slot] = c.Rule(st, p.backup, p.alt, p.picker, share);
+    for (const DefensiveSlot *p = plan.slots, *end = plan.slots + plan.count; p != end; ++p) {
+        const LineupRole& st = c.Role(p->starter);
+        const int share = S + p->k + 4 * c.TeamWord(p->word) - 18 + st.bonus;
+        m_defenseLineup[p->slot] = c.Rule(st, p->then, share);
     }
 
     const Picker DL = &CGameWindowDlg::PickDefensiveLineSubstitute;
@@ -267,9 +333,8 @@ void CGameWindowDlg::AssignDefenders() {
     auto package = [&](int slot, int a, int b, int d, Picker picker) {
         int chosen = -1;
         for (int role : {a, b, d}) {
-            int e = c.Depth(role);
-            if (c.Free(e)) {
-                chosen = e;
+            if (c.Free(c.Role(role))) {
+                chosen = c.Role(role).entry;
                 break;
             }
         }

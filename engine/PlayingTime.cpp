@@ -114,26 +114,26 @@ void CGameWindowDlg::ApplyQuarterbackPolicy() {
     }
 }
 
+void CGameWindowDlg::TakeLineupFacts() {
+    for (int side = 0; side < 2; ++side) {
+        std::uint64_t* groups = m_groupEntries[side];
+        for (int k = 0; k < 17; ++k) groups[k] = 0;
+        for (int i = 0; i < 46; ++i) {
+            const GameRosterEntry& r = m_roster[46 * side + i];
+            const int group = r[kPositionGroup];
+            if (r[kPlayer] >= 0 && group >= 0 && group < 17) groups[group] |= std::uint64_t{1} << i;
+        }
+        for (LineupRole& role : m_lineupRoles[side]) role = LineupRole{};
+    }
+    m_groupEntriesTaken = true;
+}
+
 // ---- Substitute pickers ----
 // Each picker works on the side in possession and runs its steps in order. "Any condition"
 // still excludes a player at condition 0 (ejected or unable to go on); only the named last
 // resort may return a tired player or one already placed, and an empty or disabled last
 // resort falls back to the side's first usable player.
 namespace {
-// The entries of each side by position group, taken once a game.
-void TakeGroupEntries(CGameWindowDlg& g) {
-    for (int side = 0; side < 2; ++side) {
-        std::uint64_t* groups = g.m_groupEntries[side];
-        for (int k = 0; k < 17; ++k) groups[k] = 0;
-        for (int i = 0; i < 46; ++i) {
-            const GameRosterEntry& r = g.m_roster[46 * side + i];
-            const int group = r[kPositionGroup];
-            if (r[kPlayer] >= 0 && group >= 0 && group < 17) groups[group] |= std::uint64_t{1} << i;
-        }
-    }
-    g.m_groupEntriesTaken = true;
-}
-
 struct PickerScan {
     CGameWindowDlg& g;
     int side;
@@ -143,7 +143,7 @@ struct PickerScan {
     bool Off(int e) const { return !g.OnField(e); }
     // The side's dressed players of the given groups, as bits of its entries.
     std::uint64_t InGroups(const int* groups, int n) const {
-        if (!g.m_groupEntriesTaken) TakeGroupEntries(g);
+        if (!g.m_groupEntriesTaken) g.TakeLineupFacts();
         std::uint64_t bits = 0;
         for (int i = 0; i < n; ++i) bits |= g.m_groupEntries[side][groups[i]];
         return bits;
