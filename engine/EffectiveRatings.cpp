@@ -72,11 +72,12 @@ void CGameWindowDlg::ForgetFacts() {
     m_lineupsMarked = false;
 }
 
-void CGameWindowDlg::RateLineup(int row, RatedSlot out[11]) const {
+int CGameWindowDlg::RateLineup(int row, RatedSlot out[11]) const {
     const int* lineup = row == 0 ? m_offenseLineup : m_defenseLineup;
     const int side = m_possession == row ? 0 : 1;
     const int base = (side == 0 ? m_homeEdge : -m_homeEdge) + m_coachingEdge[side];
     const bool trailingLate = m_period == 4 && m_score[side] < m_score[1 - side];
+    int talent = 0;
     for (int s = 0; s < 11; ++s) {
         RatedSlot& r = out[s];
         r = RatedSlot{};
@@ -88,7 +89,10 @@ void CGameWindowDlg::RateLineup(int row, RatedSlot out[11]) const {
         r.facts = &f;
         r.sideTerms = base + (f.unit >= 0 ? m_unitChemistry[side][f.unit] : 0);
         if (f.quarterback && trailingLate) r.comeback = 2 * f.quarterback[13];
+        f.UseTerms(r.sideTerms + r.comeback);
+        talent += f.talent;
     }
+    return talent;
 }
 
 int CGameWindowDlg::ComputeTalentEdge() {

@@ -298,8 +298,10 @@ public:
         if (f.quarterback && m_period == 4 && m_score[side] < m_score[1 - side]) r.comeback = 2 * f.quarterback[13];
         return r;
     }
-    // RateSlot for the eleven slots of a row at once: the side's terms are worked out once.
-    void RateLineup(int row, RatedSlot out[11]) const;
+    // RateSlot for the eleven slots of a row at once: the side's terms are worked out once, and
+    // each player's facts are set to them (RatedSlot::RateInTerms). Gives the row's summed
+    // talent (an empty slot or a player without a record brings none).
+    int RateLineup(int row, RatedSlot out[11]) const;
     int ComputeTalentEdge();
     // The edge of the offence's summed talent over the defence's.
     static int TalentEdge(int offenceTalent, int defenceTalent);

@@ -38,11 +38,31 @@ struct EntryFacts {
                                                   : -1;
     }
 
-    // Facts as taken afresh: nothing known yet and no attribute worked out. (A window's facts
-    // start zeroed, which is cheaper for the 92 of them; none is read before it is taken.)
+    // Facts as taken afresh: nothing known yet and no attribute worked out or rated. (A window's
+    // facts start zeroed, which is cheaper for the 92 of them; none is read before it is taken.)
     void Clear() {
         *this = EntryFacts{};
         for (int& v : fitted) v = kNotWorkedOut;
+        for (std::int16_t& v : rated) v = kNotRated;
+    }
+
+    // The effective ratings are kept for the side's terms (home edge, coaching edge, unit
+    // chemistry and comeback) last rated with: a pass reads the same few dozen ratings of the
+    // same players play after play, and the terms move only with the score and the period. New
+    // terms forget them, as a fresh take of his facts does.
+    void UseTerms(int terms) {
+        if (terms == ratedTerms) return;
+        ratedTerms = terms;
+        for (std::int16_t& v : rated) v = kNotRated;
+    }
+    // Effective rating 0-250 of a quarterback word (0-12) or a player word (95-131) under the
+    // terms in use; worked out on the first ask for these terms.
+    int Rated(int attribute) {
+        const int index = AttributeIndex(attribute);
+        if (index < 0) return Effective(FitAndCondition(attribute));
+        std::int16_t& v = rated[index];
+        if (v == kNotRated) v = static_cast<std::int16_t>(Effective(Fitted(attribute)));
+        return v;
     }
 
     // The attribute after position fit and condition, before the side's terms; worked out on
@@ -57,7 +77,15 @@ struct EntryFacts {
 
 private:
     static constexpr int kNotWorkedOut = INT_MIN;  // the mark of an attribute not yet worked out
+    static constexpr std::int16_t kNotRated = -1;  // the mark of a rating not yet worked out
     int fitted[kAttributes] = {};
+    int ratedTerms = INT_MIN;  // the terms of the ratings below; no sum of terms comes near it
+    std::int16_t rated[kAttributes] = {};  // 0-250, or kNotRated
+
+    int Effective(int fittedValue) const {
+        const int v = fittedValue + ratedTerms;
+        return v < 0 ? 0 : v > 250 ? 250 : v;
+    }
 
     int FitAndCondition(int attribute) const {
         const int raw = attribute < 95 ? (quarterback ? quarterback[attribute] : 375) : player[attribute];
@@ -86,7 +114,10 @@ struct RatedSlot {
     // Effective rating 0-250 of a quarterback word (0-12) or a player word (95-131).
     int Rate(int attribute) const {
         if (!facts) return 0;
-        const int v = facts->Fitted(attribute) + sideTerms + comeback;
-        return v < 0 ? 0 : v > 250 ? 250 : v;
+        facts->UseTerms(sideTerms + comeback);
+        return facts->Rated(attribute);
     }
+    // Rate for a slot whose facts are set to its terms already, as RateLineup leaves them; they
+    // stay so while the step of the play that rated the lineup reads it.
+    int RateInTerms(int attribute) const { return facts ? facts->Rated(attribute) : 0; }
 };

@@ -2,6 +2,8 @@
 
 #include "GameFixture.h"
 
+#include <vector>
+
 TEST(EffectiveRatings, SideTermsFitAndComeback) {
     GameFixture f;
     auto& g = f.g();
@@ -75,4 +77,51 @@ TEST(EffectiveRatings, ParticipantsAreMarkedAgainInANewGame) {
     g.MarkGameParticipants();
     EXPECT_EQ(g.m_roster[qb][kAppearedFlag], 1);
     EXPECT_EQ(g.m_roster[de][kAppearedFlag], 1);
+}
+
+// Each player's facts keep his ratings for the side's terms they were last rated with. A new
+// score, quarter or coaching edge, and an injury, must give what the same lineups rate afresh.
+TEST(EffectiveRatings, KeptRatingsFollowTheTermsAndAnInjury) {
+    GameFixture f;
+    auto& g = f.g();
+    f.Situation(0, 50, 1, 10, 3, 5, 0);
+    g.SetPlayingTimePolicy();
+    g.m_offenseLineup[0] = g.CurrentPasser();
+    g.m_formation = 0;
+    g.m_playType = 3;
+    g.AssignOffensivePersonnel();
+    g.AssignDefensivePersonnel();
+    auto rated = [&](int row) {
+        RatedSlot slots[11];
+        g.RateLineup(row, slots);
+        std::vector<int> v;
+        for (const RatedSlot& slot : slots)
+            for (int attribute : {0, 8, 11, 98, 101, 103, 111, 123, 125, 131}) v.push_back(slot.RateInTerms(attribute));
+        return v;
+    };
+    auto expectKeptAsFresh = [&](const char* change) {
+        const std::vector<int> kept[2] = {rated(0), rated(1)};
+        g.ForgetFacts();
+        EXPECT_EQ(kept[0], rated(0)) << change;
+        EXPECT_EQ(kept[1], rated(1)) << change;
+    };
+    const std::vector<int> before = rated(0);
+    rated(1);
+    // The home side trails in the fourth quarter: its quarterback's comeback counts, and both
+    // coaching edges move.
+    g.m_period = 4;
+    g.m_score[1] = 10;
+    g.m_coachingEdge[0] += 6;
+    g.m_coachingEdge[1] -= 3;
+    expectKeptAsFresh("score and quarter");
+    EXPECT_NE(before, rated(0));
+
+    // Every player has been hurt thousands of times, so the next check hurts one, and his
+    // condition falls.
+    for (auto& p : f.players) p.w[PlayerRecord::kCareerInjuries] = 5000;
+    g.ForgetFacts();
+    const std::vector<int> fit[2] = {rated(0), rated(1)};
+    g.CheckInjuries();
+    expectKeptAsFresh("injury");
+    EXPECT_TRUE(fit[0] != rated(0) || fit[1] != rated(1));
 }
