@@ -29,12 +29,7 @@ int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 }  // namespace
 
 const EntryFacts& CGameWindowDlg::TakeFacts(int e) const {
-    static const EntryFacts kNobody = [] {
-        EntryFacts f;
-        f.taken = true;
-        return f;
-    }();
-    if (!ValidEntry(e)) return kNobody;
+    if (!ValidEntry(e)) return EntryFacts::Nobody();
     EntryFacts& f = m_facts[e];
     if (f.taken) return f;
     static const EntryFacts kFresh = [] {
@@ -72,25 +67,28 @@ void CGameWindowDlg::ForgetFacts() {
     m_lineupsMarked = false;
 }
 
-int CGameWindowDlg::RateLineup(int row, RatedSlot out[11]) const {
+int CGameWindowDlg::RateLineup(int row, EntryFacts* out[11]) const {
     const int* lineup = row == 0 ? m_offenseLineup : m_defenseLineup;
     const int side = m_possession == row ? 0 : 1;
     const int base = (side == 0 ? m_homeEdge : -m_homeEdge) + m_coachingEdge[side];
+    const int* chemistry = m_unitChemistry[side];
     const bool trailingLate = m_period == 4 && m_score[side] < m_score[1 - side];
     int talent = 0;
     for (int s = 0; s < 11; ++s) {
-        RatedSlot& r = out[s];
-        r = RatedSlot{};
+        EntryFacts* rated = &EntryFacts::Nobody();
         const int e = lineup[s];
-        if (!ValidEntry(e)) continue;
-        EntryFacts& f = m_facts[e];
-        if (!f.taken) TakeFacts(e);
-        if (!f.player) continue;
-        r.facts = &f;
-        r.sideTerms = base + (f.unit >= 0 ? m_unitChemistry[side][f.unit] : 0);
-        if (f.quarterback && trailingLate) r.comeback = 2 * f.quarterback[13];
-        f.UseTerms(r.sideTerms + r.comeback);
-        talent += f.talent;
+        if (ValidEntry(e)) {
+            EntryFacts& f = m_facts[e];
+            if (!f.taken) TakeFacts(e);
+            if (f.player) {
+                int terms = base + (f.unit >= 0 ? chemistry[f.unit] : 0);
+                if (trailingLate && f.quarterback) terms += 2 * f.quarterback[13];
+                f.UseTerms(terms);
+                talent += f.talent;
+                rated = &f;
+            }
+        }
+        out[s] = rated;
     }
     return talent;
 }

@@ -78,11 +78,11 @@ int Contest(CGameWindowDlg& g, int d) {
 }
 
 // Expected targets of the called receiver so far, and the key level it gives.
-int KeyLevel(CGameWindowDlg& g, int slot, const RatedSlot& receiver) {
+int KeyLevel(CGameWindowDlg& g, int slot, EntryFacts& receiver) {
     int e = g.m_offenseLineup[slot];
     int targets = g.Entry(e)[kTargets];
     if (targets <= 0) return 0;
-    int r = receiver.RateInTerms(kAttrRouteRunning);
+    int r = receiver.Rated(kAttrRouteRunning);
     int group = g.Group(e);
     int divisor = group <= kGroupFB ? 36 : group == kGroupTE ? 30 : 25;
     int expected = r / divisor;
@@ -157,7 +157,8 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
 
     // Step 2: defenders and how well they fit where they stand.
     // Nothing below moves a player or the score: each slot is rated from one set of terms.
-    RatedSlot offence[11], defence[11];
+    EntryFacts* offence[11];
+    EntryFacts* defence[11];
     const int talent[2] = {g.RateLineup(0, offence), g.RateLineup(1, defence)};
     const int coverWord = g.m_coverage == 0 ? 123 : g.m_coverage == 1 ? 125 : 124;
     // What a defender's place costs his coverage and his rush (technique or strength alike).
@@ -167,17 +168,17 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     // 300, so 0 marks one not yet worked out.
     auto coverage = [&](int s) {
         int& v = m.coverage[s];
-        if (v == 0) v = AtLeast(Scaled(defence[s].RateInTerms(coverWord)) + 300 - coverCut[s], 300);
+        if (v == 0) v = AtLeast(Scaled(defence[s]->Rated(coverWord)) + 300 - coverCut[s], 300);
         return v;
     };
     auto rushTechnique = [&](int s) {
         int& v = m.rushTechnique[s];
-        if (v == 0) v = AtLeast(Scaled(defence[s].RateInTerms(kAttrPassRushTechnique)) + 300 - rushCut[s], 300);
+        if (v == 0) v = AtLeast(Scaled(defence[s]->Rated(kAttrPassRushTechnique)) + 300 - rushCut[s], 300);
         return v;
     };
     auto ballSkill = [&](int s) {
         int& v = m.ballSkill[s];
-        if (v == 0) v = Scaled(defence[s].RateInTerms(kAttrInterceptions)) + 300;
+        if (v == 0) v = Scaled(defence[s]->Rated(kAttrInterceptions)) + 300;
         return v;
     };
     const int front = g.TW(defTeam, TeamWord::kFourThreeFront);
@@ -210,7 +211,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     if (grp(4) < kGroupCB && (g.m_personnel == 2 || g.m_personnel == 3)) coverCut[4] += 35;
 
     // Step 3: protection.
-    for (int k = 0; k < 5; ++k) m.passBlock[k] = Scaled(offence[6 + k].RateInTerms(kAttrPassBlocking));
+    for (int k = 0; k < 5; ++k) m.passBlock[k] = Scaled(offence[6 + k]->Rated(kAttrPassBlocking));
     auto ogrp = [&](int s) { return g.Group(g.m_offenseLineup[s]); };
     auto opos = [&](int s) { return g.Position(g.m_offenseLineup[s]); };
     if (ogrp(6) != kGroupT) m.passBlock[0] -= 35;
@@ -221,14 +222,14 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     if (opos(7) != kPosLG) m.passBlock[1] -= 10;
     if (ogrp(9) == kGroupC) m.passBlock[3] -= 20;
     if (opos(9) != kPosRG) m.passBlock[3] -= 10;
-    m.passBlock[5] = Scaled(offence[2].RateInTerms(kAttrPassBlocking));
+    m.passBlock[5] = Scaled(offence[2]->Rated(kAttrPassBlocking));
     if (ogrp(3) > kGroupTE) m.passBlock[5] = -25;
     for (int& b : m.passBlock) b = AtLeast(b, 0);
 
     // Step 4: passer and routes. Of the passer's values, only those a pass reads are worked out:
     // the one for the throw's depth, third down on a late down and two-minute in a hurry-up.
-    const RatedSlot& passer = offence[0];
-    auto passerValue = [&](int k, int word) { m.passer[k] = Scaled(passer.RateInTerms(word)); };
+    EntryFacts& passer = *offence[0];
+    auto passerValue = [&](int k, int word) { m.passer[k] = Scaled(passer.Rated(word)); };
     g.m_passDepthClass = type == 0 ? 0 : type <= 2 ? 1 : type <= 4 ? 2 : type == 5 ? 3 : 4;
     passerValue(g.m_passDepthClass, g.m_passDepthClass);  // his quarterback words are values 0-12
     if (g.m_down > 2) passerValue(kPvThirdDown, kPvThirdDown);
@@ -237,7 +238,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     passerValue(kPvHoleRecognition, 98);
     passerValue(kPvElusiveness, 99);
     passerValue(kPvAvoidFumbles, 110);
-    for (int i = 1; i <= 5; ++i) m.route[i] = offence[i].RateInTerms(kAttrRouteRunning) + 150;
+    for (int i = 1; i <= 5; ++i) m.route[i] = offence[i]->Rated(kAttrRouteRunning) + 150;
 
     // Step 5: target weights.
     int rw[5];
@@ -293,12 +294,12 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
             switchedToSecondary = 1;
         }
         if (pr.target < 1 || pr.target > 5) pr.target = 3;
-        g.m_keyLevel = KeyLevel(g, pr.target, offence[pr.target]);
+        g.m_keyLevel = KeyLevel(g, pr.target, *offence[pr.target]);
     }
     static const int kKeyFactor[5] = {10, 9, 7, 5, 3};
     const int F = kKeyFactor[g.m_keyLevel < 0 ? 0 : g.m_keyLevel > 4 ? 4 : g.m_keyLevel];
-    const RatedSlot& receiver = offence[pr.target];
-    auto rec = [&](int word) { return receiver.RateInTerms(word) * F / 10; };
+    EntryFacts& receiver = *offence[pr.target];
+    auto rec = [&](int word) { return receiver.Rated(word) * F / 10; };
     m.hands = rec(101);
     m.downfield = rec(102);
     m.thirdDown = rec(104);
@@ -375,7 +376,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
         }
         if (R[s] != 0) {
             const int rushValue = strengthRush
-                ? AtLeast(Scaled(defence[s].RateInTerms(kAttrPassRushStrength)) + 300 - rushCut[s], 300)
+                ? AtLeast(Scaled(defence[s]->Rated(kAttrPassRushStrength)) + 300 - rushCut[s], 300)
                 : rushTechnique(s);
             rushSum += static_cast<long long>(rushValue) * R[s];
             int v = AtLeast(rushValue - 100, 200);
@@ -428,7 +429,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     if (g.m_personnel == 1 || g.m_personnel == 2) n += 1;
     if (g.m_personnel == 4) n -= 1;
     if (L.RandomRange(0, 99) < m.passer[kPvReadDefense] / 6) n -= 1;
-    if (L.RandomRange(0, 99) < Scaled(defence[pr.coverDefender].RateInTerms(kAttrPlayDiagnosis)) / 7) n += 1;
+    if (L.RandomRange(0, 99) < Scaled(defence[pr.coverDefender]->Rated(kAttrPlayDiagnosis)) / 7) n += 1;
     n = AtLeast(n, 0);
     static const int kPressure[6] = {-25, -5, 18, 35, 60, 80};
     static const int kBreakaway[6] = {10, 5, 0, -10, -30, -50};

@@ -59,10 +59,21 @@ struct EntryFacts {
     // terms in use; worked out on the first ask for these terms.
     int Rated(int attribute) {
         const int index = AttributeIndex(attribute);
-        if (index < 0) return Effective(FitAndCondition(attribute));
+        if (index < 0) return player ? Effective(FitAndCondition(attribute)) : 0;
         std::int16_t& v = rated[index];
         if (v == kNotRated) v = static_cast<std::int16_t>(Effective(Fitted(attribute)));
         return v;
+    }
+
+    // The facts of nobody, for an entry that is no valid entry or an empty lineup slot: every
+    // rating of his is 0 and worked out already, so nothing ever writes them and one is shared.
+    static EntryFacts& Nobody() {
+        static EntryFacts nobody = [] {
+            EntryFacts f;
+            f.taken = true;
+            return f;
+        }();
+        return nobody;
     }
 
     // The attribute after position fit and condition, before the side's terms; worked out on
@@ -117,7 +128,4 @@ struct RatedSlot {
         facts->UseTerms(sideTerms + comeback);
         return facts->Rated(attribute);
     }
-    // Rate for a slot whose facts are set to its terms already, as RateLineup leaves them; they
-    // stay so while the step of the play that rated the lineup reads it.
-    int RateInTerms(int attribute) const { return facts ? facts->Rated(attribute) : 0; }
 };

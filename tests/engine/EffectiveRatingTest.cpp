@@ -44,17 +44,20 @@ TEST(EffectiveRatings, RowRatedAtOnceMatchesEachSlot) {
     g.m_defenseLineup[5] = -1;
     g.m_score[0] = 7;  // the visitors trail in the fourth quarter
     for (int row = 0; row < 2; ++row) {
-        RatedSlot rated[11];
+        EntryFacts* rated[11];
         g.RateLineup(row, rated);
         for (int s = 0; s < 11; ++s)
-            for (int attribute : {0, 8, 13 + 82, 111, 123, 131})
-                EXPECT_EQ(rated[s].Rate(attribute), g.GetEffectiveRating(row, s, attribute))
+            for (int attribute : {0, 8, 13 + 82, 111, 123, 131, 140})
+                EXPECT_EQ(rated[s]->Rated(attribute), g.GetEffectiveRating(row, s, attribute))
                     << "row " << row << " slot " << s << " attribute " << attribute;
     }
-    RatedSlot offence[11];
+    EntryFacts* offence[11];
     g.RateLineup(0, offence);
-    EXPECT_GT(offence[0].comeback, 0);
-    EXPECT_EQ(offence[3].facts, nullptr);
+    const int trailing = offence[0]->Rated(8);
+    EXPECT_EQ(offence[3]->Rated(8), 0);
+    g.m_score[0] = 0;
+    g.RateLineup(0, offence);
+    EXPECT_GT(trailing, offence[0]->Rated(8));  // the comeback was counted
 }
 
 // The appearance marks skip lineups already marked; a new game starts with none marked, so
@@ -92,11 +95,11 @@ TEST(EffectiveRatings, KeptRatingsFollowTheTermsAndAnInjury) {
     g.AssignOffensivePersonnel();
     g.AssignDefensivePersonnel();
     auto rated = [&](int row) {
-        RatedSlot slots[11];
+        EntryFacts* slots[11];
         g.RateLineup(row, slots);
         std::vector<int> v;
-        for (const RatedSlot& slot : slots)
-            for (int attribute : {0, 8, 11, 98, 101, 103, 111, 123, 125, 131}) v.push_back(slot.RateInTerms(attribute));
+        for (EntryFacts* slot : slots)
+            for (int attribute : {0, 8, 11, 98, 101, 103, 111, 123, 125, 131}) v.push_back(slot->Rated(attribute));
         return v;
     };
     auto expectKeptAsFresh = [&](const char* change) {
