@@ -62,6 +62,14 @@ const EntryFacts& CGameWindowDlg::TakeFacts(int e) const {
     return f;
 }
 
+int EntryFacts::RateAfresh(int attribute) {
+    const int index = AttributeIndex(attribute);
+    if (index < 0) return player ? Effective(FitAndCondition(attribute)) : 0;
+    const int v = Effective(Fitted(attribute));
+    rated[index] = static_cast<std::int16_t>(v);
+    return v;
+}
+
 void CGameWindowDlg::ForgetFacts() {
     for (EntryFacts& f : m_facts) f.taken = false;
     m_lineupsMarked = false;

@@ -56,13 +56,12 @@ struct EntryFacts {
         for (std::int16_t& v : rated) v = kNotRated;
     }
     // Effective rating 0-250 of a quarterback word (0-12) or a player word (95-131) under the
-    // terms in use; worked out on the first ask for these terms.
+    // terms in use; worked out on the first ask for these terms. The look-up is inline, the
+    // working out is not: it is seldom done, and inlined it would crowd the plays' code.
     int Rated(int attribute) {
         const int index = AttributeIndex(attribute);
-        if (index < 0) return player ? Effective(FitAndCondition(attribute)) : 0;
-        std::int16_t& v = rated[index];
-        if (v == kNotRated) v = static_cast<std::int16_t>(Effective(Fitted(attribute)));
-        return v;
+        if (index < 0 || rated[index] == kNotRated) return RateAfresh(attribute);
+        return rated[index];
     }
 
     // The facts of nobody, for an entry that is no valid entry or an empty lineup slot: every
@@ -93,6 +92,7 @@ private:
     int ratedTerms = INT_MIN;  // the terms of the ratings below; no sum of terms comes near it
     std::int16_t rated[kAttributes] = {};  // 0-250, or kNotRated
 
+    int RateAfresh(int attribute);  // and keeps it, for an attribute of the tables
     int Effective(int fittedValue) const {
         const int v = fittedValue + ratedTerms;
         return v < 0 ? 0 : v > 250 ? 250 : v;
