@@ -50,7 +50,7 @@ const int kTypeBase[9][7] = {
 const int kStrengthRushOdds[8] = {95, 85, 70, 60, 40, 30, 15, 5};
 
 // trunc(1.2 x r) of an effective rating r (0-250), read from a table: a play scales some
-// sixty ratings.
+// sixty ratings. A rating from EntryFacts::Rated is always within the table.
 struct ScaledRatings {
     int value[251];
     constexpr ScaledRatings() : value() {
@@ -58,7 +58,7 @@ struct ScaledRatings {
     }
 };
 constexpr ScaledRatings kScaled;
-int Scaled(int r) { return static_cast<unsigned>(r) <= 250u ? kScaled.value[r] : r * 12 / 10; }
+int Scaled(int r) { return kScaled.value[r]; }
 int AtLeast(int v, int lo) { return v < lo ? lo : v; }
 int Within(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
@@ -273,9 +273,14 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     }
 
     // Step 6: the target.
+    // Routes are 150 or more and weights 0 or more: no product is negative.
     int product[5];
-    for (int i = 1; i <= 5; ++i) product[i - 1] = m.route[i] * weight[i];
-    pr.target = DrawWeighted(g, product, 5, 2) + 1;
+    long long productTotal = 0;
+    for (int i = 1; i <= 5; ++i) {
+        product[i - 1] = m.route[i] * weight[i];
+        productTotal += product[i - 1];
+    }
+    pr.target = DrawNonNegative(g, product, 5, productTotal, 2) + 1;
 
     // Step 7: the user's receivers.
     g.m_keyLevel = 0;
@@ -396,9 +401,14 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     // Step 11: first draws.
     pr.ballDefender = DrawNonNegative(g, C, 11, coverTotal, 10);
     o.interceptionCandidate = DrawNonNegative(g, H, 11, hawkTotal, 10);
+    // Protection values are 0-300: no blocker's weight is negative.
     int blockWeight[6];
-    for (int k = 0; k < 6; ++k) blockWeight[k] = (600 - m.passBlock[k]) * bw[k] / 10;
-    m.beatenProtector = DrawWeighted(g, blockWeight, 6, 4);
+    long long blockTotal = 0;
+    for (int k = 0; k < 6; ++k) {
+        blockWeight[k] = (600 - m.passBlock[k]) * bw[k] / 10;
+        blockTotal += blockWeight[k];
+    }
+    m.beatenProtector = DrawNonNegative(g, blockWeight, 6, blockTotal, 4);
     pr.blocker = m.beatenProtector < 5 ? 6 + m.beatenProtector : 2;
     m.passerDepth = m.passer[g.m_passDepthClass];
 
