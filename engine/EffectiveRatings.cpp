@@ -48,7 +48,10 @@ const EntryFacts& CGameWindowDlg::TakeFacts(int e) const {
     const std::int32_t* w = m_pPlayers[player].w;
     f.player = w;
     const int group = w[6];
-    if (group == 1 && HasQuarterbackRecord(player)) f.quarterback = m_pQuarterbacks[w[237]].w;
+    if (group == 1 && HasQuarterbackRecord(player)) {
+        f.quarterback = m_pQuarterbacks[w[237]].w;
+        f.comebacks = f.quarterback[13];
+    }
     const int pos = w[5];
     f.fullFit = (pos >= 1 && pos <= 27) ? w[67 + pos] : 0;
     f.partialFit = 100 - (100 - f.fullFit) / 3;
@@ -78,9 +81,11 @@ void CGameWindowDlg::ForgetFacts() {
 int CGameWindowDlg::RateLineup(int row, EntryFacts* out[11]) const {
     const int* lineup = row == 0 ? m_offenseLineup : m_defenseLineup;
     const int side = m_possession == row ? 0 : 1;
+    // The side's terms by unit, from entry 1 (entry 0: no unit), and what a comeback counts.
     const int base = (side == 0 ? m_homeEdge : -m_homeEdge) + m_coachingEdge[side];
-    const int* chemistry = m_unitChemistry[side];
-    const bool trailingLate = m_period == 4 && m_score[side] < m_score[1 - side];
+    int termsOfUnit[7] = {base};
+    for (int u = 0; u < 6; ++u) termsOfUnit[u + 1] = base + m_unitChemistry[side][u];
+    const int comebackFactor = m_period == 4 && m_score[side] < m_score[1 - side] ? 2 : 0;
     int talent = 0;
     for (int s = 0; s < 11; ++s) {
         EntryFacts* rated = &EntryFacts::Nobody();
@@ -89,9 +94,7 @@ int CGameWindowDlg::RateLineup(int row, EntryFacts* out[11]) const {
             EntryFacts& f = m_facts[e];
             if (!f.taken) TakeFacts(e);
             if (f.player) {
-                int terms = base + (f.unit >= 0 ? chemistry[f.unit] : 0);
-                if (trailingLate && f.quarterback) terms += 2 * f.quarterback[13];
-                f.UseTerms(terms);
+                f.UseTerms(termsOfUnit[f.unit + 1] + comebackFactor * f.comebacks);
                 talent += f.talent;
                 rated = &f;
             }

@@ -21,6 +21,7 @@ struct EntryFacts {
     int fullFit = 0;  // position fit (0-100)
     int partialFit = 100;  // a third of the fit, for the attributes that take that much
     int unit = -1;  // unit 0-5 of his position group for the unit chemistry; -1 none
+    int comebacks = 0;  // quarterback word 13, counted twice when his side trails late; 0 without a record
     int condition = 100;  // playing condition, per cent
     int enduranceBonus = 0;  // 0-30, added to a starter's share of the plays
     // What the edges and the injury check read of him on every play.
