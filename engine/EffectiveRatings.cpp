@@ -65,12 +65,16 @@ const EntryFacts& CGameWindowDlg::TakeFacts(int e) const {
     return f;
 }
 
-int EntryFacts::RateAfresh(int attribute) {
-    const int index = AttributeIndex(attribute);
-    if (index < 0) return player ? Effective(FitAndCondition(attribute)) : 0;
-    const int v = Effective(Fitted(attribute));
+int EntryFacts::RateAfresh(int index, int attribute) {
+    int& fit = fitted[index];
+    if (fit == kNotWorkedOut) fit = FitAndCondition(attribute);  // a value equal to the mark is only worked out again
+    const int v = Effective(fit);
     rated[index] = static_cast<std::int16_t>(v);
     return v;
+}
+
+int EntryFacts::RateOutsideTables(int attribute) const {
+    return player ? Effective(FitAndCondition(attribute)) : 0;  // nobody rates 0
 }
 
 void CGameWindowDlg::ForgetFacts() {

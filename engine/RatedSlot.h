@@ -61,8 +61,9 @@ struct EntryFacts {
     // working out is not: it is seldom done, and inlined it would crowd the plays' code.
     int Rated(int attribute) {
         const int index = AttributeIndex(attribute);
-        if (index < 0 || rated[index] == kNotRated) return RateAfresh(attribute);
-        return rated[index];
+        if (index < 0) return RateOutsideTables(attribute);
+        const int v = rated[index];
+        return v != kNotRated ? v : RateAfresh(index, attribute);
     }
 
     // The facts of nobody, for an entry that is no valid entry or an empty lineup slot: every
@@ -76,24 +77,17 @@ struct EntryFacts {
         return nobody;
     }
 
-    // The attribute after position fit and condition, before the side's terms; worked out on
-    // the first use in a game. A player with no record has none (see RatedSlot).
-    int Fitted(int attribute) {
-        const int index = AttributeIndex(attribute);
-        if (index < 0) return FitAndCondition(attribute);
-        int& v = fitted[index];
-        if (v == kNotWorkedOut) v = FitAndCondition(attribute);  // a value equal to the mark is only worked out again
-        return v;
-    }
-
 private:
     static constexpr int kNotWorkedOut = INT_MIN;  // the mark of an attribute not yet worked out
     static constexpr std::int16_t kNotRated = -1;  // the mark of a rating not yet worked out
+    // Each attribute after position fit and condition, before the side's terms; worked out on
+    // its first use in a game, and kept through changes of terms.
     int fitted[kAttributes] = {};
     int ratedTerms = INT_MIN;  // the terms of the ratings below; no sum of terms comes near it
     std::int16_t rated[kAttributes] = {};  // 0-250, or kNotRated
 
-    int RateAfresh(int attribute);  // and keeps it, for an attribute of the tables
+    int RateAfresh(int index, int attribute);  // and keeps it; index: the attribute's entry
+    int RateOutsideTables(int attribute) const;
     int Effective(int fittedValue) const {
         const int v = fittedValue + ratedTerms;
         return v < 0 ? 0 : v > 250 ? 250 : v;
