@@ -4,13 +4,14 @@
 // to the attribute asked for (RatedSlot): his facts and the side's terms. Taken once
 // (CGameWindowDlg::RateSlot), a RatedSlot rates any number of attributes exactly as
 // GetEffectiveRating does. It holds only while the lineup and the score stand still, so it
-// lives on the stack of one step of a play.
+// lives on the stack of one step of a play. A pass rates its two lineups at once
+// (CGameWindowDlg::RateLineup) and reads his facts' kept ratings (EntryFacts::Rated).
 #include <climits>
 #include <cstdint>
 
 // The facts of one roster entry that every rating of his reads: his records, his position fit,
-// his unit, his playing condition, his endurance bonus, and each attribute after fit and
-// condition. The plays ask for them thousands of times a game and they hold still while it is
+// his unit, his playing condition, his endurance bonus, each attribute after fit and condition,
+// and his effective ratings for the side's terms last used. The plays ask for them thousands of times a game and they hold still while it is
 // played (nothing changes a player's position or ratings in a game; an injury changes his
 // condition, and the injury check refreshes his entry), so the window takes them once per
 // entry (CGameWindowDlg::Facts) and forgets them when a game starts.
@@ -67,7 +68,8 @@ struct EntryFacts {
     }
 
     // The facts of nobody, for an entry that is no valid entry or an empty lineup slot: every
-    // rating of his is 0 and worked out already, so nothing ever writes them and one is shared.
+    // rating of his is 0 and worked out already (they start zeroed, not cleared), and he is never
+    // given terms, so nothing ever writes them and one is shared.
     static EntryFacts& Nobody() {
         static EntryFacts nobody = [] {
             EntryFacts f;
@@ -117,7 +119,8 @@ struct RatedSlot {
     int sideTerms = 0;  // home edge, coaching edge and unit chemistry
     int comeback = 0;  // a trailing quarterback's fourth-quarter bonus
 
-    // Effective rating 0-250 of a quarterback word (0-12) or a player word (95-131).
+    // Effective rating 0-250 of a quarterback word (0-12) or a player word (95-131). His facts
+    // are set to the slot's terms first.
     int Rate(int attribute) const {
         if (!facts) return 0;
         facts->UseTerms(sideTerms + comeback);
