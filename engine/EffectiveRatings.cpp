@@ -3,6 +3,7 @@
 #include "engine/TeamWords.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 int UnitOf(int group) {
@@ -63,6 +64,21 @@ const EntryFacts& CGameWindowDlg::TakeFacts(int e) const {
     const int type = w[PlayerRecord::kInjuryTypeId];
     f.injuryTypeOdds = type != 0 ? IW(type, 8) : 0;
     return f;
+}
+
+void EntryFacts::SwitchTerms(int terms) {
+    if (terms == asideTerms) {
+        std::int16_t before[kAttributes];
+        std::memcpy(before, rated, sizeof rated);
+        std::memcpy(rated, aside, sizeof rated);
+        std::memcpy(aside, before, sizeof rated);
+        std::swap(ratedTerms, asideTerms);
+        return;
+    }
+    std::memcpy(aside, rated, sizeof rated);
+    asideTerms = ratedTerms;
+    ratedTerms = terms;
+    for (std::int16_t& v : rated) v = kNotRated;
 }
 
 int EntryFacts::RateAfresh(int index, int attribute) {

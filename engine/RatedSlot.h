@@ -50,12 +50,11 @@ struct EntryFacts {
 
     // The effective ratings are kept for the side's terms (home edge, coaching edge, unit
     // chemistry and comeback) last rated with: a pass reads the same few dozen ratings of the
-    // same players play after play, and the terms move only with the score and the period. New
-    // terms forget them, as a fresh take of his facts does.
+    // same players play after play, and the terms move only with the score and the period. The
+    // ratings for the terms before are kept aside, as a side's coaching edge goes back and forth
+    // between two values; other terms forget them, as a fresh take of his facts does.
     void UseTerms(int terms) {
-        if (terms == ratedTerms) return;
-        ratedTerms = terms;
-        for (std::int16_t& v : rated) v = kNotRated;
+        if (terms != ratedTerms) SwitchTerms(terms);
     }
     // Effective rating 0-250 of a quarterback word (0-12) or a player word (95-131) under the
     // terms in use; worked out on the first ask for these terms. The look-up is inline, the
@@ -87,7 +86,10 @@ private:
     int fitted[kAttributes] = {};
     int ratedTerms = INT_MIN;  // the terms of the ratings below; no sum of terms comes near it
     std::int16_t rated[kAttributes] = {};  // 0-250, or kNotRated
+    int asideTerms = INT_MIN;  // the terms before, and their ratings
+    std::int16_t aside[kAttributes] = {};
 
+    void SwitchTerms(int terms);
     int RateAfresh(int index, int attribute);  // and keeps it; index: the attribute's entry
     int RateOutsideTables(int attribute) const;
     int Effective(int fittedValue) const {

@@ -108,16 +108,28 @@ TEST(EffectiveRatings, KeptRatingsFollowTheTermsAndAnInjury) {
         EXPECT_EQ(kept[0], rated(0)) << change;
         EXPECT_EQ(kept[1], rated(1)) << change;
     };
+    // Late on, the home side trails: its quarterback's comeback counts, and both coaching edges
+    // move. The terms go there and back, so the ratings kept for each are used again.
+    auto trailLate = [&](bool late) {
+        g.m_period = late ? 4 : 3;
+        g.m_score[1] = late ? 10 : 0;
+        g.m_coachingEdge[0] += late ? 6 : -6;
+        g.m_coachingEdge[1] += late ? -3 : 3;
+    };
     const std::vector<int> before = rated(0);
     rated(1);
-    // The home side trails in the fourth quarter: its quarterback's comeback counts, and both
-    // coaching edges move.
-    g.m_period = 4;
-    g.m_score[1] = 10;
-    g.m_coachingEdge[0] += 6;
-    g.m_coachingEdge[1] -= 3;
+    trailLate(true);
     expectKeptAsFresh("score and quarter");
     EXPECT_NE(before, rated(0));
+    trailLate(false);
+    expectKeptAsFresh("back to the score before");
+    rated(0);
+    rated(1);
+    trailLate(true);
+    rated(0);
+    rated(1);
+    trailLate(false);
+    expectKeptAsFresh("there and back");
 
     // Every player has been hurt thousands of times, so the next check hurts one, and his
     // condition falls.
