@@ -3,6 +3,7 @@
 #include "engine/TeamWords.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 int UnitOf(int group) {
@@ -29,12 +30,7 @@ int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 }  // namespace
 
 const EntryFacts& CGameWindowDlg::TakeFacts(int e) const {
-    static const EntryFacts kNobody = [] {
-        EntryFacts f;
-        f.taken = true;
-        return f;
-    }();
-    if (!ValidEntry(e)) return kNobody;
+    if (!ValidEntry(e)) return EntryFacts::Nobody();
     EntryFacts& f = m_facts[e];
     if (f.taken) return f;
     static const EntryFacts kFresh = [] {
@@ -53,7 +49,10 @@ const EntryFacts& CGameWindowDlg::TakeFacts(int e) const {
     const std::int32_t* w = m_pPlayers[player].w;
     f.player = w;
     const int group = w[6];
-    if (group == 1 && HasQuarterbackRecord(player)) f.quarterback = m_pQuarterbacks[w[237]].w;
+    if (group == 1 && HasQuarterbackRecord(player)) {
+        f.quarterback = m_pQuarterbacks[w[237]].w;
+        f.comebacks = f.quarterback[13];
+    }
     const int pos = w[5];
     f.fullFit = (pos >= 1 && pos <= 27) ? w[67 + pos] : 0;
     f.partialFit = 100 - (100 - f.fullFit) / 3;
@@ -67,28 +66,62 @@ const EntryFacts& CGameWindowDlg::TakeFacts(int e) const {
     return f;
 }
 
+void EntryFacts::SwitchTerms(int terms) {
+    if (terms == asideTerms) {
+        std::int16_t before[kAttributes];
+        std::memcpy(before, rated, sizeof rated);
+        std::memcpy(rated, aside, sizeof rated);
+        std::memcpy(aside, before, sizeof rated);
+        std::swap(ratedTerms, asideTerms);
+        return;
+    }
+    std::memcpy(aside, rated, sizeof rated);
+    asideTerms = ratedTerms;
+    ratedTerms = terms;
+    for (std::int16_t& v : rated) v = kNotRated;
+}
+
+int EntryFacts::RateAfresh(int index, int attribute) {
+    int& fit = fitted[index];
+    if (fit == kNotWorkedOut) fit = FitAndCondition(attribute);  // a value equal to the mark is only worked out again
+    const int v = Effective(fit);
+    rated[index] = static_cast<std::int16_t>(v);
+    return v;
+}
+
+int EntryFacts::RateOutsideTables(int attribute) const {
+    return player ? Effective(FitAndCondition(attribute)) : 0;  // nobody rates 0
+}
+
 void CGameWindowDlg::ForgetFacts() {
     for (EntryFacts& f : m_facts) f.taken = false;
     m_lineupsMarked = false;
 }
 
-void CGameWindowDlg::RateLineup(int row, RatedSlot out[11]) const {
+int CGameWindowDlg::RateLineup(int row, EntryFacts* out[11]) const {
     const int* lineup = row == 0 ? m_offenseLineup : m_defenseLineup;
     const int side = m_possession == row ? 0 : 1;
+    // The side's terms by unit, from entry 1 (entry 0: no unit), and what a comeback counts.
     const int base = (side == 0 ? m_homeEdge : -m_homeEdge) + m_coachingEdge[side];
-    const bool trailingLate = m_period == 4 && m_score[side] < m_score[1 - side];
+    int termsOfUnit[7] = {base};
+    for (int u = 0; u < 6; ++u) termsOfUnit[u + 1] = base + m_unitChemistry[side][u];
+    const int comebackFactor = m_period == 4 && m_score[side] < m_score[1 - side] ? 2 : 0;
+    int talent = 0;
     for (int s = 0; s < 11; ++s) {
-        RatedSlot& r = out[s];
-        r = RatedSlot{};
+        EntryFacts* rated = &EntryFacts::Nobody();
         const int e = lineup[s];
-        if (!ValidEntry(e)) continue;
-        EntryFacts& f = m_facts[e];
-        if (!f.taken) TakeFacts(e);
-        if (!f.player) continue;
-        r.facts = &f;
-        r.sideTerms = base + (f.unit >= 0 ? m_unitChemistry[side][f.unit] : 0);
-        if (f.quarterback && trailingLate) r.comeback = 2 * f.quarterback[13];
+        if (ValidEntry(e)) {
+            EntryFacts& f = m_facts[e];
+            if (!f.taken) TakeFacts(e);
+            if (f.player) {
+                f.UseTerms(termsOfUnit[f.unit + 1] + comebackFactor * f.comebacks);
+                talent += f.talent;
+                rated = &f;
+            }
+        }
+        out[s] = rated;
     }
+    return talent;
 }
 
 int CGameWindowDlg::ComputeTalentEdge() {

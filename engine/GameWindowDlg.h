@@ -318,8 +318,11 @@ public:
         if (f.quarterback && m_period == 4 && m_score[side] < m_score[1 - side]) r.comeback = 2 * f.quarterback[13];
         return r;
     }
-    // RateSlot for the eleven slots of a row at once: the side's terms are worked out once.
-    void RateLineup(int row, RatedSlot out[11]) const;
+    // The eleven slots of a row rated at once: the side's terms are worked out once, and each
+    // player's facts are set to them, so that his EntryFacts::Rated gives what RateSlot would
+    // until the score, the lineup or the quarter moves. An empty slot, or a player without a
+    // record, has the facts of nobody. Gives the row's summed talent (they bring none).
+    int RateLineup(int row, EntryFacts* out[11]) const;
     int ComputeTalentEdge();
     // The edge of the offence's summed talent over the defence's.
     static int TalentEdge(int offenceTalent, int defenceTalent);

@@ -50,7 +50,7 @@ const int kTypeBase[9][7] = {
 const int kStrengthRushOdds[8] = {95, 85, 70, 60, 40, 30, 15, 5};
 
 // trunc(1.2 x r) of an effective rating r (0-250), read from a table: a play scales some
-// sixty ratings.
+// sixty ratings. A rating from EntryFacts::Rated is always within the table.
 struct ScaledRatings {
     int value[251];
     constexpr ScaledRatings() : value() {
@@ -58,7 +58,7 @@ struct ScaledRatings {
     }
 };
 constexpr ScaledRatings kScaled;
-int Scaled(int r) { return static_cast<unsigned>(r) <= 250u ? kScaled.value[r] : r * 12 / 10; }
+int Scaled(int r) { return kScaled.value[r]; }
 int AtLeast(int v, int lo) { return v < lo ? lo : v; }
 int Within(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
@@ -78,11 +78,11 @@ int Contest(CGameWindowDlg& g, int d) {
 }
 
 // Expected targets of the called receiver so far, and the key level it gives.
-int KeyLevel(CGameWindowDlg& g, int slot, const RatedSlot& receiver) {
+int KeyLevel(CGameWindowDlg& g, int slot, EntryFacts& receiver) {
     int e = g.m_offenseLineup[slot];
     int targets = g.Entry(e)[kTargets];
     if (targets <= 0) return 0;
-    int r = receiver.Rate(kAttrRouteRunning);
+    int r = receiver.Rated(kAttrRouteRunning);
     int group = g.Group(e);
     int divisor = group <= kGroupFB ? 36 : group == kGroupTE ? 30 : 25;
     int expected = r / divisor;
@@ -157,29 +157,37 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
 
     // Step 2: defenders and how well they fit where they stand.
     // Nothing below moves a player or the score: each slot is rated from one set of terms.
-    RatedSlot offence[11], defence[11];
-    g.RateLineup(0, offence);
-    g.RateLineup(1, defence);
+    EntryFacts* offence[11];
+    EntryFacts* defence[11];
+    const int talent[2] = {g.RateLineup(0, offence), g.RateLineup(1, defence)};
     const int coverWord = g.m_coverage == 0 ? 123 : g.m_coverage == 1 ? 125 : 124;
-    for (int s = 0; s < 11; ++s) {
-        const RatedSlot& defender = defence[s];
-        m.coverage[s] = Scaled(defender.Rate(coverWord)) + 300;
-        m.rushTechnique[s] = Scaled(defender.Rate(kAttrPassRushTechnique)) + 300;
-        m.ballSkill[s] = Scaled(defender.Rate(kAttrInterceptions)) + 300;
-    }
+    // What a defender's place costs his coverage and his rush (technique or strength alike).
+    int coverCut[11] = {}, rushCut[11] = {};
+    // His coverage, rush technique and ball skill are worked out when a weight or a draw reads
+    // them: most defenders have no rush weight, and blitzers no cover weight. Each is at least
+    // 300, so 0 marks one not yet worked out.
+    auto coverage = [&](int s) {
+        int& v = m.coverage[s];
+        if (v == 0) v = AtLeast(Scaled(defence[s]->Rated(coverWord)) + 300 - coverCut[s], 300);
+        return v;
+    };
+    auto rushTechnique = [&](int s) {
+        int& v = m.rushTechnique[s];
+        if (v == 0) v = AtLeast(Scaled(defence[s]->Rated(kAttrPassRushTechnique)) + 300 - rushCut[s], 300);
+        return v;
+    };
+    auto ballSkill = [&](int s) {
+        int& v = m.ballSkill[s];
+        if (v == 0) v = Scaled(defence[s]->Rated(kAttrInterceptions)) + 300;
+        return v;
+    };
     const int front = g.TW(defTeam, TeamWord::kFourThreeFront);
     auto grp = [&](int s) { return g.Group(g.m_defenseLineup[s]); };
     auto pos = [&](int s) { return g.Position(g.m_defenseLineup[s]); };
-    // A rusher's strength takes the same cuts as his technique; it is read only for the
-    // defenders who rush on a strength rush, and worked out for them alone (step 10).
-    int rushCut[11] = {};
-    auto rush = [&](int s, int d) {
-        m.rushTechnique[s] -= d;
-        rushCut[s] += d;
-    };
+    auto rush = [&](int s, int d) { rushCut[s] += d; };
     auto all3 = [&](int s, int d) {
         rush(s, d);
-        m.coverage[s] -= d;
+        coverCut[s] += d;
     };
     if (grp(0) != kGroupDE) rush(0, 35);
     if (pos(0) != kPosLDE) rush(0, 15);
@@ -195,19 +203,15 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     if (front == 1 && pos(5) != kPosMLB) all3(5, 15);
     if (front == 1 && pos(6) != kPosWLB) all3(6, 15);
     for (int s = 7; s <= 8; ++s)
-        if (grp(s) != kGroupCB) m.coverage[s] -= 45;
+        if (grp(s) != kGroupCB) coverCut[s] += 45;
     for (int s = 9; s <= 10; ++s)
-        if (grp(s) != kGroupS) m.coverage[s] -= 25;
-    if (grp(6) != kGroupCB && g.m_personnel >= 1 && g.m_personnel <= 3) m.coverage[6] -= 35;
-    if (grp(5) < kGroupCB && (g.m_personnel == 2 || g.m_personnel == 3)) m.coverage[5] -= 35;
-    if (grp(4) < kGroupCB && (g.m_personnel == 2 || g.m_personnel == 3)) m.coverage[4] -= 35;
-    for (int s = 0; s < 11; ++s) {
-        m.coverage[s] = AtLeast(m.coverage[s], 300);
-        m.rushTechnique[s] = AtLeast(m.rushTechnique[s], 300);
-    }
+        if (grp(s) != kGroupS) coverCut[s] += 25;
+    if (grp(6) != kGroupCB && g.m_personnel >= 1 && g.m_personnel <= 3) coverCut[6] += 35;
+    if (grp(5) < kGroupCB && (g.m_personnel == 2 || g.m_personnel == 3)) coverCut[5] += 35;
+    if (grp(4) < kGroupCB && (g.m_personnel == 2 || g.m_personnel == 3)) coverCut[4] += 35;
 
     // Step 3: protection.
-    for (int k = 0; k < 5; ++k) m.passBlock[k] = Scaled(offence[6 + k].Rate(kAttrPassBlocking));
+    for (int k = 0; k < 5; ++k) m.passBlock[k] = Scaled(offence[6 + k]->Rated(kAttrPassBlocking));
     auto ogrp = [&](int s) { return g.Group(g.m_offenseLineup[s]); };
     auto opos = [&](int s) { return g.Position(g.m_offenseLineup[s]); };
     if (ogrp(6) != kGroupT) m.passBlock[0] -= 35;
@@ -218,17 +222,23 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     if (opos(7) != kPosLG) m.passBlock[1] -= 10;
     if (ogrp(9) == kGroupC) m.passBlock[3] -= 20;
     if (opos(9) != kPosRG) m.passBlock[3] -= 10;
-    m.passBlock[5] = Scaled(offence[2].Rate(kAttrPassBlocking));
+    m.passBlock[5] = Scaled(offence[2]->Rated(kAttrPassBlocking));
     if (ogrp(3) > kGroupTE) m.passBlock[5] = -25;
     for (int& b : m.passBlock) b = AtLeast(b, 0);
 
-    // Step 4: passer and routes.
-    const RatedSlot& passer = offence[0];
-    for (int k = 0; k <= 12; ++k) m.passer[k] = Scaled(passer.Rate(k));  // his quarterback words
-    m.passer[kPvHoleRecognition] = Scaled(passer.Rate(98));
-    m.passer[kPvElusiveness] = Scaled(passer.Rate(99));
-    m.passer[kPvAvoidFumbles] = Scaled(passer.Rate(110));
-    for (int i = 1; i <= 5; ++i) m.route[i] = offence[i].Rate(kAttrRouteRunning) + 150;
+    // Step 4: passer and routes. Of the passer's values, only those a pass reads are worked out:
+    // the one for the throw's depth, third down on a late down and two-minute in a hurry-up.
+    EntryFacts& passer = *offence[0];
+    auto passerValue = [&](int k, int word) { m.passer[k] = Scaled(passer.Rated(word)); };
+    g.m_passDepthClass = type == 0 ? 0 : type <= 2 ? 1 : type <= 4 ? 2 : type == 5 ? 3 : 4;
+    passerValue(g.m_passDepthClass, g.m_passDepthClass);  // his quarterback words are values 0-12
+    if (g.m_down > 2) passerValue(kPvThirdDown, kPvThirdDown);
+    for (int k = kPvScramble; k <= kPvReadDefense; ++k) passerValue(k, k);
+    if (g.m_hurryUp == 1) passerValue(kPvTwoMinute, kPvTwoMinute);
+    passerValue(kPvHoleRecognition, 98);
+    passerValue(kPvElusiveness, 99);
+    passerValue(kPvAvoidFumbles, 110);
+    for (int i = 1; i <= 5; ++i) m.route[i] = offence[i]->Rated(kAttrRouteRunning) + 150;
 
     // Step 5: target weights.
     int rw[5];
@@ -263,9 +273,14 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     }
 
     // Step 6: the target.
+    // Routes are 150 or more and weights 0 or more: no product is negative.
     int product[5];
-    for (int i = 1; i <= 5; ++i) product[i - 1] = m.route[i] * weight[i];
-    pr.target = DrawWeighted(g, product, 5, 2) + 1;
+    long long productTotal = 0;
+    for (int i = 1; i <= 5; ++i) {
+        product[i - 1] = m.route[i] * weight[i];
+        productTotal += product[i - 1];
+    }
+    pr.target = DrawNonNegative(g, product, 5, productTotal, 2) + 1;
 
     // Step 7: the user's receivers.
     g.m_keyLevel = 0;
@@ -284,12 +299,12 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
             switchedToSecondary = 1;
         }
         if (pr.target < 1 || pr.target > 5) pr.target = 3;
-        g.m_keyLevel = KeyLevel(g, pr.target, offence[pr.target]);
+        g.m_keyLevel = KeyLevel(g, pr.target, *offence[pr.target]);
     }
     static const int kKeyFactor[5] = {10, 9, 7, 5, 3};
     const int F = kKeyFactor[g.m_keyLevel < 0 ? 0 : g.m_keyLevel > 4 ? 4 : g.m_keyLevel];
-    const RatedSlot& receiver = offence[pr.target];
-    auto rec = [&](int word) { return receiver.Rate(word) * F / 10; };
+    EntryFacts& receiver = *offence[pr.target];
+    auto rec = [&](int word) { return receiver.Rated(word) * F / 10; };
     m.hands = rec(101);
     m.downfield = rec(102);
     m.thirdDown = rec(104);
@@ -355,9 +370,10 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     long long coverTotal = 0, rushTotal = 0, hawkTotal = 0;
     for (int s = 0; s < 11; ++s) {
         if (C[s] != 0) {
-            coverSum += static_cast<long long>(m.coverage[s]) * C[s];
-            H[s] = (m.ballSkill[s] - 250) * C[s] / 100;
-            C[s] = (m.coverage[s] + 255) * C[s] / 100;
+            const int cover = coverage(s);
+            coverSum += static_cast<long long>(cover) * C[s];
+            H[s] = (ballSkill(s) - 250) * C[s] / 100;
+            C[s] = (cover + 255) * C[s] / 100;
             coverTotal += C[s];
             hawkTotal += H[s];
         } else {
@@ -365,8 +381,8 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
         }
         if (R[s] != 0) {
             const int rushValue = strengthRush
-                ? AtLeast(Scaled(defence[s].Rate(kAttrPassRushStrength)) + 300 - rushCut[s], 300)
-                : m.rushTechnique[s];
+                ? AtLeast(Scaled(defence[s]->Rated(kAttrPassRushStrength)) + 300 - rushCut[s], 300)
+                : rushTechnique(s);
             rushSum += static_cast<long long>(rushValue) * R[s];
             int v = AtLeast(rushValue - 100, 200);
             v = v <= 300 ? v + 200 : (v - 300) * 18 / 10 + 500;
@@ -385,11 +401,15 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     // Step 11: first draws.
     pr.ballDefender = DrawNonNegative(g, C, 11, coverTotal, 10);
     o.interceptionCandidate = DrawNonNegative(g, H, 11, hawkTotal, 10);
+    // Protection values are 0-300: no blocker's weight is negative.
     int blockWeight[6];
-    for (int k = 0; k < 6; ++k) blockWeight[k] = (600 - m.passBlock[k]) * bw[k] / 10;
-    m.beatenProtector = DrawWeighted(g, blockWeight, 6, 4);
+    long long blockTotal = 0;
+    for (int k = 0; k < 6; ++k) {
+        blockWeight[k] = (600 - m.passBlock[k]) * bw[k] / 10;
+        blockTotal += blockWeight[k];
+    }
+    m.beatenProtector = DrawNonNegative(g, blockWeight, 6, blockTotal, 4);
     pr.blocker = m.beatenProtector < 5 ? 6 + m.beatenProtector : 2;
-    g.m_passDepthClass = type == 0 ? 0 : type <= 2 ? 1 : type <= 4 ? 2 : type == 5 ? 3 : 4;
     m.passerDepth = m.passer[g.m_passDepthClass];
 
     // Step 12: passer-receiver skill.
@@ -419,7 +439,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     if (g.m_personnel == 1 || g.m_personnel == 2) n += 1;
     if (g.m_personnel == 4) n -= 1;
     if (L.RandomRange(0, 99) < m.passer[kPvReadDefense] / 6) n -= 1;
-    if (L.RandomRange(0, 99) < Scaled(defence[pr.coverDefender].Rate(kAttrPlayDiagnosis)) / 7) n += 1;
+    if (L.RandomRange(0, 99) < Scaled(defence[pr.coverDefender]->Rated(kAttrPlayDiagnosis)) / 7) n += 1;
     n = AtLeast(n, 0);
     static const int kPressure[6] = {-25, -5, 18, 35, 60, 80};
     static const int kBreakaway[6] = {10, 5, 0, -10, -30, -50};
@@ -438,9 +458,9 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
             m.passer[kPvTiming] = AtLeast(m.passer[kPvTiming] - 10, 0);
         }
     }
-    S -= (m.coverage[pr.coverDefender] - 450) * 2 / 3;
+    S -= (coverage(pr.coverDefender) - 450) * 2 / 3;
     S = Within(S, -700, 700);
-    G = G - (m.rushTechnique[pr.rusher] - 450) + (m.passBlock[m.beatenProtector] - 150) +
+    G = G - (rushTechnique(pr.rusher) - 450) + (m.passBlock[m.beatenProtector] - 150) +
         (m.passer[kPvSenseRush] - 150);
     G = Within(G, -600, 600);
     G = G * 2 / 9;
@@ -471,7 +491,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     o.scrambleChance = 91;
     o.scrambleMean = 53;
     o.scrambleSpread = 63;
-    o.interceptionRate = o.interceptionRate * (m.ballSkill[o.interceptionCandidate] * 2 / 9 + 40) / 160;
+    o.interceptionRate = o.interceptionRate * (ballSkill(o.interceptionCandidate) * 2 / 9 + 40) / 160;
     if (type <= 2) o.sackChance -= 8;
     if (type >= 4 && type <= 7) o.sackChance += 17;
     if (o.pressureBonus > 0) {
@@ -580,7 +600,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
 
     // Step 22: the three contests.
     if (type <= 7) {
-        const int level = Contest(g, (m.rushTechnique[pr.rusher] - 300) - m.passBlock[m.beatenProtector]);
+        const int level = Contest(g, (rushTechnique(pr.rusher) - 300) - m.passBlock[m.beatenProtector]);
         if (level >= 1) {
             pr.pressure = 1;
             o.sackChance += 15;
@@ -593,7 +613,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
         }
     }
     if (type >= 1 && type <= 7) {
-        int level = Contest(g, (m.coverage[pr.coverDefender] - 300) - m.thirdDown);
+        int level = Contest(g, (coverage(pr.coverDefender) - 300) - m.thirdDown);
         if (level >= 1) {
             pr.tightCoverage = 1;
             adj(-90, 5, 3, 0);
@@ -602,7 +622,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
             pr.tightCoverage = 2;
             adj(-60, 10, 3, 0);
         }
-        level = Contest(g, (m.thirdDown - m.coverage[o.interceptionCandidate]) - 300);
+        level = Contest(g, (m.thirdDown - coverage(o.interceptionCandidate)) - 300);
         if (level >= 1) {
             pr.receiverOpen = 1;
             pr.ballDefender = o.interceptionCandidate;
@@ -650,13 +670,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
         o.gainRoll = 2;
     }
     if (o.gainMean < -10) o.gainMean = -10;
-    // The talent edge of the lineups rated above (an empty slot or a player without a record
-    // brings none).
-    int talent[2] = {0, 0};
-    for (int s = 0; s < 11; ++s) {
-        if (offence[s].facts) talent[0] += offence[s].facts->talent;
-        if (defence[s].facts) talent[1] += defence[s].facts->talent;
-    }
+    // The talent edge of the lineups rated above.
     const int edge = CGameWindowDlg::TalentEdge(talent[0], talent[1]);
     o.gainMean += edge / 15;
     o.completionWindow += edge / 7;

@@ -163,8 +163,7 @@ const char* const kOpen2[4][2] = {{"The receiver made ", " look quite foolish on
 
 void CGameWindowDlg::PlayPass() {
     PassResult& pr = m_passResult;
-    ClearBlock(pr);
-    ResolvePass();
+    ResolvePass();  // clears the result block first
 
     const int O = m_possession, D = 1 - O;
     if (m_firstSnapPending[O] == 1) {

@@ -2,6 +2,8 @@
 
 #include "GameFixture.h"
 
+#include <vector>
+
 TEST(EffectiveRatings, SideTermsFitAndComeback) {
     GameFixture f;
     auto& g = f.g();
@@ -42,17 +44,20 @@ TEST(EffectiveRatings, RowRatedAtOnceMatchesEachSlot) {
     g.m_defenseLineup[5] = -1;
     g.m_score[0] = 7;  // the visitors trail in the fourth quarter
     for (int row = 0; row < 2; ++row) {
-        RatedSlot rated[11];
+        EntryFacts* rated[11];
         g.RateLineup(row, rated);
         for (int s = 0; s < 11; ++s)
-            for (int attribute : {0, 8, 13 + 82, 111, 123, 131})
-                EXPECT_EQ(rated[s].Rate(attribute), g.GetEffectiveRating(row, s, attribute))
+            for (int attribute : {0, 8, 13 + 82, 111, 123, 131, 140})
+                EXPECT_EQ(rated[s]->Rated(attribute), g.GetEffectiveRating(row, s, attribute))
                     << "row " << row << " slot " << s << " attribute " << attribute;
     }
-    RatedSlot offence[11];
+    EntryFacts* offence[11];
     g.RateLineup(0, offence);
-    EXPECT_GT(offence[0].comeback, 0);
-    EXPECT_EQ(offence[3].facts, nullptr);
+    const int trailing = offence[0]->Rated(8);
+    EXPECT_EQ(offence[3]->Rated(8), 0);
+    g.m_score[0] = 0;
+    g.RateLineup(0, offence);
+    EXPECT_GT(trailing, offence[0]->Rated(8));  // the comeback was counted
 }
 
 // The appearance marks skip lineups already marked; a new game starts with none marked, so
@@ -75,4 +80,63 @@ TEST(EffectiveRatings, ParticipantsAreMarkedAgainInANewGame) {
     g.MarkGameParticipants();
     EXPECT_EQ(g.m_roster[qb][kAppearedFlag], 1);
     EXPECT_EQ(g.m_roster[de][kAppearedFlag], 1);
+}
+
+// Each player's facts keep his ratings for the side's terms they were last rated with. A new
+// score, quarter or coaching edge, and an injury, must give what the same lineups rate afresh.
+TEST(EffectiveRatings, KeptRatingsFollowTheTermsAndAnInjury) {
+    GameFixture f;
+    auto& g = f.g();
+    f.Situation(0, 50, 1, 10, 3, 5, 0);
+    g.SetPlayingTimePolicy();
+    g.m_offenseLineup[0] = g.CurrentPasser();
+    g.m_formation = 0;
+    g.m_playType = 3;
+    g.AssignOffensivePersonnel();
+    g.AssignDefensivePersonnel();
+    auto rated = [&](int row) {
+        EntryFacts* slots[11];
+        g.RateLineup(row, slots);
+        std::vector<int> v;
+        for (EntryFacts* slot : slots)
+            for (int attribute : {0, 8, 11, 98, 101, 103, 111, 123, 125, 131}) v.push_back(slot->Rated(attribute));
+        return v;
+    };
+    auto expectKeptAsFresh = [&](const char* change) {
+        const std::vector<int> kept[2] = {rated(0), rated(1)};
+        g.ForgetFacts();
+        EXPECT_EQ(kept[0], rated(0)) << change;
+        EXPECT_EQ(kept[1], rated(1)) << change;
+    };
+    // Late on, the home side trails: its quarterback's comeback counts, and both coaching edges
+    // move. The terms go there and back, so the ratings kept for each are used again.
+    auto trailLate = [&](bool late) {
+        g.m_period = late ? 4 : 3;
+        g.m_score[1] = late ? 10 : 0;
+        g.m_coachingEdge[0] += late ? 6 : -6;
+        g.m_coachingEdge[1] += late ? -3 : 3;
+    };
+    const std::vector<int> before = rated(0);
+    rated(1);
+    trailLate(true);
+    expectKeptAsFresh("score and quarter");
+    EXPECT_NE(before, rated(0));
+    trailLate(false);
+    expectKeptAsFresh("back to the score before");
+    rated(0);
+    rated(1);
+    trailLate(true);
+    rated(0);
+    rated(1);
+    trailLate(false);
+    expectKeptAsFresh("there and back");
+
+    // Every player has been hurt thousands of times, so the next check hurts one, and his
+    // condition falls.
+    for (auto& p : f.players) p.w[PlayerRecord::kCareerInjuries] = 5000;
+    g.ForgetFacts();
+    const std::vector<int> fit[2] = {rated(0), rated(1)};
+    g.CheckInjuries();
+    expectKeptAsFresh("injury");
+    EXPECT_TRUE(fit[0] != rated(0) || fit[1] != rated(1));
 }
