@@ -236,6 +236,10 @@ int CGameDayRoster::ManagementMode() const {
 void CGameDayRoster::PrepareComputerSide(int t) {
     // The team's players are listed once for every step; the list follows the signings.
     TeamPlayers roster(m_logic, t);
+    PrepareComputerSide(t, roster);
+}
+
+void CGameDayRoster::PrepareComputerSide(int t, TeamPlayers& roster) {
     AiPrepareGameRoster(t, roster);
     CComputerManager(m_logic).AiManageRoster(t, ManagementMode(), roster);
     CComputerCoach coach(m_logic);

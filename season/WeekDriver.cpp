@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "ai/ComputerCoach.h"
+#include "ai/TeamPlayers.h"
 #include "engine/GameWindowDlg.h"
 #include "gameday/GameFiles.h"
 #include "league/LeagueBlocks.h"
@@ -170,13 +171,14 @@ bool CWeekDriver::PlayGame(int A) {
     // The gate and the conditions are booked only once the game counts.
     if (neutral) m_gate.ComputeNeutralGate(B, A, w);
     else m_gate.ComputeHomeGate(B, A, w);
-    if (!PrepareSides(A, B)) return false;
+    TeamPlayers lists[2];
+    if (!PrepareSides(A, B, lists)) return false;
 
     auto window = std::make_unique<CGameWindowDlg>();
     CGameWindowDlg& g = *window;
     CGameDayHooks hooks;
     SetUpWindow(g, hooks, A, B, neutral);
-    DressSides(g, A, B);
+    DressSides(g, A, B, lists);
     if (!RunGame(g)) return false;
     if (m_afterGame) m_afterGame(g);
 
@@ -192,7 +194,7 @@ bool CWeekDriver::PlayGame(int A) {
     return true;
 }
 
-bool CWeekDriver::PrepareSides(int A, int B) {
+bool CWeekDriver::PrepareSides(int A, int B, TeamPlayers (&lists)[2]) {
     CLeagueLogic& L = m_logic;
     const int user = L.m_pLeagueState->UserTeam();
     L.UpdateTeamCohesion(m_pPlayerIds);
@@ -208,8 +210,14 @@ bool CWeekDriver::PrepareSides(int A, int B) {
                 return false;
             }
         }
-    for (int t : {B, A})
-        if (t != user) roster.PrepareComputerSide(t);
+    // One walk over the league lists both sides. The second side's free agents take in those
+    // the first side's manager let go.
+    TeamPlayers::ListBoth(L, B, A, lists[0], lists[1]);
+    if (B != user) roster.PrepareComputerSide(B, lists[0]);
+    if (A != user) {
+        lists[1].ReleasedFrom(L, lists[0]);
+        roster.PrepareComputerSide(A, lists[1]);
+    }
     return true;
 }
 
@@ -272,30 +280,45 @@ void CWeekDriver::SetUpWindow(CGameWindowDlg& g, CGameDayHooks& hooks, int A, in
     g.m_totalCapacity = c.Capacity();
 }
 
-void CWeekDriver::DressSides(CGameWindowDlg& g, int A, int B) const {
+void CWeekDriver::DressSides(CGameWindowDlg& g, int A, int B, const TeamPlayers (&lists)[2]) const {
     const CLeagueLogic& L = m_logic;
     for (auto& e : g.m_roster) e[kPlayer] = -1;
     // A role nobody dressed fills stays empty (-1): the engine's pickers then find the man.
     std::fill(g.m_depth[0], g.m_depth[0] + 84, -1);
     std::fill(g.m_depth[1], g.m_depth[1] + 84, -1);
     const int sides[2] = {B, A};
-    int filled[2] = {0, 0};
-    const int players = L.m_pCounts->Players();
-    for (int i = 0; i < players; ++i) {
-        const PlayerRecord& p = L.m_pPlayers[i];
-        const int s = p.Team() == B ? 0 : p.Team() == A ? 1 : -1;
-        if (s < 0 || p.RosterStatus() != kRosterActive || filled[s] >= 46 || L.InjuryStatus(i) >= kStatusOut) continue;
-        const int entry = 46 * s + filled[s]++;
-        GameRosterEntry& r = g.m_roster[entry];
-        r[kPlayer] = i;
-        r[kUniform] = p.UniformNumber();
-        r[kPositionGroup] = p.PositionGroup();
-        r[kExperience] = p.Experience();
-        r[kCondition] = L.PlayingCondition(i);
-        r[kPosition] = p.Position();
+    for (int s = 0; s < 2; ++s) {
         const TeamRecord& team = L.m_pTeams[sides[s]];
+        // The chart's slots by the id they hold, so that each dressed man finds his slots
+        // without a walk over the chart; a later man of the same id takes them over.
+        struct IdSlot {
+            int id, slot;
+        };
+        IdSlot bySlot[TeamRecord::kDepthSlots];
+        int slots = 0;
         for (int slot = 0; slot < TeamRecord::kDepthSlots; ++slot)
-            if (team.DepthSlot(slot) == p.Id() && p.Id() != 0) g.m_depth[s][slot] = entry;
+            if (team.DepthSlot(slot) != 0) bySlot[slots++] = {team.DepthSlot(slot), slot};
+        std::sort(bySlot, bySlot + slots, [](const IdSlot& x, const IdSlot& y) { return x.id < y.id; });
+        int filled = 0;
+        // The list holds the side's players in table order (and maybe some who left since).
+        for (int i : lists[s]) {
+            const PlayerRecord& p = L.m_pPlayers[i];
+            if (p.Team() != sides[s] || p.RosterStatus() != kRosterActive || filled >= 46 ||
+                L.InjuryStatus(i) >= kStatusOut)
+                continue;
+            const int entry = 46 * s + filled++;
+            GameRosterEntry& r = g.m_roster[entry];
+            r[kPlayer] = i;
+            r[kUniform] = p.UniformNumber();
+            r[kPositionGroup] = p.PositionGroup();
+            r[kExperience] = p.Experience();
+            r[kCondition] = L.PlayingCondition(i);
+            r[kPosition] = p.Position();
+            const int id = p.Id();
+            const IdSlot* at = std::lower_bound(bySlot, bySlot + slots, id,
+                                                [](const IdSlot& x, int v) { return x.id < v; });
+            for (; at != bySlot + slots && at->id == id; ++at) g.m_depth[s][at->slot] = entry;
+        }
     }
 }
 

@@ -20,6 +20,7 @@ class CWnd;
 struct RecordBook;
 struct WeekPerformanceEntry;
 struct PlayCall;
+class TeamPlayers;
 
 class CWeekDriver {
 public:
@@ -72,10 +73,12 @@ public:
 private:
     // The steps of one game. PrepareSides is false when the user's check stopped the run;
     // RunGame when the game was abandoned.
-    bool PrepareSides(int A, int B);
+    // The sides' lists (B's, then A's) are made once the user's side is prepared, and follow
+    // the computer's signings and releases: they dress the sides too.
+    bool PrepareSides(int A, int B, TeamPlayers (&lists)[2]);
     std::string GameLocation(int A, int B, bool neutral) const;
     void SetUpWindow(CGameWindowDlg& g, CGameDayHooks& hooks, int A, int B, bool neutral);
-    void DressSides(CGameWindowDlg& g, int A, int B) const;
+    void DressSides(CGameWindowDlg& g, int A, int B, const TeamPlayers (&lists)[2]) const;
     bool RunGame(CGameWindowDlg& g);
     void IndexGameFiles(const CGameWindowDlg& g, int stage, int A, int B, int P0, int P1);
     void BookScheduleCells(int A, int B, int P0, int P1, int week);
