@@ -236,15 +236,15 @@ int CGameDayRoster::ManagementMode() const {
 void CGameDayRoster::PrepareComputerSide(int t) {
     // The team's players are listed once for every step; the list follows the signings.
     TeamPlayers roster(m_logic, t);
-    PrepareComputerSide(t, roster);
+    PrepareComputerSide(t, roster, PlayersInIdOrder(m_logic));
 }
 
-void CGameDayRoster::PrepareComputerSide(int t, TeamPlayers& roster) {
+void CGameDayRoster::PrepareComputerSide(int t, TeamPlayers& roster, bool playersInIdOrder) {
     AiPrepareGameRoster(t, roster);
     CComputerManager(m_logic).AiManageRoster(t, ManagementMode(), roster);
     CComputerCoach coach(m_logic);
     coach.AutoDepthChart(t, roster);
-    coach.AutoGamePlan(t, kPlanKeepRunPercents);
+    coach.AutoGamePlan(t, kPlanKeepRunPercents, playersInIdOrder);
 }
 
 void CGameDayRoster::PrepareUserSide(int t) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "ai/ComputerCoach.h"
+#include "ai/DepthChartWords.h"
 #include "ai/TeamPlayers.h"
 #include "engine/GameWindowDlg.h"
 #include "gameday/GameFiles.h"
@@ -127,13 +128,16 @@ void CWeekDriver::PrepareIfNeeded() {
 bool CWeekDriver::PlayStage() {
     const int stage = m_logic.m_pLeagueState->Stage();
     if (stage < 1 || stage > kStageChampionship) return false;
-    // Nobody joins or leaves the league during a stage's games: one index of the players by id
-    // serves the cohesion before each of them.
+    // Nobody joins or leaves the league during a stage's games and no id changes: one index of
+    // the players by id serves the cohesion before each of them, and the table's order by id
+    // is asked once for the game plans.
     const PlayerIdIndex ids(m_logic);
     m_pPlayerIds = &ids;
+    m_bPlayersInIdOrder = PlayersInIdOrder(m_logic);
     for (int t = 0; t < Teams(m_logic) && !m_bStopRequest; ++t)
         if (ListedSide(t, stage - 1) && !m_logic.m_pSchedule[ScheduleEntry::Index(t, stage - 1)].Played()) PlayGame(t);
     m_pPlayerIds = nullptr;
+    m_bPlayersInIdOrder = false;
     if (m_bStopRequest) return false;
     // A stage with nothing left to play moves on, whether or not this run played a game.
     if (StageFinished()) FinishStage();
@@ -213,10 +217,11 @@ bool CWeekDriver::PrepareSides(int A, int B, TeamPlayers (&lists)[2]) {
     // One walk over the league lists both sides. The second side's free agents take in those
     // the first side's manager let go.
     TeamPlayers::ListBoth(L, B, A, lists[0], lists[1]);
-    if (B != user) roster.PrepareComputerSide(B, lists[0]);
+    const bool inIdOrder = m_pPlayerIds ? m_bPlayersInIdOrder : PlayersInIdOrder(L);
+    if (B != user) roster.PrepareComputerSide(B, lists[0], inIdOrder);
     if (A != user) {
         lists[1].ReleasedFrom(L, lists[0]);
-        roster.PrepareComputerSide(A, lists[1]);
+        roster.PrepareComputerSide(A, lists[1], inIdOrder);
     }
     return true;
 }

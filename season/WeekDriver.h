@@ -91,4 +91,5 @@ private:
 
     CLeagueLogic& m_logic;
     const PlayerIdIndex* m_pPlayerIds = nullptr;  // while a stage's games are played
+    bool m_bPlayersInIdOrder = false;  // PlayersInIdOrder, kept likewise for a stage's games
 };

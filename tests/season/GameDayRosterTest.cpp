@@ -1,6 +1,7 @@
 // The game-day roster checks of the user's team and the computer's injury replacements.
 #include "ai/AiInvariants.h"
 #include "season/GameDayRoster.h"
+#include "ai/DepthChartWords.h"
 #include "ai/TeamPlayers.h"
 
 #include "platform/Headless.h"
@@ -283,7 +284,7 @@ TEST(GameDayPreparation, TheSecondSideSeesThePlayersTheFirstSideReleased) {
 
     TeamPlayers lists[2];
     TeamPlayers::ListBoth(L.logic, 1, 0, lists[0], lists[1]);
-    CGameDayRoster(L.logic).PrepareComputerSide(1, lists[0]);
+    CGameDayRoster(L.logic).PrepareComputerSide(1, lists[0], PlayersInIdOrder(L.logic));
     auto freeAgents = [&](const TeamPlayers& t) {
         std::vector<int> out;
         for (int i : t.FreeAgents())
