@@ -194,7 +194,7 @@ bool CWeekDriver::PlayGame(int A) {
     m_nLastMvp = g.m_gameMvp;
     m_nLastWinner = P0 > P1 ? B : A;
     BookScheduleCells(A, B, P0, P1, w);
-    BookSeasonBooks(A, B, P0, P1, stage, neutral);
+    BookSeasonBooks(A, B, P0, P1, stage, neutral, lists);
     return true;
 }
 
@@ -373,17 +373,17 @@ void CWeekDriver::BookScheduleCells(int A, int B, int P0, int P1, int w) {
     m_gate.BookGate();
 }
 
-void CWeekDriver::BookSeasonBooks(int A, int B, int P0, int P1, int stage, bool neutral) {
+void CWeekDriver::BookSeasonBooks(int A, int B, int P0, int P1, int stage, bool neutral,
+                                  const TeamPlayers (&lists)[2]) {
     CLeagueLogic& L = m_logic;
     SeasonHistoryRecord& h = L.m_pSeasonHistories[0];
     // Each regular-season game charges a sixteenth of both payrolls.
     if (stage >= kStageFirstRegular && stage <= kStageLastRegular) {
         long long pay[2] = {};
-        for (int i = 0; i < L.m_pCounts->Players(); ++i) {
-            const PlayerRecord& p = L.m_pPlayers[i];
-            if (p.Team() == B) pay[0] += p.Salary(0);
-            if (p.Team() == A) pay[1] += p.Salary(0);
-        }
+        const int sides[2] = {B, A};
+        for (int s = 0; s < 2; ++s)
+            for (int i : lists[s])
+                if (L.m_pPlayers[i].Team() == sides[s]) pay[s] += L.m_pPlayers[i].Salary(0);
         auto charge = [&h](int t, long long amount) {
             h.SetTeamTable(kLineSalaries, t, h.TeamTable(kLineSalaries, t) + static_cast<int32_t>(amount / 16));
         };

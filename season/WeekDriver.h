@@ -82,8 +82,9 @@ private:
     bool RunGame(CGameWindowDlg& g);
     void IndexGameFiles(const CGameWindowDlg& g, int stage, int A, int B, int P0, int P1);
     void BookScheduleCells(int A, int B, int P0, int P1, int week);
-    // Payroll, head to head and the season's game row.
-    void BookSeasonBooks(int A, int B, int P0, int P1, int stage, bool neutral);
+    // Payroll (from the sides' lists: nobody joins or leaves a team during its game), head to
+    // head and the season's game row.
+    void BookSeasonBooks(int A, int B, int P0, int P1, int stage, bool neutral, const TeamPlayers (&lists)[2]);
     int CoachOf(int team) const;
     int ScoutOf(int team) const;
     void BookResult(int A, int B, int P0, int P1, int stage);
