@@ -172,11 +172,16 @@ bool CWeekDriver::PlayGame(int A) {
     if (B < 0 || B >= Teams(L) || cellA.Played()) return false;
     const bool neutral = cellA.Site() >= 2;
 
+    // Without the user's side nobody joins or leaves either team before the computer's
+    // preparation: the sides are listed at once, and the gate counts their players from the lists.
+    TeamPlayers lists[2];
+    const int user = ls.UserTeam();
+    const bool listed = A != user && B != user;
+    if (listed) TeamPlayers::ListBoth(L, B, A, lists[0], lists[1]);
     // The gate and the conditions are booked only once the game counts.
     if (neutral) m_gate.ComputeNeutralGate(B, A, w);
-    else m_gate.ComputeHomeGate(B, A, w);
-    TeamPlayers lists[2];
-    if (!PrepareSides(A, B, lists)) return false;
+    else m_gate.ComputeHomeGate(B, A, w, listed ? lists : nullptr);
+    if (!PrepareSides(A, B, lists, listed)) return false;
 
     auto window = std::make_unique<CGameWindowDlg>();
     CGameWindowDlg& g = *window;
@@ -198,7 +203,7 @@ bool CWeekDriver::PlayGame(int A) {
     return true;
 }
 
-bool CWeekDriver::PrepareSides(int A, int B, TeamPlayers (&lists)[2]) {
+bool CWeekDriver::PrepareSides(int A, int B, TeamPlayers (&lists)[2], bool listed) {
     CLeagueLogic& L = m_logic;
     const int user = L.m_pLeagueState->UserTeam();
     L.UpdateTeamCohesion(m_pPlayerIds);
@@ -216,7 +221,7 @@ bool CWeekDriver::PrepareSides(int A, int B, TeamPlayers (&lists)[2]) {
         }
     // One walk over the league lists both sides. The second side's free agents take in those
     // the first side's manager let go.
-    TeamPlayers::ListBoth(L, B, A, lists[0], lists[1]);
+    if (!listed) TeamPlayers::ListBoth(L, B, A, lists[0], lists[1]);
     const bool inIdOrder = m_pPlayerIds ? m_bPlayersInIdOrder : PlayersInIdOrder(L);
     if (B != user) roster.PrepareComputerSide(B, lists[0], inIdOrder);
     if (A != user) {
