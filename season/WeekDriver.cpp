@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "ai/ComputerCoach.h"
 #include "ai/DepthChartWords.h"
@@ -188,6 +189,10 @@ bool CWeekDriver::PlayGame(int A) {
     CGameDayHooks hooks;
     SetUpWindow(g, hooks, A, B, neutral);
     DressSides(g, A, B, lists);
+    // Nobody joins or leaves a team during its game: the post-game update walks both lists.
+    std::vector<int> sidePlayers(static_cast<size_t>(lists[0].size() + lists[1].size()));
+    std::merge(lists[0].begin(), lists[0].end(), lists[1].begin(), lists[1].end(), sidePlayers.begin());
+    hooks.sidePlayers = &sidePlayers;
     if (!RunGame(g)) return false;
     if (m_afterGame) m_afterGame(g);
 
