@@ -224,8 +224,8 @@ bool CWeekDriver::PrepareSides(int A, int B, TeamPlayers (&lists)[2], bool liste
                 return false;
             }
         }
-    // One walk over the league lists both sides. The second side's free agents take in those
-    // the first side's manager let go.
+    // One walk over the league lists both sides, unless the caller did before the gate. The
+    // second side's free agents take in those the first side's manager let go.
     if (!listed) TeamPlayers::ListBoth(L, B, A, lists[0], lists[1]);
     const bool inIdOrder = m_pPlayerIds ? m_bPlayersInIdOrder : PlayersInIdOrder(L);
     if (B != user) roster.PrepareComputerSide(B, lists[0], inIdOrder);
