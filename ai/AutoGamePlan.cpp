@@ -163,11 +163,14 @@ int CComputerCoach::NextOpponent(int t) const {
 }
 
 void CComputerCoach::AutoGamePlan(int t, int mode) {
-    CLeagueLogic& L = m_logic;
-    TeamRecord& team = L.m_pTeams[t];
     // Nobody joins or leaves the league while the plan is made: the table's order is asked once
     // for both charts.
-    const bool playersInIdOrder = PlayersInIdOrder(L);
+    AutoGamePlan(t, mode, PlayersInIdOrder(m_logic));
+}
+
+void CComputerCoach::AutoGamePlan(int t, int mode, bool playersInIdOrder) {
+    CLeagueLogic& L = m_logic;
+    TeamRecord& team = L.m_pTeams[t];
     ChartView own(L, t, t, playersInIdOrder);
 
     // The line's run blocking, spread 0-100 between its weakest and strongest man.

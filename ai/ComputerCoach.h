@@ -22,6 +22,8 @@ public:
     // starters and to the next opponent's. kPlanKeepRunPercents keeps the run percentages
     // of the normal, leading and trailing situations; kPlanEverything recommends everything.
     void AutoGamePlan(int team, int mode);
+    // The same for a caller that knows whether the player table is in id order (PlayersInIdOrder).
+    void AutoGamePlan(int team, int mode, bool playersInIdOrder);
 
     // 3-4 (word 865 = 0) when the two best tackles clearly outrate the three best inside
     // linebackers, else 4-3.

@@ -302,6 +302,8 @@ void CComputerManager::AiManageRoster(int t, int mode, TeamPlayers& roster) {
             const int open = std::max(0, 53 - total);
             const long long room = capRoom();
             const bool budgetTight = room - static_cast<long long>(open) * 2 * unit < 0;
+            // A tight budget with the group's essentials met signs nobody, whoever the search finds.
+            if (budgetTight && count[g] >= bounds[g].essential) break;
             // Nothing changed since the room was counted: the search is given it.
             const int p = BestFreeAgent(g, t, 0, TeamUnderContract(t, roster), room, &roster);
             if (p < 0) break;
@@ -326,8 +328,9 @@ void CComputerManager::AiManageRoster(int t, int mode, TeamPlayers& roster) {
     }
     for (int g = 1; g <= kGroups; ++g) {
         for (int attempt = able[g]; attempt < bounds[g].able; ++attempt) {
+            if (underContract >= 53) break;
             const int p = FindBestFreeAgent(g, t, 0, roster);
-            if (p < 0 || underContract >= 53) break;
+            if (p < 0) break;
             SignAtMinimum(p, t);
             roster.Joined(p);
             ++able[g];

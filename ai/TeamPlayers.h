@@ -13,6 +13,7 @@
 
 class TeamPlayers {
 public:
+    TeamPlayers() = default;  // nobody listed
     TeamPlayers(const CLeagueLogic& logic, int team) {
         m_players.reserve(96);
         const PlayerRecord* all = logic.m_pPlayers;
@@ -22,6 +23,30 @@ public:
             if (club == team) m_players.push_back(i);
             if (club == kTeamFreeAgent) m_freeAgents.push_back(i);
         }
+    }
+
+    // The lists of the two teams of a game from one walk over the league, each with the free
+    // agents as they stand. Once the first team's manager has worked on its roster, the second
+    // list takes in the players he let go (ReleasedFrom).
+    static void ListBoth(const CLeagueLogic& logic, int a, int b, TeamPlayers& listA, TeamPlayers& listB) {
+        listA.m_players.reserve(96);
+        listB.m_players.reserve(96);
+        const PlayerRecord* all = logic.m_pPlayers;
+        const int players = logic.m_pCounts->Players();
+        for (int i = 0; i < players; ++i) {
+            const int club = all[i].Team();
+            if (club == a) listA.m_players.push_back(i);
+            if (club == b) listB.m_players.push_back(i);
+            if (club == kTeamFreeAgent) listA.m_freeAgents.push_back(i);
+        }
+        listB.m_freeAgents = listA.m_freeAgents;
+    }
+
+    // The players of the other list who are free agents now: released by its team since the
+    // lists were made. Those it signed stay among this list's free agents, as any signed since.
+    void ReleasedFrom(const CLeagueLogic& logic, const TeamPlayers& other) {
+        for (int i : other.m_players)
+            if (logic.m_pPlayers[i].Team() == kTeamFreeAgent) Released(i);
     }
 
     // A player who joined the team since the list was made.

@@ -167,9 +167,9 @@ void FinishBoxScore(CGameWindowDlg& g) {
     if (!Close(g, g.m_boxFile)) g.m_writeBox = 0;
 }
 
-void AfterGame(CGameWindowDlg& g) {
+void AfterGame(CGameWindowDlg& g, const std::vector<int>* sidePlayers) {
     g.ChooseGameMvp();
-    g.UpdateLeagueAfterGame();
+    PostGame::UpdateLeague(g, sidePlayers);
     CloseLog(g);
     FinishBoxScore(g);
 }

@@ -6,6 +6,8 @@
 // (side 0).
 #include "engine/GameWindowDlg.h"
 
+#include <vector>
+
 namespace GameFiles {
 
 // Builds the two paths and, for each file whose write flag is 1, creates it and writes its
@@ -20,8 +22,9 @@ void CloseLog(CGameWindowDlg& g);
 // Writes the box-score tables, then flushes and closes the box score (same rule).
 void FinishBoxScore(CGameWindowDlg& g);
 // The whole post-game order: most valuable player, the league's records, the log closed, the
-// box score finished. The period counter stands at the last period played.
-void AfterGame(CGameWindowDlg& g);
+// box score finished. The period counter stands at the last period played. `sidePlayers`, when
+// given, holds every player of both sides in table order (PostGame::UpdateLeague).
+void AfterGame(CGameWindowDlg& g, const std::vector<int>* sidePlayers = nullptr);
 
 // The header texts, for tests and the viewer's checks.
 void FormatCrowdLine(char* out, size_t size, int sold, int seats, bool shortForm = false);
@@ -34,5 +37,9 @@ class CGameDayHooks : public CGameWindowHooks {
 public:
     void OpenGameFiles(CGameWindowDlg& g) override { GameFiles::Open(g); }
     void WriteWeatherLine(CGameWindowDlg& g, const char* line) override { GameFiles::WriteWeather(g, line); }
-    void AfterGame(CGameWindowDlg& g) override { GameFiles::AfterGame(g); }
+    void AfterGame(CGameWindowDlg& g) override { GameFiles::AfterGame(g, sidePlayers); }
+
+    // Every player of both sides in table order, when the caller listed them; the post-game
+    // update then walks them in place of the league.
+    const std::vector<int>* sidePlayers = nullptr;
 };

@@ -3,6 +3,8 @@
 // league's records after a game, the record book and the two text files).
 #include "engine/GameWindowDlg.h"
 
+#include <vector>
+
 namespace PostGame {
 
 // The performance score of one dressed player's game, before any bonus.
@@ -25,6 +27,11 @@ void AppendCrowd(char* buf, size_t size, int hundreds, bool shortForm = false);
 
 // The league's record-book planes as the window was handed them (1-7), or null.
 RecordBook* Book(CGameWindowDlg& g, int plane);
+
+// The league's records after a game (CGameWindowDlg::UpdateLeagueAfterGame). `sidePlayers`, when
+// given, holds every player of both sides in table order (it may hold others too): the
+// playing-time attitude then walks them in place of the whole league.
+void UpdateLeague(CGameWindowDlg& g, const std::vector<int>* sidePlayers);
 
 // Offers the finished game's values to the single-game planes (3 and 6 in the regular season,
 // 4 and 7 in the playoffs).

@@ -1,6 +1,7 @@
 // The league's records after a game: playing-time attitude, the week's standout performances,
 // the teams' season totals, the quarterbacks' starting records and the players' season totals
 // and game lines. Position experience and the single-game records have files of their own.
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -123,7 +124,7 @@ constexpr RulesByKeep kRulesByKeep = SplitRules();
 
 class AfterGame {
 public:
-    explicit AfterGame(CGameWindowDlg& g) : g(g) {}
+    AfterGame(CGameWindowDlg& g, const std::vector<int>* sidePlayers) : g(g), m_sidePlayers(sidePlayers) {}
 
     void PlayingTimeAttitude();
     void WeekPerformanceTable();
@@ -133,6 +134,7 @@ public:
 
 private:
     CGameWindowDlg& g;
+    const std::vector<int>* m_sidePlayers;  // null: the whole league is walked
 
     int Draw(int lo, int hi) { return g.m_logic.RandomRange(lo, hi); }
     int P(int player, int word) const { return g.PW(player, word); }
@@ -166,15 +168,31 @@ void AfterGame::LowerPopularity(int player) {
 
 void AfterGame::PlayingTimeAttitude() {
     const int players = g.PlayerCount();
-    std::vector<int> entryOf(static_cast<size_t>(players > 0 ? players : 0), -1);
+    // The dressed players' entries by player, met in the increasing order of the walk below; a
+    // player dressed twice counts by his last entry.
+    struct Dressed {
+        int player, entry;
+    };
+    Dressed dressed[92];
+    int dressedCount = 0;
     for (int e = 0; e < 92; ++e) {
-        int p = g.m_roster[e][kPlayer];
-        if (p >= 0 && p < players) entryOf[static_cast<size_t>(p)] = e;
+        const int p = g.m_roster[e][kPlayer];
+        if (p >= 0 && p < players) dressed[dressedCount++] = {p, e};
     }
-    for (int p = 0; p < players; ++p) {
+    std::stable_sort(dressed, dressed + dressedCount,
+                     [](const Dressed& a, const Dressed& b) { return a.player < b.player; });
+    int nextDressed = 0;
+    auto entryOf = [&](int p) {
+        while (nextDressed < dressedCount && dressed[nextDressed].player < p) ++nextDressed;
+        int e = -1;
+        while (nextDressed < dressedCount && dressed[nextDressed].player == p) e = dressed[nextDressed++].entry;
+        return e;
+    };
+    // Every player of the two sides, in table order: each may draw.
+    auto attitude = [&](int p) {
         const int team = P(p, kPwTeam);
-        if (team != g.m_sideTeam[0] && team != g.m_sideTeam[1]) continue;
-        const int e = entryOf[static_cast<size_t>(p)];
+        if (team != g.m_sideTeam[0] && team != g.m_sideTeam[1]) return;
+        const int e = entryOf(p);
         const bool has = e >= 0;
         const bool appeared = has && g.m_roster[e][kAppearedFlag] == 1;
         const bool started = has && g.m_roster[e][kStartedFlag] == 1;
@@ -223,6 +241,13 @@ void AfterGame::PlayingTimeAttitude() {
             int d = discontent() - 1;
             setDiscontent(d < 0 ? 0 : d);
         }
+    };
+    if (m_sidePlayers) {
+        int last = -1;  // the list is in table order; a player listed twice is met once
+        for (int p : *m_sidePlayers)
+            if (p > last && p < players) attitude(last = p);
+    } else {
+        for (int p = 0; p < players; ++p) attitude(p);
     }
 }
 
@@ -441,20 +466,22 @@ void AfterGame::SeasonTotalsAndLines() {
 
 }  // namespace
 
-void CGameWindowDlg::UpdateLeagueAfterGame() {
-    const int stage = SeasonStage();
+void CGameWindowDlg::UpdateLeagueAfterGame() { PostGame::UpdateLeague(*this, nullptr); }
+
+void PostGame::UpdateLeague(CGameWindowDlg& g, const std::vector<int>* sidePlayers) {
+    const int stage = g.SeasonStage();
     if (stage < kStageFirstRegular) {
-        AwardPositionExperience();
+        g.AwardPositionExperience();
         return;
     }
     const bool regular = stage < kStageWildCard;
-    AfterGame a(*this);
+    AfterGame a(g, sidePlayers);
     a.PlayingTimeAttitude();
     a.WeekPerformanceTable();
     if (regular) a.TeamSeasonTotals();
-    AwardPositionExperience();
+    g.AwardPositionExperience();
     a.QuarterbackRecords();
     if (regular) a.SeasonTotalsAndLines();
-    if (regular) PostGame::OfferSingleGameRecords(*this, 3, 6);
-    else PostGame::OfferSingleGameRecords(*this, 4, 7);
+    if (regular) PostGame::OfferSingleGameRecords(g, 3, 6);
+    else PostGame::OfferSingleGameRecords(g, 4, 7);
 }

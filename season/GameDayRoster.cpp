@@ -178,8 +178,11 @@ void CGameDayRoster::AiPrepareGameRoster(int t, TeamPlayers& roster) {
         } else {
             needs = weeks >= 7 && weeks > 28 - stage;
         }
+        // The search is only worth making for a man who will be signed; it draws nothing, and the
+        // cap room it leaves behind is counted afresh by every reader.
+        if (!needs || n >= 60) continue;
         const int c = manager.FindBestFreeAgent(g, t, 0, roster);
-        if (c < 0 || !needs || n >= 60) continue;
+        if (c < 0) continue;
 
         PlayerRecord& signed_ = L.m_pPlayers[c];
         const int salary = L.MinSalary(signed_.Experience());
@@ -233,11 +236,15 @@ int CGameDayRoster::ManagementMode() const {
 void CGameDayRoster::PrepareComputerSide(int t) {
     // The team's players are listed once for every step; the list follows the signings.
     TeamPlayers roster(m_logic, t);
+    PrepareComputerSide(t, roster, PlayersInIdOrder(m_logic));
+}
+
+void CGameDayRoster::PrepareComputerSide(int t, TeamPlayers& roster, bool playersInIdOrder) {
     AiPrepareGameRoster(t, roster);
     CComputerManager(m_logic).AiManageRoster(t, ManagementMode(), roster);
     CComputerCoach coach(m_logic);
     coach.AutoDepthChart(t, roster);
-    coach.AutoGamePlan(t, kPlanKeepRunPercents);
+    coach.AutoGamePlan(t, kPlanKeepRunPercents, playersInIdOrder);
 }
 
 void CGameDayRoster::PrepareUserSide(int t) {

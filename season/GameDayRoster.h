@@ -23,6 +23,9 @@ public:
     // runs it: injury replacements, roster management (preseason mode in the exhibition
     // weeks), depth chart and game plan.
     void PrepareComputerSide(int team);
+    // The same with the team's list (TeamPlayers) made by the caller, which follows the
+    // signings and releases, and whether the player table is in id order (PlayersInIdOrder).
+    void PrepareComputerSide(int team, TeamPlayers& roster, bool playersInIdOrder);
     // The user's side, as far as his options ask (fill roster, reset depth chart, reset plan).
     void PrepareUserSide(int team);
     // Whether the user's side is checked before his game (not when the coaches and the scouts

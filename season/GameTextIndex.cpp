@@ -1,8 +1,10 @@
 #include "season/GameTextIndex.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "league/LeagueLogic.h"
@@ -11,59 +13,51 @@ namespace GameTextIndex {
 
 namespace {
 
-void PutShort(CLeagueLogic& logic, int value, std::FILE* f) {
+// The index's parts are put together in memory and written with one positioned write each
+// (the header of a new index, an entry, the count): a buffered stream would read the whole
+// index back in before every append, and seek and flush twice over.
+void PutShort(unsigned char* out, int value) {
     int lo = 0, hi = 0;
     CLeagueLogic::ShortToBytes(value, lo, hi);
-    logic.PutByte(lo, f);
-    logic.PutByte(hi, f);
+    out[0] = static_cast<unsigned char>(lo);
+    out[1] = static_cast<unsigned char>(hi);
 }
 
-// Everything written so far has reached the file and nothing failed on the way.
-bool Flushed(CLeagueLogic& logic, std::FILE* f) { return logic.FlushFile(f) && !std::ferror(f); }
-
-void PutCount(CLeagueLogic& logic, int count, std::FILE* f) {
-    PutShort(logic, count % 32768, f);
-    PutShort(logic, count / 32768, f);
+void PutCount(unsigned char* out, int count) {
+    PutShort(out, count % 32768);
+    PutShort(out + 2, count / 32768);
 }
 
-void PutEntry(CLeagueLogic& logic, const GameTextIndexEntry& entry, std::FILE* f) {
-    char number[8] = {}, title[36] = {};
-    std::memcpy(number, entry.number.data(), std::min<size_t>(8, entry.number.size()));
-    std::memcpy(title, entry.title.data(), std::min<size_t>(36, entry.title.size()));
-    for (char c : number) logic.PutByte(static_cast<unsigned char>(c), f);
-    for (char c : title) logic.PutByte(static_cast<unsigned char>(c), f);
-    PutShort(logic, entry.stage, f);
-    PutShort(logic, entry.year, f);
-    PutShort(logic, entry.homeTeam, f);
-    PutShort(logic, entry.visitingTeam, f);
+void PutEntry(unsigned char* out, const GameTextIndexEntry& entry) {
+    std::memset(out, 0, kEntrySize);
+    std::memcpy(out, entry.number.data(), std::min<size_t>(8, entry.number.size()));
+    std::memcpy(out + 8, entry.title.data(), std::min<size_t>(36, entry.title.size()));
+    PutShort(out + 44, entry.stage);
+    PutShort(out + 46, entry.year);
+    PutShort(out + 48, entry.homeTeam);
+    PutShort(out + 50, entry.visitingTeam);
 }
 
 long EntryOffset(int number) { return kHeaderSize + static_cast<long>(kEntrySize) * (number - 1); }
 
-// A new index holding nothing yet: its count stays 0 until the first entry is complete.
-std::FILE* Create(CLeagueLogic& logic, const std::string& path, const char* signature) {
-    std::FILE* f = std::fopen(path.c_str(), "w+b");
-    if (f == nullptr) return nullptr;
-    logic.PutSignature(signature, f);
-    PutCount(logic, 0, f);
-    if (!Flushed(logic, f)) {
-        std::fclose(f);
-        return nullptr;
-    }
-    return f;
+// All of the bytes at the offset, or the failure reported as a full disk.
+bool PutAt(CLeagueLogic& logic, int fd, const unsigned char* bytes, size_t size, long offset) {
+    if (pwrite(fd, bytes, size, static_cast<off_t>(offset)) == static_cast<ssize_t>(size)) return true;
+    logic.ReportWriteFailure();
+    return false;
 }
 
 // An index that already holds the entries before `count`; a shorter file would leave a gap
 // of nothing in front of the new entry.
-std::FILE* OpenForEntry(const std::string& path, int count) {
-    std::FILE* f = std::fopen(path.c_str(), "r+b");
-    if (f == nullptr) return nullptr;
+int OpenForEntry(const std::string& path, int count) {
+    const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return -1;
     struct stat st;
-    if (fstat(fileno(f), &st) != 0 || st.st_size < EntryOffset(count)) {
-        std::fclose(f);
-        return nullptr;
+    if (fstat(fd, &st) != 0 || st.st_size < EntryOffset(count)) {
+        close(fd);
+        return -1;
     }
-    return f;
+    return fd;
 }
 
 }  // namespace
@@ -71,22 +65,33 @@ std::FILE* OpenForEntry(const std::string& path, int count) {
 bool Write(CLeagueLogic& logic, const std::string& path, const char* signature, int count,
            const GameTextIndexEntry& entry) {
     if (count < 1) return false;
-    std::FILE* f = count == 1 ? Create(logic, path, signature) : OpenForEntry(path, count);
-    if (f == nullptr) return false;
+    int fd = -1;
+    bool ok = true;
+    if (count == 1) {
+        // A new index holding nothing yet: its count stays 0 until the first entry is whole.
+        fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0) return false;
+        unsigned char header[kHeaderSize];
+        std::memcpy(header, signature, 16);
+        PutCount(header + 16, 0);
+        ok = PutAt(logic, fd, header, sizeof header, 0);
+    } else {
+        fd = OpenForEntry(path, count);
+        if (fd < 0) return false;
+    }
     // The entry first, then the count that takes it in: whatever fails on the way, the index
     // never claims an entry it does not hold whole.
-    bool ok = std::fseek(f, EntryOffset(count), SEEK_SET) == 0;
     if (ok) {
-        PutEntry(logic, entry, f);
-        ok = Flushed(logic, f);
+        unsigned char bytes[kEntrySize];
+        PutEntry(bytes, entry);
+        ok = PutAt(logic, fd, bytes, sizeof bytes, EntryOffset(count));
     }
-    if (ok && std::fseek(f, 16, SEEK_SET) == 0) {
-        PutCount(logic, count, f);
-        ok = Flushed(logic, f);
-    } else {
-        ok = false;
+    if (ok) {
+        unsigned char counted[4];
+        PutCount(counted, count);
+        ok = PutAt(logic, fd, counted, sizeof counted, 16);
     }
-    return std::fclose(f) == 0 && ok;
+    return close(fd) == 0 && ok;
 }
 
 }  // namespace GameTextIndex

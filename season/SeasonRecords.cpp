@@ -186,21 +186,27 @@ void CSeasonRecordBooks::UpdateCareerRecords() {
     EveryCareerTotals careers;
     LoadEveryCareerTotals(m_logic, careers);
     const int players = m_logic.m_pCounts->Players();
-    int totals[59];
+    const RecordBook* b = m_pBook;
     for (int i = 0; i < players; ++i) {
         const int team = m_logic.m_pPlayers[i].Team();
         if (team >= 999) continue;
         for (int pass = 0; pass < 2; ++pass) {
             const int scope = pass == 1 && team < 32 ? team : kLeagueScope;
             const PlayerSeasonLine& career = scope == kLeagueScope ? careers.allTeams[i] : careers.ownTeam[i];
-            for (int s = 0; s < 59; ++s) totals[s] = s >= kStatGamesPlayed ? career[s] : 0;
-            for (int c = 0; c < 17; ++c) EnterNamed(kCareerPlane, scope, c, i, totals[kCareerStat[c]], team);
+            for (int c = 0; c < 17; ++c) {
+                const int stat = kCareerStat[c];
+                const int value = stat >= kStatGamesPlayed ? career[stat] : 0;
+                // Most careers enter no category: EnterNamed's own first test, without the call.
+                if (value > b->At(kCareerPlane, scope, c, kValueRow, kLastRank))
+                    EnterNamed(kCareerPlane, scope, c, i, value, team);
+            }
         }
     }
 }
 
 void CSeasonRecordBooks::UpdateSingleSeasonRecords() {
     const int players = m_logic.m_pCounts->Players();
+    const RecordBook* b = m_pBook;
     int totals[59];
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = m_logic.m_pPlayers[i];
@@ -219,7 +225,8 @@ void CSeasonRecordBooks::UpdateSingleSeasonRecords() {
                 const int value = stat == -1 ? QuarterbackRating(totals)
                     : stat == -2             ? YardsPerCarry(totals)
                                              : totals[stat];
-                EnterNamed(kSeasonPlane, scope, c, i, value, team);
+                if (value > b->At(kSeasonPlane, scope, c, kValueRow, kLastRank))
+                    EnterNamed(kSeasonPlane, scope, c, i, value, team);
             }
         }
     }

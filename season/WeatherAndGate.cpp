@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ai/TeamPlayers.h"
 #include "season/FranchiseBusiness.h"
 #include "season/PowerRatings.h"
 
@@ -105,7 +106,7 @@ void CWeatherAndGate::FinishConditions(const long long* attendance, const long l
     m_conditions[1] = 0;
 }
 
-void CWeatherAndGate::ComputeHomeGate(int H, int V, int c) {
+void CWeatherAndGate::ComputeHomeGate(int H, int V, int c, const TeamPlayers* lists) {
     const TeamRecord& home = m_logic.m_pTeams[H];
     ReadWeather(V, c);
 
@@ -125,10 +126,19 @@ void CWeatherAndGate::ComputeHomeGate(int H, int V, int c) {
     const int stage = m_logic.m_pLeagueState->Stage();
     int d = stage <= kStageLastExhibition ? 20 : stage <= kStageLastRegular ? 50 : 100;
     d += 3 * wins[1] - 3 * losses[1];
-    const int players = m_logic.m_pCounts->Players();
-    for (int i = 0; i < players; ++i) {
-        const PlayerRecord& p = m_logic.m_pPlayers[i];
-        if ((p.Team() == H || p.Team() == V) && p.RosterStatus() == kRosterActive && p.Popularity() > 75) d += 5;
+    auto popular = [&](const PlayerRecord& p) { return p.RosterStatus() == kRosterActive && p.Popularity() > 75; };
+    if (lists) {
+        for (int s = 0; s < 2; ++s)
+            for (int i : lists[s]) {
+                const PlayerRecord& p = m_logic.m_pPlayers[i];
+                if (p.Team() == sides[s] && popular(p)) d += 5;
+            }
+    } else {
+        const int players = m_logic.m_pCounts->Players();
+        for (int i = 0; i < players; ++i) {
+            const PlayerRecord& p = m_logic.m_pPlayers[i];
+            if ((p.Team() == H || p.Team() == V) && popular(p)) d += 5;
+        }
     }
     d += 6 * wins[0] - 5 * losses[0];
     d = std::clamp(d, 0, 120);

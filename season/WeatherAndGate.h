@@ -7,6 +7,8 @@
 #include "league/LeagueLogic.h"
 #include "league/WordRecord.h"
 
+class TeamPlayers;
+
 // The day's figures handed to the game window: attendance and capacity of the six seating
 // tiers in hundreds, temperature, weather kind and the stadium's capacity.
 struct GameDayConditions : WordRecord<19> {
@@ -35,7 +37,9 @@ public:
     void MakeWeather(int where, int neutral);
     // The crowd of a game at the home team's stadium or at a neutral site; the money waits for
     // BookGate. The weather is read from the visitor's cell of the stage.
-    void ComputeHomeGate(int home, int visitor, int cell);
+    // The home side's popular players are counted from `lists` (home's, then the visitor's,
+    // TeamPlayers) when given, else by a walk over the league.
+    void ComputeHomeGate(int home, int visitor, int cell, const TeamPlayers* lists = nullptr);
     void ComputeNeutralGate(int home, int visitor, int cell);
     // Books the money of the last gate worked out, once.
     void BookGate();

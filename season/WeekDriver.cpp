@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "ai/ComputerCoach.h"
+#include "ai/DepthChartWords.h"
+#include "ai/TeamPlayers.h"
 #include "engine/GameWindowDlg.h"
 #include "gameday/GameFiles.h"
 #include "league/LeagueBlocks.h"
@@ -126,13 +129,16 @@ void CWeekDriver::PrepareIfNeeded() {
 bool CWeekDriver::PlayStage() {
     const int stage = m_logic.m_pLeagueState->Stage();
     if (stage < 1 || stage > kStageChampionship) return false;
-    // Nobody joins or leaves the league during a stage's games: one index of the players by id
-    // serves the cohesion before each of them.
+    // Nobody joins or leaves the league during a stage's games and no id changes: one index of
+    // the players by id serves the cohesion before each of them, and the table's order by id
+    // is asked once for the game plans.
     const PlayerIdIndex ids(m_logic);
     m_pPlayerIds = &ids;
+    m_bPlayersInIdOrder = PlayersInIdOrder(m_logic);
     for (int t = 0; t < Teams(m_logic) && !m_bStopRequest; ++t)
         if (ListedSide(t, stage - 1) && !m_logic.m_pSchedule[ScheduleEntry::Index(t, stage - 1)].Played()) PlayGame(t);
     m_pPlayerIds = nullptr;
+    m_bPlayersInIdOrder = false;
     if (m_bStopRequest) return false;
     // A stage with nothing left to play moves on, whether or not this run played a game.
     if (StageFinished()) FinishStage();
@@ -167,16 +173,26 @@ bool CWeekDriver::PlayGame(int A) {
     if (B < 0 || B >= Teams(L) || cellA.Played()) return false;
     const bool neutral = cellA.Site() >= 2;
 
+    // Without the user's side nobody joins or leaves either team before the computer's
+    // preparation: the sides are listed at once, and the gate counts their players from the lists.
+    TeamPlayers lists[2];
+    const int user = ls.UserTeam();
+    const bool listed = A != user && B != user;
+    if (listed) TeamPlayers::ListBoth(L, B, A, lists[0], lists[1]);
     // The gate and the conditions are booked only once the game counts.
     if (neutral) m_gate.ComputeNeutralGate(B, A, w);
-    else m_gate.ComputeHomeGate(B, A, w);
-    if (!PrepareSides(A, B)) return false;
+    else m_gate.ComputeHomeGate(B, A, w, listed ? lists : nullptr);
+    if (!PrepareSides(A, B, lists, listed)) return false;
 
     auto window = std::make_unique<CGameWindowDlg>();
     CGameWindowDlg& g = *window;
     CGameDayHooks hooks;
     SetUpWindow(g, hooks, A, B, neutral);
-    DressSides(g, A, B);
+    DressSides(g, A, B, lists);
+    // Nobody joins or leaves a team during its game: the post-game update walks both lists.
+    std::vector<int> sidePlayers(static_cast<size_t>(lists[0].size() + lists[1].size()));
+    std::merge(lists[0].begin(), lists[0].end(), lists[1].begin(), lists[1].end(), sidePlayers.begin());
+    hooks.sidePlayers = &sidePlayers;
     if (!RunGame(g)) return false;
     if (m_afterGame) m_afterGame(g);
 
@@ -188,11 +204,11 @@ bool CWeekDriver::PlayGame(int A) {
     m_nLastMvp = g.m_gameMvp;
     m_nLastWinner = P0 > P1 ? B : A;
     BookScheduleCells(A, B, P0, P1, w);
-    BookSeasonBooks(A, B, P0, P1, stage, neutral);
+    BookSeasonBooks(A, B, P0, P1, stage, neutral, lists);
     return true;
 }
 
-bool CWeekDriver::PrepareSides(int A, int B) {
+bool CWeekDriver::PrepareSides(int A, int B, TeamPlayers (&lists)[2], bool listed) {
     CLeagueLogic& L = m_logic;
     const int user = L.m_pLeagueState->UserTeam();
     L.UpdateTeamCohesion(m_pPlayerIds);
@@ -208,8 +224,15 @@ bool CWeekDriver::PrepareSides(int A, int B) {
                 return false;
             }
         }
-    for (int t : {B, A})
-        if (t != user) roster.PrepareComputerSide(t);
+    // One walk over the league lists both sides, unless the caller did before the gate. The
+    // second side's free agents take in those the first side's manager let go.
+    if (!listed) TeamPlayers::ListBoth(L, B, A, lists[0], lists[1]);
+    const bool inIdOrder = m_pPlayerIds ? m_bPlayersInIdOrder : PlayersInIdOrder(L);
+    if (B != user) roster.PrepareComputerSide(B, lists[0], inIdOrder);
+    if (A != user) {
+        lists[1].ReleasedFrom(L, lists[0]);
+        roster.PrepareComputerSide(A, lists[1], inIdOrder);
+    }
     return true;
 }
 
@@ -272,30 +295,45 @@ void CWeekDriver::SetUpWindow(CGameWindowDlg& g, CGameDayHooks& hooks, int A, in
     g.m_totalCapacity = c.Capacity();
 }
 
-void CWeekDriver::DressSides(CGameWindowDlg& g, int A, int B) const {
+void CWeekDriver::DressSides(CGameWindowDlg& g, int A, int B, const TeamPlayers (&lists)[2]) const {
     const CLeagueLogic& L = m_logic;
     for (auto& e : g.m_roster) e[kPlayer] = -1;
     // A role nobody dressed fills stays empty (-1): the engine's pickers then find the man.
     std::fill(g.m_depth[0], g.m_depth[0] + 84, -1);
     std::fill(g.m_depth[1], g.m_depth[1] + 84, -1);
     const int sides[2] = {B, A};
-    int filled[2] = {0, 0};
-    const int players = L.m_pCounts->Players();
-    for (int i = 0; i < players; ++i) {
-        const PlayerRecord& p = L.m_pPlayers[i];
-        const int s = p.Team() == B ? 0 : p.Team() == A ? 1 : -1;
-        if (s < 0 || p.RosterStatus() != kRosterActive || filled[s] >= 46 || L.InjuryStatus(i) >= kStatusOut) continue;
-        const int entry = 46 * s + filled[s]++;
-        GameRosterEntry& r = g.m_roster[entry];
-        r[kPlayer] = i;
-        r[kUniform] = p.UniformNumber();
-        r[kPositionGroup] = p.PositionGroup();
-        r[kExperience] = p.Experience();
-        r[kCondition] = L.PlayingCondition(i);
-        r[kPosition] = p.Position();
+    for (int s = 0; s < 2; ++s) {
         const TeamRecord& team = L.m_pTeams[sides[s]];
+        // The chart's slots by the id they hold, so that each dressed man finds his slots
+        // without a walk over the chart; a later man of the same id takes them over.
+        struct IdSlot {
+            int id, slot;
+        };
+        IdSlot bySlot[TeamRecord::kDepthSlots];
+        int slots = 0;
         for (int slot = 0; slot < TeamRecord::kDepthSlots; ++slot)
-            if (team.DepthSlot(slot) == p.Id() && p.Id() != 0) g.m_depth[s][slot] = entry;
+            if (team.DepthSlot(slot) != 0) bySlot[slots++] = {team.DepthSlot(slot), slot};
+        std::sort(bySlot, bySlot + slots, [](const IdSlot& x, const IdSlot& y) { return x.id < y.id; });
+        int filled = 0;
+        // The list holds the side's players in table order (and maybe some who left since).
+        for (int i : lists[s]) {
+            const PlayerRecord& p = L.m_pPlayers[i];
+            if (p.Team() != sides[s] || p.RosterStatus() != kRosterActive || filled >= 46 ||
+                L.InjuryStatus(i) >= kStatusOut)
+                continue;
+            const int entry = 46 * s + filled++;
+            GameRosterEntry& r = g.m_roster[entry];
+            r[kPlayer] = i;
+            r[kUniform] = p.UniformNumber();
+            r[kPositionGroup] = p.PositionGroup();
+            r[kExperience] = p.Experience();
+            r[kCondition] = L.PlayingCondition(i);
+            r[kPosition] = p.Position();
+            const int id = p.Id();
+            const IdSlot* at = std::lower_bound(bySlot, bySlot + slots, id,
+                                                [](const IdSlot& x, int v) { return x.id < v; });
+            for (; at != bySlot + slots && at->id == id; ++at) g.m_depth[s][at->slot] = entry;
+        }
     }
 }
 
@@ -345,17 +383,17 @@ void CWeekDriver::BookScheduleCells(int A, int B, int P0, int P1, int w) {
     m_gate.BookGate();
 }
 
-void CWeekDriver::BookSeasonBooks(int A, int B, int P0, int P1, int stage, bool neutral) {
+void CWeekDriver::BookSeasonBooks(int A, int B, int P0, int P1, int stage, bool neutral,
+                                  const TeamPlayers (&lists)[2]) {
     CLeagueLogic& L = m_logic;
     SeasonHistoryRecord& h = L.m_pSeasonHistories[0];
     // Each regular-season game charges a sixteenth of both payrolls.
     if (stage >= kStageFirstRegular && stage <= kStageLastRegular) {
         long long pay[2] = {};
-        for (int i = 0; i < L.m_pCounts->Players(); ++i) {
-            const PlayerRecord& p = L.m_pPlayers[i];
-            if (p.Team() == B) pay[0] += p.Salary(0);
-            if (p.Team() == A) pay[1] += p.Salary(0);
-        }
+        const int sides[2] = {B, A};
+        for (int s = 0; s < 2; ++s)
+            for (int i : lists[s])
+                if (L.m_pPlayers[i].Team() == sides[s]) pay[s] += L.m_pPlayers[i].Salary(0);
         auto charge = [&h](int t, long long amount) {
             h.SetTeamTable(kLineSalaries, t, h.TeamTable(kLineSalaries, t) + static_cast<int32_t>(amount / 16));
         };

@@ -20,6 +20,7 @@ class CWnd;
 struct RecordBook;
 struct WeekPerformanceEntry;
 struct PlayCall;
+class TeamPlayers;
 
 class CWeekDriver {
 public:
@@ -72,15 +73,19 @@ public:
 private:
     // The steps of one game. PrepareSides is false when the user's check stopped the run;
     // RunGame when the game was abandoned.
-    bool PrepareSides(int A, int B);
+    // The sides' lists (B's, then A's) are made once the user's side is prepared, unless the
+    // caller `listed` them already, and follow the computer's signings and releases: they
+    // dress the sides too.
+    bool PrepareSides(int A, int B, TeamPlayers (&lists)[2], bool listed);
     std::string GameLocation(int A, int B, bool neutral) const;
     void SetUpWindow(CGameWindowDlg& g, CGameDayHooks& hooks, int A, int B, bool neutral);
-    void DressSides(CGameWindowDlg& g, int A, int B) const;
+    void DressSides(CGameWindowDlg& g, int A, int B, const TeamPlayers (&lists)[2]) const;
     bool RunGame(CGameWindowDlg& g);
     void IndexGameFiles(const CGameWindowDlg& g, int stage, int A, int B, int P0, int P1);
     void BookScheduleCells(int A, int B, int P0, int P1, int week);
-    // Payroll, head to head and the season's game row.
-    void BookSeasonBooks(int A, int B, int P0, int P1, int stage, bool neutral);
+    // Payroll (from the sides' lists: nobody joins or leaves a team during its game), head to
+    // head and the season's game row.
+    void BookSeasonBooks(int A, int B, int P0, int P1, int stage, bool neutral, const TeamPlayers (&lists)[2]);
     int CoachOf(int team) const;
     int ScoutOf(int team) const;
     void BookResult(int A, int B, int P0, int P1, int stage);
@@ -88,4 +93,5 @@ private:
 
     CLeagueLogic& m_logic;
     const PlayerIdIndex* m_pPlayerIds = nullptr;  // while a stage's games are played
+    bool m_bPlayersInIdOrder = false;  // PlayersInIdOrder, kept likewise for a stage's games
 };

@@ -81,11 +81,21 @@ void LoadEveryCareerTotals(CLeagueLogic& logic, EveryCareerTotals& out) {
     std::map<int, std::vector<std::pair<int, int>>> blocks;
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = logic.m_pPlayers[i];
-        if (const PlayerSeasonLine* current = CurrentLines(logic, p))
+        if (const PlayerSeasonLine* current = CurrentLines(logic, p)) {
+            bool allOwn = true;
             for (int k = 0; k < kLines; ++k) {
                 Accumulate(out.allTeams[i], current[k]);
-                if (current[k].Team() == p.Team()) Accumulate(out.ownTeam[i], current[k]);
+                allOwn &= current[k].Team() == p.Team();
             }
+            // Most players have played every line of the season for the team they are with:
+            // both totals then hold the same sums, added up once.
+            if (allOwn) {
+                out.ownTeam[i] = out.allTeams[i];
+            } else {
+                for (int k = 0; k < kLines; ++k)
+                    if (current[k].Team() == p.Team()) Accumulate(out.ownTeam[i], current[k]);
+            }
+        }
         for (int s = 0; s < ArchivedSeasons(p); ++s) blocks[p.ArchiveYear(s)].push_back({i, p.ArchiveFirstLine(s)});
     }
     const std::string save = SavePath(logic);

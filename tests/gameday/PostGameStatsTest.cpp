@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PostGameFixture.h"
+#include "gameday/PostGame.h"
 
 namespace {
 // A snapshot of every league word the post-game work may touch.
@@ -459,4 +460,25 @@ TEST(PostGameStats, SeededGameLeagueWords) {
             EXPECT_GT(w.Stat(1), 79);
         }
     }
+}
+
+// The week driver hands the update both sides' players in table order, each maybe twice (a man
+// released by one side and signed by the other): the draws and every word written must be
+// those of the walk over the whole league.
+TEST(PostGameStats, TheSidesListGivesWhatTheLeagueWalkGives) {
+    auto run = [](bool listed) {
+        PostGameFixture f(31);
+        FillGame(f);
+        for (int e = 0; e < 92; e += 3) f.g().m_roster[e][kAppearedFlag] = 0;  // benched men draw
+        f.g().ChooseGameMvp();
+        std::vector<int> list;
+        for (int p = 0; p < static_cast<int>(f.players.size()); ++p) list.insert(list.end(), {p, p});
+        if (listed) PostGame::UpdateLeague(f.g(), &list);
+        else f.g().UpdateLeagueAfterGame();
+        return std::make_pair(Words(f), CLeagueLogic::RandomRange(0, 1 << 30));
+    };
+    const auto walked = run(false);
+    const auto listed = run(true);
+    EXPECT_EQ(ChangedPlayerWords(walked.first, listed.first), std::vector<int>{});
+    EXPECT_EQ(walked.second, listed.second);
 }

@@ -1,6 +1,8 @@
 // The game-day roster checks of the user's team and the computer's injury replacements.
 #include "ai/AiInvariants.h"
 #include "season/GameDayRoster.h"
+#include "ai/DepthChartWords.h"
+#include "ai/TeamPlayers.h"
 
 #include "platform/Headless.h"
 
@@ -268,4 +270,30 @@ TEST(GameDayPreparation, ATeamWithoutScoutIsPrepared) {
     EXPECT_EQ(AiInvariants::DepthChartFaults(L, 5), "");
     EXPECT_EQ(AiInvariants::GamePlanFaults(L, 5), "");
     EXPECT_EQ(AiInvariants::RosterFaults(L, 5, false), "");
+}
+
+// The week driver lists both sides of a game in one walk: once the first side's manager has
+// let players go, the second side's list must hold the same free agents as a fresh list.
+TEST(GameDayPreparation, TheSecondSideSeesThePlayersTheFirstSideReleased) {
+    AiLeague L(6);
+    L.State().SetStage(kStageFirstRegular + 4);
+    L.State().SetPhase(kPhaseRegularSeason);
+    // Two quarterbacks of team 2 join team 1: five, above the in-season maximum of three.
+    const std::vector<int> moved = L.OnTeam(2, 1);
+    for (size_t k = 0; k < 2; ++k) L.P(moved[k]).SetTeam(1);
+
+    TeamPlayers lists[2];
+    TeamPlayers::ListBoth(L.logic, 1, 0, lists[0], lists[1]);
+    CGameDayRoster(L.logic).PrepareComputerSide(1, lists[0], PlayersInIdOrder(L.logic));
+    auto freeAgents = [&](const TeamPlayers& t) {
+        std::vector<int> out;
+        for (int i : t.FreeAgents())
+            if (L.P(i).Team() == kTeamFreeAgent) out.push_back(i);
+        return out;
+    };
+    const TeamPlayers fresh(L.logic, 0);
+    ASSERT_NE(freeAgents(lists[1]), freeAgents(fresh));  // team 1 released somebody
+    lists[1].ReleasedFrom(L.logic, lists[0]);
+    EXPECT_EQ(freeAgents(lists[1]), freeAgents(fresh));
+    EXPECT_EQ(std::vector<int>(lists[1].begin(), lists[1].end()), std::vector<int>(fresh.begin(), fresh.end()));
 }
