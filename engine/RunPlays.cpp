@@ -115,6 +115,11 @@ struct RunWork {
     int G = 0;  // spread term of formation and call
     int M = 0, Wsp = 0;  // mean and spread, tenths of a yard
     int R = 0;  // defence's read of the offence
+    // The two lineups rated once for the play (the side's terms hold still through it) and the
+    // talent edge of their players.
+    EntryFacts* off[11] = {};
+    EntryFacts* def[11] = {};
+    int talentEdge = 0;
 };
 
 void CGameWindowDlg::ResolveRun() {
@@ -134,6 +139,9 @@ void CGameWindowDlg::ResolveRun() {
     w.outside = w.endRun || w.type == 1 || w.type == 6;
     w.offTeam = m_sideTeam[m_possession];
     w.defTeam = m_sideTeam[1 - m_possession];
+
+    const int offenceTalent = RateLineup(0, w.off);
+    w.talentEdge = TalentEdge(offenceTalent, RateLineup(1, w.def));
 
     // The order of the steps is the order of the random draws: it must not change.
     RateRunDefenders(w);
@@ -167,7 +175,7 @@ void CGameWindowDlg::RateRunDefenders(RunWork& w) {
     auto dPos = [this](int s) { return Position(m_defenseLineup[s]); };
     const int front = TW(w.defTeam, TeamWord::kFourThreeFront);
     int* RD = w.RD;
-    for (int s = 0; s < 11; ++s) RD[s] = GetEffectiveRating(1, s, kAttrRunDefense);
+    for (int s = 0; s < 11; ++s) RD[s] = w.def[s]->Rated(kAttrRunDefense);
     // A man out of his position or group defends the run less well.
     if (dGroup(0) != kGroupDE) RD[0] -= 35;
     if (dPos(0) != 14) RD[0] -= 15;
@@ -190,9 +198,9 @@ void CGameWindowDlg::RateRunBlockers(RunWork& w) {
     auto oGroup = [this](int s) { return Group(m_offenseLineup[s]); };
     auto oPos = [this](int s) { return Position(m_offenseLineup[s]); };
     int* RB = w.RB;
-    for (int i = 0; i < 5; ++i) RB[i] = GetEffectiveRating(0, 6 + i, kAttrRunBlocking);
-    RB[5] = oGroup(2) != kGroupFB ? -25 : GetEffectiveRating(0, 2, kAttrRunBlocking);
-    RB[6] = oGroup(3) >= 5 ? -25 : GetEffectiveRating(0, 3, kAttrRunBlocking);
+    for (int i = 0; i < 5; ++i) RB[i] = w.off[6 + i]->Rated(kAttrRunBlocking);
+    RB[5] = oGroup(2) != kGroupFB ? -25 : w.off[2]->Rated(kAttrRunBlocking);
+    RB[6] = oGroup(3) >= 5 ? -25 : w.off[3]->Rated(kAttrRunBlocking);
     if (oGroup(6) != kGroupT) RB[0] -= 35;
     if (oPos(6) != 7) RB[0] -= 25;
     if (oGroup(10) != kGroupT) RB[4] -= 45;
@@ -227,12 +235,12 @@ void CGameWindowDlg::ChooseBallCarrier(RunWork& w) {
     if (w.outside) {
         wt[2] = wt[2] - 10 < 0 ? 0 : wt[2] - 10;
     } else {
-        const int t3 = GetEffectiveRating(0, 2, kAttrThirdDownRunning);
+        const int t3 = w.off[2]->Rated(kAttrThirdDownRunning);
         if (t3 > 50 && m_down >= 3 && wt[2] >= 1) wt[2] += (t3 - 50) / 40;
-        const int p = GetEffectiveRating(0, 2, kAttrPowerInside);
+        const int p = w.off[2]->Rated(kAttrPowerInside);
         if (p > 50 && m_toGo < 3 && wt[2] >= 1) wt[2] += (p - 50) / 35;
     }
-    if (RR(0, 149) > GetEffectiveRating(0, 1, kAttrEndurance)) wt[1] = wt[1] - 16 < 0 ? 0 : wt[1] - 16;
+    if (RR(0, 149) > w.off[1]->Rated(kAttrEndurance)) wt[1] = wt[1] - 16 < 0 ? 0 : wt[1] - 16;
     int total = 0;
     for (int v : wt) total += v;
     const int r = RR(0, total - 1);
@@ -253,7 +261,7 @@ void CGameWindowDlg::KeyOnCarrier(RunWork& w) {
     const int carries = ValidEntry(w.carrierEntry) ? m_roster[w.carrierEntry][kRushAttempts] : 0;
     if (m_userCalledOffense == 1 && !w.kneel) {
         // The user's runner: the defence keys on him by his share of his usual load.
-        int A = GetEffectiveRating(0, rr.carrier, kAttrEndurance);
+        int A = w.off[rr.carrier]->Rated(kAttrEndurance);
         const int g = Group(w.carrierEntry);
         if (g == kGroupRB) A = A / 11;
         else if (g == kGroupFB) A = A / 25;
@@ -267,7 +275,7 @@ void CGameWindowDlg::KeyOnCarrier(RunWork& w) {
         else if (p < 130) m_keyLevel = 3;
         else m_keyLevel = 4;
     } else {
-        const int e = GetEffectiveRating(0, rr.carrier, kAttrEndurance);
+        const int e = w.off[rr.carrier]->Rated(kAttrEndurance);
         const int T = e >= 125 ? (e - 125) / 11 + 20 : 20 - (125 - e) / 8;
         if (carries >= T) m_keyLevel = 1;
         if (carries > T + 1) m_keyLevel = 2;
@@ -277,10 +285,10 @@ void CGameWindowDlg::KeyOnCarrier(RunWork& w) {
 }
 
 void CGameWindowDlg::RateBallCarrier(RunWork& w) {
-    const RatedSlot carrier = RateSlot(0, m_runResult.carrier);
+    EntryFacts& carrier = *w.off[m_runResult.carrier];
     int* C = w.C;
-    for (int i = 0; i < 6; ++i) C[i] = carrier.Rate(kAttrBreakawaySpeed + i);
-    int CF = carrier.Rate(kAttrAvoidFumbles);
+    for (int i = 0; i < 6; ++i) C[i] = carrier.Rated(kAttrBreakawaySpeed + i);
+    int CF = carrier.Rated(kAttrAvoidFumbles);
     if (Group(m_offenseLineup[8]) != kGroupC) CF -= 30;
     const int cg = Group(w.carrierEntry);
     if (cg >= 3) {
@@ -425,8 +433,8 @@ void CGameWindowDlg::RoomToRun(RunWork& w) {
     if (m_personnel == 1) n -= 1;
     if (m_personnel == 2 || m_personnel == 3) n -= 2;
     if (m_personnel == 4) n += 2;
-    if (RR(0, 99) < static_cast<int>(GetEffectiveRating(0, 0, QuarterbackRecord::kReadDefense) * 1.2) / 10) n -= 1;
-    if (RR(0, 99) < static_cast<int>(GetEffectiveRating(1, m_runResult.tackler, kAttrPlayDiagnosis) * 1.2) / 7) n += 1;
+    if (RR(0, 99) < static_cast<int>(w.off[0]->Rated(QuarterbackRecord::kReadDefense) * 1.2) / 10) n -= 1;
+    if (RR(0, 99) < static_cast<int>(w.def[m_runResult.tackler]->Rated(kAttrPlayDiagnosis) * 1.2) / 7) n += 1;
     if (n < 0) n = 0;
     w.L = n == 0 ? 3 : n == 1 ? 2 : n <= 3 ? 1 : 0;
     if (w.L > 1) w.L += (w.K0 - 50) / 8;
@@ -721,7 +729,7 @@ void CGameWindowDlg::RunMeanAndSpread(RunWork& w) {
         M = -10;
         Wsp = 2;
     }
-    M += ComputeTalentEdge() / 8;
+    M += w.talentEdge / 8;
     w.M = M;
     w.Wsp = Wsp;
 }
