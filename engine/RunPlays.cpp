@@ -16,7 +16,7 @@ struct BlockRow {
     int teAdd[5];
     int noTe[5];
 };
-const BlockRow kBlock[8] = {
+constexpr BlockRow kBlock[8] = {
     {{30, 25, 17, 8, 4}, 4, {1, 1, 1, 1, 0}, 6, {2, 1, 1, 1, 1}, {3, 3, 2, 2, 2}},
     {{24, 24, 17, 8, 7}, 8, {2, 2, 2, 1, 1}, 6, {1, 2, 1, 1, 1}, {3, 3, 2, 2, 2}},
     {{21, 23, 17, 13, 8}, 12, {3, 3, 2, 2, 2}, 4, {0, 1, 1, 0, 0}, {2, 1, 1, 1, 1}},
@@ -26,6 +26,35 @@ const BlockRow kBlock[8] = {
     {{7, 8, 17, 24, 24}, 8, {1, 1, 2, 2, 2}, 6, {1, 1, 1, 2, 1}, {2, 2, 2, 3, 3}},
     {{4, 8, 17, 25, 30}, 4, {0, 1, 1, 1, 1}, 6, {1, 1, 1, 1, 2}, {2, 2, 2, 3, 3}},
 };
+
+// The seven blocker weights (LT LG C RG RT, FB, TE) of each run type with and without a
+// fullback and a tight end, put together from kBlock once.
+struct BlockWeights {
+    int w[7];
+};
+constexpr BlockWeights MakeBlockWeights(const BlockRow& row, bool hasFb, bool hasTe) {
+    BlockWeights b{};
+    for (int i = 0; i < 5; ++i) {
+        b.w[i] = row.base[i];
+        if (!hasFb) b.w[i] += row.noFb[i];
+        b.w[i] += hasTe ? row.teAdd[i] : row.noTe[i];
+    }
+    b.w[5] = hasFb ? row.fb : 0;
+    b.w[6] = hasTe ? row.te : 0;
+    return b;
+}
+struct BlockWeightTable {
+    BlockWeights byType[8][2][2];  // [run type][has fullback][has tight end]
+};
+constexpr BlockWeightTable MakeBlockWeightTable() {
+    BlockWeightTable t{};
+    for (int type = 0; type < 8; ++type)
+        for (int fb = 0; fb < 2; ++fb)
+            for (int te = 0; te < 2; ++te) t.byType[type][fb][te] = MakeBlockWeights(kBlock[type], fb == 1, te == 1);
+    return t;
+}
+
+constexpr BlockWeightTable kBlockWeights = MakeBlockWeightTable();
 
 const int kTackle43[8][11] = {{2, 6, 12, 15, 3, 14, 20, 1, 8, 10, 9},  {3, 8, 13, 12, 6, 14, 16, 1, 8, 10, 9},
                               {5, 9, 13, 10, 8, 16, 14, 2, 4, 10, 9},  {5, 11, 13, 7, 11, 15, 13, 3, 3, 10, 9},
@@ -325,15 +354,9 @@ void CGameWindowDlg::ScoreRunBlocking(RunWork& w) {
             w.teSlot = s;
         }
     }
-    const BlockRow& row = kBlock[w.type];
     int* wt = w.w;
-    for (int i = 0; i < 5; ++i) wt[i] = row.base[i];
-    wt[5] = hasFb ? row.fb : 0;
-    wt[6] = hasTe ? row.te : 0;
-    for (int i = 0; i < 5; ++i) {
-        if (!hasFb) wt[i] += row.noFb[i];
-        wt[i] += hasTe ? row.teAdd[i] : row.noTe[i];
-    }
+    const BlockWeights& weights = kBlockWeights.byType[w.type][hasFb][hasTe];
+    for (int i = 0; i < 7; ++i) wt[i] = weights.w[i];
     int B = 0;
     for (int i = 0; i < 7; ++i) B += wt[i] * w.RB[i];
     B /= 100;
@@ -405,12 +428,13 @@ void CGameWindowDlg::CarrierAndLineTerms(RunWork& w) {
 void CGameWindowDlg::DrawRunDefenders(RunWork& w) {
     RunResult& rr = m_runResult;
     auto RR = [this](int lo, int hi) { return m_logic.RandomRange(lo, hi); };
+    // The weights are never negative (ratings are held at 0 and above), so the running total
+    // only grows and the first slot whose total passes the draw is the one it falls in.
     auto pick = [&](int r, int add) {
         int run = 0;
         for (int s = 0; s < 11; ++s) {
-            const int before = run;
             run += w.Wp[s] + add;
-            if (before <= r && run > r) return s;
+            if (run > r) return s;
         }
         return 5;
     };
