@@ -116,6 +116,7 @@ int EntryFacts::RateOutsideTables(int attribute) const {
 
 void CGameWindowDlg::ForgetFacts() {
     for (EntryFacts& f : m_facts) f.taken = false;
+    for (EntryFacts*& f : m_takenFacts) f = nullptr;
     m_lineupsMarked = false;
 }
 
@@ -133,17 +134,19 @@ int CGameWindowDlg::RateLineup(int row, EntryFacts* out[11]) const {
     int talent = 0;
     for (int s = 0; s < 11; ++s) {
         const int e = lineup[s];
-        EntryFacts* rated = nobody;
+        EntryFacts* f = nobody;
         if (ValidEntry(e)) {
-            EntryFacts* f = &m_facts[e];
-            if (!f->taken) TakeFacts(e);
-            if (f->player) {
+            f = m_takenFacts[e];
+            if (!f) {
+                f = TakeFacts(e).player ? &m_facts[e] : nobody;
+                m_takenFacts[e] = f;
+            }
+            if (f != nobody) {
                 f->UseTerms(comeback ? termsAt[f->unit] + 2 * f->comebacks : termsAt[f->unit]);
                 talent += f->talent;
-                rated = f;
             }
         }
-        out[s] = rated;
+        out[s] = f;
     }
     return talent;
 }

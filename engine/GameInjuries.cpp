@@ -183,6 +183,7 @@ void CGameWindowDlg::CheckInjuries() {
         SetPW(p, PlayerRecord::kCareerInjuries, PW(p, PlayerRecord::kCareerInjuries) + 1);
         m_roster[e][kCondition] = PlayingCondition(p);
         m_facts[e].taken = false;  // his condition changed
+        m_takenFacts[e] = nullptr;
         m_injuryWordBound = -1;  // and his injury words
         SetPlayingTimePolicy();
         int F = (i == 0) == (side[0] == m_possession) ? m_offenseFatigueLimit : m_defenseFatigueLimit;
