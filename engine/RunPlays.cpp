@@ -203,42 +203,52 @@ void CGameWindowDlg::RateRunDefenders(RunWork& w) {
     auto dGroup = [this](int s) { return Group(m_defenseLineup[s]); };
     auto dPos = [this](int s) { return Position(m_defenseLineup[s]); };
     const int front = TW(w.defTeam, TeamWord::kFourThreeFront);
-    int* RD = w.RD;
-    for (int s = 0; s < 11; ++s) RD[s] = w.def[s]->Rated(kAttrRunDefense);
-    // A man out of his position or group defends the run less well.
-    if (dGroup(0) != kGroupDE) RD[0] -= 35;
-    if (dPos(0) != 14) RD[0] -= 15;
-    if (front == 0 && dGroup(2) != kGroupDE) RD[2] -= 35;
-    if (front == 0 && dPos(2) != 18) RD[2] -= 15;
-    if (front == 1 && dGroup(3) != kGroupDE) RD[3] -= 35;
-    if (front == 1 && dPos(3) != 18) RD[3] -= 15;
-    if (front == 0 && dPos(3) != 19) RD[3] -= 15;
-    if ((front == 0 && dPos(4) != 20) || (front == 1 && dPos(4) != 19)) RD[4] -= 15;
-    if ((front == 0 && dPos(5) != 22) || (front == 1 && dPos(5) != 21)) RD[5] -= 15;
-    if (dPos(6) != 23) RD[6] -= 15;
-    if (dGroup(6) != kGroupCB && m_personnel >= 1 && m_personnel <= 3) RD[6] -= 25;
-    if (dGroup(7) != kGroupCB) RD[7] -= 25;
-    if (dGroup(8) != kGroupCB) RD[8] -= 25;
-    if (dGroup(9) != kGroupS) RD[9] -= 25;
-    for (int& v : w.RD) v = v < 0 ? 0 : v;
+    // A man out of his position or group defends the run less well: the cuts are taken from
+    // his rating, which is then held at 0.
+    int cut[11] = {};
+    if (dGroup(0) != kGroupDE) cut[0] += 35;
+    if (dPos(0) != 14) cut[0] += 15;
+    if (front == 0 && dGroup(2) != kGroupDE) cut[2] += 35;
+    if (front == 0 && dPos(2) != 18) cut[2] += 15;
+    if (front == 1 && dGroup(3) != kGroupDE) cut[3] += 35;
+    if (front == 1 && dPos(3) != 18) cut[3] += 15;
+    if (front == 0 && dPos(3) != 19) cut[3] += 15;
+    if ((front == 0 && dPos(4) != 20) || (front == 1 && dPos(4) != 19)) cut[4] += 15;
+    if ((front == 0 && dPos(5) != 22) || (front == 1 && dPos(5) != 21)) cut[5] += 15;
+    if (dPos(6) != 23) cut[6] += 15;
+    if (dGroup(6) != kGroupCB && m_personnel >= 1 && m_personnel <= 3) cut[6] += 25;
+    if (dGroup(7) != kGroupCB) cut[7] += 25;
+    if (dGroup(8) != kGroupCB) cut[8] += 25;
+    if (dGroup(9) != kGroupS) cut[9] += 25;
+    for (int s = 0; s < 11; ++s) {
+        const int v = w.def[s]->Rated(kAttrRunDefense) - cut[s];
+        w.RD[s] = v < 0 ? 0 : v;
+    }
 }
 
 void CGameWindowDlg::RateRunBlockers(RunWork& w) {
     auto oGroup = [this](int s) { return Group(m_offenseLineup[s]); };
     auto oPos = [this](int s) { return Position(m_offenseLineup[s]); };
+    // A lineman out of his place blocks less well: the cuts are taken from his rating, which is
+    // then held at 0.
+    int cut[5] = {};
+    if (oGroup(6) != kGroupT) cut[0] += 35;
+    if (oPos(6) != 7) cut[0] += 25;
+    if (oGroup(10) != kGroupT) cut[4] += 45;
+    if (oPos(10) != 11) cut[4] += 10;
+    if (oGroup(7) == kGroupC) cut[1] += 20;
+    if (oPos(7) != 8) cut[1] += 10;
+    if (oGroup(9) == kGroupC) cut[3] += 20;
+    if (oPos(9) != 10) cut[3] += 10;
     int* RB = w.RB;
-    for (int i = 0; i < 5; ++i) RB[i] = w.off[6 + i]->Rated(kAttrRunBlocking);
-    RB[5] = oGroup(2) != kGroupFB ? -25 : w.off[2]->Rated(kAttrRunBlocking);
-    RB[6] = oGroup(3) >= 5 ? -25 : w.off[3]->Rated(kAttrRunBlocking);
-    if (oGroup(6) != kGroupT) RB[0] -= 35;
-    if (oPos(6) != 7) RB[0] -= 25;
-    if (oGroup(10) != kGroupT) RB[4] -= 45;
-    if (oPos(10) != 11) RB[4] -= 10;
-    if (oGroup(7) == kGroupC) RB[1] -= 20;
-    if (oPos(7) != 8) RB[1] -= 10;
-    if (oGroup(9) == kGroupC) RB[3] -= 20;
-    if (oPos(9) != 10) RB[3] -= 10;
-    for (int& v : w.RB) v = v < 0 ? 0 : v;
+    for (int i = 0; i < 5; ++i) {
+        const int v = w.off[6 + i]->Rated(kAttrRunBlocking) - cut[i];
+        RB[i] = v < 0 ? 0 : v;
+    }
+    // A back or end who is not a fullback or tight end adds no blocking (a rating is never
+    // below 0, so only the missing man is held at 0).
+    RB[5] = oGroup(2) != kGroupFB ? 0 : w.off[2]->Rated(kAttrRunBlocking);
+    RB[6] = oGroup(3) >= 5 ? 0 : w.off[3]->Rated(kAttrRunBlocking);
 }
 
 void CGameWindowDlg::ChooseBallCarrier(RunWork& w) {
