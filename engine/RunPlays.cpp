@@ -129,16 +129,18 @@ struct RunWork {
     int type = 3;  // run type 0-7; a kneel-down counts as an inside run left of centre
     bool kneel = false, endRun = false, outside = false;
     int offTeam = 0, defTeam = 0;
-    int RD[11] = {};  // run defence of the eleven defenders
-    int RB[7] = {};  // run blocking: the line, the fullback, the tight end
+    // The arrays are filled whole by the first steps (the lineups, the ratings, the weights),
+    // which every run takes before anything reads them, so they start unset.
+    int RD[11];  // run defence of the eleven defenders
+    int RB[7];  // run blocking: the line, the fullback, the tight end
     int carrierEntry = -1;
-    int C[6] = {};  // carrier words 95-100, keyed
+    int C[6];  // carrier words 95-100, keyed
     int CF = 0;  // carrier's ball security, keyed
-    int w[7] = {};  // blocker weights
+    int w[7];  // blocker weights
     int fbSlot = 2, teSlot = 3;
     int B = 0;  // blocking score
     int S = 0;  // defence score
-    int Wp[11] = {}, sumWp = 0;  // tackle widths
+    int Wp[11], sumWp = 0;  // tackle widths
     int V = 0, K = 0, K0 = 0, P = 0, E = 0, Dt = 0;  // carrier and line terms
     int L = 0;  // odds (per thousand) of a long run
     int G = 0;  // spread term of formation and call
@@ -146,8 +148,8 @@ struct RunWork {
     int R = 0;  // defence's read of the offence
     // The two lineups rated once for the play (the side's terms hold still through it) and the
     // talent edge of their players.
-    EntryFacts* off[11] = {};
-    EntryFacts* def[11] = {};
+    EntryFacts* off[11];
+    EntryFacts* def[11];
     int talentEdge = 0;
 };
 
@@ -396,21 +398,19 @@ void CGameWindowDlg::ScoreRunBlocking(RunWork& w) {
 
 void CGameWindowDlg::ScoreRunDefence(RunWork& w) {
     const int(*tab)[11] = m_fourThreeFront == 1 ? kTackle43 : kTackle34;
-    int W[11];
+    const int* W = tab[w.type];
+    // The defence's score and each defender's tackle width, from one walk over the eleven.
     int S = 0;
+    w.sumWp = 0;
     for (int s = 0; s < 11; ++s) {
-        W[s] = tab[w.type][s];
         S += w.RD[s] * W[s];
+        w.Wp[s] = (w.RD[s] + 150) * W[s] / 10;
+        w.sumWp += w.Wp[s];
     }
     S /= 100;
     S = S * (TW(w.defTeam, TeamWord::kDefensiveFrontCohesion) + 18) / 100;
     S = CampFactor(static_cast<int>(TW(w.defTeam, TeamWord::kCampDefense) / 1.8)) * S / 100;
     w.S = S;
-    w.sumWp = 0;
-    for (int s = 0; s < 11; ++s) {
-        w.Wp[s] = (w.RD[s] + 150) * W[s] / 10;
-        w.sumWp += w.Wp[s];
-    }
 }
 
 void CGameWindowDlg::CarrierAndLineTerms(RunWork& w) {
