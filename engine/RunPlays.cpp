@@ -258,8 +258,15 @@ void CGameWindowDlg::ChooseBallCarrier(RunWork& w) {
     auto RR = [this](int lo, int hi) { return m_logic.RandomRange(lo, hi); };
     const int type = w.type;
     int wt[6];
-    const int qbPlayer = ValidEntry(m_offenseLineup[0]) ? m_roster[m_offenseLineup[0]][kPlayer] : -1;
-    const int sc = HasQuarterbackRecord(qbPlayer) ? QW(qbPlayer, QuarterbackRecord::kScrambleFrequency) - 375 : 0;
+    // The passer's scrambling, from the record taken with his facts when he is a quarterback
+    // with one; anyone else in his slot is looked up.
+    int sc = 0;
+    if (const std::int32_t* record = w.off[0]->quarterback) {
+        sc = record[QuarterbackRecord::kScrambleFrequency] - 375;
+    } else {
+        const int qbPlayer = ValidEntry(m_offenseLineup[0]) ? m_roster[m_offenseLineup[0]][kPlayer] : -1;
+        sc = HasQuarterbackRecord(qbPlayer) ? QW(qbPlayer, QuarterbackRecord::kScrambleFrequency) - 375 : 0;
+    }
     wt[0] = (sc >= 75 && m_finesseRun != 1) ? (sc - 100) / 5 : 0;
     const int F = m_fullbackRunPercent;
     wt[2] = F >= 50 ? 3 * F : static_cast<int>(F * 1.6);
