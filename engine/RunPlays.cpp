@@ -129,14 +129,13 @@ struct RunWork {
     int type = 3;  // run type 0-7; a kneel-down counts as an inside run left of centre
     bool kneel = false, endRun = false, outside = false;
     int offTeam = 0, defTeam = 0;
-    // The arrays are filled whole by the first steps (the lineups, the ratings, the weights),
+    // The arrays are filled whole by the first steps (the lineups, ratings and tackle widths),
     // which every run takes before anything reads them, so they start unset.
     int RD[11];  // run defence of the eleven defenders
     int RB[7];  // run blocking: the line, the fullback, the tight end
     int carrierEntry = -1;
     int C[6];  // carrier words 95-100, keyed
     int CF = 0;  // carrier's ball security, keyed
-    int w[7];  // blocker weights
     int fbSlot = 2, teSlot = 3;
     int B = 0;  // blocking score
     int S = 0;  // defence score
@@ -373,20 +372,19 @@ void CGameWindowDlg::ScoreRunBlocking(RunWork& w) {
             w.teSlot = s;
         }
     }
-    int* wt = w.w;
-    const BlockWeights& weights = kBlockWeights.byType[w.type][hasFb][hasTe];
-    for (int i = 0; i < 7; ++i) wt[i] = weights.w[i];
+    // The blocking score, and each blocker's chance to be the key blocker by weight and rating.
+    const int* wt = kBlockWeights.byType[w.type][hasFb][hasTe].w;
     int B = 0;
-    for (int i = 0; i < 7; ++i) B += wt[i] * w.RB[i];
-    B /= 100;
-    if (w.kneel) B = 100;
-
-    // The key blocker, drawn by weight and rating.
     int K[7], sum = 0;
     for (int i = 0; i < 7; ++i) {
+        B += wt[i] * w.RB[i];
         K[i] = wt[i] * (w.RB[i] + 150) / 100;
         sum += K[i];
     }
+    B /= 100;
+    if (w.kneel) B = 100;
+
+    // The key blocker, drawn by those chances.
     const int r = m_logic.RandomRange(0, sum - 1);
     int k = 0, run = 0;
     for (int i = 0; i < 7; ++i) {
