@@ -4,6 +4,9 @@
 
 #include <cstring>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 int UnitOf(int group) {
@@ -27,6 +30,24 @@ int UnitOf(int group) {
 }
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
+
+// Bit s set where slot s of the two lineups holds different entries: three compares of four
+// slots (the last overlapping the middle one) in place of eleven.
+unsigned ChangedSlots(const int* a, const int* b) {
+#if defined(__SSE2__)
+    auto differ = [a, b](int at) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + at));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + at));
+        return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(x, y)))) ^ 15u;
+    };
+    return differ(0) | differ(4) << 4 | differ(7) << 7;
+#else
+    unsigned changed = 0;
+    for (int s = 0; s < 11; ++s)
+        if (a[s] != b[s]) changed |= 1u << s;
+    return changed;
+#endif
+}
 }  // namespace
 
 const EntryFacts& CGameWindowDlg::TakeFacts(int e) const {
@@ -95,31 +116,37 @@ int EntryFacts::RateOutsideTables(int attribute) const {
 
 void CGameWindowDlg::ForgetFacts() {
     for (EntryFacts& f : m_facts) f.taken = false;
+    for (EntryFacts*& f : m_takenFacts) f = nullptr;
     m_lineupsMarked = false;
 }
 
 int CGameWindowDlg::RateLineup(int row, EntryFacts* out[11]) const {
     const int* lineup = row == 0 ? m_offenseLineup : m_defenseLineup;
     const int side = m_possession == row ? 0 : 1;
-    // The side's terms by unit, from entry 1 (entry 0: no unit), and what a comeback counts.
+    // The side's terms by unit, from entry 1 (entry 0: no unit), and whether a comeback counts
+    // (twice the quarterback's word).
     const int base = (side == 0 ? m_homeEdge : -m_homeEdge) + m_coachingEdge[side];
     int termsOfUnit[7] = {base};
     for (int u = 0; u < 6; ++u) termsOfUnit[u + 1] = base + m_unitChemistry[side][u];
-    const int comebackFactor = m_period == 4 && m_score[side] < m_score[1 - side] ? 2 : 0;
+    const int* termsAt = termsOfUnit + 1;  // by unit, -1 to 5
+    const bool comeback = m_period == 4 && m_score[side] < m_score[1 - side];
+    EntryFacts* const nobody = &EntryFacts::Nobody();
     int talent = 0;
     for (int s = 0; s < 11; ++s) {
-        EntryFacts* rated = &EntryFacts::Nobody();
         const int e = lineup[s];
+        EntryFacts* f = nobody;
         if (ValidEntry(e)) {
-            EntryFacts& f = m_facts[e];
-            if (!f.taken) TakeFacts(e);
-            if (f.player) {
-                f.UseTerms(termsOfUnit[f.unit + 1] + comebackFactor * f.comebacks);
-                talent += f.talent;
-                rated = &f;
+            f = m_takenFacts[e];
+            if (!f) {
+                f = TakeFacts(e).player ? &m_facts[e] : nobody;
+                m_takenFacts[e] = f;
+            }
+            if (f != nobody) {
+                f->UseTerms(comeback ? termsAt[f->unit] + 2 * f->comebacks : termsAt[f->unit]);
+                talent += f->talent;
             }
         }
-        out[s] = rated;
+        out[s] = f;
     }
     return talent;
 }
@@ -243,15 +270,24 @@ void CGameWindowDlg::ComputeUnitChemistry() {
 }
 
 void CGameWindowDlg::MarkGameParticipants() {
-    if (m_lineupsMarked && std::memcmp(m_markedLineups[0], m_offenseLineup, sizeof m_offenseLineup) == 0 &&
-        std::memcmp(m_markedLineups[1], m_defenseLineup, sizeof m_defenseLineup) == 0)
-        return;
-    std::memcpy(m_markedLineups[0], m_offenseLineup, sizeof m_offenseLineup);
-    std::memcpy(m_markedLineups[1], m_defenseLineup, sizeof m_defenseLineup);
-    m_lineupsMarked = true;
-    for (int s = 0; s < 11; ++s) {
-        if (ValidEntry(m_offenseLineup[s])) m_roster[m_offenseLineup[s]][kAppearedFlag] = 1;
-        if (ValidEntry(m_defenseLineup[s])) m_roster[m_defenseLineup[s]][kAppearedFlag] = 1;
+    // Only a slot whose entry is not the one last marked there is marked: the marks are asked
+    // for several times a play and only ever set, and from play to play most slots keep their
+    // player.
+    if (!m_lineupsMarked) {
+        for (auto& row : m_markedLineups)
+            for (int& e : row) e = -1;
+        m_lineupsMarked = true;
+    }
+    const int* lineups[2] = {m_offenseLineup, m_defenseLineup};
+    for (int r = 0; r < 2; ++r) {
+        const int* lineup = lineups[r];
+        int* marked = m_markedLineups[r];
+        for (unsigned changed = ChangedSlots(lineup, marked); changed != 0; changed &= changed - 1) {
+            const int s = __builtin_ctz(changed);
+            const int e = lineup[s];
+            marked[s] = e;
+            if (ValidEntry(e)) m_roster[e][kAppearedFlag] = 1;
+        }
     }
 }
 

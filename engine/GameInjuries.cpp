@@ -4,7 +4,31 @@
 #include "engine/SideCoach.h"
 #include "engine/TeamWords.h"
 
+#include <climits>
+
 using namespace playtext;
+
+namespace {
+// What a side's medical staff leaves of the base odds, per cent (85-115 off 200), from its
+// camp's drills word. A game asks for its two teams' words after every play: the last two
+// worked out are kept by word, so a word changed between plays is worked out afresh.
+int MedicalShare(int drills) {
+    struct Kept {
+        int drills;
+        int share;
+    };
+    static Kept kept[2] = {{INT_MIN, 0}, {INT_MIN, 0}};
+    static int next = 0;
+    if (kept[0].drills == drills) return kept[0].share;
+    if (kept[1].drills == drills) return kept[1].share;
+    int m = static_cast<int>(drills / 1.1);
+    m = m <= 100 ? 100 - (100 - m) / 6 : 100 + (m - 100) / 6;
+    m = m < 85 ? 85 : m > 115 ? 115 : m;
+    kept[next] = {drills, 200 - m};
+    next ^= 1;
+    return 200 - m;
+}
+}  // namespace
 
 // The largest injury word any dressed player can have (see CheckInjuries), at least 0: his
 // career injuries, with his injury type's odds when they add.
@@ -47,12 +71,7 @@ void CGameWindowDlg::CheckInjuries() {
         return m_roster[e][kCondition] < 100 ? f.careerInjuries + f.injuryTypeOdds : f.careerInjuries;
     };
     int M[2];
-    for (int i = 0; i < 2; ++i) {
-        int m = static_cast<int>(TW(m_sideTeam[side[i]], TeamWord::kCampDrills) / 1.1);
-        m = m <= 100 ? 100 - (100 - m) / 6 : 100 + (m - 100) / 6;
-        m = m < 85 ? 85 : m > 115 ? 115 : m;
-        M[i] = 200 - m;
-    }
+    for (int i = 0; i < 2; ++i) M[i] = MedicalShare(TW(m_sideTeam[side[i]], TeamWord::kCampDrills));
     int coachCut[2];
     for (int i = 0; i < 2; ++i) coachCut[i] = RR(0, CoachRecordOf(*this, m_sideCoach[side[i]]).InjuryAvoidance()) / 7;
     auto oddsOf = [&](int i, int hardness, long long sum) {
@@ -164,6 +183,7 @@ void CGameWindowDlg::CheckInjuries() {
         SetPW(p, PlayerRecord::kCareerInjuries, PW(p, PlayerRecord::kCareerInjuries) + 1);
         m_roster[e][kCondition] = PlayingCondition(p);
         m_facts[e].taken = false;  // his condition changed
+        m_takenFacts[e] = nullptr;
         m_injuryWordBound = -1;  // and his injury words
         SetPlayingTimePolicy();
         int F = (i == 0) == (side[0] == m_possession) ? m_offenseFatigueLimit : m_defenseFatigueLimit;

@@ -523,6 +523,11 @@ private:
     GameRosterEntry m_scratch = {};
     mutable EntryFacts m_facts[92];
     const EntryFacts& TakeFacts(int entry) const;
+    // ---- The lineup raters' view of the facts (EffectiveRatings.cpp) ----
+    // Each entry's facts once RateLineup has taken them, for it to read with one test: null
+    // until then, the facts of nobody for an entry without a player. Dropped wherever the facts
+    // are (ForgetFacts, an injury).
+    mutable EntryFacts* m_takenFacts[92] = {};
     // ---- Play-resolution caches ----
     // The lineups whose players were last marked as having appeared: the marks are asked for
     // several times a play and only ever set, so the same lineups need no second pass.

@@ -16,7 +16,7 @@ struct BlockRow {
     int teAdd[5];
     int noTe[5];
 };
-const BlockRow kBlock[8] = {
+constexpr BlockRow kBlock[8] = {
     {{30, 25, 17, 8, 4}, 4, {1, 1, 1, 1, 0}, 6, {2, 1, 1, 1, 1}, {3, 3, 2, 2, 2}},
     {{24, 24, 17, 8, 7}, 8, {2, 2, 2, 1, 1}, 6, {1, 2, 1, 1, 1}, {3, 3, 2, 2, 2}},
     {{21, 23, 17, 13, 8}, 12, {3, 3, 2, 2, 2}, 4, {0, 1, 1, 0, 0}, {2, 1, 1, 1, 1}},
@@ -26,6 +26,35 @@ const BlockRow kBlock[8] = {
     {{7, 8, 17, 24, 24}, 8, {1, 1, 2, 2, 2}, 6, {1, 1, 1, 2, 1}, {2, 2, 2, 3, 3}},
     {{4, 8, 17, 25, 30}, 4, {0, 1, 1, 1, 1}, 6, {1, 1, 1, 1, 2}, {2, 2, 2, 3, 3}},
 };
+
+// The seven blocker weights (LT LG C RG RT, FB, TE) of each run type with and without a
+// fullback and a tight end, put together from kBlock once.
+struct BlockWeights {
+    int w[7];
+};
+constexpr BlockWeights MakeBlockWeights(const BlockRow& row, bool hasFb, bool hasTe) {
+    BlockWeights b{};
+    for (int i = 0; i < 5; ++i) {
+        b.w[i] = row.base[i];
+        if (!hasFb) b.w[i] += row.noFb[i];
+        b.w[i] += hasTe ? row.teAdd[i] : row.noTe[i];
+    }
+    b.w[5] = hasFb ? row.fb : 0;
+    b.w[6] = hasTe ? row.te : 0;
+    return b;
+}
+struct BlockWeightTable {
+    BlockWeights byType[8][2][2];  // [run type][has fullback][has tight end]
+};
+constexpr BlockWeightTable MakeBlockWeightTable() {
+    BlockWeightTable t{};
+    for (int type = 0; type < 8; ++type)
+        for (int fb = 0; fb < 2; ++fb)
+            for (int te = 0; te < 2; ++te) t.byType[type][fb][te] = MakeBlockWeights(kBlock[type], fb == 1, te == 1);
+    return t;
+}
+
+constexpr BlockWeightTable kBlockWeights = MakeBlockWeightTable();
 
 const int kTackle43[8][11] = {{2, 6, 12, 15, 3, 14, 20, 1, 8, 10, 9},  {3, 8, 13, 12, 6, 14, 16, 1, 8, 10, 9},
                               {5, 9, 13, 10, 8, 16, 14, 2, 4, 10, 9},  {5, 11, 13, 7, 11, 15, 13, 3, 3, 10, 9},
@@ -100,21 +129,27 @@ struct RunWork {
     int type = 3;  // run type 0-7; a kneel-down counts as an inside run left of centre
     bool kneel = false, endRun = false, outside = false;
     int offTeam = 0, defTeam = 0;
-    int RD[11] = {};  // run defence of the eleven defenders
-    int RB[7] = {};  // run blocking: the line, the fullback, the tight end
+    // The arrays are filled whole by the first steps (the lineups, ratings and tackle widths),
+    // which every run takes before anything reads them, so they start unset.
+    int RD[11];  // run defence of the eleven defenders
+    int RB[7];  // run blocking: the line, the fullback, the tight end
     int carrierEntry = -1;
-    int C[6] = {};  // carrier words 95-100, keyed
+    int C[6];  // carrier words 95-100, keyed
     int CF = 0;  // carrier's ball security, keyed
-    int w[7] = {};  // blocker weights
     int fbSlot = 2, teSlot = 3;
     int B = 0;  // blocking score
     int S = 0;  // defence score
-    int Wp[11] = {}, sumWp = 0;  // tackle widths
+    int Wp[11], sumWp = 0;  // tackle widths
     int V = 0, K = 0, K0 = 0, P = 0, E = 0, Dt = 0;  // carrier and line terms
     int L = 0;  // odds (per thousand) of a long run
     int G = 0;  // spread term of formation and call
     int M = 0, Wsp = 0;  // mean and spread, tenths of a yard
     int R = 0;  // defence's read of the offence
+    // The two lineups rated once for the play (the side's terms hold still through it) and the
+    // talent edge of their players.
+    EntryFacts* off[11];
+    EntryFacts* def[11];
+    int talentEdge = 0;
 };
 
 void CGameWindowDlg::ResolveRun() {
@@ -134,6 +169,9 @@ void CGameWindowDlg::ResolveRun() {
     w.outside = w.endRun || w.type == 1 || w.type == 6;
     w.offTeam = m_sideTeam[m_possession];
     w.defTeam = m_sideTeam[1 - m_possession];
+
+    const int offenceTalent = RateLineup(0, w.off);
+    w.talentEdge = TalentEdge(offenceTalent, RateLineup(1, w.def));
 
     // The order of the steps is the order of the random draws: it must not change.
     RateRunDefenders(w);
@@ -166,42 +204,52 @@ void CGameWindowDlg::RateRunDefenders(RunWork& w) {
     auto dGroup = [this](int s) { return Group(m_defenseLineup[s]); };
     auto dPos = [this](int s) { return Position(m_defenseLineup[s]); };
     const int front = TW(w.defTeam, TeamWord::kFourThreeFront);
-    int* RD = w.RD;
-    for (int s = 0; s < 11; ++s) RD[s] = GetEffectiveRating(1, s, kAttrRunDefense);
-    // A man out of his position or group defends the run less well.
-    if (dGroup(0) != kGroupDE) RD[0] -= 35;
-    if (dPos(0) != 14) RD[0] -= 15;
-    if (front == 0 && dGroup(2) != kGroupDE) RD[2] -= 35;
-    if (front == 0 && dPos(2) != 18) RD[2] -= 15;
-    if (front == 1 && dGroup(3) != kGroupDE) RD[3] -= 35;
-    if (front == 1 && dPos(3) != 18) RD[3] -= 15;
-    if (front == 0 && dPos(3) != 19) RD[3] -= 15;
-    if ((front == 0 && dPos(4) != 20) || (front == 1 && dPos(4) != 19)) RD[4] -= 15;
-    if ((front == 0 && dPos(5) != 22) || (front == 1 && dPos(5) != 21)) RD[5] -= 15;
-    if (dPos(6) != 23) RD[6] -= 15;
-    if (dGroup(6) != kGroupCB && m_personnel >= 1 && m_personnel <= 3) RD[6] -= 25;
-    if (dGroup(7) != kGroupCB) RD[7] -= 25;
-    if (dGroup(8) != kGroupCB) RD[8] -= 25;
-    if (dGroup(9) != kGroupS) RD[9] -= 25;
-    for (int& v : w.RD) v = v < 0 ? 0 : v;
+    // A man out of his position or group defends the run less well: the cuts are taken from
+    // his rating, which is then held at 0.
+    int cut[11] = {};
+    if (dGroup(0) != kGroupDE) cut[0] += 35;
+    if (dPos(0) != 14) cut[0] += 15;
+    if (front == 0 && dGroup(2) != kGroupDE) cut[2] += 35;
+    if (front == 0 && dPos(2) != 18) cut[2] += 15;
+    if (front == 1 && dGroup(3) != kGroupDE) cut[3] += 35;
+    if (front == 1 && dPos(3) != 18) cut[3] += 15;
+    if (front == 0 && dPos(3) != 19) cut[3] += 15;
+    if ((front == 0 && dPos(4) != 20) || (front == 1 && dPos(4) != 19)) cut[4] += 15;
+    if ((front == 0 && dPos(5) != 22) || (front == 1 && dPos(5) != 21)) cut[5] += 15;
+    if (dPos(6) != 23) cut[6] += 15;
+    if (dGroup(6) != kGroupCB && m_personnel >= 1 && m_personnel <= 3) cut[6] += 25;
+    if (dGroup(7) != kGroupCB) cut[7] += 25;
+    if (dGroup(8) != kGroupCB) cut[8] += 25;
+    if (dGroup(9) != kGroupS) cut[9] += 25;
+    for (int s = 0; s < 11; ++s) {
+        const int v = w.def[s]->Rated(kAttrRunDefense) - cut[s];
+        w.RD[s] = v < 0 ? 0 : v;
+    }
 }
 
 void CGameWindowDlg::RateRunBlockers(RunWork& w) {
     auto oGroup = [this](int s) { return Group(m_offenseLineup[s]); };
     auto oPos = [this](int s) { return Position(m_offenseLineup[s]); };
+    // A lineman out of his place blocks less well: the cuts are taken from his rating, which is
+    // then held at 0.
+    int cut[5] = {};
+    if (oGroup(6) != kGroupT) cut[0] += 35;
+    if (oPos(6) != 7) cut[0] += 25;
+    if (oGroup(10) != kGroupT) cut[4] += 45;
+    if (oPos(10) != 11) cut[4] += 10;
+    if (oGroup(7) == kGroupC) cut[1] += 20;
+    if (oPos(7) != 8) cut[1] += 10;
+    if (oGroup(9) == kGroupC) cut[3] += 20;
+    if (oPos(9) != 10) cut[3] += 10;
     int* RB = w.RB;
-    for (int i = 0; i < 5; ++i) RB[i] = GetEffectiveRating(0, 6 + i, kAttrRunBlocking);
-    RB[5] = oGroup(2) != kGroupFB ? -25 : GetEffectiveRating(0, 2, kAttrRunBlocking);
-    RB[6] = oGroup(3) >= 5 ? -25 : GetEffectiveRating(0, 3, kAttrRunBlocking);
-    if (oGroup(6) != kGroupT) RB[0] -= 35;
-    if (oPos(6) != 7) RB[0] -= 25;
-    if (oGroup(10) != kGroupT) RB[4] -= 45;
-    if (oPos(10) != 11) RB[4] -= 10;
-    if (oGroup(7) == kGroupC) RB[1] -= 20;
-    if (oPos(7) != 8) RB[1] -= 10;
-    if (oGroup(9) == kGroupC) RB[3] -= 20;
-    if (oPos(9) != 10) RB[3] -= 10;
-    for (int& v : w.RB) v = v < 0 ? 0 : v;
+    for (int i = 0; i < 5; ++i) {
+        const int v = w.off[6 + i]->Rated(kAttrRunBlocking) - cut[i];
+        RB[i] = v < 0 ? 0 : v;
+    }
+    // A back or end who is not a fullback or tight end adds no blocking (a rating is never
+    // below 0, so only the missing man is held at 0).
+    RB[5] = oGroup(2) != kGroupFB ? 0 : w.off[2]->Rated(kAttrRunBlocking);
+    RB[6] = oGroup(3) >= 5 ? 0 : w.off[3]->Rated(kAttrRunBlocking);
 }
 
 void CGameWindowDlg::ChooseBallCarrier(RunWork& w) {
@@ -209,8 +257,15 @@ void CGameWindowDlg::ChooseBallCarrier(RunWork& w) {
     auto RR = [this](int lo, int hi) { return m_logic.RandomRange(lo, hi); };
     const int type = w.type;
     int wt[6];
-    const int qbPlayer = ValidEntry(m_offenseLineup[0]) ? m_roster[m_offenseLineup[0]][kPlayer] : -1;
-    const int sc = HasQuarterbackRecord(qbPlayer) ? QW(qbPlayer, QuarterbackRecord::kScrambleFrequency) - 375 : 0;
+    // The passer's scrambling, from the record taken with his facts when he is a quarterback
+    // with one; anyone else in his slot is looked up.
+    int sc = 0;
+    if (const std::int32_t* record = w.off[0]->quarterback) {
+        sc = record[QuarterbackRecord::kScrambleFrequency] - 375;
+    } else {
+        const int qbPlayer = ValidEntry(m_offenseLineup[0]) ? m_roster[m_offenseLineup[0]][kPlayer] : -1;
+        sc = HasQuarterbackRecord(qbPlayer) ? QW(qbPlayer, QuarterbackRecord::kScrambleFrequency) - 375 : 0;
+    }
     wt[0] = (sc >= 75 && m_finesseRun != 1) ? (sc - 100) / 5 : 0;
     const int F = m_fullbackRunPercent;
     wt[2] = F >= 50 ? 3 * F : static_cast<int>(F * 1.6);
@@ -227,12 +282,12 @@ void CGameWindowDlg::ChooseBallCarrier(RunWork& w) {
     if (w.outside) {
         wt[2] = wt[2] - 10 < 0 ? 0 : wt[2] - 10;
     } else {
-        const int t3 = GetEffectiveRating(0, 2, kAttrThirdDownRunning);
+        const int t3 = w.off[2]->Rated(kAttrThirdDownRunning);
         if (t3 > 50 && m_down >= 3 && wt[2] >= 1) wt[2] += (t3 - 50) / 40;
-        const int p = GetEffectiveRating(0, 2, kAttrPowerInside);
+        const int p = w.off[2]->Rated(kAttrPowerInside);
         if (p > 50 && m_toGo < 3 && wt[2] >= 1) wt[2] += (p - 50) / 35;
     }
-    if (RR(0, 149) > GetEffectiveRating(0, 1, kAttrEndurance)) wt[1] = wt[1] - 16 < 0 ? 0 : wt[1] - 16;
+    if (RR(0, 149) > w.off[1]->Rated(kAttrEndurance)) wt[1] = wt[1] - 16 < 0 ? 0 : wt[1] - 16;
     int total = 0;
     for (int v : wt) total += v;
     const int r = RR(0, total - 1);
@@ -253,7 +308,7 @@ void CGameWindowDlg::KeyOnCarrier(RunWork& w) {
     const int carries = ValidEntry(w.carrierEntry) ? m_roster[w.carrierEntry][kRushAttempts] : 0;
     if (m_userCalledOffense == 1 && !w.kneel) {
         // The user's runner: the defence keys on him by his share of his usual load.
-        int A = GetEffectiveRating(0, rr.carrier, kAttrEndurance);
+        int A = w.off[rr.carrier]->Rated(kAttrEndurance);
         const int g = Group(w.carrierEntry);
         if (g == kGroupRB) A = A / 11;
         else if (g == kGroupFB) A = A / 25;
@@ -267,7 +322,7 @@ void CGameWindowDlg::KeyOnCarrier(RunWork& w) {
         else if (p < 130) m_keyLevel = 3;
         else m_keyLevel = 4;
     } else {
-        const int e = GetEffectiveRating(0, rr.carrier, kAttrEndurance);
+        const int e = w.off[rr.carrier]->Rated(kAttrEndurance);
         const int T = e >= 125 ? (e - 125) / 11 + 20 : 20 - (125 - e) / 8;
         if (carries >= T) m_keyLevel = 1;
         if (carries > T + 1) m_keyLevel = 2;
@@ -277,10 +332,10 @@ void CGameWindowDlg::KeyOnCarrier(RunWork& w) {
 }
 
 void CGameWindowDlg::RateBallCarrier(RunWork& w) {
-    const RatedSlot carrier = RateSlot(0, m_runResult.carrier);
+    EntryFacts& carrier = *w.off[m_runResult.carrier];
     int* C = w.C;
-    for (int i = 0; i < 6; ++i) C[i] = carrier.Rate(kAttrBreakawaySpeed + i);
-    int CF = carrier.Rate(kAttrAvoidFumbles);
+    for (int i = 0; i < 6; ++i) C[i] = carrier.Rated(kAttrBreakawaySpeed + i);
+    int CF = carrier.Rated(kAttrAvoidFumbles);
     if (Group(m_offenseLineup[8]) != kGroupC) CF -= 30;
     const int cg = Group(w.carrierEntry);
     if (cg >= 3) {
@@ -317,26 +372,19 @@ void CGameWindowDlg::ScoreRunBlocking(RunWork& w) {
             w.teSlot = s;
         }
     }
-    const BlockRow& row = kBlock[w.type];
-    int* wt = w.w;
-    for (int i = 0; i < 5; ++i) wt[i] = row.base[i];
-    wt[5] = hasFb ? row.fb : 0;
-    wt[6] = hasTe ? row.te : 0;
-    for (int i = 0; i < 5; ++i) {
-        if (!hasFb) wt[i] += row.noFb[i];
-        wt[i] += hasTe ? row.teAdd[i] : row.noTe[i];
-    }
+    // The blocking score, and each blocker's chance to be the key blocker by weight and rating.
+    const int* wt = kBlockWeights.byType[w.type][hasFb][hasTe].w;
     int B = 0;
-    for (int i = 0; i < 7; ++i) B += wt[i] * w.RB[i];
-    B /= 100;
-    if (w.kneel) B = 100;
-
-    // The key blocker, drawn by weight and rating.
     int K[7], sum = 0;
     for (int i = 0; i < 7; ++i) {
+        B += wt[i] * w.RB[i];
         K[i] = wt[i] * (w.RB[i] + 150) / 100;
         sum += K[i];
     }
+    B /= 100;
+    if (w.kneel) B = 100;
+
+    // The key blocker, drawn by those chances.
     const int r = m_logic.RandomRange(0, sum - 1);
     int k = 0, run = 0;
     for (int i = 0; i < 7; ++i) {
@@ -355,21 +403,19 @@ void CGameWindowDlg::ScoreRunBlocking(RunWork& w) {
 
 void CGameWindowDlg::ScoreRunDefence(RunWork& w) {
     const int(*tab)[11] = m_fourThreeFront == 1 ? kTackle43 : kTackle34;
-    int W[11];
+    const int* W = tab[w.type];
+    // The defence's score and each defender's tackle width, from one walk over the eleven.
     int S = 0;
+    w.sumWp = 0;
     for (int s = 0; s < 11; ++s) {
-        W[s] = tab[w.type][s];
         S += w.RD[s] * W[s];
+        w.Wp[s] = (w.RD[s] + 150) * W[s] / 10;
+        w.sumWp += w.Wp[s];
     }
     S /= 100;
     S = S * (TW(w.defTeam, TeamWord::kDefensiveFrontCohesion) + 18) / 100;
     S = CampFactor(static_cast<int>(TW(w.defTeam, TeamWord::kCampDefense) / 1.8)) * S / 100;
     w.S = S;
-    w.sumWp = 0;
-    for (int s = 0; s < 11; ++s) {
-        w.Wp[s] = (w.RD[s] + 150) * W[s] / 10;
-        w.sumWp += w.Wp[s];
-    }
 }
 
 void CGameWindowDlg::CarrierAndLineTerms(RunWork& w) {
@@ -397,12 +443,13 @@ void CGameWindowDlg::CarrierAndLineTerms(RunWork& w) {
 void CGameWindowDlg::DrawRunDefenders(RunWork& w) {
     RunResult& rr = m_runResult;
     auto RR = [this](int lo, int hi) { return m_logic.RandomRange(lo, hi); };
+    // The weights are never negative (ratings are held at 0 and above), so the running total
+    // only grows and the first slot whose total passes the draw is the one it falls in.
     auto pick = [&](int r, int add) {
         int run = 0;
         for (int s = 0; s < 11; ++s) {
-            const int before = run;
             run += w.Wp[s] + add;
-            if (before <= r && run > r) return s;
+            if (run > r) return s;
         }
         return 5;
     };
@@ -425,8 +472,8 @@ void CGameWindowDlg::RoomToRun(RunWork& w) {
     if (m_personnel == 1) n -= 1;
     if (m_personnel == 2 || m_personnel == 3) n -= 2;
     if (m_personnel == 4) n += 2;
-    if (RR(0, 99) < static_cast<int>(GetEffectiveRating(0, 0, QuarterbackRecord::kReadDefense) * 1.2) / 10) n -= 1;
-    if (RR(0, 99) < static_cast<int>(GetEffectiveRating(1, m_runResult.tackler, kAttrPlayDiagnosis) * 1.2) / 7) n += 1;
+    if (RR(0, 99) < static_cast<int>(w.off[0]->Rated(QuarterbackRecord::kReadDefense) * 1.2) / 10) n -= 1;
+    if (RR(0, 99) < static_cast<int>(w.def[m_runResult.tackler]->Rated(kAttrPlayDiagnosis) * 1.2) / 7) n += 1;
     if (n < 0) n = 0;
     w.L = n == 0 ? 3 : n == 1 ? 2 : n <= 3 ? 1 : 0;
     if (w.L > 1) w.L += (w.K0 - 50) / 8;
@@ -721,7 +768,7 @@ void CGameWindowDlg::RunMeanAndSpread(RunWork& w) {
         M = -10;
         Wsp = 2;
     }
-    M += ComputeTalentEdge() / 8;
+    M += w.talentEdge / 8;
     w.M = M;
     w.Wsp = Wsp;
 }

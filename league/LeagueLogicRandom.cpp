@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include "league/BandRoot.h"
 #include "league/LeagueLogic.h"
 #include "league/Random.h"
 
@@ -70,7 +71,7 @@ int64_t PowerBandValue(int lo, int hi, int shape, int spread) {
         // rounded) and the power 0.5 (within a ULP of the truth) truncate alike: a perfect
         // square's root is exact in both, and any other root lies further from a whole number
         // than either can err.
-        const int64_t v = shape == 20 && !wide ? static_cast<int64_t>(std::sqrt(x)) : PowTrunc(x, 10.0 / shape);
+        const int64_t v = shape == 20 && !wide ? static_cast<int64_t>(std::sqrt(x)) : BandRoot(x, shape);
         if (v >= m - n) return m - std::min(v, m);
     }
     return n;

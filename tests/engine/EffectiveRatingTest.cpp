@@ -82,6 +82,34 @@ TEST(EffectiveRatings, ParticipantsAreMarkedAgainInANewGame) {
     EXPECT_EQ(g.m_roster[de][kAppearedFlag], 1);
 }
 
+// A player who comes into any slot of a lineup already marked is marked too, whichever slots
+// changed (the slots are compared four at a time).
+TEST(EffectiveRatings, ParticipantsComingIntoAnySlotAreMarked) {
+    GameFixture f;
+    auto& g = f.g();
+    f.Situation(0, 50, 1, 10);
+    g.ResetGameState();
+    for (int s = 0; s < 11; ++s) {
+        g.m_offenseLineup[s] = s;
+        g.m_defenseLineup[s] = 46 + s;
+    }
+    g.MarkGameParticipants();
+    for (int s = 0; s < 11; ++s) {
+        EXPECT_EQ(g.m_roster[s][kAppearedFlag], 1) << "offence slot " << s;
+        EXPECT_EQ(g.m_roster[46 + s][kAppearedFlag], 1) << "defence slot " << s;
+    }
+    const struct {
+        int row, slot, entry;
+    } kComers[] = {{0, 0, 20}, {0, 4, 21}, {0, 7, 22}, {0, 10, 23}, {1, 3, 70}, {1, 8, 71}, {1, 9, -1}};
+    for (const auto& c : kComers) (c.row == 0 ? g.m_offenseLineup : g.m_defenseLineup)[c.slot] = c.entry;
+    g.MarkGameParticipants();
+    for (const auto& c : kComers) {
+        if (c.entry < 0) continue;
+        EXPECT_EQ(g.m_roster[c.entry][kAppearedFlag], 1) << "row " << c.row << " slot " << c.slot;
+    }
+    EXPECT_EQ(g.m_roster[24][kAppearedFlag], 0);  // never in a lineup
+}
+
 // Each player's facts keep his ratings for the side's terms they were last rated with. A new
 // score, quarter or coaching edge, and an injury, must give what the same lineups rate afresh.
 TEST(EffectiveRatings, KeptRatingsFollowTheTermsAndAnInjury) {
