@@ -47,5 +47,38 @@ struct PassMatchup {
 // [before, before + weight) holds r; fallback when none does.
 int DrawWeighted(CGameWindowDlg& g, const int* weights, int n, int fallback);
 
+// The same draw for N weights none of which is negative, kept as the end of each one's interval
+// as the weights are made. The ends then never fall, so the index holding r is the count of ends
+// at or below it, found by halving (a pass draws its defenders from 11 weights several times).
+// Every weight and total of a pass is far below the draw's limit of 2,000,000,001.
+template <int N>
+struct RunningWeights {
+    int end[N];
+    int total = 0;
+
+    void Add(int i, int weight) {
+        total += weight;
+        end[i] = total;
+    }
+    // The index whose interval holds r: N when none does (r at or past the total).
+    int IndexOf(int r) const {
+        const int* base = Halve<N>(end, r);
+        return static_cast<int>(base - end) + (*base <= r ? 1 : 0);
+    }
+
+private:
+    // Of the n ends from base, the last at or below r, or base: one step per halving, spelled out
+    // at compile time so each is a compare and a select.
+    template <int n>
+    static const int* Halve(const int* base, int r) {
+        if constexpr (n > 1) {
+            constexpr int half = n / 2;
+            return Halve<n - half>(base[half] <= r ? base + half : base, r);
+        } else {
+            return base;
+        }
+    }
+};
+
 void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m);  // first stage
 void DrawPassOutcome(CGameWindowDlg& g, PassMatchup& m);  // second stage

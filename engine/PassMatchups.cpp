@@ -96,19 +96,12 @@ int KeyLevel(CGameWindowDlg& g, int slot, EntryFacts& receiver) {
     return 4;
 }
 
-// DrawWeighted for weights none of which is negative, with their total already summed: the
-// running intervals then follow one another from 0, and the first whose end passes the draw
-// holds it.
-int DrawNonNegative(CGameWindowDlg& g, const int* weights, int n, long long total, int fallback) {
-    long long top = total - 1;
-    if (top > 2000000000LL) top = 2000000000LL;
-    const int r = g.m_logic.RandomRange(0, static_cast<int>(top < -1 ? -1 : top));
-    long long after = 0;
-    for (int i = 0; i < n; ++i) {
-        after += weights[i];
-        if (r < after) return i;
-    }
-    return fallback;
+// The weighted draw over running weights: the same draw of the generator as DrawWeighted makes,
+// and the same index.
+template <int N>
+int Draw(const RunningWeights<N>& weights, int fallback) {
+    const int i = weights.IndexOf(CLeagueLogic::RandomRange(0, weights.total - 1));
+    return i < N ? i : fallback;
 }
 
 }  // namespace
@@ -274,13 +267,9 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
 
     // Step 6: the target.
     // Routes are 150 or more and weights 0 or more: no product is negative.
-    int product[5];
-    long long productTotal = 0;
-    for (int i = 1; i <= 5; ++i) {
-        product[i - 1] = m.route[i] * weight[i];
-        productTotal += product[i - 1];
-    }
-    pr.target = DrawNonNegative(g, product, 5, productTotal, 2) + 1;
+    RunningWeights<5> product;
+    for (int i = 1; i <= 5; ++i) product.Add(i - 1, m.route[i] * weight[i]);
+    pr.target = Draw(product, 2) + 1;
 
     // Step 7: the user's receivers.
     g.m_keyLevel = 0;
@@ -328,7 +317,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
 
     // Step 9: coverage and rush weights.
     const bool four = g.m_fourThreeFront != 0;
-    int C[11], R[11] = {}, H[11];
+    int C[11], R[11] = {};
     const int* cover = four ? kCoverFour[row] : kCoverThree[row];
     for (int s = 0; s < 11; ++s) C[s] = cover[s];
     if (four) {
@@ -363,21 +352,18 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     // Step 10: defence totals.
     const bool strengthRush = L.RandomRange(0, 99) < kStrengthRushOdds[row];
     long long coverSum = 0, rushSum = 0;
-    // The totals of the weights the defenders are drawn by: C is drawn from three times, R
-    // twice. None is negative: coverage and rush values are at least 300, ball skill 300 or
-    // more, and the cover and rush weights 0 or more. A defender with no weight adds nothing
-    // and keeps a weight of 0; most have no rush weight.
-    long long coverTotal = 0, rushTotal = 0, hawkTotal = 0;
+    // The weights the defenders are drawn by, made as running weights: cover is drawn from three
+    // times, rush twice. None is negative: coverage and rush values are at least 300, ball skill
+    // 300 or more, and the cover and rush weights 0 or more. A defender with no weight keeps an
+    // empty interval; most have no rush weight.
+    RunningWeights<11> coverWeights, hawkWeights, rushWeights;
     for (int s = 0; s < 11; ++s) {
+        int c = 0, h = 0, r = 0;
         if (C[s] != 0) {
             const int cover = coverage(s);
             coverSum += static_cast<long long>(cover) * C[s];
-            H[s] = (ballSkill(s) - 250) * C[s] / 100;
-            C[s] = (cover + 255) * C[s] / 100;
-            coverTotal += C[s];
-            hawkTotal += H[s];
-        } else {
-            H[s] = 0;
+            h = (ballSkill(s) - 250) * C[s] / 100;
+            c = (cover + 255) * C[s] / 100;
         }
         if (R[s] != 0) {
             const int rushValue = strengthRush
@@ -386,9 +372,11 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
             rushSum += static_cast<long long>(rushValue) * R[s];
             int v = AtLeast(rushValue - 100, 200);
             v = v <= 300 ? v + 200 : (v - 300) * 18 / 10 + 500;
-            R[s] = v * R[s] / 100;
-            rushTotal += R[s];
+            r = v * R[s] / 100;
         }
+        coverWeights.Add(s, c);
+        hawkWeights.Add(s, h);
+        rushWeights.Add(s, r);
     }
     const int secondary = g.TW(defTeam, TeamWord::kSecondaryCohesion) + 18,
               defFront = g.TW(defTeam, TeamWord::kDefensiveFrontCohesion) + 18;
@@ -399,16 +387,12 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     rushSum = rushSum * dpf / 100;
 
     // Step 11: first draws.
-    pr.ballDefender = DrawNonNegative(g, C, 11, coverTotal, 10);
-    o.interceptionCandidate = DrawNonNegative(g, H, 11, hawkTotal, 10);
+    pr.ballDefender = Draw(coverWeights, 10);
+    o.interceptionCandidate = Draw(hawkWeights, 10);
     // Protection values are 0-300: no blocker's weight is negative.
-    int blockWeight[6];
-    long long blockTotal = 0;
-    for (int k = 0; k < 6; ++k) {
-        blockWeight[k] = (600 - m.passBlock[k]) * bw[k] / 10;
-        blockTotal += blockWeight[k];
-    }
-    m.beatenProtector = DrawNonNegative(g, blockWeight, 6, blockTotal, 4);
+    RunningWeights<6> blockWeights;
+    for (int k = 0; k < 6; ++k) blockWeights.Add(k, (600 - m.passBlock[k]) * bw[k] / 10);
+    m.beatenProtector = Draw(blockWeights, 4);
     pr.blocker = m.beatenProtector < 5 ? 6 + m.beatenProtector : 2;
     m.passerDepth = m.passer[g.m_passDepthClass];
 
@@ -423,13 +407,13 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     S = Within(S, -140, 140);
 
     // Step 13: defenders on the throw and the rush.
-    pr.coverDefender = DrawNonNegative(g, C, 11, coverTotal, 10);
-    pr.assistDefender = DrawNonNegative(g, C, 11, coverTotal, 10);
+    pr.coverDefender = Draw(coverWeights, 10);
+    pr.assistDefender = Draw(coverWeights, 10);
     pr.assisted = (L.RandomRange(0, 99) < 30 && pr.coverDefender != pr.assistDefender) ? 1 : 0;
-    pr.rusher = DrawNonNegative(g, R, 11, rushTotal, 2);
+    pr.rusher = Draw(rushWeights, 2);
     if (L.RandomRange(0, 8) < 3) {
         pr.sharedSack = 1;
-        pr.secondRusher = DrawNonNegative(g, R, 11, rushTotal, 2);
+        pr.secondRusher = Draw(rushWeights, 2);
         if (pr.secondRusher == pr.rusher) pr.sharedSack = 0;
     }
     int G = Within(static_cast<int>((P - 150) - (rushSum - 450)), -300, 300);
