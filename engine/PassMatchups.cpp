@@ -60,6 +60,9 @@ struct ScaledRatings {
 constexpr ScaledRatings kScaled;
 int Scaled(int r) { return kScaled.value[r]; }
 int AtLeast(int v, int lo) { return v < lo ? lo : v; }
+// value x percent / 100 where neither is negative: divided unsigned, the same number with no
+// rounding toward zero to mend.
+int Percent(int value, int percent) { return static_cast<int>(static_cast<unsigned>(value * percent) / 100u); }
 int Within(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
 // Practice factor of a team: camp minutes / divisor (in tenths), 95..105 around 100.
@@ -351,28 +354,31 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
 
     // Step 10: defence totals.
     const bool strengthRush = L.RandomRange(0, 99) < kStrengthRushOdds[row];
-    long long coverSum = 0, rushSum = 0;
     // The weights the defenders are drawn by, made as running weights: cover is drawn from three
-    // times, rush twice. None is negative: coverage and rush values are at least 300, ball skill
-    // 300 or more, and the cover and rush weights 0 or more. A defender with no weight keeps an
-    // empty interval; most have no rush weight.
+    // times, rush twice. None is negative: coverage and rush values are 300-600, ball skill
+    // 300-600, and the cover weights 0-21 and rush weights 0-412. A defender with no weight keeps
+    // an empty interval; most have no rush weight. No value read here is worked out before, and
+    // the sums stay far inside an int.
     RunningWeights<11> coverWeights, hawkWeights, rushWeights;
+    int coverWeighed = 0, rushWeighed = 0;  // values by weight
     for (int s = 0; s < 11; ++s) {
         int c = 0, h = 0, r = 0;
         if (C[s] != 0) {
-            const int cover = coverage(s);
-            coverSum += static_cast<long long>(cover) * C[s];
-            h = (ballSkill(s) - 250) * C[s] / 100;
-            c = (cover + 255) * C[s] / 100;
+            const int cover = m.coverage[s] = AtLeast(Scaled(defence[s]->Rated(coverWord)) + 300 - coverCut[s], 300);
+            coverWeighed += cover * C[s];
+            const int hands = m.ballSkill[s] = Scaled(defence[s]->Rated(kAttrInterceptions)) + 300;
+            h = Percent(hands - 250, C[s]);
+            c = Percent(cover + 255, C[s]);
         }
         if (R[s] != 0) {
             const int rushValue = strengthRush
                 ? AtLeast(Scaled(defence[s]->Rated(kAttrPassRushStrength)) + 300 - rushCut[s], 300)
-                : rushTechnique(s);
-            rushSum += static_cast<long long>(rushValue) * R[s];
+                : (m.rushTechnique[s] =
+                       AtLeast(Scaled(defence[s]->Rated(kAttrPassRushTechnique)) + 300 - rushCut[s], 300));
+            rushWeighed += rushValue * R[s];
             int v = AtLeast(rushValue - 100, 200);
-            v = v <= 300 ? v + 200 : (v - 300) * 18 / 10 + 500;
-            r = v * R[s] / 100;
+            v = v <= 300 ? v + 200 : static_cast<int>(static_cast<unsigned>((v - 300) * 18) / 10u) + 500;
+            r = Percent(v, R[s]);
         }
         coverWeights.Add(s, c);
         hawkWeights.Add(s, h);
@@ -380,8 +386,8 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     }
     const int secondary = g.TW(defTeam, TeamWord::kSecondaryCohesion) + 18,
               defFront = g.TW(defTeam, TeamWord::kDefensiveFrontCohesion) + 18;
-    coverSum = (coverSum / 100) * secondary / 100;
-    rushSum = (rushSum / 100) * defFront / 100;
+    long long coverSum = static_cast<long long>(coverWeighed / 100) * secondary / 100,
+              rushSum = static_cast<long long>(rushWeighed / 100) * defFront / 100;
     const int dpf = PracticeFactor(g.TW(defTeam, TeamWord::kCampDefense), 18);
     coverSum = coverSum * dpf / 100;
     rushSum = rushSum * dpf / 100;
