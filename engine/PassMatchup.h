@@ -32,9 +32,7 @@ struct PassMatchup {
     // Defenders' values, 300 or more, worked out only where the first stage read them (0
     // elsewhere): those of the cover defender and the rusher always are.
     int coverage[11] = {}, rushTechnique[11] = {}, ballSkill[11] = {};
-    int passBlock[6] = {};
     int passer[16] = {};  // by PasserValue; of values 0-4 only the throw's depth class is worked out
-    int route[6] = {};
     // The target's ratings, scaled by the key factor.
     int hands = 0, downfield = 0, thirdDown = 0, ballSecurity = 0, courage = 0, bigPlay = 0, adjustToBall = 0,
         routeRunning = 0;

@@ -60,9 +60,10 @@ struct ScaledRatings {
 constexpr ScaledRatings kScaled;
 int Scaled(int r) { return kScaled.value[r]; }
 int AtLeast(int v, int lo) { return v < lo ? lo : v; }
-// value x percent / 100 where neither is negative: divided unsigned, the same number with no
-// rounding toward zero to mend.
-int Percent(int value, int percent) { return static_cast<int>(static_cast<unsigned>(value * percent) / 100u); }
+// value / divisor for a value known not to be negative: divided unsigned, the same quotient with
+// no rounding toward zero to mend.
+int Quotient(int value, unsigned divisor) { return static_cast<int>(static_cast<unsigned>(value) / divisor); }
+int Percent(int value, int percent) { return Quotient(value * percent, 100); }
 int Within(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
 // Practice factor of a team: camp minutes / divisor (in tenths), 95..105 around 100.
@@ -207,20 +208,22 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     if (grp(4) < kGroupCB && (g.m_personnel == 2 || g.m_personnel == 3)) coverCut[4] += 35;
 
     // Step 3: protection.
-    for (int k = 0; k < 5; ++k) m.passBlock[k] = Scaled(offence[6 + k]->Rated(kAttrPassBlocking));
+    // Each protector's value, 0-300: the five linemen, then the back who stays in, who has none
+    // when slot 3 holds a receiver.
+    int passBlock[6];
+    for (int k = 0; k < 5; ++k) passBlock[k] = Scaled(offence[6 + k]->Rated(kAttrPassBlocking));
     auto ogrp = [&](int s) { return g.Group(g.m_offenseLineup[s]); };
     auto opos = [&](int s) { return g.Position(g.m_offenseLineup[s]); };
-    if (ogrp(6) != kGroupT) m.passBlock[0] -= 35;
-    if (opos(6) != kPosLT) m.passBlock[0] -= 25;
-    if (ogrp(10) != kGroupT) m.passBlock[4] -= 45;
-    if (opos(10) != kPosRT) m.passBlock[4] -= 10;
-    if (ogrp(7) == kGroupC) m.passBlock[1] -= 20;
-    if (opos(7) != kPosLG) m.passBlock[1] -= 10;
-    if (ogrp(9) == kGroupC) m.passBlock[3] -= 20;
-    if (opos(9) != kPosRG) m.passBlock[3] -= 10;
-    m.passBlock[5] = Scaled(offence[2]->Rated(kAttrPassBlocking));
-    if (ogrp(3) > kGroupTE) m.passBlock[5] = -25;
-    for (int& b : m.passBlock) b = AtLeast(b, 0);
+    if (ogrp(6) != kGroupT) passBlock[0] -= 35;
+    if (opos(6) != kPosLT) passBlock[0] -= 25;
+    if (ogrp(10) != kGroupT) passBlock[4] -= 45;
+    if (opos(10) != kPosRT) passBlock[4] -= 10;
+    if (ogrp(7) == kGroupC) passBlock[1] -= 20;
+    if (opos(7) != kPosLG) passBlock[1] -= 10;
+    if (ogrp(9) == kGroupC) passBlock[3] -= 20;
+    if (opos(9) != kPosRG) passBlock[3] -= 10;
+    for (int k = 0; k < 5; ++k) passBlock[k] = AtLeast(passBlock[k], 0);
+    passBlock[5] = ogrp(3) > kGroupTE ? 0 : Scaled(offence[2]->Rated(kAttrPassBlocking));
 
     // Step 4: passer and routes. Of the passer's values, only those a pass reads are worked out:
     // the one for the throw's depth, third down on a late down and two-minute in a hurry-up.
@@ -234,7 +237,8 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     passerValue(kPvHoleRecognition, 98);
     passerValue(kPvElusiveness, 99);
     passerValue(kPvAvoidFumbles, 110);
-    for (int i = 1; i <= 5; ++i) m.route[i] = offence[i]->Rated(kAttrRouteRunning) + 150;
+    int routes[6];  // by slot 1-5
+    for (int i = 1; i <= 5; ++i) routes[i] = offence[i]->Rated(kAttrRouteRunning) + 150;
 
     // Step 5: target weights.
     int rw[5];
@@ -264,14 +268,14 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
         else if (gr == kGroupTE) weight[i] = rw[2];
         else if (gr == kGroupWR) weight[i] = i <= 3 ? rw[3] * 3 / 4 : i == 4 ? rw[3] : rw[4];
         else weight[i] = rw[i - 1];
-        if (i <= 3 && (gr == kGroupQB || gr == kGroupRB || gr == kGroupFB)) m.route[i] += m.route[i] / 2;
+        if (i <= 3 && (gr == kGroupQB || gr == kGroupRB || gr == kGroupFB)) routes[i] += routes[i] / 2;
         weight[i] = AtLeast(weight[i], 0);
     }
 
     // Step 6: the target.
     // Routes are 150 or more and weights 0 or more: no product is negative.
     RunningWeights<5> product;
-    for (int i = 1; i <= 5; ++i) product.Add(i - 1, m.route[i] * weight[i]);
+    for (int i = 1; i <= 5; ++i) product.Add(i - 1, routes[i] * weight[i]);
     pr.target = Draw(product, 2) + 1;
 
     // Step 7: the user's receivers.
@@ -296,7 +300,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     static const int kKeyFactor[5] = {10, 9, 7, 5, 3};
     const int F = kKeyFactor[g.m_keyLevel < 0 ? 0 : g.m_keyLevel > 4 ? 4 : g.m_keyLevel];
     EntryFacts& receiver = *offence[pr.target];
-    auto rec = [&](int word) { return receiver.Rated(word) * F / 10; };
+    auto rec = [&](int word) { return Quotient(receiver.Rated(word) * F, 10); };
     m.hands = rec(101);
     m.downfield = rec(102);
     m.thirdDown = rec(104);
@@ -310,8 +314,8 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     const bool sixBlockers = pr.target != 1 && (g.m_formation < 12 || g.m_formation == 17);
     const int* bw = sixBlockers ? kSixBlockerWeights : kFiveBlockerWeights;
     int P = 0;
-    for (int k = 0; k < 6; ++k) P += m.passBlock[k] * bw[k];
-    P /= 100;
+    for (int k = 0; k < 6; ++k) P += passBlock[k] * bw[k];
+    P = Quotient(P, 100);
     P = (g.TW(offTeam, TeamWord::kOffensiveLineCohesion) + 18) * P / 100;
     int passingCohesion = g.TW(offTeam, TeamWord::kPassingCohesion) + 18;
     const int opf = PracticeFactor(g.TW(offTeam, TeamWord::kCampPassing), 19);
@@ -377,7 +381,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
                        AtLeast(Scaled(defence[s]->Rated(kAttrPassRushTechnique)) + 300 - rushCut[s], 300));
             rushWeighed += rushValue * R[s];
             int v = AtLeast(rushValue - 100, 200);
-            v = v <= 300 ? v + 200 : static_cast<int>(static_cast<unsigned>((v - 300) * 18) / 10u) + 500;
+            v = v <= 300 ? v + 200 : Quotient((v - 300) * 18, 10) + 500;
             r = Percent(v, R[s]);
         }
         coverWeights.Add(s, c);
@@ -397,7 +401,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     o.interceptionCandidate = Draw(hawkWeights, 10);
     // Protection values are 0-300: no blocker's weight is negative.
     RunningWeights<6> blockWeights;
-    for (int k = 0; k < 6; ++k) blockWeights.Add(k, (600 - m.passBlock[k]) * bw[k] / 10);
+    for (int k = 0; k < 6; ++k) blockWeights.Add(k, Quotient((600 - passBlock[k]) * bw[k], 10));
     m.beatenProtector = Draw(blockWeights, 4);
     pr.blocker = m.beatenProtector < 5 ? 6 + m.beatenProtector : 2;
     m.passerDepth = m.passer[g.m_passDepthClass];
@@ -450,7 +454,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     }
     S -= (coverage(pr.coverDefender) - 450) * 2 / 3;
     S = Within(S, -700, 700);
-    G = G - (rushTechnique(pr.rusher) - 450) + (m.passBlock[m.beatenProtector] - 150) +
+    G = G - (rushTechnique(pr.rusher) - 450) + (passBlock[m.beatenProtector] - 150) +
         (m.passer[kPvSenseRush] - 150);
     G = Within(G, -600, 600);
     G = G * 2 / 9;
@@ -590,7 +594,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
 
     // Step 22: the three contests.
     if (type <= 7) {
-        const int level = Contest(g, (rushTechnique(pr.rusher) - 300) - m.passBlock[m.beatenProtector]);
+        const int level = Contest(g, (rushTechnique(pr.rusher) - 300) - passBlock[m.beatenProtector]);
         if (level >= 1) {
             pr.pressure = 1;
             o.sackChance += 15;
