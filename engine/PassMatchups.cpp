@@ -24,8 +24,38 @@ enum : int {
 };
 
 // Role weights by pass type: halfback, fullback, tight end, first and second wide receiver.
-const int kRoleWeights[8][5] = {{18, 30, 12, 19, 21}, {10, 17, 20, 26, 27}, {7, 11, 24, 35, 41}, {4, 4, 21, 34, 37},
-                                {1, 1, 17, 39, 42},   {1, 0, 10, 43, 46},   {1, 0, 6, 45, 48},   {1, 0, 4, 43, 50}};
+constexpr int kRoleWeights[8][5] = {{18, 30, 12, 19, 21}, {10, 17, 20, 26, 27}, {7, 11, 24, 35, 41}, {4, 4, 21, 34, 37},
+                                    {1, 1, 17, 39, 42},   {1, 0, 10, 43, 46},   {1, 0, 6, 45, 48},   {1, 0, 4, 43, 50}};
+
+// The target weight of a receiver slot 1-5 by pass row and the position group of who stands
+// there: the role weights moved toward the backs on short throws (the wide receivers never below
+// 1), a back, tight end or wide receiver weighed by his role (a wide receiver in the first three
+// slots by three quarters of the first one's), anyone else by the slot's own role. Worked out
+// ahead, as every pass weighs its five receivers.
+constexpr int kGroupCount = kGroupS + 1;  // position groups 0-16
+struct TargetWeights {
+    int weight[8][6][kGroupCount];  // by row, slot (0 unused) and group
+    constexpr TargetWeights() : weight() {
+        for (int row = 0; row < 8; ++row) {
+            int rw[5] = {};
+            for (int k = 0; k < 5; ++k) rw[k] = kRoleWeights[row][k];
+            const int toBacks = row <= 1 ? 0 : row <= 3 ? 1 : 2;
+            const int add[3][5] = {{18, 20, 0, -19, -19}, {6, 6, 0, -6, -6}, {4, 0, 0, -2, -2}};
+            for (int k = 0; k < 5; ++k) rw[k] += add[toBacks][k];
+            for (int k = 3; k < 5; ++k) rw[k] = rw[k] < 1 ? 1 : rw[k];
+            for (int i = 1; i <= 5; ++i)
+                for (int gr = 0; gr < kGroupCount; ++gr) {
+                    int w = gr == kGroupRB ? rw[0]
+                        : gr == kGroupFB   ? rw[1]
+                        : gr == kGroupTE   ? rw[2]
+                        : gr == kGroupWR   ? (i <= 3 ? rw[3] * 3 / 4 : i == 4 ? rw[3] : rw[4])
+                                           : rw[i - 1];
+                    weight[row][i][gr] = w < 0 ? 0 : w;
+                }
+        }
+    }
+};
+constexpr TargetWeights kTargetWeights;
 
 // Coverage weights of defensive slots 0-10 by front and pass type.
 const int kCoverFour[8][11] = {{4, 3, 3, 4, 18, 18, 18, 8, 8, 7, 7},     {3, 2, 2, 3, 19, 19, 18, 9, 9, 8, 8},
@@ -240,36 +270,12 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     int routes[6];  // by slot 1-5
     for (int i = 1; i <= 5; ++i) routes[i] = offence[i]->Rated(kAttrRouteRunning) + 150;
 
-    // Step 5: target weights.
-    int rw[5];
-    for (int k = 0; k < 5; ++k) rw[k] = kRoleWeights[row][k];
-    if (row <= 1) {
-        rw[0] += 18;
-        rw[1] += 20;
-        rw[3] -= 19;
-        rw[4] -= 19;
-    } else if (row <= 3) {
-        rw[0] += 6;
-        rw[1] += 6;
-        rw[3] -= 6;
-        rw[4] -= 6;
-    } else {
-        rw[0] += 4;
-        rw[3] -= 2;
-        rw[4] -= 2;
-    }
-    rw[3] = AtLeast(rw[3], 1);
-    rw[4] = AtLeast(rw[4], 1);
-    int weight[6] = {};
+    // Step 5: target weights. A group outside the table weighs as one with no role.
+    int weight[6];
     for (int i = 1; i <= 5; ++i) {
         const int gr = ogrp(i);
-        if (gr == kGroupRB) weight[i] = rw[0];
-        else if (gr == kGroupFB) weight[i] = rw[1];
-        else if (gr == kGroupTE) weight[i] = rw[2];
-        else if (gr == kGroupWR) weight[i] = i <= 3 ? rw[3] * 3 / 4 : i == 4 ? rw[3] : rw[4];
-        else weight[i] = rw[i - 1];
+        weight[i] = kTargetWeights.weight[row][i][static_cast<unsigned>(gr) < kGroupCount ? gr : 0];
         if (i <= 3 && (gr == kGroupQB || gr == kGroupRB || gr == kGroupFB)) routes[i] += routes[i] / 2;
-        weight[i] = AtLeast(weight[i], 0);
     }
 
     // Step 6: the target.
