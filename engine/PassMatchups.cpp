@@ -289,7 +289,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     if (g.m_userCalledOffense == 1) {
         int chance = 10;
         if (g.m_doubleTeam > 0)
-            chance = g.m_callPrimaryReceiver == g.m_doubleTeamSlot ? m.passer[kPvReadDefense] / 4 : 0;
+            chance = g.m_callPrimaryReceiver == g.m_doubleTeamSlot ? Quotient(m.passer[kPvReadDefense], 4) : 0;
         int r = L.RandomRange(0, 99);
         primaryCalled = 1;
         pr.target = g.m_callPrimaryReceiver;
@@ -438,8 +438,8 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     int n = g.m_defenseRead;
     if (g.m_personnel == 1 || g.m_personnel == 2) n += 1;
     if (g.m_personnel == 4) n -= 1;
-    if (L.RandomRange(0, 99) < m.passer[kPvReadDefense] / 6) n -= 1;
-    if (L.RandomRange(0, 99) < Scaled(defence[pr.coverDefender]->Rated(kAttrPlayDiagnosis)) / 7) n += 1;
+    if (L.RandomRange(0, 99) < Quotient(m.passer[kPvReadDefense], 6)) n -= 1;
+    if (L.RandomRange(0, 99) < Quotient(Scaled(defence[pr.coverDefender]->Rated(kAttrPlayDiagnosis)), 7)) n += 1;
     n = AtLeast(n, 0);
     static const int kPressure[6] = {-25, -5, 18, 35, 60, 80};
     static const int kBreakaway[6] = {10, 5, 0, -10, -30, -50};
@@ -581,17 +581,17 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     o.bigGainOdds = 16 - step / 2;
     o.breakaway += b / 4;
     const int a = m.passer[kPvAccuracy];
-    const int accuracy = a < 125 ? a / 14 - 9 : (a - 125) / 14;
+    const int accuracy = a < 125 ? Quotient(a, 14) - 9 : Quotient(a - 125, 14);
     o.gainMean += accuracy;
     if (type >= 5 && type <= 7) o.airMin += accuracy;
     if (type == 4) o.airMin += accuracy * 3 / 4;
     if (type == 2 || type == 3) o.airMin += accuracy * 45 / 100;
     const int d = m.downfield;
-    o.gainMean += (d < 125 ? d / 18 - 7 : (d - 125) / 18) + 5;
+    o.gainMean += (d < 125 ? Quotient(d, 18) - 7 : Quotient(d - 125, 18)) + 5;
     const int t = (m.passer[kPvTiming] - 150) / 10;
     o.gainSpread = AtLeast(o.gainSpread + t, 1);
     o.gainHighTail = t * 10 / 22 + 50 + step;
-    const int sc = m.passer[kPvScramble] / 15;
+    const int sc = Quotient(m.passer[kPvScramble], 15);
     o.scrambleChance += sc >= 15 ? (sc - 15) * 6 : 4 * sc - 85;
     o.scrambleMean += (m.passer[kPvHoleRecognition] - 150) / 6;
     o.scrambleSpread += (m.passer[kPvElusiveness] - 150) * 2 / 15;
