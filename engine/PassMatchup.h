@@ -41,14 +41,12 @@ struct PassMatchup {
     PassOdds odds = {};
 };
 
-// Weighted draw over n weights: r = RandomRange(0, total - 1), the index whose running interval
-// [before, before + weight) holds r; fallback when none does.
-int DrawWeighted(CGameWindowDlg& g, const int* weights, int n, int fallback);
-
-// The same draw for N weights none of which is negative, kept as the end of each one's interval
-// as the weights are made. The ends then never fall, so the index holding r is the count of ends
-// at or below it, found by halving (a pass draws its defenders from 11 weights several times).
-// Every weight and total of a pass is far below the draw's limit of 2,000,000,001.
+// A weighted draw over N weights none of which is negative: r = RandomRange(0, total - 1), the
+// index whose running interval [before, before + weight) holds r, or a fallback when none does.
+// The weights are kept as the end of each one's interval as they are made. The ends then never
+// fall, so the index holding r is the count of ends at or below it, found by halving (a pass draws
+// its defenders from 11 weights several times). Every weight and total of a pass is far below
+// the draw's limit of 2,000,000,001.
 template <int N>
 struct RunningWeights {
     int end[N];
@@ -63,6 +61,8 @@ struct RunningWeights {
         const int* base = Halve<N>(end, r);
         return static_cast<int>(base - end) + (*base <= r ? 1 : 0);
     }
+
+    int Draw(int fallback) const;  // the generator's draw, then its index (PassMatchups.cpp)
 
 private:
     // Of the n ends from base, the last at or below r, or base: one step per halving, spelled out

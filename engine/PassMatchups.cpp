@@ -130,30 +130,16 @@ int KeyLevel(CGameWindowDlg& g, int slot, EntryFacts& receiver) {
     return 4;
 }
 
-// The weighted draw over running weights: the same draw of the generator as DrawWeighted makes,
-// and the same index.
-template <int N>
-int Draw(const RunningWeights<N>& weights, int fallback) {
-    const int i = weights.IndexOf(CLeagueLogic::RandomRange(0, weights.total - 1));
-    return i < N ? i : fallback;
-}
-
 }  // namespace
 
-int DrawWeighted(CGameWindowDlg& g, const int* weights, int n, int fallback) {
-    long long total = 0;
-    for (int i = 0; i < n; ++i) total += weights[i];
-    long long top = total - 1;
-    if (top > 2000000000LL) top = 2000000000LL;
-    int r = g.m_logic.RandomRange(0, static_cast<int>(top < -1 ? -1 : top));
-    long long before = 0;
-    for (int i = 0; i < n; ++i) {
-        long long after = before + weights[i];
-        if (r >= before && r < after) return i;
-        before = after;
-    }
-    return fallback;
+template <int N>
+int RunningWeights<N>::Draw(int fallback) const {
+    const int i = IndexOf(CLeagueLogic::RandomRange(0, total - 1));
+    return i < N ? i : fallback;
 }
+template int RunningWeights<5>::Draw(int) const;
+template int RunningWeights<6>::Draw(int) const;
+template int RunningWeights<11>::Draw(int) const;
 
 void CGameWindowDlg::ResolvePass() {
     PassMatchup m;
@@ -282,7 +268,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     // Routes are 150 or more and weights 0 or more: no product is negative.
     RunningWeights<5> product;
     for (int i = 1; i <= 5; ++i) product.Add(i - 1, routes[i] * weight[i]);
-    pr.target = Draw(product, 2) + 1;
+    pr.target = product.Draw(2) + 1;
 
     // Step 7: the user's receivers.
     g.m_keyLevel = 0;
@@ -403,12 +389,12 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     rushSum = rushSum * dpf / 100;
 
     // Step 11: first draws.
-    pr.ballDefender = Draw(coverWeights, 10);
-    o.interceptionCandidate = Draw(hawkWeights, 10);
+    pr.ballDefender = coverWeights.Draw(10);
+    o.interceptionCandidate = hawkWeights.Draw(10);
     // Protection values are 0-300: no blocker's weight is negative.
     RunningWeights<6> blockWeights;
     for (int k = 0; k < 6; ++k) blockWeights.Add(k, Quotient((600 - passBlock[k]) * bw[k], 10));
-    m.beatenProtector = Draw(blockWeights, 4);
+    m.beatenProtector = blockWeights.Draw(4);
     pr.blocker = m.beatenProtector < 5 ? 6 + m.beatenProtector : 2;
     m.passerDepth = m.passer[g.m_passDepthClass];
 
@@ -423,13 +409,13 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     S = Within(S, -140, 140);
 
     // Step 13: defenders on the throw and the rush.
-    pr.coverDefender = Draw(coverWeights, 10);
-    pr.assistDefender = Draw(coverWeights, 10);
+    pr.coverDefender = coverWeights.Draw(10);
+    pr.assistDefender = coverWeights.Draw(10);
     pr.assisted = (L.RandomRange(0, 99) < 30 && pr.coverDefender != pr.assistDefender) ? 1 : 0;
-    pr.rusher = Draw(rushWeights, 2);
+    pr.rusher = rushWeights.Draw(2);
     if (L.RandomRange(0, 8) < 3) {
         pr.sharedSack = 1;
-        pr.secondRusher = Draw(rushWeights, 2);
+        pr.secondRusher = rushWeights.Draw(2);
         if (pr.secondRusher == pr.rusher) pr.sharedSack = 0;
     }
     int G = Within(static_cast<int>((P - 150) - (rushSum - 450)), -300, 300);

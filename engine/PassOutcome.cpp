@@ -354,13 +354,16 @@ void DrawPassOutcome(CGameWindowDlg& g, PassMatchup& m) {
 
     // Step 7: completion or incompletion.
     if (m.type == 0) Drop(pr, {7, 8, 14});
-    const int kindWeights[6] = {(370 - m.hands) * 19 / 10,
-                                (300 - m.passerDepth) * 28 / 10,
-                                m.coverage[pr.coverDefender] * 23 / 10,
-                                m.rushTechnique[pr.rusher] * 7 / 10,
-                                (m.rushTechnique[pr.rusher] + 80) * 18 / 10,
-                                50};
-    int kind = DrawWeighted(g, kindWeights, 6, 5);
+    // None of the weights is negative: the target's hands are at most 250, the passer's depth
+    // value at most 300, and the cover defender's and rusher's values were worked out, 300 or more.
+    RunningWeights<6> kindWeights;
+    kindWeights.Add(0, (370 - m.hands) * 19 / 10);
+    kindWeights.Add(1, (300 - m.passerDepth) * 28 / 10);
+    kindWeights.Add(2, m.coverage[pr.coverDefender] * 23 / 10);
+    kindWeights.Add(3, m.rushTechnique[pr.rusher] * 7 / 10);
+    kindWeights.Add(4, (m.rushTechnique[pr.rusher] + 80) * 18 / 10);
+    kindWeights.Add(5, 50);
+    int kind = kindWeights.Draw(5);
     if (g.m_throwAwayForSafety) kind = 1;
     if (pr.tightCoverage > 0) kind = 2;
     if (pr.pressure > 0) kind = 4;
