@@ -4,6 +4,7 @@
 #include "engine/TeamWords.h"
 #include "engine/PassMatchup.h"
 
+#include <cstdint>
 #include <initializer_list>
 
 namespace {
@@ -97,10 +98,27 @@ int Percent(int value, int percent) { return Quotient(value * percent, 100); }
 int Within(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
 // Practice factor of a team: camp minutes / divisor (in tenths), 95..105 around 100.
-int PracticeFactor(int minutes, int divisorTenths) {
-    int x = minutes * 10 / divisorTenths;
-    int pf = x <= 100 ? 100 - (100 - x) / 8 : 100 + (x - 100) / 8;
-    return Within(pf, 95, 105);
+constexpr int WorkOutPracticeFactor(int minutes, int divisorTenths) {
+    const int x = minutes * 10 / divisorTenths;
+    const int pf = x <= 100 ? 100 - (100 - x) / 8 : 100 + (x - 100) / 8;
+    return pf < 95 ? 95 : pf > 105 ? 105 : pf;
+}
+// The factors of 0-299 camp minutes for the passing (divisor 1.9) and defence (1.8) camps, worked
+// out ahead, as every pass reads both; teams' camps run well inside the table, and minutes
+// outside it are worked out.
+struct PracticeFactors {
+    std::int8_t factor[2][300];  // by camp (0 passing, 1 defence) and minutes
+    constexpr PracticeFactors() : factor() {
+        for (int m = 0; m < 300; ++m) {
+            factor[0][m] = static_cast<std::int8_t>(WorkOutPracticeFactor(m, 19));
+            factor[1][m] = static_cast<std::int8_t>(WorkOutPracticeFactor(m, 18));
+        }
+    }
+};
+constexpr PracticeFactors kPracticeFactors;
+int PracticeFactor(int minutes, int camp) {
+    return static_cast<unsigned>(minutes) < 300u ? kPracticeFactors.factor[camp][minutes]
+                                                 : WorkOutPracticeFactor(minutes, camp == 0 ? 19 : 18);
 }
 
 // A one-on-one contest: 0 lost, 1 won, 2 won clearly. No draw for a margin of -20 or less.
@@ -310,7 +328,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     P = Quotient(P, 100);
     P = (g.TW(offTeam, TeamWord::kOffensiveLineCohesion) + 18) * P / 100;
     int passingCohesion = g.TW(offTeam, TeamWord::kPassingCohesion) + 18;
-    const int opf = PracticeFactor(g.TW(offTeam, TeamWord::kCampPassing), 19);
+    const int opf = PracticeFactor(g.TW(offTeam, TeamWord::kCampPassing), 0);
     P = opf * P / 100;
     passingCohesion = opf * passingCohesion / 100;
 
@@ -384,7 +402,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
               defFront = g.TW(defTeam, TeamWord::kDefensiveFrontCohesion) + 18;
     long long coverSum = static_cast<long long>(coverWeighed / 100) * secondary / 100,
               rushSum = static_cast<long long>(rushWeighed / 100) * defFront / 100;
-    const int dpf = PracticeFactor(g.TW(defTeam, TeamWord::kCampDefense), 18);
+    const int dpf = PracticeFactor(g.TW(defTeam, TeamWord::kCampDefense), 1);
     coverSum = coverSum * dpf / 100;
     rushSum = rushSum * dpf / 100;
 
