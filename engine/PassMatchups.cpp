@@ -80,6 +80,20 @@ const int kTypeBase[9][7] = {
 
 const int kStrengthRushOdds[8] = {95, 85, 70, 60, 40, 30, 15, 5};
 
+// How hard a rusher pulls the draw of who gets to the passer, by his rush value: 400 at 300, a
+// point more for each point to 400, 1.8 points for each above. Worked out ahead for every value a
+// rusher can have: his scaled rating (0-300) plus 300, less what his place costs him, at least 300.
+struct RushPull {
+    int pull[301];  // by value - 300
+    constexpr RushPull() : pull() {
+        for (int value = 300; value <= 600; ++value) {
+            int v = value - 100 < 200 ? 200 : value - 100;
+            pull[value - 300] = v <= 300 ? v + 200 : (v - 300) * 18 / 10 + 500;
+        }
+    }
+};
+constexpr RushPull kRushPull;
+
 // trunc(1.2 x r) of an effective rating r (0-250), read from a table: a play scales some
 // sixty ratings. A rating from EntryFacts::Rated is always within the table.
 struct ScaledRatings {
@@ -390,9 +404,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
                 : (m.rushTechnique[s] =
                        AtLeast(Scaled(defence[s]->Rated(kAttrPassRushTechnique)) + 300 - rushCut[s], 300));
             rushWeighed += rushValue * R[s];
-            int v = AtLeast(rushValue - 100, 200);
-            v = v <= 300 ? v + 200 : Quotient((v - 300) * 18, 10) + 500;
-            r = Percent(v, R[s]);
+            r = Percent(kRushPull.pull[rushValue - 300], R[s]);
         }
         coverWeights.Add(s, c);
         hawkWeights.Add(s, h);
