@@ -412,8 +412,8 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     }
     const int secondary = g.TW(defTeam, TeamWord::kSecondaryCohesion) + 18,
               defFront = g.TW(defTeam, TeamWord::kDefensiveFrontCohesion) + 18;
-    long long coverSum = static_cast<long long>(coverWeighed / 100) * secondary / 100,
-              rushSum = static_cast<long long>(rushWeighed / 100) * defFront / 100;
+    long long coverSum = static_cast<long long>(Quotient(coverWeighed, 100)) * secondary / 100,
+              rushSum = static_cast<long long>(Quotient(rushWeighed, 100)) * defFront / 100;
     const int dpf = PracticeFactor(g.TW(defTeam, TeamWord::kCampDefense), 1);
     coverSum = coverSum * dpf / 100;
     rushSum = rushSum * dpf / 100;
@@ -507,7 +507,8 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     o.scrambleChance = 91;
     o.scrambleMean = 53;
     o.scrambleSpread = 63;
-    o.interceptionRate = o.interceptionRate * (ballSkill(o.interceptionCandidate) * 2 / 9 + 40) / 160;
+    // The type's rate is 0 or more, and so is the interception candidate's pull on it.
+    o.interceptionRate = Quotient(o.interceptionRate * (Quotient(ballSkill(o.interceptionCandidate) * 2, 9) + 40), 160);
     if (type <= 2) o.sackChance -= 8;
     if (type >= 4 && type <= 7) o.sackChance += 17;
     if (o.pressureBonus > 0) {
