@@ -41,6 +41,10 @@ struct PassMatchup {
     PassOdds odds = {};
 };
 
+// value / divisor for a value known not to be negative: divided unsigned, the same quotient with
+// no rounding toward zero to mend (the pass divides many ratings and weights).
+inline int Quotient(int value, unsigned divisor) { return static_cast<int>(static_cast<unsigned>(value) / divisor); }
+
 // A weighted draw over N weights none of which is negative: r = RandomRange(0, total - 1), the
 // index whose running interval [before, before + weight) holds r, or a fallback when none does.
 // The weights are kept as the end of each one's interval as they are made. The ends then never

@@ -105,9 +105,6 @@ struct ScaledRatings {
 constexpr ScaledRatings kScaled;
 int Scaled(int r) { return kScaled.value[r]; }
 int AtLeast(int v, int lo) { return v < lo ? lo : v; }
-// value / divisor for a value known not to be negative: divided unsigned, the same quotient with
-// no rounding toward zero to mend.
-int Quotient(int value, unsigned divisor) { return static_cast<int>(static_cast<unsigned>(value) / divisor); }
 int Percent(int value, int percent) { return Quotient(value * percent, 100); }
 int Within(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
