@@ -135,7 +135,7 @@ int PracticeFactor(int minutes, int camp) {
 // A one-on-one contest: 0 lost, 1 won, 2 won clearly. No draw for a margin of -20 or less.
 int Contest(CGameWindowDlg& g, int d) {
     if (d <= -20) return 0;
-    int p = d < 50 ? (d + 20) / 20 : (d - 50) * 2 / 11 + 4;
+    int p = d < 50 ? Quotient(d + 20, 20) : Quotient((d - 50) * 2, 11) + 4;  // past -20, neither is negative
     if (g.m_logic.RandomRange(0, 99) >= p) return 0;
     return (g.m_logic.RandomRange(0, 2) == 1 && d > 100) ? 2 : 1;
 }
@@ -290,7 +290,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     for (int i = 1; i <= 5; ++i) {
         const int gr = ogrp(i);
         weight[i] = kTargetWeights.weight[row][i][static_cast<unsigned>(gr) < kGroupCount ? gr : 0];
-        if (i <= 3 && (gr == kGroupQB || gr == kGroupRB || gr == kGroupFB)) routes[i] += routes[i] / 2;
+        if (i <= 3 && (gr == kGroupQB || gr == kGroupRB || gr == kGroupFB)) routes[i] += Quotient(routes[i], 2);
     }
 
     // Step 6: the target.
