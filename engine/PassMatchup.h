@@ -32,9 +32,7 @@ struct PassMatchup {
     // Defenders' values, 300 or more, worked out only where the first stage read them (0
     // elsewhere): those of the cover defender and the rusher always are.
     int coverage[11] = {}, rushTechnique[11] = {}, ballSkill[11] = {};
-    int passBlock[6] = {};
     int passer[16] = {};  // by PasserValue; of values 0-4 only the throw's depth class is worked out
-    int route[6] = {};
     // The target's ratings, scaled by the key factor.
     int hands = 0, downfield = 0, thirdDown = 0, ballSecurity = 0, courage = 0, bigPlay = 0, adjustToBall = 0,
         routeRunning = 0;
@@ -43,9 +41,46 @@ struct PassMatchup {
     PassOdds odds = {};
 };
 
-// Weighted draw over n weights: r = RandomRange(0, total - 1), the index whose running interval
-// [before, before + weight) holds r; fallback when none does.
-int DrawWeighted(CGameWindowDlg& g, const int* weights, int n, int fallback);
+// value / divisor for a value known not to be negative: divided unsigned, the same quotient with
+// no rounding toward zero to mend (the pass divides many ratings and weights).
+inline int Quotient(int value, unsigned divisor) { return static_cast<int>(static_cast<unsigned>(value) / divisor); }
+
+// A weighted draw over N weights none of which is negative: r = RandomRange(0, total - 1), the
+// index whose running interval [before, before + weight) holds r, or a fallback when none does.
+// The weights are kept as the end of each one's interval as they are made. The ends then never
+// fall, so the index holding r is the count of ends at or below it, found by halving (a pass draws
+// its defenders from 11 weights several times). Every weight and total of a pass is far below
+// the draw's limit of 2,000,000,001.
+template <int N>
+struct RunningWeights {
+    int end[N];
+    int total = 0;
+
+    void Add(int i, int weight) {
+        total += weight;
+        end[i] = total;
+    }
+    // The index whose interval holds r: N when none does (r at or past the total).
+    int IndexOf(int r) const {
+        const int* base = Halve<N>(end, r);
+        return static_cast<int>(base - end) + (*base <= r ? 1 : 0);
+    }
+
+    int Draw(int fallback) const;  // the generator's draw, then its index (PassMatchups.cpp)
+
+private:
+    // Of the n ends from base, the last at or below r, or base: one step per halving, spelled out
+    // at compile time so each is a compare and a select.
+    template <int n>
+    static const int* Halve(const int* base, int r) {
+        if constexpr (n > 1) {
+            constexpr int half = n / 2;
+            return Halve<n - half>(base[half] <= r ? base + half : base, r);
+        } else {
+            return base;
+        }
+    }
+};
 
 void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m);  // first stage
 void DrawPassOutcome(CGameWindowDlg& g, PassMatchup& m);  // second stage

@@ -4,6 +4,7 @@
 #include "engine/TeamWords.h"
 #include "engine/PassMatchup.h"
 
+#include <cstdint>
 #include <initializer_list>
 
 namespace {
@@ -24,8 +25,38 @@ enum : int {
 };
 
 // Role weights by pass type: halfback, fullback, tight end, first and second wide receiver.
-const int kRoleWeights[8][5] = {{18, 30, 12, 19, 21}, {10, 17, 20, 26, 27}, {7, 11, 24, 35, 41}, {4, 4, 21, 34, 37},
-                                {1, 1, 17, 39, 42},   {1, 0, 10, 43, 46},   {1, 0, 6, 45, 48},   {1, 0, 4, 43, 50}};
+constexpr int kRoleWeights[8][5] = {{18, 30, 12, 19, 21}, {10, 17, 20, 26, 27}, {7, 11, 24, 35, 41}, {4, 4, 21, 34, 37},
+                                    {1, 1, 17, 39, 42},   {1, 0, 10, 43, 46},   {1, 0, 6, 45, 48},   {1, 0, 4, 43, 50}};
+
+// The target weight of a receiver slot 1-5 by pass row and the position group of who stands
+// there: the role weights moved toward the backs on short throws (the wide receivers never below
+// 1), a back, tight end or wide receiver weighed by his role (a wide receiver in the first three
+// slots by three quarters of the first one's), anyone else by the slot's own role. Worked out
+// ahead, as every pass weighs its five receivers.
+constexpr int kGroupCount = kGroupS + 1;  // position groups 0-16
+struct TargetWeights {
+    int weight[8][6][kGroupCount];  // by row, slot (0 unused) and group
+    constexpr TargetWeights() : weight() {
+        for (int row = 0; row < 8; ++row) {
+            int rw[5] = {};
+            for (int k = 0; k < 5; ++k) rw[k] = kRoleWeights[row][k];
+            const int toBacks = row <= 1 ? 0 : row <= 3 ? 1 : 2;
+            const int add[3][5] = {{18, 20, 0, -19, -19}, {6, 6, 0, -6, -6}, {4, 0, 0, -2, -2}};
+            for (int k = 0; k < 5; ++k) rw[k] += add[toBacks][k];
+            for (int k = 3; k < 5; ++k) rw[k] = rw[k] < 1 ? 1 : rw[k];
+            for (int i = 1; i <= 5; ++i)
+                for (int gr = 0; gr < kGroupCount; ++gr) {
+                    int w = gr == kGroupRB ? rw[0]
+                        : gr == kGroupFB   ? rw[1]
+                        : gr == kGroupTE   ? rw[2]
+                        : gr == kGroupWR   ? (i <= 3 ? rw[3] * 3 / 4 : i == 4 ? rw[3] : rw[4])
+                                           : rw[i - 1];
+                    weight[row][i][gr] = w < 0 ? 0 : w;
+                }
+        }
+    }
+};
+constexpr TargetWeights kTargetWeights;
 
 // Coverage weights of defensive slots 0-10 by front and pass type.
 const int kCoverFour[8][11] = {{4, 3, 3, 4, 18, 18, 18, 8, 8, 7, 7},     {3, 2, 2, 3, 19, 19, 18, 9, 9, 8, 8},
@@ -49,6 +80,20 @@ const int kTypeBase[9][7] = {
 
 const int kStrengthRushOdds[8] = {95, 85, 70, 60, 40, 30, 15, 5};
 
+// How hard a rusher pulls the draw of who gets to the passer, by his rush value: 400 at 300, a
+// point more for each point to 400, 1.8 points for each above. Worked out ahead for every value a
+// rusher can have: his scaled rating (0-300) plus 300, less what his place costs him, at least 300.
+struct RushPull {
+    int pull[301];  // by value - 300
+    constexpr RushPull() : pull() {
+        for (int value = 300; value <= 600; ++value) {
+            int v = value - 100 < 200 ? 200 : value - 100;
+            pull[value - 300] = v <= 300 ? v + 200 : (v - 300) * 18 / 10 + 500;
+        }
+    }
+};
+constexpr RushPull kRushPull;
+
 // trunc(1.2 x r) of an effective rating r (0-250), read from a table: a play scales some
 // sixty ratings. A rating from EntryFacts::Rated is always within the table.
 struct ScaledRatings {
@@ -60,19 +105,37 @@ struct ScaledRatings {
 constexpr ScaledRatings kScaled;
 int Scaled(int r) { return kScaled.value[r]; }
 int AtLeast(int v, int lo) { return v < lo ? lo : v; }
+int Percent(int value, int percent) { return Quotient(value * percent, 100); }
 int Within(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
 // Practice factor of a team: camp minutes / divisor (in tenths), 95..105 around 100.
-int PracticeFactor(int minutes, int divisorTenths) {
-    int x = minutes * 10 / divisorTenths;
-    int pf = x <= 100 ? 100 - (100 - x) / 8 : 100 + (x - 100) / 8;
-    return Within(pf, 95, 105);
+constexpr int WorkOutPracticeFactor(int minutes, int divisorTenths) {
+    const int x = minutes * 10 / divisorTenths;
+    const int pf = x <= 100 ? 100 - (100 - x) / 8 : 100 + (x - 100) / 8;
+    return pf < 95 ? 95 : pf > 105 ? 105 : pf;
+}
+// The factors of 0-299 camp minutes for the passing (divisor 1.9) and defence (1.8) camps, worked
+// out ahead, as every pass reads both; teams' camps run well inside the table, and minutes
+// outside it are worked out.
+struct PracticeFactors {
+    std::int8_t factor[2][300];  // by camp (0 passing, 1 defence) and minutes
+    constexpr PracticeFactors() : factor() {
+        for (int m = 0; m < 300; ++m) {
+            factor[0][m] = static_cast<std::int8_t>(WorkOutPracticeFactor(m, 19));
+            factor[1][m] = static_cast<std::int8_t>(WorkOutPracticeFactor(m, 18));
+        }
+    }
+};
+constexpr PracticeFactors kPracticeFactors;
+int PracticeFactor(int minutes, int camp) {
+    return static_cast<unsigned>(minutes) < 300u ? kPracticeFactors.factor[camp][minutes]
+                                                 : WorkOutPracticeFactor(minutes, camp == 0 ? 19 : 18);
 }
 
 // A one-on-one contest: 0 lost, 1 won, 2 won clearly. No draw for a margin of -20 or less.
 int Contest(CGameWindowDlg& g, int d) {
     if (d <= -20) return 0;
-    int p = d < 50 ? (d + 20) / 20 : (d - 50) * 2 / 11 + 4;
+    int p = d < 50 ? Quotient(d + 20, 20) : Quotient((d - 50) * 2, 11) + 4;  // past -20, neither is negative
     if (g.m_logic.RandomRange(0, 99) >= p) return 0;
     return (g.m_logic.RandomRange(0, 2) == 1 && d > 100) ? 2 : 1;
 }
@@ -96,37 +159,16 @@ int KeyLevel(CGameWindowDlg& g, int slot, EntryFacts& receiver) {
     return 4;
 }
 
-// DrawWeighted for weights none of which is negative, with their total already summed: the
-// running intervals then follow one another from 0, and the first whose end passes the draw
-// holds it.
-int DrawNonNegative(CGameWindowDlg& g, const int* weights, int n, long long total, int fallback) {
-    long long top = total - 1;
-    if (top > 2000000000LL) top = 2000000000LL;
-    const int r = g.m_logic.RandomRange(0, static_cast<int>(top < -1 ? -1 : top));
-    long long after = 0;
-    for (int i = 0; i < n; ++i) {
-        after += weights[i];
-        if (r < after) return i;
-    }
-    return fallback;
-}
-
 }  // namespace
 
-int DrawWeighted(CGameWindowDlg& g, const int* weights, int n, int fallback) {
-    long long total = 0;
-    for (int i = 0; i < n; ++i) total += weights[i];
-    long long top = total - 1;
-    if (top > 2000000000LL) top = 2000000000LL;
-    int r = g.m_logic.RandomRange(0, static_cast<int>(top < -1 ? -1 : top));
-    long long before = 0;
-    for (int i = 0; i < n; ++i) {
-        long long after = before + weights[i];
-        if (r >= before && r < after) return i;
-        before = after;
-    }
-    return fallback;
+template <int N>
+int RunningWeights<N>::Draw(int fallback) const {
+    const int i = IndexOf(CLeagueLogic::RandomRange(0, total - 1));
+    return i < N ? i : fallback;
 }
+template int RunningWeights<5>::Draw(int) const;
+template int RunningWeights<6>::Draw(int) const;
+template int RunningWeights<11>::Draw(int) const;
 
 void CGameWindowDlg::ResolvePass() {
     PassMatchup m;
@@ -211,20 +253,22 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     if (grp(4) < kGroupCB && (g.m_personnel == 2 || g.m_personnel == 3)) coverCut[4] += 35;
 
     // Step 3: protection.
-    for (int k = 0; k < 5; ++k) m.passBlock[k] = Scaled(offence[6 + k]->Rated(kAttrPassBlocking));
+    // Each protector's value, 0-300: the five linemen, then the back who stays in, who has none
+    // when slot 3 holds a receiver.
+    int passBlock[6];
+    for (int k = 0; k < 5; ++k) passBlock[k] = Scaled(offence[6 + k]->Rated(kAttrPassBlocking));
     auto ogrp = [&](int s) { return g.Group(g.m_offenseLineup[s]); };
     auto opos = [&](int s) { return g.Position(g.m_offenseLineup[s]); };
-    if (ogrp(6) != kGroupT) m.passBlock[0] -= 35;
-    if (opos(6) != kPosLT) m.passBlock[0] -= 25;
-    if (ogrp(10) != kGroupT) m.passBlock[4] -= 45;
-    if (opos(10) != kPosRT) m.passBlock[4] -= 10;
-    if (ogrp(7) == kGroupC) m.passBlock[1] -= 20;
-    if (opos(7) != kPosLG) m.passBlock[1] -= 10;
-    if (ogrp(9) == kGroupC) m.passBlock[3] -= 20;
-    if (opos(9) != kPosRG) m.passBlock[3] -= 10;
-    m.passBlock[5] = Scaled(offence[2]->Rated(kAttrPassBlocking));
-    if (ogrp(3) > kGroupTE) m.passBlock[5] = -25;
-    for (int& b : m.passBlock) b = AtLeast(b, 0);
+    if (ogrp(6) != kGroupT) passBlock[0] -= 35;
+    if (opos(6) != kPosLT) passBlock[0] -= 25;
+    if (ogrp(10) != kGroupT) passBlock[4] -= 45;
+    if (opos(10) != kPosRT) passBlock[4] -= 10;
+    if (ogrp(7) == kGroupC) passBlock[1] -= 20;
+    if (opos(7) != kPosLG) passBlock[1] -= 10;
+    if (ogrp(9) == kGroupC) passBlock[3] -= 20;
+    if (opos(9) != kPosRG) passBlock[3] -= 10;
+    for (int k = 0; k < 5; ++k) passBlock[k] = AtLeast(passBlock[k], 0);
+    passBlock[5] = ogrp(3) > kGroupTE ? 0 : Scaled(offence[2]->Rated(kAttrPassBlocking));
 
     // Step 4: passer and routes. Of the passer's values, only those a pass reads are worked out:
     // the one for the throw's depth, third down on a late down and two-minute in a hurry-up.
@@ -238,56 +282,29 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     passerValue(kPvHoleRecognition, 98);
     passerValue(kPvElusiveness, 99);
     passerValue(kPvAvoidFumbles, 110);
-    for (int i = 1; i <= 5; ++i) m.route[i] = offence[i]->Rated(kAttrRouteRunning) + 150;
+    int routes[6];  // by slot 1-5
+    for (int i = 1; i <= 5; ++i) routes[i] = offence[i]->Rated(kAttrRouteRunning) + 150;
 
-    // Step 5: target weights.
-    int rw[5];
-    for (int k = 0; k < 5; ++k) rw[k] = kRoleWeights[row][k];
-    if (row <= 1) {
-        rw[0] += 18;
-        rw[1] += 20;
-        rw[3] -= 19;
-        rw[4] -= 19;
-    } else if (row <= 3) {
-        rw[0] += 6;
-        rw[1] += 6;
-        rw[3] -= 6;
-        rw[4] -= 6;
-    } else {
-        rw[0] += 4;
-        rw[3] -= 2;
-        rw[4] -= 2;
-    }
-    rw[3] = AtLeast(rw[3], 1);
-    rw[4] = AtLeast(rw[4], 1);
-    int weight[6] = {};
+    // Step 5: target weights. A group outside the table weighs as one with no role.
+    int weight[6];
     for (int i = 1; i <= 5; ++i) {
         const int gr = ogrp(i);
-        if (gr == kGroupRB) weight[i] = rw[0];
-        else if (gr == kGroupFB) weight[i] = rw[1];
-        else if (gr == kGroupTE) weight[i] = rw[2];
-        else if (gr == kGroupWR) weight[i] = i <= 3 ? rw[3] * 3 / 4 : i == 4 ? rw[3] : rw[4];
-        else weight[i] = rw[i - 1];
-        if (i <= 3 && (gr == kGroupQB || gr == kGroupRB || gr == kGroupFB)) m.route[i] += m.route[i] / 2;
-        weight[i] = AtLeast(weight[i], 0);
+        weight[i] = kTargetWeights.weight[row][i][static_cast<unsigned>(gr) < kGroupCount ? gr : 0];
+        if (i <= 3 && (gr == kGroupQB || gr == kGroupRB || gr == kGroupFB)) routes[i] += Quotient(routes[i], 2);
     }
 
     // Step 6: the target.
     // Routes are 150 or more and weights 0 or more: no product is negative.
-    int product[5];
-    long long productTotal = 0;
-    for (int i = 1; i <= 5; ++i) {
-        product[i - 1] = m.route[i] * weight[i];
-        productTotal += product[i - 1];
-    }
-    pr.target = DrawNonNegative(g, product, 5, productTotal, 2) + 1;
+    RunningWeights<5> product;
+    for (int i = 1; i <= 5; ++i) product.Add(i - 1, routes[i] * weight[i]);
+    pr.target = product.Draw(2) + 1;
 
     // Step 7: the user's receivers.
     g.m_keyLevel = 0;
     if (g.m_userCalledOffense == 1) {
         int chance = 10;
         if (g.m_doubleTeam > 0)
-            chance = g.m_callPrimaryReceiver == g.m_doubleTeamSlot ? m.passer[kPvReadDefense] / 4 : 0;
+            chance = g.m_callPrimaryReceiver == g.m_doubleTeamSlot ? Quotient(m.passer[kPvReadDefense], 4) : 0;
         int r = L.RandomRange(0, 99);
         primaryCalled = 1;
         pr.target = g.m_callPrimaryReceiver;
@@ -304,7 +321,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     static const int kKeyFactor[5] = {10, 9, 7, 5, 3};
     const int F = kKeyFactor[g.m_keyLevel < 0 ? 0 : g.m_keyLevel > 4 ? 4 : g.m_keyLevel];
     EntryFacts& receiver = *offence[pr.target];
-    auto rec = [&](int word) { return receiver.Rated(word) * F / 10; };
+    auto rec = [&](int word) { return Quotient(receiver.Rated(word) * F, 10); };
     m.hands = rec(101);
     m.downfield = rec(102);
     m.thirdDown = rec(104);
@@ -318,17 +335,17 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     const bool sixBlockers = pr.target != 1 && (g.m_formation < 12 || g.m_formation == 17);
     const int* bw = sixBlockers ? kSixBlockerWeights : kFiveBlockerWeights;
     int P = 0;
-    for (int k = 0; k < 6; ++k) P += m.passBlock[k] * bw[k];
-    P /= 100;
+    for (int k = 0; k < 6; ++k) P += passBlock[k] * bw[k];
+    P = Quotient(P, 100);
     P = (g.TW(offTeam, TeamWord::kOffensiveLineCohesion) + 18) * P / 100;
     int passingCohesion = g.TW(offTeam, TeamWord::kPassingCohesion) + 18;
-    const int opf = PracticeFactor(g.TW(offTeam, TeamWord::kCampPassing), 19);
+    const int opf = PracticeFactor(g.TW(offTeam, TeamWord::kCampPassing), 0);
     P = opf * P / 100;
     passingCohesion = opf * passingCohesion / 100;
 
     // Step 9: coverage and rush weights.
     const bool four = g.m_fourThreeFront != 0;
-    int C[11], R[11] = {}, H[11];
+    int C[11], R[11] = {};
     const int* cover = four ? kCoverFour[row] : kCoverThree[row];
     for (int s = 0; s < 11; ++s) C[s] = cover[s];
     if (four) {
@@ -362,53 +379,49 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
 
     // Step 10: defence totals.
     const bool strengthRush = L.RandomRange(0, 99) < kStrengthRushOdds[row];
-    long long coverSum = 0, rushSum = 0;
-    // The totals of the weights the defenders are drawn by: C is drawn from three times, R
-    // twice. None is negative: coverage and rush values are at least 300, ball skill 300 or
-    // more, and the cover and rush weights 0 or more. A defender with no weight adds nothing
-    // and keeps a weight of 0; most have no rush weight.
-    long long coverTotal = 0, rushTotal = 0, hawkTotal = 0;
+    // The weights the defenders are drawn by, made as running weights: cover is drawn from three
+    // times, rush twice. None is negative: coverage and rush values are 300-600, ball skill
+    // 300-600, and the cover weights 0-21 and rush weights 0-412. A defender with no weight keeps
+    // an empty interval; most have no rush weight. No value read here is worked out before, and
+    // the sums stay far inside an int.
+    RunningWeights<11> coverWeights, hawkWeights, rushWeights;
+    int coverWeighed = 0, rushWeighed = 0;  // values by weight
     for (int s = 0; s < 11; ++s) {
+        int c = 0, h = 0, r = 0;
         if (C[s] != 0) {
-            const int cover = coverage(s);
-            coverSum += static_cast<long long>(cover) * C[s];
-            H[s] = (ballSkill(s) - 250) * C[s] / 100;
-            C[s] = (cover + 255) * C[s] / 100;
-            coverTotal += C[s];
-            hawkTotal += H[s];
-        } else {
-            H[s] = 0;
+            const int cover = m.coverage[s] = AtLeast(Scaled(defence[s]->Rated(coverWord)) + 300 - coverCut[s], 300);
+            coverWeighed += cover * C[s];
+            const int hands = m.ballSkill[s] = Scaled(defence[s]->Rated(kAttrInterceptions)) + 300;
+            h = Percent(hands - 250, C[s]);
+            c = Percent(cover + 255, C[s]);
         }
         if (R[s] != 0) {
             const int rushValue = strengthRush
                 ? AtLeast(Scaled(defence[s]->Rated(kAttrPassRushStrength)) + 300 - rushCut[s], 300)
-                : rushTechnique(s);
-            rushSum += static_cast<long long>(rushValue) * R[s];
-            int v = AtLeast(rushValue - 100, 200);
-            v = v <= 300 ? v + 200 : (v - 300) * 18 / 10 + 500;
-            R[s] = v * R[s] / 100;
-            rushTotal += R[s];
+                : (m.rushTechnique[s] =
+                       AtLeast(Scaled(defence[s]->Rated(kAttrPassRushTechnique)) + 300 - rushCut[s], 300));
+            rushWeighed += rushValue * R[s];
+            r = Percent(kRushPull.pull[rushValue - 300], R[s]);
         }
+        coverWeights.Add(s, c);
+        hawkWeights.Add(s, h);
+        rushWeights.Add(s, r);
     }
     const int secondary = g.TW(defTeam, TeamWord::kSecondaryCohesion) + 18,
               defFront = g.TW(defTeam, TeamWord::kDefensiveFrontCohesion) + 18;
-    coverSum = (coverSum / 100) * secondary / 100;
-    rushSum = (rushSum / 100) * defFront / 100;
-    const int dpf = PracticeFactor(g.TW(defTeam, TeamWord::kCampDefense), 18);
+    long long coverSum = static_cast<long long>(Quotient(coverWeighed, 100)) * secondary / 100,
+              rushSum = static_cast<long long>(Quotient(rushWeighed, 100)) * defFront / 100;
+    const int dpf = PracticeFactor(g.TW(defTeam, TeamWord::kCampDefense), 1);
     coverSum = coverSum * dpf / 100;
     rushSum = rushSum * dpf / 100;
 
     // Step 11: first draws.
-    pr.ballDefender = DrawNonNegative(g, C, 11, coverTotal, 10);
-    o.interceptionCandidate = DrawNonNegative(g, H, 11, hawkTotal, 10);
+    pr.ballDefender = coverWeights.Draw(10);
+    o.interceptionCandidate = hawkWeights.Draw(10);
     // Protection values are 0-300: no blocker's weight is negative.
-    int blockWeight[6];
-    long long blockTotal = 0;
-    for (int k = 0; k < 6; ++k) {
-        blockWeight[k] = (600 - m.passBlock[k]) * bw[k] / 10;
-        blockTotal += blockWeight[k];
-    }
-    m.beatenProtector = DrawNonNegative(g, blockWeight, 6, blockTotal, 4);
+    RunningWeights<6> blockWeights;
+    for (int k = 0; k < 6; ++k) blockWeights.Add(k, Quotient((600 - passBlock[k]) * bw[k], 10));
+    m.beatenProtector = blockWeights.Draw(4);
     pr.blocker = m.beatenProtector < 5 ? 6 + m.beatenProtector : 2;
     m.passerDepth = m.passer[g.m_passDepthClass];
 
@@ -423,13 +436,13 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     S = Within(S, -140, 140);
 
     // Step 13: defenders on the throw and the rush.
-    pr.coverDefender = DrawNonNegative(g, C, 11, coverTotal, 10);
-    pr.assistDefender = DrawNonNegative(g, C, 11, coverTotal, 10);
+    pr.coverDefender = coverWeights.Draw(10);
+    pr.assistDefender = coverWeights.Draw(10);
     pr.assisted = (L.RandomRange(0, 99) < 30 && pr.coverDefender != pr.assistDefender) ? 1 : 0;
-    pr.rusher = DrawNonNegative(g, R, 11, rushTotal, 2);
+    pr.rusher = rushWeights.Draw(2);
     if (L.RandomRange(0, 8) < 3) {
         pr.sharedSack = 1;
-        pr.secondRusher = DrawNonNegative(g, R, 11, rushTotal, 2);
+        pr.secondRusher = rushWeights.Draw(2);
         if (pr.secondRusher == pr.rusher) pr.sharedSack = 0;
     }
     int G = Within(static_cast<int>((P - 150) - (rushSum - 450)), -300, 300);
@@ -438,8 +451,8 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     int n = g.m_defenseRead;
     if (g.m_personnel == 1 || g.m_personnel == 2) n += 1;
     if (g.m_personnel == 4) n -= 1;
-    if (L.RandomRange(0, 99) < m.passer[kPvReadDefense] / 6) n -= 1;
-    if (L.RandomRange(0, 99) < Scaled(defence[pr.coverDefender]->Rated(kAttrPlayDiagnosis)) / 7) n += 1;
+    if (L.RandomRange(0, 99) < Quotient(m.passer[kPvReadDefense], 6)) n -= 1;
+    if (L.RandomRange(0, 99) < Quotient(Scaled(defence[pr.coverDefender]->Rated(kAttrPlayDiagnosis)), 7)) n += 1;
     n = AtLeast(n, 0);
     static const int kPressure[6] = {-25, -5, 18, 35, 60, 80};
     static const int kBreakaway[6] = {10, 5, 0, -10, -30, -50};
@@ -460,7 +473,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     }
     S -= (coverage(pr.coverDefender) - 450) * 2 / 3;
     S = Within(S, -700, 700);
-    G = G - (rushTechnique(pr.rusher) - 450) + (m.passBlock[m.beatenProtector] - 150) +
+    G = G - (rushTechnique(pr.rusher) - 450) + (passBlock[m.beatenProtector] - 150) +
         (m.passer[kPvSenseRush] - 150);
     G = Within(G, -600, 600);
     G = G * 2 / 9;
@@ -491,7 +504,8 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     o.scrambleChance = 91;
     o.scrambleMean = 53;
     o.scrambleSpread = 63;
-    o.interceptionRate = o.interceptionRate * (ballSkill(o.interceptionCandidate) * 2 / 9 + 40) / 160;
+    // The type's rate is 0 or more, and so is the interception candidate's pull on it.
+    o.interceptionRate = Quotient(o.interceptionRate * (Quotient(ballSkill(o.interceptionCandidate) * 2, 9) + 40), 160);
     if (type <= 2) o.sackChance -= 8;
     if (type >= 4 && type <= 7) o.sackChance += 17;
     if (o.pressureBonus > 0) {
@@ -581,17 +595,17 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     o.bigGainOdds = 16 - step / 2;
     o.breakaway += b / 4;
     const int a = m.passer[kPvAccuracy];
-    const int accuracy = a < 125 ? a / 14 - 9 : (a - 125) / 14;
+    const int accuracy = a < 125 ? Quotient(a, 14) - 9 : Quotient(a - 125, 14);
     o.gainMean += accuracy;
     if (type >= 5 && type <= 7) o.airMin += accuracy;
     if (type == 4) o.airMin += accuracy * 3 / 4;
     if (type == 2 || type == 3) o.airMin += accuracy * 45 / 100;
     const int d = m.downfield;
-    o.gainMean += (d < 125 ? d / 18 - 7 : (d - 125) / 18) + 5;
+    o.gainMean += (d < 125 ? Quotient(d, 18) - 7 : Quotient(d - 125, 18)) + 5;
     const int t = (m.passer[kPvTiming] - 150) / 10;
     o.gainSpread = AtLeast(o.gainSpread + t, 1);
     o.gainHighTail = t * 10 / 22 + 50 + step;
-    const int sc = m.passer[kPvScramble] / 15;
+    const int sc = Quotient(m.passer[kPvScramble], 15);
     o.scrambleChance += sc >= 15 ? (sc - 15) * 6 : 4 * sc - 85;
     o.scrambleMean += (m.passer[kPvHoleRecognition] - 150) / 6;
     o.scrambleSpread += (m.passer[kPvElusiveness] - 150) * 2 / 15;
@@ -600,7 +614,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
 
     // Step 22: the three contests.
     if (type <= 7) {
-        const int level = Contest(g, (rushTechnique(pr.rusher) - 300) - m.passBlock[m.beatenProtector]);
+        const int level = Contest(g, (rushTechnique(pr.rusher) - 300) - passBlock[m.beatenProtector]);
         if (level >= 1) {
             pr.pressure = 1;
             o.sackChance += 15;

@@ -327,7 +327,7 @@ void DrawPassOutcome(CGameWindowDlg& g, PassMatchup& m) {
 
     // Step 3: the first roll; a throw-away near the own goal line replaces the sack.
     const int r = L.RandomRange(0, 999);
-    int sackChance = o.sackChance * 95 / 100;
+    int sackChance = Quotient(o.sackChance * 95, 100);  // the odds hold it at 10-200
     if ((O == 0 && g.m_ballSpot > 94 && r < sackChance && L.RandomRange(0, 7) != 2) ||
         (O == 1 && g.m_ballSpot < 6 && r < sackChance && L.RandomRange(0, 6) != 2)) {
         sackChance = 0;
@@ -354,13 +354,16 @@ void DrawPassOutcome(CGameWindowDlg& g, PassMatchup& m) {
 
     // Step 7: completion or incompletion.
     if (m.type == 0) Drop(pr, {7, 8, 14});
-    const int kindWeights[6] = {(370 - m.hands) * 19 / 10,
-                                (300 - m.passerDepth) * 28 / 10,
-                                m.coverage[pr.coverDefender] * 23 / 10,
-                                m.rushTechnique[pr.rusher] * 7 / 10,
-                                (m.rushTechnique[pr.rusher] + 80) * 18 / 10,
-                                50};
-    int kind = DrawWeighted(g, kindWeights, 6, 5);
+    // None of the weights is negative: the target's hands are at most 250, the passer's depth
+    // value at most 300, and the cover defender's and rusher's values were worked out, 300 or more.
+    RunningWeights<6> kindWeights;
+    kindWeights.Add(0, Quotient((370 - m.hands) * 19, 10));
+    kindWeights.Add(1, Quotient((300 - m.passerDepth) * 28, 10));
+    kindWeights.Add(2, Quotient(m.coverage[pr.coverDefender] * 23, 10));
+    kindWeights.Add(3, Quotient(m.rushTechnique[pr.rusher] * 7, 10));
+    kindWeights.Add(4, Quotient((m.rushTechnique[pr.rusher] + 80) * 18, 10));
+    kindWeights.Add(5, 50);
+    int kind = kindWeights.Draw(5);
     if (g.m_throwAwayForSafety) kind = 1;
     if (pr.tightCoverage > 0) kind = 2;
     if (pr.pressure > 0) kind = 4;
@@ -413,6 +416,6 @@ void DrawPassOutcome(CGameWindowDlg& g, PassMatchup& m) {
     if (pr.afterCatchYards < 0) pr.afterCatchYards = 0;
     if (pr.touchdown || pr.safety) return;
     g.m_ballSpot = pr.endSpot = spot;
-    if (L.RandomRange(0, 999) < (300 - m.ballSecurity) / 30 + 6) Fumble(g, kCatchFumble);
+    if (L.RandomRange(0, 999) < Quotient(300 - m.ballSecurity, 30) + 6) Fumble(g, kCatchFumble);
     if (L.RandomRange(0, 999) < o.outOfBoundsChance && !pr.fumble) pr.outOfBounds = 1;
 }

@@ -206,9 +206,12 @@ void CGameWindowDlg::ApplyPassResult() {
             RC[kTargets] += 1;
             c = type == 0 ? 0 : type <= 2 ? 1 : type <= 4 ? 2 : 3;
             m_passByDistance[O][c][0] += 1;
+            // Every dressed player on the field has a pass play; an empty slot credits nobody's
+            // record (the scratch record an empty slot reads is wiped before each read).
             for (int s = 0; s < 11; ++s) {
-                offE(s)[kPassPlays] += 1;
-                defE(s)[kPassPlays] += 1;
+                const int offence = m_offenseLineup[s], defence = m_defenseLineup[s];
+                if (ValidEntry(offence)) m_roster[offence][kPassPlays] += 1;
+                if (ValidEntry(defence)) m_roster[defence][kPassPlays] += 1;
             }
         }
         if (caught) {

@@ -9,6 +9,29 @@
 #include <climits>
 #include <cstdint>
 
+namespace entry_fit {
+// How much of the position fit an attribute takes: 0 a third, 1 all of it, 2 none; by the entry
+// of a quarterback word 0-12 or a player word 95-131 (entries 13-49).
+constexpr int kMode[50] = {
+    1, 1, 1, 1, 1, 0, 2, 1, 1, 0, 2, 1, 1,  // quarterback 0-12
+    2, 2, 0, 0, 0, 2, 1, 0, 1, 0, 2, 0, 1, 0, 0, 1,  // 95-110
+    1, 1, 2, 0, 0, 1, 0, 0, 1, 0, 1, 1, 1, 1, 0, 2, 1,  // 111-127
+    2, 0, 0, 0  // 128-131
+};
+// The same by the attribute itself, 0-131, read at one look when a rating is worked out: words
+// 0-49 by their own entry (a word 13-49 outside the tables shares a player word's), 50-94 none.
+struct Modes {
+    std::int8_t mode[132];
+    constexpr Modes() : mode() {
+        for (int a = 0; a < 132; ++a) {
+            const int index = a < 95 ? a : a - 82;
+            mode[a] = static_cast<std::int8_t>(index < 50 ? kMode[index] : 2);
+        }
+    }
+};
+constexpr Modes kModes{};
+}  // namespace entry_fit
+
 // The facts of one roster entry that every rating of his reads: his records, his position fit,
 // his unit, his playing condition, his endurance bonus, each attribute after fit and condition,
 // and his effective ratings for the side's terms last used. The plays ask for them thousands of times a game and they hold still while it is
@@ -102,16 +125,8 @@ private:
         const int v = FitFactor(attribute) * (raw - 375) / 100;
         return v * condition / 100;
     }
-    // How much of the position fit an attribute takes: 0 a third, 1 all of it, 2 none.
-    static constexpr int kFitMode[kAttributes] = {
-        1, 1, 1, 1, 1, 0, 2, 1, 1, 0, 2, 1, 1,  // quarterback 0-12
-        2, 2, 0, 0, 0, 2, 1, 0, 1, 0, 2, 0, 1, 0, 0, 1,  // 95-110
-        1, 1, 2, 0, 0, 1, 0, 0, 1, 0, 1, 1, 1, 1, 0, 2, 1,  // 111-127
-        2, 0, 0, 0  // 128-131
-    };
     int FitFactor(int attribute) const {
-        const int index = attribute < 95 ? attribute : attribute - 82;
-        const int mode = (index >= 0 && index < kAttributes) ? kFitMode[index] : 2;
+        const int mode = static_cast<unsigned>(attribute) < 132u ? entry_fit::kModes.mode[attribute] : 2;
         return mode == 0 ? partialFit : mode == 1 ? fullFit : 100;
     }
 };

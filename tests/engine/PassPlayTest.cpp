@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "engine/PassMatchup.h"
 #include "league/Random.h"
 
 namespace {
@@ -66,6 +67,32 @@ TEST(PassResolution, OutcomeSharesAndSpikes) {
         EXPECT_TRUE(pr.penaltyCode == 0 || pr.penaltyCode == 1 || pr.penaltyCode == 11 || pr.penaltyCode == 33)
             << pr.penaltyCode;
         EXPECT_EQ(pr.pressure + pr.tightCoverage + pr.receiverOpen, 0);
+    }
+}
+
+// A draw r falls in the first interval whose end passes it; empty intervals never hold one, and
+// a draw at or past the total (a total of 0 draws 0) is held by none.
+TEST(PassResolution, RunningWeightsFindTheIntervalOfADraw) {
+    RunningWeights<5> few;
+    const int fewWeights[5] = {0, 3, 0, 2, 0};
+    for (int i = 0; i < 5; ++i) few.Add(i, fewWeights[i]);
+    const int expected[6] = {1, 1, 1, 3, 3, 5};  // r = 0-5
+    for (int r = 0; r <= 5; ++r) EXPECT_EQ(few.IndexOf(r), expected[r]) << "r " << r;
+
+    const int cases[][11] = {
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  {7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9},  {0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0},
+        {3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5},  {0, 0, 0, 0, 179, 160, 150, 60, 60, 0, 0},
+        {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},  {0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0}};
+    for (const auto& weights : cases) {
+        RunningWeights<11> running;
+        for (int i = 0; i < 11; ++i) running.Add(i, weights[i]);
+        for (int r = 0; r <= running.total; ++r) {
+            int holder = 11, end = 0;
+            for (int i = 0; i < 11 && holder == 11; ++i)
+                if (r < (end += weights[i])) holder = i;
+            EXPECT_EQ(running.IndexOf(r), holder) << "r " << r << " of total " << running.total;
+        }
     }
 }
 
