@@ -15,15 +15,14 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
-// A floating value truncated toward zero to a whole number, defined for every input: NaN
-// gives 0 and values beyond the 64-bit range give its ends.
 std::int64_t TruncToInt64(double x) {
     if (!(x == x)) return 0;
     if (x >= 9.2e18) return INT64_MAX;
     if (x <= -9.2e18) return INT64_MIN;
     return static_cast<std::int64_t>(x);
 }
+
+namespace {
 
 constexpr double kLn2 = 0.69314718055994531;
 constexpr double kLog2OfE = 1.4426950408889634;

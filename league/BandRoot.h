@@ -11,6 +11,10 @@ constexpr double kCheckedLimit = 262144;
 constexpr int kFirstCheckedShape = 11, kLastCheckedShape = 19;
 }  // namespace band_root
 
+// A floating value truncated toward zero to a whole number, defined for every input: NaN
+// gives 0 and values beyond the 64-bit range give its ends.
+std::int64_t TruncToInt64(double x);
+
 // x: a whole number at least 0 (NaN gives 0, values beyond 64 bits the ends of that range).
 std::int64_t BandRoot(double x, int shape);
 // The same by the power function alone, as a reference for the above.

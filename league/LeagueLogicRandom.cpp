@@ -14,15 +14,6 @@ int Clamp(int64_t v, int lo, int hi) {
     return static_cast<int>(v);
 }
 
-// A floating value truncated toward zero to a whole number, defined for every input: NaN
-// gives 0 and values beyond the 64-bit range give its ends.
-int64_t TruncToInt64(double x) {
-    if (!(x == x)) return 0;
-    if (x >= 9.2e18) return INT64_MAX;
-    if (x <= -9.2e18) return INT64_MIN;
-    return static_cast<int64_t>(x);
-}
-
 // x to the power e, truncated toward zero to a whole number.
 int64_t PowTrunc(double x, double e) { return TruncToInt64(std::pow(x, e)); }
 
