@@ -109,7 +109,7 @@ void CSeasonRecordBooks::SeasonLineTotals(int player, int team, int* totals) con
         if (first < 0 || first + k >= lines || m_logic.m_pSeasonLines == nullptr) break;
         const PlayerSeasonLine& line = m_logic.m_pSeasonLines[first + k];
         if (line.Team() >= 32 || (team != 99 && line.Team() != team)) continue;
-        AddLineWords(totals, line, kStatGamesPlayed, kStatPoints + 1);
+        AddLineWords<kStatGamesPlayed, kStatPoints + 1>(totals, line);
     }
 }
 
