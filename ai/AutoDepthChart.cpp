@@ -148,28 +148,27 @@ int Best(const Candidates& c, unsigned groups, Pass pass, Value value, int* best
     return best;
 }
 
-// Which groups may fill a slot kind 1-18 (bit g for group g, groups 1-16): asked of the rules
-// once per kind and chart, the first time the kind is wanted, in place of once per candidate.
+// Which groups may fill a slot kind 1-18 (bit g for group g, groups 1-16). The rules object's
+// slot rules are fixed tables, the same for every league and every moment of one, so they are
+// asked once a run in place of once per kind and chart.
 class SlotGroups {
 public:
-    explicit SlotGroups(const CLeagueLogic& L) : m_logic(L) {}
-    unsigned CanFill(int kind) { return Groups(m_canFill, m_canFillKnown, kind, &CLeagueLogic::CanFillSlot); }
-    unsigned Natural(int kind) { return Groups(m_natural, m_naturalKnown, kind, &CLeagueLogic::IsNaturalForSlot); }
+    static const SlotGroups& Of(const CLeagueLogic& L) {
+        static const SlotGroups groups(L);
+        return groups;
+    }
+    unsigned CanFill(int kind) const { return kind >= 1 && kind <= 18 ? m_canFill[kind] : 0; }
+    unsigned Natural(int kind) const { return kind >= 1 && kind <= 18 ? m_natural[kind] : 0; }
 
 private:
-    using Rule = int (CLeagueLogic::*)(int, int) const;
-    unsigned Groups(unsigned* groups, unsigned& known, int kind, Rule rule) {
-        if (kind < 1 || kind > 18) return 0;
-        if ((known >> kind & 1u) == 0) {
-            known |= 1u << kind;
-            for (int g = 1; g <= 16; ++g)
-                if ((m_logic.*rule)(kind, g)) groups[kind] |= 1u << g;
-        }
-        return groups[kind];
+    explicit SlotGroups(const CLeagueLogic& L) {
+        for (int kind = 1; kind <= 18; ++kind)
+            for (int g = 1; g <= 16; ++g) {
+                if (L.CanFillSlot(kind, g)) m_canFill[kind] |= 1u << g;
+                if (L.IsNaturalForSlot(kind, g)) m_natural[kind] |= 1u << g;
+            }
     }
-    const CLeagueLogic& m_logic;
     unsigned m_canFill[19] = {}, m_natural[19] = {};
-    unsigned m_canFillKnown = 0, m_naturalKnown = 0;
 };
 
 int OtherRolePlayingTime(int gap) {
@@ -263,7 +262,7 @@ void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
     }
 
     c.ListByGroup();
-    SlotGroups slots(L);
+    const SlotGroups& slots = SlotGroups::Of(L);
     auto place = [&](int word, int r) {
         if (r >= 0) team[word] = c.rows[r].id;
     };

@@ -246,12 +246,7 @@ void CComputerManager::AiManageRoster(int t, int mode, TeamPlayers& roster) {
         if (p.Team() != t || p.RosterStatus() == kRosterInjuredReserve || p.RosterStatus() == kRosterSuspended ||
             !ValidGroup(g))
             continue;
-        Row& row = rows[n++];
-        row = {i, g, p.Experience(), 0, 0, false};
-        scout.Ratings(i, &row.current, &row.future);
-        const int round = p.DraftRound();
-        if (round >= 1 && round <= 3 && p.YearDrafted() == year) row.current += 50;
-        if (round >= 1 && round <= 2 && p.YearDrafted() == year - 1) row.current += 30;
+        rows[n++] = {i, g, p.Experience(), 0, 0, false};
         ++count[g];
     }
 
@@ -259,6 +254,24 @@ void CComputerManager::AiManageRoster(int t, int mode, TeamPlayers& roster) {
     const struct {
         int group, bonus;
     } kKeepers[7] = {{1, 250}, {2, 250}, {8, 150}, {5, 150}, {14, 150}, {12, 150}, {11, 150}};
+
+    // The scouts value only the players compared below (a scouted rating draws nothing): both
+    // ratings of a group above its maximum, which the releases weigh, and the future rating of
+    // a key group's players, among whom the keeper is found.
+    bool keeperGroup[17] = {};
+    for (const auto& keeper : kKeepers) keeperGroup[keeper.group] = true;
+    for (int r = 0; r < n; ++r) {
+        Row& row = rows[r];
+        if (count[row.group] > maximum[row.group]) {
+            scout.Ratings(row.player, &row.current, &row.future);
+            const PlayerRecord& p = L.m_pPlayers[row.player];
+            const int round = p.DraftRound();
+            if (round >= 1 && round <= 3 && p.YearDrafted() == year) row.current += 50;
+            if (round >= 1 && round <= 2 && p.YearDrafted() == year - 1) row.current += 30;
+        } else if (keeperGroup[row.group]) {
+            row.future = scout.Overall(row.player, 1);
+        }
+    }
     for (const auto& keeper : kKeepers) {
         int best = -1, top = 0;
         for (int r = 0; r < n; ++r) {

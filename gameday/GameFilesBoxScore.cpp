@@ -11,6 +11,12 @@
 
 namespace {
 
+// "00", "01", ... "99": the two digits of each number 0-99.
+constexpr char kTwoDigits[201] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 const int kSideEntries = 46;
 using E = GameRosterEntry;
 
@@ -53,8 +59,10 @@ struct LineText {
     // box score have one or two digits.
     void AddInt(int v) {
         if (v >= 0 && v < 100 && len + 3 < size) {
-            if (v >= 10) buf[len++] = static_cast<char>('0' + v / 10);
-            buf[len++] = static_cast<char>('0' + v % 10);
+            // The two digits of 0-99 side by side, read from a table; one digit below 10.
+            const char* digits = kTwoDigits + 2 * v;
+            if (v >= 10) buf[len++] = digits[0];
+            buf[len++] = digits[1];
             buf[len] = 0;
             return;
         }

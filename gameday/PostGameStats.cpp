@@ -3,6 +3,7 @@
 // and game lines. Position experience and the single-game records have files of their own.
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "engine/GameWindowDlg.h"
@@ -121,6 +122,32 @@ constexpr RulesByKeep SplitRules() {
     return r;
 }
 constexpr RulesByKeep kRulesByKeep = SplitRules();
+
+// A list of the rules above spelt out one word pair at a time, every word number a constant:
+// the totals and the game's line of each of the 92 entries then take a move and an add a
+// statistic, with no table read.
+template <bool NotQB, size_t I>
+constexpr WordPair PairAt() {
+    return NotQB ? kRulesByKeep.sumNotQB[I] : kRulesByKeep.sum[I];
+}
+template <int Line, int Roster>
+void AddWord(int32_t* total, const GameRosterEntry& E) {
+    total[Line] += E[Roster];
+}
+template <bool NotQB, size_t... I>
+void AddWords(int32_t* total, const GameRosterEntry& E, std::index_sequence<I...>) {
+    (AddWord<PairAt<NotQB, I>().lineWord, PairAt<NotQB, I>().rosterWord>(total, E), ...);
+}
+template <int Line, int Roster>
+void CopyWord(int32_t* line, const GameRosterEntry& E) {
+    line[Line] = E[Roster];
+}
+template <bool NotQB, size_t... I>
+void CopyWords(PlayerSeasonLine& line, const GameRosterEntry& E, std::index_sequence<I...>) {
+    (CopyWord<PairAt<NotQB, I>().lineWord, PairAt<NotQB, I>().rosterWord>(line.w, E), ...);
+}
+using Sums = std::make_index_sequence<static_cast<size_t>(kRulesByKeep.sums)>;
+using SumsNotQB = std::make_index_sequence<static_cast<size_t>(kRulesByKeep.sumsNotQB)>;
 
 class AfterGame {
 public:
@@ -440,9 +467,8 @@ void AfterGame::SeasonTotalsAndLines() {
         W[PlayerRecord::kCareerGamesStarted] += E[kStartedFlag];
         const RulesByKeep& k = kRulesByKeep;
         int32_t* total = W + PlayerRecord::kSeasonTotal;
-        for (int i = 0; i < k.sums; ++i) total[k.sum[i].lineWord] += E[k.sum[i].rosterWord];
-        if (!qb)
-            for (int i = 0; i < k.sumsNotQB; ++i) total[k.sumNotQB[i].lineWord] += E[k.sumNotQB[i].rosterWord];
+        AddWords<false>(total, E, Sums());
+        if (!qb) AddWords<true>(total, E, SumsNotQB());
         for (int i = 0; i < k.maxes; ++i) {
             const StatRule& r = k.maxWhen[i];
             if (E[r.whenWord] > 0 && E[r.rosterWord] > total[r.lineWord]) total[r.lineWord] = E[r.rosterWord];
@@ -456,9 +482,8 @@ void AfterGame::SeasonTotalsAndLines() {
         PlayerSeasonLine& L = g.m_pSeasonLines[line];
         L.SetYear(year);
         L.SetTeam(g.m_sideTeam[side]);
-        for (int i = 0; i < k.sums; ++i) L.SetStat(k.sum[i].lineWord, E[k.sum[i].rosterWord]);
-        if (!qb)
-            for (int i = 0; i < k.sumsNotQB; ++i) L.SetStat(k.sumNotQB[i].lineWord, E[k.sumNotQB[i].rosterWord]);
+        CopyWords<false>(L, E, Sums());
+        if (!qb) CopyWords<true>(L, E, SumsNotQB());
         for (int i = 0; i < k.maxes; ++i) L.SetStat(k.maxWhen[i].lineWord, E[k.maxWhen[i].rosterWord]);
         L.SetOpponent(g.m_sideTeam[1 - side]);
     }

@@ -71,18 +71,18 @@ void CGameWindowDlg::AwardPositionExperience() {
         int rating = coachRating;
         if (E[kExperience] < 4) rating = (rating + CW(coach, kYoungTalentWord)) / 2;
         const int factor = 78 + (100 - rating) * 44 / 100;
-        int t[5];
-        for (int k = 0; k < 5; ++k) t[k] = kThresholds[k] * factor / 100;
+        // A snap threshold scaled by the coach, worked out only when the count is held to it.
+        auto t = [factor](int k) { return kThresholds[k] * factor / 100; };
 
         int draw;
-        if (snaps >= t[4]) draw = m_logic.RandomRange(1, 4);
-        else if (snaps >= t[3]) draw = m_logic.RandomRange(1, 3);
-        else if (snaps >= t[2]) draw = m_logic.RandomRange(1, 1);
-        else if (snaps >= t[1]) draw = m_logic.RandomRange(0, 2);
-        else if (snaps >= t[0]) draw = m_logic.RandomRange(0, 1);
+        if (snaps >= t(4)) draw = m_logic.RandomRange(1, 4);
+        else if (snaps >= t(3)) draw = m_logic.RandomRange(1, 3);
+        else if (snaps >= t(2)) draw = m_logic.RandomRange(1, 1);
+        else if (snaps >= t(1)) draw = m_logic.RandomRange(0, 2);
+        else if (snaps >= t(0)) draw = m_logic.RandomRange(0, 1);
         else draw = m_logic.RandomRange(0, 0);
         int gain = draw > 2 ? 2 : draw;
-        if (snaps < t[2] && gain > 1) gain = 1;
+        if (snaps < t(2) && gain > 1) gain = 1;
 
         int chance = coachRating * 3 / 10 + 55;
         if (entryPosition >= LDE && entryPosition <= FS) chance -= 10;

@@ -64,25 +64,24 @@ void OfferSingleGameRecords(CGameWindowDlg& g, int individualPlane, int teamPlan
             int scopes[2];
             const int n = IndividualScopes(g.PW(p, 9), scopes);
             // The twentieth rank of each scope's first category; the others follow a category
-            // apart. Read as the book stands, so that an entry just made counts.
-            const int32_t* lastRank[2] = {};
-            if (individualPlane >= 1 && individualPlane <= 4)  // planes of 17 categories or more
-                for (int s = 0; s < n; ++s)
-                    lastRank[s] = &book->Cell(individualPlane - 1, scopes[s], 0, kValueRow, RecordBook::kRanks - 1);
-            const int categoryCells = individualPlane >= 1 && individualPlane <= 4
-                ? RecordBook::kRows[individualPlane - 1] * RecordBook::kRanks
-                : 0;
-            for (int category = 0; category < 17; ++category) {
-                c.value = values[category];
-                for (int s = 0; s < n; ++s) {
-                    const bool enters = lastRank[s] ? c.value > lastRank[s][category * categoryCells]
-                                                    : Enters(*book, individualPlane, scopes[s], category, c.value);
+            // apart. Read as the book stands, so that an entry just made counts. A scope's
+            // categories are walked together: an entry in one scope touches no cell of another.
+            const bool bookedPlane = individualPlane >= 1 && individualPlane <= 4;  // 17 categories or more
+            const int categoryCells = bookedPlane ? RecordBook::kRows[individualPlane - 1] * RecordBook::kRanks : 0;
+            for (int s = 0; s < n; ++s) {
+                const int32_t* lastRank =
+                    bookedPlane ? &book->Cell(individualPlane - 1, scopes[s], 0, kValueRow, RecordBook::kRanks - 1)
+                                : nullptr;
+                for (int category = 0; category < 17; ++category) {
+                    const bool enters = lastRank ? values[category] > lastRank[category * categoryCells]
+                                                 : Enters(*book, individualPlane, scopes[s], category, values[category]);
                     if (!enters) continue;
                     if (!named) {
                         c.lastName = g.LastName(p, last);
                         c.firstName = g.FirstName(p, first);
                         named = true;
                     }
+                    c.value = values[category];
                     Add(*book, individualPlane, scopes[s], category, c);
                 }
             }

@@ -33,10 +33,11 @@ struct CutName {
         for (int k = 0; k < len; ++k) chars[k] = static_cast<unsigned char>(name[k]);
         chars[len] = 0;
     }
-    // True when the rank's rows from row0 hold the name and its closing zero.
-    bool HeldBy(const RecordBook& b, int plane, int scope, int category, int row0, int rank) const {
+    // True when the rank's rows from row0 of a category's cells hold the name and its closing zero.
+    bool HeldBy(const int32_t* cells, int row0, int rank) const {
+        const int32_t* at = cells + row0 * RecordBook::kRanks + rank;
         for (int k = 0; k <= len; ++k)
-            if (b.At(plane, scope, category, row0 + k, rank) != chars[k]) return false;
+            if (at[k * RecordBook::kRanks] != chars[k]) return false;
         return true;
     }
 };
@@ -108,7 +109,7 @@ void CSeasonRecordBooks::SeasonLineTotals(int player, int team, int* totals) con
         if (first < 0 || first + k >= lines || m_logic.m_pSeasonLines == nullptr) break;
         const PlayerSeasonLine& line = m_logic.m_pSeasonLines[first + k];
         if (line.Team() >= 32 || (team != 99 && line.Team() != team)) continue;
-        AddLineWords(totals, line, kStatGamesPlayed, kStatPoints + 1);
+        AddLineWords<kStatGamesPlayed, kStatPoints + 1>(totals, line);
     }
 }
 
@@ -140,34 +141,33 @@ void CSeasonRecordBooks::Bubble(int plane, int scope, int category, int rank) {
 
 void CSeasonRecordBooks::EnterNamed(int plane, int scope, int category, int player, int value, int team) {
     RecordBook& b = *m_pBook;
-    if (value <= b.Cell(plane, scope, category, kValueRow, kLastRank)) return;
+    // The category's cells, a row's ranks side by side (row r of rank k at r x kRanks + k).
+    int32_t* const cells = &b.Cell(plane, scope, category, 0, 0);
+    auto cell = [cells](int row, int rank) -> int32_t& { return cells[row * RecordBook::kRanks + rank]; };
+    if (value <= cell(kValueRow, kLastRank)) return;
     const int year = m_logic.m_pLeagueState->Year();
     const bool season = plane == kSeasonPlane;
     const CutName last(m_logic.m_pLastNames[player].c_str(), kLastNameChars);
     const CutName first(m_logic.m_pFirstNames[player].c_str(), kFirstNameChars);
     bool matched = false;
     for (int rank = 0; rank <= kLastRank; ++rank) {
-        if (season && b.Cell(plane, scope, category, 37, rank) != year) continue;
-        if (!last.HeldBy(b, plane, scope, category, kLastNameRow, rank) ||
-            !first.HeldBy(b, plane, scope, category, kFirstNameRow, rank))
-            continue;
+        if (season && cell(37, rank) != year) continue;
+        if (!last.HeldBy(cells, kLastNameRow, rank) || !first.HeldBy(cells, kFirstNameRow, rank)) continue;
         matched = true;
-        b.Cell(plane, scope, category, kValueRow, rank) = value;
-        if (!season) b.Cell(plane, scope, category, 36, rank) = year;
+        cell(kValueRow, rank) = value;
+        if (!season) cell(36, rank) = year;
         Bubble(plane, scope, category, rank);
     }
     if (matched) return;
     // The names fill their rows, zeros after them.
-    for (int k = 0; k < 19; ++k)
-        b.Cell(plane, scope, category, kLastNameRow + k, kLastRank) = k <= last.len ? last.chars[k] : 0;
-    for (int k = 0; k < 16; ++k)
-        b.Cell(plane, scope, category, kFirstNameRow + k, kLastRank) = k <= first.len ? first.chars[k] : 0;
-    b.Cell(plane, scope, category, kValueRow, kLastRank) = value;
+    for (int k = 0; k < 19; ++k) cell(kLastNameRow + k, kLastRank) = k <= last.len ? last.chars[k] : 0;
+    for (int k = 0; k < 16; ++k) cell(kFirstNameRow + k, kLastRank) = k <= first.len ? first.chars[k] : 0;
+    cell(kValueRow, kLastRank) = value;
     if (season) {
-        b.Cell(plane, scope, category, 36, kLastRank) = team;
-        b.Cell(plane, scope, category, 37, kLastRank) = year;
+        cell(36, kLastRank) = team;
+        cell(37, kLastRank) = year;
     } else {
-        b.Cell(plane, scope, category, 36, kLastRank) = year;
+        cell(36, kLastRank) = year;
     }
     Bubble(plane, scope, category, kLastRank);
 }

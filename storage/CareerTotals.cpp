@@ -34,7 +34,7 @@ const PlayerSeasonLine* CurrentLines(const CLeagueLogic& logic, const PlayerReco
 }
 
 void Accumulate(PlayerSeasonLine& total, const PlayerSeasonLine& line) {
-    AddLineWords(total.w, line, 0, PlayerSeasonLine::kWords);
+    AddLineWords<0, PlayerSeasonLine::kWords>(total.w, line);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 // The longest-play statistics (IsLongestStat) keep the career's best game, the others add up.
 // The games-by-team counts cover every team he played for, whatever team was asked for.
 #include <algorithm>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "league/LeagueLogic.h"
@@ -32,25 +34,45 @@ public:
     void Clear();
 };
 
-// Adds the words first..end-1 of a game line to totals, which hold a whole line's words: the
-// longest-play statistics among them keep the best, the others add up. Inline, so that the
-// bounds of each caller are constants: the sum is then a few vector adds.
-inline void AddLineWords(int32_t* __restrict totals, const PlayerSeasonLine& line, int first, int end) {
-    constexpr int kLongest[] = {kStatPassLong, kStatRushLong, kStatReceivingLong, kStatFieldGoalLong, kStatPuntLong};
-    int32_t kept[5];
-    for (int k = 0; k < 5; ++k) kept[k] = std::max(totals[kLongest[k]], line[kLongest[k]]);
-    // Four words a step, which the compiler makes one vector add: the tables never overlap.
+namespace CareerLineWords {
+constexpr int kLongest[] = {kStatPassLong, kStatRushLong, kStatReceivingLong, kStatFieldGoalLong, kStatPuntLong};
+using Longest = std::make_index_sequence<std::size(kLongest)>;
+
+// Four words added, which the compiler makes one vector add: the tables never overlap.
+inline void AddFour(int32_t* __restrict totals, const int32_t* __restrict words) {
+    totals[0] += words[0];
+    totals[1] += words[1];
+    totals[2] += words[2];
+    totals[3] += words[3];
+}
+template <int First, size_t... Step>
+inline void AddSteps(int32_t* __restrict totals, const int32_t* __restrict words, std::index_sequence<Step...>) {
+    (AddFour(totals + First + 4 * static_cast<int>(Step), words + First + 4 * static_cast<int>(Step)), ...);
+}
+template <size_t... K>
+inline void TakeBest(int32_t* kept, const int32_t* totals, const int32_t* words, std::index_sequence<K...>) {
+    ((kept[K] = std::max(totals[kLongest[K]], words[kLongest[K]])), ...);
+}
+template <int First, int End, size_t... K>
+inline void PutBest(int32_t* totals, const int32_t* kept, std::index_sequence<K...>) {
+    ((kLongest[K] >= First && kLongest[K] < End ? void(totals[kLongest[K]] = kept[K]) : void()), ...);
+}
+}  // namespace CareerLineWords
+
+// Adds the words First..End-1 of a game line to totals, which hold a whole line's words: the
+// longest-play statistics among them keep the best, the others add up. The bounds are
+// constants of each caller, so the sum is spelt out as a few vector adds with no loop.
+template <int First, int End>
+inline void AddLineWords(int32_t* __restrict totals, const PlayerSeasonLine& line) {
+    using namespace CareerLineWords;
+    constexpr size_t kSteps = static_cast<size_t>(End - First) / 4;
     const int32_t* __restrict words = line.w;
-    int w = first;
-    for (; w + 4 <= end; w += 4) {
-        totals[w] += words[w];
-        totals[w + 1] += words[w + 1];
-        totals[w + 2] += words[w + 2];
-        totals[w + 3] += words[w + 3];
-    }
-    for (; w < end; ++w) totals[w] += words[w];
-    for (int k = 0; k < 5; ++k)
-        if (kLongest[k] >= first && kLongest[k] < end) totals[kLongest[k]] = kept[k];
+    // The bests are taken before the adds change the totals.
+    int32_t kept[std::size(kLongest)];
+    TakeBest(kept, totals, words, Longest());
+    AddSteps<First>(totals, words, std::make_index_sequence<kSteps>());
+    for (int w = First + 4 * static_cast<int>(kSteps); w < End; ++w) totals[w] += words[w];
+    PutBest<First, End>(totals, kept, Longest());
 }
 
 // Every player's career totals at once, for the record books: over all teams, and over his
