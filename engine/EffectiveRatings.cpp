@@ -151,22 +151,6 @@ int CGameWindowDlg::RateLineup(int row, EntryFacts* out[11]) const {
     return talent;
 }
 
-int CGameWindowDlg::ComputeTalentEdge() {
-    // An empty entry or a player without a record has a talent of 0.
-    auto talentOf = [this](const int* lineup) {
-        int sum = 0;
-        for (int s = 0; s < 11; ++s) {
-            const int e = lineup[s];
-            if (!ValidEntry(e)) continue;
-            const EntryFacts& f = m_facts[e];
-            sum += f.taken ? f.talent : TakeFacts(e).talent;
-        }
-        return sum;
-    };
-    const int offence = talentOf(m_offenseLineup);
-    return TalentEdge(offence, talentOf(m_defenseLineup));
-}
-
 int CGameWindowDlg::TalentEdge(int offenceTalent, int defenceTalent) {
     int e = Clamp((15 * offenceTalent - 15 * defenceTalent) / 100, -200, 200);
     if (e >= -60 && e <= 60) return e / 6;

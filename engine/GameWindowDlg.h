@@ -323,7 +323,6 @@ public:
     // until the score, the lineup or the quarter moves. An empty slot, or a player without a
     // record, has the facts of nobody. Gives the row's summed talent (they bring none).
     int RateLineup(int row, EntryFacts* out[11]) const;
-    int ComputeTalentEdge();
     // The edge of the offence's summed talent over the defence's.
     static int TalentEdge(int offenceTalent, int defenceTalent);
     int ComputeCoverageEdge();

@@ -207,20 +207,23 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     int coverCut[11] = {}, rushCut[11] = {};
     // His coverage, rush technique and ball skill are worked out when a weight or a draw reads
     // them: most defenders have no rush weight, and blitzers no cover weight. Each is at least
-    // 300, so 0 marks one not yet worked out.
+    // 300, so 0 marks one not yet worked out. A strength rush takes the technique's cuts.
+    auto coverValue = [&](int s) { return AtLeast(Scaled(defence[s]->Rated(coverWord)) + 300 - coverCut[s], 300); };
+    auto rushValue = [&](int s, int word) { return AtLeast(Scaled(defence[s]->Rated(word)) + 300 - rushCut[s], 300); };
+    auto ballSkillValue = [&](int s) { return Scaled(defence[s]->Rated(kAttrInterceptions)) + 300; };
     auto coverage = [&](int s) {
         int& v = m.coverage[s];
-        if (v == 0) v = AtLeast(Scaled(defence[s]->Rated(coverWord)) + 300 - coverCut[s], 300);
+        if (v == 0) v = coverValue(s);
         return v;
     };
     auto rushTechnique = [&](int s) {
         int& v = m.rushTechnique[s];
-        if (v == 0) v = AtLeast(Scaled(defence[s]->Rated(kAttrPassRushTechnique)) + 300 - rushCut[s], 300);
+        if (v == 0) v = rushValue(s, kAttrPassRushTechnique);
         return v;
     };
     auto ballSkill = [&](int s) {
         int& v = m.ballSkill[s];
-        if (v == 0) v = Scaled(defence[s]->Rated(kAttrInterceptions)) + 300;
+        if (v == 0) v = ballSkillValue(s);
         return v;
     };
     const int front = g.TW(defTeam, TeamWord::kFourThreeFront);
@@ -389,19 +392,17 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     for (int s = 0; s < 11; ++s) {
         int c = 0, h = 0, r = 0;
         if (C[s] != 0) {
-            const int cover = m.coverage[s] = AtLeast(Scaled(defence[s]->Rated(coverWord)) + 300 - coverCut[s], 300);
+            const int cover = m.coverage[s] = coverValue(s);
             coverWeighed += cover * C[s];
-            const int hands = m.ballSkill[s] = Scaled(defence[s]->Rated(kAttrInterceptions)) + 300;
+            const int hands = m.ballSkill[s] = ballSkillValue(s);
             h = Percent(hands - 250, C[s]);
             c = Percent(cover + 255, C[s]);
         }
         if (R[s] != 0) {
-            const int rushValue = strengthRush
-                ? AtLeast(Scaled(defence[s]->Rated(kAttrPassRushStrength)) + 300 - rushCut[s], 300)
-                : (m.rushTechnique[s] =
-                       AtLeast(Scaled(defence[s]->Rated(kAttrPassRushTechnique)) + 300 - rushCut[s], 300));
-            rushWeighed += rushValue * R[s];
-            r = Percent(kRushPull.pull[rushValue - 300], R[s]);
+            const int value = strengthRush ? rushValue(s, kAttrPassRushStrength)
+                                           : (m.rushTechnique[s] = rushValue(s, kAttrPassRushTechnique));
+            rushWeighed += value * R[s];
+            r = Percent(kRushPull.pull[value - 300], R[s]);
         }
         coverWeights.Add(s, c);
         hawkWeights.Add(s, h);
