@@ -254,10 +254,6 @@ public:
     // injury changed one (the injury check is the one place a game changes a player record).
     int m_injuryWordBound = -1;
     int LargestInjuryWord() const;
-    // The tendency and the play type of a situation the caller has already classified.
-    int LookUpOffensiveTendency(int situation);
-    void ChooseRunType(int situation);
-    void ChoosePassType(int situation);
 
     // ==== Window ====
     virtual int OnInitDialog();
@@ -376,11 +372,14 @@ public:
     // ==== Situations and the computer's offensive call ====
     int GetOffensiveSituation();
     int GetDefensiveSituation();
-    int LookUpOffensiveTendency();
+    // The tendency and the play type of a situation the caller has already classified.
+    int LookUpOffensiveTendency(int situation);
     void CallOffensivePlay();
     void ChooseFormation();
     void ChooseRunType();
     void ChoosePassType();
+    void ChooseRunType(int situation);
+    void ChoosePassType(int situation);
     char* LogOffensiveCall();
 
     // ==== Playing time and substitutes ====

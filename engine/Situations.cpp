@@ -55,8 +55,6 @@ int CGameWindowDlg::GetDefensiveSituation() {
 
 static int DistanceBucket(int toGo) { return toGo < 3 ? 0 : toGo <= 7 ? 1 : toGo <= 10 ? 2 : 3; }
 
-int CGameWindowDlg::LookUpOffensiveTendency() { return LookUpOffensiveTendency(GetOffensiveSituation()); }
-
 int CGameWindowDlg::LookUpOffensiveTendency(int s) {
     int team = m_sideTeam[m_possession];
     int base = 38 * s;
