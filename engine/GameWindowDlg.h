@@ -458,6 +458,9 @@ public:
     int QW(int player, int word) const;  // his quarterback record's word; -1 without one
     bool HasQuarterbackRecord(int player) const;
     int TW(int team, int word) const { return m_pTeams && team >= 0 ? m_pTeams[team].w[word] : 0; }
+    // A team's words to read in place, as TW reads them: without a team record every word reads 0.
+    static constexpr std::int32_t kNoTeamWords[TeamRecord::kWords] = {};
+    const std::int32_t* TeamWords(int team) const { return m_pTeams && team >= 0 ? m_pTeams[team].w : kNoTeamWords; }
     int CW(int coach, int word) const;
     int IW(int type, int word) const;  // injury types numbered from 1
     int InjuryTypeCount() const;
