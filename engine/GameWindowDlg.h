@@ -254,10 +254,6 @@ public:
     // injury changed one (the injury check is the one place a game changes a player record).
     int m_injuryWordBound = -1;
     int LargestInjuryWord() const;
-    // The tendency and the play type of a situation the caller has already classified.
-    int LookUpOffensiveTendency(int situation);
-    void ChooseRunType(int situation);
-    void ChoosePassType(int situation);
 
     // ==== Window ====
     virtual int OnInitDialog();
@@ -375,11 +371,14 @@ public:
     // ==== Situations and the computer's offensive call ====
     int GetOffensiveSituation();
     int GetDefensiveSituation();
-    int LookUpOffensiveTendency();
+    // The tendency and the play type of a situation the caller has already classified.
+    int LookUpOffensiveTendency(int situation);
     void CallOffensivePlay();
     void ChooseFormation();
     void ChooseRunType();
     void ChoosePassType();
+    void ChooseRunType(int situation);
+    void ChoosePassType(int situation);
     char* LogOffensiveCall();
 
     // ==== Playing time and substitutes ====
@@ -458,6 +457,9 @@ public:
     int QW(int player, int word) const;  // his quarterback record's word; -1 without one
     bool HasQuarterbackRecord(int player) const;
     int TW(int team, int word) const { return m_pTeams && team >= 0 ? m_pTeams[team].w[word] : 0; }
+    // A team's words to read in place, as TW reads them: without a team record every word reads 0.
+    static constexpr std::int32_t kNoTeamWords[TeamRecord::kWords] = {};
+    const std::int32_t* TeamWords(int team) const { return m_pTeams && team >= 0 ? m_pTeams[team].w : kNoTeamWords; }
     int CW(int coach, int word) const;
     int IW(int type, int word) const;  // injury types numbered from 1
     int InjuryTypeCount() const;

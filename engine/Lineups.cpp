@@ -21,9 +21,6 @@ struct Fallbacks {
     Picker picker;
 };
 
-// The words of a side with no team record: every one reads 0.
-constexpr std::int32_t kNoTeamWords[sizeof(TeamRecord) / sizeof(std::int32_t)] = {};
-
 // One side choosing its unit for a play (the side is in possession while it chooses, so that
 // the pickers work on it): what every slot of the unit reads, looked up once for the unit.
 struct UnitChoice {
@@ -33,7 +30,7 @@ struct UnitChoice {
     int backupShare;
     int firstSnap;  // -1 on the offence's first snap of the game, else 0: or-ed into each draw, so
                     // that every draw of that snap reads -1 and the starters take it
-    const std::int32_t* teamWords;  // kNoTeamWords without a team record
+    const std::int32_t* teamWords;  // every word 0 without a team record
     CGameWindowDlg::LineupRole* roles;  // the side's reading of its depth chart
 
     UnitChoice(CGameWindowDlg& game, int choosingSide, int fatigueLimit, int offenseSide)
@@ -42,8 +39,7 @@ struct UnitChoice {
           limit(fatigueLimit),
           backupShare(game.m_backupShare),
           firstSnap(game.m_firstSnapPending[offenseSide] != 0 ? -1 : 0),
-          teamWords(game.m_pTeams && game.m_sideTeam[choosingSide] >= 0 ? game.m_pTeams[game.m_sideTeam[choosingSide]].w
-                                                                        : kNoTeamWords),
+          teamWords(game.TeamWords(game.m_sideTeam[choosingSide])),
           roles(game.m_lineupRoles[choosingSide]) {
         if (!game.m_groupEntriesTaken) game.TakeLineupFacts();
     }

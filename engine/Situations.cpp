@@ -7,7 +7,7 @@ struct PlanView {
     const std::int32_t* plan;  // the team's first situation's words; a team of zeros without a team
     int stride, leadFrom, leadTo, minutes;
     PlanView(const CGameWindowDlg& g, int team, int base, int stride_, int from, int to, int mins)
-        : plan(g.m_pTeams && team >= 0 ? g.m_pTeams[team].w + base : kNoPlan),
+        : plan(g.TeamWords(team) + base),
           stride(stride_),
           leadFrom(from),
           leadTo(to),
@@ -15,13 +15,7 @@ struct PlanView {
     int From(int s) const { return plan[stride * s + leadFrom]; }
     int To(int s) const { return plan[stride * s + leadTo]; }
     int Minutes(int s) const { return plan[stride * s + minutes]; }
-
-private:
-    // Read in place of a missing team's plan: every word 0. Large enough for any word a plan
-    // view reads (seven situations of at most 38 words).
-    static const std::int32_t kNoPlan[7 * 38];
 };
-const std::int32_t PlanView::kNoPlan[7 * 38] = {};
 
 int Classify(const PlanView& p, int margin, int dist, int period, int minutes) {
     // Near either goal line the distance decides; elsewhere the margin does, the later of the
@@ -54,8 +48,6 @@ int CGameWindowDlg::GetDefensiveSituation() {
 }
 
 static int DistanceBucket(int toGo) { return toGo < 3 ? 0 : toGo <= 7 ? 1 : toGo <= 10 ? 2 : 3; }
-
-int CGameWindowDlg::LookUpOffensiveTendency() { return LookUpOffensiveTendency(GetOffensiveSituation()); }
 
 int CGameWindowDlg::LookUpOffensiveTendency(int s) {
     int team = m_sideTeam[m_possession];
