@@ -148,29 +148,6 @@ int Best(const Candidates& c, unsigned groups, Pass pass, Value value, int* best
     return best;
 }
 
-// Which groups may fill a slot kind 1-18 (bit g for group g, groups 1-16). The rules object's
-// slot rules are fixed tables, the same for every league and every moment of one, so they are
-// asked once a run in place of once per kind and chart.
-class SlotGroups {
-public:
-    static const SlotGroups& Of(const CLeagueLogic& L) {
-        static const SlotGroups groups(L);
-        return groups;
-    }
-    unsigned CanFill(int kind) const { return kind >= 1 && kind <= 18 ? m_canFill[kind] : 0; }
-    unsigned Natural(int kind) const { return kind >= 1 && kind <= 18 ? m_natural[kind] : 0; }
-
-private:
-    explicit SlotGroups(const CLeagueLogic& L) {
-        for (int kind = 1; kind <= 18; ++kind)
-            for (int g = 1; g <= 16; ++g) {
-                if (L.CanFillSlot(kind, g)) m_canFill[kind] |= 1u << g;
-                if (L.IsNaturalForSlot(kind, g)) m_natural[kind] |= 1u << g;
-            }
-    }
-    unsigned m_canFill[19] = {}, m_natural[19] = {};
-};
-
 int OtherRolePlayingTime(int gap) {
     if (gap >= 21) return std::min(9, (gap - 24) / 20 + 6);
     return std::max(1, 5 - (24 - gap) / 6);
@@ -262,7 +239,6 @@ void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
     }
 
     c.ListByGroup();
-    const SlotGroups& slots = SlotGroups::Of(L);
     auto place = [&](int word, int r) {
         if (r >= 0) team[word] = c.rows[r].id;
     };
@@ -283,7 +259,7 @@ void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
     }
     for (int k = 0; k < 11; ++k) {
         const Role& role = kOffense[k];
-        const unsigned groups = slots.CanFill(role.group);
+        const unsigned groups = CLeagueLogic::SlotFillerGroups(role.group);
         const int r = Best(
             c, groups, [&](const Row& x) { return x.used == 0; }, [&](const Row& x) { return x.Fit(role.position); },
             &secondScore[k]);
@@ -292,7 +268,7 @@ void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
     }
     const struct { int word, kind, position; } kThird[3] = {{kQB3, 1, 1}, {kRB3, 2, 2}, {kTE3, 4, 4}};
     for (const auto& third : kThird) {
-        const unsigned groups = slots.CanFill(third.kind);
+        const unsigned groups = CLeagueLogic::SlotFillerGroups(third.kind);
         const int r = Best(
             c, groups, [&](const Row& x) { return x.used == 0; }, [&](const Row& x) { return x.Fit(third.position); });
         place(third.word, r);
@@ -308,7 +284,7 @@ void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
     } kBacks[3] = {
         {kShortYardageBack, kShortYardage}, {kPassingDownBack, kPassingDown}, {kCertainPassBack, kCertainPass}};
     for (const auto& back : kBacks) {
-        const unsigned groups = slots.CanFill(18);
+        const unsigned groups = CLeagueLogic::SlotFillerGroups(18);
         const int r = Best(
             c, groups, [&](const Row& x) { return x.used < 10; }, [&](const Row& x) { return x.score[back.score]; });
         place(back.word, r);
@@ -331,7 +307,7 @@ void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
     } kReturners[4] = {
         {kPR1, 10, kPuntReturn}, {kPR2, 10, kPuntReturn}, {kKR1, 11, kKickReturn}, {kKR2, 11, kKickReturn}};
     for (const auto& ret : kReturners) {
-        const unsigned groups = slots.CanFill(17);
+        const unsigned groups = CLeagueLogic::SlotFillerGroups(17);
         const int r = Best(
             c, groups, [&](const Row& x) { return x.used < ret.below; },
             [&](const Row& x) { return x.score[ret.score]; });
@@ -353,7 +329,7 @@ void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
     }
     for (int k = 0; k < 12; ++k) {
         const Role& role = defense[k];
-        const unsigned groups = slots.Natural(role.group);
+        const unsigned groups = CLeagueLogic::NaturalSlotGroups(role.group);
         const int r = Best(
             c, groups, [&](const Row& x) { return x.used == 0; }, [&](const Row& x) { return x.Fit(role.position); },
             &secondScore[k]);
@@ -410,7 +386,7 @@ void CComputerCoach::AutoDepthChart(int t, const TeamPlayers& roster) {
     } kRushers[4] = {
         {kPassLDE, 14, 0, true}, {kPassRDE, 18, 0, false}, {kPassLDT, 15, 12, false}, {kPassRDT, 17, 12, false}};
     for (const auto& rush : kRushers) {
-        const unsigned groups = rush.kind == 0 ? OnlyGroup(11) : slots.CanFill(rush.kind);
+        const unsigned groups = rush.kind == 0 ? OnlyGroup(11) : CLeagueLogic::SlotFillerGroups(rush.kind);
         const int r = Best(
             c, groups, [&](const Row& x) { return rush.anyUse || x.used < 30; },
             [&](const Row& x) { return x.score[kRush] + 2 * x.Fit(rush.position); });

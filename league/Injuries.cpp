@@ -105,6 +105,10 @@ int CLeagueLogic::CanFillSlot(int kind, int group) const { return SlotTest(kCanF
 
 int CLeagueLogic::IsNaturalForSlot(int kind, int group) const { return SlotTest(kNatural, kind, group); }
 
+unsigned CLeagueLogic::SlotFillerGroups(int kind) { return kind >= 1 && kind <= 18 ? kCanFill[kind] : 0; }
+
+unsigned CLeagueLogic::NaturalSlotGroups(int kind) { return kind >= 1 && kind <= 18 ? kNatural[kind] : 0; }
+
 int CLeagueLogic::LetterIndex(char c) const {
     static const char kUpper[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ'-1234567890";
     static const char kLower[] = "abcdefghijklmnopqrstuvwxyz'-1234567890";

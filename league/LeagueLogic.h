@@ -164,6 +164,10 @@ public:
     int PlayingCondition(int player) const;
     int CanFillSlot(int kind, int group) const;
     int IsNaturalForSlot(int kind, int group) const;
+    // The same two rules for every group at once: bit g set for each group g that passes (0
+    // for a kind outside 1-18).
+    static unsigned SlotFillerGroups(int kind);
+    static unsigned NaturalSlotGroups(int kind);
     int LetterIndex(char c) const;
     int RosterStrength(int team) const;
     void ComputeRosterStrengths();
