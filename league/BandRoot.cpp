@@ -1,12 +1,12 @@
 // The power bands draw some hundreds of roots a game, and the power function is the dearest
-// part of a draw. A short logarithm and exponential (series good to about 1e-11) give the same
-// whole part for nearly every draw at half the cost; the power function is still asked
-// wherever they might not.
+// part of a draw. A table-led logarithm and exponential give the same whole part for nearly
+// every draw in a short chain of arithmetic (the draw loop and what the play makes of its value
+// wait on it); the power function is still asked wherever they might not.
 //
-// Why it stays exact: the series put the root within about 1e-11 (relative) of the true power,
-// and the power function is within a unit in the last place of it, so a root further than
-// 1e-9 from every whole number truncates as the power function's does. Nearer ones (the
-// perfect powers among them, where the two may fall on different sides) go to the power
+// Why it stays exact: the logarithm and exponential put the root within about 1e-10 (relative)
+// of the true power, and the power function is within a unit in the last place of it, so a root
+// further than 1e-9 from every whole number truncates as the power function's does. Nearer ones
+// (the perfect powers among them, where the two may fall on different sides) go to the power
 // function. The rule is not left to that argument alone: BandRootTest compares it with the
 // power function for every whole draw up to kCheckedLimit at every checked shape, which are
 // the only draws it takes.
@@ -26,36 +26,55 @@ namespace {
 
 constexpr double kLn2 = 0.69314718055994531;
 constexpr double kLog2OfE = 1.4426950408889634;
-constexpr double kSqrt2 = 1.4142135623730951;
 
-// log2 x for x at least 1, within about 1e-12: the exponent, and the mantissa (brought within
-// a factor of sqrt 2 of 1) by the series of its atanh form.
+// The logarithm splits the mantissa by its leading 7 bits into pieces, each with the reciprocal
+// of its middle and that middle's log2; the exponential splits its argument into 64ths, each
+// with its power of two. Both are worked out once, to a double's precision.
+constexpr int kLogBits = 7, kLogPieces = 1 << kLogBits, kExpSteps = 64;
+struct RootTables {
+    double reciprocal[kLogPieces], log2OfMiddle[kLogPieces];
+    double step[kExpSteps];  // 2 to the power j / 64
+    RootTables() {
+        for (int i = 0; i < kLogPieces; ++i) {
+            reciprocal[i] = 1 / (1 + (i + 0.5) / kLogPieces);
+            log2OfMiddle[i] = static_cast<double>(-std::log2(static_cast<long double>(reciprocal[i])));
+        }
+        for (int j = 0; j < kExpSteps; ++j)
+            step[j] = static_cast<double>(std::exp2(static_cast<long double>(j) / kExpSteps));
+    }
+};
+const RootTables kTables;
+
+// log2 x for x at least 1, within about 1e-10: the exponent, the log2 of the mantissa's piece,
+// and the rest r = mantissa / middle - 1 (|r| below 1/256) by three terms of the series of
+// log2(1 + r), evaluated as two independent halves so the chain stays short.
 double Log2(double x) {
     std::uint64_t bits;
     std::memcpy(&bits, &x, sizeof bits);
-    int exponent = static_cast<int>(bits >> 52) - 1023;
+    const int exponent = static_cast<int>(bits >> 52) - 1023;
+    const int piece = static_cast<int>(bits >> (52 - kLogBits)) & (kLogPieces - 1);
     bits = (bits & 0x000FFFFFFFFFFFFFull) | 0x3FF0000000000000ull;
     double f;
     std::memcpy(&f, &bits, sizeof f);
-    if (f > kSqrt2) {
-        f *= 0.5;
-        ++exponent;
-    }
-    const double t = (f - 1) / (f + 1), t2 = t * t;
-    const double series =
-        1 + t2 * (1.0 / 3 + t2 * (1.0 / 5 + t2 * (1.0 / 7 + t2 * (1.0 / 9 + t2 * (1.0 / 11 + t2 * (1.0 / 13))))));
-    return exponent + 2 * t * series * kLog2OfE;
+    const double r = f * kTables.reciprocal[piece] - 1, r2 = r * r;
+    constexpr double c1 = kLog2OfE, c2 = -kLog2OfE / 2, c3 = kLog2OfE / 3;
+    return (exponent + kTables.log2OfMiddle[piece]) + (r * c1 + r2 * (c2 + r * c3));
 }
 
-// 2 to the power y for y in 0-62, within about 1e-11: the nearest whole power, and the rest
-// (at most a half) by the exponential series.
+// 2 to the power y for y in 0-62, within about 1e-10: the nearest 64th k / 64, whose power is
+// 2^(k / 64 whole) times a table step, and the rest (at most 1/128) by three terms of the
+// exponential series, again in two halves.
 double Exp2(double y) {
-    const int whole = static_cast<int>(y + 0.5);
-    const double z = (y - whole) * kLn2;
-    const double rest =
-        1 + z * (1 + z * (1.0 / 2 + z * (1.0 / 6 + z * (1.0 / 24 + z * (1.0 / 120 + z * (1.0 / 720 +
-            z * (1.0 / 5040 + z * (1.0 / 40320 + z * (1.0 / 362880)))))))));
-    const std::uint64_t bits = static_cast<std::uint64_t>(whole + 1023) << 52;
+    constexpr double kShifter = 6755399441055744.0;  // 1.5 x 2^52: adding it rounds to a whole number
+    const double shifted = y * kExpSteps + kShifter;
+    std::uint64_t k;
+    std::memcpy(&k, &shifted, sizeof k);
+    const double r = y * kExpSteps - (shifted - kShifter);
+    constexpr double z = kLn2 / kExpSteps, c1 = z, c2 = z * z / 2, c3 = z * z * z / 6;
+    const double rest = (1 + r * c1) + (r * r) * (c2 + r * c3);
+    std::uint64_t bits;
+    std::memcpy(&bits, &kTables.step[k % kExpSteps], sizeof bits);
+    bits += (k / kExpSteps % 1024) << 52;
     double scale;
     std::memcpy(&scale, &bits, sizeof scale);
     return rest * scale;

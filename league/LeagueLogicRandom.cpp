@@ -28,41 +28,90 @@ uint64_t WholeSqrt(uint64_t v) {
 // The largest top a 15-bit draw can multiply in 64 bits.
 constexpr double kLargestIntegerTop = static_cast<double>(INT64_MAX / 32768);
 
-// m to the power shape / 10. The plays draw from a few dozen bands again and again: the last
-// powers worked out are kept, by m and shape (a power is the same number every time).
-double BandTop(int64_t m, int shape) {
-    struct Top {
-        int64_t m = -1;
-        int shape = 0;
-        double top = 0;
-    };
-    static Top kept[256];
-    Top& t = kept[(static_cast<uint64_t>(m) * 31u + static_cast<uint64_t>(shape)) % 256];
-    if (t.m != m || t.shape != shape) t = {m, shape, std::pow(static_cast<double>(m), shape / 10.0)};
-    return t.top;
+// The root a power band takes of one draw (0-32767): draw x top / 32767, top being m to the
+// power shape / 10, taken to the power 10 / shape. A steep shape over a wide band has a top
+// beyond 64 bits; it is then drawn in floating point, which gives the same value wherever the
+// whole-number path could have been taken.
+int64_t RootOfDraw(int draw, double topReal, int shape) {
+    const bool wide = !(topReal < kLargestIntegerTop);
+    const int64_t top = wide ? 0 : static_cast<int64_t>(topReal);
+    const double x = wide ? std::floor(draw * topReal / 32767.0) : static_cast<double>(draw * top / 32767);
+    // Shape 20 takes a square root. For a whole x below 2^48 the square root (correctly
+    // rounded) and the power 0.5 (within a ULP of the truth) truncate alike: a perfect
+    // square's root is exact in both, and any other root lies further from a whole number
+    // than either can err.
+    return shape == 20 && !wide ? static_cast<int64_t>(std::sqrt(x)) : BandRoot(x, shape);
 }
 
-// The value drawn by both power bands: v in 0..m with m = n x k, at least m - n. A steep
-// shape over a wide band has a top beyond 64 bits; it is then drawn in floating point, which
-// gives the same value wherever the whole-number path could have been taken. The callers
+// What a power band's draws need beyond the generator: its top and the first draw it keeps.
+struct BandDraws {
+    double top = 0;
+    int firstKept = -1;  // -1: not worked out yet
+};
+
+// A draw is kept when its root is at least m - n. Over the bell-like shapes (11-20, a power of
+// a half or more) the root never falls as the draw grows: x never falls, and the powers of two
+// whole numbers below 2^48 differ by eight units in the last place or more, so the power
+// function (within one) keeps their order; in the wide form x grows by a factor of at least
+// 1 + 1/32767 a draw. A band's draws from the first kept one on are therefore all kept, and the
+// draw loop decides by the draw alone, without waiting for its root. Other shapes take 0 and
+// test each root as drawn.
+BandDraws WorkOutBand(int64_t n, int spread, int shape) {
+    const int64_t m = n * spread;
+    BandDraws band;
+    band.top = std::pow(static_cast<double>(m), shape / 10.0);
+    int first = 0;
+    if (shape >= 11 && shape <= 20) {
+        int past = 32768;  // the first kept draw lies in [first, past]; past means none
+        while (first < past) {
+            const int mid = (first + past) / 2;
+            if (RootOfDraw(mid, band.top, shape) >= m - n) past = mid;
+            else first = mid + 1;
+        }
+    }
+    band.firstKept = first;
+    return band;
+}
+
+// A band is the same numbers every time. The bell-like draws take a few hundred bands in all
+// (spread 2, shapes 11-20, rarely above 100 values wide): each is worked out once, on first
+// use, and kept by shape and width. Any other band keeps the last ones worked out, by width,
+// spread and shape.
+const BandDraws& DrawsOfBand(int64_t n, int spread, int shape) {
+    constexpr int kFirstBellShape = 11, kBellShapes = 10, kBellWidths = 128;
+    if (spread == 2 && shape >= kFirstBellShape && shape < kFirstBellShape + kBellShapes && n >= 1 &&
+        n <= kBellWidths) {
+        static BandDraws bell[kBellShapes][kBellWidths];
+        BandDraws& band = bell[shape - kFirstBellShape][n - 1];
+        if (band.firstKept < 0) band = WorkOutBand(n, spread, shape);
+        return band;
+    }
+    struct Kept {
+        int64_t n = -1;
+        int spread = 0, shape = 0;
+        BandDraws draws;
+    };
+    static Kept kept[256];
+    const uint64_t key =
+        (static_cast<uint64_t>(n) * 31u + static_cast<uint64_t>(shape)) * 7u + static_cast<uint64_t>(spread);
+    Kept& k = kept[key % 256];
+    if (k.n != n || k.spread != spread || k.shape != shape) k = {n, spread, shape, WorkOutBand(n, spread, shape)};
+    return k.draws;
+}
+
+// The value drawn by both power bands: v in 0..m with m = n x k, at least m - n. The callers
 // never pass a reversed band (hi below lo); a shape or spread below 1 is taken as 1.
 int64_t PowerBandValue(int lo, int hi, int shape, int spread) {
     if (shape < 1) shape = 1;
     if (spread < 1) spread = 1;
     const int64_t n = static_cast<int64_t>(hi) - lo + 1;
     const int64_t m = n * spread;
-    const double topReal = BandTop(m, shape);
-    const bool wide = !(topReal < kLargestIntegerTop);
-    const int64_t top = wide ? 0 : static_cast<int64_t>(topReal);
+    const BandDraws& band = DrawsOfBand(n, spread, shape);
     // Each draw is kept with probability at least one half; the bound only guards the loop.
     for (int tries = 0; tries < 10000; ++tries) {
         const int draw = RandomDraw();
-        const double x = wide ? std::floor(draw * topReal / 32767.0) : static_cast<double>(draw * top / 32767);
-        // Shape 20 takes a square root. For a whole x below 2^48 the square root (correctly
-        // rounded) and the power 0.5 (within a ULP of the truth) truncate alike: a perfect
-        // square's root is exact in both, and any other root lies further from a whole number
-        // than either can err.
-        const int64_t v = shape == 20 && !wide ? static_cast<int64_t>(std::sqrt(x)) : BandRoot(x, shape);
+        if (draw < band.firstKept) continue;
+        const int64_t v = RootOfDraw(draw, band.top, shape);
         if (v >= m - n) return m - std::min(v, m);
     }
     return n;

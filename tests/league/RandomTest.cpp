@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include "league/LeagueLogic.h"
 #include "league/Random.h"
@@ -172,4 +174,45 @@ TEST(RandomTest, SquareRootBandWorkedValues) {
     for (double k = 1 << 20; k < (1 << 20) + 2000; ++k)
         for (double x : {k * k - 1, k * k, k * k + 1})
             ASSERT_EQ(static_cast<int64_t>(std::sqrt(x)), static_cast<int64_t>(std::pow(x, 0.5))) << x;
+}
+
+// A power band decides by the draw alone whether to keep it, from the first draw it keeps on.
+// That must keep exactly the draws whose root reaches the band and give the same values and the
+// same number of draws as drawing and testing each root: checked for every first draw, over the
+// bell-like shapes, a square-root band, a band wider than 64 bits and a spread of one.
+TEST(RandomTest, PowerBandsKeepExactlyTheDrawsWhoseRootReachesTheBand) {
+    const struct {
+        int lo, hi, shape, spread;
+    } kBands[] = {{0, 9, 11, 2},   {-5, 40, 12, 2},   {10, 70, 14, 2},      {0, 150, 16, 2},
+                  {3, 3, 17, 2},   {0, 250, 18, 2},   {0, 99, 19, 2},       {0, 99, 20, 2},
+                  {0, 500, 13, 2}, {0, 30000, 20, 2}, {0, 20000000, 20, 2}, {0, 30, 15, 1}};
+    for (const auto& b : kBands) {
+        const int64_t n = static_cast<int64_t>(b.hi) - b.lo + 1, m = n * b.spread;
+        const double top = std::pow(static_cast<double>(m), b.shape / 10.0);
+        const bool wide = !(top < static_cast<double>(INT64_MAX / 32768));
+        int differing = 0;
+        for (int first = 0; first <= 32767; ++first) {
+            // The reference: draw, take the root by the power function, keep it once it reaches m - n.
+            NextDrawIs(first);
+            int64_t value = n;
+            for (int tries = 0; tries < 10000; ++tries) {
+                const int64_t draw = RandomDraw();
+                const double x = wide ? std::floor(draw * top / 32767.0)
+                                      : static_cast<double>(draw * static_cast<int64_t>(top) / 32767);
+                const int64_t v = static_cast<int64_t>(std::pow(x, 10.0 / b.shape));
+                if (v >= m - n) {
+                    value = m - std::min(v, m);
+                    break;
+                }
+            }
+            const uint32_t stateAfter = RandomState();
+            NextDrawIs(first);
+            const int falling = CLeagueLogic::RandomPowerFalling(b.lo, b.hi, b.shape, b.spread);
+            const int64_t expected = std::clamp<int64_t>(b.lo + value - 1, b.lo, b.hi);
+            if ((falling != expected || RandomState() != stateAfter) && ++differing <= 3)
+                ADD_FAILURE() << "band " << b.lo << ".." << b.hi << " shape " << b.shape << " first draw " << first
+                              << ": " << falling << " against " << expected;
+        }
+        EXPECT_EQ(differing, 0) << "band " << b.lo << ".." << b.hi << " shape " << b.shape;
+    }
 }
