@@ -1,7 +1,9 @@
 #include "season/SeasonRecords.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "gameday/RecordBookRules.h"
 #include "league/SeasonRecords.h"
@@ -39,6 +41,170 @@ struct CutName {
         for (int k = 0; k <= len; ++k)
             if (at[k * RecordBook::kRanks] != chars[k]) return false;
         return true;
+    }
+};
+
+// The players' names as the books compare them: a key of each player's cut names, so that
+// two entries made at the season's end compare by one word (the names confirm an equal key).
+class PlayerNames {
+public:
+    PlayerNames(const CLeagueLogic& logic, int players) : m_logic(logic), m_key(static_cast<size_t>(players)) {
+        for (int i = 0; i < players; ++i) {
+            uint64_t h = 1469598103934665603ULL;
+            auto add = [&h](const char* name, int max) {
+                for (int k = 0; k < max && name[k] != 0; ++k) h = (h ^ static_cast<unsigned char>(name[k])) * 1099511628211ULL;
+                h = (h ^ 0x100u) * 1099511628211ULL;
+            };
+            add(logic.m_pLastNames[i].c_str(), kLastNameChars);
+            add(logic.m_pFirstNames[i].c_str(), kFirstNameChars);
+            m_key[static_cast<size_t>(i)] = h;
+        }
+    }
+    CutName Last(int player) const { return {m_logic.m_pLastNames[player].c_str(), kLastNameChars}; }
+    CutName First(int player) const { return {m_logic.m_pFirstNames[player].c_str(), kFirstNameChars}; }
+    uint64_t Key(int player) const { return m_key[static_cast<size_t>(player)]; }
+    // True when the two players' cut names are the same.
+    bool Same(int a, int b) const {
+        return Key(a) == Key(b) && Equal(Last(a), Last(b)) && Equal(First(a), First(b));
+    }
+
+private:
+    static bool Equal(const CutName& a, const CutName& b) {
+        return a.len == b.len && std::equal(a.chars, a.chars + a.len, b.chars);
+    }
+    const CLeagueLogic& m_logic;
+    std::vector<uint64_t> m_key;
+};
+
+// The categories of a named plane (careers or single seasons) in one scope while the season's
+// end offers them every player's values. The twenty ranks are kept here as they move, and the
+// book is written once when the scope is done: an entry rising in the book moves every one of
+// its 37 rows, and most of the entries made now are pushed out again by later ones.
+//
+// A value above the last rank's goes to the ranks holding the player's names (on the season
+// plane only this year's): each takes it (a career also this year) and rises past every rank
+// above it with a smaller value. With no such rank the player replaces the last one and rises.
+template <int Categories>
+class ScopeRanks {
+public:
+    ScopeRanks(RecordBook& book, int plane, int year, const PlayerNames& names)
+        : m_book(book), m_plane(plane), m_year(year), m_season(plane == kSeasonPlane), m_names(names) {}
+
+    void Begin(int scope) {
+        for (int c = 0; c < Categories; ++c) {
+            const int32_t* cells = m_cells[c] = &m_book.Cell(m_plane, scope, c, 0, 0);
+            for (int k = 0; k <= kLastRank; ++k) {
+                Rank& r = m_rank[c][k];
+                r.value = cells[kValueRow * RecordBook::kRanks + k];
+                r.row36 = cells[36 * RecordBook::kRanks + k];
+                r.row37 = m_season ? cells[37 * RecordBook::kRanks + k] : 0;
+                r.from = k;
+                r.key = 0;
+            }
+            m_changed[c] = false;
+        }
+    }
+
+    // Most values are at most the last rank's: only the others are entered.
+    void Offer(int category, int player, int value, int team) {
+        if (value > m_rank[category][kLastRank].value) Enter(category, player, value, team);
+    }
+
+    // Writes the categories' ranks that changed: a rank from the book takes its old rows and
+    // the value and row 36 it has now, a new one the player's names.
+    void Flush() {
+        const int rows = RecordBook::kRows[m_plane];
+        for (int c = 0; c < Categories; ++c) {
+            if (!m_changed[c]) continue;
+            int32_t* cells = m_cells[c];
+            int32_t old[38 * RecordBook::kRanks];
+            std::copy(cells, cells + rows * RecordBook::kRanks, old);
+            auto cell = [cells](int row, int rank) -> int32_t& { return cells[row * RecordBook::kRanks + rank]; };
+            for (int k = 0; k <= kLastRank; ++k) {
+                const Rank& r = m_rank[c][k];
+                if (r.from <= kLastRank) {
+                    if (r.from != k)
+                        for (int row = 0; row < rows; ++row) cell(row, k) = old[row * RecordBook::kRanks + r.from];
+                } else {
+                    const int player = r.from - RecordBook::kRanks;
+                    const CutName last = m_names.Last(player), first = m_names.First(player);
+                    for (int n = 0; n < 19; ++n) cell(kLastNameRow + n, k) = n <= last.len ? last.chars[n] : 0;
+                    for (int n = 0; n < 16; ++n) cell(kFirstNameRow + n, k) = n <= first.len ? first.chars[n] : 0;
+                    if (m_season) cell(37, k) = r.row37;
+                }
+                cell(kValueRow, k) = r.value;
+                cell(36, k) = r.row36;
+            }
+        }
+    }
+
+private:
+    struct Rank {
+        int32_t value, row36, row37;
+        int32_t from;  // the book's rank at Begin (0-19), or kRanks + the player entered since
+        uint64_t key;  // the entered player's name key
+    };
+
+    void Enter(int category, int player, int value, int team) {
+        Rank* ranks = m_rank[category];
+        m_changed[category] = true;
+        const CutName last = m_names.Last(player), first = m_names.First(player);
+        const int32_t* cells = m_cells[category];
+        const uint64_t key = m_names.Key(player);
+        bool matched = false;
+        for (int k = 0; k <= kLastRank; ++k) {
+            Rank& r = ranks[k];
+            if (m_season && r.row37 != m_year) continue;
+            const bool held = r.from <= kLastRank
+                ? last.HeldBy(cells, kLastNameRow, r.from) && first.HeldBy(cells, kFirstNameRow, r.from)
+                : r.key == key && m_names.Same(player, r.from - RecordBook::kRanks);
+            if (!held) continue;
+            matched = true;
+            r.value = value;
+            if (!m_season) r.row36 = m_year;
+            Rise(ranks, k);
+        }
+        if (matched) return;
+        ranks[kLastRank] = {value, m_season ? team : m_year, m_season ? m_year : 0, RecordBook::kRanks + player, key};
+        Rise(ranks, kLastRank);
+    }
+
+    // Moves a rank up past every rank above it that holds a smaller value; the ranks it passes
+    // move down one.
+    static void Rise(Rank* ranks, int rank) {
+        int at = rank;
+        while (at > 0 && ranks[at - 1].value < ranks[rank].value) --at;
+        if (at < rank) std::rotate(ranks + at, ranks + rank, ranks + rank + 1);
+    }
+
+    RecordBook& m_book;
+    const int m_plane, m_year;
+    const bool m_season;
+    const PlayerNames& m_names;
+    int32_t* m_cells[Categories];  // each category's cells in the scope begun
+    Rank m_rank[Categories][RecordBook::kRanks];
+    bool m_changed[Categories];
+};
+
+// Every player's values of a plane's categories by the scope they are offered to, each scope's
+// in player order. They are taken in one walk over the players and their lines in memory
+// order, and entered scope by scope afterwards, each scope's ranks staying at hand.
+template <int Categories>
+struct ScopeOffers {
+    struct Offer {
+        int player, team;
+        int32_t value[Categories];
+    };
+    std::vector<Offer> scope[RecordBook::kScopes];
+
+    void EnterInto(ScopeRanks<Categories>& ranks) const {
+        for (int s = 0; s < RecordBook::kScopes; ++s) {
+            if (scope[s].empty()) continue;
+            ranks.Begin(s);
+            for (const Offer& o : scope[s])
+                for (int c = 0; c < Categories; ++c) ranks.Offer(c, o.player, o.value[c], o.team);
+            ranks.Flush();
+        }
     }
 };
 
@@ -139,39 +305,6 @@ void CSeasonRecordBooks::Bubble(int plane, int scope, int category, int rank) {
     if (at < rank) RecordBookRules::RaiseRank(b, plane + 1, scope, category, rank, at);
 }
 
-void CSeasonRecordBooks::EnterNamed(int plane, int scope, int category, int player, int value, int team) {
-    RecordBook& b = *m_pBook;
-    // The category's cells, a row's ranks side by side (row r of rank k at r x kRanks + k).
-    int32_t* const cells = &b.Cell(plane, scope, category, 0, 0);
-    auto cell = [cells](int row, int rank) -> int32_t& { return cells[row * RecordBook::kRanks + rank]; };
-    if (value <= cell(kValueRow, kLastRank)) return;
-    const int year = m_logic.m_pLeagueState->Year();
-    const bool season = plane == kSeasonPlane;
-    const CutName last(m_logic.m_pLastNames[player].c_str(), kLastNameChars);
-    const CutName first(m_logic.m_pFirstNames[player].c_str(), kFirstNameChars);
-    bool matched = false;
-    for (int rank = 0; rank <= kLastRank; ++rank) {
-        if (season && cell(37, rank) != year) continue;
-        if (!last.HeldBy(cells, kLastNameRow, rank) || !first.HeldBy(cells, kFirstNameRow, rank)) continue;
-        matched = true;
-        cell(kValueRow, rank) = value;
-        if (!season) cell(36, rank) = year;
-        Bubble(plane, scope, category, rank);
-    }
-    if (matched) return;
-    // The names fill their rows, zeros after them.
-    for (int k = 0; k < 19; ++k) cell(kLastNameRow + k, kLastRank) = k <= last.len ? last.chars[k] : 0;
-    for (int k = 0; k < 16; ++k) cell(kFirstNameRow + k, kLastRank) = k <= first.len ? first.chars[k] : 0;
-    cell(kValueRow, kLastRank) = value;
-    if (season) {
-        cell(36, kLastRank) = team;
-        cell(37, kLastRank) = year;
-    } else {
-        cell(36, kLastRank) = year;
-    }
-    Bubble(plane, scope, category, kLastRank);
-}
-
 void CSeasonRecordBooks::EnterTeam(int scope, int category, int value, int team) {
     RecordBook& b = *m_pBook;
     if (value <= b.Cell(kTeamSeasonPlane, scope, category, 0, kLastRank)) return;
@@ -186,50 +319,53 @@ void CSeasonRecordBooks::UpdateCareerRecords() {
     EveryCareerTotals careers;
     LoadEveryCareerTotals(m_logic, careers);
     const int players = m_logic.m_pCounts->Players();
-    const RecordBook* b = m_pBook;
+    ScopeOffers<17> offers;
+    offers.scope[kLeagueScope].reserve(static_cast<size_t>(players));
+    auto offer = [&offers](int scope, int player, int team, const PlayerSeasonLine& career) {
+        ScopeOffers<17>::Offer& o = offers.scope[scope].emplace_back();
+        o.player = player, o.team = team;
+        for (int c = 0; c < 17; ++c) o.value[c] = kCareerStat[c] >= kStatGamesPlayed ? career[kCareerStat[c]] : 0;
+    };
+    // A player off the teams is offered to the league twice, his own-team totals being his
+    // whole career again.
     for (int i = 0; i < players; ++i) {
         const int team = m_logic.m_pPlayers[i].Team();
         if (team >= 999) continue;
-        for (int pass = 0; pass < 2; ++pass) {
-            const int scope = pass == 1 && team < 32 ? team : kLeagueScope;
-            const PlayerSeasonLine& career = scope == kLeagueScope ? careers.allTeams[i] : careers.ownTeam[i];
-            for (int c = 0; c < 17; ++c) {
-                const int stat = kCareerStat[c];
-                const int value = stat >= kStatGamesPlayed ? career[stat] : 0;
-                // Most careers enter no category: EnterNamed's own first test, without the call.
-                if (value > b->At(kCareerPlane, scope, c, kValueRow, kLastRank))
-                    EnterNamed(kCareerPlane, scope, c, i, value, team);
-            }
-        }
+        offer(kLeagueScope, i, team, careers.allTeams[static_cast<size_t>(i)]);
+        offer(team >= 0 && team < 32 ? team : kLeagueScope, i, team, careers.ownTeam[static_cast<size_t>(i)]);
     }
+    const PlayerNames names(m_logic, players);
+    ScopeRanks<17> ranks(*m_pBook, kCareerPlane, m_logic.m_pLeagueState->Year(), names);
+    offers.EnterInto(ranks);
 }
 
 void CSeasonRecordBooks::UpdateSingleSeasonRecords() {
     const int players = m_logic.m_pCounts->Players();
-    const RecordBook* b = m_pBook;
+    ScopeOffers<18> offers;
+    offers.scope[kLeagueScope].reserve(static_cast<size_t>(players));
+    auto offer = [&offers](int scope, int player, int team, const int* totals) {
+        ScopeOffers<18>::Offer& o = offers.scope[scope].emplace_back();
+        o.player = player, o.team = team;
+        for (int c = 0; c < 18; ++c) {
+            const int stat = kSeasonStat[c];
+            o.value[c] = stat == -1 ? QuarterbackRating(totals) : stat == -2 ? YardsPerCarry(totals) : totals[stat];
+        }
+    };
+    // The league's book takes the season's totals, a team's its players' lines with it.
     int totals[59];
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = m_logic.m_pPlayers[i];
-        const int team = p.Team();
-        for (int pass = 0; pass < 2; ++pass) {
-            if (pass == 1 && (team < 0 || team >= 32)) break;
-            const int scope = pass == 0 ? kLeagueScope : team;
-            if (pass == 0) {
-                std::fill(totals, totals + 59, 0);
-                for (int s = kStatGamesPlayed; s <= kStatPoints; ++s) totals[s] = p.SeasonTotal(s);
-            } else {
-                SeasonLineTotals(i, team, totals);
-            }
-            for (int c = 0; c < 18; ++c) {
-                const int stat = kSeasonStat[c];
-                const int value = stat == -1 ? QuarterbackRating(totals)
-                    : stat == -2             ? YardsPerCarry(totals)
-                                             : totals[stat];
-                if (value > b->At(kSeasonPlane, scope, c, kValueRow, kLastRank))
-                    EnterNamed(kSeasonPlane, scope, c, i, value, team);
-            }
+        std::fill(totals, totals + 59, 0);
+        for (int s = kStatGamesPlayed; s <= kStatPoints; ++s) totals[s] = p.SeasonTotal(s);
+        offer(kLeagueScope, i, p.Team(), totals);
+        if (p.Team() >= 0 && p.Team() < 32) {
+            SeasonLineTotals(i, p.Team(), totals);
+            offer(p.Team(), i, p.Team(), totals);
         }
     }
+    const PlayerNames names(m_logic, players);
+    ScopeRanks<18> ranks(*m_pBook, kSeasonPlane, m_logic.m_pLeagueState->Year(), names);
+    offers.EnterInto(ranks);
 }
 
 void CSeasonRecordBooks::UpdateTeamSeasonRecords() {
