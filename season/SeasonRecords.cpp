@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "gameday/RecordBookRules.h"
@@ -186,26 +187,47 @@ private:
     bool m_changed[Categories];
 };
 
-// Every player's values of a plane's categories by the scope they are offered to, each scope's
-// in player order. They are taken in one walk over the players and their lines in memory
-// order, and entered scope by scope afterwards, each scope's ranks staying at hand.
+// The entries of one named plane from a walk over the players in memory order. The league's
+// ranks take each value as it comes; a team's values wait, in player order, until the walk is
+// done and are then entered team by team, each team's ranks staying at hand.
 template <int Categories>
-struct ScopeOffers {
-    struct Offer {
-        int player, team;
-        int32_t value[Categories];
-    };
-    std::vector<Offer> scope[RecordBook::kScopes];
+class PlaneEntries {
+public:
+    PlaneEntries(RecordBook& book, int plane, int year, const PlayerNames& names)
+        : m_league(book, plane, year, names), m_teams(book, plane, year, names) {
+        m_league.Begin(kLeagueScope);
+        for (std::vector<TeamOffer>& offers : m_offers) offers.reserve(kRosterGuess);
+    }
 
-    void EnterInto(ScopeRanks<Categories>& ranks) const {
-        for (int s = 0; s < RecordBook::kScopes; ++s) {
-            if (scope[s].empty()) continue;
-            ranks.Begin(s);
-            for (const Offer& o : scope[s])
-                for (int c = 0; c < Categories; ++c) ranks.Offer(c, o.player, o.value[c], o.team);
-            ranks.Flush();
+    void Offer(int scope, int player, int team, const int32_t* value) {
+        if (scope == kLeagueScope) {
+            for (int c = 0; c < Categories; ++c) m_league.Offer(c, player, value[c], team);
+        } else {
+            TeamOffer& o = m_offers[scope].emplace_back();
+            o.player = player;
+            std::copy(value, value + Categories, o.value);
         }
     }
+
+    void Finish() {
+        m_league.Flush();
+        for (int t = 0; t < 32; ++t) {
+            if (m_offers[t].empty()) continue;
+            m_teams.Begin(t);
+            for (const TeamOffer& o : m_offers[t])
+                for (int c = 0; c < Categories; ++c) m_teams.Offer(c, o.player, o.value[c], t);
+            m_teams.Flush();
+        }
+    }
+
+private:
+    static constexpr size_t kRosterGuess = 64;
+    struct TeamOffer {
+        int player;
+        int32_t value[Categories];
+    };
+    ScopeRanks<Categories> m_league, m_teams;
+    std::vector<TeamOffer> m_offers[32];
 };
 
 }  // namespace
@@ -213,8 +235,7 @@ struct ScopeOffers {
 void CSeasonRecordBooks::UpdateWeeklyLeaders() {
     FlagWeeklyLeaders();
     if (m_logic.m_pLeagueState->Stage() != kStageWildCard || m_pBook == nullptr) return;
-    UpdateCareerRecords();
-    UpdateSingleSeasonRecords();
+    UpdatePlayerBooks(true, true);
     UpdateTeamSeasonRecords();
 }
 
@@ -314,58 +335,74 @@ void CSeasonRecordBooks::EnterTeam(int scope, int category, int value, int team)
     Bubble(kTeamSeasonPlane, scope, category, kLastRank);
 }
 
-void CSeasonRecordBooks::UpdateCareerRecords() {
-    // Careers count every archived season of the save besides the current one.
-    EveryCareerTotals careers;
-    LoadEveryCareerTotals(m_logic, careers);
-    const int players = m_logic.m_pCounts->Players();
-    ScopeOffers<17> offers;
-    offers.scope[kLeagueScope].reserve(static_cast<size_t>(players));
-    auto offer = [&offers](int scope, int player, int team, const PlayerSeasonLine& career) {
-        ScopeOffers<17>::Offer& o = offers.scope[scope].emplace_back();
-        o.player = player, o.team = team;
-        for (int c = 0; c < 17; ++c) o.value[c] = kCareerStat[c] >= kStatGamesPlayed ? career[kCareerStat[c]] : 0;
-    };
-    // A player off the teams is offered to the league twice, his own-team totals being his
-    // whole career again.
-    for (int i = 0; i < players; ++i) {
-        const int team = m_logic.m_pPlayers[i].Team();
-        if (team >= 999) continue;
-        offer(kLeagueScope, i, team, careers.allTeams[static_cast<size_t>(i)]);
-        offer(team >= 0 && team < 32 ? team : kLeagueScope, i, team, careers.ownTeam[static_cast<size_t>(i)]);
-    }
-    const PlayerNames names(m_logic, players);
-    ScopeRanks<17> ranks(*m_pBook, kCareerPlane, m_logic.m_pLeagueState->Year(), names);
-    offers.EnterInto(ranks);
-}
+void CSeasonRecordBooks::UpdateCareerRecords() { UpdatePlayerBooks(true, false); }
 
-void CSeasonRecordBooks::UpdateSingleSeasonRecords() {
+void CSeasonRecordBooks::UpdateSingleSeasonRecords() { UpdatePlayerBooks(false, true); }
+
+// One walk over the players and their lines in memory order takes the values of both books:
+// the lines are the most memory the season's end reads.
+void CSeasonRecordBooks::UpdatePlayerBooks(bool careers, bool seasons) {
     const int players = m_logic.m_pCounts->Players();
-    ScopeOffers<18> offers;
-    offers.scope[kLeagueScope].reserve(static_cast<size_t>(players));
-    auto offer = [&offers](int scope, int player, int team, const int* totals) {
-        ScopeOffers<18>::Offer& o = offers.scope[scope].emplace_back();
-        o.player = player, o.team = team;
+    // Careers count every archived season of the save besides the current one.
+    ArchivedCareerTotals archived;
+    if (careers) LoadArchivedCareerTotals(m_logic, archived);
+    const PlayerNames names(m_logic, players);
+    const int year = m_logic.m_pLeagueState->Year();
+    std::optional<PlaneEntries<17>> careerEntries;
+    std::optional<PlaneEntries<18>> seasonEntries;
+    if (careers) careerEntries.emplace(*m_pBook, kCareerPlane, year, names);
+    if (seasons) seasonEntries.emplace(*m_pBook, kSeasonPlane, year, names);
+    auto careerValues = [](int32_t* value, const PlayerSeasonLine& career) {
+        for (int c = 0; c < 17; ++c) value[c] = kCareerStat[c] >= kStatGamesPlayed ? career[kCareerStat[c]] : 0;
+    };
+    auto seasonValues = [](int32_t* value, const int* totals) {
         for (int c = 0; c < 18; ++c) {
             const int stat = kSeasonStat[c];
-            o.value[c] = stat == -1 ? QuarterbackRating(totals) : stat == -2 ? YardsPerCarry(totals) : totals[stat];
+            value[c] = stat == -1 ? QuarterbackRating(totals) : stat == -2 ? YardsPerCarry(totals) : totals[stat];
         }
     };
-    // The league's book takes the season's totals, a team's its players' lines with it.
+    PlayerSeasonLine all, own;
     int totals[59];
+    int32_t value[18];
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = m_logic.m_pPlayers[i];
-        std::fill(totals, totals + 59, 0);
-        for (int s = kStatGamesPlayed; s <= kStatPoints; ++s) totals[s] = p.SeasonTotal(s);
-        offer(kLeagueScope, i, p.Team(), totals);
-        if (p.Team() >= 0 && p.Team() < 32) {
-            SeasonLineTotals(i, p.Team(), totals);
-            offer(p.Team(), i, p.Team(), totals);
+        const int team = p.Team();
+        const bool onTeam = team >= 0 && team < 32;
+        const bool lines = (careers && team < 999) || (seasons && onTeam);
+        const bool current = lines && CurrentSeasonTotals(m_logic, i, all, own);
+        // The league's season book takes his season totals, his team's his lines with it.
+        if (seasons) {
+            std::fill(totals, totals + 59, 0);
+            for (int s = kStatGamesPlayed; s <= kStatPoints; ++s) totals[s] = p.SeasonTotal(s);
+            seasonValues(value, totals);
+            seasonEntries->Offer(kLeagueScope, i, team, value);
+            if (onTeam) {
+                if (current) {
+                    std::fill(totals, totals + 59, 0);
+                    std::copy(own.w + kStatGamesPlayed, own.w + kStatPoints + 1, totals + kStatGamesPlayed);
+                } else {
+                    SeasonLineTotals(i, team, totals);
+                }
+                seasonValues(value, totals);
+                seasonEntries->Offer(team, i, team, value);
+            }
+        }
+        // A player off the teams is offered to the league's career book twice, his own-team
+        // totals being his whole career again.
+        if (careers && team < 999) {
+            if (archived.row[static_cast<size_t>(i)] >= 0) {
+                const size_t r = static_cast<size_t>(archived.row[static_cast<size_t>(i)]);
+                AddLineWords<0, PlayerSeasonLine::kWords>(all.w, archived.allTeams[r]);
+                AddLineWords<0, PlayerSeasonLine::kWords>(own.w, archived.ownTeam[r]);
+            }
+            careerValues(value, all);
+            careerEntries->Offer(kLeagueScope, i, team, value);
+            careerValues(value, onTeam ? own : all);
+            careerEntries->Offer(onTeam ? team : kLeagueScope, i, team, value);
         }
     }
-    const PlayerNames names(m_logic, players);
-    ScopeRanks<18> ranks(*m_pBook, kSeasonPlane, m_logic.m_pLeagueState->Year(), names);
-    offers.EnterInto(ranks);
+    if (careers) careerEntries->Finish();
+    if (seasons) seasonEntries->Finish();
 }
 
 void CSeasonRecordBooks::UpdateTeamSeasonRecords() {

@@ -26,6 +26,8 @@ public:
     static int YardsPerCarry(const int* totals);
 
 private:
+    // The career and single-season books, either or both.
+    void UpdatePlayerBooks(bool careers, bool seasons);
     void EnterTeam(int scope, int category, int value, int team);
     void Bubble(int plane, int scope, int category, int rank);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <random>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "league/SeasonRecords.h"
 #include "season/SeasonRecords.h"
 #include "storage/CareerTotals.h"
+#include "storage/SeasonArchiveFile.h"
 
 namespace {
 
@@ -106,11 +108,12 @@ struct PlainBooks {
 };
 
 // Players with few names among them (some alike only in their first 18 or 15 letters), on
-// teams, free, in the draft pool and retired, with small statistics so that values tie; a
-// book already holding some of those names, of this year and of others, its values not
-// always in falling order.
+// teams, free, in the draft pool and retired, with small statistics so that values tie, some
+// with archived seasons (one archive missing); a book already holding some of those names, of
+// this year and of others, its values not always in falling order.
 struct RecordsLeague : SeasonFixture {
-    explicit RecordsLeague(unsigned seed) : SeasonFixture(600) {
+    explicit RecordsLeague(unsigned seed)
+        : SeasonFixture(600), folder(std::filesystem::temp_directory_path() / ("records" + std::to_string(seed))) {
         std::mt19937 rng(seed);
         auto draw = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
         const char* lastNames[] = {"Smith", "Jones", "Abercrombie-Whitfordx", "Abercrombie-Whitfordy", "Lee", ""};
@@ -125,7 +128,6 @@ struct RecordsLeague : SeasonFixture {
             Name(i, firstNames[draw(5)], lastNames[draw(6)]);
             p.SetTeam(teamCodes[draw(16)]);
             p.SetFirstSeasonLine(16 * i);
-            p.SetArchivedSeasons(0);
             for (int s = kStatGamesPlayed; s <= kStatPoints; ++s) p.SetSeasonTotal(s, draw(4) == 0 ? 0 : draw(300));
             p.SetSeasonTotal(kStatPassAttempts, 200 + draw(60));
             p.SetSeasonTotal(kStatRushAttempts, 100 + draw(30));
@@ -137,6 +139,27 @@ struct RecordsLeague : SeasonFixture {
                 line[kStatPassAttempts] = 14 + draw(4);
                 line[kStatRushAttempts] = 7 + draw(2);
             }
+        }
+        std::filesystem::create_directories(folder);
+        const std::string save = (folder / "00000012").string();
+        settings->SetPath(UniverseSettings::kCurrentSavePath, save);
+        for (int year : {2007, 2008}) {
+            std::vector<PlayerSeasonLine> archive(static_cast<size_t>(players) * 16);
+            for (PlayerSeasonLine& line : archive) {
+                line.Clear();
+                line.SetTeam(teamCodes[draw(16)]);
+                for (int s = kStatGamesPlayed; s <= kStatPoints; ++s) line[s] = draw(3) == 0 ? 0 : draw(30);
+            }
+            EXPECT_TRUE(WriteSeasonArchive(SeasonArchivePath(save, year), archive, logic));
+        }
+        for (int i = 0; i < players; ++i) {
+            PlayerRecord& p = this->players[i];
+            const int seasons = draw(4);
+            for (int k = 0; k < seasons; ++k) {
+                p.SetArchiveYear(k, 2006 + k);  // 2006 has no archive
+                p.SetArchiveFirstLine(k, 16 * draw(players));
+            }
+            p.SetArchivedSeasons(seasons);
         }
         recordBook = std::make_unique<RecordBook>();
         for (int plane : {kCareer, kSeason})
@@ -154,6 +177,12 @@ struct RecordsLeague : SeasonFixture {
                     }
         Bind();
     }
+    ~RecordsLeague() {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+
+    std::filesystem::path folder;
 };
 
 TEST(SeasonRecordBooks, CareerAndSeasonBooksMatchTheBooksFilledOneValueAtATime) {
