@@ -28,53 +28,56 @@ constexpr int kSeasonStat[18] = {-1, 5, 6, 8, 12, 13, 15, -2, 16, 17, 19, 39, 36
 constexpr int kQuota43[17] = {0, 2, 2, 2, 2, 4, 2, 3, 3, 1, 1, 3, 3, 2, 3, 3, 3};
 constexpr int kQuota34[17] = {0, 2, 2, 2, 2, 4, 2, 3, 3, 1, 1, 3, 2, 3, 3, 3, 3};
 
-// A name as its rows hold it: at most `max` characters, then a zero.
+// A name as its rows hold it: its first `len` characters (at most 18 or 15), then a zero.
 struct CutName {
-    int32_t chars[kLastNameChars + 1];
+    const char* chars;
     int len;
-    CutName(const char* name, int max) : len(std::min(static_cast<int>(std::strlen(name)), max)) {
-        for (int k = 0; k < len; ++k) chars[k] = static_cast<unsigned char>(name[k]);
-        chars[len] = 0;
-    }
+    int32_t At(int k) const { return k < len ? static_cast<unsigned char>(chars[k]) : 0; }
     // True when the rank's rows from row0 of a category's cells hold the name and its closing zero.
     bool HeldBy(const int32_t* cells, int row0, int rank) const {
         const int32_t* at = cells + row0 * RecordBook::kRanks + rank;
         for (int k = 0; k <= len; ++k)
-            if (at[k * RecordBook::kRanks] != chars[k]) return false;
+            if (at[k * RecordBook::kRanks] != At(k)) return false;
         return true;
     }
 };
 
-// The players' names as the books compare them: a key of each player's cut names, so that
-// two entries made at the season's end compare by one word (the names confirm an equal key).
+// The players' names as the books compare them: each player's cut names and a key of them, so
+// that two entries made at the season's end compare by one word (the names confirm an equal key).
 class PlayerNames {
 public:
-    PlayerNames(const CLeagueLogic& logic, int players) : m_logic(logic), m_key(static_cast<size_t>(players)) {
+    PlayerNames(const CLeagueLogic& logic, int players) : m_logic(logic), m_cut(static_cast<size_t>(players)) {
         for (int i = 0; i < players; ++i) {
+            Cut& cut = m_cut[static_cast<size_t>(i)];
+            cut.lastLen = static_cast<uint8_t>(strnlen(logic.m_pLastNames[i].c_str(), kLastNameChars));
+            cut.firstLen = static_cast<uint8_t>(strnlen(logic.m_pFirstNames[i].c_str(), kFirstNameChars));
             uint64_t h = 1469598103934665603ULL;
-            auto add = [&h](const char* name, int max) {
-                for (int k = 0; k < max && name[k] != 0; ++k) h = (h ^ static_cast<unsigned char>(name[k])) * 1099511628211ULL;
-                h = (h ^ 0x100u) * 1099511628211ULL;
+            auto add = [&h](const CutName& name) {
+                for (int k = 0; k <= name.len; ++k) h = (h ^ static_cast<uint64_t>(name.At(k))) * 1099511628211ULL;
             };
-            add(logic.m_pLastNames[i].c_str(), kLastNameChars);
-            add(logic.m_pFirstNames[i].c_str(), kFirstNameChars);
-            m_key[static_cast<size_t>(i)] = h;
+            add(Last(i));
+            add(First(i));
+            cut.key = h;
         }
     }
-    CutName Last(int player) const { return {m_logic.m_pLastNames[player].c_str(), kLastNameChars}; }
-    CutName First(int player) const { return {m_logic.m_pFirstNames[player].c_str(), kFirstNameChars}; }
-    uint64_t Key(int player) const { return m_key[static_cast<size_t>(player)]; }
+    CutName Last(int player) const { return {m_logic.m_pLastNames[player].c_str(), m_cut[static_cast<size_t>(player)].lastLen}; }
+    CutName First(int player) const { return {m_logic.m_pFirstNames[player].c_str(), m_cut[static_cast<size_t>(player)].firstLen}; }
+    uint64_t Key(int player) const { return m_cut[static_cast<size_t>(player)].key; }
     // True when the two players' cut names are the same.
     bool Same(int a, int b) const {
         return Key(a) == Key(b) && Equal(Last(a), Last(b)) && Equal(First(a), First(b));
     }
 
 private:
+    struct Cut {
+        uint64_t key;
+        uint8_t lastLen, firstLen;
+    };
     static bool Equal(const CutName& a, const CutName& b) {
-        return a.len == b.len && std::equal(a.chars, a.chars + a.len, b.chars);
+        return a.len == b.len && std::memcmp(a.chars, b.chars, static_cast<size_t>(a.len)) == 0;
     }
     const CLeagueLogic& m_logic;
-    std::vector<uint64_t> m_key;
+    std::vector<Cut> m_cut;
 };
 
 // The categories of a named plane (careers or single seasons) in one scope while the season's
@@ -129,8 +132,8 @@ public:
                 } else {
                     const int player = r.from - RecordBook::kRanks;
                     const CutName last = m_names.Last(player), first = m_names.First(player);
-                    for (int n = 0; n < 19; ++n) cell(kLastNameRow + n, k) = n <= last.len ? last.chars[n] : 0;
-                    for (int n = 0; n < 16; ++n) cell(kFirstNameRow + n, k) = n <= first.len ? first.chars[n] : 0;
+                    for (int n = 0; n < 19; ++n) cell(kLastNameRow + n, k) = last.At(n);
+                    for (int n = 0; n < 16; ++n) cell(kFirstNameRow + n, k) = first.At(n);
                     if (m_season) cell(37, k) = r.row37;
                 }
                 cell(kValueRow, k) = r.value;
