@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "gameday/RecordBookRules.h"
@@ -351,10 +351,11 @@ void CSeasonRecordBooks::UpdatePlayerBooks(bool careers, bool seasons) {
     if (careers) LoadArchivedCareerTotals(m_logic, archived);
     const PlayerNames names(m_logic, players);
     const int year = m_logic.m_pLeagueState->Year();
-    std::optional<PlaneEntries<17>> careerEntries;
-    std::optional<PlaneEntries<18>> seasonEntries;
-    if (careers) careerEntries.emplace(*m_pBook, kCareerPlane, year, names);
-    if (seasons) seasonEntries.emplace(*m_pBook, kSeasonPlane, year, names);
+    // Each plane's ranks take some 20 kB: off the stack.
+    std::unique_ptr<PlaneEntries<17>> careerEntries;
+    std::unique_ptr<PlaneEntries<18>> seasonEntries;
+    if (careers) careerEntries = std::make_unique<PlaneEntries<17>>(*m_pBook, kCareerPlane, year, names);
+    if (seasons) seasonEntries = std::make_unique<PlaneEntries<18>>(*m_pBook, kSeasonPlane, year, names);
     auto careerValues = [](int32_t* value, const PlayerSeasonLine& career) {
         for (int c = 0; c < 17; ++c) value[c] = kCareerStat[c] >= kStatGamesPlayed ? career[kCareerStat[c]] : 0;
     };
