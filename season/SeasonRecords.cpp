@@ -1,7 +1,10 @@
 #include "season/SeasonRecords.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "gameday/RecordBookRules.h"
 #include "league/SeasonRecords.h"
@@ -25,21 +28,209 @@ constexpr int kSeasonStat[18] = {-1, 5, 6, 8, 12, 13, 15, -2, 16, 17, 19, 39, 36
 constexpr int kQuota43[17] = {0, 2, 2, 2, 2, 4, 2, 3, 3, 1, 1, 3, 3, 2, 3, 3, 3};
 constexpr int kQuota34[17] = {0, 2, 2, 2, 2, 4, 2, 3, 3, 1, 1, 3, 2, 3, 3, 3, 3};
 
-// A name as its rows hold it: at most `max` characters, then a zero.
+// A name as its rows hold it: its first `len` characters (at most 18 or 15), then a zero.
 struct CutName {
-    int32_t chars[kLastNameChars + 1];
+    const char* chars;
     int len;
-    CutName(const char* name, int max) : len(std::min(static_cast<int>(std::strlen(name)), max)) {
-        for (int k = 0; k < len; ++k) chars[k] = static_cast<unsigned char>(name[k]);
-        chars[len] = 0;
-    }
+    int32_t At(int k) const { return k < len ? static_cast<unsigned char>(chars[k]) : 0; }
     // True when the rank's rows from row0 of a category's cells hold the name and its closing zero.
     bool HeldBy(const int32_t* cells, int row0, int rank) const {
         const int32_t* at = cells + row0 * RecordBook::kRanks + rank;
         for (int k = 0; k <= len; ++k)
-            if (at[k * RecordBook::kRanks] != chars[k]) return false;
+            if (at[k * RecordBook::kRanks] != At(k)) return false;
         return true;
     }
+};
+
+// The players' names as the books compare them: each player's cut names and a key of them, so
+// that two entries made at the season's end compare by one word (the names confirm an equal key).
+class PlayerNames {
+public:
+    PlayerNames(const CLeagueLogic& logic, int players) : m_logic(logic), m_cut(static_cast<size_t>(players)) {
+        for (int i = 0; i < players; ++i) {
+            Cut& cut = m_cut[static_cast<size_t>(i)];
+            cut.lastLen = static_cast<uint8_t>(strnlen(logic.m_pLastNames[i].c_str(), kLastNameChars));
+            cut.firstLen = static_cast<uint8_t>(strnlen(logic.m_pFirstNames[i].c_str(), kFirstNameChars));
+            uint64_t h = 1469598103934665603ULL;
+            auto add = [&h](const CutName& name) {
+                for (int k = 0; k <= name.len; ++k) h = (h ^ static_cast<uint64_t>(name.At(k))) * 1099511628211ULL;
+            };
+            add(Last(i));
+            add(First(i));
+            cut.key = h;
+        }
+    }
+    CutName Last(int player) const { return {m_logic.m_pLastNames[player].c_str(), m_cut[static_cast<size_t>(player)].lastLen}; }
+    CutName First(int player) const { return {m_logic.m_pFirstNames[player].c_str(), m_cut[static_cast<size_t>(player)].firstLen}; }
+    uint64_t Key(int player) const { return m_cut[static_cast<size_t>(player)].key; }
+    // True when the two players' cut names are the same.
+    bool Same(int a, int b) const {
+        return Key(a) == Key(b) && Equal(Last(a), Last(b)) && Equal(First(a), First(b));
+    }
+
+private:
+    struct Cut {
+        uint64_t key;
+        uint8_t lastLen, firstLen;
+    };
+    static bool Equal(const CutName& a, const CutName& b) {
+        return a.len == b.len && std::memcmp(a.chars, b.chars, static_cast<size_t>(a.len)) == 0;
+    }
+    const CLeagueLogic& m_logic;
+    std::vector<Cut> m_cut;
+};
+
+// The categories of a named plane (careers or single seasons) in one scope while the season's
+// end offers them every player's values. The twenty ranks are kept here as they move, and the
+// book is written once when the scope is done: an entry rising in the book moves every one of
+// its 37 rows, and most of the entries made now are pushed out again by later ones.
+//
+// A value above the last rank's goes to the ranks holding the player's names (on the season
+// plane only this year's): each takes it (a career also this year) and rises past every rank
+// above it with a smaller value. With no such rank the player replaces the last one and rises.
+template <int Categories>
+class ScopeRanks {
+public:
+    ScopeRanks(RecordBook& book, int plane, int year, const PlayerNames& names)
+        : m_book(book), m_plane(plane), m_year(year), m_season(plane == kSeasonPlane), m_names(names) {}
+
+    void Begin(int scope) {
+        for (int c = 0; c < Categories; ++c) {
+            const int32_t* cells = m_cells[c] = &m_book.Cell(m_plane, scope, c, 0, 0);
+            for (int k = 0; k <= kLastRank; ++k) {
+                Rank& r = m_rank[c][k];
+                r.value = cells[kValueRow * RecordBook::kRanks + k];
+                r.row36 = cells[36 * RecordBook::kRanks + k];
+                r.row37 = m_season ? cells[37 * RecordBook::kRanks + k] : 0;
+                r.from = k;
+                r.key = 0;
+            }
+            m_changed[c] = false;
+        }
+    }
+
+    // Most values are at most the last rank's: only the others are entered.
+    void Offer(int category, int player, int value, int team) {
+        if (value > m_rank[category][kLastRank].value) Enter(category, player, value, team);
+    }
+
+    // Writes the categories' ranks that changed: a rank from the book takes its old rows and
+    // the value and row 36 it has now, a new one the player's names.
+    void Flush() {
+        const int rows = RecordBook::kRows[m_plane];
+        for (int c = 0; c < Categories; ++c) {
+            if (!m_changed[c]) continue;
+            int32_t* cells = m_cells[c];
+            int32_t old[38 * RecordBook::kRanks];
+            std::copy(cells, cells + rows * RecordBook::kRanks, old);
+            auto cell = [cells](int row, int rank) -> int32_t& { return cells[row * RecordBook::kRanks + rank]; };
+            for (int k = 0; k <= kLastRank; ++k) {
+                const Rank& r = m_rank[c][k];
+                if (r.from <= kLastRank) {
+                    if (r.from != k)
+                        for (int row = 0; row < rows; ++row) cell(row, k) = old[row * RecordBook::kRanks + r.from];
+                } else {
+                    const int player = r.from - RecordBook::kRanks;
+                    const CutName last = m_names.Last(player), first = m_names.First(player);
+                    for (int n = 0; n < 19; ++n) cell(kLastNameRow + n, k) = last.At(n);
+                    for (int n = 0; n < 16; ++n) cell(kFirstNameRow + n, k) = first.At(n);
+                    if (m_season) cell(37, k) = r.row37;
+                }
+                cell(kValueRow, k) = r.value;
+                cell(36, k) = r.row36;
+            }
+        }
+    }
+
+private:
+    struct Rank {
+        int32_t value, row36, row37;
+        int32_t from;  // the book's rank at Begin (0-19), or kRanks + the player entered since
+        uint64_t key;  // the entered player's name key
+    };
+
+    void Enter(int category, int player, int value, int team) {
+        Rank* ranks = m_rank[category];
+        m_changed[category] = true;
+        const CutName last = m_names.Last(player), first = m_names.First(player);
+        const int32_t* cells = m_cells[category];
+        const uint64_t key = m_names.Key(player);
+        bool matched = false;
+        for (int k = 0; k <= kLastRank; ++k) {
+            Rank& r = ranks[k];
+            if (m_season && r.row37 != m_year) continue;
+            const bool held = r.from <= kLastRank
+                ? last.HeldBy(cells, kLastNameRow, r.from) && first.HeldBy(cells, kFirstNameRow, r.from)
+                : r.key == key && m_names.Same(player, r.from - RecordBook::kRanks);
+            if (!held) continue;
+            matched = true;
+            r.value = value;
+            if (!m_season) r.row36 = m_year;
+            Rise(ranks, k);
+        }
+        if (matched) return;
+        ranks[kLastRank] = {value, m_season ? team : m_year, m_season ? m_year : 0, RecordBook::kRanks + player, key};
+        Rise(ranks, kLastRank);
+    }
+
+    // Moves a rank up past every rank above it that holds a smaller value; the ranks it passes
+    // move down one.
+    static void Rise(Rank* ranks, int rank) {
+        int at = rank;
+        while (at > 0 && ranks[at - 1].value < ranks[rank].value) --at;
+        if (at < rank) std::rotate(ranks + at, ranks + rank, ranks + rank + 1);
+    }
+
+    RecordBook& m_book;
+    const int m_plane, m_year;
+    const bool m_season;
+    const PlayerNames& m_names;
+    int32_t* m_cells[Categories];  // each category's cells in the scope begun
+    Rank m_rank[Categories][RecordBook::kRanks];
+    bool m_changed[Categories];
+};
+
+// The entries of one named plane from a walk over the players in memory order. The league's
+// ranks take each value as it comes; a team's values wait, in player order, until the walk is
+// done and are then entered team by team, each team's ranks staying at hand.
+template <int Categories>
+class PlaneEntries {
+public:
+    PlaneEntries(RecordBook& book, int plane, int year, const PlayerNames& names)
+        : m_league(book, plane, year, names), m_teams(book, plane, year, names) {
+        m_league.Begin(kLeagueScope);
+        for (std::vector<TeamOffer>& offers : m_offers) offers.reserve(kRosterGuess);
+    }
+
+    void Offer(int scope, int player, int team, const int32_t* value) {
+        if (scope == kLeagueScope) {
+            for (int c = 0; c < Categories; ++c) m_league.Offer(c, player, value[c], team);
+        } else {
+            TeamOffer& o = m_offers[scope].emplace_back();
+            o.player = player;
+            std::copy(value, value + Categories, o.value);
+        }
+    }
+
+    void Finish() {
+        m_league.Flush();
+        for (int t = 0; t < 32; ++t) {
+            if (m_offers[t].empty()) continue;
+            m_teams.Begin(t);
+            for (const TeamOffer& o : m_offers[t])
+                for (int c = 0; c < Categories; ++c) m_teams.Offer(c, o.player, o.value[c], t);
+            m_teams.Flush();
+        }
+    }
+
+private:
+    static constexpr size_t kRosterGuess = 64;
+    struct TeamOffer {
+        int player;
+        int32_t value[Categories];
+    };
+    ScopeRanks<Categories> m_league, m_teams;
+    std::vector<TeamOffer> m_offers[32];
 };
 
 }  // namespace
@@ -47,8 +238,7 @@ struct CutName {
 void CSeasonRecordBooks::UpdateWeeklyLeaders() {
     FlagWeeklyLeaders();
     if (m_logic.m_pLeagueState->Stage() != kStageWildCard || m_pBook == nullptr) return;
-    UpdateCareerRecords();
-    UpdateSingleSeasonRecords();
+    UpdatePlayerBooks(true, true);
     UpdateTeamSeasonRecords();
 }
 
@@ -139,39 +329,6 @@ void CSeasonRecordBooks::Bubble(int plane, int scope, int category, int rank) {
     if (at < rank) RecordBookRules::RaiseRank(b, plane + 1, scope, category, rank, at);
 }
 
-void CSeasonRecordBooks::EnterNamed(int plane, int scope, int category, int player, int value, int team) {
-    RecordBook& b = *m_pBook;
-    // The category's cells, a row's ranks side by side (row r of rank k at r x kRanks + k).
-    int32_t* const cells = &b.Cell(plane, scope, category, 0, 0);
-    auto cell = [cells](int row, int rank) -> int32_t& { return cells[row * RecordBook::kRanks + rank]; };
-    if (value <= cell(kValueRow, kLastRank)) return;
-    const int year = m_logic.m_pLeagueState->Year();
-    const bool season = plane == kSeasonPlane;
-    const CutName last(m_logic.m_pLastNames[player].c_str(), kLastNameChars);
-    const CutName first(m_logic.m_pFirstNames[player].c_str(), kFirstNameChars);
-    bool matched = false;
-    for (int rank = 0; rank <= kLastRank; ++rank) {
-        if (season && cell(37, rank) != year) continue;
-        if (!last.HeldBy(cells, kLastNameRow, rank) || !first.HeldBy(cells, kFirstNameRow, rank)) continue;
-        matched = true;
-        cell(kValueRow, rank) = value;
-        if (!season) cell(36, rank) = year;
-        Bubble(plane, scope, category, rank);
-    }
-    if (matched) return;
-    // The names fill their rows, zeros after them.
-    for (int k = 0; k < 19; ++k) cell(kLastNameRow + k, kLastRank) = k <= last.len ? last.chars[k] : 0;
-    for (int k = 0; k < 16; ++k) cell(kFirstNameRow + k, kLastRank) = k <= first.len ? first.chars[k] : 0;
-    cell(kValueRow, kLastRank) = value;
-    if (season) {
-        cell(36, kLastRank) = team;
-        cell(37, kLastRank) = year;
-    } else {
-        cell(36, kLastRank) = year;
-    }
-    Bubble(plane, scope, category, kLastRank);
-}
-
 void CSeasonRecordBooks::EnterTeam(int scope, int category, int value, int team) {
     RecordBook& b = *m_pBook;
     if (value <= b.Cell(kTeamSeasonPlane, scope, category, 0, kLastRank)) return;
@@ -181,55 +338,75 @@ void CSeasonRecordBooks::EnterTeam(int scope, int category, int value, int team)
     Bubble(kTeamSeasonPlane, scope, category, kLastRank);
 }
 
-void CSeasonRecordBooks::UpdateCareerRecords() {
-    // Careers count every archived season of the save besides the current one.
-    EveryCareerTotals careers;
-    LoadEveryCareerTotals(m_logic, careers);
-    const int players = m_logic.m_pCounts->Players();
-    const RecordBook* b = m_pBook;
-    for (int i = 0; i < players; ++i) {
-        const int team = m_logic.m_pPlayers[i].Team();
-        if (team >= 999) continue;
-        for (int pass = 0; pass < 2; ++pass) {
-            const int scope = pass == 1 && team < 32 ? team : kLeagueScope;
-            const PlayerSeasonLine& career = scope == kLeagueScope ? careers.allTeams[i] : careers.ownTeam[i];
-            for (int c = 0; c < 17; ++c) {
-                const int stat = kCareerStat[c];
-                const int value = stat >= kStatGamesPlayed ? career[stat] : 0;
-                // Most careers enter no category: EnterNamed's own first test, without the call.
-                if (value > b->At(kCareerPlane, scope, c, kValueRow, kLastRank))
-                    EnterNamed(kCareerPlane, scope, c, i, value, team);
-            }
-        }
-    }
-}
+void CSeasonRecordBooks::UpdateCareerRecords() { UpdatePlayerBooks(true, false); }
 
-void CSeasonRecordBooks::UpdateSingleSeasonRecords() {
+void CSeasonRecordBooks::UpdateSingleSeasonRecords() { UpdatePlayerBooks(false, true); }
+
+// One walk over the players and their lines in memory order takes the values of both books:
+// the lines are the most memory the season's end reads.
+void CSeasonRecordBooks::UpdatePlayerBooks(bool careers, bool seasons) {
     const int players = m_logic.m_pCounts->Players();
-    const RecordBook* b = m_pBook;
+    // Careers count every archived season of the save besides the current one.
+    ArchivedCareerTotals archived;
+    if (careers) LoadArchivedCareerTotals(m_logic, archived);
+    const PlayerNames names(m_logic, players);
+    const int year = m_logic.m_pLeagueState->Year();
+    // Each plane's ranks take some 20 kB: off the stack.
+    std::unique_ptr<PlaneEntries<17>> careerEntries;
+    std::unique_ptr<PlaneEntries<18>> seasonEntries;
+    if (careers) careerEntries = std::make_unique<PlaneEntries<17>>(*m_pBook, kCareerPlane, year, names);
+    if (seasons) seasonEntries = std::make_unique<PlaneEntries<18>>(*m_pBook, kSeasonPlane, year, names);
+    auto careerValues = [](int32_t* value, const PlayerSeasonLine& career) {
+        for (int c = 0; c < 17; ++c) value[c] = kCareerStat[c] >= kStatGamesPlayed ? career[kCareerStat[c]] : 0;
+    };
+    auto seasonValues = [](int32_t* value, const int* totals) {
+        for (int c = 0; c < 18; ++c) {
+            const int stat = kSeasonStat[c];
+            value[c] = stat == -1 ? QuarterbackRating(totals) : stat == -2 ? YardsPerCarry(totals) : totals[stat];
+        }
+    };
+    PlayerSeasonLine all, own;
     int totals[59];
+    int32_t value[18];
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = m_logic.m_pPlayers[i];
         const int team = p.Team();
-        for (int pass = 0; pass < 2; ++pass) {
-            if (pass == 1 && (team < 0 || team >= 32)) break;
-            const int scope = pass == 0 ? kLeagueScope : team;
-            if (pass == 0) {
-                std::fill(totals, totals + 59, 0);
-                for (int s = kStatGamesPlayed; s <= kStatPoints; ++s) totals[s] = p.SeasonTotal(s);
-            } else {
-                SeasonLineTotals(i, team, totals);
-            }
-            for (int c = 0; c < 18; ++c) {
-                const int stat = kSeasonStat[c];
-                const int value = stat == -1 ? QuarterbackRating(totals)
-                    : stat == -2             ? YardsPerCarry(totals)
-                                             : totals[stat];
-                if (value > b->At(kSeasonPlane, scope, c, kValueRow, kLastRank))
-                    EnterNamed(kSeasonPlane, scope, c, i, value, team);
+        const bool onTeam = team >= 0 && team < 32;
+        const bool lines = (careers && team < 999) || (seasons && onTeam);
+        const bool current = lines && CurrentSeasonTotals(m_logic, i, all, own);
+        // The league's season book takes his season totals, his team's his lines with it.
+        if (seasons) {
+            std::fill(totals, totals + 59, 0);
+            for (int s = kStatGamesPlayed; s <= kStatPoints; ++s) totals[s] = p.SeasonTotal(s);
+            seasonValues(value, totals);
+            seasonEntries->Offer(kLeagueScope, i, team, value);
+            if (onTeam) {
+                if (current) {
+                    std::fill(totals, totals + 59, 0);
+                    std::copy(own.w + kStatGamesPlayed, own.w + kStatPoints + 1, totals + kStatGamesPlayed);
+                } else {
+                    SeasonLineTotals(i, team, totals);
+                }
+                seasonValues(value, totals);
+                seasonEntries->Offer(team, i, team, value);
             }
         }
+        // A player off the teams is offered to the league's career book twice, his own-team
+        // totals being his whole career again.
+        if (careers && team < 999) {
+            if (archived.row[static_cast<size_t>(i)] >= 0) {
+                const size_t r = static_cast<size_t>(archived.row[static_cast<size_t>(i)]);
+                AddLineWords<0, PlayerSeasonLine::kWords>(all.w, archived.allTeams[r]);
+                AddLineWords<0, PlayerSeasonLine::kWords>(own.w, archived.ownTeam[r]);
+            }
+            careerValues(value, all);
+            careerEntries->Offer(kLeagueScope, i, team, value);
+            careerValues(value, onTeam ? own : all);
+            careerEntries->Offer(onTeam ? team : kLeagueScope, i, team, value);
+        }
     }
+    if (careers) careerEntries->Finish();
+    if (seasons) seasonEntries->Finish();
 }
 
 void CSeasonRecordBooks::UpdateTeamSeasonRecords() {

@@ -26,8 +26,8 @@ public:
     static int YardsPerCarry(const int* totals);
 
 private:
-    // Enters a value for a named player into one ranked row; returns true when it changed.
-    void EnterNamed(int plane, int scope, int category, int player, int value, int team);
+    // The career and single-season books, either or both.
+    void UpdatePlayerBooks(bool careers, bool seasons);
     void EnterTeam(int scope, int category, int value, int team);
     void Bubble(int plane, int scope, int category, int rank);
 

@@ -71,31 +71,17 @@ void CCareerTotals::Load(CLeagueLogic& logic, int player, int team) {
     }
 }
 
-void LoadEveryCareerTotals(CLeagueLogic& logic, EveryCareerTotals& out) {
-    const int players = logic.m_pCounts ? logic.m_pCounts->Players() : 0;
-    PlayerSeasonLine empty{};
-    empty.Clear();
-    out.allTeams.assign(players, empty);
-    out.ownTeam.assign(players, empty);
+namespace {
+
+// Adds every archived line of the players to their totals, over all teams and with the team
+// each is with now: totalsOf(player) gives his two lines. Each archive is opened once; one that
+// is missing or damaged shows its message once and is left out.
+template <class TotalsOf>
+void AddArchivedLines(CLeagueLogic& logic, int players, TotalsOf totalsOf) {
     // The players' blocks in each archive, by year.
     std::map<int, std::vector<std::pair<int, int>>> blocks;
     for (int i = 0; i < players; ++i) {
         const PlayerRecord& p = logic.m_pPlayers[i];
-        if (const PlayerSeasonLine* current = CurrentLines(logic, p)) {
-            bool allOwn = true;
-            for (int k = 0; k < kLines; ++k) {
-                Accumulate(out.allTeams[i], current[k]);
-                allOwn &= current[k].Team() == p.Team();
-            }
-            // Most players have played every line of the season for the team they are with:
-            // both totals then hold the same sums, added up once.
-            if (allOwn) {
-                out.ownTeam[i] = out.allTeams[i];
-            } else {
-                for (int k = 0; k < kLines; ++k)
-                    if (current[k].Team() == p.Team()) Accumulate(out.ownTeam[i], current[k]);
-            }
-        }
         for (int s = 0; s < ArchivedSeasons(p); ++s) blocks[p.ArchiveYear(s)].push_back({i, p.ArchiveFirstLine(s)});
     }
     const std::string save = SavePath(logic);
@@ -107,10 +93,11 @@ void LoadEveryCareerTotals(CLeagueLogic& logic, EveryCareerTotals& out) {
             PlayerSeasonLine read[kLines];
             if (status == SeasonArchiveStatus::kOk) status = archive.Read(block.second, kLines, read);
             if (status != SeasonArchiveStatus::kOk) break;
-            const PlayerRecord& p = logic.m_pPlayers[block.first];
+            const int team = logic.m_pPlayers[block.first].Team();
+            const std::pair<PlayerSeasonLine*, PlayerSeasonLine*> totals = totalsOf(block.first);
             for (const PlayerSeasonLine& line : read) {
-                Accumulate(out.allTeams[block.first], line);
-                if (line.Team() == p.Team()) Accumulate(out.ownTeam[block.first], line);
+                Accumulate(*totals.first, line);
+                if (line.Team() == team) Accumulate(*totals.second, line);
             }
         }
         if (status != SeasonArchiveStatus::kOk && !told) {
@@ -118,6 +105,54 @@ void LoadEveryCareerTotals(CLeagueLogic& logic, EveryCareerTotals& out) {
             told = true;
         }
     }
+}
+
+}  // namespace
+
+bool CurrentSeasonTotals(const CLeagueLogic& logic, int player, PlayerSeasonLine& allTeams, PlayerSeasonLine& ownTeam) {
+    allTeams.Clear();
+    ownTeam.Clear();
+    const PlayerRecord& p = logic.m_pPlayers[player];
+    const PlayerSeasonLine* current = CurrentLines(logic, p);
+    if (!current) return false;
+    bool allOwn = true;
+    for (int k = 0; k < kLines; ++k) {
+        Accumulate(allTeams, current[k]);
+        allOwn &= current[k].Team() == p.Team();
+    }
+    // Most players have played every line of the season for the team they are with: both
+    // totals then hold the same sums, added up once.
+    if (allOwn) {
+        ownTeam = allTeams;
+    } else {
+        for (int k = 0; k < kLines; ++k)
+            if (current[k].Team() == p.Team()) Accumulate(ownTeam, current[k]);
+    }
+    return true;
+}
+
+void LoadEveryCareerTotals(CLeagueLogic& logic, EveryCareerTotals& out) {
+    const int players = logic.m_pCounts ? logic.m_pCounts->Players() : 0;
+    out.allTeams.resize(players);
+    out.ownTeam.resize(players);
+    for (int i = 0; i < players; ++i) CurrentSeasonTotals(logic, i, out.allTeams[i], out.ownTeam[i]);
+    AddArchivedLines(logic, players, [&out](int i) { return std::make_pair(&out.allTeams[i], &out.ownTeam[i]); });
     for (int i = 0; i < players; ++i)
         if (logic.m_pPlayers[i].Team() < 0 || logic.m_pPlayers[i].Team() >= 32) out.ownTeam[i] = out.allTeams[i];
+}
+
+void LoadArchivedCareerTotals(CLeagueLogic& logic, ArchivedCareerTotals& out) {
+    const int players = logic.m_pCounts ? logic.m_pCounts->Players() : 0;
+    out.row.assign(static_cast<size_t>(players), -1);
+    int rows = 0;
+    for (int i = 0; i < players; ++i)
+        if (ArchivedSeasons(logic.m_pPlayers[i]) > 0) out.row[static_cast<size_t>(i)] = rows++;
+    PlayerSeasonLine empty{};
+    empty.Clear();
+    out.allTeams.assign(static_cast<size_t>(rows), empty);
+    out.ownTeam.assign(static_cast<size_t>(rows), empty);
+    AddArchivedLines(logic, players, [&out](int i) {
+        const size_t r = static_cast<size_t>(out.row[static_cast<size_t>(i)]);
+        return std::make_pair(&out.allTeams[r], &out.ownTeam[r]);
+    });
 }

@@ -83,3 +83,16 @@ struct EveryCareerTotals {
     std::vector<PlayerSeasonLine> ownTeam;
 };
 void LoadEveryCareerTotals(CLeagueLogic& logic, EveryCareerTotals& out);
+
+// The parts of those totals, for a reader that walks the players itself. The current season:
+// the player's lines summed into allTeams, those with the team he is with now into ownTeam;
+// false, both left zero, when his lines lie outside the table.
+bool CurrentSeasonTotals(const CLeagueLogic& logic, int player, PlayerSeasonLine& allTeams, PlayerSeasonLine& ownTeam);
+// The archived seasons, only for the players who have one: row[player] is his line in the two
+// tables, -1 without an archived season. ownTeam counts the team he is with now, whatever it is.
+struct ArchivedCareerTotals {
+    std::vector<int> row;
+    std::vector<PlayerSeasonLine> allTeams;
+    std::vector<PlayerSeasonLine> ownTeam;
+};
+void LoadArchivedCareerTotals(CLeagueLogic& logic, ArchivedCareerTotals& out);
