@@ -446,6 +446,13 @@ void AfterGame::QuarterbackRecords() {
     }
 }
 
+// Asks for the cache lines of `bytes` bytes from `p` ahead of their writes.
+void PrefetchForWrite(const void* p, size_t bytes) {
+    const char* c = static_cast<const char*>(p);
+    for (size_t off = 0; off < bytes; off += 64) __builtin_prefetch(c + off, 1);
+    __builtin_prefetch(c + bytes - 1, 1);
+}
+
 void AfterGame::SeasonTotalsAndLines() {
     const int stage = g.SeasonStage();
     const int year = g.m_pLeagueState ? g.m_pLeagueState->Year() : 0;
@@ -456,13 +463,35 @@ void AfterGame::SeasonTotalsAndLines() {
             ScheduleEntry* s = Schedule(g.m_sideTeam[side], w);
             if (s && s->Stage() >= kStageFirstRegular && s->Stage() < stage && s->Played()) ++gamesPlayed[side];
         }
+    // Each dressed player's season totals and his line of this game lie far apart in the league's
+    // tables, a few cache lines each that the last game seldom left in the cache. All are found
+    // and asked for first, so that the memory fetches them side by side rather than one player
+    // at a time as the writes below reach them.
+    int32_t* totals[92];
+    PlayerSeasonLine* lines[92];
     for (int e = 0; e < 92; ++e) {
-        const GameRosterEntry& E = g.m_roster[e];
-        const int p = E[kPlayer];
+        const int p = g.m_roster[e][kPlayer];
+        totals[e] = nullptr;
+        lines[e] = nullptr;
         if (p < 0 || p >= g.PlayerCount()) continue;
+        int32_t* W = g.m_pPlayers[p].w;
+        totals[e] = W;
+        PrefetchForWrite(W + PlayerRecord::kSeasonTotal, (kStatPoints + 1) * sizeof(int32_t));
+        // His line of this game: one of his sixteen, never a neighbour's. A seventeenth game,
+        // or a count taken from a new team after a trade, that points past them is not kept.
+        const int nth = gamesPlayed[g.EntrySide(e)];
+        const int line = W[kPwFirstLine] + nth;
+        if (!g.m_pSeasonLines || nth < 0 || nth >= kLinesPerPlayer || W[kPwFirstLine] < 0 || line >= lineCount)
+            continue;
+        lines[e] = &g.m_pSeasonLines[line];
+        PrefetchForWrite(lines[e], sizeof(PlayerSeasonLine));
+    }
+    for (int e = 0; e < 92; ++e) {
+        int32_t* W = totals[e];
+        if (!W) continue;
+        const GameRosterEntry& E = g.m_roster[e];
         const int side = g.EntrySide(e);
         const bool qb = E[kPositionGroup] == kGroupQB;
-        int32_t* W = g.m_pPlayers[p].w;
         W[PlayerRecord::kCareerGamesPlayed] += E[kAppearedFlag];
         W[PlayerRecord::kCareerGamesStarted] += E[kStartedFlag];
         const RulesByKeep& k = kRulesByKeep;
@@ -473,19 +502,14 @@ void AfterGame::SeasonTotalsAndLines() {
             const StatRule& r = k.maxWhen[i];
             if (E[r.whenWord] > 0 && E[r.rosterWord] > total[r.lineWord]) total[r.lineWord] = E[r.rosterWord];
         }
-        // His line of this game: one of his sixteen, never a neighbour's. A seventeenth game,
-        // or a count taken from a new team after a trade, that points past them is not kept.
-        const int nth = gamesPlayed[side];
-        const int line = W[kPwFirstLine] + nth;
-        if (!g.m_pSeasonLines || nth < 0 || nth >= kLinesPerPlayer || W[kPwFirstLine] < 0 || line >= lineCount)
-            continue;
-        PlayerSeasonLine& L = g.m_pSeasonLines[line];
-        L.SetYear(year);
-        L.SetTeam(g.m_sideTeam[side]);
-        CopyWords<false>(L, E, Sums());
-        if (!qb) CopyWords<true>(L, E, SumsNotQB());
-        for (int i = 0; i < k.maxes; ++i) L.SetStat(k.maxWhen[i].lineWord, E[k.maxWhen[i].rosterWord]);
-        L.SetOpponent(g.m_sideTeam[1 - side]);
+        PlayerSeasonLine* L = lines[e];
+        if (!L) continue;
+        L->SetYear(year);
+        L->SetTeam(g.m_sideTeam[side]);
+        CopyWords<false>(*L, E, Sums());
+        if (!qb) CopyWords<true>(*L, E, SumsNotQB());
+        for (int i = 0; i < k.maxes; ++i) L->SetStat(k.maxWhen[i].lineWord, E[k.maxWhen[i].rosterWord]);
+        L->SetOpponent(g.m_sideTeam[1 - side]);
     }
 }
 
