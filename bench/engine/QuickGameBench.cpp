@@ -15,7 +15,8 @@ namespace {
 
 // Injuries change the player records; each game starts from the same players, so that every
 // iteration plays a game of the same kind. (The season lines and the record book go on adding
-// up, as they do over a season.)
+// up, as they do over a season.) Putting the players back is the benchmark's own work, not the
+// game's: it is left out of the time.
 template <typename Fixture>
 struct QuickGames {
     Fixture f{7};
@@ -23,12 +24,14 @@ struct QuickGames {
     GameRosterEntry roster[92];
     unsigned seed = 1;
     QuickGames() { std::copy(std::begin(f.g().m_roster), std::end(f.g().m_roster), roster); }
-    CGameWindowDlg& Next() {
+    CGameWindowDlg& Next(benchmark::State& state) {
+        state.PauseTiming();
         f.players = players;
         CGameWindowDlg& g = f.g();
         std::copy(std::begin(roster), std::end(roster), g.m_roster);
         g.m_watched = 0;
         SeedRandom(seed++);
+        state.ResumeTiming();
         return g;
     }
 };
@@ -42,7 +45,7 @@ void BM_QuickGame(benchmark::State& state) {
     QuickGames<GameFixture> games;
     long plays = 0;
     for (auto _ : state) {
-        CGameWindowDlg& g = games.Next();
+        CGameWindowDlg& g = games.Next(state);
         g.DoModal();
         plays += ScrimmagePlays(g);
         benchmark::DoNotOptimize(g.m_score);
@@ -57,7 +60,7 @@ void BM_QuickGameWithFiles(benchmark::State& state) {
     QuickGames<PostGameFixture> games;
     long plays = 0;
     for (auto _ : state) {
-        CGameWindowDlg& g = games.Next();
+        CGameWindowDlg& g = games.Next(state);
         games.f.PlayGame(true, true);
         if (g.m_writeLog != 1 || g.m_writeBox != 1) state.SkipWithError("a game file was not written");
         plays += ScrimmagePlays(g);
