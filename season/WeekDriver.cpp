@@ -135,10 +135,15 @@ bool CWeekDriver::PlayStage() {
     const PlayerIdIndex ids(m_logic);
     m_pPlayerIds = &ids;
     m_bPlayersInIdOrder = PlayersInIdOrder(m_logic);
+    // Every team plays once in a stage, and only the preparation of its own game moves players
+    // to or from it: one walk over the league lists the sides of all the stage's games.
+    LeagueLists lists(m_logic);
+    m_pStageLists = &lists;
     for (int t = 0; t < Teams(m_logic) && !m_bStopRequest; ++t)
         if (ListedSide(t, stage - 1) && !m_logic.m_pSchedule[ScheduleEntry::Index(t, stage - 1)].Played()) PlayGame(t);
     m_pPlayerIds = nullptr;
     m_bPlayersInIdOrder = false;
+    m_pStageLists = nullptr;
     if (m_bStopRequest) return false;
     // A stage with nothing left to play moves on, whether or not this run played a game.
     if (StageFinished()) FinishStage();
@@ -178,11 +183,24 @@ bool CWeekDriver::PlayGame(int A) {
     TeamPlayers lists[2];
     const int user = ls.UserTeam();
     const bool listed = A != user && B != user;
-    if (listed) TeamPlayers::ListBoth(L, B, A, lists[0], lists[1]);
+    if (listed && m_pStageLists) {
+        m_pStageLists->Take(B, lists[0]);
+        m_pStageLists->Take(A, lists[1]);
+    } else if (listed) {
+        TeamPlayers::ListBoth(L, B, A, lists[0], lists[1]);
+    }
     // The gate and the conditions are booked only once the game counts.
     if (neutral) m_gate.ComputeNeutralGate(B, A, w);
     else m_gate.ComputeHomeGate(B, A, w, listed ? lists : nullptr);
     if (!PrepareSides(A, B, lists, listed)) return false;
+    // The lists now hold every player of the two teams, and the free agents as the side the
+    // computer prepared last has them: that side's list took in the other side's releases, or
+    // was made once the user's side was prepared.
+    if (m_pStageLists) {
+        m_pStageLists->Keep(B, lists[0]);
+        m_pStageLists->Keep(A, lists[1]);
+        m_pStageLists->KeepFreeAgents(lists[A == user ? 0 : 1]);
+    }
 
     auto window = std::make_unique<CGameWindowDlg>();
     CGameWindowDlg& g = *window;

@@ -21,6 +21,7 @@ struct RecordBook;
 struct WeekPerformanceEntry;
 struct PlayCall;
 class TeamPlayers;
+class LeagueLists;
 
 class CWeekDriver {
 public:
@@ -94,4 +95,5 @@ private:
     CLeagueLogic& m_logic;
     const PlayerIdIndex* m_pPlayerIds = nullptr;  // while a stage's games are played
     bool m_bPlayersInIdOrder = false;  // PlayersInIdOrder, kept likewise for a stage's games
+    LeagueLists* m_pStageLists = nullptr;  // every team's list, kept likewise
 };

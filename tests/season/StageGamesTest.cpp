@@ -1,0 +1,102 @@
+// A stage played at once keeps, between its games, what each game would otherwise find afresh
+// (the teams' lists, among others). Played game by game instead, every game finds it all anew:
+// both ways must leave the same league behind, the user's games and the computer's roster moves
+// of the preseason and the season included.
+#include "season/SeasonLeague.h"
+#include "season/WeekDriver.h"
+#include "tools/autoplay/AutoplayLeague.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Snapshot {
+    std::vector<PlayerRecord> players;
+    std::vector<TeamRecord> teams;
+    std::vector<ScheduleEntry> schedule;
+};
+
+// Plays the league's stages, each at once or one game at a time, keeping the league after each.
+void PlayStages(CLeagueLogic& logic, LeagueBlocks& blocks, bool atOnce, int stages, std::vector<Snapshot>& out) {
+    CWeekDriver driver(logic);
+    driver.PrepareIfNeeded();
+    for (int s = 0; s < stages && blocks.state->Stage() < kStageSeasonComplete; ++s) {
+        const int stage = blocks.state->Stage();
+        if (atOnce) {
+            ASSERT_TRUE(driver.PlayStage());
+        } else {
+            for (int t = 0; t < static_cast<int>(blocks.state->TeamCount()); ++t)
+                if (driver.ListedSide(t, stage - 1) && !blocks.schedule[ScheduleEntry::Index(t, stage - 1)].Played())
+                    driver.PlayGame(t);
+            ASSERT_TRUE(driver.StageFinished());
+            driver.FinishStage();
+        }
+        out.push_back({blocks.players, blocks.teams, blocks.schedule});
+    }
+}
+
+template <typename Record>
+int FirstDifference(const std::vector<Record>& a, const std::vector<Record>& b) {
+    if (a.size() != b.size()) return -2;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::memcmp(a[i].w, b[i].w, sizeof a[i].w) != 0) return static_cast<int>(i);
+    return -1;
+}
+
+void ExpectSame(const std::vector<Snapshot>& atOnce, const std::vector<Snapshot>& oneByOne) {
+    ASSERT_EQ(atOnce.size(), oneByOne.size());
+    for (size_t s = 0; s < atOnce.size(); ++s) {
+        SCOPED_TRACE("after stage " + std::to_string(s + 1));
+        EXPECT_EQ(FirstDifference(atOnce[s].players, oneByOne[s].players), -1);
+        EXPECT_EQ(FirstDifference(atOnce[s].teams, oneByOne[s].teams), -1);
+        EXPECT_EQ(FirstDifference(atOnce[s].schedule, oneByOne[s].schedule), -1);
+    }
+}
+
+}  // namespace
+
+// The user's team plays the first game. Its opponent is handed the kickers of the last team to
+// play, and no other kicker is free: the opponent lets all but one go in that game, and the last
+// team signs one of them.
+TEST(StageGames, AStagePlayedAtOnceLeavesTheLeagueItsGamesPlayedOneByOneDo) {
+    std::vector<Snapshot> runs[2];
+    for (bool atOnce : {true, false}) {
+        SeasonLeague L(23);
+        const CWeekDriver look(L.logic);
+        int first = -1, last = -1;
+        for (int t = 0; t < 32; ++t)
+            if (look.ListedSide(t, L.State().Stage() - 1)) (first < 0 ? first : last) = t;
+        ASSERT_GE(last, 0);
+        L.State().SetUserTeam(first);
+        const int opponent = L.blocks.schedule[ScheduleEntry::Index(first, L.State().Stage() - 1)].Opponent();
+        for (PlayerRecord& p : L.blocks.players) {
+            if (p.PositionGroup() != kGroupK) continue;
+            if (p.Team() == last) p.SetTeam(opponent);
+            else if (p.Team() == kTeamFreeAgent) p.SetTeam(kTeamRetiredFrom);
+        }
+        PlayStages(L.logic, L.blocks, atOnce, 30, runs[atOnce ? 0 : 1]);
+    }
+    EXPECT_EQ(runs[0].size(), static_cast<size_t>(kStageSeasonComplete - 1));
+    ExpectSame(runs[0], runs[1]);
+}
+
+TEST(StageGames, AStageOfANewLeaguePlayedAtOnceLeavesTheLeagueItsGamesPlayedOneByOneDo) {
+    constexpr int kStages = 8;  // the exhibition weeks and the first weeks of the season
+    std::vector<Snapshot> runs[2];
+    for (bool atOnce : {true, false}) {
+        AutoplayLeague L;
+        AutoplayLeagueChoices choices;
+        choices.seed = 17;
+        choices.userTeam = 9;
+        std::string error;
+        if (!L.Build(choices, error) && error.rfind("no install folder", 0) == 0) GTEST_SKIP() << error;
+        ASSERT_TRUE(error.empty()) << error;
+        PlayStages(L.logic, L.blocks, atOnce, kStages, runs[atOnce ? 0 : 1]);
+    }
+    ExpectSame(runs[0], runs[1]);
+}
