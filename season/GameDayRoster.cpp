@@ -250,12 +250,16 @@ void CGameDayRoster::PrepareComputerSide(int t, TeamPlayers& roster, bool player
 void CGameDayRoster::PrepareUserSide(int t) {
     const UniverseSettings* s = m_logic.m_pSettings;
     if (s == nullptr) return;
-    if (s->ScoutsFillRoster() == 1) {
-        AiPrepareGameRoster(t);
-        CComputerManager(m_logic).AiManageRoster(t, ManagementMode());
+    const bool fill = s->ScoutsFillRoster() == 1, chart = s->CoachResetsDepthChart() == 1;
+    // The team's players are listed once for the steps asked; the list follows the signings.
+    TeamPlayers roster;
+    if (fill || chart) roster = TeamPlayers(m_logic, t);
+    if (fill) {
+        AiPrepareGameRoster(t, roster);
+        CComputerManager(m_logic).AiManageRoster(t, ManagementMode(), roster);
     }
     CComputerCoach coach(m_logic);
-    if (s->CoachResetsDepthChart() == 1) coach.AutoDepthChart(t);
+    if (chart) coach.AutoDepthChart(t, roster);
     if (s->CoachResetsGamePlan() == 1) coach.AutoGamePlan(t, kPlanKeepRunPercents);
 }
 
