@@ -1,5 +1,6 @@
 // Team cohesion: units whose depth-chart players have been together longer
 // rate higher; the most cohesive team of each unit rates 100.
+#include "league/Cohesion.h"
 #include "league/LeagueLogic.h"
 
 #include <algorithm>
@@ -26,29 +27,24 @@ constexpr CohesionSlot kSlots[] = {
     {61, 3, 5, 3},
 };
 
-}  // namespace
-
-void CLeagueLogic::UpdateTeamCohesion(const PlayerIdIndex* ids) {
-    const int teams = std::min(m_pLeagueState->TeamCount(), 32);
-    const int year = m_pLeagueState->Year();
+// Sums every team's weighted years together by unit, then scales each unit against the league's
+// most cohesive team. `joined(player)` gives a player's year joined.
+template <typename Joined>
+void SetCohesion(CLeagueLogic& L, const PlayerIdIndex& ids, Joined&& joined) {
+    const int teams = std::min(L.m_pLeagueState->TeamCount(), 32);
+    const int year = L.m_pLeagueState->Year();
     long long sums[32][4] = {};
 
-    // Each depth-chart slot finds its players by id through the index (runs before every game).
-    std::unique_ptr<PlayerIdIndex> own;
-    if (!ids) {
-        own = std::make_unique<PlayerIdIndex>(*this);
-        ids = own.get();
-    }
     for (int t = 0; t < teams; ++t) {
-        const TeamRecord& team = m_pTeams[t];
+        const TeamRecord& team = L.m_pTeams[t];
         // A player listed in several slots is credited once per slot; an id that no player
         // holds, or only players who joined before 1800, credits nothing.
         for (const CohesionSlot& s : kSlots) {
             const int id = team.DepthSlot(s.slot);
             if (id == 0) continue;
-            ids->ForEach(id, [&](int player) {
-                const int joined = m_pPlayers[player].YearJoined();
-                if (joined > 1799) sums[t][s.unit] += static_cast<long long>(year + s.offset - joined) * s.multiplier;
+            ids.ForEach(id, [&](int player) {
+                const int j = joined(player);
+                if (j > 1799) sums[t][s.unit] += static_cast<long long>(year + s.offset - j) * s.multiplier;
             });
         }
         const int c = static_cast<int>(team.CampMinutes(6) / 1.6);
@@ -61,6 +57,43 @@ void CLeagueLogic::UpdateTeamCohesion(const PlayerIdIndex* ids) {
         long long best = 0;
         for (int t = 0; t < teams; ++t) best = std::max(best, sums[t][unit]);
         for (int t = 0; t < teams; ++t)
-            m_pTeams[t].SetCohesion(unit, best > 0 ? static_cast<int>(sums[t][unit] * 100 / best) : 0);
+            L.m_pTeams[t].SetCohesion(unit, best > 0 ? static_cast<int>(sums[t][unit] * 100 / best) : 0);
     }
+}
+
+}  // namespace
+
+void CLeagueLogic::UpdateTeamCohesion(const PlayerIdIndex* ids) {
+    // Each depth-chart slot finds its players by id through the index (runs before every game).
+    std::unique_ptr<PlayerIdIndex> own;
+    if (!ids) {
+        own = std::make_unique<PlayerIdIndex>(*this);
+        ids = own.get();
+    }
+    SetCohesion(*this, *ids, [this](int player) { return static_cast<int>(m_pPlayers[player].YearJoined()); });
+}
+
+CohesionYears::CohesionYears(const CLeagueLogic& logic)
+    : m_logic(logic),
+      m_year(static_cast<size_t>(logic.m_pCounts->Players())),
+      m_known(static_cast<size_t>(logic.m_pCounts->Players())) {}
+
+int CohesionYears::YearJoined(int player) {
+    const size_t p = static_cast<size_t>(player);
+    if (p >= m_known.size()) return m_logic.m_pPlayers[player].YearJoined();
+    if (!m_known[p]) {
+        m_year[p] = m_logic.m_pPlayers[player].YearJoined();
+        m_known[p] = 1;
+    }
+    return m_year[p];
+}
+
+void CohesionYears::Forget(int player) {
+    if (static_cast<size_t>(player) < m_known.size()) m_known[static_cast<size_t>(player)] = 0;
+}
+
+void CohesionYears::ForgetAll() { std::fill(m_known.begin(), m_known.end(), 0); }
+
+void UpdateTeamCohesion(CLeagueLogic& logic, const PlayerIdIndex& ids, CohesionYears& years) {
+    SetCohesion(logic, ids, [&years](int player) { return years.YearJoined(player); });
 }

@@ -60,9 +60,9 @@ void ExpectSame(const std::vector<Snapshot>& atOnce, const std::vector<Snapshot>
 
 }  // namespace
 
-// The user's team plays the first game. Its opponent is handed the kickers of the last team to
-// play, and no other kicker is free: the opponent lets all but one go in that game, and the last
-// team signs one of them.
+// The user's team plays the first game. Its opponent is handed the kickers and quarterbacks of
+// the last team to play, and no other is free: the opponent lets some go in that game (who are
+// still on the last team's depth chart), and the last team signs its men among them.
 TEST(StageGames, AStagePlayedAtOnceLeavesTheLeagueItsGamesPlayedOneByOneDo) {
     std::vector<Snapshot> runs[2];
     for (bool atOnce : {true, false}) {
@@ -75,7 +75,7 @@ TEST(StageGames, AStagePlayedAtOnceLeavesTheLeagueItsGamesPlayedOneByOneDo) {
         L.State().SetUserTeam(first);
         const int opponent = L.blocks.schedule[ScheduleEntry::Index(first, L.State().Stage() - 1)].Opponent();
         for (PlayerRecord& p : L.blocks.players) {
-            if (p.PositionGroup() != kGroupK) continue;
+            if (p.PositionGroup() != kGroupK && p.PositionGroup() != kGroupQB) continue;
             if (p.Team() == last) p.SetTeam(opponent);
             else if (p.Team() == kTeamFreeAgent) p.SetTeam(kTeamRetiredFrom);
         }
