@@ -140,14 +140,14 @@ bool CWeekDriver::PlayStage() {
     // to or from it: one walk over the league lists the sides of all the stage's games.
     LeagueLists lists(m_logic);
     m_pStageLists = &lists;
-    CohesionYears years(m_logic);
-    m_pCohesionYears = &years;
+    StageCohesion cohesion(m_logic);
+    m_pCohesion = &cohesion;
     for (int t = 0; t < Teams(m_logic) && !m_bStopRequest; ++t)
         if (ListedSide(t, stage - 1) && !m_logic.m_pSchedule[ScheduleEntry::Index(t, stage - 1)].Played()) PlayGame(t);
     m_pPlayerIds = nullptr;
     m_bPlayersInIdOrder = false;
     m_pStageLists = nullptr;
-    m_pCohesionYears = nullptr;
+    m_pCohesion = nullptr;
     if (m_bStopRequest) return false;
     // A stage with nothing left to play moves on, whether or not this run played a game.
     if (StageFinished()) FinishStage();
@@ -205,12 +205,13 @@ bool CWeekDriver::PlayGame(int A) {
         m_pStageLists->Keep(A, lists[1]);
         m_pStageLists->KeepFreeAgents(lists[A == user ? 0 : 1]);
     }
-    // Only the players who joined or left a side have a new year joined: all of them are among
-    // the two teams' and the free agents now.
-    if (m_pCohesionYears) {
+    // Only the players who joined or left a side have a new year joined: the computer's moves
+    // are all in the two teams' lists, the user's releases among the free agents.
+    if (m_pCohesion) {
         for (const TeamPlayers& list : lists)
-            for (int i : list) m_pCohesionYears->Forget(i);
-        for (int i : lists[A == user ? 0 : 1].FreeAgents()) m_pCohesionYears->Forget(i);
+            for (int i : list) m_pCohesion->Forget(i);
+        if (!listed)
+            for (int i : lists[A == user ? 0 : 1].FreeAgents()) m_pCohesion->Forget(i);
     }
 
     auto window = std::make_unique<CGameWindowDlg>();
@@ -240,7 +241,7 @@ bool CWeekDriver::PlayGame(int A) {
 bool CWeekDriver::PrepareSides(int A, int B, TeamPlayers (&lists)[2], bool listed) {
     CLeagueLogic& L = m_logic;
     const int user = L.m_pLeagueState->UserTeam();
-    if (m_pPlayerIds && m_pCohesionYears) UpdateTeamCohesion(L, *m_pPlayerIds, *m_pCohesionYears);
+    if (m_pPlayerIds && m_pCohesion) m_pCohesion->Update(L, *m_pPlayerIds);
     else L.UpdateTeamCohesion(m_pPlayerIds);
     CGameDayRoster roster(L);
     for (int t : {B, A})

@@ -22,7 +22,7 @@ struct WeekPerformanceEntry;
 struct PlayCall;
 class TeamPlayers;
 class LeagueLists;
-class CohesionYears;
+class StageCohesion;
 
 class CWeekDriver {
 public:
@@ -97,5 +97,5 @@ private:
     const PlayerIdIndex* m_pPlayerIds = nullptr;  // while a stage's games are played
     bool m_bPlayersInIdOrder = false;  // PlayersInIdOrder, kept likewise for a stage's games
     LeagueLists* m_pStageLists = nullptr;  // every team's list, kept likewise
-    CohesionYears* m_pCohesionYears = nullptr;  // the years joined cohesion reads, kept likewise
+    StageCohesion* m_pCohesion = nullptr;  // the teams' cohesion sums, kept likewise
 };

@@ -60,24 +60,34 @@ void ExpectSame(const std::vector<Snapshot>& atOnce, const std::vector<Snapshot>
 
 }  // namespace
 
-// The user's team plays the first game. Its opponent is handed the kickers and quarterbacks of
-// the last team to play, and no other is free: the opponent lets some go in that game (who are
-// still on the last team's depth chart), and the last team signs its men among them.
+// The user's team plays the first game. It is handed the quarterbacks of the last team to play,
+// made the weakest of all and bearing every team a grudge, and its opponent that team's kickers,
+// while no other kicker is free; the team of the second game gets its running backs, made the
+// weakest too. Each lets some go who are still on the last team's depth chart: the kickers are
+// signed by the last team, the quarterbacks by nobody.
 TEST(StageGames, AStagePlayedAtOnceLeavesTheLeagueItsGamesPlayedOneByOneDo) {
     std::vector<Snapshot> runs[2];
     for (bool atOnce : {true, false}) {
         SeasonLeague L(23);
         const CWeekDriver look(L.logic);
-        int first = -1, last = -1;
+        int first = -1, second = -1, last = -1;
         for (int t = 0; t < 32; ++t)
-            if (look.ListedSide(t, L.State().Stage() - 1)) (first < 0 ? first : last) = t;
+            if (look.ListedSide(t, L.State().Stage() - 1)) (first < 0 ? first : second < 0 ? second : last) = t;
         ASSERT_GE(last, 0);
         L.State().SetUserTeam(first);
         const int opponent = L.blocks.schedule[ScheduleEntry::Index(first, L.State().Stage() - 1)].Opponent();
         for (PlayerRecord& p : L.blocks.players) {
-            if (p.PositionGroup() != kGroupK && p.PositionGroup() != kGroupQB) continue;
-            if (p.Team() == last) p.SetTeam(opponent);
-            else if (p.Team() == kTeamFreeAgent) p.SetTeam(kTeamRetiredFrom);
+            const int g = p.PositionGroup();
+            if (p.Team() == last && (g == kGroupQB || g == kGroupRB)) {
+                p.SetTeam(g == kGroupQB ? first : second);
+                for (int a = kAttrBreakawaySpeed; a <= kAttrSpecialTeams; ++a) p[a] = 380;
+                if (g == kGroupQB)
+                    for (int t = 0; t < 32; ++t) p.SetGrudge(t, 3);
+            } else if (g == kGroupK && p.Team() == last) {
+                p.SetTeam(opponent);
+            } else if (g == kGroupK && p.Team() == kTeamFreeAgent) {
+                p.SetTeam(kTeamRetiredFrom);
+            }
         }
         PlayStages(L.logic, L.blocks, atOnce, 30, runs[atOnce ? 0 : 1]);
     }
