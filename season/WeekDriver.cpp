@@ -335,16 +335,12 @@ void CWeekDriver::DressSides(CGameWindowDlg& g, int A, int B, const TeamPlayers 
     const int sides[2] = {B, A};
     for (int s = 0; s < 2; ++s) {
         const TeamRecord& team = L.m_pTeams[sides[s]];
-        // The chart's slots by the id they hold, so that each dressed man finds his slots
-        // without a walk over the chart; a later man of the same id takes them over.
-        struct IdSlot {
-            int id, slot;
+        // The dressed men by id, each with his entry; of men sharing an id the one dressed last
+        // takes the id's slots. The list is in table order, mostly the order of the ids too.
+        struct IdEntry {
+            int id, entry;
         };
-        IdSlot bySlot[TeamRecord::kDepthSlots];
-        int slots = 0;
-        for (int slot = 0; slot < TeamRecord::kDepthSlots; ++slot)
-            if (team.DepthSlot(slot) != 0) bySlot[slots++] = {team.DepthSlot(slot), slot};
-        std::sort(bySlot, bySlot + slots, [](const IdSlot& x, const IdSlot& y) { return x.id < y.id; });
+        IdEntry byId[46];
         int filled = 0;
         // The list holds the side's players in table order (and maybe some who left since).
         for (int i : lists[s]) {
@@ -352,7 +348,7 @@ void CWeekDriver::DressSides(CGameWindowDlg& g, int A, int B, const TeamPlayers 
             if (p.Team() != sides[s] || p.RosterStatus() != kRosterActive || filled >= 46 ||
                 L.InjuryStatus(i) >= kStatusOut)
                 continue;
-            const int entry = 46 * s + filled++;
+            const int entry = 46 * s + filled;
             GameRosterEntry& r = g.m_roster[entry];
             r[kPlayer] = i;
             r[kUniform] = p.UniformNumber();
@@ -360,10 +356,15 @@ void CWeekDriver::DressSides(CGameWindowDlg& g, int A, int B, const TeamPlayers 
             r[kExperience] = p.Experience();
             r[kCondition] = L.PlayingCondition(i);
             r[kPosition] = p.Position();
-            const int id = p.Id();
-            const IdSlot* at = std::lower_bound(bySlot, bySlot + slots, id,
-                                                [](const IdSlot& x, int v) { return x.id < v; });
-            for (; at != bySlot + slots && at->id == id; ++at) g.m_depth[s][at->slot] = entry;
+            byId[filled++] = {p.Id(), entry};
+        }
+        auto idLess = [](const IdEntry& x, const IdEntry& y) { return x.id < y.id; };
+        if (!std::is_sorted(byId, byId + filled, idLess)) std::stable_sort(byId, byId + filled, idLess);
+        for (int slot = 0; slot < TeamRecord::kDepthSlots; ++slot) {
+            const int id = team.DepthSlot(slot);
+            if (id == 0) continue;
+            const IdEntry* after = std::upper_bound(byId, byId + filled, IdEntry{id, 0}, idLess);
+            if (after != byId && (after - 1)->id == id) g.m_depth[s][slot] = (after - 1)->entry;
         }
     }
 }
