@@ -239,12 +239,13 @@ void CGameDayRoster::PrepareComputerSide(int t) {
     PrepareComputerSide(t, roster, PlayersInIdOrder(m_logic));
 }
 
-void CGameDayRoster::PrepareComputerSide(int t, TeamPlayers& roster, bool playersInIdOrder) {
+void CGameDayRoster::PrepareComputerSide(int t, TeamPlayers& roster, bool playersInIdOrder, const PlayerIdIndex* ids) {
     AiPrepareGameRoster(t, roster);
     CComputerManager(m_logic).AiManageRoster(t, ManagementMode(), roster);
     CComputerCoach coach(m_logic);
     coach.AutoDepthChart(t, roster);
-    coach.AutoGamePlan(t, kPlanKeepRunPercents, playersInIdOrder);
+    if (ids) coach.AutoGamePlan(t, kPlanKeepRunPercents, *ids);
+    else coach.AutoGamePlan(t, kPlanKeepRunPercents, playersInIdOrder);
 }
 
 void CGameDayRoster::PrepareUserSide(int t) {

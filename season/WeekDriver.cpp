@@ -259,10 +259,10 @@ bool CWeekDriver::PrepareSides(int A, int B, TeamPlayers (&lists)[2], bool liste
     // second side's free agents take in those the first side's manager let go.
     if (!listed) TeamPlayers::ListBoth(L, B, A, lists[0], lists[1]);
     const bool inIdOrder = m_pPlayerIds ? m_bPlayersInIdOrder : PlayersInIdOrder(L);
-    if (B != user) roster.PrepareComputerSide(B, lists[0], inIdOrder);
+    if (B != user) roster.PrepareComputerSide(B, lists[0], inIdOrder, m_pPlayerIds);
     if (A != user) {
         lists[1].ReleasedFrom(L, lists[0]);
-        roster.PrepareComputerSide(A, lists[1], inIdOrder);
+        roster.PrepareComputerSide(A, lists[1], inIdOrder, m_pPlayerIds);
     }
     return true;
 }

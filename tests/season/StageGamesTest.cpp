@@ -89,6 +89,18 @@ TEST(StageGames, AStagePlayedAtOnceLeavesTheLeagueItsGamesPlayedOneByOneDo) {
                 p.SetTeam(kTeamRetiredFrom);
             }
         }
+        // And every team's two first players share an id: charts are resolved by id.
+        for (int t = 0; t < 32; ++t) {
+            int shared = 0;
+            for (PlayerRecord& p : L.blocks.players) {
+                if (p.Team() != t) continue;
+                if (shared == 0) shared = p.Id();
+                else {
+                    p.SetId(shared);
+                    break;
+                }
+            }
+        }
         PlayStages(L.logic, L.blocks, atOnce, 30, runs[atOnce ? 0 : 1]);
     }
     EXPECT_EQ(runs[0].size(), static_cast<size_t>(kStageSeasonComplete - 1));
