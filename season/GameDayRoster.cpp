@@ -248,13 +248,15 @@ void CGameDayRoster::PrepareComputerSide(int t, TeamPlayers& roster, bool player
     else coach.AutoGamePlan(t, kPlanKeepRunPercents, playersInIdOrder);
 }
 
-void CGameDayRoster::PrepareUserSide(int t) {
+void CGameDayRoster::PrepareUserSide(int t, TeamPlayers* listed) {
     const UniverseSettings* s = m_logic.m_pSettings;
     if (s == nullptr) return;
     const bool fill = s->ScoutsFillRoster() == 1, chart = s->CoachResetsDepthChart() == 1;
-    // The team's players are listed once for the steps asked; the list follows the signings.
-    TeamPlayers roster;
-    if (fill || chart) roster = TeamPlayers(m_logic, t);
+    // The team's players are listed once for the steps asked, unless the caller did; the list
+    // follows the signings.
+    TeamPlayers own;
+    if (!listed && (fill || chart)) own = TeamPlayers(m_logic, t);
+    TeamPlayers& roster = listed ? *listed : own;
     if (fill) {
         AiPrepareGameRoster(t, roster);
         CComputerManager(m_logic).AiManageRoster(t, ManagementMode(), roster);

@@ -184,10 +184,12 @@ bool CWeekDriver::PlayGame(int A) {
 
     // Without the user's side nobody joins or leaves either team before the computer's
     // preparation: the sides are listed at once, and the gate counts their players from the lists.
+    // In a stage the lists are at hand whoever plays, and the user's preparation follows them too.
     TeamPlayers lists[2];
     const int user = ls.UserTeam();
-    const bool listed = A != user && B != user;
-    if (listed && m_pStageLists) {
+    const bool computerOnly = A != user && B != user;
+    const bool listed = computerOnly || m_pStageLists;
+    if (m_pStageLists) {
         m_pStageLists->Take(B, lists[0]);
         m_pStageLists->Take(A, lists[1]);
     } else if (listed) {
@@ -198,8 +200,7 @@ bool CWeekDriver::PlayGame(int A) {
     else m_gate.ComputeHomeGate(B, A, w, listed ? lists : nullptr);
     if (!PrepareSides(A, B, lists, listed)) return false;
     // The lists now hold every player of the two teams, and the free agents as the side the
-    // computer prepared last has them: that side's list took in the other side's releases, or
-    // was made once the user's side was prepared.
+    // computer prepared last has them: that side's list took in the other side's releases.
     if (m_pStageLists) {
         m_pStageLists->Keep(B, lists[0]);
         m_pStageLists->Keep(A, lists[1]);
@@ -210,7 +211,7 @@ bool CWeekDriver::PlayGame(int A) {
     if (m_pCohesion) {
         for (const TeamPlayers& list : lists)
             for (int i : list) m_pCohesion->Forget(i);
-        if (!listed)
+        if (!computerOnly)
             for (int i : lists[A == user ? 0 : 1].FreeAgents()) m_pCohesion->Forget(i);
     }
 
@@ -245,7 +246,7 @@ bool CWeekDriver::PrepareSides(int A, int B, TeamPlayers (&lists)[2], bool liste
     else L.UpdateTeamCohesion(m_pPlayerIds);
     CGameDayRoster roster(L);
     for (int t : {B, A})
-        if (t == user) roster.PrepareUserSide(t);
+        if (t == user) roster.PrepareUserSide(t, listed ? &lists[t == B ? 0 : 1] : nullptr);
     // The user's check may stop the run before his game.
     for (int t : {B, A})
         if (t == user && roster.UserSideChecked()) {
@@ -255,11 +256,14 @@ bool CWeekDriver::PrepareSides(int A, int B, TeamPlayers (&lists)[2], bool liste
                 return false;
             }
         }
-    // One walk over the league lists both sides, unless the caller did before the gate. The
-    // second side's free agents take in those the first side's manager let go.
+    // One walk over the league lists both sides, unless the caller did before the gate. A
+    // computer side's free agents take in those the other side let go before it.
     if (!listed) TeamPlayers::ListBoth(L, B, A, lists[0], lists[1]);
     const bool inIdOrder = m_pPlayerIds ? m_bPlayersInIdOrder : PlayersInIdOrder(L);
-    if (B != user) roster.PrepareComputerSide(B, lists[0], inIdOrder, m_pPlayerIds);
+    if (B != user) {
+        if (A == user && listed) lists[0].ReleasedFrom(L, lists[1]);
+        roster.PrepareComputerSide(B, lists[0], inIdOrder, m_pPlayerIds);
+    }
     if (A != user) {
         lists[1].ReleasedFrom(L, lists[0]);
         roster.PrepareComputerSide(A, lists[1], inIdOrder, m_pPlayerIds);
