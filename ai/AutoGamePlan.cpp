@@ -4,6 +4,7 @@
 #include "ai/ComputerCoach.h"
 #include "league/ScoutedRatings.h"
 #include "ai/DepthChartWords.h"
+#include "league/PlayerIdIndex.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -122,9 +123,21 @@ int Clamp100(int v) { return std::clamp(v, 0, 100); }
 // each worked out once. A slot whose id names no player is a player rated 0.
 class ChartView {
 public:
-    ChartView(const CLeagueLogic& logic, int scoutTeam, int chartTeam, bool playersInIdOrder)
+    // The chart's players found through the index when there is one, else by ResolveDepthChart:
+    // the last player holding a slot's id either way.
+    ChartView(const CLeagueLogic& logic, int scoutTeam, int chartTeam, bool playersInIdOrder, const PlayerIdIndex* ids)
         : m_scout(logic, scoutTeam) {
-        ResolveDepthChart(logic, chartTeam, false, m_index, playersInIdOrder);
+        if (ids) {
+            const TeamRecord& chart = logic.m_pTeams[chartTeam];
+            for (int s = 0; s < kSlots; ++s) {
+                int& player = m_index[s];
+                player = -1;
+                const int id = chart.DepthSlot(s);
+                if (id != 0) ids->ForEach(id, [&player](int p) { player = p; });
+            }
+        } else {
+            ResolveDepthChart(logic, chartTeam, false, m_index, playersInIdOrder);
+        }
         std::fill(m_rating, m_rating + kSlots, -1);
     }
     int Player(int word) const { return m_index[word - kFirst]; }
@@ -168,10 +181,14 @@ void CComputerCoach::AutoGamePlan(int t, int mode) {
     AutoGamePlan(t, mode, PlayersInIdOrder(m_logic));
 }
 
-void CComputerCoach::AutoGamePlan(int t, int mode, bool playersInIdOrder) {
+void CComputerCoach::AutoGamePlan(int t, int mode, bool playersInIdOrder) { Plan(t, mode, playersInIdOrder, nullptr); }
+
+void CComputerCoach::AutoGamePlan(int t, int mode, const PlayerIdIndex& ids) { Plan(t, mode, false, &ids); }
+
+void CComputerCoach::Plan(int t, int mode, bool playersInIdOrder, const PlayerIdIndex* ids) {
     CLeagueLogic& L = m_logic;
     TeamRecord& team = L.m_pTeams[t];
-    ChartView own(L, t, t, playersInIdOrder);
+    ChartView own(L, t, t, playersInIdOrder, ids);
 
     // The line's run blocking, spread 0-100 between its weakest and strongest man.
     const int lineWords[5] = {kLT1, kLG1, kC1, kRG1, kRT1};
@@ -253,7 +270,7 @@ void CComputerCoach::AutoGamePlan(int t, int mode, bool playersInIdOrder) {
 
     // Defence against the next opponent (the own starters when none is scheduled).
     const int opponent = NextOpponent(t);
-    ChartView his(L, t, opponent >= 0 ? opponent : t, playersInIdOrder);
+    ChartView his(L, t, opponent >= 0 ? opponent : t, playersInIdOrder, ids);
     const int passing = (2 * his.Rating(kQB1) + his.Rating(kTE1) + his.Rating(kFL1) + his.Rating(kSE1)) / 5;
     int hisLineSum = 0;
     for (int w : lineWords) hisLineSum += his.Rating(w);

@@ -7,6 +7,7 @@
 // overall ratings; ties go to the first player in player-table order.
 #include "league/LeagueLogic.h"
 
+class PlayerIdIndex;
 class TeamPlayers;
 
 class CComputerCoach {
@@ -24,6 +25,9 @@ public:
     void AutoGamePlan(int team, int mode);
     // The same for a caller that knows whether the player table is in id order (PlayersInIdOrder).
     void AutoGamePlan(int team, int mode, bool playersInIdOrder);
+    // The same for a caller that holds the league's players by id (the games of a stage): the
+    // charts' players are found through the index.
+    void AutoGamePlan(int team, int mode, const PlayerIdIndex& ids);
 
     // 3-4 (word 865 = 0) when the two best tackles clearly outrate the three best inside
     // linebackers, else 4-3.
@@ -59,5 +63,7 @@ public:
     static std::string ChangeLogPath(const std::string& installFolder);
 
 private:
+    // AutoGamePlan, the charts' players found through `ids` when given.
+    void Plan(int team, int mode, bool playersInIdOrder, const PlayerIdIndex* ids);
     CLeagueLogic& m_logic;
 };

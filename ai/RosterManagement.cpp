@@ -255,11 +255,9 @@ void CComputerManager::AiManageRoster(int t, int mode, TeamPlayers& roster) {
         int group, bonus;
     } kKeepers[7] = {{1, 250}, {2, 250}, {8, 150}, {5, 150}, {14, 150}, {12, 150}, {11, 150}};
 
-    // The scouts value only the players compared below (a scouted rating draws nothing): both
-    // ratings of a group above its maximum, which the releases weigh, and the future rating of
-    // a key group's players, among whom the keeper is found.
-    bool keeperGroup[17] = {};
-    for (const auto& keeper : kKeepers) keeperGroup[keeper.group] = true;
+    // The scouts value only the players compared below (a scouted rating draws nothing): those
+    // of a group above its maximum, which the releases weigh. A keeper's bonus counts only there
+    // too, so the keeper of a group within its maximum is not looked for.
     for (int r = 0; r < n; ++r) {
         Row& row = rows[r];
         if (count[row.group] > maximum[row.group]) {
@@ -268,11 +266,10 @@ void CComputerManager::AiManageRoster(int t, int mode, TeamPlayers& roster) {
             const int round = p.DraftRound();
             if (round >= 1 && round <= 3 && p.YearDrafted() == year) row.current += 50;
             if (round >= 1 && round <= 2 && p.YearDrafted() == year - 1) row.current += 30;
-        } else if (keeperGroup[row.group]) {
-            row.future = scout.Overall(row.player, 1);
         }
     }
     for (const auto& keeper : kKeepers) {
+        if (count[keeper.group] <= maximum[keeper.group]) continue;
         int best = -1, top = 0;
         for (int r = 0; r < n; ++r) {
             if (rows[r].group == keeper.group && rows[r].future > top) {

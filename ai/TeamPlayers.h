@@ -74,6 +74,50 @@ public:
     int size() const { return static_cast<int>(m_players.size()); }
 
 private:
+    friend class LeagueLists;
     std::vector<int> m_players;
+    std::vector<int> m_freeAgents;
+};
+
+// Every team's list and the free agents from one walk over the league, for a run of games in
+// which players change teams only in the preparation of the games' sides, whose lists follow
+// them: the games of one stage, where every team plays once. Each game takes its sides' lists
+// from here and hands them back once they are prepared, so a later game finds what a walk of its
+// own would: every player of its teams and every free agent, in table order (the free agents
+// with those signed since, whom every reader checks).
+class LeagueLists {
+public:
+    explicit LeagueLists(const CLeagueLogic& logic) {
+        // The clubs are read in a first pass that does nothing else, so that the records' reads
+        // overlap; the lists are then sized and filled from the copy.
+        const PlayerRecord* all = logic.m_pPlayers;
+        const int players = logic.m_pCounts->Players();
+        std::vector<int> clubs(static_cast<size_t>(players));
+        for (int i = 0; i < players; ++i) clubs[static_cast<size_t>(i)] = all[i].Team();
+        int counts[kTeams + 1] = {};
+        auto listOf = [](int club) { return club >= 0 && club < kTeams ? club : club == kTeamFreeAgent ? kTeams : -1; };
+        for (int club : clubs)
+            if (listOf(club) >= 0) ++counts[listOf(club)];
+        for (int t = 0; t < kTeams; ++t) m_teams[t].reserve(static_cast<size_t>(counts[t]) + 8);
+        m_freeAgents.reserve(static_cast<size_t>(counts[kTeams]) + 16);
+        for (int i = 0; i < players; ++i) {
+            const int list = listOf(clubs[static_cast<size_t>(i)]);
+            if (list >= 0) (list < kTeams ? m_teams[list] : m_freeAgents).push_back(i);
+        }
+    }
+
+    // The team's list with the free agents as they are kept.
+    void Take(int team, TeamPlayers& list) const {
+        list.m_players = m_teams[team];
+        list.m_freeAgents = m_freeAgents;
+    }
+    // The team's list once its side is prepared.
+    void Keep(int team, const TeamPlayers& list) { m_teams[team] = list.m_players; }
+    // The free agents as a list that followed every release since they were taken has them.
+    void KeepFreeAgents(const TeamPlayers& list) { m_freeAgents = list.m_freeAgents; }
+
+private:
+    static constexpr int kTeams = 32;
+    std::vector<int> m_teams[kTeams];
     std::vector<int> m_freeAgents;
 };

@@ -239,23 +239,30 @@ void CGameDayRoster::PrepareComputerSide(int t) {
     PrepareComputerSide(t, roster, PlayersInIdOrder(m_logic));
 }
 
-void CGameDayRoster::PrepareComputerSide(int t, TeamPlayers& roster, bool playersInIdOrder) {
+void CGameDayRoster::PrepareComputerSide(int t, TeamPlayers& roster, bool playersInIdOrder, const PlayerIdIndex* ids) {
     AiPrepareGameRoster(t, roster);
     CComputerManager(m_logic).AiManageRoster(t, ManagementMode(), roster);
     CComputerCoach coach(m_logic);
     coach.AutoDepthChart(t, roster);
-    coach.AutoGamePlan(t, kPlanKeepRunPercents, playersInIdOrder);
+    if (ids) coach.AutoGamePlan(t, kPlanKeepRunPercents, *ids);
+    else coach.AutoGamePlan(t, kPlanKeepRunPercents, playersInIdOrder);
 }
 
-void CGameDayRoster::PrepareUserSide(int t) {
+void CGameDayRoster::PrepareUserSide(int t, TeamPlayers* listed) {
     const UniverseSettings* s = m_logic.m_pSettings;
     if (s == nullptr) return;
-    if (s->ScoutsFillRoster() == 1) {
-        AiPrepareGameRoster(t);
-        CComputerManager(m_logic).AiManageRoster(t, ManagementMode());
+    const bool fill = s->ScoutsFillRoster() == 1, chart = s->CoachResetsDepthChart() == 1;
+    // The team's players are listed once for the steps asked, unless the caller did; the list
+    // follows the signings.
+    TeamPlayers own;
+    if (!listed && (fill || chart)) own = TeamPlayers(m_logic, t);
+    TeamPlayers& roster = listed ? *listed : own;
+    if (fill) {
+        AiPrepareGameRoster(t, roster);
+        CComputerManager(m_logic).AiManageRoster(t, ManagementMode(), roster);
     }
     CComputerCoach coach(m_logic);
-    if (s->CoachResetsDepthChart() == 1) coach.AutoDepthChart(t);
+    if (chart) coach.AutoDepthChart(t, roster);
     if (s->CoachResetsGamePlan() == 1) coach.AutoGamePlan(t, kPlanKeepRunPercents);
 }
 

@@ -5,6 +5,7 @@
 // league's game-day rules. Works on the scoreboard's rules object and its block pointers.
 #include "league/LeagueLogic.h"
 
+class PlayerIdIndex;
 class TeamPlayers;
 
 class CGameDayRoster {
@@ -25,9 +26,11 @@ public:
     void PrepareComputerSide(int team);
     // The same with the team's list (TeamPlayers) made by the caller, which follows the
     // signings and releases, and whether the player table is in id order (PlayersInIdOrder).
-    void PrepareComputerSide(int team, TeamPlayers& roster, bool playersInIdOrder);
-    // The user's side, as far as his options ask (fill roster, reset depth chart, reset plan).
-    void PrepareUserSide(int team);
+    // A caller that holds the league's players by id (the games of a stage) passes the index.
+    void PrepareComputerSide(int team, TeamPlayers& roster, bool playersInIdOrder, const PlayerIdIndex* ids = nullptr);
+    // The user's side, as far as his options ask (fill roster, reset depth chart, reset plan),
+    // with the team's list when the caller made it (it then follows the signings and releases).
+    void PrepareUserSide(int team, TeamPlayers* roster = nullptr);
     // Whether the user's side is checked before his game (not when the coaches and the scouts
     // both look after it).
     bool UserSideChecked() const;

@@ -12,6 +12,7 @@
 #include "ai/TeamPlayers.h"
 #include "engine/GameWindowDlg.h"
 #include "gameday/GameFiles.h"
+#include "league/Cohesion.h"
 #include "league/LeagueBlocks.h"
 #include "gameday/WatchedGameDlg.h"
 #include "league/PlayerIdIndex.h"
@@ -135,10 +136,18 @@ bool CWeekDriver::PlayStage() {
     const PlayerIdIndex ids(m_logic);
     m_pPlayerIds = &ids;
     m_bPlayersInIdOrder = PlayersInIdOrder(m_logic);
+    // Every team plays once in a stage, and only the preparation of its own game moves players
+    // to or from it: one walk over the league lists the sides of all the stage's games.
+    LeagueLists lists(m_logic);
+    m_pStageLists = &lists;
+    StageCohesion cohesion(m_logic);
+    m_pCohesion = &cohesion;
     for (int t = 0; t < Teams(m_logic) && !m_bStopRequest; ++t)
         if (ListedSide(t, stage - 1) && !m_logic.m_pSchedule[ScheduleEntry::Index(t, stage - 1)].Played()) PlayGame(t);
     m_pPlayerIds = nullptr;
     m_bPlayersInIdOrder = false;
+    m_pStageLists = nullptr;
+    m_pCohesion = nullptr;
     if (m_bStopRequest) return false;
     // A stage with nothing left to play moves on, whether or not this run played a game.
     if (StageFinished()) FinishStage();
@@ -175,14 +184,36 @@ bool CWeekDriver::PlayGame(int A) {
 
     // Without the user's side nobody joins or leaves either team before the computer's
     // preparation: the sides are listed at once, and the gate counts their players from the lists.
+    // In a stage the lists are at hand whoever plays, and the user's preparation follows them too.
     TeamPlayers lists[2];
     const int user = ls.UserTeam();
-    const bool listed = A != user && B != user;
-    if (listed) TeamPlayers::ListBoth(L, B, A, lists[0], lists[1]);
+    const bool computerOnly = A != user && B != user;
+    const bool listed = computerOnly || m_pStageLists;
+    if (m_pStageLists) {
+        m_pStageLists->Take(B, lists[0]);
+        m_pStageLists->Take(A, lists[1]);
+    } else if (listed) {
+        TeamPlayers::ListBoth(L, B, A, lists[0], lists[1]);
+    }
     // The gate and the conditions are booked only once the game counts.
     if (neutral) m_gate.ComputeNeutralGate(B, A, w);
     else m_gate.ComputeHomeGate(B, A, w, listed ? lists : nullptr);
     if (!PrepareSides(A, B, lists, listed)) return false;
+    // The lists now hold every player of the two teams, and the free agents as the side the
+    // computer prepared last has them: that side's list took in the other side's releases.
+    if (m_pStageLists) {
+        m_pStageLists->Keep(B, lists[0]);
+        m_pStageLists->Keep(A, lists[1]);
+        m_pStageLists->KeepFreeAgents(lists[A == user ? 0 : 1]);
+    }
+    // Only the players who joined or left a side have a new year joined: the computer's moves
+    // are all in the two teams' lists, the user's releases among the free agents.
+    if (m_pCohesion) {
+        for (const TeamPlayers& list : lists)
+            for (int i : list) m_pCohesion->Forget(i);
+        if (!computerOnly)
+            for (int i : lists[A == user ? 0 : 1].FreeAgents()) m_pCohesion->Forget(i);
+    }
 
     auto window = std::make_unique<CGameWindowDlg>();
     CGameWindowDlg& g = *window;
@@ -211,10 +242,11 @@ bool CWeekDriver::PlayGame(int A) {
 bool CWeekDriver::PrepareSides(int A, int B, TeamPlayers (&lists)[2], bool listed) {
     CLeagueLogic& L = m_logic;
     const int user = L.m_pLeagueState->UserTeam();
-    L.UpdateTeamCohesion(m_pPlayerIds);
+    if (m_pPlayerIds && m_pCohesion) m_pCohesion->Update(L, *m_pPlayerIds);
+    else L.UpdateTeamCohesion(m_pPlayerIds);
     CGameDayRoster roster(L);
     for (int t : {B, A})
-        if (t == user) roster.PrepareUserSide(t);
+        if (t == user) roster.PrepareUserSide(t, listed ? &lists[t == B ? 0 : 1] : nullptr);
     // The user's check may stop the run before his game.
     for (int t : {B, A})
         if (t == user && roster.UserSideChecked()) {
@@ -224,14 +256,17 @@ bool CWeekDriver::PrepareSides(int A, int B, TeamPlayers (&lists)[2], bool liste
                 return false;
             }
         }
-    // One walk over the league lists both sides, unless the caller did before the gate. The
-    // second side's free agents take in those the first side's manager let go.
+    // One walk over the league lists both sides, unless the caller did before the gate. A
+    // computer side's free agents take in those the other side let go before it.
     if (!listed) TeamPlayers::ListBoth(L, B, A, lists[0], lists[1]);
     const bool inIdOrder = m_pPlayerIds ? m_bPlayersInIdOrder : PlayersInIdOrder(L);
-    if (B != user) roster.PrepareComputerSide(B, lists[0], inIdOrder);
+    if (B != user) {
+        if (A == user && listed) lists[0].ReleasedFrom(L, lists[1]);
+        roster.PrepareComputerSide(B, lists[0], inIdOrder, m_pPlayerIds);
+    }
     if (A != user) {
         lists[1].ReleasedFrom(L, lists[0]);
-        roster.PrepareComputerSide(A, lists[1], inIdOrder);
+        roster.PrepareComputerSide(A, lists[1], inIdOrder, m_pPlayerIds);
     }
     return true;
 }
@@ -304,16 +339,12 @@ void CWeekDriver::DressSides(CGameWindowDlg& g, int A, int B, const TeamPlayers 
     const int sides[2] = {B, A};
     for (int s = 0; s < 2; ++s) {
         const TeamRecord& team = L.m_pTeams[sides[s]];
-        // The chart's slots by the id they hold, so that each dressed man finds his slots
-        // without a walk over the chart; a later man of the same id takes them over.
-        struct IdSlot {
-            int id, slot;
+        // The dressed men by id, each with his entry; of men sharing an id the one dressed last
+        // takes the id's slots. The list is in table order, mostly the order of the ids too.
+        struct IdEntry {
+            int id, entry;
         };
-        IdSlot bySlot[TeamRecord::kDepthSlots];
-        int slots = 0;
-        for (int slot = 0; slot < TeamRecord::kDepthSlots; ++slot)
-            if (team.DepthSlot(slot) != 0) bySlot[slots++] = {team.DepthSlot(slot), slot};
-        std::sort(bySlot, bySlot + slots, [](const IdSlot& x, const IdSlot& y) { return x.id < y.id; });
+        IdEntry byId[46];
         int filled = 0;
         // The list holds the side's players in table order (and maybe some who left since).
         for (int i : lists[s]) {
@@ -321,7 +352,7 @@ void CWeekDriver::DressSides(CGameWindowDlg& g, int A, int B, const TeamPlayers 
             if (p.Team() != sides[s] || p.RosterStatus() != kRosterActive || filled >= 46 ||
                 L.InjuryStatus(i) >= kStatusOut)
                 continue;
-            const int entry = 46 * s + filled++;
+            const int entry = 46 * s + filled;
             GameRosterEntry& r = g.m_roster[entry];
             r[kPlayer] = i;
             r[kUniform] = p.UniformNumber();
@@ -329,10 +360,15 @@ void CWeekDriver::DressSides(CGameWindowDlg& g, int A, int B, const TeamPlayers 
             r[kExperience] = p.Experience();
             r[kCondition] = L.PlayingCondition(i);
             r[kPosition] = p.Position();
-            const int id = p.Id();
-            const IdSlot* at = std::lower_bound(bySlot, bySlot + slots, id,
-                                                [](const IdSlot& x, int v) { return x.id < v; });
-            for (; at != bySlot + slots && at->id == id; ++at) g.m_depth[s][at->slot] = entry;
+            byId[filled++] = {p.Id(), entry};
+        }
+        auto idLess = [](const IdEntry& x, const IdEntry& y) { return x.id < y.id; };
+        if (!std::is_sorted(byId, byId + filled, idLess)) std::stable_sort(byId, byId + filled, idLess);
+        for (int slot = 0; slot < TeamRecord::kDepthSlots; ++slot) {
+            const int id = team.DepthSlot(slot);
+            if (id == 0) continue;
+            const IdEntry* after = std::upper_bound(byId, byId + filled, IdEntry{id, 0}, idLess);
+            if (after != byId && (after - 1)->id == id) g.m_depth[s][slot] = (after - 1)->entry;
         }
     }
 }

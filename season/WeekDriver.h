@@ -21,6 +21,8 @@ struct RecordBook;
 struct WeekPerformanceEntry;
 struct PlayCall;
 class TeamPlayers;
+class LeagueLists;
+class StageCohesion;
 
 class CWeekDriver {
 public:
@@ -74,8 +76,8 @@ private:
     // The steps of one game. PrepareSides is false when the user's check stopped the run;
     // RunGame when the game was abandoned.
     // The sides' lists (B's, then A's) are made once the user's side is prepared, unless the
-    // caller `listed` them already, and follow the computer's signings and releases: they
-    // dress the sides too.
+    // caller `listed` them already (the user's preparation then follows them too), and follow
+    // the computer's signings and releases: they dress the sides too.
     bool PrepareSides(int A, int B, TeamPlayers (&lists)[2], bool listed);
     std::string GameLocation(int A, int B, bool neutral) const;
     void SetUpWindow(CGameWindowDlg& g, CGameDayHooks& hooks, int A, int B, bool neutral);
@@ -94,4 +96,6 @@ private:
     CLeagueLogic& m_logic;
     const PlayerIdIndex* m_pPlayerIds = nullptr;  // while a stage's games are played
     bool m_bPlayersInIdOrder = false;  // PlayersInIdOrder, kept likewise for a stage's games
+    LeagueLists* m_pStageLists = nullptr;  // every team's list, kept likewise
+    StageCohesion* m_pCohesion = nullptr;  // the teams' cohesion sums, kept likewise
 };
