@@ -4,7 +4,6 @@
 #include "league/LeagueLogic.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "league/PlayerIdIndex.h"
 
@@ -64,42 +63,22 @@ int TeamCount(const CLeagueLogic& L) { return std::min(L.m_pLeagueState->TeamCou
 
 }  // namespace
 
-void CLeagueLogic::UpdateTeamCohesion(const PlayerIdIndex* ids) {
-    // Each depth-chart slot finds its players by id through the index (runs before every game).
-    std::unique_ptr<PlayerIdIndex> own;
-    if (!ids) {
-        own = std::make_unique<PlayerIdIndex>(*this);
-        ids = own.get();
-    }
+void CLeagueLogic::UpdateTeamCohesion() {
+    // Each depth-chart slot finds its players by id through the index.
+    const PlayerIdIndex ids(*this);
     const int teams = TeamCount(*this), year = m_pLeagueState->Year();
     long long sums[32][4] = {};
     for (int t = 0; t < teams; ++t)
         TeamSums(
-            *this, *ids, t, year, [this](int player) { return m_pPlayers[player].YearJoined(); }, sums[t]);
+            *this, ids, t, year, [this](int player) { return m_pPlayers[player].YearJoined(); }, sums[t]);
     SetCohesion(*this, teams, sums);
 }
 
 StageCohesion::StageCohesion(const CLeagueLogic& logic)
-    : m_logic(logic),
-      m_joined(static_cast<size_t>(logic.m_pCounts->Players())),
-      m_known(m_joined.size()),
-      m_readBy(m_joined.size()) {}
-
-int StageCohesion::YearJoined(int player) {
-    const size_t p = static_cast<size_t>(player);
-    if (p >= m_known.size()) return m_logic.m_pPlayers[player].YearJoined();
-    if (!m_known[p]) {
-        m_joined[p] = m_logic.m_pPlayers[player].YearJoined();
-        m_known[p] = 1;
-    }
-    return m_joined[p];
-}
+    : m_readBy(static_cast<size_t>(logic.m_pCounts->Players())) {}
 
 void StageCohesion::Forget(int player) {
-    const size_t p = static_cast<size_t>(player);
-    if (p >= m_known.size()) return;
-    m_known[p] = 0;
-    m_forgotten |= m_readBy[p];
+    if (static_cast<size_t>(player) < m_readBy.size()) m_forgotten |= m_readBy[static_cast<size_t>(player)];
 }
 
 void StageCohesion::Update(CLeagueLogic& L, const PlayerIdIndex& ids) {
@@ -121,7 +100,7 @@ void StageCohesion::Update(CLeagueLogic& L, const PlayerIdIndex& ids) {
                 L, ids, t, year,
                 [&](int player) {
                     if (static_cast<size_t>(player) < m_readBy.size()) m_readBy[static_cast<size_t>(player)] |= 1u << t;
-                    return YearJoined(player);
+                    return L.m_pPlayers[player].YearJoined();
                 },
                 k.sums);
             k.camp = team.CampMinutes(6);

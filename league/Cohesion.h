@@ -5,8 +5,7 @@
 // players of the sides just prepared move, and only those sides' charts change. So each team's
 // sums are kept with the chart, camp minutes and years they were worked out from: a team's are
 // worked out again when its chart or camp minutes differ, or when the caller forgets one of the
-// players they read (the sides' players after a game's preparation). The years joined are kept
-// likewise and read afresh once forgotten.
+// players they read (the sides' players after a game's preparation).
 #include <cstdint>
 #include <vector>
 
@@ -17,8 +16,7 @@ class StageCohesion {
 public:
     explicit StageCohesion(const CLeagueLogic& logic);
 
-    // The player's year joined may have changed: it is read afresh, and the sums that read it
-    // are worked out again.
+    // The player's year joined may have changed: the sums that read it are worked out again.
     void Forget(int player);
     // Every team's cohesion as CLeagueLogic::UpdateTeamCohesion sets it, the players found
     // through `ids`.
@@ -27,19 +25,14 @@ public:
     static constexpr int kSlots = 43;  // the depth-chart slots cohesion reads
 
 private:
-    int YearJoined(int player);
-
     struct Kept {
         bool known = false;
         std::int32_t camp = 0;  // camp minutes the sums were scaled by
         std::int32_t ids[kSlots] = {};  // the chart's ids in the cohesion slots
         long long sums[4] = {};
     };
-    const CLeagueLogic& m_logic;
     int m_year = 0, m_teams = 0;  // of the kept sums
     Kept m_kept[32];
     std::uint32_t m_forgotten = 0;  // teams whose sums read a forgotten player's year
-    std::vector<std::int32_t> m_joined;  // by player
-    std::vector<unsigned char> m_known;  // by player: m_joined holds his record's year
     std::vector<std::uint32_t> m_readBy;  // by player: the teams whose kept sums read his year
 };

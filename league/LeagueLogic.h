@@ -21,7 +21,6 @@
 #include "league/TextSlot.h"
 #include "league/UniverseSettings.h"
 
-class PlayerIdIndex;
 struct ScoutedMemo;
 
 struct LeagueBlocks;
@@ -288,8 +287,7 @@ public:
     // ---- end rules: trade values ----
 
     // ---- Rules: team cohesion (league/Cohesion.cpp) ----
-    // ids: the players by id when the caller holds them (a week's games); null: taken here.
-    void UpdateTeamCohesion(const PlayerIdIndex* ids = nullptr);
+    void UpdateTeamCohesion();
     // ---- end rules: team cohesion ----
 
     // ---- Rules: new player identity (league/PlayerIdentity.cpp) ----

@@ -242,8 +242,8 @@ bool CWeekDriver::PlayGame(int A) {
 bool CWeekDriver::PrepareSides(int A, int B, TeamPlayers (&lists)[2], bool listed) {
     CLeagueLogic& L = m_logic;
     const int user = L.m_pLeagueState->UserTeam();
-    if (m_pPlayerIds && m_pCohesion) m_pCohesion->Update(L, *m_pPlayerIds);
-    else L.UpdateTeamCohesion(m_pPlayerIds);
+    if (m_pCohesion) m_pCohesion->Update(L, *m_pPlayerIds);
+    else L.UpdateTeamCohesion();
     CGameDayRoster roster(L);
     for (int t : {B, A})
         if (t == user) roster.PrepareUserSide(t, listed ? &lists[t == B ? 0 : 1] : nullptr);

@@ -22,6 +22,7 @@ struct WeekPerformanceEntry;
 struct PlayCall;
 class TeamPlayers;
 class LeagueLists;
+class PlayerIdIndex;
 class StageCohesion;
 
 class CWeekDriver {
