@@ -48,7 +48,7 @@ void BM_LoadFullLeague(benchmark::State& state) {
     fixture::SetUpUniverse(into, u.dir.path, FullLeague().cities);
     CLeagueLogic logic;
     for (auto _ : state)
-        if (LoadSavedGame(into, logic, "00000001") != SaveFailure::kNone) state.SkipWithError("load failed");
+        if (SaveFailure f = LoadSavedGame(into, logic, "00000001"); f != SaveFailure::kNone) state.SkipWithError(SaveFailureText(f));
 }
 BENCHMARK(BM_LoadFullLeague)->Unit(benchmark::kMillisecond);
 

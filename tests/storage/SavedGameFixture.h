@@ -158,6 +158,9 @@ inline void MakePlayable(LeagueBlocks& b, uint32_t seed) {
         p.SetRosterStatus(rng.Range(0, 3));
         p.SetAgent(rng.Range(0, b.counts->Agents() - 1));
         p.SetOfferIndex(rng.Range(-1, b.counts->Offers() - 1));
+        // A retired man's offer word names the team he left: with more offers than team codes
+        // the draw is folded into them (no extra draw, so smaller leagues stay as they were).
+        if (p.Team() >= 299 && p.OfferIndex() > kTeamFreeAgent) p.SetOfferIndex(p.OfferIndex() % (kTeamFreeAgent + 1));
     }
     for (CoachRecord& c : b.coaches) c.SetTeam(rng.Range(0, 4) == 0 ? kNoTeam : rng.Range(0, 31));
     for (ScoutRecord& s : b.scouts) s.SetTeam(rng.Range(0, 4) == 0 ? kNoTeam : rng.Range(0, 31));
