@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "engine/GameFixture.h"
@@ -12,6 +13,14 @@
 #include "league/Random.h"
 
 namespace {
+
+// A played game's two files are new ones, as every game's of a season are: the last game's are
+// removed outside the time, so that the benchmark does not measure rewriting an old file.
+void RemoveGameFiles(GameFixture&) {}
+void RemoveGameFiles(PostGameFixture& f) {
+    std::filesystem::remove(f.folder / "00000017.qlg");
+    std::filesystem::remove(f.folder / "00000018.qbx");
+}
 
 // Injuries change the player records; each game starts from the same players, so that every
 // iteration plays a game of the same kind. (The season lines and the record book go on adding
@@ -27,6 +36,7 @@ struct QuickGames {
     CGameWindowDlg& Next(benchmark::State& state) {
         state.PauseTiming();
         f.players = players;
+        RemoveGameFiles(f);
         CGameWindowDlg& g = f.g();
         std::copy(std::begin(roster), std::end(roster), g.m_roster);
         g.m_watched = 0;
