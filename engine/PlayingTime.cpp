@@ -189,6 +189,15 @@ struct PickerScan {
         }
         return -1;
     }
+    // The kicking pickers' last resort. When the depth chart names no usable man for the role (a
+    // club that dressed no kicker), a dressed kicker or punter kicks, tired or not, before a man
+    // of any other place would.
+    int KickingLastResort(int role, const int* primary, const int* secondary) const {
+        if (Usable(g.Depth(side, role))) return g.Depth(side, role);
+        for (int e : {Scan(primary, 1, 2), Scan(secondary, 1, 2)})
+            if (e >= 0) return e;
+        return LastResort(role);
+    }
 };
 #define TRY(expr)                   \
     do {                            \
@@ -259,7 +268,7 @@ int CGameWindowDlg::PickPunter() {
     const int P[] = {kGroupP}, S[] = {kGroupK};
     TRY(p.Scan(P, 1, 1));
     TRY(p.Scan(S, 1, 1));
-    return p.LastResort(kPunterRole);
+    return p.KickingLastResort(kPunterRole, P, S);
 }
 
 int CGameWindowDlg::PickKicker() {
@@ -267,7 +276,7 @@ int CGameWindowDlg::PickKicker() {
     const int P[] = {kGroupK}, S[] = {kGroupP};
     TRY(p.Scan(P, 1, 1));
     TRY(p.Scan(S, 1, 1));
-    return p.LastResort(kKickoffKickerRole);
+    return p.KickingLastResort(kKickoffKickerRole, P, S);
 }
 
 int CGameWindowDlg::PickDefensiveLineSubstitute() {

@@ -159,3 +159,32 @@ TEST(SpecialTeams, UnitsHoldOwnPlayersAndTheKicker) {
     EXPECT_EQ(g.m_offenseLineup[0], g.Depth(1, kPunterRole));
     EXPECT_EQ(g.ComputeSpecialTeamsEdge(0), 100);
 }
+
+TEST(SpecialTeams, AClubWithNoKickerKicksWithItsTiredPunterAndTheReverse) {
+    struct Case {
+        int missingRole, otherRole;  // the role left empty, and the specialist left tired
+        bool kicking;                // the place kick (else the punt)
+    };
+    for (const Case c : {Case{kPlaceKickerRole, kPunterRole, true}, Case{kPunterRole, kPlaceKickerRole, false}}) {
+        GameFixture f;
+        auto& g = f.g();
+        f.state->w[2] = 2;  // a preseason game: a man must be fresher than in the season to play
+        f.Situation(1, 30, 4, 10);
+        g.SetPlayingTimePolicy();
+        ASSERT_GT(g.m_offenseFatigueLimit, 1);
+        // The club dressed no man for the empty role: its chart names nobody there.
+        const int gone = g.Depth(1, c.missingRole);
+        ASSERT_GE(gone, 0);
+        g.m_roster[gone][kPlayer] = -1;
+        for (int role : {c.missingRole, static_cast<int>(kKickoffKickerRole)})
+            if (g.Depth(1, role) == gone) g.m_depth[1][role] = -1;
+        const int specialist = g.Depth(1, c.otherRole);
+        g.m_roster[specialist][kCondition] = g.m_offenseFatigueLimit - 2;
+        g.ResetGameState();
+        f.Situation(1, 30, 4, 10);
+        g.SetPlayingTimePolicy();
+        if (c.kicking) g.AssignFieldGoalUnit();
+        else g.AssignPuntUnit();
+        EXPECT_EQ(g.m_offenseLineup[0], specialist) << (c.kicking ? "field goal" : "punt");
+    }
+}
