@@ -65,7 +65,8 @@ std::string MovedOnFaults(const LeagueBlocks& b, const Before& before, int year)
     const LeagueState& s = *b.state;
     int drafted = 0, pool = 0;
     // A club may let a rookie go right after the draft (one that signs a starting quarterback
-    // releases its weakest): each drafted free agent needs a release of his club in the log.
+    // releases its weakest): each drafted free agent needs a release of his club in the log. Another
+    // club may sign him at once, for a single year or more; one traded keeps his rookie contract.
     std::vector<int> releasedRookies(32, 0);
     for (const PlayerRecord& p : b.players) {
         pool += p.InDraftPool();
@@ -74,7 +75,8 @@ std::string MovedOnFaults(const LeagueBlocks& b, const Before& before, int year)
         if (p.DraftingTeam() < 0 || p.DraftingTeam() >= s.TeamCount())
             faults += "a drafted player has no drafting team; ";
         else if (p.IsFreeAgent() && p.ContractYears() == 0) ++releasedRookies[p.DraftingTeam()];
-        else if (p.ContractYears() < 2 || p.Salary(0) <= 0) faults += "a drafted player has no rookie contract; ";
+        else if (p.ContractYears() < (p.Team() == p.DraftingTeam() ? 2 : 1) || p.Salary(0) <= 0)
+            faults += "a drafted player has no rookie contract; ";
     }
     const std::vector<int> releases = Releases(s);
     for (int t = 0; t < 32; ++t)
