@@ -63,6 +63,16 @@ BandDraws WorkOutBand(int64_t n, int spread, int shape) {
     int first = 0;
     if (shape >= 11 && shape <= 20) {
         int past = 32768;  // the first kept draw lies in [first, past]; past means none
+        // It lies near the first draw whose x reaches (m - n)^(shape / 10), rounded up: a root
+        // on either side of that draw mostly leaves two or three draws to search, not 32768.
+        // A band is worked out on first use, some hundreds of them in a program's first games.
+        const double wholeX = std::ceil(std::pow(static_cast<double>(m - n), shape / 10.0));
+        const double near = std::ceil(wholeX * 32767 / std::floor(band.top));
+        if (near >= 2 && near <= 32766) {
+            const int guess = static_cast<int>(near);
+            if (RootOfDraw(guess - 2, band.top, shape) < m - n) first = guess - 1;
+            if (RootOfDraw(guess + 1, band.top, shape) >= m - n) past = guess + 1;
+        }
         while (first < past) {
             const int mid = (first + past) / 2;
             if (RootOfDraw(mid, band.top, shape) >= m - n) past = mid;

@@ -216,3 +216,41 @@ TEST(RandomTest, PowerBandsKeepExactlyTheDrawsWhoseRootReachesTheBand) {
         EXPECT_EQ(differing, 0) << "band " << b.lo << ".." << b.hi << " shape " << b.shape;
     }
 }
+
+// A bell-like band finds its first kept draw once, searching out from a guess near it. For
+// every width and shape the bell-like draws use, the draw where the root (by the power
+// function) first reaches the band must be kept at once with its value, and the draw before
+// it passed over.
+TEST(RandomTest, EveryBellBandKeepsFromTheFirstDrawWhoseRootReachesIt) {
+    for (int shape = 11; shape <= 20; ++shape) {
+        for (int64_t n = 1; n <= 128; ++n) {
+            const int64_t m = 2 * n;
+            const int64_t top = static_cast<int64_t>(std::pow(static_cast<double>(m), shape / 10.0));
+            const auto root = [&](int64_t draw) {
+                return static_cast<int64_t>(std::pow(static_cast<double>(draw * top / 32767), 10.0 / shape));
+            };
+            int64_t first = 0, past = 32767;  // the top draw's root is m or just below, in the band
+            while (first < past) {
+                const int64_t mid = (first + past) / 2;
+                if (root(mid) >= m - n) past = mid;
+                else first = mid + 1;
+            }
+            const int hi = static_cast<int>(n) - 1;
+            NextDrawIs(static_cast<int>(first));
+            RandomDraw();
+            const uint32_t afterOneDraw = RandomState();
+            NextDrawIs(static_cast<int>(first));
+            EXPECT_EQ(CLeagueLogic::RandomPowerFalling(0, hi, shape, 2),
+                      std::clamp<int64_t>(m - std::min(root(first), m) - 1, 0, hi))
+                << "width " << n << " shape " << shape;
+            EXPECT_EQ(RandomState(), afterOneDraw) << "width " << n << " shape " << shape << " first " << first;
+            if (first == 0) continue;
+            NextDrawIs(static_cast<int>(first - 1));
+            RandomDraw();
+            const uint32_t afterTheDrawBefore = RandomState();
+            NextDrawIs(static_cast<int>(first - 1));
+            CLeagueLogic::RandomPowerFalling(0, hi, shape, 2);
+            EXPECT_NE(RandomState(), afterTheDrawBefore) << "width " << n << " shape " << shape << " first " << first;
+        }
+    }
+}
