@@ -1,6 +1,7 @@
 // The box score's tables: line score, team statistics, each side's individual statistics, and
 // the breakdowns (drive charts, red zone, rushing and passing breakdowns, line and coverage
 // play). Lines are built in a local buffer and written one by one.
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -22,7 +23,8 @@ using E = GameRosterEntry;
 
 // A line of the box score built in place. Its end is kept, so that no append measures the line
 // again (a box score appends a few thousand pieces); appends are cut at the line's end, as
-// CGameWindowDlg::AppendText cuts them.
+// CGameWindowDlg::AppendText cuts them. The pieces are not ended one by one: the writer ends
+// the whole buffer once, before it hands it to the file.
 struct LineText {
     char* buf = nullptr;
     size_t size = 0;
@@ -39,8 +41,9 @@ struct LineText {
     // Measured once and copied whole while it fits (a literal's length is known when this is
     // built), else cut to the room left.
     void Add(const char* text) {
-        if (!text) return;
-        const size_t n = std::strlen(text);
+        if (text) Add(text, std::strlen(text));
+    }
+    void Add(const char* text, size_t n) {
         if (len + n < size) {
             std::memcpy(buf + len, text, n);
             len += n;
@@ -48,12 +51,10 @@ struct LineText {
             std::memcpy(buf + len, text, size - 1 - len);
             len = size - 1;
         }
-        buf[len] = 0;
     }
     void AddChar(char c) {
         if (len + 1 >= size) return;
         buf[len++] = c;
-        buf[len] = 0;
     }
     // Numbers are written in place while a whole one fits, else cut as text. Most figures of a
     // box score have one or two digits.
@@ -63,18 +64,14 @@ struct LineText {
             const char* digits = kTwoDigits + 2 * v;
             if (v >= 10) buf[len++] = digits[0];
             buf[len++] = digits[1];
-            buf[len] = 0;
             return;
         }
         if (len + 12 < size) {
-            char* end = PutInt(buf + len, v);
-            *end = 0;
-            len = static_cast<size_t>(end - buf);
+            len = static_cast<size_t>(PutInt(buf + len, v) - buf);
             return;
         }
         char n[12];
-        *PutInt(n, v) = 0;
-        Add(n);
+        Add(n, static_cast<size_t>(PutInt(n, v) - n));
     }
     void AddAverage(int total, int count) {
         if (len + PostGame::kAverageChars < size) {
@@ -311,8 +308,9 @@ private:
     char out[8192];
     size_t used = 0;  // the finished lines in `out`; the line being built follows them
     LineText text;
-    // Last names by roster entry, each taken once.
+    // Last names by roster entry and their lengths, each taken once.
     char names[92][21];
+    std::uint8_t nameLengths[92];
     bool named[92] = {};
 
     void List(int side, const Section& s, bool quarterbacks = false);
@@ -338,12 +336,13 @@ private:
         if (used > 0) PostGame::PutBox(g, out);
         used = 0;
     }
-    const char* LastName(int entry) {
+    void AddLastName(int entry) {
         if (!named[entry]) {
-            g.LastName(g.m_roster[entry][kPlayer], names[entry]);
+            const char* name = g.LastName(g.m_roster[entry][kPlayer], names[entry]);
+            nameLengths[entry] = static_cast<std::uint8_t>(std::strlen(name));
             named[entry] = true;
         }
-        return names[entry];
+        text.Add(names[entry], nameLengths[entry]);
     }
     // Yards from the side's own goal line of a ball spot.
     static int OwnYards(int side, int spot) { return side == 1 ? spot : 100 - spot; }
@@ -405,8 +404,8 @@ void BoxWriter::List(int side, const Section& s, bool quarterbacks) {
         AddStyle(side);
         AddInt(e[kUniform]);
         text.AddChar(' ');
-        Add(LastName(entry));
-        Add("\t\t");
+        AddLastName(entry);
+        text.Add("\t\t", 2);
         text.BeginColumns();
         s.columns(e, text);
         Add("\r\n");

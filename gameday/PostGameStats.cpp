@@ -206,8 +206,11 @@ void AfterGame::PlayingTimeAttitude() {
         const int p = g.m_roster[e][kPlayer];
         if (p >= 0 && p < players) dressed[dressedCount++] = {p, e};
     }
-    std::stable_sort(dressed, dressed + dressedCount,
-                     [](const Dressed& a, const Dressed& b) { return a.player < b.player; });
+    // By player, and a player's entries in their own order: the order a stable sort by player
+    // gives, without the buffer it allocates for every game.
+    std::sort(dressed, dressed + dressedCount, [](const Dressed& a, const Dressed& b) {
+        return a.player != b.player ? a.player < b.player : a.entry < b.entry;
+    });
     int nextDressed = 0;
     auto entryOf = [&](int p) {
         while (nextDressed < dressedCount && dressed[nextDressed].player < p) ++nextDressed;

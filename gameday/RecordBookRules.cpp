@@ -30,15 +30,6 @@ int32_t Value(RecordBook& book, int plane, int scope, int category, int rank) {
     return Cell(book, plane, scope, category, ValueRow(plane), rank);
 }
 
-void WriteName(RecordBook& book, int plane, int scope, int category, int rank, int firstRow, int rows,
-               const char* name) {
-    const int n = CutLength(name, rows - 1);
-    int32_t* cell = &Cell(book, plane, scope, category, firstRow, rank);  // a row's cells lie kRanks apart
-    int i = 0;
-    for (; i < n; ++i) cell[i * RecordBook::kRanks] = static_cast<unsigned char>(name[i]);
-    for (; i < rows; ++i) cell[i * RecordBook::kRanks] = 0;
-}
-
 bool NameMatches(RecordBook& book, int plane, int scope, int category, int rank, int firstRow, int rows,
                  const char* name) {
     int n = CutLength(name, rows - 1);
@@ -47,38 +38,6 @@ bool NameMatches(RecordBook& book, int plane, int scope, int category, int rank,
         if (Cell(book, plane, scope, category, firstRow + i, rank) != want) return false;
     }
     return true;
-}
-
-// Writes the candidate over rank 19 and lets it rise.
-int Enter(RecordBook& book, int plane, int scope, int category, const Candidate& c) {
-    const int last = RecordBook::kRanks - 1;
-    if (IsIndividualPlane(plane)) {
-        WriteName(book, plane, scope, category, last, 0, kLastNameRows, c.lastName);
-        WriteName(book, plane, scope, category, last, kFirstNameRow, kFirstNameRows, c.firstName);
-    }
-    Cell(book, plane, scope, category, ValueRow(plane), last) = c.value;
-    for (int k = 0; k < Extras(plane); ++k)
-        Cell(book, plane, scope, category, ValueRow(plane) + 1 + k, last) = c.rows[k];
-    // One bubbling pass from rank 19 up. Over ranks 0-18 in falling order (as the rules keep
-    // them) it only carries the candidate up past the smaller values: the ranks it passes move
-    // down one, each row in one move.
-    const int32_t* values = &Cell(book, plane, scope, category, ValueRow(plane), 0);
-    bool rises = false;  // a rank of 0-18 above the one before it
-    for (int r = 1; r < last; ++r) rises |= values[r] > values[r - 1];
-    if (!rises) {
-        int at = last;
-        while (at > 0 && c.value > values[at - 1]) --at;
-        if (at < last) RaiseRank(book, plane, scope, category, last, at);
-        return at;
-    }
-    int at = last;
-    for (int r = last; r >= 1; --r) {
-        if (Value(book, plane, scope, category, r) > Value(book, plane, scope, category, r - 1)) {
-            SwapRanks(book, plane, scope, category, r, r - 1);
-            if (at == r) at = r - 1;
-        }
-    }
-    return at;
 }
 
 // Every row of a category moves the same ranks, so the distance is made a constant of each
@@ -95,12 +54,85 @@ void RaiseRows(int32_t* rows, int rowCount, int to) {
     }
 }
 
+// The same move with the entry taken from `cells` (one per row) in place of the last rank's,
+// which it drops: what writing the entry over the last rank and raising it leaves, with each
+// row touched once.
+template <int Distance>
+void InsertRows(int32_t* rows, int rowCount, int to, const int32_t* cells) {
+    for (int row = 0; row < rowCount; ++row) {
+        int32_t* ranks = rows + row * RecordBook::kRanks;
+        int32_t passed[Distance];
+        std::memcpy(passed, ranks + to, sizeof passed);
+        std::memcpy(ranks + to + 1, passed, sizeof passed);
+        ranks[to] = cells[row];
+    }
+}
+
 using RaiseFn = void (*)(int32_t*, int, int);
+using InsertFn = void (*)(int32_t*, int, int, const int32_t*);
 template <int... D>
 constexpr std::array<RaiseFn, sizeof...(D)> RaiseTable(std::integer_sequence<int, D...>) {
     return {RaiseRows<D + 1>...};
 }
+template <int... D>
+constexpr std::array<InsertFn, sizeof...(D)> InsertTable(std::integer_sequence<int, D...>) {
+    return {InsertRows<D + 1>...};
+}
 constexpr auto kRaise = RaiseTable(std::make_integer_sequence<int, RecordBook::kRanks - 1>());
+constexpr auto kInsert = InsertTable(std::make_integer_sequence<int, RecordBook::kRanks - 1>());
+
+// The candidate's cell of every row: the names a character a row, cut and closed with zeros,
+// then the value and the rows after it.
+constexpr int kMostRows = 39;
+static_assert(kMostRows >= RecordBook::kRows[0] && kMostRows >= RecordBook::kRows[1] &&
+                  kMostRows >= RecordBook::kRows[2] && kMostRows >= RecordBook::kRows[3] &&
+                  kMostRows >= RecordBook::kRows[4] && kMostRows >= RecordBook::kRows[5] &&
+                  kMostRows >= RecordBook::kRows[6],
+              "every plane's rows fit");
+void CandidateCells(int plane, const Candidate& c, int32_t* cells) {
+    if (IsIndividualPlane(plane)) {
+        const int last = CutLength(c.lastName, kLastNameRows - 1);
+        for (int i = 0; i < kLastNameRows; ++i) cells[i] = i < last ? static_cast<unsigned char>(c.lastName[i]) : 0;
+        const int first = CutLength(c.firstName, kFirstNameRows - 1);
+        for (int i = 0; i < kFirstNameRows; ++i)
+            cells[kFirstNameRow + i] = i < first ? static_cast<unsigned char>(c.firstName[i]) : 0;
+    }
+    cells[ValueRow(plane)] = c.value;
+    for (int k = 0; k < Extras(plane); ++k) cells[ValueRow(plane) + 1 + k] = c.rows[k];
+}
+
+// Writes the candidate over rank 19 and lets it rise.
+int Enter(RecordBook& book, int plane, int scope, int category, const Candidate& c) {
+    const int last = RecordBook::kRanks - 1;
+    int32_t cells[kMostRows];
+    CandidateCells(plane, c, cells);
+    int32_t* rows = &Cell(book, plane, scope, category, 0, 0);  // a category's rows follow one another
+    const int32_t* values = &Cell(book, plane, scope, category, ValueRow(plane), 0);
+    // One bubbling pass from rank 19 up. Over ranks 0-18 in falling order (as the rules keep
+    // them) it only carries the candidate up past the smaller values: the ranks it passes move
+    // down one, each row in one move, and the candidate takes the rank it reached.
+    bool rises = false;  // a rank of 0-18 above the one before it
+    for (int r = 1; r < last; ++r) rises |= values[r] > values[r - 1];
+    if (!rises) {
+        int at = last;
+        while (at > 0 && c.value > values[at - 1]) --at;
+        if (at < last) {
+            kInsert[static_cast<size_t>(last - at - 1)](rows, Rows(plane), at, cells);
+        } else {
+            for (int row = 0; row < Rows(plane); ++row) rows[row * RecordBook::kRanks + last] = cells[row];
+        }
+        return at;
+    }
+    for (int row = 0; row < Rows(plane); ++row) rows[row * RecordBook::kRanks + last] = cells[row];
+    int at = last;
+    for (int r = last; r >= 1; --r) {
+        if (Value(book, plane, scope, category, r) > Value(book, plane, scope, category, r - 1)) {
+            SwapRanks(book, plane, scope, category, r, r - 1);
+            if (at == r) at = r - 1;
+        }
+    }
+    return at;
+}
 
 bool Valid(int plane, int scope, int category) {
     return plane >= 1 && plane <= RecordBook::kPlanes && scope >= 0 && scope < RecordBook::kScopes && category >= 0 &&

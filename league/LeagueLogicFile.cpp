@@ -24,8 +24,9 @@ void CLeagueLogic::PutByte(int value, FILE* file) {
     if (putc_unlocked(static_cast<unsigned char>(value & 0xFF), file) == EOF) ReportWriteFailure();
 }
 
+// Without the stream's lock too: a game's log and box score take hundreds of lines each.
 void CLeagueLogic::PutString(const char* text, FILE* file) {
-    if (std::fputs(text, file) == EOF) ReportWriteFailure();
+    if (fputs_unlocked(text, file) == EOF) ReportWriteFailure();
 }
 
 bool CLeagueLogic::FlushFile(FILE* file) {

@@ -6,7 +6,9 @@ int CopyToSlot(char* slot, int slotSize, const char* text, int len) {
     if (text) {
         const int room = slotSize - 1;
         if (len < 0) {
-            while (n < room && text[n] != '\0') ++n;
+            // Measured with the library's scan, which reads a word at a time: a slot is filled
+            // for every name a game's text or record book takes.
+            n = static_cast<int>(strnlen(text, static_cast<size_t>(room)));
         } else {
             n = len < room ? len : room;
         }

@@ -245,33 +245,40 @@ void CSeasonRecordBooks::UpdateWeeklyLeaders() {
 void CSeasonRecordBooks::FlagWeeklyLeaders() {
     const int players = m_logic.m_pCounts->Players();
     const int teams = std::min(32, static_cast<int>(m_logic.m_pLeagueState->TeamCount()));
-    for (int i = 0; i < players; ++i) m_logic.m_pPlayers[i].SetWeeklyLeader(0);
 
     // Candidates by team and group, in player order, with their scores: one array cut into a
-    // slice per team and group, counted first, then filled.
+    // slice per team and group. The league's records are walked once, clearing every flag and
+    // taking each candidate's slice and score; the slices are then counted and filled from
+    // that short list rather than from the records again.
     constexpr int kGroups = 17;
-    int start[32 * kGroups + 1] = {};
     auto slot = [&](const PlayerRecord& p) {
         const int t = p.Team(), g = p.PositionGroup();
         if (t < 0 || t >= teams || g < 1 || g > 16 || p.WeeksOut() >= 2) return -1;
         return t * kGroups + g;
     };
+    struct Found {
+        int slot, player, score;
+    };
+    std::vector<Found> found;
+    found.reserve(static_cast<size_t>(players));
+    int start[32 * kGroups + 1] = {};
     for (int i = 0; i < players; ++i) {
-        const int s = slot(m_logic.m_pPlayers[i]);
-        if (s >= 0) ++start[s + 1];
+        PlayerRecord& p = m_logic.m_pPlayers[i];
+        p.SetWeeklyLeader(0);
+        const int s = slot(p);
+        if (s < 0) continue;
+        ++start[s + 1];
+        found.push_back({s, i, p.Overall() + i % 29});
     }
     for (int s = 0; s < 32 * kGroups; ++s) start[s + 1] += start[s];
     struct Candidate {
         int player, score;
         bool picked;
     };
-    std::vector<Candidate> candidates(static_cast<size_t>(start[32 * kGroups]));
+    std::vector<Candidate> candidates(found.size());
     int fill[32 * kGroups];
     std::copy(start, start + 32 * kGroups, fill);
-    for (int i = 0; i < players; ++i) {
-        const int s = slot(m_logic.m_pPlayers[i]);
-        if (s >= 0) candidates[static_cast<size_t>(fill[s]++)] = {i, m_logic.m_pPlayers[i].Overall() + i % 29, false};
-    }
+    for (const Found& f : found) candidates[static_cast<size_t>(fill[f.slot]++)] = {f.player, f.score, false};
     for (int t = 0; t < teams; ++t) {
         const int* quota = m_logic.m_pTeams[t].FourThreeFront() == 0 ? kQuota34 : kQuota43;
         for (int g = 1; g <= 16; ++g) {
