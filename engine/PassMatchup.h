@@ -70,12 +70,13 @@ struct RunningWeights {
 
 private:
     // Of the n ends from base, the last at or below r, or base: one step per halving, spelled out
-    // at compile time so each is a compare and a select.
+    // at compile time so each is a compare and a select. The step is taken by arithmetic, not by
+    // a branch: r comes from a draw, so a branch on it would be mispredicted half the time.
     template <int n>
     static const int* Halve(const int* base, int r) {
         if constexpr (n > 1) {
             constexpr int half = n / 2;
-            return Halve<n - half>(base[half] <= r ? base + half : base, r);
+            return Halve<n - half>(base + (-static_cast<int>(base[half] <= r) & half), r);
         } else {
             return base;
         }
