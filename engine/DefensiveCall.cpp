@@ -1,5 +1,6 @@
 // The defence's call, the blitzers, the defence's read of the play and the coaching edges.
 #include "engine/GameWindowDlg.h"
+#include "engine/RunningTotals.h"
 #include "engine/SideCoach.h"
 #include "engine/TeamWords.h"
 
@@ -61,16 +62,8 @@ void CGameWindowDlg::CallDefensivePlay() {
         if (m_logic.RandomRange(0, 99) >= runPct) passExpected = true;
         else runExpected = true;
     }
-    int c = m_logic.RandomRange(0, 99);
-    m_coverage = 4;
-    int sum = 0;
-    for (int k = 0; k < 4; ++k) {
-        sum += word(19 + k);
-        if (sum > c) {
-            m_coverage = k;
-            break;
-        }
-    }
+    const int c = m_logic.RandomRange(0, 99);
+    m_coverage = FirstTotalAbove<4>(TeamWords(team) + base + 19, c, 4);
     m_runAggressive = m_passAggressive = 0;
     for (int& b : m_blitzer) b = 0;
     if (runExpected) m_runAggressive = m_logic.RandomRange(0, 99) < 50 ? 1 : 0;
@@ -146,15 +139,8 @@ void CGameWindowDlg::DrawBlitzers(int count) {
         for (int tries = 0; tries < 101; ++tries) {
             int total = 0;
             for (int w : weight) total += w;
-            int x = m_logic.RandomRange(0, total - 1);
-            int cand = 9, run = 0;
-            for (int k = 0; k < 10; ++k) {
-                run += weight[k];
-                if (run > x) {
-                    cand = k;
-                    break;
-                }
-            }
+            const int x = m_logic.RandomRange(0, total - 1);
+            const int cand = FirstTotalAbove<10>(weight, x, 9);
             if (m_blitzer[cand]) continue;
             m_blitzer[cand] = 1;
             if (cand == 0 || cand == 1) weight[1 - cand] = 0;

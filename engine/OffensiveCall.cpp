@@ -1,5 +1,6 @@
 // The computer coach's offensive call: clock management, fourth downs, formation and play.
 #include "engine/GameWindowDlg.h"
+#include "engine/RunningTotals.h"
 #include "engine/TeamWords.h"
 
 namespace {
@@ -38,12 +39,7 @@ int DrawPlayType(CGameWindowDlg& g, int situation, int first, int fallback) {
     const int base = 38 * situation;
     const int team = g.m_sideTeam[g.m_possession];
     const int r = g.m_logic.RandomRange(0, 999);
-    int run = 0;
-    for (int k = 0; k < 8; ++k) {
-        run += g.TW(team, base + first + k);
-        if (run > r) return k;
-    }
-    return fallback;
+    return FirstTotalAbove<8>(g.TeamWords(team) + base + first, r, fallback);
 }
 }  // namespace
 
