@@ -13,11 +13,12 @@ const int kPassThreshold[8] = {8, 11, 11, 9, 6, 5, 4, 3};
 const int kRunThreshold[8] = {4, 4, 6, 7, 7, 6, 4, 4};
 
 int CoachingEdge(int motivation, int own, int other, int period) {
-    int v = motivation;
-    if (own < other && period >= 4) v *= 2;
-    if (own == other && period == 1) v *= 2;
-    if (std::abs(own - other) > 14 && period >= 4) v = 0;
-    return v / 12;
+    // Selects in place of tests, as the score moves from play to play: trailing late or level in
+    // the first quarter (never both) doubles, a late game decided by more than 14 points wipes.
+    const bool doubled = ((own < other) & (period >= 4)) | ((own == other) & (period == 1));
+    const bool decided = (std::abs(own - other) > 14) & (period >= 4);
+    const int v = doubled ? 2 * motivation : motivation;
+    return decided ? 0 : v / 12;
 }
 }  // namespace
 
@@ -55,7 +56,8 @@ void CGameWindowDlg::CallDefensivePlay() {
     if (d >= 3 && t < 3) shortCode = 3;
 
     int down = d < 1 ? 1 : d > 4 ? 4 : d;
-    int bucket = t < 3 ? 0 : t <= 7 ? 1 : t <= 10 ? 2 : 3;
+    // 0 short of 3 yards, 1 to 7, 2 to 10, 3 beyond: counted, not tested in turn.
+    const int bucket = (t >= 3) + (t >= 8) + (t >= 11);
     int runPct = word(4 * (down - 1) + bucket);
     bool passExpected = false, runExpected = false;
     if (prevent == 0 && shortCode == 0) {

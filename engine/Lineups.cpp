@@ -319,7 +319,8 @@ void CGameWindowDlg::AssignDefenders() {
     ClearOnField(side);
 
     // Or-ed, not tested one by one: down and distance change from play to play.
-    const bool passing = (m_obviousPass != 0) | (m_toGo >= 11) | ((m_down >= 2) & (m_toGo > 8)) | ((m_down >= 3) & (m_toGo >= 4));
+    const bool passing =
+        (m_obviousPass != 0) | (m_toGo >= 11) | ((m_down >= 2) & (m_toGo > 8)) | ((m_down >= 3) & (m_toGo >= 4));
     const DefensivePlan& plan = kDefensivePlans.plan[four ? 1 : 0][pk >= 0 && pk <= 4 ? pk : 5][passing ? 1 : 0];
     for (const DefensiveSlot *p = plan.slots, *end = plan.slots + plan.count; p != end; ++p) {
         const LineupRole& st = c.Role(p->starter);

@@ -127,7 +127,8 @@ private:
     }
     int FitFactor(int attribute) const {
         const int mode = static_cast<unsigned>(attribute) < 132u ? entry_fit::kModes.mode[attribute] : 2;
-        const int factor[3] = {partialFit, fullFit, 100};  // by mode: looked up, as the attributes asked for follow no pattern
+        // By mode, looked up: the attributes asked for follow no pattern.
+        const int factor[3] = {partialFit, fullFit, 100};
         return factor[mode];
     }
 };
