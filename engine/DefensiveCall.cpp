@@ -1,5 +1,6 @@
 // The defence's call, the blitzers, the defence's read of the play and the coaching edges.
 #include "engine/GameWindowDlg.h"
+#include "engine/RunningTotals.h"
 #include "engine/SideCoach.h"
 #include "engine/TeamWords.h"
 
@@ -12,11 +13,12 @@ const int kPassThreshold[8] = {8, 11, 11, 9, 6, 5, 4, 3};
 const int kRunThreshold[8] = {4, 4, 6, 7, 7, 6, 4, 4};
 
 int CoachingEdge(int motivation, int own, int other, int period) {
-    int v = motivation;
-    if (own < other && period >= 4) v *= 2;
-    if (own == other && period == 1) v *= 2;
-    if (std::abs(own - other) > 14 && period >= 4) v = 0;
-    return v / 12;
+    // Selects in place of tests, as the score moves from play to play: trailing late or level in
+    // the first quarter (never both) doubles, a late game decided by more than 14 points wipes.
+    const bool doubled = ((own < other) & (period >= 4)) | ((own == other) & (period == 1));
+    const bool decided = (std::abs(own - other) > 14) & (period >= 4);
+    const int v = doubled ? 2 * motivation : motivation;
+    return decided ? 0 : v / 12;
 }
 }  // namespace
 
@@ -54,23 +56,16 @@ void CGameWindowDlg::CallDefensivePlay() {
     if (d >= 3 && t < 3) shortCode = 3;
 
     int down = d < 1 ? 1 : d > 4 ? 4 : d;
-    int bucket = t < 3 ? 0 : t <= 7 ? 1 : t <= 10 ? 2 : 3;
+    // 0 short of 3 yards, 1 to 7, 2 to 10, 3 beyond: counted, not tested in turn.
+    const int bucket = (t >= 3) + (t >= 8) + (t >= 11);
     int runPct = word(4 * (down - 1) + bucket);
     bool passExpected = false, runExpected = false;
     if (prevent == 0 && shortCode == 0) {
         if (m_logic.RandomRange(0, 99) >= runPct) passExpected = true;
         else runExpected = true;
     }
-    int c = m_logic.RandomRange(0, 99);
-    m_coverage = 4;
-    int sum = 0;
-    for (int k = 0; k < 4; ++k) {
-        sum += word(19 + k);
-        if (sum > c) {
-            m_coverage = k;
-            break;
-        }
-    }
+    const int c = m_logic.RandomRange(0, 99);
+    m_coverage = FirstTotalAbove<4>(TeamWords(team) + base + 19, c, 4);
     m_runAggressive = m_passAggressive = 0;
     for (int& b : m_blitzer) b = 0;
     if (runExpected) m_runAggressive = m_logic.RandomRange(0, 99) < 50 ? 1 : 0;
@@ -146,15 +141,8 @@ void CGameWindowDlg::DrawBlitzers(int count) {
         for (int tries = 0; tries < 101; ++tries) {
             int total = 0;
             for (int w : weight) total += w;
-            int x = m_logic.RandomRange(0, total - 1);
-            int cand = 9, run = 0;
-            for (int k = 0; k < 10; ++k) {
-                run += weight[k];
-                if (run > x) {
-                    cand = k;
-                    break;
-                }
-            }
+            const int x = m_logic.RandomRange(0, total - 1);
+            const int cand = FirstTotalAbove<10>(weight, x, 9);
             if (m_blitzer[cand]) continue;
             m_blitzer[cand] = 1;
             if (cand == 0 || cand == 1) weight[1 - cand] = 0;

@@ -1,8 +1,14 @@
 #pragma once
 // Records of one game in memory: the dressed roster, team totals and the per-play result
 // blocks. All words are signed 32-bit; none of this is saved.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
+#include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "league/DepthRoles.h"
 #include "league/PositionCodes.h"
@@ -190,7 +196,29 @@ struct PendingPenalty {
         changeOfPossession, newPossession, acceptedPossession, penaltyClass;
 };
 
+#if defined(__SSE2__)
+namespace block_detail {
+// Sixteen zero bytes at each of the offsets, as straight-line stores (a loop of them the compiler
+// would turn back into a memset).
+template <std::size_t... I>
+inline void StoreZeros(unsigned char* bytes, std::index_sequence<I...>) {
+    const __m128i zero = _mm_setzero_si128();
+    (_mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + 16 * I), zero), ...);
+}
+}  // namespace block_detail
+#endif
+
+// Zeroes a block. A block is cleared on every play, and a memset of a hundred bytes or more
+// becomes a string store that is slow to start; sixteen bytes a store, spelled out, are cheaper.
 template <typename T>
 inline void ClearBlock(T& block) {
+    static_assert(std::is_trivially_copyable<T>::value, "a block is plain words");
+#if defined(__SSE2__)
+    unsigned char* const bytes = reinterpret_cast<unsigned char*>(&block);
+    constexpr std::size_t kWhole = sizeof block / 16;
+    block_detail::StoreZeros(bytes, std::make_index_sequence<kWhole>{});
+    if constexpr (sizeof block > 16 * kWhole) std::memset(bytes + 16 * kWhole, 0, sizeof block - 16 * kWhole);
+#else
     std::memset(&block, 0, sizeof block);
+#endif
 }

@@ -188,11 +188,13 @@ void CGameWindowDlg::AssignOffense() {
 
     if (f != 16) {
         // The down's own back replaces the formation's, and the certain-pass back both.
-        LineupRole cand;
-        if (m_runPercent < 10) cand = c.Role(kCertainPassBack);
-        else if ((m_down >= 3 && m_toGo >= 5) || (m_down == 2 && m_toGo >= 15)) cand = c.Role(kPassingDownBack);
-        else if (m_down >= 3 && m_toGo < 3) cand = c.Role(kShortYardageBack);
-        else cand = designated(0);
+        // The down's role is chosen by selects, not a chain of tests on down and distance.
+        const bool passingDown = ((m_down >= 3) & (m_toGo >= 5)) | ((m_down == 2) & (m_toGo >= 15));
+        const bool shortYardage = (m_down >= 3) & (m_toGo < 3);
+        int downRole = shortYardage ? kShortYardageBack : -1;
+        downRole = passingDown ? kPassingDownBack : downRole;
+        downRole = m_runPercent < 10 ? kCertainPassBack : downRole;
+        const LineupRole cand = downRole >= 0 ? c.Role(downRole) : designated(0);
         const int e = cand.backEndurance;
         int share;
         if (e <= 20) {
@@ -316,7 +318,9 @@ void CGameWindowDlg::AssignDefenders() {
     for (int& slot : m_defenseLineup) slot = -1;
     ClearOnField(side);
 
-    const bool passing = m_obviousPass || m_toGo >= 11 || (m_down >= 2 && m_toGo > 8) || (m_down >= 3 && m_toGo >= 4);
+    // Or-ed, not tested one by one: down and distance change from play to play.
+    const bool passing =
+        (m_obviousPass != 0) | (m_toGo >= 11) | ((m_down >= 2) & (m_toGo > 8)) | ((m_down >= 3) & (m_toGo >= 4));
     const DefensivePlan& plan = kDefensivePlans.plan[four ? 1 : 0][pk >= 0 && pk <= 4 ? pk : 5][passing ? 1 : 0];
     for (const DefensiveSlot *p = plan.slots, *end = plan.slots + plan.count; p != end; ++p) {
         const LineupRole& st = c.Role(p->starter);

@@ -1,8 +1,7 @@
 // The computer coach's offensive call: clock management, fourth downs, formation and play.
 #include "engine/GameWindowDlg.h"
+#include "engine/RunningTotals.h"
 #include "engine/TeamWords.h"
-
-#include <algorithm>
 
 namespace {
 const char* const kFormationNames[18] = {"I-Formation, Normal",
@@ -40,12 +39,7 @@ int DrawPlayType(CGameWindowDlg& g, int situation, int first, int fallback) {
     const int base = 38 * situation;
     const int team = g.m_sideTeam[g.m_possession];
     const int r = g.m_logic.RandomRange(0, 999);
-    int run = 0;
-    for (int k = 0; k < 8; ++k) {
-        run += g.TW(team, base + first + k);
-        if (run > r) return k;
-    }
-    return fallback;
+    return FirstTotalAbove<8>(g.TeamWords(team) + base + first, r, fallback);
 }
 }  // namespace
 
@@ -311,11 +305,12 @@ void CGameWindowDlg::ChooseFormation() {
     int r = m_logic.RandomRange(0, odds.total - 1);
     int chosen = 0;
     if (odds.total > 0) {
-        // The running totals never fall, so the first one past the draw is found by halving.
-        const int* begin = odds.runningTotal;
-        const int* end = begin + 18;
-        const int* past = std::upper_bound(begin, end, r);
-        if (past != end) chosen = static_cast<int>(past - begin);
+        // The running totals never fall, so the first one past the draw is the count of those at
+        // or below it: counted over all eighteen with no branch on the draw, which a search
+        // would mispredict at every step.
+        int below = 0;
+        for (const int total : odds.runningTotal) below += total <= r ? 1 : 0;
+        if (below < 18) chosen = below;
     }
     m_strengthRight = m_logic.RandomRange(0, 1) == 0 ? 1 : 0;
     m_formation = chosen;

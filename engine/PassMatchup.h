@@ -2,6 +2,8 @@
 // What the first stage of a pass resolution hands to the second: the ratings of the players
 // involved and the odds and distributions the outcome is drawn from. Lives on the stack of
 // one ResolvePass call.
+#include "engine/GameState.h"
+
 class CGameWindowDlg;
 
 struct PassOdds {
@@ -27,18 +29,23 @@ enum PasserValue : int {
     kPvAvoidFumbles = 15
 };
 
+// Every word starts at 0 but the beaten protector, cleared by ClearBlock (a pass makes one).
 struct PassMatchup {
-    int type = 0;  // pass type 0-8
+    int type;  // pass type 0-8
     // Defenders' values, 300 or more, worked out only where the first stage read them (0
     // elsewhere): those of the cover defender and the rusher always are.
-    int coverage[11] = {}, rushTechnique[11] = {}, ballSkill[11] = {};
-    int passer[16] = {};  // by PasserValue; of values 0-4 only the throw's depth class is worked out
+    int coverage[11], rushTechnique[11], ballSkill[11];
+    int passer[16];  // by PasserValue; of values 0-4 only the throw's depth class is worked out
     // The target's ratings, scaled by the key factor.
-    int hands = 0, downfield = 0, thirdDown = 0, ballSecurity = 0, courage = 0, bigPlay = 0, adjustToBall = 0,
-        routeRunning = 0;
-    int beatenProtector = 4;  // protector index 0-5 of the beaten blocker
-    int passerDepth = 0;  // passer's rating for the throw's depth class
-    PassOdds odds = {};
+    int hands, downfield, thirdDown, ballSecurity, courage, bigPlay, adjustToBall, routeRunning;
+    int beatenProtector;  // protector index 0-5 of the beaten blocker; 4 to start
+    int passerDepth;  // passer's rating for the throw's depth class
+    PassOdds odds;
+
+    PassMatchup() {
+        ClearBlock(*this);
+        beatenProtector = 4;
+    }
 };
 
 // value / divisor for a value known not to be negative: divided unsigned, the same quotient with
@@ -70,12 +77,13 @@ struct RunningWeights {
 
 private:
     // Of the n ends from base, the last at or below r, or base: one step per halving, spelled out
-    // at compile time so each is a compare and a select.
+    // at compile time so each is a compare and a select. The step is taken by arithmetic, not by
+    // a branch: r comes from a draw, so a branch on it would be mispredicted half the time.
     template <int n>
     static const int* Halve(const int* base, int r) {
         if constexpr (n > 1) {
             constexpr int half = n / 2;
-            return Halve<n - half>(base[half] <= r ? base + half : base, r);
+            return Halve<n - half>(base + (-static_cast<int>(base[half] <= r) & half), r);
         } else {
             return base;
         }

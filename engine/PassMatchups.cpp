@@ -277,7 +277,9 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     // the one for the throw's depth, third down on a late down and two-minute in a hurry-up.
     EntryFacts& passer = *offence[0];
     auto passerValue = [&](int k, int word) { m.passer[k] = Scaled(passer.Rated(word)); };
-    g.m_passDepthClass = type == 0 ? 0 : type <= 2 ? 1 : type <= 4 ? 2 : type == 5 ? 3 : 4;
+    // By table, not a chain of tests: the pass type changes from play to play.
+    static constexpr int kDepthClass[9] = {0, 1, 1, 2, 2, 3, 4, 4, 4};
+    g.m_passDepthClass = kDepthClass[type];
     passerValue(g.m_passDepthClass, g.m_passDepthClass);  // his quarterback words are values 0-12
     if (g.m_down > 2) passerValue(kPvThirdDown, kPvThirdDown);
     for (int k = kPvScramble; k <= kPvReadDefense; ++k) passerValue(k, k);
@@ -610,7 +612,8 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     o.scrambleChance += sc >= 15 ? (sc - 15) * 6 : 4 * sc - 85;
     o.scrambleMean += (m.passer[kPvHoleRecognition] - 150) / 6;
     o.scrambleSpread += (m.passer[kPvElusiveness] - 150) * 2 / 15;
-    const int k = type == 0 ? 7 : type <= 2 ? 4 : type <= 4 ? 3 : 2;
+    static constexpr int kAvoidDivisor[9] = {7, 4, 4, 3, 3, 2, 2, 2, 2};  // by type, as above
+    const int k = kAvoidDivisor[type];
     o.interceptionRate -= ((m.passer[kPvAvoidInterceptions] - 150) / 3) / k;
 
     // Step 22: the three contests.

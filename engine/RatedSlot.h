@@ -127,7 +127,9 @@ private:
     }
     int FitFactor(int attribute) const {
         const int mode = static_cast<unsigned>(attribute) < 132u ? entry_fit::kModes.mode[attribute] : 2;
-        return mode == 0 ? partialFit : mode == 1 ? fullFit : 100;
+        // By mode, looked up: the attributes asked for follow no pattern.
+        const int factor[3] = {partialFit, fullFit, 100};
+        return factor[mode];
     }
 };
 

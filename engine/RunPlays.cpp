@@ -1,5 +1,6 @@
 // Resolution of one running play: carrier, blocks, defenders, yards, fumble and penalty.
 #include "engine/GameWindowDlg.h"
+#include "engine/PassMatchup.h"
 #include "engine/TeamWords.h"
 
 #include <algorithm>
@@ -443,20 +444,19 @@ void CGameWindowDlg::CarrierAndLineTerms(RunWork& w) {
 void CGameWindowDlg::DrawRunDefenders(RunWork& w) {
     RunResult& rr = m_runResult;
     auto RR = [this](int lo, int hi) { return m_logic.RandomRange(lo, hi); };
-    // The weights are never negative (ratings are held at 0 and above), so the running total
-    // only grows and the first slot whose total passes the draw is the one it falls in.
-    auto pick = [&](int r, int add) {
-        int run = 0;
-        for (int s = 0; s < 11; ++s) {
-            run += w.Wp[s] + add;
-            if (run > r) return s;
-        }
-        return 5;
-    };
-    rr.tackler = pick(RR(0, w.sumWp - 1), 0);
-    rr.assistDefender = pick(RR(0, w.sumWp - 1), 0);
+    // The weights are never negative (ratings are held at 0 and above), so the running totals
+    // never fall and the slot a draw falls in is found by halving them, with no branch on the
+    // draw; past the last total it is slot 5. The engaged defender's weights add 100 to each.
+    RunningWeights<11> tackle, engage;
+    for (int s = 0; s < 11; ++s) {
+        tackle.Add(s, w.Wp[s]);
+        engage.Add(s, w.Wp[s] + 100);
+    }
+    auto slotOf = [](int i) { return i < 11 ? i : 5; };
+    rr.tackler = slotOf(tackle.IndexOf(RR(0, w.sumWp - 1)));
+    rr.assistDefender = slotOf(tackle.IndexOf(RR(0, w.sumWp - 1)));
     rr.assisted = (RR(0, 99) < 53 && rr.assistDefender != rr.tackler) ? 1 : 0;
-    rr.engagedDefender = pick(RR(0, w.sumWp + 441), 100);
+    rr.engagedDefender = slotOf(engage.IndexOf(RR(0, w.sumWp + 441)));
 
     // The tackler's term.
     int t = (Clamp(w.RD[rr.tackler], 0, 250) - 125);
@@ -695,7 +695,7 @@ void CGameWindowDlg::RunMeanAndSpread(RunWork& w) {
     const bool outside = w.outside, kneel = w.kneel;
     const int type = w.type, V = w.V, E = w.E, G = w.G, R = w.R;
     int down = Clamp(m_down, 1, 4);
-    int bucket = m_toGo < 3 ? 0 : m_toGo <= 7 ? 1 : m_toGo <= 10 ? 2 : 3;
+    const int bucket = (m_toGo >= 3) + (m_toGo >= 8) + (m_toGo >= 11);  // 0 short of 3, 1 to 7, 2 to 10, 3 beyond
     int M = kMean[down - 1][bucket][type][0];
     int Wsp = kMean[down - 1][bucket][type][1];
     int a = M * 25 / 36 + 18;
