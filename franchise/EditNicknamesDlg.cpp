@@ -10,6 +10,8 @@ constexpr int kBoxes = 8, kRowsPerBox = 4;
 
 // The eight division boxes in three columns (AL North, South, East; AL West, NL North, South;
 // NL East, West), each with its four teams by team number and the id of each row's city edit.
+// The league keeps team t in division t / 4 of its own layout, which the standings screen names
+// North, South, East, West in each conference; a box holds the teams of the division it names.
 struct Box {
     const char* title;
     int column, row;
@@ -17,10 +19,10 @@ struct Box {
     int firstCityEdit;  // rows every 2 ids on
 };
 const Box kBoxTable[kBoxes] = {
-    {"AL North", 0, 0, {2, 6, 22, 30}, 1019}, {"AL South", 0, 1, {11, 12, 28, 31}, 1035},
-    {"AL East", 0, 2, {3, 14, 16, 19}, 1083}, {"AL West", 1, 0, {8, 13, 20, 23}, 1043},
-    {"NL North", 1, 1, {5, 9, 10, 15}, 1051}, {"NL South", 1, 2, {1, 4, 17, 27}, 1091},
-    {"NL East", 2, 0, {7, 18, 21, 29}, 1059}, {"NL West", 2, 1, {0, 24, 25, 26}, 1067},
+    {"AL North", 0, 0, {0, 1, 2, 3}, 1019},     {"AL South", 0, 1, {4, 5, 6, 7}, 1035},
+    {"AL East", 0, 2, {8, 9, 10, 11}, 1083},    {"AL West", 1, 0, {12, 13, 14, 15}, 1043},
+    {"NL North", 1, 1, {16, 17, 18, 19}, 1051}, {"NL South", 1, 2, {20, 21, 22, 23}, 1091},
+    {"NL East", 2, 0, {24, 25, 26, 27}, 1059},  {"NL West", 2, 1, {28, 29, 30, 31}, 1067},
 };
 constexpr int kBoxX[3] = {7, 173, 339};
 constexpr int kBoxY[3] = {7, 88, 169};
@@ -59,6 +61,8 @@ BEGIN_MESSAGE_MAP(CEditNicknamesDlg, CFranchiseScreen)
 END_MESSAGE_MAP()
 
 int CEditNicknamesDlg::TeamAt(int box, int row) { return kBoxTable[box].teams[row]; }
+
+const char* CEditNicknamesDlg::BoxTitle(int box) { return kBoxTable[box].title; }
 
 int CEditNicknamesDlg::CityEditOf(int team) {
     for (const Box& b : kBoxTable)

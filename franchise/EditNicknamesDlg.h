@@ -28,9 +28,11 @@ public:
     // file rewritten (false when it could not be; the new nicknames stay).
     bool Apply(UniverseSettings& settings, CLeagueLogic& logic) const;
 
-    // The city edit of team t (its nickname edit is the next id), and the team of a box row.
+    // The city edit of team t (its nickname edit is the next id), the team of a box row and
+    // the division a box names.
     static int CityEditOf(int team);
     static int TeamAt(int box, int row);
+    static const char* BoxTitle(int box);
 
 protected:
     BOOL OnInitDialog() override;

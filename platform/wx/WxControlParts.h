@@ -22,12 +22,51 @@ void PaintBuffered(Host& h, wxWindow* w);
 // Static clicks (SS_NOTIFY) on a window that paints its statics.
 void ClickWindowless(Host& h, wxPoint p);
 
+// A press on a control that a previous press (or the release that completed its click) brought
+// up, soon after that press and close to it, is the second half of a double click: a list whose
+// single click opens a screen must not hand the second press to whatever of the new screen lies
+// under the mouse. Times in milliseconds; presses are numbered from 1.
+struct PressRecord {
+    int serial = 0;  // 0: none yet
+    long long time = 0;
+    wxPoint screen;
+};
+bool IsSecondHalfOfDoubleClick(const PressRecord& previous, long long now, wxPoint screen, int controlBornInPress,
+                               int doubleClickMs, wxSize slop);
+// Notes a mouse press on a drawn control and tells whether it is such a second half; while the
+// scope lives, controls made belong to this press.
+class PressScope {
+public:
+    PressScope(int bornInPress, const wxMouseEvent& e, const wxWindow& control);
+    ~PressScope();
+    PressScope(const PressScope&) = delete;
+    PressScope& operator=(const PressScope&) = delete;
+    bool Stray() const { return m_stray; }
+
+private:
+    bool m_stray = false;
+    int m_outer = 0;
+};
+// The release that completes the click of the last press: controls made meanwhile belong to it.
+class ReleaseScope {
+public:
+    ReleaseScope();
+    ~ReleaseScope();
+    ReleaseScope(const ReleaseScope&) = delete;
+    ReleaseScope& operator=(const ReleaseScope&) = delete;
+
+private:
+    int m_outer = 0;
+};
+// The press whose handling is under way (0: none), which a control made now belongs to.
+int PressBeingHandled();
+
 // The base of our drawn controls: painted from the model, focus kept in step with it.
 class DrawnControl : public wxWindow {
 public:
     DrawnControl(HostPtr host, wxWindow* parent, const wxRect& r, long style)
         : wxWindow(parent, wxID_ANY, r.GetPosition(), r.GetSize(), style | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE),
-          m_host(std::move(host)) {
+          m_host(std::move(host)), m_bornInPress(PressBeingHandled()) {
         SetBackgroundStyle(wxBG_STYLE_PAINT);
         Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
             PaintBuffered(*m_host, this);
@@ -49,6 +88,7 @@ public:
 protected:
     virtual void AfterPaint() {}
     HostPtr m_host;
+    int m_bornInPress;  // the press that brought the control up (0: none)
 };
 
 // ---- top-level windows and panels (WxTopWindows.cpp) ----

@@ -8,7 +8,6 @@
 #include <wx/colordlg.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
-#include <wx/printdlg.h>
 
 namespace {
 std::string g_answerPrintWith;  // a PDF file the next print dialog answers with, for tests
@@ -103,19 +102,11 @@ int WxBackend::PrintDialog(CWnd* owner, PrintDialogRequest& request) {
         SetNextPrintTarget(g_answerPrintWith);
         return IDOK;
     }
-    wxPrintDialogData data(CurrentPrintData());
-    data.SetAllPages(true);
-    data.EnablePageNumbers(!(request.flags & PD_NOPAGENUMS));
-    data.EnableSelection(false);
-    data.EnablePrintToFile(!(request.flags & PD_HIDEPRINTTOFILE));
-    data.SetNoCopies(request.copies > 0 ? request.copies : 1);
-    wxPrintDialog dlg(TopWindowFor(owner), &data);
-    if (dlg.ShowModal() != wxID_OK) return IDCANCEL;
-    CurrentPrintData() = dlg.GetPrintDialogData().GetPrintData();
-    const wxPrintData& chosen = CurrentPrintData();
-    request.copies = chosen.GetNoCopies();
-    request.printerName = FromWx(chosen.GetPrinterName());
-    request.outputFile = chosen.GetPrintMode() == wxPRINT_MODE_FILE ? PathFromWx(chosen.GetFilename()) : "";
-    SetNextPrintTarget(request.outputFile);
+    // The toolkit's print dialog only answers when it runs as part of a print job: on its own it
+    // hands back a cancel whatever the user pressed, so nothing was ever printed. The report is
+    // recorded now and the dialog comes up when it is complete; cancelling it prints nothing.
+    AskForPrinterAtEndOfDocument(TopWindowFor(owner), !(request.flags & PD_NOPAGENUMS),
+                                 !(request.flags & PD_HIDEPRINTTOFILE), request.copies > 0 ? request.copies : 1);
+    request.outputFile.clear();
     return IDOK;
 }

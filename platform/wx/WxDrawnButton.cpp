@@ -24,7 +24,9 @@ private:
             m_host->model->SendMessage(BM_SETSTATE, on ? 1 : 0);
         }
     }
-    void OnDown(wxMouseEvent&) {
+    void OnDown(wxMouseEvent& e) {
+        PressScope press(m_bornInPress, e, *this);
+        if (press.Stray()) return;
         if (!Alive(*m_host) || !m_host->model->IsWindowEnabled()) return;
         SetFocus();
         FocusToModel(*m_host);
@@ -38,6 +40,7 @@ private:
     }
     void OnUp(wxMouseEvent& e) {
         if (!m_tracking) return;
+        ReleaseScope click;  // the screen the click brings up belongs to its press
         Release(GetClientRect().Contains(e.GetPosition()));
     }
     void Release(bool click) {

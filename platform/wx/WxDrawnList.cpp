@@ -1,6 +1,7 @@
 // Our drawn report list and its header: mouse and keys go to the model list, the scroll bar
 // follows its rows; a click on a header column tells the list's owner.
 #include <algorithm>
+#include <memory>
 
 #include "platform/DC.h"
 #include "platform/ListCtrl.h"
@@ -36,6 +37,11 @@ public:
 private:
     CListCtrl* List() const { return Alive(*m_host) ? dynamic_cast<CListCtrl*>(m_host->model) : nullptr; }
     void Mouse(UINT msg, wxMouseEvent& e) {
+        std::unique_ptr<PressScope> press;
+        if (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK) {
+            press = std::make_unique<PressScope>(m_bornInPress, e, *this);
+            if (press->Stray()) return;
+        }
         if (!Alive(*m_host) || !m_host->model->IsWindowEnabled()) return;
         if (msg != WM_LBUTTONUP) SetFocus();
         m_host->model->SendMessage(msg, 0, PointParam(e.GetPosition()));

@@ -1,6 +1,7 @@
 // Where the model's windows get their toolkit windows: the role of each window, its font and
 // placement, the maker that picks the widget family, and the helpers the families share.
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
@@ -14,6 +15,8 @@
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/settings.h>
+#include <wx/time.h>
 
 // ---- roles, fonts and placement -----------------------------------------------------------------
 
@@ -232,3 +235,35 @@ wxWindow* MakeHostWindow(const HostPtr& host, wxWindow* parent) {
     }
     return w;
 }
+
+namespace {
+PressRecord g_lastPress;
+int g_pressBeingHandled = 0;
+}  // namespace
+
+bool IsSecondHalfOfDoubleClick(const PressRecord& previous, long long now, wxPoint screen, int controlBornInPress,
+                               int doubleClickMs, wxSize slop) {
+    if (previous.serial == 0 || controlBornInPress != previous.serial) return false;
+    return now - previous.time <= doubleClickMs && std::abs(screen.x - previous.screen.x) <= slop.x &&
+        std::abs(screen.y - previous.screen.y) <= slop.y;
+}
+
+PressScope::PressScope(int bornInPress, const wxMouseEvent& e, const wxWindow& control) : m_outer(g_pressBeingHandled) {
+    const long long now = wxGetUTCTimeMillis().GetValue();
+    const wxPoint screen = control.ClientToScreen(e.GetPosition());
+    int interval = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
+    if (interval <= 0) interval = 500;
+    const wxSize slop(std::max(4, wxSystemSettings::GetMetric(wxSYS_DCLICK_X)),
+                      std::max(4, wxSystemSettings::GetMetric(wxSYS_DCLICK_Y)));
+    m_stray = IsSecondHalfOfDoubleClick(g_lastPress, now, screen, bornInPress, interval, slop);
+    g_lastPress = PressRecord{g_lastPress.serial + 1, now, screen};
+    g_pressBeingHandled = g_lastPress.serial;
+}
+
+PressScope::~PressScope() { g_pressBeingHandled = m_outer; }
+
+ReleaseScope::ReleaseScope() : m_outer(g_pressBeingHandled) { g_pressBeingHandled = g_lastPress.serial; }
+
+ReleaseScope::~ReleaseScope() { g_pressBeingHandled = m_outer; }
+
+int PressBeingHandled() { return g_pressBeingHandled; }

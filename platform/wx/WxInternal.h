@@ -188,6 +188,9 @@ WxBackend& Wx();
 // ---- printing (WxPrinting.cpp) ----
 // Where the next printer DC prints: a PDF file, or the printer of the last print dialog.
 void SetNextPrintTarget(const std::string& pdfFile);
+// The next printer DC asks for its printer when its document is complete, in the toolkit's
+// print dialog over parent, with the dialog's page and file choices set as given.
+void AskForPrinterAtEndOfDocument(wxWindow* parent, bool pageNumbers, bool printToFile, int copies);
 void InstallPrinterSinkFactory();
 class wxPrintData;
 // The printer and paper the user chose last.

@@ -29,6 +29,16 @@ constexpr int kMargin = 150;  // half an inch on every side
 
 std::string g_nextPdf;
 
+// The print dialog the next printer DC shows when its document ends (see AskForPrinterAtEndOfDocument).
+struct PrinterQuestion {
+    bool ask = false;
+    wxWindow* parent = nullptr;
+    bool pageNumbers = false;
+    bool printToFile = false;
+    int copies = 1;
+};
+PrinterQuestion g_nextQuestion;
+
 using PageOp = std::function<void(DrawSink&)>;
 using Page = std::vector<PageOp>;
 
@@ -60,7 +70,9 @@ public:
         GetPPIPrinter(&ppiX, &ppiY);
         double scale = ppiX > 0 ? static_cast<double>(ppiX) / kDpi : 1.0;
         dc->SetUserScale(scale, scale);
-        WxDrawSink sink(*dc, CPoint(0, 0), m_printable, m_font);
+        // The job's page starts at the paper's corner: the report keeps the same margin as in
+        // a PDF file of its own.
+        WxDrawSink sink(*dc, CPoint(kMargin, kMargin), m_printable, m_font);
         for (const PageOp& op : m_pages[static_cast<size_t>(page - 1)]) op(sink);
         return true;
     }
@@ -73,7 +85,8 @@ private:
 
 class WxPrintSink : public DrawSink {
 public:
-    explicit WxPrintSink(std::string pdf) : m_pdf(std::move(pdf)), m_paper(PaperSize()) {}
+    WxPrintSink(std::string pdf, PrinterQuestion question)
+        : m_pdf(std::move(pdf)), m_question(question), m_paper(PaperSize()) {}
 
     CRect Bounds() const override { return CRect(0, 0, m_paper.cx - 2 * kMargin, m_paper.cy - 2 * kMargin); }
     int DeviceCaps(int index) const override {
@@ -168,9 +181,22 @@ private:
 
     bool PrintOnPrinter() {
         wxPrintDialogData data(CurrentPrintData());
+        if (m_question.ask) {
+            data.SetAllPages(true);
+            data.EnablePageNumbers(m_question.pageNumbers);
+            data.EnableSelection(false);
+            data.EnablePrintToFile(m_question.printToFile);
+            data.SetNoCopies(m_question.copies);
+        }
         wxPrinter printer(&data);
         ReplayPrintout out(m_title, m_pages, Bounds().Size(), DefaultFont());
-        return printer.Print(nullptr, &out, false);
+        if (printer.Print(m_question.ask ? m_question.parent : nullptr, &out, m_question.ask)) {
+            // The next report starts from the printer and paper chosen now.
+            if (m_question.ask) CurrentPrintData() = printer.GetPrintDialogData().GetPrintData();
+            return true;
+        }
+        // A dialog the user cancelled printed nothing, and nothing failed.
+        return m_question.ask && wxPrinter::GetLastError() == wxPRINTER_CANCELLED;
     }
 
     bool WritePdf() {
@@ -204,6 +230,7 @@ private:
     }
 
     std::string m_pdf;
+    PrinterQuestion m_question;
     CSize m_paper;
     std::string m_title;
     bool m_inDoc = false;
@@ -218,8 +245,20 @@ wxPrintData& CurrentPrintData() {
     return data;
 }
 
-void SetNextPrintTarget(const std::string& pdfFile) { g_nextPdf = pdfFile; }
+void SetNextPrintTarget(const std::string& pdfFile) {
+    g_nextPdf = pdfFile;
+    g_nextQuestion = PrinterQuestion();
+}
+
+void AskForPrinterAtEndOfDocument(wxWindow* parent, bool pageNumbers, bool printToFile, int copies) {
+    g_nextPdf.clear();
+    g_nextQuestion = PrinterQuestion{true, parent, pageNumbers, printToFile, copies};
+}
 
 void InstallPrinterSinkFactory() {
-    SetPrinterSinkFactory([]() -> std::shared_ptr<DrawSink> { return std::make_shared<WxPrintSink>(g_nextPdf); });
+    SetPrinterSinkFactory([]() -> std::shared_ptr<DrawSink> {
+        auto sink = std::make_shared<WxPrintSink>(g_nextPdf, g_nextQuestion);
+        g_nextQuestion = PrinterQuestion();  // one question per print dialog
+        return sink;
+    });
 }

@@ -125,11 +125,27 @@ TEST(CityNameEditor, AFileThatCannotBeWrittenKeepsTheChanges) {
     EXPECT_STREQ(E.L.b.cityNames[0].c_str(), "Kept");
 }
 
+// Each box holds the four teams of the division it names, as the standings screen names the
+// league's divisions: team t plays in division t / 4, North, South, East and West of the first
+// conference, then of the second. The boxes once showed Boston among Dallas's rivals.
+TEST(NicknameEditor, EachBoxHoldsTheDivisionItNames) {
+    const std::string kConferences[2] = {"AL", "NL"};
+    const std::string kDirections[4] = {"North", "South", "East", "West"};
+    for (int box = 0; box < 8; ++box) {
+        const std::string title = Nicknames::BoxTitle(box);
+        for (int row = 0; row < 4; ++row) {
+            const int division = Nicknames::TeamAt(box, row) / 4;
+            EXPECT_EQ(title, kConferences[division / 4] + " " + kDirections[division % 4])
+                << "team " << Nicknames::TeamAt(box, row) << " in box " << title;
+        }
+    }
+}
+
 TEST(NicknameEditor, BoxesOkAndTheConfirmedNicknames) {
-    EXPECT_EQ(Nicknames::TeamAt(7, 0), 0);  // the first row of NL West
-    EXPECT_EQ(Nicknames::TeamAt(0, 0), 2);  // the first row of AL North
-    EXPECT_EQ(Nicknames::CityEditOf(2), 1019);
-    EXPECT_EQ(Nicknames::CityEditOf(31), 1041);
+    EXPECT_EQ(Nicknames::TeamAt(0, 0), 0);  // the first row of AL North
+    EXPECT_EQ(Nicknames::TeamAt(6, 0), 24);  // the first row of NL East
+    EXPECT_EQ(Nicknames::CityEditOf(0), 1019);
+    EXPECT_EQ(Nicknames::CityEditOf(31), 1073);
     EditorLeague E;
     const int nick0 = Nicknames::CityEditOf(0) + 1;
     headless::Driver drive;

@@ -1,5 +1,6 @@
 // The report printer prints through the toolkit's printer DC into a PDF file.
 #include <gtest/gtest.h>
+#include <dlfcn.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,124 @@
 #include "controls/ReportPrinter.h"
 #include "platform/wx/WxBackend.h"
 
+#include <wx/timer.h>
+
 namespace {
+
+using Gobj = void*;
+
+// Answers the toolkit's own print dialog as a user would, from a timer that keeps running in the
+// dialog's loop: picks the file printer with a file name and presses Print, or cancels.
+class PrintDialogAnswerer : public wxTimer {
+public:
+    PrintDialogAnswerer(std::string file, bool print) : m_file(std::move(file)), m_print(print) {
+        Start(100);
+    }
+    ~PrintDialogAnswerer() override { Stop(); }
+
+    bool answered = false;
+
+    void Notify() override {
+        if (answered || ++m_ticks > 150) return;
+        Gobj dialog = FindPrintDialog();
+        if (!dialog) return;
+        auto fn = [](const char* name) { return dlsym(RTLD_DEFAULT, name); };
+        auto respond = reinterpret_cast<void (*)(Gobj, int)>(fn("gtk_dialog_response"));
+        const int kOk = -5, kCancel = -6;  // the toolkit's response codes
+        if (!m_print) {
+            respond(dialog, kCancel);
+            answered = true;
+            return;
+        }
+        auto selected = reinterpret_cast<Gobj (*)(Gobj)>(fn("gtk_print_unix_dialog_get_selected_printer"));
+        if (!m_settingsGiven) {
+            auto newSettings = reinterpret_cast<Gobj (*)()>(fn("gtk_print_settings_new"));
+            auto set = reinterpret_cast<void (*)(Gobj, const char*, const char*)>(fn("gtk_print_settings_set"));
+            auto give = reinterpret_cast<void (*)(Gobj, Gobj)>(fn("gtk_print_unix_dialog_set_settings"));
+            auto unref = reinterpret_cast<void (*)(Gobj)>(fn("g_object_unref"));
+            Gobj settings = newSettings();
+            set(settings, "printer", "Print to File");
+            set(settings, "output-uri", ("file://" + m_file).c_str());
+            set(settings, "output-file-format", "pdf");
+            give(dialog, settings);
+            unref(settings);
+            m_settingsGiven = true;
+            return;
+        }
+        if (!selected(dialog)) return;  // the file printer is still being listed
+        respond(dialog, kOk);
+        answered = true;
+    }
+
+private:
+    static Gobj FindPrintDialog() {
+        auto fn = [](const char* name) { return dlsym(RTLD_DEFAULT, name); };
+        auto list = reinterpret_cast<Gobj (*)()>(fn("gtk_window_list_toplevels"));
+        auto type = reinterpret_cast<unsigned long (*)()>(fn("gtk_print_unix_dialog_get_type"));
+        auto isA = reinterpret_cast<int (*)(Gobj, unsigned long)>(fn("g_type_check_instance_is_a"));
+        auto visible = reinterpret_cast<int (*)(Gobj)>(fn("gtk_widget_get_visible"));
+        auto freeList = reinterpret_cast<void (*)(Gobj)>(fn("g_list_free"));
+        if (!list || !type || !isA || !visible || !freeList) return nullptr;
+        struct GList {
+            Gobj data;
+            GList* next;
+            GList* prev;
+        };
+        GList* windows = static_cast<GList*>(list());
+        Gobj found = nullptr;
+        for (GList* w = windows; w; w = w->next)
+            if (isA(w->data, type()) && visible(w->data)) found = w->data;
+        freeList(windows);
+        return found;
+    }
+
+    std::string m_file;
+    bool m_print;
+    bool m_settingsGiven = false;
+    int m_ticks = 0;
+};
+
+void PrintRoster(CReportPrinter& printer) {
+    printer.PrintLine("Name\tPos\tAge\tRating");
+    for (int i = 1; i <= 10; ++i) printer.PrintLine("Player " + std::to_string(i) + "\tQB\t25\t60");
+}
+
+// The toolkit's print dialog answers only inside a print job: shown on its own it came back
+// cancelled whatever the user pressed, and Print printed nothing.
+TEST(GuiPrinting, ThePrinterChosenInTheToolkitsDialogGetsTheReport) {
+    static int argc = 1;
+    static char name[] = "test_gui";
+    static char* argv[] = {name, nullptr};
+    if (!wxui::Start(argc, argv)) GTEST_SKIP() << "no display: the GUI tests need X (test.sh runs them under Xvfb)";
+    std::filesystem::create_directories(QRV_SHOT_DIR);
+    const std::string pdf = std::filesystem::absolute(std::string(QRV_SHOT_DIR) + "/dialog-report.pdf").string();
+    std::filesystem::remove(pdf);
+
+    PrintOutcome printed, cancelled;
+    bool answeredPrint = false, answeredCancel = false;
+    {
+        PrintDialogAnswerer answer(pdf, true);
+        printed = PrintReport("Roster", PrintRoster);
+        answeredPrint = answer.answered;
+    }
+    const bool fileAfterPrint = std::filesystem::exists(pdf);
+    std::filesystem::remove(pdf);
+    {
+        PrintDialogAnswerer answer(pdf, false);
+        cancelled = PrintReport("Roster", PrintRoster);
+        answeredCancel = answer.answered;
+    }
+    const bool fileAfterCancel = std::filesystem::exists(pdf);
+    wxui::Stop();
+
+    EXPECT_TRUE(answeredPrint) << "no print dialog came up";
+    EXPECT_EQ(printed, PrintOutcome::Printed);
+    EXPECT_TRUE(fileAfterPrint) << "the file printer wrote nothing to " << pdf;
+    // Cancelling prints nothing and is no failure to report.
+    EXPECT_TRUE(answeredCancel);
+    EXPECT_NE(cancelled, PrintOutcome::Failed);
+    EXPECT_FALSE(fileAfterCancel);
+}
 
 TEST(GuiPrinting, ReportPrinterWritesAMultiPagePdf) {
     static int argc = 1;
