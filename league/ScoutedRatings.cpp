@@ -306,7 +306,9 @@ struct ScoutedMemo {
     };
     // The last list of current attributes asked of a player at once (the depth chart's), with
     // everything the values were worked out from. The asking team counts only through the
-    // scout's skill and whether the player is its own.
+    // scout's skill and whether the player is its own. The current rating reads nothing more
+    // (the difficulty counts for future ratings only), so the depth chart finds it here too,
+    // in the line it reads already, without a look into the values by team.
     struct AttributeList {
         static constexpr int kMost = 12;
         std::uint32_t generation = 0;  // 0 none
@@ -314,6 +316,8 @@ struct ScoutedMemo {
         std::int32_t positionExperience = 0;
         bool own = false;
         bool pastPhase3 = false;
+        bool rated = false;  // rating holds the current rating
+        std::int32_t rating = 0;
         std::int32_t count = 0;
         std::int32_t attributes[kMost] = {};
         std::int32_t values[kMost] = {};
@@ -448,13 +452,17 @@ int TeamScoutView::RatingAndAttributes(int player, const int* attributes, int n,
     }
     ScoutedMemo& memo = ScoutedMemo::Of(m_logic, players);
     const std::uint32_t generation = memo.Generation(m_logic, player);
-    const int rating = Remembered(player, 0, memo, generation);
-    RememberedAttributes(player, attributes, n, out, memo, generation);
+    int rating = 0;
+    if (RememberedAttributes(player, attributes, n, out, memo, generation, &rating)) return rating;
+    rating = Remembered(player, 0, memo, generation);
+    ScoutedMemo::AttributeList& kept = memo.lists[static_cast<size_t>(player)];
+    kept.rating = rating;
+    kept.rated = true;
     return rating;
 }
 
-void TeamScoutView::RememberedAttributes(int player, const int* attributes, int n, int* out, ScoutedMemo& memo,
-                                         std::uint32_t generation) const {
+bool TeamScoutView::RememberedAttributes(int player, const int* attributes, int n, int* out, ScoutedMemo& memo,
+                                         std::uint32_t generation, int* rating) const {
     const PlayerRecord& p = m_logic.m_pPlayers[player];
     const int skill = SkillOf(m_logic, m_scout, p);
     const bool own = p.Team() == m_team;
@@ -466,7 +474,9 @@ void TeamScoutView::RememberedAttributes(int player, const int* attributes, int 
     for (int k = 0; k < n && same; ++k) same = kept.attributes[k] == attributes[k];
     if (same) {
         std::copy(kept.values, kept.values + n, out);
-        return;
+        if (rating == nullptr) return true;
+        *rating = kept.rating;
+        return kept.rated;
     }
     JudgeAttributes(player, attributes, n, out);
     kept.generation = generation;
@@ -474,9 +484,11 @@ void TeamScoutView::RememberedAttributes(int player, const int* attributes, int 
     kept.own = own;
     kept.pastPhase3 = pastPhase3;
     kept.positionExperience = positionExperience;
+    kept.rated = false;
     kept.count = n;
     std::copy(attributes, attributes + n, kept.attributes);
     std::copy(out, out + n, kept.values);
+    return false;
 }
 
 void TeamScoutView::JudgeAttributes(int player, const int* attributes, int n, int* out) const {

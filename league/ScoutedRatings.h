@@ -30,8 +30,10 @@ private:
     void JudgeAttributes(int player, const int* attributes, int n, int* out) const;
     // Remembered values, the player's words checked by the caller (their generation).
     int Remembered(int player, int future, ScoutedMemo& memo, std::uint32_t generation) const;
-    void RememberedAttributes(int player, const int* attributes, int n, int* out, ScoutedMemo& memo,
-                              std::uint32_t generation) const;
+    // With rating given, true only when the player's current rating was remembered with the
+    // list (it is then in *rating).
+    bool RememberedAttributes(int player, const int* attributes, int n, int* out, ScoutedMemo& memo,
+                              std::uint32_t generation, int* rating = nullptr) const;
 
     const CLeagueLogic& m_logic;
     int m_team;

@@ -140,14 +140,21 @@ TEST(ScoutedRatings, RememberedRatingsFollowEveryChangeOfTheirInputs) {
         {"the team", [&] { p.SetTeam(7); }},
         {"the position group", [&] { p.SetPositionGroup(kGroupRB); }},
     };
-    // A list of attributes asked at once is remembered too, and reads as each asked alone.
+    // A list of attributes asked at once is remembered too, with the rating when asked with it,
+    // and reads as each asked alone. The list is asked alone first, so a rating asked with it
+    // next is one the list does not hold yet.
     const int listed[] = {QuarterbackRecord::kAccuracy, kAttrPowerInside, kAttrHoleRecognition, 111, 130};
     const int n = static_cast<int>(sizeof listed / sizeof listed[0]);
     auto listedAsAlone = [&](const char* what) {
-        int out[n];
+        int out[n], withRating[n];
         TeamScoutView(f.logic, 0).Attributes(0, listed, n, out);
         for (int k = 0; k < n; ++k)
             EXPECT_EQ(out[k], f.logic.ScoutedAttribute(0, 0, listed[k])) << what << ", attribute " << listed[k];
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(TeamScoutView(f.logic, 0).RatingAndAttributes(0, listed, n, withRating), fresh(0))
+                << what << ", round " << round;
+            for (int k = 0; k < n; ++k) EXPECT_EQ(withRating[k], out[k]) << what << ", attribute " << listed[k];
+        }
     };
     for (const Change& c : changes) {
         const int before[2] = {f.logic.ScoutedRating(0, 0), f.logic.ScoutedFutureRating(0, 0)};
