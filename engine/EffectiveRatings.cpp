@@ -205,33 +205,43 @@ void CGameWindowDlg::ComputeUnitChemistry() {
         for (int& u : side) u = 0;
     if (ChemistryOption() != 1) return;
     int sum[2][6] = {};
-    // Each side's leaders of every group are found in one walk over the league; nothing here
-    // changes who leads.
+    // Each side's leaders of every group are found in one walk; nothing here changes who leads.
+    // When the caller listed both sides' players, they are walked in place of the league, in the
+    // same table order, so that the leaders and the sums come out the same.
+    const std::vector<int>* listed = Hooks().SidePlayers();
     int leaderOf[2][17];
-    for (int s = 0; s < 2; ++s) m_logic.FindUnitLeaders(m_sideTeam[s], leaderOf[s]);
+    for (int s = 0; s < 2; ++s) m_logic.FindUnitLeaders(m_sideTeam[s], leaderOf[s], listed);
     auto leaderFor = [&](int s, int group) {
         return group >= 0 && group <= 16 ? leaderOf[s][group] : FindUnitLeader(m_sideTeam[s], group);
     };
-    for (int p = 0; p < PlayerCount(); ++p) {
+    auto add = [&](int p) {
         int team = PW(p, PlayerRecord::kTeam);
         int s = team == m_sideTeam[0] ? 0 : team == m_sideTeam[1] ? 1 : -1;
-        if (s < 0) continue;
+        if (s < 0) return;
         int group = PW(p, PlayerRecord::kPositionGroup);
         if (group == 1) {
             const int leaders[3] = {leaderFor(s, 2), leaderFor(s, 5), leaderFor(s, 7)};
             for (int l : leaders)
                 if (l >= 0) sum[s][0] += PlayerCompatibility(p, l);
         } else if (group == 9 || group == 10) {
-            continue;
+            return;
         } else {
             int unit = UnitOf(group);
-            if (unit < 0) continue;
+            if (unit < 0) return;
             int leader = leaderFor(s, group);
-            if (leader < 0 || leader == p) continue;
+            if (leader < 0 || leader == p) return;
             int c = PlayerCompatibility(p, leader);
             if (c < 0) c *= 2;
             sum[s][unit] += c;
         }
+    };
+    const int players = PlayerCount();
+    if (listed) {
+        int last = -1;
+        for (int p : *listed)
+            if (p > last && p < players) add(last = p);
+    } else {
+        for (int p = 0; p < players; ++p) add(p);
     }
     for (int s = 0; s < 2; ++s) {
         int x = static_cast<int>(TW(m_sideTeam[s], TeamWord::kCampTeam) / 1.6);

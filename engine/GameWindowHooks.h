@@ -1,6 +1,8 @@
 #pragma once
 // The few places where the engine touches the game window. A quick game leaves the hooks
 // at these empty defaults; the game-day library installs its own for a watched game.
+#include <vector>
+
 class CGameWindowDlg;
 
 class CGameWindowHooks {
@@ -22,4 +24,8 @@ public:
     virtual void StartWatchedGame(CGameWindowDlg&) {}
     // Post-game work of the game-day library (most valuable player, statistics, box score).
     virtual void AfterGame(CGameWindowDlg&) {}
+    // Every player of both sides in table order (repeats and players who left may be among
+    // them), when the caller listed them: the game's start-up then walks them in place of the
+    // league. Null: the league is walked.
+    virtual const std::vector<int>* SidePlayers() const { return nullptr; }
 };

@@ -38,8 +38,9 @@ public:
     void OpenGameFiles(CGameWindowDlg& g) override { GameFiles::Open(g); }
     void WriteWeatherLine(CGameWindowDlg& g, const char* line) override { GameFiles::WriteWeather(g, line); }
     void AfterGame(CGameWindowDlg& g) override { GameFiles::AfterGame(g, sidePlayers); }
+    const std::vector<int>* SidePlayers() const override { return sidePlayers; }
 
-    // Every player of both sides in table order, when the caller listed them; the post-game
-    // update then walks them in place of the league.
+    // Every player of both sides in table order, when the caller listed them; the game's
+    // start-up and the post-game update then walk them in place of the league.
     const std::vector<int>* sidePlayers = nullptr;
 };

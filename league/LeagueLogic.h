@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 #include "controls/ColorScheme.h"
 #include "platform/Types.h"
 #include "league/InstallRecords.h"
@@ -184,8 +185,10 @@ public:
     // ---- Rules: unit leaders, compatibility, draft-pick points (league/UnitLeaders.cpp) ----
     int SharedUnit(int groupA, int groupB) const;
     int FindUnitLeader(int team, int group) const;
-    // FindUnitLeader of every group 0-16 at once, in one walk over the league.
-    void FindUnitLeaders(int team, int leaders[17]) const;
+    // FindUnitLeader of every group 0-16 at once, in one walk over the league, or over `listed`
+    // when given: players in table order holding every player of the team (others and repeats
+    // are passed over), so that ties fall as in the league walk.
+    void FindUnitLeaders(int team, int leaders[17], const std::vector<int>* listed = nullptr) const;
     int PlayerCompatibility(int a, int b) const;
     int DraftPickPoints(int team, int pickOut, int pickIn) const;
     // A pick's points by round (1-7) and place in the draft order (1-32): its rookie's expected

@@ -53,21 +53,28 @@ int CLeagueLogic::FindUnitLeader(int team, int group) const {
     return leader;
 }
 
-void CLeagueLogic::FindUnitLeaders(int team, int leaders[17]) const {
+void CLeagueLogic::FindUnitLeaders(int team, int leaders[17], const std::vector<int>* listed) const {
     // The groups of a unit share its leader: the first best of the unit, as FindUnitLeader finds.
     int leader[6] = {-1, -1, -1, -1, -1, -1};
     int bestScore[6] = {};
     const int players = m_pCounts->Players();
-    for (int i = 0; i < players; ++i) {
+    auto consider = [&](int i) {
         const PlayerRecord& p = m_pPlayers[i];
-        if (p.Team() != team) continue;
+        if (p.Team() != team) return;
         const int unit = UnitOf(p.PositionGroup());
-        if (unit == 0) continue;
+        if (unit == 0) return;
         const int score = LeaderScore(p);
         if (score > bestScore[unit]) {
             bestScore[unit] = score;
             leader[unit] = i;
         }
+    };
+    if (listed) {
+        int last = -1;
+        for (int i : *listed)
+            if (i > last && i < players) consider(last = i);
+    } else {
+        for (int i = 0; i < players; ++i) consider(i);
     }
     for (int g = 0; g <= 16; ++g) leaders[g] = UnitOf(g) == 0 ? -1 : leader[UnitOf(g)];
 }

@@ -168,3 +168,72 @@ TEST(EffectiveRatings, KeptRatingsFollowTheTermsAndAnInjury) {
     expectKeptAsFresh("injury");
     EXPECT_TRUE(fit[0] != rated(0) || fit[1] != rated(1));
 }
+
+namespace {
+// Hooks that hand the start-up a list of both sides' players, as the week driver does.
+struct ListedSides : CGameWindowHooks {
+    std::vector<int> players;
+    const std::vector<int>* SidePlayers() const override { return &players; }
+};
+}  // namespace
+
+// Chemistry worked out from a list of the sides' players matches the walk over the league, where
+// the list holds a player since released (with the best claim to lead) and a repeat, and two
+// teammates tie for the lead of a unit so that the first in table order must win.
+TEST(EffectiveRatings, ChemistryFromTheSidesListMatchesTheLeagueWalk) {
+    GameFixture f;
+    auto& g = f.g();
+    f.state->w[44] = 1;  // chemistry on
+    for (int p = 0; p < 92; ++p) {
+        f.players[p].SetSign(1 + p * 5 % 12);
+        f.players[p].SetPersonalityStrength(30 + p * 37 % 70);
+    }
+    std::vector<int> linebackers;  // side 0's unit of groups 11-14, in table order
+    for (int p = 0; p < 46; ++p)
+        if (f.players[p].PositionGroup() >= 11 && f.players[p].PositionGroup() <= 14) linebackers.push_back(p);
+    ASSERT_GE(linebackers.size(), 4u);
+    const int first = linebackers[1], second = linebackers[2], released = linebackers[3];
+    for (int p : {first, second, released}) {
+        f.players[p].SetExperience(8);
+        f.players[p].SetLeadership(90);
+    }
+    f.players[released].SetLeadership(99);
+    f.players[released].SetTeam(kTeamFreeAgent);
+    // Of the unit only its first man cares who leads: under the first leader he gets on (+3),
+    // under the second he falls out (-6), under the released man he would be indifferent; met
+    // twice he would count twice.
+    for (int p : linebackers) {
+        f.players[p].SetSign(0);
+        f.players[p].SetPersonalityStrength(80);
+    }
+    f.players[linebackers[0]].SetSign(1);
+    f.players[first].SetSign(3);
+    f.players[second].SetSign(11);
+    f.players[released].SetSign(5);
+
+    auto chemistry = [&] {
+        g.ComputeUnitChemistry();
+        std::vector<int> v;
+        for (auto& side : g.m_unitChemistry) v.insert(v.end(), std::begin(side), std::end(side));
+        return v;
+    };
+    g.m_hooks = nullptr;
+    const std::vector<int> walked = chemistry();
+    ListedSides hooks;
+    for (int p = 0; p < 92; ++p) {
+        hooks.players.push_back(p);
+        if (p == linebackers[0]) hooks.players.push_back(p);  // listed by both sides
+    }
+    g.m_hooks = &hooks;
+    EXPECT_EQ(chemistry(), walked);
+    EXPECT_NE(walked, std::vector<int>(12, 0));
+
+    // The tie decides: with the second man leading alone the chemistry differs, and the list
+    // still follows the league.
+    f.players[first].SetLeadership(89);
+    const std::vector<int> secondLeads = chemistry();
+    EXPECT_NE(secondLeads, walked);
+    g.m_hooks = nullptr;
+    EXPECT_EQ(chemistry(), secondLeads);
+    g.m_hooks = &hooks;
+}
