@@ -189,12 +189,21 @@ struct PickerScan {
         }
         return -1;
     }
+    // The first usable man of the groups in roster order, on the field or not.
+    int FirstUsable(const int* groups, int n) const {
+        for (std::uint64_t bits = InGroups(groups, n); bits; bits &= bits - 1) {
+            const int e = side * 46 + __builtin_ctzll(bits);
+            if (CGameWindowDlg::ValidEntry(e) && Usable(e)) return e;
+        }
+        return -1;
+    }
     // The kicking pickers' last resort. When the depth chart names no usable man for the role (a
     // club that dressed no kicker), a dressed kicker or punter kicks, tired or not, before a man
-    // of any other place would.
+    // of any other place would: one off the field first, else one the unit already placed (a
+    // club short of linemen may have put its punter at one), as a last resort may be.
     int KickingLastResort(int role, const int* primary, const int* secondary) const {
         if (Usable(g.Depth(side, role))) return g.Depth(side, role);
-        for (int e : {Scan(primary, 1, 2), Scan(secondary, 1, 2)})
+        for (int e : {Scan(primary, 1, 2), Scan(secondary, 1, 2), FirstUsable(primary, 1), FirstUsable(secondary, 1)})
             if (e >= 0) return e;
         return LastResort(role);
     }

@@ -160,7 +160,7 @@ TEST(SpecialTeams, UnitsHoldOwnPlayersAndTheKicker) {
     EXPECT_EQ(g.ComputeSpecialTeamsEdge(0), 100);
 }
 
-TEST(SpecialTeams, AClubWithNoKickerKicksWithItsTiredPunterAndTheReverse) {
+TEST(SpecialTeams, AClubWithNoKickerKicksWithItsPunterAndTheReverse) {
     struct Case {
         int missingRole, otherRole;  // the role left empty, and the specialist left tired
         bool kicking;                // the place kick (else the punt)
@@ -186,5 +186,8 @@ TEST(SpecialTeams, AClubWithNoKickerKicksWithItsTiredPunterAndTheReverse) {
         if (c.kicking) g.AssignFieldGoalUnit();
         else g.AssignPuntUnit();
         EXPECT_EQ(g.m_offenseLineup[0], specialist) << (c.kicking ? "field goal" : "punt");
+        // A club short of linemen may have placed its specialist in the line: he still kicks.
+        g.SetOnField(specialist);
+        EXPECT_EQ(c.kicking ? g.PickKicker() : g.PickPunter(), specialist) << "placed in the line";
     }
 }
