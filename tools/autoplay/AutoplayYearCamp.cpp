@@ -1,9 +1,9 @@
 // Training camp as a user who leaves it to the computer: Begin Training Camp, and on the camp
 // screen Run Training Camp with the day as it stands. The league must then be in the preseason
 // with every club's camp day filling the day, nobody left on a club without a contract, and
-// every computer club with the 46 it dresses for a game on its roster. (The trades that end camp
-// come after the managers set their rosters, so a club may carry one or two more or fewer than
-// it will dress, and the managers settle that before its first game; a club may also end camp
+// every computer club with about the 46 it dresses for a game on its roster. (The trades that end
+// camp come after the managers set their rosters, so a club may carry one or two more or fewer
+// than it will dress, and the managers settle that before its first game; a club may also end camp
 // over the cap: it signs players at the minimum to field every position whatever its room, and
 // loses a draft pick for it.)
 #include "tools/autoplay/AutoplayYear.h"
@@ -41,7 +41,7 @@ std::string CampFaults(AutoplayLeague& league) {
     if (uncontracted > 0) faults += std::to_string(uncontracted) + " players on clubs have no contract; ";
     for (int t = 0; t < teams; ++t) {
         if (t == b.state->UserTeam()) continue;
-        if (roster[static_cast<size_t>(t)] < kActivePlayers)
+        if (roster[static_cast<size_t>(t)] < kActivePlayers - 2)
             faults += "team " + std::to_string(t) + " carries " + std::to_string(roster[static_cast<size_t>(t)]) + "; ";
     }
     return faults;
