@@ -1,6 +1,7 @@
 // Effective ratings, team-level play modifiers and the unit chemistry of a game.
 #include "engine/GameWindowDlg.h"
 #include "engine/TeamWords.h"
+#include "league/ListedPlayers.h"
 
 #include <cstring>
 #include <utility>
@@ -235,14 +236,7 @@ void CGameWindowDlg::ComputeUnitChemistry() {
             sum[s][unit] += c;
         }
     };
-    const int players = PlayerCount();
-    if (listed) {
-        int last = -1;
-        for (int p : *listed)
-            if (p > last && p < players) add(last = p);
-    } else {
-        for (int p = 0; p < players; ++p) add(p);
-    }
+    ForEachListedPlayer(listed, PlayerCount(), add);
     for (int s = 0; s < 2; ++s) {
         int x = static_cast<int>(TW(m_sideTeam[s], TeamWord::kCampTeam) / 1.6);
         int e = x <= 100 ? 100 - (100 - x) / 6 : 100 + (x - 100) / 6;

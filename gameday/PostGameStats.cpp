@@ -8,6 +8,7 @@
 
 #include "engine/GameWindowDlg.h"
 #include "gameday/PostGame.h"
+#include "league/ListedPlayers.h"
 #include "league/SeasonRecords.h"
 
 namespace {
@@ -272,13 +273,7 @@ void AfterGame::PlayingTimeAttitude() {
             setDiscontent(d < 0 ? 0 : d);
         }
     };
-    if (m_sidePlayers) {
-        int last = -1;  // the list is in table order; a player listed twice is met once
-        for (int p : *m_sidePlayers)
-            if (p > last && p < players) attitude(last = p);
-    } else {
-        for (int p = 0; p < players; ++p) attitude(p);
-    }
+    ForEachListedPlayer(m_sidePlayers, players, attitude);
 }
 
 void AfterGame::WeekPerformanceTable() {

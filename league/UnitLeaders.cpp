@@ -1,5 +1,6 @@
 // Unit leaders, player compatibility and the points of a team's draft picks.
 #include "league/LeagueLogic.h"
+#include "league/ListedPlayers.h"
 
 namespace {
 
@@ -69,13 +70,7 @@ void CLeagueLogic::FindUnitLeaders(int team, int leaders[17], const std::vector<
             leader[unit] = i;
         }
     };
-    if (listed) {
-        int last = -1;
-        for (int i : *listed)
-            if (i > last && i < players) consider(last = i);
-    } else {
-        for (int i = 0; i < players; ++i) consider(i);
-    }
+    ForEachListedPlayer(listed, players, consider);
     for (int g = 0; g <= 16; ++g) leaders[g] = UnitOf(g) == 0 ? -1 : leader[UnitOf(g)];
 }
 
