@@ -56,9 +56,7 @@ void CGameWindowDlg::CallDefensivePlay() {
     if (d >= 3 && t < 3) shortCode = 3;
 
     int down = d < 1 ? 1 : d > 4 ? 4 : d;
-    // 0 short of 3 yards, 1 to 7, 2 to 10, 3 beyond: counted, not tested in turn.
-    const int bucket = (t >= 3) + (t >= 8) + (t >= 11);
-    int runPct = word(4 * (down - 1) + bucket);
+    int runPct = word(4 * (down - 1) + DistanceBucket(t));
     bool passExpected = false, runExpected = false;
     if (prevent == 0 && shortCode == 0) {
         if (m_logic.RandomRange(0, 99) >= runPct) passExpected = true;

@@ -498,6 +498,9 @@ public:
     int DefenseTeam() const { return m_sideTeam[1 - m_possession]; }
     int OffenseTeam() const { return m_sideTeam[m_possession]; }
     int GoalDistance() const { return m_possession == 0 ? m_ballSpot : 100 - m_ballSpot; }
+    // The yards to go as the coaches' tables bucket them: 0 short of 3, 1 to 7, 2 to 10, 3 beyond.
+    // Counted, not tested in turn: the distance changes from play to play.
+    static int DistanceBucket(int toGo) { return (toGo >= 3) + (toGo >= 8) + (toGo >= 11); }
 
     // ==== Text helpers ====
     static void AppendText(char* buf, size_t size, const char* text);

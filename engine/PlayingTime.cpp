@@ -149,16 +149,16 @@ struct PickerScan {
         return bits;
     }
     // The first of the side's players of the groups, in roster order: mode 0 "new fresh off",
-    // 1 "fresh off", 2 "off any".
+    // 1 "fresh off", 2 "off any", 3 any, on the field or not (the kicking pickers' last resort).
     int Scan(const int* groups, int n, int mode) const {
         if (side < 0 || side > 1) return -1;
         for (std::uint64_t bits = InGroups(groups, n); bits; bits &= bits - 1) {
             const int e = side * 46 + __builtin_ctzll(bits);
             if (!CGameWindowDlg::ValidEntry(e)) break;  // the bits hold the side's 46 entries only
-            if (!Off(e)) continue;
+            if (mode != 3 && !Off(e)) continue;
             if (mode == 0 && (g.m_roster[e][kStartedFlag] || !Fresh(e))) continue;
             if (mode == 1 && !Fresh(e)) continue;
-            if (mode == 2 && !Usable(e)) continue;
+            if (mode >= 2 && !Usable(e)) continue;
             return e;
         }
         return -1;
@@ -189,21 +189,15 @@ struct PickerScan {
         }
         return -1;
     }
-    // The first usable man of the groups in roster order, on the field or not.
-    int FirstUsable(const int* groups, int n) const {
-        for (std::uint64_t bits = InGroups(groups, n); bits; bits &= bits - 1) {
-            const int e = side * 46 + __builtin_ctzll(bits);
-            if (CGameWindowDlg::ValidEntry(e) && Usable(e)) return e;
-        }
-        return -1;
-    }
     // The kicking pickers' last resort. When the depth chart names no usable man for the role (a
     // club that dressed no kicker), a dressed kicker or punter kicks, tired or not, before a man
     // of any other place would: one off the field first, else one the unit already placed (a
     // club short of linemen may have put its punter at one), as a last resort may be.
     int KickingLastResort(int role, const int* primary, const int* secondary) const {
-        if (Usable(g.Depth(side, role))) return g.Depth(side, role);
-        for (int e : {Scan(primary, 1, 2), Scan(secondary, 1, 2), FirstUsable(primary, 1), FirstUsable(secondary, 1)})
+        if (side < 0 || side > 1) return -1;
+        const int named = g.Depth(side, role);
+        if (Usable(named)) return named;
+        for (int e : {Scan(primary, 1, 2), Scan(secondary, 1, 2), Scan(primary, 1, 3), Scan(secondary, 1, 3)})
             if (e >= 0) return e;
         return LastResort(role);
     }

@@ -695,7 +695,7 @@ void CGameWindowDlg::RunMeanAndSpread(RunWork& w) {
     const bool outside = w.outside, kneel = w.kneel;
     const int type = w.type, V = w.V, E = w.E, G = w.G, R = w.R;
     int down = Clamp(m_down, 1, 4);
-    const int bucket = (m_toGo >= 3) + (m_toGo >= 8) + (m_toGo >= 11);  // 0 short of 3, 1 to 7, 2 to 10, 3 beyond
+    const int bucket = DistanceBucket(m_toGo);
     int M = kMean[down - 1][bucket][type][0];
     int Wsp = kMean[down - 1][bucket][type][1];
     int a = M * 25 / 36 + 18;

@@ -47,10 +47,6 @@ int CGameWindowDlg::GetDefensiveSituation() {
     return Classify(p, m_score[1 - m_possession] - m_score[m_possession], GoalDistance(), m_period, m_minutes);
 }
 
-// 0 short of 3 yards, 1 to 7, 2 to 10, 3 beyond: counted, not tested in turn, as the distance
-// changes from play to play.
-static int DistanceBucket(int toGo) { return (toGo >= 3) + (toGo >= 8) + (toGo >= 11); }
-
 int CGameWindowDlg::LookUpOffensiveTendency(int s) {
     int team = m_sideTeam[m_possession];
     int base = 38 * s;

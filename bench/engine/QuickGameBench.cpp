@@ -18,8 +18,8 @@ namespace {
 // removed outside the time, so that the benchmark does not measure rewriting an old file.
 void RemoveGameFiles(GameFixture&) {}
 void RemoveGameFiles(PostGameFixture& f) {
-    std::filesystem::remove(f.folder / "00000017.qlg");
-    std::filesystem::remove(f.folder / "00000018.qbx");
+    std::filesystem::remove(f.LogPath());
+    std::filesystem::remove(f.BoxPath());
 }
 
 // Injuries change the player records; each game starts from the same players, so that every

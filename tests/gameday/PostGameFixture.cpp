@@ -75,5 +75,5 @@ std::string ReadFile(const std::filesystem::path& path) {
     return s.str();
 }
 
-std::string PostGameFixture::LogText() const { return ReadFile(folder / "00000017.qlg"); }
-std::string PostGameFixture::BoxText() const { return ReadFile(folder / "00000018.qbx"); }
+std::string PostGameFixture::LogText() const { return ReadFile(LogPath()); }
+std::string PostGameFixture::BoxText() const { return ReadFile(BoxPath()); }

@@ -34,6 +34,8 @@ struct PostGameFixture : GameFixture {
     }
     // The whole quick game, files included.
     void PlayGame(bool log = true, bool box = true);
+    std::filesystem::path LogPath() const { return folder / "00000017.qlg"; }
+    std::filesystem::path BoxPath() const { return folder / "00000018.qbx"; }
     std::string LogText() const;
     std::string BoxText() const;
 };
