@@ -332,6 +332,7 @@ public:
     int ComputeSpecialTeamsEdge(int row);
     void ComputeUnitChemistry();
     void MarkGameParticipants();
+    void MarkChanged(const int* lineup, int* marked, unsigned changed);  // bit s: slot s
     void MarkScrimmageParticipants();
 
     // ==== Run plays ====
