@@ -49,6 +49,20 @@ unsigned ChangedSlots(const int* a, const int* b) {
     return changed;
 #endif
 }
+
+// The same over 22 slots (the offence's row and the defence's after it): six compares.
+unsigned ChangedSlots22(const int* a, const int* b) {
+#if defined(__SSE2__)
+    auto differ = [a, b](int at) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + at));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + at));
+        return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(x, y)))) ^ 15u;
+    };
+    return differ(0) | differ(4) << 4 | differ(8) << 8 | differ(12) << 12 | differ(16) << 16 | differ(18) << 18;
+#else
+    return ChangedSlots(a, b) | ChangedSlots(a + 11, b + 11) << 11;
+#endif
+}
 }  // namespace
 
 const EntryFacts& CGameWindowDlg::TakeFacts(int e) const {
@@ -257,6 +271,15 @@ void CGameWindowDlg::ComputeUnitChemistry() {
     }
 }
 
+inline void CGameWindowDlg::MarkChanged(const int* lineup, int* marked, unsigned changed) {
+    for (; changed != 0; changed &= changed - 1) {
+        const int s = __builtin_ctz(changed);
+        const int e = lineup[s];
+        marked[s] = e;
+        if (ValidEntry(e)) m_roster[e][kAppearedFlag] = 1;
+    }
+}
+
 void CGameWindowDlg::MarkGameParticipants() {
     // Only a slot whose entry is not the one last marked there is marked: the marks are asked
     // for several times a play and only ever set, and from play to play most slots keep their
@@ -266,17 +289,14 @@ void CGameWindowDlg::MarkGameParticipants() {
             for (int& e : row) e = -1;
         m_lineupsMarked = true;
     }
-    const int* lineups[2] = {m_offenseLineup, m_defenseLineup};
-    for (int r = 0; r < 2; ++r) {
-        const int* lineup = lineups[r];
-        int* marked = m_markedLineups[r];
-        for (unsigned changed = ChangedSlots(lineup, marked); changed != 0; changed &= changed - 1) {
-            const int s = __builtin_ctz(changed);
-            const int e = lineup[s];
-            marked[s] = e;
-            if (ValidEntry(e)) m_roster[e][kAppearedFlag] = 1;
-        }
+    int* marked = m_markedLineups[0];  // both rows, one after the other
+    if (m_defenseLineup != m_offenseLineup + 11) {  // the two lineups are not one run of 22
+        const int* lineups[2] = {m_offenseLineup, m_defenseLineup};
+        for (int r = 0; r < 2; ++r)
+            MarkChanged(lineups[r], marked + 11 * r, ChangedSlots(lineups[r], marked + 11 * r));
+        return;
     }
+    MarkChanged(m_offenseLineup, marked, ChangedSlots22(m_offenseLineup, marked));
 }
 
 void CGameWindowDlg::MarkScrimmageParticipants() {

@@ -239,8 +239,15 @@ public:
         std::uint8_t* onField = nullptr;  // his mark (see OnField); null for nobody, who is never fresh
     };
     LineupRole m_lineupRoles[2][84] = {};
-    void TakeLineupFacts();  // the group entries, and every role unread
-    LineupRole ReadLineupEntry(int entry);  // an entry as a role's player is read; depth unread
+    LineupRole m_entryRoles[92] = {};  // each entry as read for a role (entry -1: not yet)
+    void TakeLineupFacts();  // the group entries, and every role and entry unread
+    // An entry as a role's player is read, once a game; depth unread. Nobody for no entry.
+    const LineupRole& LineupEntry(int entry);
+    // What RandomRange(0, 99) makes of a draw of 0-32767, min(99, draw * 100 / 32767), by one
+    // multiply in place of the range's division and clamps: the slot rules take some twenty a play.
+    static int PercentOfDraw(int draw) {
+        return static_cast<int>((static_cast<std::uint64_t>(draw) * 819225u) >> 28);
+    }
     // The computer's formation odds of each side by run-percent band, running totals of the
     // formations its passer may line up in; worked out again when the passer changes.
     struct FormationOdds {
@@ -325,6 +332,7 @@ public:
     int ComputeSpecialTeamsEdge(int row);
     void ComputeUnitChemistry();
     void MarkGameParticipants();
+    void MarkChanged(const int* lineup, int* marked, unsigned changed);  // bit s: slot s
     void MarkScrimmageParticipants();
 
     // ==== Run plays ====

@@ -2,6 +2,9 @@
 #include "engine/GameWindowDlg.h"
 #include "engine/TeamWords.h"
 
+#include "league/Random.h"
+
+#include <cstdint>
 #include <initializer_list>
 
 namespace {
@@ -21,6 +24,11 @@ struct Fallbacks {
     Picker picker;
 };
 
+// A draw of RandomRange(0, 99), the same draw worked out by one multiply.
+inline int PercentDraw() { return CGameWindowDlg::PercentOfDraw(RandomDraw()); }
+
+using Role = CGameWindowDlg::LineupRole;
+
 // One side choosing its unit for a play (the side is in possession while it chooses, so that
 // the pickers work on it): what every slot of the unit reads, looked up once for the unit.
 struct UnitChoice {
@@ -31,7 +39,8 @@ struct UnitChoice {
     int firstSnap;  // -1 on the offence's first snap of the game, else 0: or-ed into each draw, so
                     // that every draw of that snap reads -1 and the starters take it
     const std::int32_t* teamWords;  // every word 0 without a team record
-    CGameWindowDlg::LineupRole* roles;  // the side's reading of its depth chart
+    Role* roles;  // the side's reading of its depth chart
+    const int* depth;  // the side's chart
 
     UnitChoice(CGameWindowDlg& game, int choosingSide, int fatigueLimit, int offenseSide)
         : g(game),
@@ -40,27 +49,28 @@ struct UnitChoice {
           backupShare(game.m_backupShare),
           firstSnap(game.m_firstSnapPending[offenseSide] != 0 ? -1 : 0),
           teamWords(game.TeamWords(game.m_sideTeam[choosingSide])),
-          roles(game.m_lineupRoles[choosingSide]) {
+          roles(game.m_lineupRoles[choosingSide]),
+          depth(game.m_depth[choosingSide]) {
         if (!game.m_groupEntriesTaken) game.TakeLineupFacts();
     }
 
     int TeamWord(int word) const { return teamWords[word]; }
     // A role of the depth chart (0-83) as the slots read it, read again when its word changed.
-    const CGameWindowDlg::LineupRole& Role(int role) const {
-        CGameWindowDlg::LineupRole& r = roles[role];
-        const int word = g.m_depth[side][role];
+    const Role& RoleOf(int role) const {
+        Role& r = roles[role];
+        const int word = depth[role];
         if (r.depth != word) Read(r, role, word);
         return r;
     }
     // Out of line: a role is read about once a game.
-    [[gnu::noinline]] void Read(CGameWindowDlg::LineupRole& r, int role, int word) const {
-        r = g.ReadLineupEntry(g.Depth(side, role));
+    [[gnu::noinline]] void Read(Role& r, int role, int word) const {
+        r = g.LineupEntry(g.Depth(side, role));
         r.depth = word;
     }
     // Fresh and not yet placed.
-    bool Free(const CGameWindowDlg::LineupRole& r) const { return *r.condition > limit && !*r.onField; }
+    bool Free(const Role& r) const { return *r.condition > limit && !*r.onField; }
     // Places a free role's player, or the picker's choice.
-    static int Place(const CGameWindowDlg::LineupRole& r) {
+    static int Place(const Role& r) {
         *r.onField = 1;
         return r.entry;
     }
@@ -74,12 +84,19 @@ struct UnitChoice {
     // yet placed, else the backup when it falls in the backup's share too, else the alternate,
     // else the picker's choice. The backup and the alternate are looked up only when asked.
     // Inlined: a play takes some twenty of them, and the call costs a third of the rule.
-    [[gnu::always_inline]] int Rule(const CGameWindowDlg::LineupRole& starter, const Fallbacks& then,
-                                    int share) const {
-        const int r = g.m_logic.RandomRange(0, 99) | firstSnap;
+    [[gnu::always_inline]] int Rule(const Role& starter, const Fallbacks& then, int share) const {
+        const int r = PercentDraw() | firstSnap;
         if (r < share && Free(starter)) return Place(starter);
-        if (r < share + backupShare && Free(Role(then.backup))) return Place(Role(then.backup));
-        if (Free(Role(then.alt))) return Place(Role(then.alt));
+        return Fallback(r < share + backupShare, then);
+    }
+    // Out of line: the starter takes some nine slots in ten.
+    [[gnu::noinline]] int Fallback(bool backupsShare, const Fallbacks& then) const {
+        if (backupsShare) {
+            const Role& b = RoleOf(then.backup);
+            if (Free(b)) return Place(b);
+        }
+        const Role& a = RoleOf(then.alt);
+        if (Free(a)) return Place(a);
         return PlaceChoice(then.picker);
     }
 };
@@ -147,11 +164,14 @@ struct AllFormationSlots {
 constexpr AllFormationSlots kFormationSlots;
 }  // namespace
 
-CGameWindowDlg::LineupRole CGameWindowDlg::ReadLineupEntry(int e) {
-    LineupRole r;
+const CGameWindowDlg::LineupRole& CGameWindowDlg::LineupEntry(int e) {
+    static const LineupRole kNobody{};
+    if (!ValidEntry(e)) return kNobody;
+    LineupRole& r = m_entryRoles[e];
+    if (r.entry == e) return r;
+    r = LineupRole{};
     r.entry = e;
     r.bonus = EnduranceBonus(e);
-    if (!ValidEntry(e)) return r;
     r.backEndurance = (PW(m_roster[e][kPlayer], kAttrEndurance) - 375) / 7;
     r.condition = m_roster[e].w + kCondition;
     r.onField = &m_onField[e];
@@ -179,11 +199,13 @@ void CGameWindowDlg::AssignOffense() {
 
     // The formation's player of a personnel kind, by the role the team names for it; a receiver
     // picked for the play when it names none.
-    auto designated = [&](int k) {
-        const int word = c.TeamWord(TeamWord::FormationPersonnel(f, k));
-        if (word == 15) return ReadLineupEntry(PickReceiverSubstitute());
-        if (word < 0 || word >= 84) return LineupRole{};
-        return c.Role(word);
+    static const LineupRole kNobody{};
+    const std::int32_t* personnel = c.teamWords + TeamWord::FormationPersonnel(f, 0);
+    auto designated = [&](int k) -> const LineupRole& {
+        const int word = personnel[k];
+        if (word == 15) return LineupEntry(PickReceiverSubstitute());
+        if (static_cast<unsigned>(word) >= 84u) return kNobody;
+        return c.RoleOf(word);
     };
 
     if (f != 16) {
@@ -194,7 +216,7 @@ void CGameWindowDlg::AssignOffense() {
         int downRole = shortYardage ? kShortYardageBack : -1;
         downRole = passingDown ? kPassingDownBack : downRole;
         downRole = m_runPercent < 10 ? kCertainPassBack : downRole;
-        const LineupRole cand = downRole >= 0 ? c.Role(downRole) : designated(0);
+        const LineupRole& cand = downRole >= 0 ? c.RoleOf(downRole) : designated(0);
         const int e = cand.backEndurance;
         int share;
         if (e <= 20) {
@@ -211,21 +233,24 @@ void CGameWindowDlg::AssignOffense() {
     const FormationSlots& slots = kFormationSlots.formation[f];
     for (const Regular* const* p = slots.regular, *const* end = p + slots.regulars; p != end; ++p) {
         const Regular& r = **p;
-        const LineupRole d = designated(r.personnel);
+        const LineupRole& d = designated(r.personnel);
         const int share = S - 9 + 4 * c.TeamWord(r.word) - r.c + d.bonus;
         m_offenseLineup[r.slot] = c.Rule(d, r.then, share);
     }
 
     for (const Extra* const* p = slots.extra, *const* end = p + slots.extras; p != end; ++p) {
         const Extra& x = **p;
-        const LineupRole d = designated(x.personnel);
-        int r = m_logic.RandomRange(0, 99);
+        const LineupRole& d = designated(x.personnel);
+        const int r = PercentDraw();
         int chosen;
-        if (c.Free(d)) chosen = d.entry;
-        else if (r < S - 9 + B && c.Free(c.Role(x.backup))) chosen = c.Role(x.backup).entry;
-        else if (c.Free(c.Role(x.alt))) chosen = c.Role(x.alt).entry;
-        else chosen = PickReceiverSubstitute();
-        SetOnField(chosen);
+        if (c.Free(d)) {
+            chosen = UnitChoice::Place(d);
+        } else {
+            const LineupRole* pick = nullptr;
+            if (r < S - 9 + B && c.Free(c.RoleOf(x.backup))) pick = &c.RoleOf(x.backup);
+            else if (c.Free(c.RoleOf(x.alt))) pick = &c.RoleOf(x.alt);
+            chosen = pick ? UnitChoice::Place(*pick) : c.PlaceChoice(&CGameWindowDlg::PickReceiverSubstitute);
+        }
         m_offenseLineup[x.slot] = chosen;
     }
 
@@ -242,7 +267,7 @@ void CGameWindowDlg::AssignOffense() {
         {8, kC1, TeamWord::PlayingTime(8), {kC2, kRG2, OL}},
     };
     for (const Line& l : line) {
-        const LineupRole& st = c.Role(l.starter);
+        const LineupRole& st = c.RoleOf(l.starter);
         const int share = S + 5 + 4 * c.TeamWord(l.word) - 18 + st.bonus;
         m_offenseLineup[l.slot] = c.Rule(st, l.then, share);
     }
@@ -323,7 +348,7 @@ void CGameWindowDlg::AssignDefenders() {
         (m_obviousPass != 0) | (m_toGo >= 11) | ((m_down >= 2) & (m_toGo > 8)) | ((m_down >= 3) & (m_toGo >= 4));
     const DefensivePlan& plan = kDefensivePlans.plan[four ? 1 : 0][pk >= 0 && pk <= 4 ? pk : 5][passing ? 1 : 0];
     for (const DefensiveSlot *p = plan.slots, *end = plan.slots + plan.count; p != end; ++p) {
-        const LineupRole& st = c.Role(p->starter);
+        const LineupRole& st = c.RoleOf(p->starter);
         const int share = S + p->k + 4 * c.TeamWord(p->word) - 18 + st.bonus;
         m_defenseLineup[p->slot] = c.Rule(st, p->then, share);
     }
@@ -333,13 +358,13 @@ void CGameWindowDlg::AssignDefenders() {
     auto package = [&](int slot, int a, int b, int d, Picker picker) {
         int chosen = -1;
         for (int role : {a, b, d}) {
-            if (c.Free(c.Role(role))) {
-                chosen = c.Role(role).entry;
+            const LineupRole& r = c.RoleOf(role);
+            if (c.Free(r)) {
+                chosen = UnitChoice::Place(r);
                 break;
             }
         }
-        if (chosen < 0) chosen = (this->*picker)();
-        SetOnField(chosen);
+        if (chosen < 0) chosen = c.PlaceChoice(picker);
         m_defenseLineup[slot] = chosen;
     };
     if (pk == 4) package(10, kRDE2, kLDE2, kRDE1, DL);

@@ -125,6 +125,7 @@ void CGameWindowDlg::TakeLineupFacts() {
         }
         for (LineupRole& role : m_lineupRoles[side]) role = LineupRole{};
     }
+    for (LineupRole& entry : m_entryRoles) entry = LineupRole{};
     m_groupEntriesTaken = true;
 }
 

@@ -114,6 +114,18 @@ TEST(Pickers, TakeTheGroupsOfTheGameBeingPlayed) {
     EXPECT_EQ(g.PickBackSubstitute(), flanker);
 }
 
+// The slot rules' percent draw is the range's own: every draw of 0-32767 maps as
+// RandomRange(0, 99) maps it, ending at 99 (32766 and 32767 both, the range's clamp).
+TEST(PlayingTime, PercentDrawIsTheRangesForEveryDraw) {
+    for (int draw = 0; draw <= 32767; ++draw) {
+        const long long v = static_cast<long long>(draw) * 100 / 32767;
+        ASSERT_EQ(CGameWindowDlg::PercentOfDraw(draw), v > 99 ? 99 : static_cast<int>(v)) << "draw " << draw;
+    }
+    EXPECT_EQ(CGameWindowDlg::PercentOfDraw(327), 0);
+    EXPECT_EQ(CGameWindowDlg::PercentOfDraw(328), 1);  // 32800 / 32767
+    EXPECT_EQ(CGameWindowDlg::PercentOfDraw(32767), 99);
+}
+
 TEST(PlayingTime, RegimesByGameAndScore) {
     struct Case {
         int stage, period, minutes, score0, score1;
