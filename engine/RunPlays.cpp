@@ -364,25 +364,28 @@ void CGameWindowDlg::ScoreRunBlocking(RunWork& w) {
     bool hasFb = false, hasTe = false;
     for (int s = 1; s <= 5; ++s) {
         if (s == rr.carrier) continue;
-        if (Group(m_offenseLineup[s]) == kGroupFB) {
+        const int g = Group(m_offenseLineup[s]);
+        if (g == kGroupFB) {
             hasFb = true;
             w.fbSlot = s;
         }
-        if (Group(m_offenseLineup[s]) == kGroupTE) {
+        if (g == kGroupTE) {
             hasTe = true;
             w.teSlot = s;
         }
     }
     // The blocking score, and each blocker's chance to be the key blocker by weight and rating.
+    // Weights and ratings are never negative, so the sums are divided unsigned.
     const int* wt = kBlockWeights.byType[w.type][hasFb][hasTe].w;
     int B = 0;
     int K[7], sum = 0;
     for (int i = 0; i < 7; ++i) {
-        B += wt[i] * w.RB[i];
-        K[i] = wt[i] * (w.RB[i] + 150) / 100;
+        const int rb = w.RB[i];
+        B += wt[i] * rb;
+        K[i] = Quotient(wt[i] * (rb + 150), 100);
         sum += K[i];
     }
-    B /= 100;
+    B = Quotient(B, 100);
     if (w.kneel) B = 100;
 
     // The key blocker, drawn by those chances.
@@ -405,15 +408,18 @@ void CGameWindowDlg::ScoreRunBlocking(RunWork& w) {
 void CGameWindowDlg::ScoreRunDefence(RunWork& w) {
     const int(*tab)[11] = m_fourThreeFront == 1 ? kTackle43 : kTackle34;
     const int* W = tab[w.type];
-    // The defence's score and each defender's tackle width, from one walk over the eleven.
-    int S = 0;
-    w.sumWp = 0;
+    // The defence's score and each defender's tackle width, from one walk over the eleven; the
+    // ratings are held at 0 and the table's widths are positive, so they divide unsigned.
+    int S = 0, sumWp = 0;
     for (int s = 0; s < 11; ++s) {
-        S += w.RD[s] * W[s];
-        w.Wp[s] = (w.RD[s] + 150) * W[s] / 10;
-        w.sumWp += w.Wp[s];
+        const int rd = w.RD[s];
+        S += rd * W[s];
+        const int wp = Quotient((rd + 150) * W[s], 10);
+        w.Wp[s] = wp;
+        sumWp += wp;
     }
-    S /= 100;
+    w.sumWp = sumWp;
+    S = Quotient(S, 100);
     S = S * (TW(w.defTeam, TeamWord::kDefensiveFrontCohesion) + 18) / 100;
     S = CampFactor(static_cast<int>(TW(w.defTeam, TeamWord::kCampDefense) / 1.8)) * S / 100;
     w.S = S;
