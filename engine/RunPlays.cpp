@@ -153,7 +153,9 @@ struct RunWork {
     int talentEdge = 0;
 };
 
-void CGameWindowDlg::ResolveRun() {
+// The steps are called from here alone: flattened into the run, they share its registers and
+// frame instead of each saving and restoring its own (some sixteen calls a run).
+__attribute__((flatten)) void CGameWindowDlg::ResolveRun() {
     RunResult& rr = m_runResult;
     m_coldEffect = m_heatEffect = m_rainEffect = m_windEffect = m_snowEffect = m_defensePrepared = 0;
     ClearBlock(rr);
