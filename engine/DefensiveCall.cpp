@@ -22,7 +22,9 @@ int CoachingEdge(int motivation, int own, int other, int period) {
 }
 }  // namespace
 
-void CGameWindowDlg::AssignDefensivePersonnel() {
+// The call, the blitzers, the read and the coaching are flattened into the one step of every
+// snap that runs them, in place of a call and a frame each.
+__attribute__((flatten)) void CGameWindowDlg::AssignDefensivePersonnel() {
     if (m_playKind == 1 || m_playKind == 3) {
         if (m_playKind == 1) AssignPuntReturnUnit();
         if (m_kickoffPending) AssignKickReturnUnit();

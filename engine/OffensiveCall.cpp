@@ -43,7 +43,9 @@ int DrawPlayType(CGameWindowDlg& g, int situation, int first, int fallback) {
 }
 }  // namespace
 
-void CGameWindowDlg::CallOffensivePlay() {
+// The formation and play-type pickers are flattened into the call, which takes them on every
+// computer's snap, in place of a call and a frame each (tries and fakes still call them).
+__attribute__((flatten)) void CGameWindowDlg::CallOffensivePlay() {
     const int off = m_possession, def = 1 - m_possession;
     const int M = m_score[off] - m_score[def];
     const int D = GoalDistance();
