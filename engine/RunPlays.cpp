@@ -104,24 +104,37 @@ const PenaltyRange kSecondRanges[] = {{6, false, 3, 5},   {10, false, 3, 89}, {1
                                       {18, true, 2, 1},   {19, true, 2, 3},   {15, false, 4, 13}, {16, false, 4, 25},
                                       {18, false, 4, 5},  {19, false, 4, 16}};
 
-// Where the last penalty range ends for these factors (the one value between the two lists
-// included). The factors hold for a game, so the ends of the last two sets seen (one a side)
-// are kept.
-int RunPenaltyEnd(const int factor[5]) {
-    struct Kept {
-        int factor[5];
-        int end;
-    };
-    static Kept kept[2] = {{{-1, -1, -1, -1, -1}, 0}, {{-1, -1, -1, -1, -1}, 0}};
-    static int next = 0;
-    for (const Kept& k : kept)
-        if (std::equal(factor, factor + 5, k.factor)) return k.end;
+// A run's penalty tendencies, T1-T4, from the offence's and the defence's preference words,
+// and where the last penalty range ends for them (the one value between the two lists
+// included). The words hold for a game, so the odds of the last set seen from each side are
+// kept, keyed by the words themselves.
+struct RunPenaltyOdds {
+    std::int32_t words[4] = {-1, -1, -1, -1};
+    int factor[5] = {};  // 0, T1, T2, T3, T4, by the ranges' factor number
+    int end = 0;
+    bool tiled = false;  // no range of negative width: the ranges tile 0..end
+    bool set = false;
+};
+const RunPenaltyOdds& OddsForRun(const std::int32_t* offWords, const std::int32_t* defWords, int possession) {
+    static RunPenaltyOdds kept[2];
+    RunPenaltyOdds& k = kept[possession & 1];
+    const std::int32_t words[4] = {offWords[TeamWord::Preference(1)], offWords[TeamWord::Preference(0)],
+                                   defWords[TeamWord::Preference(2)], defWords[TeamWord::Preference(0)]};
+    if (k.set && words[0] == k.words[0] && words[1] == k.words[1] && words[2] == k.words[2] &&
+        words[3] == k.words[3])
+        return k;
+    k.factor[0] = 0;
+    for (int i = 0; i < 4; ++i) {
+        k.words[i] = words[i];
+        k.factor[i + 1] = static_cast<int>(words[i] / 2.5) + 30;
+    }
     int end = 1;
-    for (const PenaltyRange& pr : kFirstRanges) end += factor[pr.factor] * pr.multiplier / 50;
-    for (const PenaltyRange& pr : kSecondRanges) end += factor[pr.factor] * pr.multiplier / 50;
-    kept[next] = {{factor[0], factor[1], factor[2], factor[3], factor[4]}, end};
-    next ^= 1;
-    return end;
+    for (const PenaltyRange& pr : kFirstRanges) end += k.factor[pr.factor] * pr.multiplier / 50;
+    for (const PenaltyRange& pr : kSecondRanges) end += k.factor[pr.factor] * pr.multiplier / 50;
+    k.end = end;
+    k.tiled = k.factor[1] >= 0 && k.factor[2] >= 0 && k.factor[3] >= 0 && k.factor[4] >= 0;
+    k.set = true;
+    return k;
 }
 }  // namespace
 
@@ -789,17 +802,14 @@ bool CGameWindowDlg::DrawRunPenalty(RunWork& w) {
         rr.assisted = 0;
     }
     {
-        // Each team's penalty tendencies.
-        const int T1 = static_cast<int>(TW(w.offTeam, TeamWord::Preference(1)) / 2.5) + 30;
-        const int T2 = static_cast<int>(TW(w.offTeam, TeamWord::Preference(0)) / 2.5) + 30;
-        const int T3 = static_cast<int>(TW(w.defTeam, TeamWord::Preference(2)) / 2.5) + 30;
-        const int T4 = static_cast<int>(TW(w.defTeam, TeamWord::Preference(0)) / 2.5) + 30;
-        const int factor[5] = {0, T1, T2, T3, T4};
+        // Each team's penalty tendencies, kept while the teams' words hold.
+        const RunPenaltyOdds& odds = OddsForRun(TeamWords(w.offTeam), TeamWords(w.defTeam), m_possession);
+        const int* const factor = odds.factor;
         int start = 0, code = 0;
         bool offence = true;
         // With no range of negative width the ranges tile 0..end: a draw at or past the end,
         // as most plays draw, flags no foul.
-        const bool noFoul = T1 >= 0 && T2 >= 0 && T3 >= 0 && T4 >= 0 && r >= RunPenaltyEnd(factor);
+        const bool noFoul = odds.tiled && r >= odds.end;
         if (!noFoul) {
             for (const PenaltyRange& pr : kFirstRanges) {
                 int width = factor[pr.factor] * pr.multiplier / 50;
