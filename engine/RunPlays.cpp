@@ -153,7 +153,9 @@ struct RunWork {
     int fbSlot = 2, teSlot = 3;
     int B = 0;  // blocking score
     int S = 0;  // defence score
-    int Wp[11], sumWp = 0;  // tackle widths
+    // The tackle widths as running totals, and the engaged defender's (each width and 100).
+    RunningWeights<11> tackle, engage;
+    int sumWp = 0;
     int V = 0, K = 0, K0 = 0, P = 0, E = 0, Dt = 0;  // carrier and line terms
     int L = 0;  // odds (per thousand) of a long run
     int G = 0;  // spread term of formation and call
@@ -425,15 +427,17 @@ void CGameWindowDlg::ScoreRunDefence(RunWork& w) {
     const int* W = tab[w.type];
     // The defence's score and each defender's tackle width, from one walk over the eleven; the
     // ratings are held at 0 and the table's widths are positive, so they divide unsigned.
-    int S = 0, sumWp = 0;
+    // The draws of the tackler and the engaged defender take the widths as running totals,
+    // which this walk makes as it goes.
+    int S = 0;
     for (int s = 0; s < 11; ++s) {
         const int rd = w.RD[s];
         S += rd * W[s];
         const int wp = Quotient((rd + 150) * W[s], 10);
-        w.Wp[s] = wp;
-        sumWp += wp;
+        w.tackle.Add(s, wp);
+        w.engage.Add(s, wp + 100);
     }
-    w.sumWp = sumWp;
+    w.sumWp = w.tackle.total;
     S = Quotient(S, 100);
     S = S * (TW(w.defTeam, TeamWord::kDefensiveFrontCohesion) + 18) / 100;
     S = CampFactor(static_cast<int>(TW(w.defTeam, TeamWord::kCampDefense) / 1.8)) * S / 100;
@@ -467,12 +471,9 @@ void CGameWindowDlg::DrawRunDefenders(RunWork& w) {
     auto RR = [this](int lo, int hi) { return m_logic.RandomRange(lo, hi); };
     // The weights are never negative (ratings are held at 0 and above), so the running totals
     // never fall and the slot a draw falls in is found by halving them, with no branch on the
-    // draw; past the last total it is slot 5. The engaged defender's weights add 100 to each.
-    RunningWeights<11> tackle, engage;
-    for (int s = 0; s < 11; ++s) {
-        tackle.Add(s, w.Wp[s]);
-        engage.Add(s, w.Wp[s] + 100);
-    }
+    // draw; past the last total it is slot 5 (the defence score made the totals).
+    const RunningWeights<11>& tackle = w.tackle;
+    const RunningWeights<11>& engage = w.engage;
     auto slotOf = [](int i) { return i < 11 ? i : 5; };
     rr.tackler = slotOf(tackle.IndexOf(RR(0, w.sumWp - 1)));
     rr.assistDefender = slotOf(tackle.IndexOf(RR(0, w.sumWp - 1)));
