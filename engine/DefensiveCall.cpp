@@ -22,7 +22,9 @@ int CoachingEdge(int motivation, int own, int other, int period) {
 }
 }  // namespace
 
-void CGameWindowDlg::AssignDefensivePersonnel() {
+// The call, the blitzers, the read and the coaching are flattened into the one step of every
+// snap that runs them, in place of a call and a frame each.
+__attribute__((flatten)) void CGameWindowDlg::AssignDefensivePersonnel() {
     if (m_playKind == 1 || m_playKind == 3) {
         if (m_playKind == 1) AssignPuntReturnUnit();
         if (m_kickoffPending) AssignKickReturnUnit();
@@ -41,11 +43,14 @@ void CGameWindowDlg::CallDefensivePlay() {
     const int Md = m_score[def] - m_score[off];
     const int D = GoalDistance();
     const int P = m_period, m = m_minutes, s = m_seconds, d = m_down, t = m_toGo;
-    const int base = 524 + 34 * GetDefensiveSituation();
-    auto word = [&](int k) { return TW(team, base + k); };
+    // The team's words, and those of the situation's plan, found once for the call (a side
+    // without a team reads the zero record, as TW would answer).
+    const std::int32_t* const teamWords = TeamWords(team);
+    const std::int32_t* const plan = teamWords + 524 + 34 * GetDefensiveSituation();
+    auto word = [plan](int k) { return plan[k]; };
 
     m_personnel = 0;
-    m_fourThreeFront = TW(team, TeamWord::kFourThreeFront);
+    m_fourThreeFront = teamWords[TeamWord::kFourThreeFront];
     int prevent = 0, shortCode = 0;
     if (P == 4 && D >= 9) {
         if (m < 3 && Md >= 14) prevent = 3;
@@ -63,7 +68,7 @@ void CGameWindowDlg::CallDefensivePlay() {
         else runExpected = true;
     }
     const int c = m_logic.RandomRange(0, 99);
-    m_coverage = FirstTotalAbove<4>(TeamWords(team) + base + 19, c, 4);
+    m_coverage = FirstTotalAbove<4>(plan + 19, c, 4);
     m_runAggressive = m_passAggressive = 0;
     for (int& b : m_blitzer) b = 0;
     if (runExpected) m_runAggressive = m_logic.RandomRange(0, 99) < 50 ? 1 : 0;
@@ -129,9 +134,9 @@ void CGameWindowDlg::CallDefensivePlay() {
 
 void CGameWindowDlg::DrawBlitzers(int count) {
     if (count <= 0) return;  // most plays send nobody: no odds to weigh
-    const int team = m_sideTeam[1 - m_possession];
+    const std::int32_t* const words = TeamWords(m_sideTeam[1 - m_possession]);
     int weight[10];
-    for (int k = 0; k < 10; ++k) weight[k] = TW(team, TeamWord::BlitzShare(k)) + 5;
+    for (int k = 0; k < 10; ++k) weight[k] = words[TeamWord::BlitzShare(k)] + 5;
     if (m_fourThreeFront == 1) weight[3] = 0;
     for (int k = 0; k < 10; ++k)
         if (m_blitzer[k]) weight[k] = 0;

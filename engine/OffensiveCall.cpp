@@ -43,7 +43,9 @@ int DrawPlayType(CGameWindowDlg& g, int situation, int first, int fallback) {
 }
 }  // namespace
 
-void CGameWindowDlg::CallOffensivePlay() {
+// The formation and play-type pickers are flattened into the call, which takes them on every
+// computer's snap, in place of a call and a frame each (tries and fakes still call them).
+__attribute__((flatten)) void CGameWindowDlg::CallOffensivePlay() {
     const int off = m_possession, def = 1 - m_possession;
     const int M = m_score[off] - m_score[def];
     const int D = GoalDistance();
@@ -58,60 +60,67 @@ void CGameWindowDlg::CallOffensivePlay() {
     bool spike = false, forced = false;
     int A = D;
 
-    // Late-game tactic and time-outs: each of these fourth-quarter rules needs under 7 minutes
-    // left, so most plays of the game pass them by on one test.
-    if (P == 4 && m < 7) {
-        if (M >= 8 && d < 4 && m < 2) late = 5;
-        if (M >= 1 && d < 4 && m < 1 && TOd == 0) late = 3;
-        if (M >= 1 && d < 4 && m < 1 && s < 11) late = 3;
-        if (M >= 1 && m < 1 && s < 4) late = 3;
-        if (M >= 1 && M <= 23 && m < 3) m_timeOutWanted[def] = 1;
-        if (M >= -15 && M <= -1 && (m < 1 || (m == 1 && s < 21))) m_timeOutWanted[off] = 1;
-        if (M == 0 && m < 1 && d < 3) m_timeOutWanted[off] = 1;
-        if (M == 0 && m < 1 && s < 50 && D < 50) m_timeOutWanted[off] = 1;
-        if (M >= 0 && M <= 15 && m < 1 && d == 4 && D > 50) m_timeOutWanted[def] = 1;
-        if ((M >= -23 && M <= -7) || (M >= -23 && M <= -1 && (m < 2 || (m == 2 && s < 40))) ||
-            (M == 0 && m < 2 && D < 80))
-            m_hurryUp = 1;
-        if (D >= 9 && late == 0 && d < 4 && m < 2 && M >= 1) late = 2;
-    }
-    if (P == 2 && m < 2 && ((M < 14 && D < 55) || (M < 0 && D < 77))) m_hurryUp = 1;
-    if (m_hurryUp && m < 1 && m_timeOutWanted[off] && TOo == 0 && s > 9 && m_clockStopped == 0 && d < 4) spike = true;
+    // Most snaps fall under none of the late-half, fourth-quarter, overtime or rout rules below:
+    // then no tactic, clock plan or time-out is set and the call goes straight to the down's
+    // play, without working through every rule's tests.
+    const bool rout = (P >= 3 && M < -31) || (P == 4 && M < -24);
+    const bool quiet = !rout && (P == 1 || P == 3 || (P == 2 && m >= 2) || (P == 4 && m >= 7));
+    if (!quiet) {
+        // Late-game tactic and time-outs: each of these fourth-quarter rules needs under 7 minutes
+        // left, so most plays of the game pass them by on one test.
+        if (P == 4 && m < 7) {
+            if (M >= 8 && d < 4 && m < 2) late = 5;
+            if (M >= 1 && d < 4 && m < 1 && TOd == 0) late = 3;
+            if (M >= 1 && d < 4 && m < 1 && s < 11) late = 3;
+            if (M >= 1 && m < 1 && s < 4) late = 3;
+            if (M >= 1 && M <= 23 && m < 3) m_timeOutWanted[def] = 1;
+            if (M >= -15 && M <= -1 && (m < 1 || (m == 1 && s < 21))) m_timeOutWanted[off] = 1;
+            if (M == 0 && m < 1 && d < 3) m_timeOutWanted[off] = 1;
+            if (M == 0 && m < 1 && s < 50 && D < 50) m_timeOutWanted[off] = 1;
+            if (M >= 0 && M <= 15 && m < 1 && d == 4 && D > 50) m_timeOutWanted[def] = 1;
+            if ((M >= -23 && M <= -7) || (M >= -23 && M <= -1 && (m < 2 || (m == 2 && s < 40))) ||
+                (M == 0 && m < 2 && D < 80))
+                m_hurryUp = 1;
+            if (D >= 9 && late == 0 && d < 4 && m < 2 && M >= 1) late = 2;
+        }
+        if (P == 2 && m < 2 && ((M < 14 && D < 55) || (M < 0 && D < 77))) m_hurryUp = 1;
+        if (m_hurryUp && m < 1 && m_timeOutWanted[off] && TOo == 0 && s > 9 && m_clockStopped == 0 && d < 4) spike = true;
 
-    // Clock tactic.
-    if (P == 4 && m < 2 && M < -3) clock = 4;
-    if (P == 4 && m < 2 && M >= -3 && M <= 0) {
-        A -= 25;
-        clock = M == 0 ? 8 : 1;
-    }
-    if (d == 4 && (P >= 5 || (P == 4 && m >= 2 && m < 6)) && ((M >= -3 && M <= 0) || (M >= 6 && M <= 8))) {
-        if (M <= 0 && m < 3 && TOo < 3) {
-            clock = 1;
-        } else {
+        // Clock tactic.
+        if (P == 4 && m < 2 && M < -3) clock = 4;
+        if (P == 4 && m < 2 && M >= -3 && M <= 0) {
+            A -= 25;
+            clock = M == 0 ? 8 : 1;
+        }
+        if (d == 4 && (P >= 5 || (P == 4 && m >= 2 && m < 6)) && ((M >= -3 && M <= 0) || (M >= 6 && M <= 8))) {
+            if (M <= 0 && m < 3 && TOo < 3) {
+                clock = 1;
+            } else {
+                clock = 8;
+                A -= 25;
+            }
+        }
+        if (rout) {
+            clock = 0;
+            late = 9;
+        }
+        if (P == 2 && D >= 65 && m < 1) {
+            if (TOd == 0) late = 3;
+            if (M < 10 && d > 1) m_timeOutWanted[def] = 1;
+        }
+        if ((P == 2 || regOT) && D < 63 && m < 2 && d < 3) {
+            m_hurryUp = 1;
+            clock = 8;
+        }
+        if ((P == 2 || regOT) && D < 63 && m < 1) {
+            m_timeOutWanted[off] = 1;
+            m_hurryUp = 1;
             clock = 8;
             A -= 25;
+            if (M < 0 && s < 22) clock = 1;
         }
+        if (regOT && m < 4 && D < 84 && !m_hurryUp) clock = 8;
     }
-    if ((P >= 3 && M < -31) || (P == 4 && M < -24)) {
-        clock = 0;
-        late = 9;
-    }
-    if (P == 2 && D >= 65 && m < 1) {
-        if (TOd == 0) late = 3;
-        if (M < 10 && d > 1) m_timeOutWanted[def] = 1;
-    }
-    if ((P == 2 || regOT) && D < 63 && m < 2 && d < 3) {
-        m_hurryUp = 1;
-        clock = 8;
-    }
-    if ((P == 2 || regOT) && D < 63 && m < 1) {
-        m_timeOutWanted[off] = 1;
-        m_hurryUp = 1;
-        clock = 8;
-        A -= 25;
-        if (M < 0 && s < 22) clock = 1;
-    }
-    if (regOT && m < 4 && D < 84 && !m_hurryUp) clock = 8;
 
     // Nothing below moves the score, the ball or the clock: the situation holds for the call.
     const int situation = GetOffensiveSituation();
@@ -127,7 +136,7 @@ void CGameWindowDlg::CallOffensivePlay() {
 
     ChooseFormation();
 
-    if (late == 3 && D < 97) {
+    if (!quiet && late == 3 && D < 97) {
         m_playType = 8;
         m_passCall = 0;
         m_playKind = 0;
@@ -135,12 +144,6 @@ void CGameWindowDlg::CallOffensivePlay() {
     }
     int R = m_logic.RandomRange(0, 999);
 
-    if (A > 15 && (clock == 1 || clock == 8)) {
-        if ((P == 4 || d < 4) && M != 0 && clock == 1) clock = 4;
-        else clock = d == 4 ? 0 : M < 0 ? 3 : clock == 1 ? 2 : 9;
-        if (d == 4 && m == 0 && (s < 10 || (s < 28 && TOo == 0)) && (P == 2 || M <= 0))
-            clock = (M == 0 && D > 40) ? 0 : 2;
-    }
     auto pass = [&](int type, bool obvious) {
         m_passCall = 1;
         m_playKind = 0;
@@ -152,79 +155,87 @@ void CGameWindowDlg::CallOffensivePlay() {
         m_passCall = 0;
         m_playType = 0;
     };
-    if (spike) {
-        pass(8, true);
-        return;
+    if (!quiet) {
+        if (A > 15 && (clock == 1 || clock == 8)) {
+            if ((P == 4 || d < 4) && M != 0 && clock == 1) clock = 4;
+            else clock = d == 4 ? 0 : M < 0 ? 3 : clock == 1 ? 2 : 9;
+            if (d == 4 && m == 0 && (s < 10 || (s < 28 && TOo == 0)) && (P == 2 || M <= 0))
+                clock = (M == 0 && D > 40) ? 0 : 2;
+        }
+        if (spike) {
+            pass(8, true);
+            return;
+        }
+        if (clock == 1 || clock == 8 || clock == 2 || clock == 9) {
+            if ((D < 46 && m == 0 && (s < 10 || (s < 28 && TOo == 0)) && (P == 2 || P == 4 || regOT)) ||
+                (D < 46 && d == 4)) {
+                fieldGoal();
+                return;
+            }
+            if (clock == 1 || clock == 8) {
+                if (A < 10 && P < 5) forced = true;
+                clock = M <= 0 ? 4 : 0;
+            }
+        }
+        if (M < 0 && clock == 2 && P == 4 && m == 0 && !forced && (s < 15 || (s < 30 && TOo == 0))) clock = 3;
+        if ((clock == 3 && !forced) || (clock == 2 && d < 4)) {
+            if (R < 250 && A >= 36) pass(7, true);
+            else if (R < 375 && A >= 25) pass(6, true);
+            else if (R < 650 && A >= 17) pass(5, true);
+            else if (R < 725 && A >= 11) pass(4, true);
+            else if (R < 800 && A >= 7) pass(3, true);
+            else if ((R < 875 || clock == 3) && A >= 5) pass(2, true);
+            else if (R < 925 && A >= 21 && clock != 3) pass(0, false);
+            else pass(1, true);
+            return;
+        }
+        if (clock == 2 && d == 4 && !forced && P == 4 && (m < 2 || (m < 6 && M <= -14))) {
+            pass(PassTypeForYards(t, false), true);
+            return;
+        }
+        if (clock == 4 && d == 4 && !forced) {
+            pass(PassTypeForYards(t, true), true);
+            return;
+        }
+        if (clock == 9 && M >= 4 && P == 2 && s > 9) clock = 0;
+        if ((clock == 4 || clock == 9) && d < 4 && !forced) {
+            if (m < 2) R -= 200;
+            if (clock == 9) R += 400;
+            if (R < 150 && A >= 37) {
+                pass(7, true);
+                return;
+            }
+            if (R < 300 && A >= 26) {
+                pass(6, true);
+                return;
+            }
+            if (R < 400 && A >= 19) {
+                pass(5, true);
+                return;
+            }
+            if (R < 600 && A >= 12) {
+                pass(4, true);
+                return;
+            }
+            if (R < 725 && A >= 8) {
+                pass(3, true);
+                return;
+            }
+            if (R < 800 && A >= 5) {
+                pass(2, true);
+                return;
+            }
+            if (R < 875 && A >= 21) {
+                pass(0, false);
+                return;
+            }
+            if (R < 940) {
+                pass(1, true);
+                return;
+            }
+        }
+        if (late == 2 || (late == 5 && R < 70 && d < 4) || (late == 9 && R < 45 && d < 4)) forced = true;
     }
-    if (clock == 1 || clock == 8 || clock == 2 || clock == 9) {
-        if ((D < 46 && m == 0 && (s < 10 || (s < 28 && TOo == 0)) && (P == 2 || P == 4 || regOT)) ||
-            (D < 46 && d == 4)) {
-            fieldGoal();
-            return;
-        }
-        if (clock == 1 || clock == 8) {
-            if (A < 10 && P < 5) forced = true;
-            clock = M <= 0 ? 4 : 0;
-        }
-    }
-    if (M < 0 && clock == 2 && P == 4 && m == 0 && !forced && (s < 15 || (s < 30 && TOo == 0))) clock = 3;
-    if ((clock == 3 && !forced) || (clock == 2 && d < 4)) {
-        if (R < 250 && A >= 36) pass(7, true);
-        else if (R < 375 && A >= 25) pass(6, true);
-        else if (R < 650 && A >= 17) pass(5, true);
-        else if (R < 725 && A >= 11) pass(4, true);
-        else if (R < 800 && A >= 7) pass(3, true);
-        else if ((R < 875 || clock == 3) && A >= 5) pass(2, true);
-        else if (R < 925 && A >= 21 && clock != 3) pass(0, false);
-        else pass(1, true);
-        return;
-    }
-    if (clock == 2 && d == 4 && !forced && P == 4 && (m < 2 || (m < 6 && M <= -14))) {
-        pass(PassTypeForYards(t, false), true);
-        return;
-    }
-    if (clock == 4 && d == 4 && !forced) {
-        pass(PassTypeForYards(t, true), true);
-        return;
-    }
-    if (clock == 9 && M >= 4 && P == 2 && s > 9) clock = 0;
-    if ((clock == 4 || clock == 9) && d < 4 && !forced) {
-        if (m < 2) R -= 200;
-        if (clock == 9) R += 400;
-        if (R < 150 && A >= 37) {
-            pass(7, true);
-            return;
-        }
-        if (R < 300 && A >= 26) {
-            pass(6, true);
-            return;
-        }
-        if (R < 400 && A >= 19) {
-            pass(5, true);
-            return;
-        }
-        if (R < 600 && A >= 12) {
-            pass(4, true);
-            return;
-        }
-        if (R < 725 && A >= 8) {
-            pass(3, true);
-            return;
-        }
-        if (R < 800 && A >= 5) {
-            pass(2, true);
-            return;
-        }
-        if (R < 875 && A >= 21) {
-            pass(0, false);
-            return;
-        }
-        if (R < 940) {
-            pass(1, true);
-            return;
-        }
-    }
-    if (late == 2 || (late == 5 && R < 70 && d < 4) || (late == 9 && R < 45 && d < 4)) forced = true;
 
     if (d == 4 && !forced) {
         int v = t <= 2 ? 3 : 8;

@@ -104,24 +104,37 @@ const PenaltyRange kSecondRanges[] = {{6, false, 3, 5},   {10, false, 3, 89}, {1
                                       {18, true, 2, 1},   {19, true, 2, 3},   {15, false, 4, 13}, {16, false, 4, 25},
                                       {18, false, 4, 5},  {19, false, 4, 16}};
 
-// Where the last penalty range ends for these factors (the one value between the two lists
-// included). The factors hold for a game, so the ends of the last two sets seen (one a side)
-// are kept.
-int RunPenaltyEnd(const int factor[5]) {
-    struct Kept {
-        int factor[5];
-        int end;
-    };
-    static Kept kept[2] = {{{-1, -1, -1, -1, -1}, 0}, {{-1, -1, -1, -1, -1}, 0}};
-    static int next = 0;
-    for (const Kept& k : kept)
-        if (std::equal(factor, factor + 5, k.factor)) return k.end;
+// A run's penalty tendencies, T1-T4, from the offence's and the defence's preference words,
+// and where the last penalty range ends for them (the one value between the two lists
+// included). The words hold for a game, so the odds of the last set seen from each side are
+// kept, keyed by the words themselves.
+struct RunPenaltyOdds {
+    std::int32_t words[4] = {-1, -1, -1, -1};
+    int factor[5] = {};  // 0, T1, T2, T3, T4, by the ranges' factor number
+    int end = 0;
+    bool tiled = false;  // no range of negative width: the ranges tile 0..end
+    bool set = false;
+};
+const RunPenaltyOdds& OddsForRun(const std::int32_t* offWords, const std::int32_t* defWords, int possession) {
+    static RunPenaltyOdds kept[2];
+    RunPenaltyOdds& k = kept[possession & 1];
+    const std::int32_t words[4] = {offWords[TeamWord::Preference(1)], offWords[TeamWord::Preference(0)],
+                                   defWords[TeamWord::Preference(2)], defWords[TeamWord::Preference(0)]};
+    if (k.set && words[0] == k.words[0] && words[1] == k.words[1] && words[2] == k.words[2] &&
+        words[3] == k.words[3])
+        return k;
+    k.factor[0] = 0;
+    for (int i = 0; i < 4; ++i) {
+        k.words[i] = words[i];
+        k.factor[i + 1] = static_cast<int>(words[i] / 2.5) + 30;
+    }
     int end = 1;
-    for (const PenaltyRange& pr : kFirstRanges) end += factor[pr.factor] * pr.multiplier / 50;
-    for (const PenaltyRange& pr : kSecondRanges) end += factor[pr.factor] * pr.multiplier / 50;
-    kept[next] = {{factor[0], factor[1], factor[2], factor[3], factor[4]}, end};
-    next ^= 1;
-    return end;
+    for (const PenaltyRange& pr : kFirstRanges) end += k.factor[pr.factor] * pr.multiplier / 50;
+    for (const PenaltyRange& pr : kSecondRanges) end += k.factor[pr.factor] * pr.multiplier / 50;
+    k.end = end;
+    k.tiled = k.factor[1] >= 0 && k.factor[2] >= 0 && k.factor[3] >= 0 && k.factor[4] >= 0;
+    k.set = true;
+    return k;
 }
 }  // namespace
 
@@ -140,7 +153,9 @@ struct RunWork {
     int fbSlot = 2, teSlot = 3;
     int B = 0;  // blocking score
     int S = 0;  // defence score
-    int Wp[11], sumWp = 0;  // tackle widths
+    // The tackle widths as running totals, and the engaged defender's (each width and 100).
+    RunningWeights<11> tackle, engage;
+    int sumWp = 0;
     int V = 0, K = 0, K0 = 0, P = 0, E = 0, Dt = 0;  // carrier and line terms
     int L = 0;  // odds (per thousand) of a long run
     int G = 0;  // spread term of formation and call
@@ -153,7 +168,9 @@ struct RunWork {
     int talentEdge = 0;
 };
 
-void CGameWindowDlg::ResolveRun() {
+// The steps are called from here alone: flattened into the run, they share its registers and
+// frame instead of each saving and restoring its own (some sixteen calls a run).
+__attribute__((flatten)) void CGameWindowDlg::ResolveRun() {
     RunResult& rr = m_runResult;
     m_coldEffect = m_heatEffect = m_rainEffect = m_windEffect = m_snowEffect = m_defensePrepared = 0;
     ClearBlock(rr);
@@ -364,25 +381,28 @@ void CGameWindowDlg::ScoreRunBlocking(RunWork& w) {
     bool hasFb = false, hasTe = false;
     for (int s = 1; s <= 5; ++s) {
         if (s == rr.carrier) continue;
-        if (Group(m_offenseLineup[s]) == kGroupFB) {
+        const int g = Group(m_offenseLineup[s]);
+        if (g == kGroupFB) {
             hasFb = true;
             w.fbSlot = s;
         }
-        if (Group(m_offenseLineup[s]) == kGroupTE) {
+        if (g == kGroupTE) {
             hasTe = true;
             w.teSlot = s;
         }
     }
     // The blocking score, and each blocker's chance to be the key blocker by weight and rating.
+    // Weights and ratings are never negative, so the sums are divided unsigned.
     const int* wt = kBlockWeights.byType[w.type][hasFb][hasTe].w;
     int B = 0;
     int K[7], sum = 0;
     for (int i = 0; i < 7; ++i) {
-        B += wt[i] * w.RB[i];
-        K[i] = wt[i] * (w.RB[i] + 150) / 100;
+        const int rb = w.RB[i];
+        B += wt[i] * rb;
+        K[i] = Quotient(wt[i] * (rb + 150), 100);
         sum += K[i];
     }
-    B /= 100;
+    B = Quotient(B, 100);
     if (w.kneel) B = 100;
 
     // The key blocker, drawn by those chances.
@@ -405,15 +425,20 @@ void CGameWindowDlg::ScoreRunBlocking(RunWork& w) {
 void CGameWindowDlg::ScoreRunDefence(RunWork& w) {
     const int(*tab)[11] = m_fourThreeFront == 1 ? kTackle43 : kTackle34;
     const int* W = tab[w.type];
-    // The defence's score and each defender's tackle width, from one walk over the eleven.
+    // The defence's score and each defender's tackle width, from one walk over the eleven; the
+    // ratings are held at 0 and the table's widths are positive, so they divide unsigned.
+    // The draws of the tackler and the engaged defender take the widths as running totals,
+    // which this walk makes as it goes.
     int S = 0;
-    w.sumWp = 0;
     for (int s = 0; s < 11; ++s) {
-        S += w.RD[s] * W[s];
-        w.Wp[s] = (w.RD[s] + 150) * W[s] / 10;
-        w.sumWp += w.Wp[s];
+        const int rd = w.RD[s];
+        S += rd * W[s];
+        const int wp = Quotient((rd + 150) * W[s], 10);
+        w.tackle.Add(s, wp);
+        w.engage.Add(s, wp + 100);
     }
-    S /= 100;
+    w.sumWp = w.tackle.total;
+    S = Quotient(S, 100);
     S = S * (TW(w.defTeam, TeamWord::kDefensiveFrontCohesion) + 18) / 100;
     S = CampFactor(static_cast<int>(TW(w.defTeam, TeamWord::kCampDefense) / 1.8)) * S / 100;
     w.S = S;
@@ -446,12 +471,9 @@ void CGameWindowDlg::DrawRunDefenders(RunWork& w) {
     auto RR = [this](int lo, int hi) { return m_logic.RandomRange(lo, hi); };
     // The weights are never negative (ratings are held at 0 and above), so the running totals
     // never fall and the slot a draw falls in is found by halving them, with no branch on the
-    // draw; past the last total it is slot 5. The engaged defender's weights add 100 to each.
-    RunningWeights<11> tackle, engage;
-    for (int s = 0; s < 11; ++s) {
-        tackle.Add(s, w.Wp[s]);
-        engage.Add(s, w.Wp[s] + 100);
-    }
+    // draw; past the last total it is slot 5 (the defence score made the totals).
+    const RunningWeights<11>& tackle = w.tackle;
+    const RunningWeights<11>& engage = w.engage;
     auto slotOf = [](int i) { return i < 11 ? i : 5; };
     rr.tackler = slotOf(tackle.IndexOf(RR(0, w.sumWp - 1)));
     rr.assistDefender = slotOf(tackle.IndexOf(RR(0, w.sumWp - 1)));
@@ -781,17 +803,14 @@ bool CGameWindowDlg::DrawRunPenalty(RunWork& w) {
         rr.assisted = 0;
     }
     {
-        // Each team's penalty tendencies.
-        const int T1 = static_cast<int>(TW(w.offTeam, TeamWord::Preference(1)) / 2.5) + 30;
-        const int T2 = static_cast<int>(TW(w.offTeam, TeamWord::Preference(0)) / 2.5) + 30;
-        const int T3 = static_cast<int>(TW(w.defTeam, TeamWord::Preference(2)) / 2.5) + 30;
-        const int T4 = static_cast<int>(TW(w.defTeam, TeamWord::Preference(0)) / 2.5) + 30;
-        const int factor[5] = {0, T1, T2, T3, T4};
+        // Each team's penalty tendencies, kept while the teams' words hold.
+        const RunPenaltyOdds& odds = OddsForRun(TeamWords(w.offTeam), TeamWords(w.defTeam), m_possession);
+        const int* const factor = odds.factor;
         int start = 0, code = 0;
         bool offence = true;
         // With no range of negative width the ranges tile 0..end: a draw at or past the end,
         // as most plays draw, flags no foul.
-        const bool noFoul = T1 >= 0 && T2 >= 0 && T3 >= 0 && T4 >= 0 && r >= RunPenaltyEnd(factor);
+        const bool noFoul = odds.tiled && r >= odds.end;
         if (!noFoul) {
             for (const PenaltyRange& pr : kFirstRanges) {
                 int width = factor[pr.factor] * pr.multiplier / 50;

@@ -48,13 +48,13 @@ int CGameWindowDlg::GetDefensiveSituation() {
 }
 
 int CGameWindowDlg::LookUpOffensiveTendency(int s) {
-    int team = m_sideTeam[m_possession];
-    int base = 38 * s;
-    m_goForItPercent = TW(team, base + 32);
-    m_fullbackRunPercent = TW(team, base + 33);
-    m_reversePercent = TW(team, base + 34);
+    // The situation's plan, found once (a side without a team reads the zero record).
+    const std::int32_t* const plan = TeamWords(m_sideTeam[m_possession]) + 38 * s;
+    m_goForItPercent = plan[32];
+    m_fullbackRunPercent = plan[33];
+    m_reversePercent = plan[34];
     int down = m_down < 1 ? 1 : m_down > 4 ? 4 : m_down;
-    m_runPercent = TW(team, base + 4 * (down - 1) + DistanceBucket(m_toGo));
+    m_runPercent = plan[4 * (down - 1) + DistanceBucket(m_toGo)];
     int r = m_logic.RandomRange(0, 99);
     return r >= m_runPercent ? 1 : 0;
 }

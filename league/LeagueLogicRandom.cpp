@@ -150,10 +150,17 @@ int CLeagueLogic::RandomTriangular(int lo, int hi) {
     const int64_t half = (static_cast<int64_t>(hi) + 1 - lo) / 2 + 1;
     const int64_t r1 = RandomDraw();
     const int64_t r2 = RandomDraw();
-    // r2 x half x half passes 64 bits for the widest ranges (half up to 2^31): 128 bits.
+    // r2 x half x half passes 64 bits for the widest ranges (half up to 2^31): 128 bits. The
+    // plays' ranges are narrow, and below 2^24 the product fits in 64 bits, the same quotient
+    // without the 128-bit division.
     const uint64_t h = static_cast<uint64_t>(half < 0 ? -half : half);
-    const unsigned __int128 square = static_cast<unsigned __int128>(h) * h;
-    const uint64_t u = static_cast<uint64_t>(square * static_cast<uint64_t>(r2) / 32767u);
+    uint64_t u;
+    if (h < (1u << 24)) {
+        u = h * h * static_cast<uint64_t>(r2) / 32767u;
+    } else {
+        const unsigned __int128 square = static_cast<unsigned __int128>(h) * h;
+        u = static_cast<uint64_t>(square * static_cast<uint64_t>(r2) / 32767u);
+    }
     const int64_t off = static_cast<int64_t>(WholeSqrt(u));
     const int64_t v = (2 * r1) / 32767 == 1 ? hi - (off - 1) : lo + off - 1;
     return Clamp(v, lo, hi);

@@ -68,6 +68,13 @@ TEST(RandomTest, TriangularStaysInRangeAndPeaksInTheMiddle) {
     NextDrawIs(32767);
     const int top = CLeagueLogic::RandomTriangular(0, 2000000000);
     EXPECT_TRUE(top >= 0 && top <= 2000000000);
+    // Either side of the half-width 2^24, where the product leaves 64 bits for 128, from the same
+    // draws 41 and 18467: n = 2^24 - 1 gives u = 18467 n^2 / 32767 = 158,635,144,360,667 and the
+    // root 12,595,044; n = 2^24 gives 158,635,163,271,452 and 12,595,045.
+    SeedRandom(1);
+    EXPECT_EQ(CLeagueLogic::RandomTriangular(0, 33554427), 12595043);
+    SeedRandom(1);
+    EXPECT_EQ(CLeagueLogic::RandomTriangular(0, 33554429), 12595044);
 }
 
 TEST(RandomTest, PowerBandsLeanTheirWay) {
