@@ -94,16 +94,6 @@ struct RushPull {
 };
 constexpr RushPull kRushPull;
 
-// trunc(1.2 x r) of an effective rating r (0-250), read from a table: a play scales some
-// sixty ratings. A rating from EntryFacts::Rated is always within the table.
-struct ScaledRatings {
-    int value[251];
-    constexpr ScaledRatings() : value() {
-        for (int r = 0; r <= 250; ++r) value[r] = r * 12 / 10;
-    }
-};
-constexpr ScaledRatings kScaled;
-int Scaled(int r) { return kScaled.value[r]; }
 int AtLeast(int v, int lo) { return v < lo ? lo : v; }
 int Percent(int value, int percent) { return Quotient(value * percent, 100); }
 int Within(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
@@ -160,6 +150,9 @@ int KeyLevel(CGameWindowDlg& g, int slot, EntryFacts& receiver) {
 }
 
 }  // namespace
+
+int PasserRating(const PassMatchup& m, int word) { return Scaled(m.passerFacts->Rated(word)); }
+int TargetRating(const PassMatchup& m, int word) { return Quotient(m.targetFacts->Rated(word) * m.keyFactor, 10); }
 
 template <int N>
 int RunningWeights<N>::Draw(int fallback) const {
@@ -274,8 +267,10 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     passBlock[5] = ogrp(3) > kGroupTE ? 0 : Scaled(offence[2]->Rated(kAttrPassBlocking));
 
     // Step 4: passer and routes. Of the passer's values, only those a pass reads are worked out:
-    // the one for the throw's depth, third down on a late down and two-minute in a hurry-up.
+    // the one for the throw's depth, third down on a late down and two-minute in a hurry-up; a
+    // sack or a scramble rates those only it reads.
     EntryFacts& passer = *offence[0];
+    m.passerFacts = &passer;
     auto passerValue = [&](int k, int word) { m.passer[k] = Scaled(passer.Rated(word)); };
     // By table, not a chain of tests: the pass type changes from play to play.
     static constexpr int kDepthClass[9] = {0, 1, 1, 2, 2, 3, 4, 4, 4};
@@ -284,9 +279,6 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     if (g.m_down > 2) passerValue(kPvThirdDown, kPvThirdDown);
     for (int k = kPvScramble; k <= kPvReadDefense; ++k) passerValue(k, k);
     if (g.m_hurryUp == 1) passerValue(kPvTwoMinute, kPvTwoMinute);
-    passerValue(kPvHoleRecognition, 98);
-    passerValue(kPvElusiveness, 99);
-    passerValue(kPvAvoidFumbles, 110);
     int routes[6];  // by slot 1-5
     for (int i = 1; i <= 5; ++i) routes[i] = offence[i]->Rated(kAttrRouteRunning) + 150;
 
@@ -325,16 +317,12 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     }
     static const int kKeyFactor[5] = {10, 9, 7, 5, 3};
     const int F = kKeyFactor[g.m_keyLevel < 0 ? 0 : g.m_keyLevel > 4 ? 4 : g.m_keyLevel];
-    EntryFacts& receiver = *offence[pr.target];
-    auto rec = [&](int word) { return Quotient(receiver.Rated(word) * F, 10); };
-    m.hands = rec(101);
-    m.downfield = rec(102);
-    m.thirdDown = rec(104);
-    m.ballSecurity = rec(110);
-    m.courage = rec(106);
-    m.bigPlay = rec(105);
-    m.adjustToBall = rec(107);
-    m.routeRunning = rec(103);
+    m.targetFacts = offence[pr.target];
+    m.keyFactor = F;
+    m.hands = TargetRating(m, 101);
+    m.downfield = TargetRating(m, 102);
+    m.thirdDown = TargetRating(m, 104);
+    m.bigPlay = TargetRating(m, 105);
 
     // Step 8: protection value.
     const bool sixBlockers = pr.target != 1 && (g.m_formation < 12 || g.m_formation == 17);
@@ -366,20 +354,20 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     int cut = g.m_personnel == 1 ? 2 : g.m_personnel == 2 ? 3 : g.m_personnel == 3 ? 4 : 0;
     for (int s = 0; s < 4; ++s) R[s] -= cut;
     R[3] = AtLeast(R[3], 0);
-    auto blitz = [&](int s, int add) {
-        R[s] += add;
-        C[s] = 0;
-    };
-    for (int k = 0; k < 10; ++k) {
-        if (!g.m_blitzer[k]) continue;
-        if (k <= 1) four ? blitz(4, 130) : blitz(3, 200);
-        else if (k == 2) four ? blitz(5, 130) : blitz(4, 150);
-        else if (k == 3) four ? blitz(5, 130) : blitz(5, 150);
-        else if (k <= 5) four ? blitz(6, 130) : blitz(6, 200);
-        else if (k == 6) blitz(7, 100);
-        else if (k == 7) blitz(8, 100);
-        else if (k == 8) blitz(9, 120);
-        else blitz(10, 120);
+    // A blitzer k rushes from his slot with the pull the front gives him, and covers nobody. Most
+    // plays send none: one test of them all, then only the blitzers are walked.
+    int anyBlitzer = 0;
+    for (int k = 0; k < 10; ++k) anyBlitzer |= g.m_blitzer[k];
+    if (anyBlitzer) {
+        static constexpr int kBlitzSlot[2][10] = {{3, 3, 4, 5, 6, 6, 7, 8, 9, 10}, {4, 4, 5, 5, 6, 6, 7, 8, 9, 10}};
+        static constexpr int kBlitzPull[2][10] = {{200, 200, 150, 150, 200, 200, 100, 100, 120, 120},
+                                                  {130, 130, 130, 130, 130, 130, 100, 100, 120, 120}};
+        for (int k = 0; k < 10; ++k) {
+            if (!g.m_blitzer[k]) continue;
+            const int s = kBlitzSlot[four][k];
+            R[s] += kBlitzPull[four][k];
+            C[s] = 0;
+        }
     }
 
     // Step 10: defence totals.
@@ -505,8 +493,6 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     // Step 17: first adjustments.
     o.sackChance = 82;
     o.scrambleChance = 91;
-    o.scrambleMean = 53;
-    o.scrambleSpread = 63;
     // The type's rate is 0 or more, and so is the interception candidate's pull on it.
     o.interceptionRate = Quotient(o.interceptionRate * (Quotient(ballSkill(o.interceptionCandidate) * 2, 9) + 40), 160);
     if (type <= 2) o.sackChance -= 8;
@@ -590,7 +576,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     else if (g.m_blitzCount == 3) adj(50, 45, -8, 4);
     else if (g.m_blitzCount == 2) adj(28, 30, -5, 3);
     else if (g.m_blitzCount == 1) adj(15, 15, -2, 2);
-    if (pr.inTraffic) o.completionWindow += (m.courage - 150) / 12;
+    if (pr.inTraffic) o.completionWindow += (TargetRating(m, 106) - 150) / 12;
     if (g.m_hurryUp == 1) o.completionWindow += (m.passer[kPvTwoMinute] - 150) / 12;
 
     // Step 21: receiver and passer touch.
@@ -610,8 +596,6 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     o.gainHighTail = t * 10 / 22 + 50 + step;
     const int sc = Quotient(m.passer[kPvScramble], 15);
     o.scrambleChance += sc >= 15 ? (sc - 15) * 6 : 4 * sc - 85;
-    o.scrambleMean += (m.passer[kPvHoleRecognition] - 150) / 6;
-    o.scrambleSpread += (m.passer[kPvElusiveness] - 150) * 2 / 15;
     static constexpr int kAvoidDivisor[9] = {7, 4, 4, 3, 3, 2, 2, 2, 2};  // by type, as above
     const int k = kAvoidDivisor[type];
     o.interceptionRate -= ((m.passer[kPvAvoidInterceptions] - 150) / 3) / k;
