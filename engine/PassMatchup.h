@@ -3,8 +3,7 @@
 // involved and the odds and distributions the outcome is drawn from. Lives on the stack of
 // one ResolvePass call.
 #include "engine/GameState.h"
-
-struct EntryFacts;
+#include "engine/RatedSlot.h"
 
 class CGameWindowDlg;
 
@@ -109,11 +108,13 @@ private:
     }
 };
 
-// The passer's value of a player word, as m.passer holds those worked out (PassMatchups.cpp).
-int PasserRating(const PassMatchup& m, int word);
+// The passer's value of a player word, as m.passer holds those worked out.
+inline int PasserRating(const PassMatchup& m, int word) { return Scaled(m.passerFacts->Rated(word)); }
 // The target's rating of a player word scaled by his key factor, as the first stage scales those
-// every pass reads (PassMatchups.cpp).
-int TargetRating(const PassMatchup& m, int word);
+// every pass reads.
+inline int TargetRating(const PassMatchup& m, int word) {
+    return Quotient(m.targetFacts->Rated(word) * m.keyFactor, 10);
+}
 
 void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m);  // first stage
 void DrawPassOutcome(CGameWindowDlg& g, PassMatchup& m);  // second stage

@@ -80,6 +80,30 @@ const int kTypeBase[9][7] = {
 
 const int kStrengthRushOdds[8] = {95, 85, 70, 60, 40, 30, 15, 5};
 
+// What the defence's personnel 0-4 does to a pass: the cut of the front's rush weights, the step
+// of the defence's read, and what it adds to the completion window, sack chance, interception
+// rate and breakaway. Another personnel does nothing. By table, as the call changes every play.
+struct PersonnelEffect {
+    int rushCut, readStep, window, sack, interception, breakaway;
+};
+constexpr PersonnelEffect kPersonnelEffects[6] = {{0, 0, 0, 0, 0, 0},      {2, 1, -30, -1, 2, -2}, {3, 1, -50, -6, 4, -3},
+                                                  {4, 0, 25, -8, -2, -5},  {0, -1, 50, 8, -6, 3},  {0, 0, 0, 0, 0, 0}};
+const PersonnelEffect& PersonnelEffectOf(int personnel) {
+    return kPersonnelEffects[static_cast<unsigned>(personnel) <= 4u ? personnel : 5];
+}
+
+// The completion window and interception rate the coverage 0-4 adds by the throw's length: short
+// (types 0-4), long (5-7) or a spike, which none moves; coverage 3 and any other add nothing.
+constexpr int kLengthOfType[9] = {0, 0, 0, 0, 0, 1, 1, 1, 2};
+constexpr int kCoverageEffects[6][3][2] = {{{-30, 5}, {15, -2}, {0, 0}}, {{20, -5}, {-20, 2}, {0, 0}},
+                                           {{-20, 3}, {25, -6}, {0, 0}}, {{0, 0}, {0, 0}, {0, 0}},
+                                           {{25, -5}, {-25, 3}, {0, 0}}, {{0, 0}, {0, 0}, {0, 0}}};
+// The completion window and interception rate a double team 1-3 adds (0: none).
+constexpr int kDoubleTeamEffects[4][2] = {{0, 0}, {-50, 3}, {-40, 2}, {65, -4}};
+// What 0, 1, 2, 3 and 4 or more blitzers add to the window, sack chance, interception rate and
+// breakaway.
+constexpr int kBlitzEffects[5][4] = {{0, 0, 0, 0}, {15, 15, -2, 2}, {28, 30, -5, 3}, {50, 45, -8, 4}, {80, 60, -10, 6}};
+
 // How hard a rusher pulls the draw of who gets to the passer, by his rush value: 400 at 300, a
 // point more for each point to 400, 1.8 points for each above. Worked out ahead for every value a
 // rusher can have: his scaled rating (0-300) plus 300, less what his place costs him, at least 300.
@@ -150,9 +174,6 @@ int KeyLevel(CGameWindowDlg& g, int slot, EntryFacts& receiver) {
 }
 
 }  // namespace
-
-int PasserRating(const PassMatchup& m, int word) { return Scaled(m.passerFacts->Rated(word)); }
-int TargetRating(const PassMatchup& m, int word) { return Quotient(m.targetFacts->Rated(word) * m.keyFactor, 10); }
 
 template <int N>
 int RunningWeights<N>::Draw(int fallback) const {
@@ -351,8 +372,8 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
         R[1] = 8;
         R[2] = 10;
     }
-    int cut = g.m_personnel == 1 ? 2 : g.m_personnel == 2 ? 3 : g.m_personnel == 3 ? 4 : 0;
-    for (int s = 0; s < 4; ++s) R[s] -= cut;
+    const PersonnelEffect& personnel = PersonnelEffectOf(g.m_personnel);
+    for (int s = 0; s < 4; ++s) R[s] -= personnel.rushCut;
     R[3] = AtLeast(R[3], 0);
     // A blitzer k rushes from his slot with the pull the front gives him, and covers nobody. Most
     // plays send none: one test of them all, then only the blitzers are walked.
@@ -377,27 +398,36 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     // 300-600, and the cover weights 0-21 and rush weights 0-412. A defender with no weight keeps
     // an empty interval; most have no rush weight. No value read here is worked out before, and
     // the sums stay far inside an int.
+    // The running ends are kept in locals and the totals set after each walk: added through
+    // the weights, each step would store a total the stores to the ends might overwrite. The
+    // cover and the rush are walked apart, each with fewer values to keep at hand.
     RunningWeights<11> coverWeights, hawkWeights, rushWeights;
     int coverWeighed = 0, rushWeighed = 0;  // values by weight
+    int coverEnd = 0, hawkEnd = 0;
     for (int s = 0; s < 11; ++s) {
-        int c = 0, h = 0, r = 0;
         if (C[s] != 0) {
             const int cover = m.coverage[s] = coverValue(s);
             coverWeighed += cover * C[s];
             const int hands = m.ballSkill[s] = ballSkillValue(s);
-            h = Percent(hands - 250, C[s]);
-            c = Percent(cover + 255, C[s]);
+            hawkEnd += Percent(hands - 250, C[s]);
+            coverEnd += Percent(cover + 255, C[s]);
         }
+        coverWeights.end[s] = coverEnd;
+        hawkWeights.end[s] = hawkEnd;
+    }
+    coverWeights.total = coverEnd;
+    hawkWeights.total = hawkEnd;
+    int rushEnd = 0;
+    for (int s = 0; s < 11; ++s) {
         if (R[s] != 0) {
             const int value = strengthRush ? rushValue(s, kAttrPassRushStrength)
                                            : (m.rushTechnique[s] = rushValue(s, kAttrPassRushTechnique));
             rushWeighed += value * R[s];
-            r = Percent(kRushPull.pull[value - 300], R[s]);
+            rushEnd += Percent(kRushPull.pull[value - 300], R[s]);
         }
-        coverWeights.Add(s, c);
-        hawkWeights.Add(s, h);
-        rushWeights.Add(s, r);
+        rushWeights.end[s] = rushEnd;
     }
+    rushWeights.total = rushEnd;
     const int secondary = g.TW(defTeam, TeamWord::kSecondaryCohesion) + 18,
               defFront = g.TW(defTeam, TeamWord::kDefensiveFrontCohesion) + 18;
     long long coverSum = static_cast<long long>(Quotient(coverWeighed, 100)) * secondary / 100,
@@ -440,8 +470,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
 
     // Step 14: the defence's read.
     int n = g.m_defenseRead;
-    if (g.m_personnel == 1 || g.m_personnel == 2) n += 1;
-    if (g.m_personnel == 4) n -= 1;
+    n += personnel.readStep;
     if (L.RandomRange(0, 99) < Quotient(m.passer[kPvReadDefense], 6)) n -= 1;
     if (L.RandomRange(0, 99) < Quotient(Scaled(defence[pr.coverDefender]->Rated(kAttrPlayDiagnosis)), 7)) n += 1;
     n = AtLeast(n, 0);
@@ -516,30 +545,22 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     o.sackChance -= G * 2 / 5;
 
     // Step 18: the defensive call.
-    const bool isShort = type <= 4, isLong = type >= 5 && type <= 7;
     auto adj = [&](int cw, int sack, int intr, int brk) {
         o.completionWindow += cw;
         o.sackChance += sack;
         o.interceptionRate += intr;
         o.breakaway += brk;
     };
-    if (g.m_personnel == 4) adj(50, 8, -6, 3);
-    if (g.m_personnel == 1) adj(-30, -1, 2, -2);
-    if (g.m_personnel == 2) adj(-50, -6, 4, -3);
-    if (g.m_personnel == 3) adj(25, -8, -2, -5);
-    auto byLength = [&](int cwShort, int cwLong, int iShort, int iLong) {
-        if (isShort) adj(cwShort, 0, iShort, 0);
-        if (isLong) adj(cwLong, 0, iLong, 0);
-    };
-    if (g.m_coverage == 0) byLength(-30, 15, 5, -2);
-    if (g.m_coverage == 1) byLength(20, -20, -5, 2);
-    if (g.m_coverage == 2) byLength(-20, 25, 3, -6);
-    if (g.m_coverage == 4) byLength(25, -25, -5, 3);
+    adj(personnel.window, personnel.sack, personnel.interception, personnel.breakaway);
+    const int(&byCoverage)[2] =
+        kCoverageEffects[static_cast<unsigned>(g.m_coverage) <= 4u ? g.m_coverage : 5][kLengthOfType[type]];
+    adj(byCoverage[0], 0, byCoverage[1], 0);
     if (g.m_doubleTeam > 0 && pr.target != g.m_doubleTeamSlot) g.m_doubleTeam = 3;
     pr.doubleCoverage = g.m_doubleTeam;
-    if (g.m_doubleTeam == 1) adj(-50, 0, 3, 0);
-    if (g.m_doubleTeam == 2) adj(-40, 0, 2, 0);
-    if (g.m_doubleTeam == 3) adj(65, 0, -4, 0);
+    if (static_cast<unsigned>(g.m_doubleTeam) <= 3u) {
+        const int(&doubled)[2] = kDoubleTeamEffects[g.m_doubleTeam];
+        adj(doubled[0], 0, doubled[1], 0);
+    }
     if (g.m_defensiveEmphasis == 0) o.completionWindow += 10;
     if (g.m_defensiveEmphasis == 1) o.completionWindow -= 10;
     if (g.m_runAggressive == 1) adj(15, 0, -5, 0);
@@ -572,10 +593,8 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     // Step 20: situation and blitz.
     o.completionWindow += (g.m_down < 3 || g.m_toGo < 5) ? 13 : -17;
     o.sackChance = Within(o.sackChance, 24, 124);
-    if (g.m_blitzCount >= 4) adj(80, 60, -10, 6);
-    else if (g.m_blitzCount == 3) adj(50, 45, -8, 4);
-    else if (g.m_blitzCount == 2) adj(28, 30, -5, 3);
-    else if (g.m_blitzCount == 1) adj(15, 15, -2, 2);
+    const int(&blitzed)[4] = kBlitzEffects[Within(g.m_blitzCount, 0, 4)];
+    adj(blitzed[0], blitzed[1], blitzed[2], blitzed[3]);
     if (pr.inTraffic) o.completionWindow += (TargetRating(m, 106) - 150) / 12;
     if (g.m_hurryUp == 1) o.completionWindow += (m.passer[kPvTwoMinute] - 150) / 12;
 
