@@ -240,7 +240,9 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
         if (v == 0) v = ballSkillValue(s);
         return v;
     };
-    const int front = g.TW(defTeam, TeamWord::kFourThreeFront);
+    const std::int32_t* const offWords = g.TeamWords(offTeam);
+    const std::int32_t* const defWords = g.TeamWords(defTeam);
+    const int front = defWords[TeamWord::kFourThreeFront];
     auto grp = [&](int s) { return g.Group(g.m_defenseLineup[s]); };
     auto pos = [&](int s) { return g.Position(g.m_defenseLineup[s]); };
     auto rush = [&](int s, int d) { rushCut[s] += d; };
@@ -250,17 +252,20 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     };
     if (grp(0) != kGroupDE) rush(0, 35);
     if (pos(0) != kPosLDE) rush(0, 15);
-    if (front == 0 && grp(2) != kGroupDE) rush(2, 35);
-    if (front == 0 && pos(2) != kPosRDE) rush(2, 15);
-    if (front == 1 && grp(3) != kGroupDE) rush(3, 35);
-    if (front == 1 && pos(3) != kPosRDE) rush(3, 15);
-    if (front == 0 && pos(3) != kPosSLB) all3(3, 15);
-    if (front == 0 && pos(4) != kPosSILB) all3(4, 15);
-    if (front == 0 && pos(5) != kPosWILB) all3(5, 15);
-    if (front == 0 && pos(6) != kPosWLB) all3(6, 15);
-    if (front == 1 && pos(4) != kPosSLB) all3(4, 15);
-    if (front == 1 && pos(5) != kPosMLB) all3(5, 15);
-    if (front == 1 && pos(6) != kPosWLB) all3(6, 15);
+    if (front == 0) {
+        if (grp(2) != kGroupDE) rush(2, 35);
+        if (pos(2) != kPosRDE) rush(2, 15);
+        if (pos(3) != kPosSLB) all3(3, 15);
+        if (pos(4) != kPosSILB) all3(4, 15);
+        if (pos(5) != kPosWILB) all3(5, 15);
+        if (pos(6) != kPosWLB) all3(6, 15);
+    } else if (front == 1) {
+        if (grp(3) != kGroupDE) rush(3, 35);
+        if (pos(3) != kPosRDE) rush(3, 15);
+        if (pos(4) != kPosSLB) all3(4, 15);
+        if (pos(5) != kPosMLB) all3(5, 15);
+        if (pos(6) != kPosWLB) all3(6, 15);
+    }
     for (int s = 7; s <= 8; ++s)
         if (grp(s) != kGroupCB) coverCut[s] += 45;
     for (int s = 9; s <= 10; ++s)
@@ -351,9 +356,9 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     int P = 0;
     for (int k = 0; k < 6; ++k) P += passBlock[k] * bw[k];
     P = Quotient(P, 100);
-    P = (g.TW(offTeam, TeamWord::kOffensiveLineCohesion) + 18) * P / 100;
-    int passingCohesion = g.TW(offTeam, TeamWord::kPassingCohesion) + 18;
-    const int opf = PracticeFactor(g.TW(offTeam, TeamWord::kCampPassing), 0);
+    P = (offWords[TeamWord::kOffensiveLineCohesion] + 18) * P / 100;
+    int passingCohesion = offWords[TeamWord::kPassingCohesion] + 18;
+    const int opf = PracticeFactor(offWords[TeamWord::kCampPassing], 0);
     P = opf * P / 100;
     passingCohesion = opf * passingCohesion / 100;
 
@@ -428,11 +433,11 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
         rushWeights.end[s] = rushEnd;
     }
     rushWeights.total = rushEnd;
-    const int secondary = g.TW(defTeam, TeamWord::kSecondaryCohesion) + 18,
-              defFront = g.TW(defTeam, TeamWord::kDefensiveFrontCohesion) + 18;
+    const int secondary = defWords[TeamWord::kSecondaryCohesion] + 18,
+              defFront = defWords[TeamWord::kDefensiveFrontCohesion] + 18;
     long long coverSum = static_cast<long long>(Quotient(coverWeighed, 100)) * secondary / 100,
               rushSum = static_cast<long long>(Quotient(rushWeighed, 100)) * defFront / 100;
-    const int dpf = PracticeFactor(g.TW(defTeam, TeamWord::kCampDefense), 1);
+    const int dpf = PracticeFactor(defWords[TeamWord::kCampDefense], 1);
     coverSum = coverSum * dpf / 100;
     rushSum = rushSum * dpf / 100;
 
