@@ -3,6 +3,7 @@
 // involved and the odds and distributions the outcome is drawn from. Lives on the stack of
 // one ResolvePass call.
 #include "engine/GameState.h"
+#include "engine/RatedSlot.h"
 
 class CGameWindowDlg;
 
@@ -10,10 +11,11 @@ struct PassOdds {
     int completionWindow, interceptionRate, sackChance, scrambleChance;
     int gainMean, gainSpread, gainLowTail, gainHighTail;
     int airMin, airRange, breakaway, bigGainOdds, gainRoll;
-    int scrambleMean, scrambleSpread, outOfBoundsChance, interceptionCandidate, pressureBonus;
+    int outOfBoundsChance, interceptionCandidate, pressureBonus;
 };
 
-// Passer values: quarterback words 0-12, then Hole Recognition, Elusiveness, Avoid Fumbles.
+// Passer values: quarterback words 0-12, then Hole Recognition, Elusiveness, Avoid Fumbles (the
+// last three read only by a sack or a scramble, which rate them; see PasserRating).
 enum PasserValue : int {
     kPvScreen = 0,
     kPvThirdDown = 5,
@@ -36,10 +38,15 @@ struct PassMatchup {
     // elsewhere): those of the cover defender and the rusher always are.
     int coverage[11], rushTechnique[11], ballSkill[11];
     int passer[16];  // by PasserValue; of values 0-4 only the throw's depth class is worked out
-    // The target's ratings, scaled by the key factor.
-    int hands, downfield, thirdDown, ballSecurity, courage, bigPlay, adjustToBall, routeRunning;
+    // The target's ratings every pass reads, scaled by the key factor; the rest only some
+    // outcomes read, and they rate them from his facts (TargetRating).
+    int hands, downfield, thirdDown, bigPlay;
     int beatenProtector;  // protector index 0-5 of the beaten blocker; 4 to start
     int passerDepth;  // passer's rating for the throw's depth class
+    int keyFactor;  // the target's key factor, in tenths
+    // The passer's and the target's facts under the play's terms, which hold through the play.
+    EntryFacts* passerFacts;
+    EntryFacts* targetFacts;
     PassOdds odds;
 
     PassMatchup() {
@@ -47,6 +54,17 @@ struct PassMatchup {
         beatenProtector = 4;
     }
 };
+
+// trunc(1.2 x r) of an effective rating r (0-250), read from a table: a play scales some
+// sixty ratings. A rating from EntryFacts::Rated is always within the table.
+struct ScaledRatings {
+    int value[251];
+    constexpr ScaledRatings() : value() {
+        for (int r = 0; r <= 250; ++r) value[r] = r * 12 / 10;
+    }
+};
+inline constexpr ScaledRatings kScaledRatings{};
+inline int Scaled(int r) { return kScaledRatings.value[r]; }
 
 // value / divisor for a value known not to be negative: divided unsigned, the same quotient with
 // no rounding toward zero to mend (the pass divides many ratings and weights).
@@ -89,6 +107,14 @@ private:
         }
     }
 };
+
+// The passer's value of a player word, as m.passer holds those worked out.
+inline int PasserRating(const PassMatchup& m, int word) { return Scaled(m.passerFacts->Rated(word)); }
+// The target's rating of a player word scaled by his key factor, as the first stage scales those
+// every pass reads.
+inline int TargetRating(const PassMatchup& m, int word) {
+    return Quotient(m.targetFacts->Rated(word) * m.keyFactor, 10);
+}
 
 void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m);  // first stage
 void DrawPassOutcome(CGameWindowDlg& g, PassMatchup& m);  // second stage

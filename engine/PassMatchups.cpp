@@ -80,6 +80,30 @@ const int kTypeBase[9][7] = {
 
 const int kStrengthRushOdds[8] = {95, 85, 70, 60, 40, 30, 15, 5};
 
+// What the defence's personnel 0-4 does to a pass: the cut of the front's rush weights, the step
+// of the defence's read, and what it adds to the completion window, sack chance, interception
+// rate and breakaway. Another personnel does nothing. By table, as the call changes every play.
+struct PersonnelEffect {
+    int rushCut, readStep, window, sack, interception, breakaway;
+};
+constexpr PersonnelEffect kPersonnelEffects[6] = {{0, 0, 0, 0, 0, 0},      {2, 1, -30, -1, 2, -2}, {3, 1, -50, -6, 4, -3},
+                                                  {4, 0, 25, -8, -2, -5},  {0, -1, 50, 8, -6, 3},  {0, 0, 0, 0, 0, 0}};
+const PersonnelEffect& PersonnelEffectOf(int personnel) {
+    return kPersonnelEffects[static_cast<unsigned>(personnel) <= 4u ? personnel : 5];
+}
+
+// The completion window and interception rate the coverage 0-4 adds by the throw's length: short
+// (types 0-4), long (5-7) or a spike, which none moves; coverage 3 and any other add nothing.
+constexpr int kLengthOfType[9] = {0, 0, 0, 0, 0, 1, 1, 1, 2};
+constexpr int kCoverageEffects[6][3][2] = {{{-30, 5}, {15, -2}, {0, 0}}, {{20, -5}, {-20, 2}, {0, 0}},
+                                           {{-20, 3}, {25, -6}, {0, 0}}, {{0, 0}, {0, 0}, {0, 0}},
+                                           {{25, -5}, {-25, 3}, {0, 0}}, {{0, 0}, {0, 0}, {0, 0}}};
+// The completion window and interception rate a double team 1-3 adds (0: none).
+constexpr int kDoubleTeamEffects[4][2] = {{0, 0}, {-50, 3}, {-40, 2}, {65, -4}};
+// What 0, 1, 2, 3 and 4 or more blitzers add to the window, sack chance, interception rate and
+// breakaway.
+constexpr int kBlitzEffects[5][4] = {{0, 0, 0, 0}, {15, 15, -2, 2}, {28, 30, -5, 3}, {50, 45, -8, 4}, {80, 60, -10, 6}};
+
 // How hard a rusher pulls the draw of who gets to the passer, by his rush value: 400 at 300, a
 // point more for each point to 400, 1.8 points for each above. Worked out ahead for every value a
 // rusher can have: his scaled rating (0-300) plus 300, less what his place costs him, at least 300.
@@ -94,16 +118,6 @@ struct RushPull {
 };
 constexpr RushPull kRushPull;
 
-// trunc(1.2 x r) of an effective rating r (0-250), read from a table: a play scales some
-// sixty ratings. A rating from EntryFacts::Rated is always within the table.
-struct ScaledRatings {
-    int value[251];
-    constexpr ScaledRatings() : value() {
-        for (int r = 0; r <= 250; ++r) value[r] = r * 12 / 10;
-    }
-};
-constexpr ScaledRatings kScaled;
-int Scaled(int r) { return kScaled.value[r]; }
 int AtLeast(int v, int lo) { return v < lo ? lo : v; }
 int Percent(int value, int percent) { return Quotient(value * percent, 100); }
 int Within(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
@@ -226,7 +240,9 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
         if (v == 0) v = ballSkillValue(s);
         return v;
     };
-    const int front = g.TW(defTeam, TeamWord::kFourThreeFront);
+    const std::int32_t* const offWords = g.TeamWords(offTeam);
+    const std::int32_t* const defWords = g.TeamWords(defTeam);
+    const int front = defWords[TeamWord::kFourThreeFront];
     auto grp = [&](int s) { return g.Group(g.m_defenseLineup[s]); };
     auto pos = [&](int s) { return g.Position(g.m_defenseLineup[s]); };
     auto rush = [&](int s, int d) { rushCut[s] += d; };
@@ -236,17 +252,20 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     };
     if (grp(0) != kGroupDE) rush(0, 35);
     if (pos(0) != kPosLDE) rush(0, 15);
-    if (front == 0 && grp(2) != kGroupDE) rush(2, 35);
-    if (front == 0 && pos(2) != kPosRDE) rush(2, 15);
-    if (front == 1 && grp(3) != kGroupDE) rush(3, 35);
-    if (front == 1 && pos(3) != kPosRDE) rush(3, 15);
-    if (front == 0 && pos(3) != kPosSLB) all3(3, 15);
-    if (front == 0 && pos(4) != kPosSILB) all3(4, 15);
-    if (front == 0 && pos(5) != kPosWILB) all3(5, 15);
-    if (front == 0 && pos(6) != kPosWLB) all3(6, 15);
-    if (front == 1 && pos(4) != kPosSLB) all3(4, 15);
-    if (front == 1 && pos(5) != kPosMLB) all3(5, 15);
-    if (front == 1 && pos(6) != kPosWLB) all3(6, 15);
+    if (front == 0) {
+        if (grp(2) != kGroupDE) rush(2, 35);
+        if (pos(2) != kPosRDE) rush(2, 15);
+        if (pos(3) != kPosSLB) all3(3, 15);
+        if (pos(4) != kPosSILB) all3(4, 15);
+        if (pos(5) != kPosWILB) all3(5, 15);
+        if (pos(6) != kPosWLB) all3(6, 15);
+    } else if (front == 1) {
+        if (grp(3) != kGroupDE) rush(3, 35);
+        if (pos(3) != kPosRDE) rush(3, 15);
+        if (pos(4) != kPosSLB) all3(4, 15);
+        if (pos(5) != kPosMLB) all3(5, 15);
+        if (pos(6) != kPosWLB) all3(6, 15);
+    }
     for (int s = 7; s <= 8; ++s)
         if (grp(s) != kGroupCB) coverCut[s] += 45;
     for (int s = 9; s <= 10; ++s)
@@ -274,8 +293,10 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     passBlock[5] = ogrp(3) > kGroupTE ? 0 : Scaled(offence[2]->Rated(kAttrPassBlocking));
 
     // Step 4: passer and routes. Of the passer's values, only those a pass reads are worked out:
-    // the one for the throw's depth, third down on a late down and two-minute in a hurry-up.
+    // the one for the throw's depth, third down on a late down and two-minute in a hurry-up; a
+    // sack or a scramble rates those only it reads.
     EntryFacts& passer = *offence[0];
+    m.passerFacts = &passer;
     auto passerValue = [&](int k, int word) { m.passer[k] = Scaled(passer.Rated(word)); };
     // By table, not a chain of tests: the pass type changes from play to play.
     static constexpr int kDepthClass[9] = {0, 1, 1, 2, 2, 3, 4, 4, 4};
@@ -284,9 +305,6 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     if (g.m_down > 2) passerValue(kPvThirdDown, kPvThirdDown);
     for (int k = kPvScramble; k <= kPvReadDefense; ++k) passerValue(k, k);
     if (g.m_hurryUp == 1) passerValue(kPvTwoMinute, kPvTwoMinute);
-    passerValue(kPvHoleRecognition, 98);
-    passerValue(kPvElusiveness, 99);
-    passerValue(kPvAvoidFumbles, 110);
     int routes[6];  // by slot 1-5
     for (int i = 1; i <= 5; ++i) routes[i] = offence[i]->Rated(kAttrRouteRunning) + 150;
 
@@ -325,16 +343,12 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     }
     static const int kKeyFactor[5] = {10, 9, 7, 5, 3};
     const int F = kKeyFactor[g.m_keyLevel < 0 ? 0 : g.m_keyLevel > 4 ? 4 : g.m_keyLevel];
-    EntryFacts& receiver = *offence[pr.target];
-    auto rec = [&](int word) { return Quotient(receiver.Rated(word) * F, 10); };
-    m.hands = rec(101);
-    m.downfield = rec(102);
-    m.thirdDown = rec(104);
-    m.ballSecurity = rec(110);
-    m.courage = rec(106);
-    m.bigPlay = rec(105);
-    m.adjustToBall = rec(107);
-    m.routeRunning = rec(103);
+    m.targetFacts = offence[pr.target];
+    m.keyFactor = F;
+    m.hands = TargetRating(m, 101);
+    m.downfield = TargetRating(m, 102);
+    m.thirdDown = TargetRating(m, 104);
+    m.bigPlay = TargetRating(m, 105);
 
     // Step 8: protection value.
     const bool sixBlockers = pr.target != 1 && (g.m_formation < 12 || g.m_formation == 17);
@@ -342,9 +356,9 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     int P = 0;
     for (int k = 0; k < 6; ++k) P += passBlock[k] * bw[k];
     P = Quotient(P, 100);
-    P = (g.TW(offTeam, TeamWord::kOffensiveLineCohesion) + 18) * P / 100;
-    int passingCohesion = g.TW(offTeam, TeamWord::kPassingCohesion) + 18;
-    const int opf = PracticeFactor(g.TW(offTeam, TeamWord::kCampPassing), 0);
+    P = (offWords[TeamWord::kOffensiveLineCohesion] + 18) * P / 100;
+    int passingCohesion = offWords[TeamWord::kPassingCohesion] + 18;
+    const int opf = PracticeFactor(offWords[TeamWord::kCampPassing], 0);
     P = opf * P / 100;
     passingCohesion = opf * passingCohesion / 100;
 
@@ -363,23 +377,23 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
         R[1] = 8;
         R[2] = 10;
     }
-    int cut = g.m_personnel == 1 ? 2 : g.m_personnel == 2 ? 3 : g.m_personnel == 3 ? 4 : 0;
-    for (int s = 0; s < 4; ++s) R[s] -= cut;
+    const PersonnelEffect& personnel = PersonnelEffectOf(g.m_personnel);
+    for (int s = 0; s < 4; ++s) R[s] -= personnel.rushCut;
     R[3] = AtLeast(R[3], 0);
-    auto blitz = [&](int s, int add) {
-        R[s] += add;
-        C[s] = 0;
-    };
-    for (int k = 0; k < 10; ++k) {
-        if (!g.m_blitzer[k]) continue;
-        if (k <= 1) four ? blitz(4, 130) : blitz(3, 200);
-        else if (k == 2) four ? blitz(5, 130) : blitz(4, 150);
-        else if (k == 3) four ? blitz(5, 130) : blitz(5, 150);
-        else if (k <= 5) four ? blitz(6, 130) : blitz(6, 200);
-        else if (k == 6) blitz(7, 100);
-        else if (k == 7) blitz(8, 100);
-        else if (k == 8) blitz(9, 120);
-        else blitz(10, 120);
+    // A blitzer k rushes from his slot with the pull the front gives him, and covers nobody. Most
+    // plays send none: one test of them all, then only the blitzers are walked.
+    int anyBlitzer = 0;
+    for (int k = 0; k < 10; ++k) anyBlitzer |= g.m_blitzer[k];
+    if (anyBlitzer) {
+        static constexpr int kBlitzSlot[2][10] = {{3, 3, 4, 5, 6, 6, 7, 8, 9, 10}, {4, 4, 5, 5, 6, 6, 7, 8, 9, 10}};
+        static constexpr int kBlitzPull[2][10] = {{200, 200, 150, 150, 200, 200, 100, 100, 120, 120},
+                                                  {130, 130, 130, 130, 130, 130, 100, 100, 120, 120}};
+        for (int k = 0; k < 10; ++k) {
+            if (!g.m_blitzer[k]) continue;
+            const int s = kBlitzSlot[four][k];
+            R[s] += kBlitzPull[four][k];
+            C[s] = 0;
+        }
     }
 
     // Step 10: defence totals.
@@ -389,32 +403,41 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     // 300-600, and the cover weights 0-21 and rush weights 0-412. A defender with no weight keeps
     // an empty interval; most have no rush weight. No value read here is worked out before, and
     // the sums stay far inside an int.
+    // The running ends are kept in locals and the totals set after each walk: added through
+    // the weights, each step would store a total the stores to the ends might overwrite. The
+    // cover and the rush are walked apart, each with fewer values to keep at hand.
     RunningWeights<11> coverWeights, hawkWeights, rushWeights;
     int coverWeighed = 0, rushWeighed = 0;  // values by weight
+    int coverEnd = 0, hawkEnd = 0;
     for (int s = 0; s < 11; ++s) {
-        int c = 0, h = 0, r = 0;
         if (C[s] != 0) {
             const int cover = m.coverage[s] = coverValue(s);
             coverWeighed += cover * C[s];
             const int hands = m.ballSkill[s] = ballSkillValue(s);
-            h = Percent(hands - 250, C[s]);
-            c = Percent(cover + 255, C[s]);
+            hawkEnd += Percent(hands - 250, C[s]);
+            coverEnd += Percent(cover + 255, C[s]);
         }
+        coverWeights.end[s] = coverEnd;
+        hawkWeights.end[s] = hawkEnd;
+    }
+    coverWeights.total = coverEnd;
+    hawkWeights.total = hawkEnd;
+    int rushEnd = 0;
+    for (int s = 0; s < 11; ++s) {
         if (R[s] != 0) {
             const int value = strengthRush ? rushValue(s, kAttrPassRushStrength)
                                            : (m.rushTechnique[s] = rushValue(s, kAttrPassRushTechnique));
             rushWeighed += value * R[s];
-            r = Percent(kRushPull.pull[value - 300], R[s]);
+            rushEnd += Percent(kRushPull.pull[value - 300], R[s]);
         }
-        coverWeights.Add(s, c);
-        hawkWeights.Add(s, h);
-        rushWeights.Add(s, r);
+        rushWeights.end[s] = rushEnd;
     }
-    const int secondary = g.TW(defTeam, TeamWord::kSecondaryCohesion) + 18,
-              defFront = g.TW(defTeam, TeamWord::kDefensiveFrontCohesion) + 18;
+    rushWeights.total = rushEnd;
+    const int secondary = defWords[TeamWord::kSecondaryCohesion] + 18,
+              defFront = defWords[TeamWord::kDefensiveFrontCohesion] + 18;
     long long coverSum = static_cast<long long>(Quotient(coverWeighed, 100)) * secondary / 100,
               rushSum = static_cast<long long>(Quotient(rushWeighed, 100)) * defFront / 100;
-    const int dpf = PracticeFactor(g.TW(defTeam, TeamWord::kCampDefense), 1);
+    const int dpf = PracticeFactor(defWords[TeamWord::kCampDefense], 1);
     coverSum = coverSum * dpf / 100;
     rushSum = rushSum * dpf / 100;
 
@@ -452,8 +475,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
 
     // Step 14: the defence's read.
     int n = g.m_defenseRead;
-    if (g.m_personnel == 1 || g.m_personnel == 2) n += 1;
-    if (g.m_personnel == 4) n -= 1;
+    n += personnel.readStep;
     if (L.RandomRange(0, 99) < Quotient(m.passer[kPvReadDefense], 6)) n -= 1;
     if (L.RandomRange(0, 99) < Quotient(Scaled(defence[pr.coverDefender]->Rated(kAttrPlayDiagnosis)), 7)) n += 1;
     n = AtLeast(n, 0);
@@ -505,8 +527,6 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     // Step 17: first adjustments.
     o.sackChance = 82;
     o.scrambleChance = 91;
-    o.scrambleMean = 53;
-    o.scrambleSpread = 63;
     // The type's rate is 0 or more, and so is the interception candidate's pull on it.
     o.interceptionRate = Quotient(o.interceptionRate * (Quotient(ballSkill(o.interceptionCandidate) * 2, 9) + 40), 160);
     if (type <= 2) o.sackChance -= 8;
@@ -530,30 +550,22 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     o.sackChance -= G * 2 / 5;
 
     // Step 18: the defensive call.
-    const bool isShort = type <= 4, isLong = type >= 5 && type <= 7;
     auto adj = [&](int cw, int sack, int intr, int brk) {
         o.completionWindow += cw;
         o.sackChance += sack;
         o.interceptionRate += intr;
         o.breakaway += brk;
     };
-    if (g.m_personnel == 4) adj(50, 8, -6, 3);
-    if (g.m_personnel == 1) adj(-30, -1, 2, -2);
-    if (g.m_personnel == 2) adj(-50, -6, 4, -3);
-    if (g.m_personnel == 3) adj(25, -8, -2, -5);
-    auto byLength = [&](int cwShort, int cwLong, int iShort, int iLong) {
-        if (isShort) adj(cwShort, 0, iShort, 0);
-        if (isLong) adj(cwLong, 0, iLong, 0);
-    };
-    if (g.m_coverage == 0) byLength(-30, 15, 5, -2);
-    if (g.m_coverage == 1) byLength(20, -20, -5, 2);
-    if (g.m_coverage == 2) byLength(-20, 25, 3, -6);
-    if (g.m_coverage == 4) byLength(25, -25, -5, 3);
+    adj(personnel.window, personnel.sack, personnel.interception, personnel.breakaway);
+    const int(&byCoverage)[2] =
+        kCoverageEffects[static_cast<unsigned>(g.m_coverage) <= 4u ? g.m_coverage : 5][kLengthOfType[type]];
+    adj(byCoverage[0], 0, byCoverage[1], 0);
     if (g.m_doubleTeam > 0 && pr.target != g.m_doubleTeamSlot) g.m_doubleTeam = 3;
     pr.doubleCoverage = g.m_doubleTeam;
-    if (g.m_doubleTeam == 1) adj(-50, 0, 3, 0);
-    if (g.m_doubleTeam == 2) adj(-40, 0, 2, 0);
-    if (g.m_doubleTeam == 3) adj(65, 0, -4, 0);
+    if (static_cast<unsigned>(g.m_doubleTeam) <= 3u) {
+        const int(&doubled)[2] = kDoubleTeamEffects[g.m_doubleTeam];
+        adj(doubled[0], 0, doubled[1], 0);
+    }
     if (g.m_defensiveEmphasis == 0) o.completionWindow += 10;
     if (g.m_defensiveEmphasis == 1) o.completionWindow -= 10;
     if (g.m_runAggressive == 1) adj(15, 0, -5, 0);
@@ -586,11 +598,9 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     // Step 20: situation and blitz.
     o.completionWindow += (g.m_down < 3 || g.m_toGo < 5) ? 13 : -17;
     o.sackChance = Within(o.sackChance, 24, 124);
-    if (g.m_blitzCount >= 4) adj(80, 60, -10, 6);
-    else if (g.m_blitzCount == 3) adj(50, 45, -8, 4);
-    else if (g.m_blitzCount == 2) adj(28, 30, -5, 3);
-    else if (g.m_blitzCount == 1) adj(15, 15, -2, 2);
-    if (pr.inTraffic) o.completionWindow += (m.courage - 150) / 12;
+    const int(&blitzed)[4] = kBlitzEffects[Within(g.m_blitzCount, 0, 4)];
+    adj(blitzed[0], blitzed[1], blitzed[2], blitzed[3]);
+    if (pr.inTraffic) o.completionWindow += (TargetRating(m, 106) - 150) / 12;
     if (g.m_hurryUp == 1) o.completionWindow += (m.passer[kPvTwoMinute] - 150) / 12;
 
     // Step 21: receiver and passer touch.
@@ -610,8 +620,6 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     o.gainHighTail = t * 10 / 22 + 50 + step;
     const int sc = Quotient(m.passer[kPvScramble], 15);
     o.scrambleChance += sc >= 15 ? (sc - 15) * 6 : 4 * sc - 85;
-    o.scrambleMean += (m.passer[kPvHoleRecognition] - 150) / 6;
-    o.scrambleSpread += (m.passer[kPvElusiveness] - 150) * 2 / 15;
     static constexpr int kAvoidDivisor[9] = {7, 4, 4, 3, 3, 2, 2, 2, 2};  // by type, as above
     const int k = kAvoidDivisor[type];
     o.interceptionRate -= ((m.passer[kPvAvoidInterceptions] - 150) / 3) / k;
