@@ -1,6 +1,7 @@
 // The defence's call, the blitzers, the defence's read of the play and the coaching edges.
 #include "engine/GameWindowDlg.h"
 #include "engine/RunningTotals.h"
+#include "engine/Situations.h"
 #include "engine/SideCoach.h"
 #include "engine/TeamWords.h"
 
@@ -46,7 +47,7 @@ void CGameWindowDlg::CallDefensivePlay() {
     // The team's words, and those of the situation's plan, found once for the call (a side
     // without a team reads the zero record, as TW would answer).
     const std::int32_t* const teamWords = TeamWords(team);
-    const std::int32_t* const plan = teamWords + 524 + 34 * GetDefensiveSituation();
+    const std::int32_t* const plan = teamWords + 524 + 34 * situations::DefensiveSituation(*this);
     auto word = [plan](int k) { return plan[k]; };
 
     m_personnel = 0;

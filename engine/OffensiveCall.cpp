@@ -1,6 +1,7 @@
 // The computer coach's offensive call: clock management, fourth downs, formation and play.
 #include "engine/GameWindowDlg.h"
 #include "engine/RunningTotals.h"
+#include "engine/Situations.h"
 #include "engine/TeamWords.h"
 
 namespace {
@@ -123,8 +124,8 @@ __attribute__((flatten)) void CGameWindowDlg::CallOffensivePlay() {
     }
 
     // Nothing below moves the score, the ball or the clock: the situation holds for the call.
-    const int situation = GetOffensiveSituation();
-    LookUpOffensiveTendency(situation);
+    const int situation = situations::OffensiveSituation(*this);
+    situations::LookUpOffensiveTendency(*this, situation);
 
     // The passer is set on every play, so that a kicker left in slot 0 by the last kick is
     // never read as the quarterback; the rotation itself moves only after scrimmage plays.
