@@ -257,8 +257,8 @@ public:
         int runningTotal[18] = {};
     };
     FormationOdds m_formationOdds[2][6] = {};
-    // The largest injury word of the game's players; -1 until worked out, and again after an
-    // injury changed one (the injury check is the one place a game changes a player record).
+    // At least the largest injury word of the game's players; -1 until worked out. An injury (the
+    // one place a game changes a player record) raises it to the hurt man's new word if larger.
     int m_injuryWordBound = -1;
     int LargestInjuryWord() const;
 
