@@ -5,6 +5,7 @@
 #include "engine/TeamWords.h"
 
 #include <climits>
+#include <cstdint>
 
 using namespace playtext;
 
@@ -28,6 +29,15 @@ int MedicalShare(int drills) {
     next ^= 1;
     return 200 - m;
 }
+
+// A valid player's largest injury word: his career injuries, with his injury type's odds when
+// they add.
+int InjuryWordBound(const CGameWindowDlg& g, int p) {
+    const int career = g.PW(p, PlayerRecord::kCareerInjuries);
+    const int type = g.PW(p, PlayerRecord::kInjuryTypeId);
+    const int odds = type != 0 ? g.IW(type, 8) : 0;
+    return odds > 0 ? career + odds : career;
+}
 }  // namespace
 
 // The largest injury word any dressed player can have (see CheckInjuries), at least 0: his
@@ -37,10 +47,7 @@ int CGameWindowDlg::LargestInjuryWord() const {
     for (int e = 0; e < 92; ++e) {
         const int p = m_roster[e][kPlayer];
         if (!ValidPlayer(p)) continue;
-        const int career = PW(p, PlayerRecord::kCareerInjuries);
-        const int type = PW(p, PlayerRecord::kInjuryTypeId);
-        const int odds = type != 0 ? IW(type, 8) : 0;
-        const int word = odds > 0 ? career + odds : career;
+        const int word = InjuryWordBound(*this, p);
         if (word > most) most = word;
     }
     return most;
@@ -81,11 +88,11 @@ void CGameWindowDlg::CheckInjuries() {
         return v < 10 ? 10 : v;
     };
 
-    const int home = m_sideTeam[0];
-    const int stadium = TW(home, TeamWord::kStadiumType);
+    const std::int32_t* homeWords = TeamWords(m_sideTeam[0]);  // all 0 without a team record
+    const int stadium = homeWords[TeamWord::kStadiumType];
     int R = (stadium == 1 || stadium == 2) ? 5099 : 5999;
     static const int kTurf[6] = {-1400, -700, -200, 200, 700, 1100};
-    int turf = TW(home, TeamWord::kTurfCondition);
+    const int turf = homeWords[TeamWord::kTurfCondition];
     if (turf >= 0 && turf <= 5) R += kTurf[turf];
     int r = RR(0, R);
 
@@ -184,7 +191,12 @@ void CGameWindowDlg::CheckInjuries() {
         m_roster[e][kCondition] = PlayingCondition(p);
         m_facts[e].taken = false;  // his condition changed
         m_takenFacts[e] = nullptr;
-        m_injuryWordBound = -1;  // and his injury words
+        // and his injury words: the bound need only stay above every player's, so it takes his
+        // new word in place of a walk over all 92.
+        if (m_injuryWordBound >= 0 && ValidPlayer(p)) {
+            const int word = InjuryWordBound(*this, p);
+            if (word > m_injuryWordBound) m_injuryWordBound = word;
+        }
         SetPlayingTimePolicy();
         int F = (i == 0) == (side[0] == m_possession) ? m_offenseFatigueLimit : m_defenseFatigueLimit;
         int cond = m_roster[e][kCondition];

@@ -3,6 +3,7 @@
 // functions, one rule family per source file (GameFlow.cpp, Clock.cpp, RunPlays.cpp, ...).
 // The window's screen side (timer, paint, buttons: CWatchedGameDlg) lives in the game-day
 // library and reaches the engine's stops through CGameWindowHooks; a quick game never has one.
+#include <climits>
 #include <cstdio>
 
 #include "engine/GameState.h"
@@ -240,6 +241,23 @@ public:
     };
     LineupRole m_lineupRoles[2][84] = {};
     LineupRole m_entryRoles[92] = {};  // each entry as read for a role (entry -1: not yet)
+    // The defence's slot rules of a front, package and down as a side last worked them out
+    // (Lineups.cpp): each starter's share of the plays, and his chart word, entry, condition and
+    // on-field mark as his role reads them. Kept while the starters' share and the team's
+    // defensive playing-time words hold, a slot's own part while its starter's chart word holds;
+    // forgotten when the group entries are taken.
+    struct KeptDefensiveSlot {
+        const std::int32_t* condition;
+        std::uint8_t* onField;
+        int share, word, entry;
+    };
+    struct KeptDefensivePlan {
+        int starterShare = INT_MIN;  // INT_MIN: not worked out
+        const std::int32_t* teamWords = nullptr;
+        std::int32_t playingTime[12] = {};  // the team's words PlayingTime(11-22)
+        KeptDefensiveSlot slots[11] = {};
+    };
+    KeptDefensivePlan m_keptDefensivePlans[2][24] = {};
     void TakeLineupFacts();  // the group entries, and every role and entry unread
     // An entry as a role's player is read, once a game; depth unread. Nobody for no entry.
     const LineupRole& LineupEntry(int entry);
@@ -257,8 +275,8 @@ public:
         int runningTotal[18] = {};
     };
     FormationOdds m_formationOdds[2][6] = {};
-    // The largest injury word of the game's players; -1 until worked out, and again after an
-    // injury changed one (the injury check is the one place a game changes a player record).
+    // At least the largest injury word of the game's players; -1 until worked out. An injury (the
+    // one place a game changes a player record) raises it to the hurt man's new word if larger.
     int m_injuryWordBound = -1;
     int LargestInjuryWord() const;
 

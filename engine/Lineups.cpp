@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <initializer_list>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 // A set of formations as bits.
@@ -321,16 +324,61 @@ struct DefensivePlan {
     }
 };
 
-// Every plan, worked out by the compiler: [4-3 front][personnel 0-4, 5 any other][passing down].
+// Every plan, worked out by the compiler: by 12 x [4-3 front] + 2 x [personnel 0-4, 5 any
+// other] + [passing down].
+constexpr int kDefensivePlanCount = 24;
 struct DefensivePlans {
-    DefensivePlan plan[2][6][2] = {};
+    DefensivePlan plan[kDefensivePlanCount] = {};
     constexpr DefensivePlans() {
         for (int f = 0; f < 2; ++f)
             for (int p = 0; p < 6; ++p)
-                for (int d = 0; d < 2; ++d) plan[f][p][d] = DefensivePlan(f == 1, p, d == 1);
+                for (int d = 0; d < 2; ++d) plan[12 * f + 2 * p + d] = DefensivePlan(f == 1, p, d == 1);
     }
 };
 constexpr DefensivePlans kDefensivePlans;
+
+using KeptPlan = CGameWindowDlg::KeptDefensivePlan;
+using KeptSlot = CGameWindowDlg::KeptDefensiveSlot;
+constexpr int kDefensiveWords = TeamWord::PlayingTime(11);  // the first of the plans' twelve words
+
+// Whether the team's twelve words still read as kept: three compares of four.
+bool SameDefensiveWords(const std::int32_t* kept, const std::int32_t* words) {
+#if defined(__SSE2__)
+    auto same = [kept, words](int at) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kept + at));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + at));
+        return _mm_cmpeq_epi32(x, y);
+    };
+    const __m128i all = _mm_and_si128(_mm_and_si128(same(0), same(4)), same(8));
+    return _mm_movemask_epi8(all) == 0xFFFF;
+#else
+    for (int k = 0; k < 12; ++k)
+        if (kept[k] != words[k]) return false;
+    return true;
+#endif
+}
+
+// A slot's kept part, worked out from its starter's role as the slot rule reads it.
+void KeepSlot(KeptSlot& k, const DefensiveSlot& d, const UnitChoice& c, int starterShare) {
+    const Role& st = c.RoleOf(d.starter);
+    k.condition = st.condition;
+    k.onField = st.onField;
+    k.share = starterShare + d.k + 4 * c.TeamWord(d.word) - 18 + st.bonus;
+    k.word = st.depth;
+    k.entry = st.entry;
+}
+
+// Out of line: a side works a plan out a few times a game.
+[[gnu::noinline]] void KeepPlan(KeptPlan& kept, const DefensivePlan& plan, const UnitChoice& c, int starterShare) {
+    kept.starterShare = starterShare;
+    kept.teamWords = c.teamWords;
+    for (int k = 0; k < 12; ++k) kept.playingTime[k] = c.teamWords[kDefensiveWords + k];
+    for (int s = 0; s < plan.count; ++s) KeepSlot(kept.slots[s], plan.slots[s], c, starterShare);
+}
+// Out of line: the chart changes between plays only on the watched game's screens.
+[[gnu::noinline]] void KeepChangedSlot(KeptSlot& k, const DefensiveSlot& d, const UnitChoice& c, int starterShare) {
+    KeepSlot(k, d, c, starterShare);
+}
 }  // namespace
 
 void CGameWindowDlg::AssignDefenders() {
@@ -346,11 +394,25 @@ void CGameWindowDlg::AssignDefenders() {
     // Or-ed, not tested one by one: down and distance change from play to play.
     const bool passing =
         (m_obviousPass != 0) | (m_toGo >= 11) | ((m_down >= 2) & (m_toGo > 8)) | ((m_down >= 3) & (m_toGo >= 4));
-    const DefensivePlan& plan = kDefensivePlans.plan[four ? 1 : 0][pk >= 0 && pk <= 4 ? pk : 5][passing ? 1 : 0];
-    for (const DefensiveSlot *p = plan.slots, *end = plan.slots + plan.count; p != end; ++p) {
-        const LineupRole& st = c.RoleOf(p->starter);
-        const int share = S + p->k + 4 * c.TeamWord(p->word) - 18 + st.bonus;
-        m_defenseLineup[p->slot] = c.Rule(st, p->then, share);
+    const int planIndex = 12 * (four ? 1 : 0) + 2 * (pk >= 0 && pk <= 4 ? pk : 5) + (passing ? 1 : 0);
+    const DefensivePlan& plan = kDefensivePlans.plan[planIndex];
+    // The slot rule of each slot (UnitChoice::Rule) on the starter's kept share and marks.
+    KeptPlan& kept = m_keptDefensivePlans[side][planIndex];
+    if (kept.starterShare != S || kept.teamWords != c.teamWords ||
+        !SameDefensiveWords(kept.playingTime, c.teamWords + kDefensiveWords))
+        KeepPlan(kept, plan, c, S);
+    KeptSlot* k = kept.slots;
+    for (const DefensiveSlot *p = plan.slots, *end = plan.slots + plan.count; p != end; ++p, ++k) {
+        if (c.depth[p->starter] != k->word) KeepChangedSlot(*k, *p, c, S);
+        const int r = PercentDraw() | c.firstSnap;
+        int chosen;
+        if (r < k->share && *k->condition > c.limit && !*k->onField) {
+            *k->onField = 1;
+            chosen = k->entry;
+        } else {
+            chosen = c.Fallback(r < k->share + c.backupShare, p->then);
+        }
+        m_defenseLineup[p->slot] = chosen;
     }
 
     const Picker DL = &CGameWindowDlg::PickDefensiveLineSubstitute;

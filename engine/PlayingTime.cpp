@@ -2,6 +2,7 @@
 #include "engine/GameWindowDlg.h"
 #include "engine/TeamWords.h"
 
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
@@ -126,6 +127,8 @@ void CGameWindowDlg::TakeLineupFacts() {
         for (LineupRole& role : m_lineupRoles[side]) role = LineupRole{};
     }
     for (LineupRole& entry : m_entryRoles) entry = LineupRole{};
+    for (auto& side : m_keptDefensivePlans)
+        for (KeptDefensivePlan& plan : side) plan.starterShare = INT_MIN;
     m_groupEntriesTaken = true;
 }
 

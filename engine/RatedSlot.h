@@ -123,7 +123,7 @@ private:
     int FitAndCondition(int attribute) const {
         const int raw = attribute < 95 ? (quarterback ? quarterback[attribute] : 375) : player[attribute];
         const int v = FitFactor(attribute) * (raw - 375) / 100;
-        return v * condition / 100;
+        return condition == 100 ? v : v * condition / 100;  // most men are fully fit
     }
     int FitFactor(int attribute) const {
         const int mode = static_cast<unsigned>(attribute) < 132u ? entry_fit::kModes.mode[attribute] : 2;

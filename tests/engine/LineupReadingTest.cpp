@@ -5,6 +5,7 @@
 #include <array>
 
 #include "GameFixture.h"
+#include "engine/TeamWords.h"
 #include "league/Random.h"
 
 namespace {
@@ -56,6 +57,18 @@ TEST(LineupReading, FollowsDepthChartEditsConditionsAndNewGames) {
         for (int role : {kRB2, kLT2, kRDE2, kNickelBack}) SetEndurance(*f, f->g().m_depth[1][role], 375);
     }
     ExpectSameUnits(played, fresh, "as dressed");
+
+    // The coach gives the defensive starters more or less of the plays between plays, and a rout
+    // hands most of them to the backups.
+    for (GameFixture* f : {&played, &fresh})
+        for (TeamRecord& team : f->teams)
+            for (int k = 11; k <= 22; ++k) team.w[TeamWord::PlayingTime(k)] = k % 3 == 0 ? 8 : k % 3 == 1 ? 0 : 4;
+    fresh.g().ResetGameState();
+    ExpectSameUnits(played, fresh, "after a playing-time edit");
+    fresh.g().ResetGameState();
+    for (GameFixture* f : {&played, &fresh}) f->g().m_score[1] = 40;
+    ExpectSameUnits(played, fresh, "in a rout");
+    for (GameFixture* f : {&played, &fresh}) f->g().m_score[1] = 0;
 
     // The coach swaps starters and backups between plays, and empties a role.
     for (GameFixture* f : {&played, &fresh}) {

@@ -296,6 +296,28 @@ TEST(Injuries, EveryGameWeighsItsPlayersAsTheyStand) {
     EXPECT_NE(std::string(g.m_playText).find("was injured"), std::string::npos);
 }
 
+// The injury check keeps an upper bound of every dressed player's injury word to pass over quiet
+// plays; a man it hurts gains a career injury (and maybe a worse type), which must lift the bound
+// past his new word, or later plays would be passed over that could hurt someone.
+TEST(Injuries, TheKeptBoundStaysAboveTheHurtMansNewWord) {
+    int raised = 0;
+    for (unsigned seed = 1; seed <= 50 && raised < 3; ++seed) {
+        GameFixture f(seed);
+        auto& g = f.g();
+        for (auto& p : f.players) p.w[PlayerRecord::kCareerInjuries] = 5000;
+        f.Situation(0, 50, 1, 10);
+        Prepare(f, 3);
+        g.CheckInjuries();
+        bool hurt = false;
+        for (auto& p : f.players) hurt |= p.w[PlayerRecord::kCareerInjuries] == 5001;
+        if (!hurt) continue;
+        ++raised;
+        EXPECT_GT(g.LargestInjuryWord(), 5000);
+        EXPECT_GE(g.m_injuryWordBound, g.LargestInjuryWord());
+    }
+    EXPECT_GT(raised, 0);
+}
+
 TEST(Injuries, UnknownInjuryTypesAreNotReadPastTheCatalogue) {
     int injuries = 0;
     for (unsigned seed = 1; seed <= 3000 && injuries < 5; ++seed) {
