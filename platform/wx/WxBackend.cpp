@@ -99,6 +99,14 @@ wxWindow* WxBackend::TopWindowFor(CWnd* wnd) const {
         if (h && h->win) return wxGetTopLevelParent(h->win);
         if (!w->GetParent() && !w->GetOwner()) break;
     }
+    // A box or common dialog opened with no window of its own belongs to the screen the user is
+    // in: over the main window, it handed the keys to that (disabled) window when it closed,
+    // and the screen that opened it stayed inactive until clicked.
+    for (auto run = m_modal.rbegin(); run != m_modal.rend(); ++run) {
+        if (!CWnd::IsLive((*run)->dlg)) continue;
+        HostPtr h = Find((*run)->dlg);
+        if (h && h->win && h->win->IsShown()) return wxGetTopLevelParent(h->win);
+    }
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
 }
 
