@@ -407,6 +407,28 @@ void WxBackend::RunModal(CDialog& dlg) {
         m_modal.back()->loop->Exit();
 }
 
+void WxBackend::ReturnToModal() {
+    for (auto run = m_modal.rbegin(); run != m_modal.rend(); ++run) {
+        CDialog* dlg = (*run)->dlg;
+        if (!CWnd::IsLive(dlg) || dlg->HasEnded()) continue;
+        HostPtr h = Find(dlg);
+        if (!h || !h->win || !h->win->IsShown()) return;
+        wxWindow* top = wxGetTopLevelParent(h->win);
+        top->Raise();
+        wxWindow* keys = top;
+        for (CWnd* f = CWnd::GetFocus(); f; f = f->GetParent())
+            if (f == dlg) {
+                HostPtr fh = Find(CWnd::GetFocus());
+                if (fh && fh->win && fh->win->IsShownOnScreen()) keys = fh->win;
+                break;
+            }
+        m_settingFocus = true;
+        keys->SetFocus();
+        m_settingFocus = false;
+        return;
+    }
+}
+
 void WxBackend::EndModal(CDialog& dlg) {
     for (ModalRun* run : m_modal)
         if (run->dlg == &dlg && run->loop && run->loop->IsRunning() && wxEventLoopBase::GetActive() == run->loop)
