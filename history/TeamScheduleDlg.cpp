@@ -15,48 +15,50 @@ constexpr DWORD kButton = BS_OWNERDRAW;
 constexpr DWORD kCombo = CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP;
 
 // The two choices in their groups and the season's figures across the top, the part buttons
-// above the list, the note under it and Print and Exit at the bottom; a 7-unit margin.
+// above the list, the note under it and Print and Exit at the bottom; a 7-unit margin. The
+// screen is as wide as the widest team name the league's cities and nicknames make needs
+// (a team that moved to Central New Jersey plays in capitals at home).
 const DialogTemplate kTemplate = {
     CTeamScheduleDlg::IDD,
     "Team Schedule",
-    {0, 0, 436, 262},
+    {0, 0, 490, 262},
     {"Arial", 8},
     {
-        {IDC_STATIC, Ctl::GroupBox, {7, 4, 150, 30}, "Select Team"},
-        {CTeamScheduleDlg::IDC_TEAM, Ctl::ComboBox, {13, 15, 138, 160}, "", kCombo | CBS_SORT},
-        {IDC_STATIC, Ctl::GroupBox, {163, 4, 70, 30}, "Select Year"},
-        {CTeamScheduleDlg::IDC_YEAR, Ctl::ComboBox, {169, 15, 58, 160}, "", kCombo},
-        {IDC_STATIC, Ctl::Static, {245, 10, 90, 9}, "Season Tickets Sold:", SS_RIGHT},
-        {CTeamScheduleDlg::IDC_TICKETS_SOLD, Ctl::Static, {339, 10, 80, 9}, ""},
-        {IDC_STATIC, Ctl::Static, {245, 22, 90, 9}, "Stadium Capacity:", SS_RIGHT},
-        {CTeamScheduleDlg::IDC_CAPACITY, Ctl::Static, {339, 22, 80, 9}, ""},
+        {IDC_STATIC, Ctl::GroupBox, {7, 4, 180, 30}, "Select Team"},
+        {CTeamScheduleDlg::IDC_TEAM, Ctl::ComboBox, {13, 15, 168, 160}, "", kCombo | CBS_SORT},
+        {IDC_STATIC, Ctl::GroupBox, {193, 4, 70, 30}, "Select Year"},
+        {CTeamScheduleDlg::IDC_YEAR, Ctl::ComboBox, {199, 15, 58, 160}, "", kCombo},
+        {IDC_STATIC, Ctl::Static, {299, 10, 90, 9}, "Season Tickets Sold:", SS_RIGHT},
+        {CTeamScheduleDlg::IDC_TICKETS_SOLD, Ctl::Static, {393, 10, 80, 9}, ""},
+        {IDC_STATIC, Ctl::Static, {299, 22, 90, 9}, "Stadium Capacity:", SS_RIGHT},
+        {CTeamScheduleDlg::IDC_CAPACITY, Ctl::Static, {393, 22, 80, 9}, ""},
         {CTeamScheduleDlg::IDC_EXHIBITION, Ctl::Button, {7, 40, 80, 14}, "&Exhibition", kButton},
         {CTeamScheduleDlg::IDC_REGULAR_SEASON, Ctl::Button, {91, 40, 80, 14}, "&Regular Season", kButton},
         {CTeamScheduleDlg::IDC_PLAYOFFS, Ctl::Button, {175, 40, 80, 14}, "&Playoffs", kButton},
         {CTeamScheduleDlg::IDC_GAMES,
          Ctl::ReportList,
-         {7, 58, 422, 168},
+         {7, 58, 476, 168},
          "",
          LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER | LVS_OWNERDRAWFIXED | WS_TABSTOP,
          WS_EX_CLIENTEDGE},
         {IDC_STATIC, Ctl::Static, {7, 229, 150, 9}, "Home Games in ALL CAPS."},
         {CTeamScheduleDlg::IDC_PRINT, Ctl::Button, {7, 242, 70, 14}, "Pri&nt", kButton},
-        {IDOK, Ctl::Button, {359, 242, 70, 14}, "E&xit", kButton},
+        {IDOK, Ctl::Button, {413, 242, 70, 14}, "E&xit", kButton},
     },
     DS_CENTER};
 
 struct ColumnSpec {
     const char* header;
     int format;
-    int share;  // of 440
+    int share;  // of 440; the other columns keep only the room their widest text needs
     int kind;  // cell kind of the list
     int printWidth;  // characters; 0 not printed
 };
 const ColumnSpec kColumnSpecs[CTeamScheduleDlg::kColumns] = {
-    {"Week", LVCFMT_CENTER, 55, kCellText, 10},        {"Opponent", LVCFMT_LEFT, 120, kCellText, 38},
-    {"Result", LVCFMT_LEFT, 60, kCellText, 10},        {"Attendance", LVCFMT_LEFT, 50, kCellText, 11},
-    {"Weather", LVCFMT_LEFT, 75, kCellWeather, 11},    {"Box", LVCFMT_CENTER, 40, kCellThreePictures, 0},
-    {"Log", LVCFMT_CENTER, 40, kCellThreePictures, 0},
+    {"Week", LVCFMT_CENTER, 50, kCellText, 10},        {"Opponent", LVCFMT_LEFT, 170, kCellText, 38},
+    {"Result", LVCFMT_LEFT, 50, kCellText, 10},        {"Attendance", LVCFMT_LEFT, 50, kCellText, 11},
+    {"Weather", LVCFMT_LEFT, 68, kCellWeather, 11},    {"Box", LVCFMT_CENTER, 26, kCellThreePictures, 0},
+    {"Log", LVCFMT_CENTER, 26, kCellThreePictures, 0},
 };
 
 const char* const kPlayoffLabels[4] = {"W. Card", "Division", "League", "Champ."};

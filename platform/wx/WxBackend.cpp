@@ -99,6 +99,14 @@ wxWindow* WxBackend::TopWindowFor(CWnd* wnd) const {
         if (h && h->win) return wxGetTopLevelParent(h->win);
         if (!w->GetParent() && !w->GetOwner()) break;
     }
+    // A box or common dialog opened with no window of its own belongs to the screen the user is
+    // in: over the main window, it handed the keys to that (disabled) window when it closed,
+    // and the screen that opened it stayed inactive until clicked.
+    for (auto run = m_modal.rbegin(); run != m_modal.rend(); ++run) {
+        if (!CWnd::IsLive((*run)->dlg)) continue;
+        HostPtr h = Find((*run)->dlg);
+        if (h && h->win && h->win->IsShown()) return wxGetTopLevelParent(h->win);
+    }
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
 }
 
@@ -397,6 +405,28 @@ void WxBackend::RunModal(CDialog& dlg) {
     // A dialog further out that ended while this one ran leaves its loop now.
     if (!m_modal.empty() && m_modal.back()->dlg->HasEnded() && m_modal.back()->loop->IsRunning())
         m_modal.back()->loop->Exit();
+}
+
+void WxBackend::ReturnToModal() {
+    for (auto run = m_modal.rbegin(); run != m_modal.rend(); ++run) {
+        CDialog* dlg = (*run)->dlg;
+        if (!CWnd::IsLive(dlg) || dlg->HasEnded()) continue;
+        HostPtr h = Find(dlg);
+        if (!h || !h->win || !h->win->IsShown()) return;
+        wxWindow* top = wxGetTopLevelParent(h->win);
+        top->Raise();
+        wxWindow* keys = top;
+        for (CWnd* f = CWnd::GetFocus(); f; f = f->GetParent())
+            if (f == dlg) {
+                HostPtr fh = Find(CWnd::GetFocus());
+                if (fh && fh->win && fh->win->IsShownOnScreen()) keys = fh->win;
+                break;
+            }
+        m_settingFocus = true;
+        keys->SetFocus();
+        m_settingFocus = false;
+        return;
+    }
 }
 
 void WxBackend::EndModal(CDialog& dlg) {

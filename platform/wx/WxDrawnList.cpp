@@ -41,6 +41,9 @@ private:
         if (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK) {
             press = std::make_unique<PressScope>(m_bornInPress, e, *this);
             if (press->Stray()) return;
+            // A press may open a screen over the list: the tip of the row pressed would stay
+            // on top of it, over its controls, until the pointer moved again.
+            DropTip();
         }
         if (!Alive(*m_host) || !m_host->model->IsWindowEnabled()) return;
         if (msg != WM_LBUTTONUP) SetFocus();
@@ -82,6 +85,11 @@ private:
         m_tip = tip;
         if (tip.empty()) UnsetToolTip();
         else SetToolTip(ToWx(tip));
+    }
+    void DropTip() {
+        if (m_tip.empty()) return;
+        m_tip.clear();
+        UnsetToolTip();
     }
     std::string m_tip;
     void OnScroll(wxScrollWinEvent& e) {

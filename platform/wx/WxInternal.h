@@ -153,6 +153,9 @@ public:
     CWnd* ModelOf(const wxWindow* window) const;
     // The toolkit window a model window's dialogs and boxes should sit on.
     wxWindow* TopWindowFor(CWnd* wnd) const;
+    // Brings the innermost running modal screen to the front with the keys in it, where the
+    // model's focus is (a window under it was made active).
+    void ReturnToModal();
     // The surface of a window while its host paints it.
     void PushSink(CWnd* wnd, DrawSink* sink);
     void PopSink(CWnd* wnd);

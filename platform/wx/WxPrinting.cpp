@@ -16,6 +16,7 @@
 #include <wx/graphics.h>
 #include <wx/paper.h>
 #include <wx/print.h>
+#include <wx/weakref.h>
 
 #ifdef QRV_HAVE_CAIRO_PDF
 #include <cairo-pdf.h>
@@ -81,6 +82,27 @@ private:
     const std::vector<Page>& m_pages;
     CSize m_printable;
     FontSpec m_font;
+};
+
+// Hands the keys back, when it goes, to the window that had them when it was made (or to the
+// given window); the window is brought to the front too, so that the window manager makes it
+// active again.
+class KeysBack {
+public:
+    explicit KeysBack(wxWindow* top) : m_focus(wxWindow::FindFocus()), m_top(top) {
+        if (!m_top && m_focus) m_top = wxGetTopLevelParent(m_focus);
+    }
+    ~KeysBack() {
+        if (m_top && m_top->IsShown()) m_top->Raise();
+        if (m_focus && m_focus->IsShownOnScreen()) m_focus->SetFocus();
+        else if (m_top && m_top->IsShown()) m_top->SetFocus();
+    }
+    KeysBack(const KeysBack&) = delete;
+    KeysBack& operator=(const KeysBack&) = delete;
+
+private:
+    wxWeakRef<wxWindow> m_focus;
+    wxWeakRef<wxWindow> m_top;
 };
 
 class WxPrintSink : public DrawSink {
@@ -190,6 +212,9 @@ private:
         }
         wxPrinter printer(&data);
         ReplayPrintout out(m_title, m_pages, Bounds().Size(), DefaultFont());
+        // The print dialog and the job's progress box leave no window active when they close:
+        // the keys go back to the screen that printed, as after any other dialog.
+        const KeysBack keysBack(m_question.parent);
         if (printer.Print(m_question.ask ? m_question.parent : nullptr, &out, m_question.ask)) {
             // The next report starts from the printer and paper chosen now.
             if (m_question.ask) CurrentPrintData() = printer.GetPrintDialogData().GetPrintData();

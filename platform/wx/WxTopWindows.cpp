@@ -7,6 +7,7 @@
 
 #include <type_traits>
 
+#include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/toplevel.h>
@@ -27,6 +28,15 @@ public:
         this->Bind(wxEVT_CLOSE_WINDOW, &ModelTop::OnClose, this);
         this->Bind(wxEVT_CHAR_HOOK, &ModelTop::OnCharHook, this);
         this->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) { ClickWindowless(*m_host, e.GetPosition()); });
+        // A window that waits for a modal screen takes no keys: when the window manager makes it
+        // active (a click on it, such as the second press of the double click whose first press
+        // opened the screen), the screen comes back to the front with the keys, or Escape and
+        // Return went nowhere until the user clicked the screen.
+        this->Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& e) {
+            e.Skip();
+            if (!e.GetActive() || this->IsEnabled() || Wx().m_modal.empty()) return;
+            wxTheApp->CallAfter([] { Wx().ReturnToModal(); });
+        });
         // The toolkit stretches the only child of a top-level window over its whole client
         // area; a dialog's children keep the places the model gives them, so a dialog whose one
         // toolkit child is a button among painted texts keeps that button in its place.

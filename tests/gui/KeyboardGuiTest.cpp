@@ -211,6 +211,48 @@ TEST_F(KeyboardGui, AMessageBoxStaysAboveTheDialogItOpenedOver) {
     EXPECT_EQ(owner, optionsHandle);
 }
 
+// The main window made active while a screen runs over it (a click on it: the second press of
+// the double click whose first press opened the screen lands there) hands the keys back to
+// the screen, so Escape still closes it. The main window kept them, and nothing answered the
+// keys until the user clicked the screen.
+TEST_F(KeyboardGui, TheWindowUnderAModalScreenHandsTheKeysBackToIt) {
+    wxTopLevelWindow* options = nullptr;
+    wxWindow* frame = wxGetTopLevelParent(wxui::WindowOf(Frame()));
+    ASSERT_NE(frame, nullptr);
+    struct ActivationSeen {
+        bool seen = false;
+        void On(wxActivateEvent& e) {
+            e.Skip();
+            if (e.GetActive()) seen = true;
+        }
+    } activation;
+    const bool& frameActivated = activation.seen;
+    frame->Bind(wxEVT_ACTIVATE, &ActivationSeen::On, &activation);
+    GuiScript script;
+    script.onFailure = [] { EscapeEveryDialog(); };
+    script
+        .Then(
+            "New Game opens the options", [&] { Frame()->SendMessage(WM_COMMAND, ID_FILE_NEW); },
+            [&] {
+                options = ShownTop("New Game Options");
+                return options && options->IsShownOnScreen() && options->IsActive();
+            })
+        .Then(
+            "the main window is made active", [&] { frame->Raise(); },
+            [&] {
+                wxWindow* focus = wxWindow::FindFocus();
+                return frameActivated && options->IsActive() && focus && wxGetTopLevelParent(focus) == options;
+            })
+        .Then(
+            "Escape closes the options", [] { Type(WXK_ESCAPE, wxMOD_NONE, wxWindow::FindFocus()); },
+            [] { return ShownTop("New Game Options") == nullptr; });
+    script.Begin();
+    wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 30000);
+    frame->Unbind(wxEVT_ACTIVATE, &ActivationSeen::On, &activation);
+    EXPECT_EQ(script.Failure(), "");
+    EXPECT_TRUE(frameActivated) << "the main window was never made active";
+}
+
 // The share of the pixels on the frame 4 pixels inside a control where the screen shows what
 // the control's paint handler draws now (a drawn button's focus frame runs there).
 double FocusRingMatch(const wxImage& shot, const CWnd* wnd, const wxImage& model) {

@@ -4,14 +4,20 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
 
+#include "app/ShellResources.h"
 #include "controls/ReportPrinter.h"
 #include "platform/wx/WxBackend.h"
+#include "GuiScript.h"
+#include "ScreenCheck.h"
+#include "ShellGuiTest.h"
 
 #include <wx/timer.h>
+#include <wx/toplevel.h>
 
 namespace {
 
@@ -27,6 +33,7 @@ public:
     ~PrintDialogAnswerer() override { Stop(); }
 
     bool answered = false;
+    Gobj owner = nullptr;  // the window the print dialog was shown over
 
     void Notify() override {
         if (answered || ++m_ticks > 150) return;
@@ -34,6 +41,8 @@ public:
         if (!dialog) return;
         auto fn = [](const char* name) { return dlsym(RTLD_DEFAULT, name); };
         auto respond = reinterpret_cast<void (*)(Gobj, int)>(fn("gtk_dialog_response"));
+        auto transientFor = reinterpret_cast<Gobj (*)(Gobj)>(fn("gtk_window_get_transient_for"));
+        owner = transientFor(dialog);
         const int kOk = -5, kCancel = -6;  // the toolkit's response codes
         if (!m_print) {
             respond(dialog, kCancel);
@@ -163,6 +172,57 @@ TEST(GuiPrinting, ReportPrinterWritesAMultiPagePdf) {
     auto pages = std::distance(std::sregex_iterator(data.begin(), data.end(), page), std::sregex_iterator());
     EXPECT_GE(pages, 3);
     EXPECT_LE(pages, 5);
+}
+
+
+class PrintFocusGui : public ShellGuiTest {};
+
+// Print from a screen and cancel the print dialog: the dialog is the screen's for the window
+// manager, and the keys go back to that screen, so Escape closes it at once. The dialog
+// belonged to the main window, which took the keys, and nothing answered until the user
+// clicked the screen.
+TEST_F(PrintFocusGui, TheScreenThatPrintedHasTheKeysWhenThePrintDialogCloses) {
+    wxTopLevelWindow* options = nullptr;
+    std::unique_ptr<PrintDialogAnswerer> answer;
+    bool printing = false, answered = false;
+    Gobj owner = nullptr, optionsHandle = nullptr;
+    PrintOutcome outcome = PrintOutcome::Failed;
+    GuiScript script;
+    script.onFailure = [] { EscapeEveryDialog(); };
+    script
+        .Then(
+            "New Game opens the options", [&] { Frame()->SendMessage(WM_COMMAND, ID_FILE_NEW); },
+            [&] {
+                options = ShownTop("New Game Options");
+                optionsHandle = options ? options->GetHandle() : nullptr;
+                return options && options->IsShownOnScreen() && options->IsActive();
+            })
+        .Then(
+            "a report printed from the options is cancelled in the print dialog",
+            [&] {
+                answer = std::make_unique<PrintDialogAnswerer>("", false);
+                printing = true;
+                outcome = PrintReport("Roster", PrintRoster);
+                answered = answer->answered;
+                owner = answer->owner;
+                answer.reset();
+                printing = false;
+            },
+            [&] {
+                if (printing) return false;
+                wxWindow* focus = wxWindow::FindFocus();
+                return options->IsActive() && focus && wxGetTopLevelParent(focus) == options;
+            })
+        .Then(
+            "Escape closes the options", [] { Type(WXK_ESCAPE, wxMOD_NONE, wxWindow::FindFocus()); },
+            [] { return ShownTop("New Game Options") == nullptr; });
+    script.Begin();
+    wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 30000);
+    EXPECT_EQ(script.Failure(), "");
+    EXPECT_TRUE(answered) << "no print dialog came up";
+    ASSERT_NE(optionsHandle, nullptr);
+    EXPECT_EQ(owner, optionsHandle) << "the print dialog belongs to the screen that printed";
+    EXPECT_NE(outcome, PrintOutcome::Failed) << "cancelling prints nothing and is no failure";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/LeagueServices.h"
 #include "app/RosterCommandsDlg.h"
 #include "app/RosterScreens.h"
+#include "app/ShellResources.h"
 #include "league/Random.h"
 #include "platform/wx/WxBackend.h"
 #include "roster/GamePreviewDlg.h"
@@ -28,6 +29,7 @@
 
 #include <wx/dialog.h>
 #include <wx/toplevel.h>
+#include <wx/uiaction.h>
 
 namespace {
 
@@ -205,6 +207,48 @@ TEST_F(RosterGui, TheScoutingAndPreviewScreensShowAsDrawn) {
     EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_EQ(badMatches, std::vector<std::string>{});
     EXPECT_EQ(recommended, 20);
+}
+
+// A command whose text runs past the window shows it whole in a tip while the pointer rests on
+// it; pressing it opens the command's screen, and the tip goes: it stayed on top of the screen,
+// over its controls, until the pointer moved.
+TEST_F(RosterGui, ARowsTipGoesWhenItsPressOpensAScreen) {
+    BuildLeague();
+    ASSERT_FALSE(HasFatalFailure());
+    CRosterCommandsDlg& commands = *View()->m_pRosterCommands;
+    CMarrList& list = commands.m_list;
+    const int row = CRosterCommandsDlg::kFirstOffensivePlan;
+    bool tipBefore = false, tipOverScreen = true;
+    GuiScript script;
+    script.onFailure = CloseAll;
+    script
+        .Then(
+            "Roster Commands shows", [&] { Frame()->SendMessage(WM_COMMAND, ID_ROSTER_COMMANDS); },
+            [&] { return wxui::WindowOf(&list) && wxui::WindowOf(&list)->IsShownOnScreen(); })
+        .Then(
+            "the pointer rests on a command too long for the window",
+            [&] {
+                wxUIActionSimulator sim;
+                sim.MouseMove(CellPoint(list, row, 0));
+            },
+            [&] { return tipBefore = wxui::WindowOf(&list)->GetToolTip() != nullptr; })
+        .Then(
+            "a press opens its screen", [&] { Click(CellPoint(list, row, 0)); },
+            [&] {
+                wxTopLevelWindow* plan = ShownTop("Offensive Game Plan - Normal Situations");
+                if (!plan || !plan->IsShownOnScreen()) return false;
+                tipOverScreen = wxui::WindowOf(&list)->GetToolTip() != nullptr;
+                return true;
+            })
+        .Then(
+            "Escape closes it",
+            [] { Type(WXK_ESCAPE, wxMOD_NONE, ShownTop("Offensive Game Plan - Normal Situations")); },
+            [] { return ShownTop("Offensive Game Plan - Normal Situations") == nullptr; });
+    script.Begin();
+    wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 30000);
+    EXPECT_EQ(script.Failure(), "");
+    EXPECT_TRUE(tipBefore) << "the long command showed no tip";
+    EXPECT_FALSE(tipOverScreen) << "the tip stayed over the screen the press opened";
 }
 
 }  // namespace

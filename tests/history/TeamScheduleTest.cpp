@@ -3,7 +3,9 @@
 // season's figures and print.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
+#include <sstream>
 
 #include "HistoryFixture.h"
 #include "history/TeamScheduleDlg.h"
@@ -187,6 +189,99 @@ TEST_F(TeamScheduleScreen, PrintsTheRowsWithTheWeatherInWords) {
     EXPECT_EQ(lines.back(), "Stadium Capacity: 65,300");
     EXPECT_EQ(CTeamScheduleDlg::PrintedWeather(ScheduleEntry::WeatherCode(-5, 3)), "Snow, -5");
     EXPECT_EQ(CTeamScheduleDlg::PrintedWeather(ScheduleEntry::WeatherCode(60, 7)), "Sunny, 60");
+}
+
+// The names the league's data can give a team: a city of the city list (a team can move to
+// any of them) with a nickname of the teams' list.
+std::vector<std::string> DataColumn(const char* file, int column) {
+    std::ifstream in(std::string(QRV_DATA_DIR) + "/" + file);
+    std::vector<std::string> values;
+    std::string line;
+    std::getline(in, line);  // the header
+    while (std::getline(in, line)) {
+        std::stringstream fields(line);
+        std::string field;
+        for (int c = 0; c <= column && std::getline(fields, field, ','); ++c) {}
+        values.push_back(field);
+    }
+    return values;
+}
+
+std::string Capitals(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The name drawn widest in the list's font, as written or in capitals (a home game).
+std::string Widest(CDC& dc, const std::vector<std::string>& names, bool capitals) {
+    std::string widest;
+    int most = -1;
+    for (const std::string& name : names) {
+        const int width = dc.GetTextExtent(capitals ? Capitals(name) : name).cx;
+        if (width > most) most = width, widest = name;
+    }
+    return widest;
+}
+
+TEST_F(TeamScheduleScreen, TheWidestTeamNamesOfTheLeagueFitTheOpponentColumn) {
+    const std::vector<std::string> cities = DataColumn("cities.csv", 1), nicknames = DataColumn("nicknames.csv", 1);
+    ASSERT_GE(cities.size(), 32u);
+    ASSERT_EQ(nicknames.size(), 32u);
+    // Team 1 carries the widest name in capitals, team 2 the widest as written.
+    {
+        CTeamScheduleDlg probe;
+        L.Fill(probe);
+        headless::Driver measure;
+        measure
+            .Do([&](CWnd&) {
+                CClientDC dc(&probe.m_list);
+                if (CFont* font = probe.m_list.GetFont()) dc.SelectObject(font);
+                for (int team = 1; team <= 2; ++team) {
+                    const bool capitals = team == 1;
+                    L.blocks.cityNames[static_cast<size_t>(team)].Set(Widest(dc, cities, capitals).c_str());
+                    L.blocks.settings->SetNickname(team, Widest(dc, nicknames, capitals).c_str());
+                }
+            })
+            .End(IDOK);
+        probe.DoModal();
+    }
+    // Weeks 7-11: each name at home (in capitals), away ("at ") and team 2's at a neutral site.
+    L.Schedule(11, 1, 0);
+    L.Schedule(12, 0, 1);
+    L.Schedule(13, 0, 2);
+    L.Schedule(14, 2, 0);
+    L.Schedule(15, 0, 2, true);
+    CTeamScheduleDlg screen;
+    L.Fill(screen);
+    screen.m_nTeam = 0;
+    screen.m_nSeasonPart = kScheduleRegularSeason;
+    std::vector<std::pair<std::string, int>> spare;  // each opponent text and its room to spare
+    int listRight = 0, lastColumnRight = 0;
+    headless::Driver drive;
+    drive
+        .Do([&](CWnd&) {
+            CClientDC dc(&screen.m_list);
+            if (CFont* font = screen.m_list.GetFont()) dc.SelectObject(font);
+            const int width = screen.m_list.GetColumnWidth(CTeamScheduleDlg::kColOpponent);
+            for (int row = 6; row <= 10; ++row) {
+                const std::string text = screen.m_list.GetItemText(row, CTeamScheduleDlg::kColOpponent);
+                // A cell keeps 6 pixels each side clear, or it cuts its text short.
+                spare.push_back({text, width - dc.GetTextExtent(text).cx - 12});
+            }
+            CRect client;
+            screen.m_list.GetClientRect(&client);
+            listRight = client.right;
+            for (int c = 0; c < CTeamScheduleDlg::kColumns; ++c)
+                lastColumnRight += screen.m_list.GetColumnWidth(c);
+        })
+        .End(IDOK);
+    screen.DoModal();
+    ASSERT_EQ(spare.size(), 5u);
+    for (const auto& [text, room] : spare) EXPECT_GE(room, 0) << '"' << text << "\" is cut short";
+    EXPECT_EQ(Capitals(spare[0].first), spare[0].first) << "a home game in capitals";
+    EXPECT_EQ(spare[2].first.rfind("at ", 0), 0u);
+    EXPECT_EQ(spare[4].first.rfind("vs ", 0), 0u);
+    EXPECT_LE(lastColumnRight, listRight) << "the columns stay inside the list";
 }
 
 }  // namespace
