@@ -184,11 +184,7 @@ TEST_F(KeyboardGui, AMessageBoxStaysAboveTheDialogItOpenedOver) {
     script
         .Then(
             "New Game opens the options", [&] { Frame()->SendMessage(WM_COMMAND, ID_FILE_NEW); },
-            [&] {
-                options = ShownTop("New Game Options");
-                optionsHandle = options ? options->GetHandle() : nullptr;
-                return options && options->IsShownOnScreen();
-            })
+            [&] { return NewGameOptionsUp(options, optionsHandle, false); })
         .Then(
             "a message box opens over them", [&] { View()->m_logic.ShowMessage("Over the options.", "Owned", 0); },
             [&] {
@@ -217,6 +213,7 @@ TEST_F(KeyboardGui, AMessageBoxStaysAboveTheDialogItOpenedOver) {
 // keys until the user clicked the screen.
 TEST_F(KeyboardGui, TheWindowUnderAModalScreenHandsTheKeysBackToIt) {
     wxTopLevelWindow* options = nullptr;
+    void* optionsHandle = nullptr;
     wxWindow* frame = wxGetTopLevelParent(wxui::WindowOf(Frame()));
     ASSERT_NE(frame, nullptr);
     struct ActivationSeen {
@@ -233,10 +230,7 @@ TEST_F(KeyboardGui, TheWindowUnderAModalScreenHandsTheKeysBackToIt) {
     script
         .Then(
             "New Game opens the options", [&] { Frame()->SendMessage(WM_COMMAND, ID_FILE_NEW); },
-            [&] {
-                options = ShownTop("New Game Options");
-                return options && options->IsShownOnScreen() && options->IsActive();
-            })
+            [&] { return NewGameOptionsUp(options, optionsHandle, true); })
         .Then(
             "the main window is made active", [&] { frame->Raise(); },
             [&] {

@@ -192,11 +192,7 @@ TEST_F(PrintFocusGui, TheScreenThatPrintedHasTheKeysWhenThePrintDialogCloses) {
     script
         .Then(
             "New Game opens the options", [&] { Frame()->SendMessage(WM_COMMAND, ID_FILE_NEW); },
-            [&] {
-                options = ShownTop("New Game Options");
-                optionsHandle = options ? options->GetHandle() : nullptr;
-                return options && options->IsShownOnScreen() && options->IsActive();
-            })
+            [&] { return NewGameOptionsUp(options, optionsHandle, true); })
         .Then(
             "a report printed from the options is cancelled in the print dialog",
             [&] {

@@ -89,6 +89,14 @@ inline wxTopLevelWindow* ShownTop(const wxString& title) {
     return nullptr;
 }
 
+// The New Game options screen once it is on the screen (and active, when asked for), kept in
+// `options` with its toolkit handle.
+inline bool NewGameOptionsUp(wxTopLevelWindow*& options, void*& handle, bool active) {
+    options = ShownTop("New Game Options");
+    handle = options ? options->GetHandle() : nullptr;
+    return options && options->IsShownOnScreen() && (!active || options->IsActive());
+}
+
 // Escape to every shown dialog: a failed script leaves no modal loop behind.
 inline void EscapeEveryDialog() {
     for (wxWindow* w : wxTopLevelWindows)
