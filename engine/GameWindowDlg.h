@@ -223,6 +223,9 @@ public:
     // entry 46 * side + i), for the substitute pickers: taken on first use in a game.
     std::uint64_t m_groupEntries[2][17] = {};
     bool m_groupEntriesTaken = false;
+    // Each side's entries the pickers found started, as bits: a started mark is only ever set
+    // while a game is played, so a man found started once is passed over without a look.
+    std::uint64_t m_startedEntries[2] = {};
     // ---- The lineup rules' reading of each side's depth chart (Lineups.cpp, PlayingTime.cpp) ----
     // A role's player, his endurance terms and where his condition and on-field mark live, kept
     // with the chart word they were read from and read again when that word changes (the watched
@@ -518,6 +521,23 @@ public:
         if (ValidEntry(e)) m_onField[e] = 1;
     }
     void ClearOnField(int side) { std::memset(m_onField + (side == 1 ? 46 : 0), 0, 46); }
+    // The side's entries off the field, as bits of its 46 entries (bit i: entry 46 * side + i),
+    // for the substitute pickers to walk only the men they may place.
+    std::uint64_t OffFieldBits(int side) const {
+        const std::uint8_t* m = m_onField + (side == 1 ? 46 : 0);
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        auto off = [m, zero](int at) -> std::uint64_t {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m + at));
+            return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, zero)));
+        };
+        return off(0) | off(16) << 16 | off(30) << 30;  // the last sixteen overlap two
+#else
+        std::uint64_t bits = 0;
+        for (int i = 0; i < 46; ++i) bits |= std::uint64_t{m[i] == 0} << i;
+        return bits;
+#endif
+    }
     // The marks are kept off the roster while a game is played; when it ends, each entry's
     // on-field word takes its mark from the last play.
     void MarkLastPlayOnField();

@@ -125,6 +125,7 @@ void CGameWindowDlg::TakeLineupFacts() {
             if (r[kPlayer] >= 0 && group >= 0 && group < 17) groups[group] |= std::uint64_t{1} << i;
         }
         for (LineupRole& role : m_lineupRoles[side]) role = LineupRole{};
+        m_startedEntries[side] = 0;
     }
     for (LineupRole& entry : m_entryRoles) entry = LineupRole{};
     for (auto& side : m_keptDefensivePlans)
@@ -142,28 +143,57 @@ struct PickerScan {
     CGameWindowDlg& g;
     int side;
     int limit;
+    const GameRosterEntry* roster = nullptr;  // the side's first entry; null for no side
+    std::uint64_t off = 0;  // the side's entries off the field: the marks hold while a picker runs
+
+    PickerScan(CGameWindowDlg& game, int pickingSide, int fatigueLimit)
+        : g(game), side(pickingSide), limit(fatigueLimit) {
+        if (side < 0 || side > 1) return;
+        if (!g.m_groupEntriesTaken) g.TakeLineupFacts();
+        roster = g.m_roster + 46 * side;
+        off = g.OffFieldBits(side);
+    }
     bool Usable(int e) const { return e >= 0 && g.Condition(e) > 0; }
     bool Fresh(int e) const { return e >= 0 && g.Condition(e) > limit; }
     bool Off(int e) const { return !g.OnField(e); }
-    // The side's dressed players of the given groups, as bits of its entries.
-    std::uint64_t InGroups(const int* groups, int n) const {
-        if (!g.m_groupEntriesTaken) g.TakeLineupFacts();
-        std::uint64_t bits = 0;
-        for (int i = 0; i < n; ++i) bits |= g.m_groupEntries[side][groups[i]];
-        return bits;
+    // The side's dressed players of the groups, as bits of its entries (none for no side).
+    template <class... Groups>
+    std::uint64_t In(Groups... groups) const {
+        return roster ? (g.m_groupEntries[side][groups] | ...) : 0;
     }
-    // The first of the side's players of the groups, in roster order: mode 0 "new fresh off",
-    // 1 "fresh off", 2 "off any", 3 any, on the field or not (the kicking pickers' last resort).
-    int Scan(const int* groups, int n, int mode) const {
-        if (side < 0 || side > 1) return -1;
-        for (std::uint64_t bits = InGroups(groups, n); bits; bits &= bits - 1) {
-            const int e = side * 46 + __builtin_ctzll(bits);
-            if (!CGameWindowDlg::ValidEntry(e)) break;  // the bits hold the side's 46 entries only
-            if (mode != 3 && !Off(e)) continue;
-            if (mode == 0 && (g.m_roster[e][kStartedFlag] || !Fresh(e))) continue;
-            if (mode == 1 && !Fresh(e)) continue;
-            if (mode >= 2 && !Usable(e)) continue;
-            return e;
+    // Condition as Condition(e) reads it; the bits hold the side's 46 entries only.
+    int ConditionAt(int i) const {
+        const GameRosterEntry& r = roster[i];
+        return r[kPlayer] >= 0 ? r[kCondition] : 0;
+    }
+    // The steps below walk the men of `bits` in roster order and return the first that passes.
+    // "New fresh off": off the field, fresh and not yet started. The men found started are kept,
+    // and passed over on later walks of the game.
+    int NewFreshOff(std::uint64_t bits) const {
+        if (!roster) return -1;
+        std::uint64_t& started = g.m_startedEntries[side];
+        for (bits &= off & ~started; bits; bits &= bits - 1) {
+            const int i = __builtin_ctzll(bits);
+            if (ConditionAt(i) <= limit) continue;
+            if (!roster[i][kStartedFlag]) return 46 * side + i;
+            started |= std::uint64_t{1} << i;
+        }
+        return -1;
+    }
+    // "Fresh off".
+    int FreshOff(std::uint64_t bits) const {
+        for (bits &= off; bits; bits &= bits - 1) {
+            const int i = __builtin_ctzll(bits);
+            if (ConditionAt(i) > limit) return 46 * side + i;
+        }
+        return -1;
+    }
+    // "Off any": off the field and usable; or any usable man, on the field too (the kicking
+    // pickers' last resort).
+    int FirstUsable(std::uint64_t bits, bool evenOnField) const {
+        for (bits &= evenOnField ? ~std::uint64_t{0} : off; bits; bits &= bits - 1) {
+            const int i = __builtin_ctzll(bits);
+            if (ConditionAt(i) > 0) return 46 * side + i;
         }
         return -1;
     }
@@ -197,11 +227,12 @@ struct PickerScan {
     // club that dressed no kicker), a dressed kicker or punter kicks, tired or not, before a man
     // of any other place would: one off the field first, else one the unit already placed (a
     // club short of linemen may have put its punter at one), as a last resort may be.
-    int KickingLastResort(int role, const int* primary, const int* secondary) const {
+    int KickingLastResort(int role, std::uint64_t primary, std::uint64_t secondary) const {
         if (side < 0 || side > 1) return -1;
         const int named = g.Depth(side, role);
         if (Usable(named)) return named;
-        for (int e : {Scan(primary, 1, 2), Scan(secondary, 1, 2), Scan(primary, 1, 3), Scan(secondary, 1, 3)})
+        for (int e : {FirstUsable(primary, false), FirstUsable(secondary, false), FirstUsable(primary, true),
+                      FirstUsable(secondary, true)})
             if (e >= 0) return e;
         return LastResort(role);
     }
@@ -214,40 +245,42 @@ struct PickerScan {
 }  // namespace
 
 int CGameWindowDlg::PickBackSubstitute() {
-    PickerScan p{*this, m_possession, m_offenseFatigueLimit};
-    const int P[] = {kGroupRB, kGroupFB}, S[] = {kGroupTE, kGroupWR};
-    TRY(p.Scan(P, 2, 0));
-    TRY(p.Scan(P, 2, 1));
-    TRY(p.Scan(S, 2, 1));
+    const PickerScan p(*this, m_possession, m_offenseFatigueLimit);
+    const std::uint64_t P = p.In(kGroupRB, kGroupFB);
+    TRY(p.NewFreshOff(P));
+    TRY(p.FreshOff(P));
+    const std::uint64_t S = p.In(kGroupTE, kGroupWR);
+    TRY(p.FreshOff(S));
     TRY(p.RoleFreshOff(kRB3));
-    TRY(p.Scan(P, 2, 2));
+    TRY(p.FirstUsable(P, false));
     TRY(p.FirstOff({kRB3, kRB2, kFB2, kFB1, kSE2, kRB1}));
-    TRY(p.Scan(S, 2, 2));
+    TRY(p.FirstUsable(S, false));
     return p.LastResort(kRB3);
 }
 
 int CGameWindowDlg::PickReceiverSubstitute() {
-    PickerScan p{*this, m_possession, m_offenseFatigueLimit};
-    const int P[] = {kGroupTE, kGroupWR}, S[] = {kGroupRB, kGroupFB};
-    TRY(p.Scan(P, 2, 0));
-    TRY(p.Scan(P, 2, 1));
-    TRY(p.Scan(S, 2, 1));
-    TRY(p.Scan(P, 2, 2));
+    const PickerScan p(*this, m_possession, m_offenseFatigueLimit);
+    const std::uint64_t P = p.In(kGroupTE, kGroupWR);
+    TRY(p.NewFreshOff(P));
+    TRY(p.FreshOff(P));
+    const std::uint64_t S = p.In(kGroupRB, kGroupFB);
+    TRY(p.FreshOff(S));
+    TRY(p.FirstUsable(P, false));
     TRY(p.RoleFreshOff(kSE2));
     TRY(p.RoleFreshOff(kFL2));
-    TRY(p.Scan(S, 2, 2));
+    TRY(p.FirstUsable(S, false));
     TRY(p.RoleOff(kSE2));
     TRY(p.FirstOff({kFL2, kRB3, kRB2, kSE1, kFL1}));
     return p.LastResort(kSE2);
 }
 
 int CGameWindowDlg::PickReturnerSubstitute() {
-    PickerScan p{*this, m_possession, m_defenseFatigueLimit};
-    const int P[] = {kGroupWR, kGroupCB}, S[] = {kGroupRB, kGroupS};
-    TRY(p.Scan(P, 2, 0));
-    TRY(p.Scan(P, 2, 1));
-    TRY(p.Scan(S, 2, 1));
-    TRY(p.Scan(P, 2, 2));
+    const PickerScan p(*this, m_possession, m_defenseFatigueLimit);
+    const std::uint64_t P = p.In(kGroupWR, kGroupCB);
+    TRY(p.NewFreshOff(P));
+    TRY(p.FreshOff(P));
+    TRY(p.FreshOff(p.In(kGroupRB, kGroupS)));
+    TRY(p.FirstUsable(P, false));
     TRY(p.RoleFreshOff(kPR1));
     TRY(p.RoleFreshOff(kKR1));
     TRY(p.RoleFreshOff(kKickoffKickerRole));
@@ -257,77 +290,79 @@ int CGameWindowDlg::PickReturnerSubstitute() {
 }
 
 int CGameWindowDlg::PickLinemanSubstitute() {
-    PickerScan p{*this, m_possession, m_offenseFatigueLimit};
-    const int P[] = {kGroupC, kGroupG, kGroupT};
-    TRY(p.Scan(P, 3, 0));
-    TRY(p.Scan(P, 3, 1));
+    const PickerScan p(*this, m_possession, m_offenseFatigueLimit);
+    const std::uint64_t P = p.In(kGroupC, kGroupG, kGroupT);
+    TRY(p.NewFreshOff(P));
+    TRY(p.FreshOff(P));
     TRY(p.RoleFreshOff(kC2));
     TRY(p.RoleFreshOff(kLG2));
     TRY(p.RoleFreshOff(kRG2));
-    TRY(p.Scan(P, 3, 2));
+    TRY(p.FirstUsable(P, false));
     TRY(p.RoleOff(kC2));
     TRY(p.FirstOff({kLG2, kRG2, kRT2, kLT2, kC1, kLG1, kRG1, kRT1, kLT1}));
     return p.LastResort(kC2);
 }
 
 int CGameWindowDlg::PickPunter() {
-    PickerScan p{*this, m_possession, m_offenseFatigueLimit};
-    const int P[] = {kGroupP}, S[] = {kGroupK};
-    TRY(p.Scan(P, 1, 1));
-    TRY(p.Scan(S, 1, 1));
+    const PickerScan p(*this, m_possession, m_offenseFatigueLimit);
+    const std::uint64_t P = p.In(kGroupP), S = p.In(kGroupK);
+    TRY(p.FreshOff(P));
+    TRY(p.FreshOff(S));
     return p.KickingLastResort(kPunterRole, P, S);
 }
 
 int CGameWindowDlg::PickKicker() {
-    PickerScan p{*this, m_possession, m_offenseFatigueLimit};
-    const int P[] = {kGroupK}, S[] = {kGroupP};
-    TRY(p.Scan(P, 1, 1));
-    TRY(p.Scan(S, 1, 1));
+    const PickerScan p(*this, m_possession, m_offenseFatigueLimit);
+    const std::uint64_t P = p.In(kGroupK), S = p.In(kGroupP);
+    TRY(p.FreshOff(P));
+    TRY(p.FreshOff(S));
     return p.KickingLastResort(kKickoffKickerRole, P, S);
 }
 
 int CGameWindowDlg::PickDefensiveLineSubstitute() {
-    PickerScan p{*this, m_possession, m_defenseFatigueLimit};
-    const int P[] = {kGroupDE, kGroupDT}, S[] = {kGroupOLB};
-    TRY(p.Scan(P, 2, 0));
-    TRY(p.Scan(P, 2, 1));
-    TRY(p.Scan(S, 1, 1));
+    const PickerScan p(*this, m_possession, m_defenseFatigueLimit);
+    const std::uint64_t P = p.In(kGroupDE, kGroupDT);
+    TRY(p.NewFreshOff(P));
+    TRY(p.FreshOff(P));
+    const std::uint64_t S = p.In(kGroupOLB);
+    TRY(p.FreshOff(S));
     TRY(p.RoleFreshOff(kLDE2));
     TRY(p.RoleFreshOff(kRDE2));
     TRY(p.RoleFreshOff(kLDT2));
     TRY(p.RoleFreshOff(kRDT2));
-    TRY(p.Scan(P, 2, 2));
-    TRY(p.Scan(S, 1, 2));
+    TRY(p.FirstUsable(P, false));
+    TRY(p.FirstUsable(S, false));
     TRY(p.FirstOff({kLDE2, kRDE2, kLDT2, kRDT2, kWLB2}));
     return p.LastResort(kLDE2);
 }
 
 int CGameWindowDlg::PickLinebackerSubstitute() {
-    PickerScan p{*this, m_possession, m_defenseFatigueLimit};
-    const int P[] = {kGroupILB, kGroupOLB}, S[] = {kGroupS};
-    TRY(p.Scan(P, 2, 0));
-    TRY(p.Scan(P, 2, 1));
-    TRY(p.Scan(S, 1, 1));
+    const PickerScan p(*this, m_possession, m_defenseFatigueLimit);
+    const std::uint64_t P = p.In(kGroupILB, kGroupOLB);
+    TRY(p.NewFreshOff(P));
+    TRY(p.FreshOff(P));
+    const std::uint64_t S = p.In(kGroupS);
+    TRY(p.FreshOff(S));
     TRY(p.RoleFreshOff(kWILB2));
     TRY(p.RoleFreshOff(kSILB2));
     TRY(p.RoleFreshOff(kWLB2));
     TRY(p.RoleFreshOff(kSLB2));
-    TRY(p.Scan(P, 2, 2));
-    TRY(p.Scan(S, 1, 2));
+    TRY(p.FirstUsable(P, false));
+    TRY(p.FirstUsable(S, false));
     TRY(p.FirstOff({kWILB2, kSILB2, kWLB2, kSLB2, kSS2}));
     return p.LastResort(kWILB2);
 }
 
 int CGameWindowDlg::PickDefensiveBackSubstitute() {
-    PickerScan p{*this, m_possession, m_defenseFatigueLimit};
-    const int P[] = {kGroupCB, kGroupS};
-    TRY(p.Scan(P, 2, 0));
-    TRY(p.Scan(P, 2, 1));
+    const PickerScan p(*this, m_possession, m_defenseFatigueLimit);
+    const std::uint64_t P = p.In(kGroupCB, kGroupS);
+    TRY(p.NewFreshOff(P));
+    TRY(p.FreshOff(P));
     TRY(p.RoleFreshOff(kFS2));
     TRY(p.RoleFreshOff(kDimeBack));
     TRY(p.RoleFreshOff(kSS2));
     TRY(p.RoleFreshOff(kNickelBack));
-    TRY(p.Scan(P, 2, 2));
+    TRY(p.FirstUsable(P, false));
     TRY(p.RoleOff(kFS2));
     TRY(p.FirstOff({kSS2, kDimeBack, kNickelBack, kSLB2}));
     return p.LastResort(kFS2);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "GameFixture.h"
 
@@ -112,6 +113,29 @@ TEST(Pickers, TakeTheGroupsOfTheGameBeingPlayed) {
     f.Situation(0, 50, 1, 10);
     g.SetPlayingTimePolicy();
     EXPECT_EQ(g.PickBackSubstitute(), flanker);
+}
+
+// "New fresh off" passes over a started man, on every pick of the game, while "fresh off" still
+// takes him once no unstarted man is left; a placed man is passed over by both.
+TEST(Pickers, StartedMenGoAfterNewOnesOnEveryPick) {
+    GameFixture f;
+    auto& g = f.g();
+    f.Situation(0, 50, 1, 10);
+    g.SetPlayingTimePolicy();
+    std::vector<int> backs;  // side 0's fresh corners and safeties, in roster order
+    for (int e = 0; e < 46; ++e)
+        if ((g.Group(e) == kGroupCB || g.Group(e) == kGroupS) && g.Condition(e) > g.m_defenseFatigueLimit)
+            backs.push_back(e);
+    ASSERT_GE(backs.size(), 3u);
+    g.m_roster[backs[0]][kStartedFlag] = 1;
+    EXPECT_EQ(g.PickDefensiveBackSubstitute(), backs[1]);
+    EXPECT_EQ(g.PickDefensiveBackSubstitute(), backs[1]) << "a second pick of the same play";
+    g.SetOnField(backs[1]);
+    EXPECT_EQ(g.PickDefensiveBackSubstitute(), backs[2]);
+    for (int e : backs) g.m_roster[e][kStartedFlag] = 1;
+    EXPECT_EQ(g.PickDefensiveBackSubstitute(), backs[0]) << "every back started: the first fresh one off";
+    g.SetOnField(backs[0]);
+    EXPECT_EQ(g.PickDefensiveBackSubstitute(), backs[2]);
 }
 
 // The slot rules' percent draw is the range's own: every draw of 0-32767 maps as
