@@ -5,10 +5,8 @@
 #include "league/Random.h"
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 // A set of formations as bits.
@@ -70,10 +68,15 @@ struct UnitChoice {
         r = g.LineupEntry(g.Depth(side, role));
         r.depth = word;
     }
-    // Fresh and not yet placed.
-    bool Free(const Role& r) const { return *r.condition > limit && !*r.onField; }
+    // Fresh and not yet placed: a role's player, or a starter as a kept plan holds him (any
+    // reading with his condition, on-field mark and entry).
+    template <class Starter>
+    bool Free(const Starter& r) const {
+        return *r.condition > limit && !*r.onField;
+    }
     // Places a free role's player, or the picker's choice.
-    static int Place(const Role& r) {
+    template <class Starter>
+    static int Place(const Starter& r) {
         *r.onField = 1;
         return r.entry;
     }
@@ -87,7 +90,8 @@ struct UnitChoice {
     // yet placed, else the backup when it falls in the backup's share too, else the alternate,
     // else the picker's choice. The backup and the alternate are looked up only when asked.
     // Inlined: a play takes some twenty of them, and the call costs a third of the rule.
-    [[gnu::always_inline]] int Rule(const Role& starter, const Fallbacks& then, int share) const {
+    template <class Starter>
+    [[gnu::always_inline]] int Rule(const Starter& starter, const Fallbacks& then, int share) const {
         const int r = PercentDraw() | firstSnap;
         if (r < share && Free(starter)) return Place(starter);
         return Fallback(r < share + backupShare, then);
@@ -341,21 +345,9 @@ using KeptPlan = CGameWindowDlg::KeptDefensivePlan;
 using KeptSlot = CGameWindowDlg::KeptDefensiveSlot;
 constexpr int kDefensiveWords = TeamWord::PlayingTime(11);  // the first of the plans' twelve words
 
-// Whether the team's twelve words still read as kept: three compares of four.
+// Whether the team's twelve words still read as kept.
 bool SameDefensiveWords(const std::int32_t* kept, const std::int32_t* words) {
-#if defined(__SSE2__)
-    auto same = [kept, words](int at) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kept + at));
-        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + at));
-        return _mm_cmpeq_epi32(x, y);
-    };
-    const __m128i all = _mm_and_si128(_mm_and_si128(same(0), same(4)), same(8));
-    return _mm_movemask_epi8(all) == 0xFFFF;
-#else
-    for (int k = 0; k < 12; ++k)
-        if (kept[k] != words[k]) return false;
-    return true;
-#endif
+    return std::memcmp(kept, words, 12 * sizeof(std::int32_t)) == 0;
 }
 
 // A slot's kept part, worked out from its starter's role as the slot rule reads it.
@@ -396,7 +388,7 @@ void CGameWindowDlg::AssignDefenders() {
         (m_obviousPass != 0) | (m_toGo >= 11) | ((m_down >= 2) & (m_toGo > 8)) | ((m_down >= 3) & (m_toGo >= 4));
     const int planIndex = 12 * (four ? 1 : 0) + 2 * (pk >= 0 && pk <= 4 ? pk : 5) + (passing ? 1 : 0);
     const DefensivePlan& plan = kDefensivePlans.plan[planIndex];
-    // The slot rule of each slot (UnitChoice::Rule) on the starter's kept share and marks.
+    // The slot rule of each slot on the starter's kept share and marks.
     KeptPlan& kept = m_keptDefensivePlans[side][planIndex];
     if (kept.starterShare != S || kept.teamWords != c.teamWords ||
         !SameDefensiveWords(kept.playingTime, c.teamWords + kDefensiveWords))
@@ -404,15 +396,7 @@ void CGameWindowDlg::AssignDefenders() {
     KeptSlot* k = kept.slots;
     for (const DefensiveSlot *p = plan.slots, *end = plan.slots + plan.count; p != end; ++p, ++k) {
         if (c.depth[p->starter] != k->word) KeepChangedSlot(*k, *p, c, S);
-        const int r = PercentDraw() | c.firstSnap;
-        int chosen;
-        if (r < k->share && *k->condition > c.limit && !*k->onField) {
-            *k->onField = 1;
-            chosen = k->entry;
-        } else {
-            chosen = c.Fallback(r < k->share + c.backupShare, p->then);
-        }
-        m_defenseLineup[p->slot] = chosen;
+        m_defenseLineup[p->slot] = c.Rule(*k, p->then, k->share);
     }
 
     const Picker DL = &CGameWindowDlg::PickDefensiveLineSubstitute;

@@ -14,8 +14,8 @@ struct PassOdds {
     int outOfBoundsChance, interceptionCandidate, pressureBonus;
 };
 
-// Passer values: quarterback words 0-12, then Hole Recognition, Elusiveness, Avoid Fumbles (the
-// last three read only by a sack or a scramble, which rate them; see PasserRating).
+// Passer values: his quarterback words 0-12. The player words a sack or a scramble reads of him
+// (hole recognition, elusiveness, avoid fumbles) they rate when they read them: PasserRating.
 enum PasserValue : int {
     kPvScreen = 0,
     kPvThirdDown = 5,
@@ -25,10 +25,7 @@ enum PasserValue : int {
     kPvTiming = 9,
     kPvSenseRush = 10,
     kPvReadDefense = 11,
-    kPvTwoMinute = 12,
-    kPvHoleRecognition = 13,
-    kPvElusiveness = 14,
-    kPvAvoidFumbles = 15
+    kPvTwoMinute = 12
 };
 
 // Every word starts at 0 but the beaten protector, cleared by ClearBlock (a pass makes one).
@@ -37,7 +34,7 @@ struct PassMatchup {
     // Defenders' values, 300 or more, worked out only where the first stage read them (0
     // elsewhere): those of the cover defender and the rusher always are.
     int coverage[11], rushTechnique[11], ballSkill[11];
-    int passer[16];  // by PasserValue; of values 0-4 only the throw's depth class is worked out
+    int passer[13];  // by PasserValue; of values 0-4 only the throw's depth class is worked out
     // The target's ratings every pass reads, scaled by the key factor; the rest only some
     // outcomes read, and they rate them from his facts (TargetRating).
     int hands, downfield, thirdDown, bigPlay;

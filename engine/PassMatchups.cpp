@@ -345,10 +345,10 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     const int F = kKeyFactor[g.m_keyLevel < 0 ? 0 : g.m_keyLevel > 4 ? 4 : g.m_keyLevel];
     m.targetFacts = offence[pr.target];
     m.keyFactor = F;
-    m.hands = TargetRating(m, 101);
-    m.downfield = TargetRating(m, 102);
-    m.thirdDown = TargetRating(m, 104);
-    m.bigPlay = TargetRating(m, 105);
+    m.hands = TargetRating(m, kAttrAvoidDrops);
+    m.downfield = TargetRating(m, kAttrGettingDownfield);
+    m.thirdDown = TargetRating(m, kAttrThirdDownCatching);
+    m.bigPlay = TargetRating(m, kAttrBigPlayReceiving);
 
     // Step 8: protection value.
     const bool sixBlockers = pr.target != 1 && (g.m_formation < 12 || g.m_formation == 17);
@@ -600,7 +600,7 @@ void BuildPassOdds(CGameWindowDlg& g, PassMatchup& m) {
     o.sackChance = Within(o.sackChance, 24, 124);
     const int(&blitzed)[4] = kBlitzEffects[Within(g.m_blitzCount, 0, 4)];
     adj(blitzed[0], blitzed[1], blitzed[2], blitzed[3]);
-    if (pr.inTraffic) o.completionWindow += (TargetRating(m, 106) - 150) / 12;
+    if (pr.inTraffic) o.completionWindow += (TargetRating(m, kAttrCourage) - 150) / 12;
     if (g.m_hurryUp == 1) o.completionWindow += (m.passer[kPvTwoMinute] - 150) / 12;
 
     // Step 21: receiver and passer touch.

@@ -209,7 +209,7 @@ void Sack(CGameWindowDlg& g, const PassMatchup& m) {
     }
     if (InOwnEndZone(spot, O)) spot = OwnGoalLine(O);
     pr.endSpot = g.m_ballSpot = spot;
-    const int af = PasserRating(m, 110);
+    const int af = PasserRating(m, kAttrAvoidFumbles);
     const int h = (200 - af) / 2;
     if (g.m_rainGame && r2 > h - 1 && r2 < h + 10) {
         g.m_rainEffect = 1;
@@ -235,7 +235,8 @@ void Scramble(CGameWindowDlg& g, const PassMatchup& m) {
     CLeagueLogic& L = g.m_logic;
     const int O = g.m_possession, snap = g.m_ballSpot;
     Drop(pr, {7, 8, 12, 13, 14, 22, 23});
-    const int mean = 53 + (PasserRating(m, 98) - 150) / 6, spread = 63 + (PasserRating(m, 99) - 150) * 2 / 15;
+    const int mean = 53 + (PasserRating(m, kAttrHoleRecognition) - 150) / 6;
+    const int spread = 63 + (PasserRating(m, kAttrElusiveness) - 150) * 2 / 15;
     pr.scrambleYards = L.RandomHeavyTail(mean, spread - 20, 0, 55);
     pr.scramble = 1;
     const int r2 = L.RandomRange(0, 999);
@@ -247,7 +248,7 @@ void Scramble(CGameWindowDlg& g, const PassMatchup& m) {
     }
     if (InOwnEndZone(spot, O)) spot = OwnGoalLine(O);
     pr.endSpot = g.m_ballSpot = spot;
-    if (!pr.touchdown && r2 < (200 - PasserRating(m, 110)) / 9 + 9) Fumble(g, kScrambleFumble);
+    if (!pr.touchdown && r2 < (200 - PasserRating(m, kAttrAvoidFumbles)) / 9 + 9) Fumble(g, kScrambleFumble);
     if (!(pr.fumble && pr.fumbleLost) && InOwnEndZone(g.m_ballSpot, O)) SafetyInOwnEndZone(pr);
 }
 
@@ -393,9 +394,9 @@ void DrawPassOutcome(CGameWindowDlg& g, PassMatchup& m) {
     }
 
     int window = o.completionWindow;
-    if (kind == 1) window += (TargetRating(m, 107) - 150) / 6;
+    if (kind == 1) window += (TargetRating(m, kAttrAdjustToBall) - 150) / 6;
     if (kind <= 2) {
-        const int routeRunning = TargetRating(m, 103);
+        const int routeRunning = TargetRating(m, kAttrRouteRunning);
         if (routeRunning < 150) window += (routeRunning - 150) / 8;
     }
 
@@ -420,6 +421,6 @@ void DrawPassOutcome(CGameWindowDlg& g, PassMatchup& m) {
     if (pr.afterCatchYards < 0) pr.afterCatchYards = 0;
     if (pr.touchdown || pr.safety) return;
     g.m_ballSpot = pr.endSpot = spot;
-    if (L.RandomRange(0, 999) < Quotient(300 - TargetRating(m, 110), 30) + 6) Fumble(g, kCatchFumble);
+    if (L.RandomRange(0, 999) < Quotient(300 - TargetRating(m, kAttrAvoidFumbles), 30) + 6) Fumble(g, kCatchFumble);
     if (L.RandomRange(0, 999) < o.outOfBoundsChance && !pr.fumble) pr.outOfBounds = 1;
 }
