@@ -61,6 +61,9 @@ public:
     static std::string HeightText(int inches);
     // The team lists' item for a team value: 1-32 their own place, anything else the last item.
     static int TeamPlace(int team);
+    // The town a player takes when his state is picked: the first of the state's first band
+    // that holds towns (0 when none does).
+    static int FirstTown(const StateRecord& state);
 
     explicit CPlayerInfoDlg(CWnd* parent = nullptr);
 

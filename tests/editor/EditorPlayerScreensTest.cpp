@@ -174,6 +174,43 @@ TEST_F(PlayerInfoTest, StatesAndHomeTowns) {
     EXPECT_EQ(info.m_record.HomeTown(), 6) << "a new state starts at its first town";
 }
 
+TEST_F(PlayerInfoTest, StateWithAnEmptyFirstBandListsItsOwnTowns) {
+    // As in the shipped states file for a small state: no first band (its first id is 0), the
+    // other two bands far from the first towns of the library.
+    {
+        std::ofstream towns(PathJoin(install, "Townset.txt"));
+        towns << "1\tAshford\n2\tBrook\n40\tDover\n41\tMilford\n42\tBear\n";
+    }
+    installData.states[0].SetTownRange(0, 0, 1);
+    installData.states[0].SetTownRange(0, 1, 2);
+    installData.states[1].SetTownRange(0, 0, 0);
+    installData.states[1].SetTownRange(0, 1, 0);
+    installData.states[1].SetTownRange(1, 0, 40);
+    installData.states[1].SetTownRange(1, 1, 2);
+    installData.states[1].SetTownRange(2, 0, 42);
+    installData.states[1].SetTownRange(2, 1, 1);
+
+    PlayerFileRecord r = SamplePlayer(4, 1);
+    r.SetState(2);
+    r.SetHomeTown(41);
+    std::vector<std::string> towns;
+    std::string shown;
+    headless::Driver d;
+    d.Do([&](CWnd& w) {
+         auto* box = static_cast<CComboBox*>(w.GetDlgItem(Info::IDC_HOME_TOWN));
+         for (int k = 0; k < box->GetCount(); ++k) towns.push_back(box->GetLBText(k));
+         shown = SelectedText(w, Info::IDC_HOME_TOWN);
+     })
+        .SelectCombo(Info::IDC_STATE, 0)
+        .SelectCombo(Info::IDC_STATE, 1)
+        .End(IDOK);
+    const Info& info = Run(r);
+    EXPECT_EQ(towns, (std::vector<std::string>{"Bear", "Dover", "Milford"}));
+    EXPECT_EQ(shown, "Milford");
+    EXPECT_EQ(info.m_record.State(), 2);
+    EXPECT_EQ(info.m_record.HomeTown(), 40) << "picking the state again starts at its first town";
+}
+
 TEST_F(PlayerInfoTest, MissingLibrariesLeaveTheirListsEmpty) {
     std::filesystem::remove(PathJoin(install, "Schoolset.txt"));
     PlayerFileRecord r = SamplePlayer(4, 1);
