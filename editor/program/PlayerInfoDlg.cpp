@@ -388,7 +388,8 @@ void CPlayerInfoDlg::OnOK() {
     r.SetBirthday(EditNumber(IDC_MONTH) * 100 + EditNumber(IDC_DAY));
     for (const NumberField& n : kNumbers) r[n.word] = EditNumber(n.id);
     // A record the player file would refuse is not stored: it could never be saved.
-    const std::string problem = CPlayerFile::CheckRecord(r);
+    std::string problem = CPlayerFile::CheckRecord(r);
+    if (problem.empty()) problem = CPlayerFile::CheckBirth(r, m_nStartYear);
     if (!problem.empty()) {
         Message("This player cannot be stored: the " + problem + ".", kInvalidTitle, MB_OK | MB_ICONEXCLAMATION);
         return;

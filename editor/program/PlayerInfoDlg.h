@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controls/MarrBtn.h"
+#include "editor/PlayerFile.h"
 #include "editor/PlayerFileRecord.h"
 #include "editor/program/EditorInstall.h"
 #include "editor/program/EditorLook.h"
@@ -73,6 +74,8 @@ public:
     // In: whether he belongs to the draft pool, and the installation (team and state names).
     bool m_bDraftPool = false;
     const EditorInstall* m_pInstall = nullptr;
+    // In: the file's first season, which bounds the years of birth OK accepts.
+    int m_nStartYear = CPlayerFile::kDefaultStartYear;
     // Out: 1 after OK.
     int m_nResult = 0;
 

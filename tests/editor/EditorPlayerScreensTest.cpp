@@ -289,6 +289,27 @@ TEST_F(PlayerInfoTest, OkStoresTheFieldsOrStaysOpen) {
     for (const auto& e : expected) EXPECT_EQ(s[e[0]], e[1]) << "word " << e[0];
 }
 
+TEST_F(PlayerInfoTest, OkRefusesABirthDateTheFileWouldRefuse) {
+    // Month, day and year typed; the first season is 2002, so a birth lies in 1902-2002.
+    const struct { const char *month, *day, *year; } refused[] = {
+        {"2", "30", "1971"}, {"2", "29", "1979"}, {"13", "1", "1971"}, {"4", "0", "1971"},
+        {"4", "31", "1971"}, {"6", "1", "1901"},  {"6", "1", "2003"},
+    };
+    headless::Driver d;
+    for (const auto& c : refused)
+        d.Type(Info::IDC_MONTH, c.month).Type(Info::IDC_DAY, c.day).Type(Info::IDC_YEAR_OF_BIRTH, c.year).End(IDOK);
+    d.Type(Info::IDC_MONTH, "2").Type(Info::IDC_DAY, "29").Type(Info::IDC_YEAR_OF_BIRTH, "1980").End(IDOK);
+    const Info& info = Run(SamplePlayer(4, 1));
+    const auto& m = headless::Messages();
+    ASSERT_EQ(m.size(), std::size(refused));
+    for (const auto& message : m) EXPECT_EQ(message.title, "Invalid Player Information") << message.text;
+    EXPECT_NE(m[0].text.find("birthday 230"), std::string::npos) << m[0].text;
+    EXPECT_NE(m[5].text.find("birth year 1901"), std::string::npos) << m[5].text;
+    ASSERT_EQ(info.m_nResult, 1);
+    EXPECT_EQ(info.m_record.Birthday(), 229);
+    EXPECT_EQ(info.m_record.BirthYear(), 1980);
+}
+
 TEST_F(PlayerInfoTest, ContractAndRatingsGoBackOnlyWithOk) {
     // OK in both screens, then Cancel on Player Information: nothing is kept.
     headless::Driver info;
