@@ -45,10 +45,13 @@ bool RealDay(int date, int year) {
     static const CLeagueLogic calendar;
     return day == 1 || calendar.NextDayOfMonth(month, day - 1, year) == day;
 }
+}  // namespace
+
+CPlayerFile::CPlayerFile() { Reset(); }
 
 // Birth dates are real dates before the first season: the new league's rules count the days
 // from a birthday one by one, so a far-off year would hold New Game for minutes.
-std::string CheckBirth(const PlayerFileRecord& r, int startYear) {
+std::string CPlayerFile::CheckBirth(const PlayerFileRecord& r, int startYear) {
     if (r.BirthYear() < startYear - kOldestBirth || r.BirthYear() > startYear)
         return Describe("birth year", r.BirthYear(),
                         (std::to_string(startYear - kOldestBirth) + "-" + std::to_string(startYear)).c_str());
@@ -56,9 +59,6 @@ std::string CheckBirth(const PlayerFileRecord& r, int startYear) {
         return Describe("birthday", r.Birthday(), ("the days of " + std::to_string(r.BirthYear())).c_str());
     return "";
 }
-}  // namespace
-
-CPlayerFile::CPlayerFile() { Reset(); }
 
 void CPlayerFile::Reset() {
     m_nPlayers = 0;
@@ -248,7 +248,10 @@ bool CPlayerFile::Write(const std::string& path, PlayerFileMessage* failure) con
         if (!m_players[i].InUse()) continue;
         problem = CheckRecord(m_players[i]);
         if (problem.empty()) problem = CheckBirth(m_players[i], m_nStartYear);
-        if (!problem.empty()) problem = "In slot " + std::to_string(i + 1) + ", the " + problem;
+        // The screens know a player by his number and name, never by his slot.
+        if (!problem.empty())
+            problem = "For player " + std::to_string(m_players[i].Id()) + " (" + FirstName(i) + " " + LastName(i) +
+                "), the " + problem;
     }
     if (!problem.empty()) {
         if (failure) *failure = {kSaveErrorTitle, "The player file was not saved. " + problem + "."};

@@ -81,6 +81,9 @@ public:
     // Why a record is not fit for the file ("" when it is). Words 2 and 3 must match the
     // names' limits; the codes must lie in their tables.
     static std::string CheckRecord(const PlayerFileRecord& record);
+    // Why a record's birth date is not fit for a file whose first season is startYear ("" when
+    // it is): a real day of a year in the hundred years up to the first season.
+    static std::string CheckBirth(const PlayerFileRecord& record, int startYear);
     // Why the header is not fit for the file ("" when it is).
     std::string CheckHeader() const;
     // Whether the draft order gives every team exactly one pick: 0 when it does, else the first

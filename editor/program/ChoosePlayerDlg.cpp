@@ -147,6 +147,7 @@ void CChoosePlayerDlg::OnOK() {
     info.m_strFirstName = m_pFile->FirstName(slot);
     info.m_bDraftPool = m_nPool == kDraftPool;
     info.m_pInstall = m_pInstall;
+    info.m_nStartYear = m_pFile->m_nStartYear;
     info.DoModal();
     if (info.m_nResult != 1) return;
     m_pFile->m_players[static_cast<size_t>(slot)] = info.m_record;

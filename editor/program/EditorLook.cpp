@@ -47,7 +47,14 @@ void CEditorDialog::SetUpLook(std::initializer_list<std::pair<CMarrBtn*, int>> b
 
 HBRUSH CEditorDialog::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
     if (m_pBackBrush)
-        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, EditorLook::Scheme(), m_pBackBrush, m_pEditBrush)) return b;
+        if (HBRUSH b = SchemeCtlColor(dc, ctlColor, EditorLook::Scheme(), m_pBackBrush, m_pEditBrush)) {
+            // The toolkit writes an edit's text in the colour asked for, disabled or not: a
+            // disabled edit takes the disabled buttons' text colour, or it would look like one
+            // that takes typing.
+            if (wnd && wnd->GetKind() == WndKind::Edit && !wnd->IsWindowEnabled())
+                dc->SetTextColor(EditorLook::kDisabledText);
+            return b;
+        }
     return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 

@@ -216,6 +216,7 @@ void CPlayerEditorDlg::AddPlayer(bool draftPool) {
     info.m_record = m_session.NewRecord(draftPool);
     info.m_bDraftPool = draftPool;
     info.m_pInstall = &m_install;
+    info.m_nStartYear = m_session.m_file.m_nStartYear;
     info.DoModal();
     if (info.m_nResult == 1) m_session.Add(info.m_record, info.m_strLastName, info.m_strFirstName);
     m_session.AddFinished();

@@ -119,6 +119,12 @@ private:
 };
 }  // namespace
 
+int CPlayerInfoDlg::FirstTown(const StateRecord& state) {
+    for (int k = 0; k < 3; ++k)
+        if (state.TownRange(k, 1) > 0) return state.TownRange(k, 0);
+    return 0;
+}
+
 std::string CPlayerInfoDlg::HeightText(int inches) {
     return std::to_string(inches / 12) + "'" + std::to_string(inches % 12) + "\"";
 }
@@ -267,20 +273,22 @@ void CPlayerInfoDlg::FillHomeTowns(int statePlace) {
         return;
     }
     m_cboHomeTown.EnableWindow(TRUE);
-    // The state's three bands of town ids follow one another without gaps.
+    // Each of the state's three bands names its own first town id; a band may be empty (then
+    // its first id is 0), so the bands are walked one by one.
     const StateRecord& st = m_pInstall->states[static_cast<size_t>(statePlace)];
-    const int first = st.TownRange(0, 0);
-    const int end = first + st.TownRange(0, 1) + st.TownRange(1, 1) + st.TownRange(2, 1);
     std::string current;
-    for (int id = first; id < end && static_cast<int>(m_homeTowns.size()) < kMaxHomeTowns; ++id) {
-        const std::string name = towns.String(id, kHomeTownNameMax);
-        if (name.empty()) continue;
-        const bool known =
-            std::any_of(m_homeTowns.begin(), m_homeTowns.end(), [&](const HomeTown& t) { return t.name == name; });
-        if (known) continue;  // the first id keeps the name
-        m_homeTowns.push_back({name, id});
-        m_cboHomeTown.AddString(name);
-        if (id == m_record.HomeTown()) current = name;
+    for (int k = 0; k < 3; ++k) {
+        const int first = st.TownRange(k, 0), end = first + std::max(0, st.TownRange(k, 1));
+        for (int id = first; id < end && static_cast<int>(m_homeTowns.size()) < kMaxHomeTowns; ++id) {
+            const std::string name = towns.String(id, kHomeTownNameMax);
+            if (name.empty()) continue;
+            const bool known = std::any_of(m_homeTowns.begin(), m_homeTowns.end(),
+                                           [&](const HomeTown& t) { return t.name == name; });
+            if (known) continue;  // the first id keeps the name
+            m_homeTowns.push_back({name, id});
+            m_cboHomeTown.AddString(name);
+            if (id == m_record.HomeTown()) current = name;
+        }
     }
     const int place = current.empty() ? -1 : m_cboHomeTown.FindStringExact(-1, current.c_str());
     m_cboHomeTown.SetCurSel(place >= 0 ? place : 0);
@@ -308,7 +316,7 @@ void CPlayerInfoDlg::OnSelChangeState() {
         return;
     }
     m_record.SetState(place + 1);
-    m_record.SetHomeTown(m_pInstall->states[static_cast<size_t>(place)].TownRange(0, 0));
+    m_record.SetHomeTown(FirstTown(m_pInstall->states[static_cast<size_t>(place)]));
     FillHomeTowns(place);
 }
 
@@ -380,7 +388,8 @@ void CPlayerInfoDlg::OnOK() {
     r.SetBirthday(EditNumber(IDC_MONTH) * 100 + EditNumber(IDC_DAY));
     for (const NumberField& n : kNumbers) r[n.word] = EditNumber(n.id);
     // A record the player file would refuse is not stored: it could never be saved.
-    const std::string problem = CPlayerFile::CheckRecord(r);
+    std::string problem = CPlayerFile::CheckRecord(r);
+    if (problem.empty()) problem = CPlayerFile::CheckBirth(r, m_nStartYear);
     if (!problem.empty()) {
         Message("This player cannot be stored: the " + problem + ".", kInvalidTitle, MB_OK | MB_ICONEXCLAMATION);
         return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controls/MarrBtn.h"
+#include "editor/PlayerFile.h"
 #include "editor/PlayerFileRecord.h"
 #include "editor/program/EditorInstall.h"
 #include "editor/program/EditorLook.h"
@@ -61,6 +62,9 @@ public:
     static std::string HeightText(int inches);
     // The team lists' item for a team value: 1-32 their own place, anything else the last item.
     static int TeamPlace(int team);
+    // The town a player takes when his state is picked: the first of the state's first band
+    // that holds towns (0 when none does).
+    static int FirstTown(const StateRecord& state);
 
     explicit CPlayerInfoDlg(CWnd* parent = nullptr);
 
@@ -70,6 +74,8 @@ public:
     // In: whether he belongs to the draft pool, and the installation (team and state names).
     bool m_bDraftPool = false;
     const EditorInstall* m_pInstall = nullptr;
+    // In: the file's first season, which bounds the years of birth OK accepts.
+    int m_nStartYear = CPlayerFile::kDefaultStartYear;
     // Out: 1 after OK.
     int m_nResult = 0;
 

@@ -49,12 +49,13 @@ void CTileCombo::DrawItem(LPDRAWITEMSTRUCT dis) {
 
 void CTileCombo::DrawEntry(CDC* dc, int place, const std::string& text, CRect rect, UINT state) {
     COLORREF back, fore;
-    if (state & ODS_SELECTED) {
+    if ((state & ODS_SELECTED) && !(state & ODS_DISABLED)) {
         back = GetSysColor(COLOR_HIGHLIGHT);
         fore = GetSysColor(COLOR_HIGHLIGHTTEXT);
     } else {
         back = StripeColor(GetSafeHwnd() ? GetCurSel() : -1, place);
-        fore = kText;
+        // A list that cannot be opened says so as the editor's disabled buttons do.
+        fore = state & ODS_DISABLED ? kDisabledText : kText;
     }
     CBrush brush(back);
     dc->FillRect(&rect, &brush);

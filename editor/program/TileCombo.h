@@ -29,6 +29,7 @@ public:
     static constexpr COLORREF kFirstStripe = RGB(255, 255, 191);
     static constexpr COLORREF kSecondStripe = RGB(255, 255, 223);
     static constexpr COLORREF kText = RGB(0, 0, 159);
+    static constexpr COLORREF kDisabledText = RGB(159, 223, 223);  // as the disabled buttons
 
     int m_nTile = kNoTile;
 

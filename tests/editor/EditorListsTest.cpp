@@ -76,6 +76,16 @@ TEST(TileCombo, EntryDrawsItsTileThenItsText) {
     EXPECT_EQ(selected.First(DrawOp::FillRect).color, GetSysColor(COLOR_HIGHLIGHT));
     EXPECT_EQ(selected.First(DrawOp::DrawText).rect.left, 2);
     EXPECT_EQ(selected.Count(DrawOp::Blit), 0u);
+
+    // A disabled list's entry (selected or not) is written in the disabled buttons' colour on
+    // its stripe, never in the highlight.
+    for (UINT state : {static_cast<UINT>(ODS_DISABLED), static_cast<UINT>(ODS_DISABLED | ODS_SELECTED)}) {
+        RecordingSink disabled(200, 20);
+        CDC ddc(&disabled);
+        list.DrawEntry(&ddc, 0, "49 - Draft Eligible", CRect(0, 0, 200, 17), state);
+        EXPECT_EQ(disabled.First(DrawOp::FillRect).color, RGB(255, 255, 223)) << state;
+        EXPECT_EQ(disabled.First(DrawOp::DrawText).color, RGB(159, 223, 223)) << state;
+    }
     ClearRegisteredPictures();
 }
 

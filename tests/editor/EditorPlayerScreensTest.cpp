@@ -174,6 +174,43 @@ TEST_F(PlayerInfoTest, StatesAndHomeTowns) {
     EXPECT_EQ(info.m_record.HomeTown(), 6) << "a new state starts at its first town";
 }
 
+TEST_F(PlayerInfoTest, StateWithAnEmptyFirstBandListsItsOwnTowns) {
+    // As in the shipped states file for a small state: no first band (its first id is 0), the
+    // other two bands far from the first towns of the library.
+    {
+        std::ofstream towns(PathJoin(install, "Townset.txt"));
+        towns << "1\tAshford\n2\tBrook\n40\tDover\n41\tMilford\n42\tBear\n";
+    }
+    installData.states[0].SetTownRange(0, 0, 1);
+    installData.states[0].SetTownRange(0, 1, 2);
+    installData.states[1].SetTownRange(0, 0, 0);
+    installData.states[1].SetTownRange(0, 1, 0);
+    installData.states[1].SetTownRange(1, 0, 40);
+    installData.states[1].SetTownRange(1, 1, 2);
+    installData.states[1].SetTownRange(2, 0, 42);
+    installData.states[1].SetTownRange(2, 1, 1);
+
+    PlayerFileRecord r = SamplePlayer(4, 1);
+    r.SetState(2);
+    r.SetHomeTown(41);
+    std::vector<std::string> towns;
+    std::string shown;
+    headless::Driver d;
+    d.Do([&](CWnd& w) {
+         auto* box = static_cast<CComboBox*>(w.GetDlgItem(Info::IDC_HOME_TOWN));
+         for (int k = 0; k < box->GetCount(); ++k) towns.push_back(box->GetLBText(k));
+         shown = SelectedText(w, Info::IDC_HOME_TOWN);
+     })
+        .SelectCombo(Info::IDC_STATE, 0)
+        .SelectCombo(Info::IDC_STATE, 1)
+        .End(IDOK);
+    const Info& info = Run(r);
+    EXPECT_EQ(towns, (std::vector<std::string>{"Bear", "Dover", "Milford"}));
+    EXPECT_EQ(shown, "Milford");
+    EXPECT_EQ(info.m_record.State(), 2);
+    EXPECT_EQ(info.m_record.HomeTown(), 40) << "picking the state again starts at its first town";
+}
+
 TEST_F(PlayerInfoTest, MissingLibrariesLeaveTheirListsEmpty) {
     std::filesystem::remove(PathJoin(install, "Schoolset.txt"));
     PlayerFileRecord r = SamplePlayer(4, 1);
@@ -250,6 +287,27 @@ TEST_F(PlayerInfoTest, OkStoresTheFieldsOrStaysOpen) {
     const int expected[][2] = {{1, 88}, {7, 305},   {8, 704}, {9, 1981}, {12, 6},   {17, 0},
                                {18, 2}, {20, 2001}, {21, 16}, {22, 12},  {23, 9999}};
     for (const auto& e : expected) EXPECT_EQ(s[e[0]], e[1]) << "word " << e[0];
+}
+
+TEST_F(PlayerInfoTest, OkRefusesABirthDateTheFileWouldRefuse) {
+    // Month, day and year typed; the first season is 2002, so a birth lies in 1902-2002.
+    const struct { const char *month, *day, *year; } refused[] = {
+        {"2", "30", "1971"}, {"2", "29", "1979"}, {"13", "1", "1971"}, {"4", "0", "1971"},
+        {"4", "31", "1971"}, {"6", "1", "1901"},  {"6", "1", "2003"},
+    };
+    headless::Driver d;
+    for (const auto& c : refused)
+        d.Type(Info::IDC_MONTH, c.month).Type(Info::IDC_DAY, c.day).Type(Info::IDC_YEAR_OF_BIRTH, c.year).End(IDOK);
+    d.Type(Info::IDC_MONTH, "2").Type(Info::IDC_DAY, "29").Type(Info::IDC_YEAR_OF_BIRTH, "1980").End(IDOK);
+    const Info& info = Run(SamplePlayer(4, 1));
+    const auto& m = headless::Messages();
+    ASSERT_EQ(m.size(), std::size(refused));
+    for (const auto& message : m) EXPECT_EQ(message.title, "Invalid Player Information") << message.text;
+    EXPECT_NE(m[0].text.find("birthday 230"), std::string::npos) << m[0].text;
+    EXPECT_NE(m[5].text.find("birth year 1901"), std::string::npos) << m[5].text;
+    ASSERT_EQ(info.m_nResult, 1);
+    EXPECT_EQ(info.m_record.Birthday(), 229);
+    EXPECT_EQ(info.m_record.BirthYear(), 1980);
 }
 
 TEST_F(PlayerInfoTest, ContractAndRatingsGoBackOnlyWithOk) {

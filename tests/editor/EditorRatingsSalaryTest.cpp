@@ -2,6 +2,7 @@
 // potential's bounds, the contract years, and that Cancel hands nothing back.
 #include <gtest/gtest.h>
 
+#include "editor/program/EditorLook.h"
 #include "editor/program/PlayerRatingsDlg.h"
 #include "editor/program/PlayerSalaryDlg.h"
 #include "platform/ComboBox.h"
@@ -190,6 +191,31 @@ TEST(Salary, ContractLengthClearsAndOpensYears) {
     none.DoModal();
     EXPECT_EQ(enabledAtStart, std::vector<bool>(7, false));
     for (int k = 0; k < 15; ++k) EXPECT_EQ(none.m_nValues[k], 0) << k;
+}
+
+TEST(Salary, ClosedYearsAreWrittenAsDisabled) {
+    // The closed years' edits take no typing: their text is in the disabled buttons' colour,
+    // the open years' in the editor's text colour, on the screen's background and the edits'.
+    headless::Reset();
+    CPlayerSalaryDlg dlg;
+    dlg.m_nValues[0] = 2;
+    std::vector<headless::ColorAnswer> open, closed;
+    headless::Driver d;
+    d.Do([&](CWnd& w) {
+         for (int y : {1, 2}) open.push_back(headless::AskColor(*w.GetDlgItem(CPlayerSalaryDlg::SalaryId(y))));
+         for (int y : {3, 7}) closed.push_back(headless::AskColor(*w.GetDlgItem(CPlayerSalaryDlg::BonusId(y))));
+     }).End(IDCANCEL);
+    dlg.DoModal();
+    ASSERT_EQ(open.size(), 2u);
+    ASSERT_EQ(closed.size(), 2u);
+    for (const headless::ColorAnswer& a : open) {
+        EXPECT_EQ(a.text, EditorLook::kText);
+        EXPECT_EQ(a.background, EditorLook::kEditBackground);
+    }
+    for (const headless::ColorAnswer& a : closed) {
+        EXPECT_EQ(a.text, EditorLook::kDisabledText);
+        EXPECT_EQ(a.background, EditorLook::kBackground);
+    }
 }
 
 }  // namespace

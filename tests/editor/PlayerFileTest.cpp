@@ -282,6 +282,8 @@ TEST(PlayerFile, BirthDatesAtTheEdgesAreRead) {
     f.m_players[3].SetBirthYear(1997);
     EXPECT_FALSE(f.Write(dir.File("edges.qdt"), &msg));
     EXPECT_NE(msg.text.find("birthday 229"), std::string::npos) << msg.text;
+    // The player is named as the screens show him, not by his slot (4).
+    EXPECT_NE(msg.text.find("player 11 (Abcdefghijklmno Abcdefghijklmnopqr)"), std::string::npos) << msg.text;
 }
 
 TEST(PlayerFile, MessagesForWrongSignatureAndMissingFile) {
