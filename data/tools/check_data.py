@@ -218,7 +218,7 @@ def check_injuries():
             fault("injuries: no injury of occasion %d" % o)
 
 
-def check_schedule(name, placeholders):
+def check_schedule(name, placeholders, longest_run=None):
     entries = rows(os.path.join("schedules", name))
     table = {}
     for e in entries:
@@ -281,6 +281,16 @@ def check_schedule(name, placeholders):
                     fault("%s: team %d week %d flags disagree with the divisions" % (name, team, wk))
                 if wk < 6 and (dv or cf):
                     fault("%s: exhibition game with a division or conference flag" % name)
+            if longest_run:
+                sites = [e[0] for (t2, wk), e in sorted(table.items(), key=lambda x: x[0][1])
+                         if wk >= 6 and place.get(t2, t2) == team]
+                run = 0
+                for i, site in enumerate(sites):
+                    run = run + 1 if i and site == sites[i - 1] else 1
+                    if run > longest_run:
+                        fault("%s: team %d plays more than %d games in a row at home or on the road"
+                              % (name, team, longest_run))
+                        break
             ex = [x for x in g if x[0] < 6]
             if not 3 <= len(ex) <= 5:
                 fault("%s: team %d plays %d exhibition games" % (name, team, len(ex)))
@@ -356,8 +366,9 @@ def main():
     check_names()
     check_injuries()
     check_schedule("schedu.csv", placeholders=False)
+    # The first yearly template keeps the week order the recorded seasons were played with.
     for nn in range(1, 13):
-        check_schedule("sched%02d.csv" % nn, placeholders=True)
+        check_schedule("sched%02d.csv" % nn, placeholders=True, longest_run=None if nn == 1 else 3)
     check_prefs()
     check_playbook()
     if faults:

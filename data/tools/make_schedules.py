@@ -13,6 +13,9 @@ Each season a team plays 16 games in 17 regular-season weeks (one bye):
   4  against every team of a division of the other conference (rotating, 4-year cycle);
   2  against the teams that finished in its own place last season in the two other
      divisions of its conference.
+The weeks are ordered with the byes in weeks 4-11, a division week last and the two
+meetings of division rivals three weeks apart; from sched02 on, no team plays more than
+three games in a row at home or on the road, wherever it finished last season.
 The two cycles repeat every 12 years, hence twelve yearly templates. The yearly
 templates name the last two games by standings place (100 + (division + 1) x 10 +
 place); the new-game template (schedu) has no standings yet and uses the team's
@@ -32,6 +35,9 @@ DATA = os.path.dirname(HERE)
 OUT = os.path.join(DATA, "schedules")
 TEAMS = 32
 EXHIBITION_WEEKS = 5
+# Most regular-season games a team plays in a row at home or on the road (a bye does not
+# break the run): a real league sends no team on a longer road trip.
+LONGEST_RUN = 3
 
 
 def div_of(t):
@@ -107,7 +113,71 @@ def regular_rounds(k):
     return rounds
 
 
-def build_weeks(k, rng):
+def sites_by_round(rounds):
+    """For each round: each team's site (0 home, 1 away) in its game of that round other
+    than a standings-place game, and each team's site in its standings-place game."""
+    own, place = [], []
+    for games in rounds:
+        o, p = {}, {}
+        for h, v, kind in games:
+            (p if kind == "place" else o).update({h: 0, v: 1})
+        own.append(o)
+        place.append(p)
+    return own, place
+
+
+def streak_excess(order, own, place, longest, placeholders):
+    """How far the runs of home or of road games pass `longest`, summed over every team and,
+    in a yearly template, over every place it may have finished in (its two place games
+    are those of that place)."""
+    excess = 0
+    for t in range(TEAMS):
+        slots = [div_of(t) * 4 + q for q in range(4)] if placeholders else [t]
+        for s in slots:
+            last, run = None, 0
+            for r in order:
+                site = own[r].get(t)
+                if site is None:
+                    site = place[r].get(s)
+                if site is None:
+                    continue  # the bye
+                run = run + 1 if site == last else 1
+                last = site
+                if run > longest:
+                    excess += 1
+    return excess
+
+
+def spread_home_and_road(order, rounds, rng, longest, placeholders):
+    """Reorders the weeks, keeping the byes in weeks 4-11, the closing division week and the
+    rivals' meetings three weeks apart, until no team plays more than `longest` games in a
+    row at home or on the road."""
+    own, place = sites_by_round(rounds)
+
+    def cost(o):
+        week_of = {r: w for w, r in enumerate(o)}
+        apart = sum(1 for j in range(3) if abs(week_of[j] - week_of[j + 3]) < 3)
+        return 100 * apart + streak_excess(o, own, place, longest, placeholders)
+
+    order = list(order)
+    best = cost(order)
+    groups = [[0, 1, 2] + list(range(11, 16)), list(range(3, 11))]
+    for _step in range(200000):
+        if best == 0:
+            break
+        g = groups[rng.randrange(2)]
+        a, b = rng.sample(g, 2)
+        order[a], order[b] = order[b], order[a]
+        c = cost(order)
+        if c <= best:
+            best = c
+        else:
+            order[a], order[b] = order[b], order[a]
+    assert best == 0, "no order keeps the home and road runs short"
+    return order
+
+
+def build_weeks(k, rng, longest=None, placeholders=True):
     rounds = regular_rounds(k)
     div_rounds, intra_rounds = list(range(6)), list(range(6, 10))
     # Bye groups of four teams: one conference takes its groups from the intra-conference
@@ -162,6 +232,8 @@ def build_weeks(k, rng):
         if all(abs(week_of[j] - week_of[j + 3]) >= 3 for j in range(3)):
             break
     assert len(order) == 17
+    if longest is not None:
+        order = spread_home_and_road(order, rounds, rng, longest, placeholders)
     return [rounds[r] for r in order]
 
 
@@ -207,13 +279,13 @@ def code(t):
     return 100 + (div_of(t) + 1) * 10 + t % 4 + 1
 
 
-def write(name, k, rng, pos, placeholders):
+def write(name, k, rng, pos, placeholders, longest=None):
     rows = []
     for w, games in enumerate(exhibition(k, rng, pos)):
         for h, v in games:
             rows.append((h + 1, w + 1, 0, 0, 0, v + 1))
             rows.append((v + 1, w + 1, 1, 0, 0, h + 1))
-    for w, games in enumerate(build_weeks(k, rng)):
+    for w, games in enumerate(build_weeks(k, rng, longest, placeholders)):
         week = EXHIBITION_WEEKS + 1 + w
         for h, v, kind in games:
             div = 1 if kind == "div" else 0
@@ -234,9 +306,13 @@ def write(name, k, rng, pos, placeholders):
 def main():
     os.makedirs(OUT, exist_ok=True)
     pos = load_positions()
+    # The new game's schedule and the first yearly template keep the week orders the
+    # recorded seasons of the tests were played with; every later template spreads each
+    # team's home and road games over the season.
     write("schedu.csv", 0, random.Random(1000), pos, placeholders=False)
     for nn in range(1, 13):
-        write("sched%02d.csv" % nn, nn - 1, random.Random(nn), pos, placeholders=True)
+        longest = None if nn == 1 else LONGEST_RUN
+        write("sched%02d.csv" % nn, nn - 1, random.Random(nn), pos, placeholders=True, longest=longest)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 // The shipped data's own invariants, checked on the install folder the build made from data/.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -30,6 +31,23 @@ protected:
 using ShippedData = InstallFolder_;
 
 constexpr int kFirstRegularWeek = 6, kLastRegularWeek = 22;
+
+// The team (0-31) a template's team value names when the standings give place p of each
+// division to its team (p + order) % 4.
+int TeamOfValue(int value, int order) {
+    if (!IsStandingsPlaceholder(value)) return value - 1;
+    const int division = (value - 100) / 10 - 1, place = (value - 100) % 10 - 1;
+    return 4 * division + (place + order) % 4;
+}
+
+ScheduleTemplate ReadTemplate(const std::string& folder, int n) {
+    const std::string name = n == 0 ? kBaseScheduleFileName : YearlyTemplateFileName(n);
+    ScheduleTemplate t;
+    const TemplateFileResult r = ReadScheduleTemplate(
+        PathJoin(folder, name), n == 0 ? ScheduleTemplateKind::kBase : ScheduleTemplateKind::kYearly, t);
+    EXPECT_TRUE(r.Ok()) << name << ": " << r.detail;  // the reader checks the pairing
+    return t;
+}
 }  // namespace
 
 TEST_F(ShippedData, EveryFilePassesItsReader) {
@@ -83,20 +101,13 @@ TEST_F(ShippedData, EightDivisionsOfFourAndHomeCitiesMarked) {
 TEST_F(ShippedData, EveryTeamPlaysSixteenGamesInEveryTemplate) {
     for (int n = 0; n <= kYearlyTemplates; ++n) {
         const std::string name = n == 0 ? kBaseScheduleFileName : YearlyTemplateFileName(n);
-        ScheduleTemplate t;
-        const TemplateFileResult r = ReadScheduleTemplate(
-            PathJoin(folder, name), n == 0 ? ScheduleTemplateKind::kBase : ScheduleTemplateKind::kYearly, t);
-        ASSERT_TRUE(r.Ok()) << name << ": " << r.detail;  // the reader checks the pairing
+        const ScheduleTemplate t = ReadTemplate(folder, n);
         for (int order = 0; order < 4; ++order) {
-            auto teamOf = [order](int value) {
-                if (!IsStandingsPlaceholder(value)) return value - 1;
-                const int division = (value - 100) / 10 - 1, place = (value - 100) % 10 - 1;
-                return 4 * division + (place + order) % 4;
-            };
             std::map<int, std::map<int, int>> games;  // team -> week -> entries
             for (const ScheduleTemplateEntry& e : t.entries) {
                 EXPECT_LT(e.week, 23) << name << ": no playoff week in a template";
-                if (e.week >= kFirstRegularWeek && e.week <= kLastRegularWeek) ++games[teamOf(e.team)][e.week];
+                if (e.week >= kFirstRegularWeek && e.week <= kLastRegularWeek)
+                    ++games[TeamOfValue(e.team, order)][e.week];
             }
             ASSERT_EQ(games.size(), 32u) << name;
             for (const auto& team : games) {
@@ -104,6 +115,33 @@ TEST_F(ShippedData, EveryTeamPlaysSixteenGamesInEveryTemplate) {
                 for (const auto& week : team.second)
                     EXPECT_EQ(week.second, 1)
                         << name << " order " << order << " team " << team.first << " week " << week.first;
+            }
+        }
+    }
+}
+
+// No team plays more than three regular-season games in a row at home or on the road (its bye
+// does not end the run), wherever it finished last season. The new game's schedule and the
+// first yearly template keep the week orders the recorded seasons of the tests were played with.
+TEST_F(ShippedData, YearlyTemplatesSendNoTeamOnALongRoadTrip) {
+    constexpr int kLongestRun = 3;
+    for (int n = 2; n <= kYearlyTemplates; ++n) {
+        const ScheduleTemplate t = ReadTemplate(folder, n);
+        for (int order = 0; order < 4; ++order) {
+            std::map<int, std::map<int, int>> sites;  // team -> week -> site, in week order
+            for (const ScheduleTemplateEntry& e : t.entries)
+                if (e.week >= kFirstRegularWeek && e.week <= kLastRegularWeek)
+                    sites[TeamOfValue(e.team, order)][e.week] = e.site;
+            ASSERT_EQ(sites.size(), 32u) << YearlyTemplateFileName(n);
+            for (const auto& team : sites) {
+                int run = 0, last = -1, longest = 0;
+                for (const auto& week : team.second) {
+                    run = week.second == last ? run + 1 : 1;
+                    last = week.second;
+                    longest = std::max(longest, run);
+                }
+                EXPECT_LE(longest, kLongestRun)
+                    << YearlyTemplateFileName(n) << " order " << order << " team " << team.first;
             }
         }
     }
