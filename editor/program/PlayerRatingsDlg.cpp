@@ -44,11 +44,12 @@ DialogTemplate MakeTemplate() {
                  {7, 42, 358, 182},
                  "Individual Ratings (set a rating to Overall to base it on the overall player rating)"});
     for (int r = 0; r < CPlayerRatingsDlg::kRows; ++r) {
-        const int x = r < 11 ? 14 : 192, y = 56 + 15 * (r % 11);
-        c.push_back({CPlayerRatingsDlg::RowCaptionId(r), Ctl::Static, {x, y + 2, 112, 8}, ""});
+        // The lists are wide enough to show a play style whole beside their arrow.
+        const int x = r < 11 ? 14 : 188, y = 56 + 15 * (r % 11);
+        c.push_back({CPlayerRatingsDlg::RowCaptionId(r), Ctl::Static, {x, y + 2, 104, 8}, ""});
         c.push_back({CPlayerRatingsDlg::RowListId(r),
                      Ctl::ComboBox,
-                     {x + 114, y, 52, 140},
+                     {x + 105, y, 65, 140},
                      "",
                      CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | WS_VSCROLL | WS_TABSTOP});
     }

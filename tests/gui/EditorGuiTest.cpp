@@ -9,6 +9,9 @@
 #include "editor/program/PlayerEditorDlg.h"
 #include "editor/program/PlayerFileStatsDlg.h"
 #include "editor/program/PlayerInfoDlg.h"
+#include "editor/program/PlayerRatingsDlg.h"
+#include "platform/ComboBox.h"
+#include "platform/DC.h"
 #include "platform/wx/WxBackend.h"
 #include "GuiScript.h"
 #include "ScreenCheck.h"
@@ -172,6 +175,51 @@ TEST_F(EditorGui, EveryScreenShowsAsTheModelDrawsItAndTheKeysReachTheCommands) {
     // a pick number in the pick's list.
     EXPECT_GT(positionTile, 0.02);
     EXPECT_GT(pickTile, 0.02);
+}
+
+// A closed list draws its entry beside its 16-pixel arrow, inside a 2-pixel frame and 2 pixels
+// of margin each side: in the toolkit's own font every entry of the ratings lists, the play
+// styles among them, shows whole, and so does each list's caption.
+TEST_F(EditorGui, TheRatingsListsShowEveryEntryWhole) {
+    CPlayerRatingsDlg qb;
+    qb.m_nPosition = 1;
+    std::vector<std::string> cut;
+    int lists = 0;
+    GuiScript script;
+    script.onFailure = [&] { qb.EndDialog(IDCANCEL); };
+    script
+        .Then("the quarterback's ratings are on the screen", nullptr,
+              [&] { return wxui::WindowOf(&qb) && wxui::WindowOf(&qb)->IsShownOnScreen(); })
+        .Then(
+            "each list's entries measured, and the screen closed",
+            [&] {
+                for (int r = 0; r < CPlayerRatingsDlg::kRows; ++r) {
+                    auto* list = static_cast<CComboBox*>(qb.GetDlgItem(CPlayerRatingsDlg::RowListId(r)));
+                    if (!list->IsWindowVisible()) continue;
+                    ++lists;
+                    CClientDC dc(list);
+                    if (CFont* font = list->GetFont()) dc.SelectObject(font);
+                    CRect box;
+                    list->GetClientRect(&box);
+                    for (int i = 0; i < list->GetCount(); ++i) {
+                        const std::string text = list->GetLBText(i);
+                        if (dc.GetTextExtent(text).cx > box.Width() - 24) cut.push_back(text);
+                    }
+                    // The captions beside them keep their one line.
+                    CWnd* caption = qb.GetDlgItem(CPlayerRatingsDlg::RowCaptionId(r));
+                    CRect label;
+                    caption->GetClientRect(&label);
+                    if (dc.GetTextExtent(caption->GetWindowText()).cx > label.Width())
+                        cut.push_back(caption->GetWindowText());
+                }
+                qb.EndDialog(IDCANCEL);
+            },
+            [&] { return !qb.GetSafeHwnd(); });
+    script.Begin();
+    qb.DoModal();
+    ASSERT_EQ(script.Failure(), "");
+    EXPECT_EQ(lists, 21);
+    EXPECT_TRUE(cut.empty()) << '"' << (cut.empty() ? "" : cut.front()) << "\" is cut short";
 }
 
 }  // namespace
