@@ -4,6 +4,7 @@
 // its dialog; Escape closes each; End Stage moves the week on and the stage bar follows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "app/ShellResources.h"
 #include "league/Random.h"
 #include "personnel/StaffListDlg.h"
+#include "personnel/StaffNames.h"
 #include "personnel/StaffOffersDlg.h"
 #include "personnel/StaffProfileDlg.h"
 #include "personnel/TransactionReportDlg.h"
@@ -161,6 +163,92 @@ TEST_F(StaffGui, TheHiringScreensShowAsDrawnAndCloseWithEscape) {
     EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_EQ(matches.size(), 5u);
     EXPECT_EQ(state.Phase(), kPhaseStaffHiring);
+}
+
+// The widest name the list may show, as the name libraries give them and the list shortens
+// them: the staff list has its whole width in the Name column, not a name cut short by "...".
+TEST_F(StaffGui, TheWidestStaffNameFitsTheStaffList) {
+    BuildLeague();
+    ASSERT_FALSE(HasFatalFailure());
+    CFootball& view = *View();
+    LeagueBlocks& b = view.m_blocks;
+    CStaffNames names;
+    ASSERT_TRUE(names.Load(*b.settings));
+    CStaffListDlg* list = nullptr;
+    std::string widest;
+    std::vector<std::string> clipped;
+    int room = 0, needed = 0;
+    // Every cell after the name keeps the margins the list draws it with.
+    auto checkCells = [&] {
+        CListCtrl& l = list->m_list;
+        CClientDC dc(&l);
+        if (CFont* font = l.GetFont()) dc.SelectObject(font);
+        for (int item = 0; item < l.GetItemCount(); ++item)
+            for (int col = 1; col < CStaffListDlg::kColumns; ++col) {
+                const std::string text = l.GetItemText(item, col);
+                if (dc.GetTextExtent(text).cx + 12 > l.GetColumnWidth(col))
+                    clipped.push_back(text + " in column " + std::to_string(col));
+            }
+    };
+    GuiScript script;
+    script.onFailure = EscapeEveryDialog;
+    script
+        .Then(
+            "the staff list opens on the scouts",
+            [&] {
+                CStaffListDlg dlg;
+                dlg.FillInputs(b, b.colours.get());
+                dlg.m_nStaffKind = CStaffListDlg::kScouts;
+                dlg.DoModal();
+            },
+            [&] { return Showing(list) && list->m_list.GetItemCount() > 0; })
+        .Then("the widest name of the libraries goes to the first scout shown", nullptr,
+              [&] {
+                  CClientDC dc(&list->m_list);
+                  if (CFont* font = list->m_list.GetFont()) dc.SelectObject(font);
+                  // The widest few of each library, each as the list cuts it, in every pairing.
+                  auto widestOf = [&](bool last) {
+                      std::vector<std::pair<int, int>> found;  // (width, id)
+                      for (int id = 0; id < 5000; ++id) {
+                          std::string n = last ? names.Last(id) : names.First(id);
+                          if (n.empty()) continue;
+                          if (n.size() > 10) n.resize(10);
+                          found.emplace_back(dc.GetTextExtent(n).cx, id);
+                      }
+                      std::sort(found.rbegin(), found.rend());
+                      if (found.size() > 6) found.resize(6);
+                      return found;
+                  };
+                  int best = -1;
+                  for (const auto& l : widestOf(true))
+                      for (const auto& f : widestOf(false)) {
+                          const std::string n = CStaffListDlg::ListName(names.Last(l.second), names.First(f.second));
+                          const int w = dc.GetTextExtent(n).cx;
+                          if (w > best) best = w, widest = n;
+                      }
+                  CRect label;
+                  if (widest.empty() || !list->m_list.GetItemRect(0, &label, LVIR_LABEL)) return false;
+                  room = label.Width() - list->m_list.m_nStateImageWidth;
+                  needed = best + 4;  // the text and the margin the list keeps
+                  checkCells();
+                  return true;
+              })
+        .Then(
+            "View Coaches shows the coaches", [&] { Click(CentreOf(list->GetDlgItem(CStaffListDlg::IDC_VIEW_COACHES))); },
+            [&] { return list->m_list.GetItemCount() > 32; })
+        .Then("their cells fit too", nullptr,
+              [&] {
+                  checkCells();
+                  return true;
+              })
+        .Then(
+            "Escape closes the list", [&] { SendKey(wxui::WindowOf(list), WXK_ESCAPE, wxEVT_CHAR_HOOK); },
+            [&] { return ShownDialog<CStaffListDlg>() == nullptr; });
+    script.Begin();
+    wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 30000);
+    ASSERT_EQ(script.Failure(), "");
+    EXPECT_LE(needed, room) << "\"" << widest << "\" needs " << needed << " pixels, the Name column has " << room;
+    EXPECT_EQ(clipped, std::vector<std::string>{});
 }
 
 }  // namespace
