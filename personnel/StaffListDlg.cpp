@@ -34,9 +34,11 @@ struct ColumnSpec {
     int share;  // of 500
     int format;
 };
+// The Name column holds the longest name ListName makes (22 characters); the record, team and
+// percentage columns give it the room their texts leave over.
 const ColumnSpec kColumnSpecs[CStaffListDlg::kColumns] = {
-    {"Name", 110, LVCFMT_LEFT},   {"Team", 45, LVCFMT_CENTER}, {"Record", 75, LVCFMT_RIGHT},
-    {"Pct", 40, LVCFMT_RIGHT},    {"Plyf", 35, LVCFMT_RIGHT},  {"Bowl", 35, LVCFMT_RIGHT},
+    {"Name", 140, LVCFMT_LEFT},   {"Team", 40, LVCFMT_CENTER}, {"Record", 55, LVCFMT_RIGHT},
+    {"Pct", 35, LVCFMT_RIGHT},    {"Plyf", 35, LVCFMT_RIGHT},  {"Bowl", 35, LVCFMT_RIGHT},
     {"Salary", 74, LVCFMT_RIGHT}, {"Age", 35, LVCFMT_RIGHT},   {"Contract", 49, LVCFMT_RIGHT},
 };
 

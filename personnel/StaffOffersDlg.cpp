@@ -55,9 +55,11 @@ struct ColumnSpec {
     int share;  // of 450
     int format;
 };
+// The Name column holds the longest name ListName makes (22 characters), with room the kind
+// and offer texts leave over.
 const ColumnSpec kColumnSpecs[CStaffOffersDlg::kColumns] = {
-    {"Name", 140, LVCFMT_LEFT},       {"C/S", 60, LVCFMT_LEFT},    {"Offers", 60, LVCFMT_CENTER},
-    {"High Offer", 140, LVCFMT_LEFT}, {"Team", 50, LVCFMT_CENTER},
+    {"Name", 160, LVCFMT_LEFT},       {"C/S", 50, LVCFMT_LEFT},    {"Offers", 60, LVCFMT_CENTER},
+    {"High Offer", 130, LVCFMT_LEFT}, {"Team", 50, LVCFMT_CENTER},
 };
 
 constexpr const char* kMustHireCoach =

@@ -4,6 +4,7 @@
 // its dialog; Escape closes each; End Stage moves the week on and the stage bar follows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "app/ShellResources.h"
 #include "league/Random.h"
 #include "personnel/StaffListDlg.h"
+#include "personnel/StaffNames.h"
 #include "personnel/StaffOffersDlg.h"
 #include "personnel/StaffProfileDlg.h"
 #include "personnel/TransactionReportDlg.h"
@@ -161,6 +163,175 @@ TEST_F(StaffGui, TheHiringScreensShowAsDrawnAndCloseWithEscape) {
     EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_EQ(matches.size(), 5u);
     EXPECT_EQ(state.Phase(), kPhaseStaffHiring);
+}
+
+// The widest name a staff screen may show, as the name libraries give them and the screens
+// shorten them (last name first, to 22 characters): the widest few of each library, each as
+// the rule cuts it, in every pairing. Its width is measured in the list's font.
+struct WidestName {
+    std::string text;
+    int lastId = -1, firstId = -1, width = -1;
+};
+
+WidestName FindWidestName(CListCtrl& list, const CStaffNames& names) {
+    CClientDC dc(&list);
+    if (CFont* font = list.GetFont()) dc.SelectObject(font);
+    auto widestOf = [&](bool last) {
+        std::vector<std::pair<int, int>> found;  // (width, id)
+        for (int id = 0; id < 5000; ++id) {
+            std::string n = last ? names.Last(id) : names.First(id);
+            if (n.empty()) continue;
+            if (n.size() > 10) n.resize(10);
+            found.emplace_back(dc.GetTextExtent(n).cx, id);
+        }
+        std::sort(found.rbegin(), found.rend());
+        if (found.size() > 6) found.resize(6);
+        return found;
+    };
+    WidestName w;
+    for (const auto& l : widestOf(true))
+        for (const auto& f : widestOf(false)) {
+            const std::string n = CStaffListDlg::ListName(names.Last(l.second), names.First(f.second));
+            const int width = dc.GetTextExtent(n).cx;
+            if (width > w.width) w = {n, l.second, f.second, width};
+        }
+    return w;
+}
+
+// The cells after the first that do not keep the margins the list draws them with.
+std::vector<std::string> ClippedCells(CListCtrl& l, int columns) {
+    std::vector<std::string> clipped;
+    CClientDC dc(&l);
+    if (CFont* font = l.GetFont()) dc.SelectObject(font);
+    for (int item = 0; item < l.GetItemCount(); ++item)
+        for (int col = 1; col < columns; ++col) {
+            const std::string text = l.GetItemText(item, col);
+            if (dc.GetTextExtent(text).cx + 12 > l.GetColumnWidth(col))
+                clipped.push_back(text + " in column " + std::to_string(col));
+        }
+    return clipped;
+}
+
+// The room a list's first column gives a row's text, less the margin the list keeps.
+int NameRoom(CMarrList& list, int item) {
+    CRect label;
+    if (!list.GetItemRect(item, &label, LVIR_LABEL)) return -1;
+    return label.Width() - list.m_nStateImageWidth - 4;
+}
+
+// The staff list has the whole of the widest name in its Name column, not a name cut short by
+// "...", and every other cell of the scouts and the coaches keeps its margins.
+TEST_F(StaffGui, TheWidestStaffNameFitsTheStaffList) {
+    BuildLeague();
+    ASSERT_FALSE(HasFatalFailure());
+    CFootball& view = *View();
+    LeagueBlocks& b = view.m_blocks;
+    CStaffNames names;
+    ASSERT_TRUE(names.Load(*b.settings));
+    CStaffListDlg* list = nullptr;
+    WidestName widest;
+    std::vector<std::string> clipped;
+    int room = 0;
+    auto checkCells = [&] {
+        for (const std::string& c : ClippedCells(list->m_list, CStaffListDlg::kColumns)) clipped.push_back(c);
+    };
+    GuiScript script;
+    script.onFailure = EscapeEveryDialog;
+    script
+        .Then(
+            "the staff list opens on the scouts",
+            [&] {
+                CStaffListDlg dlg;
+                dlg.FillInputs(b, b.colours.get());
+                dlg.m_nStaffKind = CStaffListDlg::kScouts;
+                dlg.DoModal();
+            },
+            [&] { return Showing(list) && list->m_list.GetItemCount() > 0; })
+        .Then("the widest name has room in the Name column, and the other cells in theirs", nullptr,
+              [&] {
+                  widest = FindWidestName(list->m_list, names);
+                  room = NameRoom(list->m_list, 0);
+                  checkCells();
+                  return !widest.text.empty() && room > 0;
+              })
+        .Then(
+            "View Coaches shows the coaches",
+            [&] { Click(CentreOf(list->GetDlgItem(CStaffListDlg::IDC_VIEW_COACHES))); },
+            [&] { return list->m_list.GetItemCount() > 32; })
+        .Then("their cells fit too", nullptr,
+              [&] {
+                  checkCells();
+                  return true;
+              })
+        .Then(
+            "Escape closes the list", [&] { SendKey(wxui::WindowOf(list), WXK_ESCAPE, wxEVT_CHAR_HOOK); },
+            [&] { return ShownDialog<CStaffListDlg>() == nullptr; });
+    script.Begin();
+    wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 30000);
+    ASSERT_EQ(script.Failure(), "");
+    EXPECT_LE(widest.width, room) << "\"" << widest.text << "\" in " << room << " pixels";
+    EXPECT_EQ(clipped, std::vector<std::string>{});
+}
+
+// The offers screen shows a man with an offer by the same name rule: the widest name, given to
+// a scout with an offer, has room in its Name column.
+TEST_F(StaffGui, TheWidestStaffNameFitsTheOffersScreen) {
+    BuildLeague();
+    ASSERT_FALSE(HasFatalFailure());
+    CFootball& view = *View();
+    LeagueBlocks& b = view.m_blocks;
+    CStaffNames names;
+    ASSERT_TRUE(names.Load(*b.settings));
+    int offered = -1;
+    for (size_t s = 0; s < b.scouts.size() && offered < 0; ++s)
+        if (b.scouts[s].OfferedSalary(0) > 0) offered = static_cast<int>(s);
+    ASSERT_GE(offered, 0);
+    CStaffOffersDlg* offers = nullptr;
+    WidestName widest;
+    int room = 0;
+    std::string shown;
+    std::vector<std::string> clipped;
+    GuiScript script;
+    script.onFailure = EscapeEveryDialog;
+    auto open = [&] {
+        CStaffOffersDlg dlg;
+        dlg.FillInputs(b, b.colours.get());
+        dlg.DoModal();
+    };
+    script.Then("the offers screen opens", open, [&] { return Showing(offers) && offers->m_list.GetItemCount() > 0; })
+        .Then("the widest name, measured in its list's font, goes to a scout with an offer", nullptr,
+              [&] {
+                  widest = FindWidestName(offers->m_list, names);
+                  ScoutRecord& scout = b.scouts[static_cast<size_t>(offered)];
+                  scout.SetLastNameId(widest.lastId);
+                  scout.SetFirstNameId(widest.firstId);
+                  return !widest.text.empty();
+              })
+        .Then(
+            "Escape closes the screen", [&] { SendKey(wxui::WindowOf(offers), WXK_ESCAPE, wxEVT_CHAR_HOOK); },
+            [&] { return ShownDialog<CStaffOffersDlg>() == nullptr; })
+        .Then("it opens again", open, [&] { return Showing(offers) && offers->m_list.GetItemCount() > 0; })
+        .Then("the scout's row gives his name its room", nullptr,
+              [&] {
+                  for (int item = 0; item < offers->m_list.GetItemCount(); ++item) {
+                      const auto& row = offers->Rows()[static_cast<size_t>(offers->m_list.GetItemData(item))];
+                      if (row.kind != StaffKind::kScout || row.man != offered) continue;
+                      room = NameRoom(offers->m_list, item);
+                      // The highlight marker is drawn as the row's colour, not as text.
+                      shown = row.name.rfind("**", 0) == 0 ? row.name.substr(2) : row.name;
+                  }
+                  clipped = ClippedCells(offers->m_list, CStaffOffersDlg::kColumns);
+                  return room > 0;
+              })
+        .Then(
+            "Escape closes it", [&] { SendKey(wxui::WindowOf(offers), WXK_ESCAPE, wxEVT_CHAR_HOOK); },
+            [&] { return ShownDialog<CStaffOffersDlg>() == nullptr; });
+    script.Begin();
+    wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 30000);
+    ASSERT_EQ(script.Failure(), "");
+    EXPECT_EQ(shown, widest.text);
+    EXPECT_LE(widest.width, room) << "\"" << widest.text << "\" in " << room << " pixels";
+    EXPECT_EQ(clipped, std::vector<std::string>{});
 }
 
 }  // namespace
