@@ -58,7 +58,9 @@ void CMarrBtn::DrawItem(LPDRAWITEMSTRUCT dis) {
     DrawContent(dc, rect, text, m_crText);
 
     const bool pressed = m_nMode == kModeLatched || (state & ODS_SELECTED);
-    if (state & ODS_FOCUS) {
+    // A button disabled while it has the focus keeps it, but takes no keys: it is drawn as a
+    // disabled one, or it would look as if it answered them.
+    if ((state & ODS_FOCUS) && !(state & ODS_DISABLED)) {
         if (m_nMode == kModeNormal) dc->DrawFocusRect(&focus);
         if (pressed) {
             // The pressed look paints over the first focus frame, so it is drawn once more.

@@ -42,14 +42,19 @@ void CMarrCombo::DrawEntry(CDC* dc, int index, const std::string& text, CRect re
     const int marker = MarkerOf(full);
     const std::string shown = Shown(full);
 
+    // A list that cannot be opened shows its entry greyed and never highlighted, or it would
+    // look as if it took a choice.
+    const bool disabled = (state & ODS_DISABLED) != 0;
     COLORREF back, fore;
-    if (state & ODS_SELECTED) {
+    if ((state & ODS_SELECTED) && !disabled) {
         back = GetSysColor(COLOR_HIGHLIGHT);
         fore = GetSysColor(COLOR_HIGHLIGHTTEXT);
     } else {
         const COLORREF window = GetSysColor(COLOR_WINDOW);
         back = m_pColors ? (index % 2 == 0 ? m_pColors->stripe1 : m_pColors->stripe2) : window;
-        fore = m_pColors ? m_pColors->dropDownText : GetSysColor(COLOR_WINDOWTEXT);
+        fore = disabled ? GetSysColor(COLOR_GRAYTEXT)
+            : m_pColors ? m_pColors->dropDownText
+                        : GetSysColor(COLOR_WINDOWTEXT);
     }
     CBrush brush(back);
     dc->FillRect(&rect, &brush);

@@ -94,6 +94,12 @@ TEST_F(MarrBtnDrawTest, DisabledCaptionWithoutFocusIsInTheDisabledColour) {
     EXPECT_EQ(s.Last(DrawOp::DrawText).rect, CRect(0, 0, 80, 24));
 }
 
+TEST_F(MarrBtnDrawTest, DisabledCaptionWithFocusIsInTheDisabledColourWithoutAFrame) {
+    const RecordingSink& s = Draw(ODS_DISABLED | ODS_FOCUS);
+    EXPECT_EQ(s.Last(DrawOp::DrawText).color, kDisabled);
+    EXPECT_EQ(s.Count(DrawOp::FocusRect), 0u);
+}
+
 TEST_F(MarrBtnDrawTest, LatchedButtonIsDrawnPressedWithItsCaptionInTheTextColour) {
     btn.m_nMode = CMarrBtn::kModeLatched;
     for (UINT state : {0u, ODS_SELECTED, ODS_DISABLED, ODS_FOCUS}) {

@@ -54,6 +54,13 @@ TEST_F(MarrComboTest, StripesStartWithTheFirstListColourAndTextIsDropDownColour)
     const RecordingSink& sel = Draw(3, "D", ODS_SELECTED);
     EXPECT_EQ(sel.First(DrawOp::FillRect).color, GetSysColor(COLOR_HIGHLIGHT));
     EXPECT_EQ(sel.First(DrawOp::DrawText).color, GetSysColor(COLOR_HIGHLIGHTTEXT));
+
+    // Disabled, focused or not: the stripe, and the text greyed.
+    for (UINT state : {0u + ODS_DISABLED, 0u + (ODS_DISABLED | ODS_SELECTED)}) {
+        const RecordingSink& off = Draw(3, "D", state);
+        EXPECT_EQ(off.First(DrawOp::FillRect).color, RGB(255, 255, 223)) << state;
+        EXPECT_EQ(off.First(DrawOp::DrawText).color, GetSysColor(COLOR_GRAYTEXT)) << state;
+    }
 }
 
 TEST_F(MarrComboTest, StatusPicturesAndTextStartByMarker) {
