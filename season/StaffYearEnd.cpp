@@ -122,7 +122,12 @@ void ReplaceOldAgents(CLeagueLogic& logic) {
     for (int a = 0; a < agents; ++a) {
         const int age = logic.m_pAgents[a].Age();
         const bool retires = (age > 54 && Draw(0, 10) == 0) || age > 74;
-        if (!retires) continue;
+        if (!retires) {
+            // The agents move on by a year with the rest of the league, as the coaches and
+            // scouts do: without it they never grew old enough to be replaced for age.
+            logic.m_pAgents[a].SetAge(age + 1);
+            continue;
+        }
         logic.GenerateAgents(a, 1);
         for (int i = 0; i < players; ++i)
             if (logic.m_pPlayers[i].Agent() == a) logic.m_pPlayers[i].SetAgent(kNoAgent);

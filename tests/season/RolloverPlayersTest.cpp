@@ -425,6 +425,8 @@ TEST(StaffYearEnd, OldAgentsAreReplacedAndDisciplineFollowsTheCoach) {
     L.logic.Attach(b);
     ReplaceOldAgents(L.logic);
     EXPECT_LE(b.agents[1].Age(), 59) << "a new agent takes the old one's place";
+    EXPECT_EQ(b.agents[0].Age(), 41) << "an agent who stays is a year older";
+    EXPECT_EQ(b.agents[2].Age(), 41);
     for (const PlayerRecord& p : b.players) {
         EXPECT_GE(p.Agent(), 0);
         EXPECT_LT(p.Agent(), 3);
