@@ -13,6 +13,7 @@ from collections import Counter, defaultdict
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.dirname(HERE)
+LEAGUE_START = 2002  # the season every new league begins in
 faults = []
 
 
@@ -317,6 +318,22 @@ def check_prefs():
             fault("%s: plan or turf out of range" % w)
         if any(int(p["qb_style_%d" % k]) not in (0, 1, 2) for k in range(4)):
             fault("%s: quarterback style out of 0-2" % w)
+        # Every league starts in 2002: no stadium from a later year, and a plan completes
+        # within the league years a career plays (a submitted one always fails its vote).
+        if int(p["stadium_year"]) > LEAGUE_START:
+            fault("%s: stadium opened in %s, after %d" % (w, p["stadium_year"], LEAGUE_START))
+        plan = [int(p[k]) for k in ("plan_year", "plan_kind", "plan_seats_100", "plan_boxes",
+                                     "plan_club_100", "plan_type", "plan_contribution")]
+        if int(p["plan"]) == 0 and any(plan):
+            fault("%s: plan columns set without a plan" % w)
+        if int(p["plan"]) == 2:
+            fault("%s: a submitted plan cannot be approved" % w)
+        if int(p["plan"]) == 1:
+            year, kind, seats, boxes, club, kind_type, contribution = plan
+            if not LEAGUE_START < year <= LEAGUE_START + 8 or kind not in (1, 2):
+                fault("%s: plan completes in %d (kind %d)" % (w, year, kind))
+            if seats <= 0 or kind_type not in range(4) or contribution <= 0:
+                fault("%s: planned stadium without seats, type or contribution" % w)
     for k in ("stadium_type", "def_front_43", "fan_loyalty", "qb_style_1"):
         if len({p[k] for p in prefs}) < 2:
             fault("prefs: every team has the same %s" % k)

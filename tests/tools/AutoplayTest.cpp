@@ -90,19 +90,19 @@ TEST(AutoplayDigest, NewLeagueSeasonGivesItsRecordedResults) {
     ASSERT_EQ(error, "");
     PlayWholeSeason(league);
     EXPECT_EQ(LeagueDigestParts(league.blocks),
-              "state=87b64b47ffd2c4b0 schedule=ad3efeff975da28a teams=0cfeb2326b55b04e players=b9b41b0d7e7e41cd "
-              "lines=34e299db48c96dc5 qbs=52a11e4ddd790ecc staff=1f00a37dd0958726 history=0d32f299a015f9b5 "
-              "week=1260d4c60524406d records=dca828ad3c41f223")
+              "state=3e83e1530c637217 schedule=19c30492f7257905 teams=f8c56220a39dc101 players=192dfcb709c79eb6 "
+              "lines=b850322809260b61 qbs=117019b32c232f87 staff=ee7727d50639471e history=944e2b01bcd6919f "
+              "week=e7774244f9240d21 records=09f42d53e20acc8e")
         << std::hex << LeagueDigest(league.blocks);
 }
 
 // The initial drafts pick by the teams' scouted ratings: the leagues they build, seed 2024.
 TEST(AutoplayDigest, DraftedLeaguesGiveTheirRecordedResults) {
     const char* const recorded[2] = {
-        "state=f1206da3276b80aa schedule=471d622a8d23af1e teams=748de369aee6e61d players=9fef50ddde9342ba "
+        "state=f1206da3276b80aa schedule=423960613df99a4c teams=3d97425eb702cc56 players=9fef50ddde9342ba "
         "lines=99d0735a1e5ab4cd qbs=894cfffbd901fc49 staff=a7ff5f54b865318e history=d9be2f77b6e4e1e1 "
         "week=e237a0c13cf06993 records=67d2af0a9aee0843",
-        "state=d43ef06ac54e04b2 schedule=471d622a8d23af1e teams=21046ea9afad7618 players=4e83e3cedebe84a7 "
+        "state=d43ef06ac54e04b2 schedule=423960613df99a4c teams=a1a645e002e6b287 players=4e83e3cedebe84a7 "
         "lines=99d0735a1e5ab4cd qbs=894cfffbd901fc49 staff=a7ff5f54b865318e history=8518ca868ab5224d "
         "week=e237a0c13cf06993 records=67d2af0a9aee0843",
     };
@@ -144,8 +144,8 @@ TEST(AutoplayDigest, LeagueYearGivesItsRecordedResults) {
         ASSERT_EQ(AutoplayOffseasonStep(league, year, error), AutoplayStepResult::Moved) << error;
     ASSERT_LE(league.blocks.state->Phase(), kPhaseAfterDeadline);
     EXPECT_EQ(LeagueDigestParts(league.blocks),
-              "state=b8cbf36910f95694 schedule=ae58c64ac36e39b8 teams=c98bf62bacd4a3d1 players=e89c0e11fcac80e8 "
-              "lines=8fb940a7c14c6618 qbs=956cd2e13dc55707 staff=bdf494d6d3e8f97e history=6346acef21c8d48d "
-              "week=e237a0c13cf06993 records=dca828ad3c41f223")
+              "state=3422957f23abb86c schedule=f04311a0a2569fcd teams=44c2e540fcf1ab1e players=92586005ac08054e "
+              "lines=43dae2b2c1fddb22 qbs=418528a3c4947459 staff=7c3c1a223f0d36e4 history=9b86bc1bac30f018 "
+              "week=e237a0c13cf06993 records=09f42d53e20acc8e")
         << std::hex << LeagueDigest(league.blocks);
 }
