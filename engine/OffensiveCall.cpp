@@ -1,4 +1,6 @@
 // The computer coach's offensive call: clock management, fourth downs, formation and play.
+#include <climits>
+
 #include "engine/GameWindowDlg.h"
 #include "engine/RunningTotals.h"
 #include "engine/Situations.h"
@@ -202,38 +204,17 @@ __attribute__((flatten)) void CGameWindowDlg::CallOffensivePlay() {
         if ((clock == 4 || clock == 9) && d < 4 && !forced) {
             if (m < 2) R -= 200;
             if (clock == 9) R += 400;
-            if (R < 150 && A >= 37) {
-                pass(7, true);
-                return;
-            }
-            if (R < 300 && A >= 26) {
-                pass(6, true);
-                return;
-            }
-            if (R < 400 && A >= 19) {
-                pass(5, true);
-                return;
-            }
-            if (R < 600 && A >= 12) {
-                pass(4, true);
-                return;
-            }
-            if (R < 725 && A >= 8) {
-                pass(3, true);
-                return;
-            }
-            if (R < 800 && A >= 5) {
-                pass(2, true);
-                return;
-            }
-            if (R < 875 && A >= 21) {
-                pass(0, false);
-                return;
-            }
-            if (R < 940) {
-                pass(1, true);
-                return;
-            }
+            // The first row whose draw bound and distance the play meets gives its pass; a
+            // screen (type 0) is not an obvious pass.
+            static constexpr struct {
+                int below, atLeast, type;
+            } kClockPasses[] = {{150, 37, 7}, {300, 26, 6}, {400, 19, 5}, {600, 12, 4},
+                                {725, 8, 3},  {800, 5, 2},  {875, 21, 0}, {940, INT_MIN, 1}};
+            for (const auto& row : kClockPasses)
+                if (R < row.below && A >= row.atLeast) {
+                    pass(row.type, row.type != 0);
+                    return;
+                }
         }
         if (late == 2 || (late == 5 && R < 70 && d < 4) || (late == 9 && R < 45 && d < 4)) forced = true;
     }
