@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "franchise/SeasonTickets.h"
+#include "league/OrdinalText.h"
 
 namespace {
 
@@ -74,17 +75,7 @@ const char* RegionName(int region, bool westCoast) {
     return region >= 0 && region < 9 ? kRegions[region] : "";
 }
 
-const char* OrdinalSuffix(int value) {
-    if (value / 10 == 1) return "th";
-    switch ((value < 0 ? -value : value) % 10) {
-    case 1: return "st";
-    case 2: return "nd";
-    case 3: return "rd";
-    default: return "th";
-    }
-}
-
-std::string PercentileText(int value) { return std::to_string(value) + OrdinalSuffix(value) + " percentile"; }
+std::string PercentileText(int value) { return OrdinalText(value) + " percentile"; }
 
 std::string PercentileClassText(int value) {
     const char* word = value < 20 ? "Very Low ("

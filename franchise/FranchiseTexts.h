@@ -27,8 +27,6 @@ const char* StadiumTypeName(int type);
 const char* RegionName(int region, bool westCoast);
 
 // ---- city data ----
-// "st", "nd", "rd" or "th" for a whole number (11, 12 and 13 take "th").
-const char* OrdinalSuffix(int value);
 // "72nd percentile".
 std::string PercentileText(int value);
 // "High (72nd percentile)": Very Low below 20, Low, Medium, High, Very High from 80.

@@ -60,6 +60,23 @@ std::string CPlayerFile::CheckBirth(const PlayerFileRecord& r, int startYear) {
     return "";
 }
 
+CPlayerFile::YearSpan CPlayerFile::BirthYears() const {
+    YearSpan span;
+    bool any = false;
+    for (const PlayerFileRecord& r : m_players) {
+        if (!r.InUse()) continue;
+        if (!any || r.BirthYear() < span.first) span.first = r.BirthYear();
+        if (!any || r.BirthYear() > span.last) span.last = r.BirthYear();
+        any = true;
+    }
+    return span;
+}
+
+CPlayerFile::YearSpan CPlayerFile::StartYearsFor(YearSpan births) {
+    if (births.Empty()) return {};
+    return {births.last, births.first + kOldestBirth};
+}
+
 void CPlayerFile::Reset() {
     m_nPlayers = 0;
     m_nStartYear = kDefaultStartYear;

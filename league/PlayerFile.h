@@ -84,6 +84,17 @@ public:
     // Why a record's birth date is not fit for a file whose first season is startYear ("" when
     // it is): a real day of a year in the hundred years up to the first season.
     static std::string CheckBirth(const PlayerFileRecord& record, int startYear);
+    // A span of years, first to last; empty when last comes before first.
+    struct YearSpan {
+        int first = 1, last = 0;
+        bool Empty() const { return last < first; }
+    };
+    // The birth years of the players in use, oldest to youngest (empty when no slot is in use).
+    YearSpan BirthYears() const;
+    // The first seasons a file whose players were born in `births` may name, each player born in
+    // the hundred years up to it: the youngest's birth year to the oldest's plus 100. Empty for
+    // no births.
+    static YearSpan StartYearsFor(YearSpan births);
     // Why the header is not fit for the file ("" when it is).
     std::string CheckHeader() const;
     // Whether the draft order gives every team exactly one pick: 0 when it does, else the first

@@ -49,6 +49,35 @@ bool InStateRanges(const StateRecord& s, int town) {
 
 int MinSalary(int salaryCap, int experience) { return MinimumSalaries(salaryCap)(experience); }
 
+int ClubFirstSeason(const int firstSeasons[32], int startYear, int team) {
+    constexpr int kExpansionClub = 32;
+    if (team == kExpansionClub) return startYear;
+    return team >= 1 && team <= 32 ? firstSeasons[team - 1] : startYear;
+}
+
+std::vector<std::string> CheckClubYears(const CPlayerFile& pool, const int firstSeasons[32]) {
+    std::vector<std::string> faults;
+    auto fault = [&](int slot, const std::string& what, int team, int when) {
+        faults.push_back("player " + std::to_string(pool.m_players[slot].Id()) + " (" + pool.FirstName(slot) + " " +
+                         pool.LastName(slot) + "): " + what + " by team " + std::to_string(team) + " in " +
+                         std::to_string(when) + ", before its first season " +
+                         std::to_string(ClubFirstSeason(firstSeasons, pool.m_nStartYear, team)));
+    };
+    for (int i = 0; i < CPlayerFile::kMaxPlayers; ++i) {
+        const PlayerFileRecord& r = pool.m_players[i];
+        if (!r.InUse()) continue;
+        const int drafting = r.DraftingTeam();
+        if (r.YearDrafted() != 0 && drafting >= 1 && drafting <= 32 &&
+            r.YearDrafted() < ClubFirstSeason(firstSeasons, pool.m_nStartYear, drafting))
+            fault(i, "drafted", drafting, r.YearDrafted());
+        const int team = r.TeamBeforeSeason();
+        if (r.YearSigned() != 0 && team >= 1 && team <= 32 &&
+            r.YearSigned() < ClubFirstSeason(firstSeasons, pool.m_nStartYear, team))
+            fault(i, "signed", team, r.YearSigned());
+    }
+    return faults;
+}
+
 std::vector<std::string> Check(const CPlayerFile& pool, const StateRecord* states, int collegeCount, Summary* summary) {
     using namespace PlayerFileCodes;
     std::vector<std::string> faults;

@@ -32,6 +32,15 @@ struct Summary {
     double averageTier[17] = {};
 };
 
+// The first season of club `team` (file team 1-32) in a pool whose league begins in startYear:
+// its first season in the team data (firstSeasons[team - 1]), but the expansion club (32), which
+// a new league adds with its expansion draft, begins with the league. No player was drafted or
+// signed by a club before its first season.
+int ClubFirstSeason(const int firstSeasons[32], int startYear, int team);
+
+// Every player drafted or signed by a club before the club's first season, one line each.
+std::vector<std::string> CheckClubYears(const CPlayerFile& pool, const int firstSeasons[32]);
+
 // Every fault found, one line each (empty when the pool is sound). With states (51 records)
 // every home town must lie in its state's ranges; with collegeCount, colleges must be 1..count.
 std::vector<std::string> Check(const CPlayerFile& pool, const StateRecord* states = nullptr, int collegeCount = 0,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "league/OrdinalText.h"
 #include "league/TransactionLog.h"
 #include "personnel/StaffNames.h"
 #include "platform/DataExchange.h"
@@ -99,8 +100,7 @@ std::string CTransactionReportDlg::TermsText(int amount, int years) {
 }
 
 std::string CTransactionReportDlg::PickText(int round, int year) {
-    const char* suffix = round == 1 ? "st " : round == 2 ? "nd " : round == 3 ? "rd " : "th ";
-    return std::to_string(round) + suffix + "round choice, " + std::to_string(year);
+    return OrdinalText(round) + " round choice, " + std::to_string(year);
 }
 
 CTransactionReportDlg::Row CTransactionReportDlg::BuildRow(const TransactionEntry& e, int entry,

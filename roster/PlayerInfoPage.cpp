@@ -1,6 +1,8 @@
 // The rows of the information page, in their order, each under its condition.
 #include "roster/PlayerInfoPage.h"
 
+#include "league/OrdinalText.h"
+
 namespace {
 
 constexpr const char* kSigns[12] = {"Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
@@ -98,9 +100,7 @@ std::string DraftText(int draftRound, int yearDrafted, int firstSeason) {
     if (draftRound < 1) return "Undrafted";
     const bool supplemental = draftRound > 24 && yearDrafted < firstSeason;
     const int round = supplemental ? draftRound - 25 : draftRound;
-    const char* suffix = round == 1 ? "st" : round == 2 ? "nd" : round == 3 ? "rd" : "th";
-    return std::to_string(round) + suffix + " Round" + (supplemental ? " (Supp)" : "") + ", " +
-        std::to_string(yearDrafted);
+    return OrdinalText(round) + " Round" + (supplemental ? " (Supp)" : "") + ", " + std::to_string(yearDrafted);
 }
 
 std::string FullStrengthText(int weeksOut) {

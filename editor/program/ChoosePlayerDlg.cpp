@@ -137,7 +137,8 @@ int CChoosePlayerDlg::SelectedSlot() const {
     return m_slots[static_cast<size_t>(place)];
 }
 
-// The screen stays open after an edit; its lists keep their texts until they are filled again.
+// The screen stays open after an edit, and its list is filled again at once so that a new name
+// or number shows; a player moved to another position leaves the list.
 void CChoosePlayerDlg::OnOK() {
     const int slot = SelectedSlot();
     if (slot == kNoSlot || !m_pFile) return;
@@ -153,6 +154,7 @@ void CChoosePlayerDlg::OnOK() {
     m_pFile->m_players[static_cast<size_t>(slot)] = info.m_record;
     m_pFile->SetNames(slot, info.m_strLastName.c_str(), info.m_strFirstName.c_str());
     m_nResult = kEdited;
+    FillPlayerLists();
 }
 
 void CChoosePlayerDlg::OnDeletePlayer() {

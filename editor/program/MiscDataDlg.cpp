@@ -103,11 +103,27 @@ void CMiscDataDlg::OnSelChangePick(UINT id) {
         if (TeamName(team) == name) m_nDraftOrder[pick - 1] = team;  // the later team wins a shared name
 }
 
+std::string CMiscDataDlg::BirthYearsText(CPlayerFile::YearSpan births) {
+    const CPlayerFile::YearSpan years = CPlayerFile::StartYearsFor(births);
+    return "The players in this file were born from " + std::to_string(births.first) + " to " +
+        std::to_string(births.last) + ", so the year must be set between " + std::to_string(years.first) + " and " +
+        std::to_string(years.last);
+}
+
 void CMiscDataDlg::OnOK() {
     const int year = EditNumber(IDC_START_YEAR);
     if (year < kFirstYear || year > kLastYear) {
         Message(kYearText, kYearTitle, MB_OK | MB_ICONEXCLAMATION);
         return;
+    }
+    // A year the players' births do not allow would make every later save and every player's
+    // OK fail on their birth years.
+    if (!m_births.Empty()) {
+        const CPlayerFile::YearSpan allowed = CPlayerFile::StartYearsFor(m_births);
+        if (year < allowed.first || year > allowed.last) {
+            Message(BirthYearsText(m_births), kYearTitle, MB_OK | MB_ICONEXCLAMATION);
+            return;
+        }
     }
     const int cap = EditNumber(IDC_SALARY_CAP);
     if (cap < kLeastCap || cap > kMostCap) {

@@ -24,6 +24,8 @@ public:
     static constexpr int kLeastCap = 200, kMostCap = 30000;
     static constexpr const char* kYearTitle = "Choose New Year";
     static constexpr const char* kYearText = "The year must be set between 1000 and 9999";
+    // The start years the players allow, named when the year typed lies outside them.
+    static std::string BirthYearsText(CPlayerFile::YearSpan births);
     static constexpr const char* kCapTitle = "Choose New Cap Value";
     static constexpr const char* kCapText =
         "The salary must be set between 200 and 30000 (which is from $20 million to $3 billion)";
@@ -37,6 +39,9 @@ public:
     int m_nDraftOrder[kPicks] = {};
     // In: the 32 team names, team n at place n - 1.
     const std::string* m_pTeamNames = nullptr;
+    // In: the birth years of the file's players (empty for none): the file keeps only players
+    // born in the hundred years up to its first season, so they bound the start year.
+    CPlayerFile::YearSpan m_births;
     // Out: 1 after OK.
     int m_nResult = 0;
 

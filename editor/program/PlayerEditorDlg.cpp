@@ -250,6 +250,7 @@ void CPlayerEditorDlg::OnMiscellaneousData() {
     dlg.m_nSalaryCap = file.m_nSalaryCap;
     for (int s = 0; s < CPlayerFile::kDraftSlots; ++s) dlg.m_nDraftOrder[s] = file.m_nDraftOrder[s];
     dlg.m_pTeamNames = m_install.teamNames;
+    dlg.m_births = file.BirthYears();
     dlg.DoModal();
     if (dlg.m_nResult != 1) return;
     bool changed = dlg.m_nStartYear != file.m_nStartYear || dlg.m_nSalaryCap != file.m_nSalaryCap;

@@ -429,16 +429,24 @@ TEST_F(ChoosePlayerTest, ListsByPositionOrGroup) {
 TEST_F(ChoosePlayerTest, EditAndDelete) {
     CChoosePlayerDlg& choose = Make();
     choose.m_nPosition = 8;
-    std::vector<std::string> afterEdit;
+    std::vector<std::string> afterRename, afterMove;
+    int selectedAfterRename = -1;
     headless::Driver d;
     d.SelectCombo(CChoosePlayerDlg::IDC_PLAYERS, 1)
         .End(CChoosePlayerDlg::IDC_EDIT_PLAYER)
-        .Do([&](CWnd& w) { afterEdit = Players(w); })
+        .Do([&](CWnd& w) {
+            afterRename = Players(w);
+            selectedAfterRename = static_cast<CComboBox*>(w.GetDlgItem(CChoosePlayerDlg::IDC_PLAYERS))->GetCurSel();
+        })
+        .End(CChoosePlayerDlg::IDC_EDIT_PLAYER)
+        .Do([&](CWnd& w) { afterMove = Players(w); })
         .Click(CChoosePlayerDlg::IDC_DELETE_PLAYER)  // answered No
         .SelectCombo(CChoosePlayerDlg::IDC_PLAYERS, 0)
         .Click(CChoosePlayerDlg::IDC_DELETE_PLAYER);
-    headless::Driver info;
-    info.Type(Info::IDC_LAST_NAME, "Changed").SelectComboText(Info::IDC_POSITION, "QB").End(IDOK);
+    headless::Driver rename;
+    rename.Type(Info::IDC_LAST_NAME, "Changed").End(IDOK);
+    headless::Driver move;
+    move.SelectComboText(Info::IDC_POSITION, "QB").End(IDOK);
     headless::Driver no;
     no.Answer(IDNO);
     headless::Driver yes;
@@ -446,7 +454,11 @@ TEST_F(ChoosePlayerTest, EditAndDelete) {
     EXPECT_EQ(choose.DoModal(), IDCANCEL) << "a deletion ends the screen";
     EXPECT_EQ(file.LastName(5), "Changed");
     EXPECT_EQ(file.m_players[5].Position(), 1);
-    EXPECT_EQ(afterEdit[1], "24 - Bo Bravo") << "the list keeps its old text until it is filled again";
+    EXPECT_EQ(afterRename, (std::vector<std::string>{"21 - Al Alpha", "24 - Bo Changed", "25 - Fay Free"}))
+        << "the new name shows at once";
+    EXPECT_EQ(selectedAfterRename, 1) << "the edited player stays selected";
+    EXPECT_EQ(afterMove, (std::vector<std::string>{"21 - Al Alpha", "25 - Fay Free"}))
+        << "a player moved to quarterback leaves the centers";
     EXPECT_FALSE(file.m_players[2].InUse());
     EXPECT_EQ(file.LastName(2), "");
     for (int w = 0; w < 100; ++w) EXPECT_EQ(file.m_players[2][w], 0);

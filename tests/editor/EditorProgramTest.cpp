@@ -195,7 +195,10 @@ TEST_F(EditorProgramTest, QuestionsBeforeWorkIsLost) {
     headless::Driver cancelAgain;
     cancelAgain.End(IDCANCEL);
     headless::Driver settings;
-    settings.Type(CMiscDataDlg::IDC_START_YEAR, "2010").End(IDOK);
+    // Its two players, born in 1978, allow no first season after 2078.
+    settings.Type(CMiscDataDlg::IDC_START_YEAR, "2120").End(IDOK).Type(CMiscDataDlg::IDC_START_YEAR, "2010").End(IDOK);
+    headless::Driver refusedYear;
+    refusedYear.Answer(IDOK);
     headless::Driver noExit;
     noExit.Answer(IDNO);
     EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -208,10 +211,12 @@ TEST_F(EditorProgramTest, QuestionsBeforeWorkIsLost) {
     EXPECT_TRUE(afterSettings.save) << "changed league settings can be saved";
     EXPECT_EQ(afterNoExit.file, path);
     const auto& m = headless::Messages();
-    ASSERT_EQ(m.size(), 3u);
+    ASSERT_EQ(m.size(), 4u);
     EXPECT_EQ(m[0].title, "Confirm File Open");
     EXPECT_EQ(m[1].title, "Confirm File Open");
-    EXPECT_EQ(m[2].title, "Confirm Exit");
+    EXPECT_EQ(m[2].title, "Choose New Year");
+    EXPECT_NE(m[2].text.find("between 1978 and 2078"), std::string::npos) << m[2].text;
+    EXPECT_EQ(m[3].title, "Confirm Exit");
     CPlayerFile back;
     ASSERT_TRUE(back.Read(path));
     EXPECT_EQ(back.m_nStartYear, 2010);

@@ -113,6 +113,41 @@ TEST_F(MiscDataTest, OkChecksYearCapAndOrder) {
     EXPECT_EQ(CPlayerFile::DraftOrderFault(dlg->m_nDraftOrder), 0);
 }
 
+TEST_F(MiscDataTest, YearMustLeaveEveryPlayerBornInTheHundredYearsBefore) {
+    // Players born 1971 to 1984: the first season may lie from 1984 to 2071.
+    const struct {
+        const char* year;
+        bool accepted;
+    } cases[] = {{"2120", false}, {"2072", false}, {"2071", true}, {"1984", true}, {"1983", false}, {"2002", true}};
+    for (const auto& c : cases) {
+        headless::Reset();
+        auto dlg = Make();
+        dlg->m_births = {1971, 1984};
+        headless::Driver d;
+        d.Type(Misc::IDC_START_YEAR, c.year).End(IDOK);
+        dlg->DoModal();
+        EXPECT_EQ(dlg->m_nResult == 1, c.accepted) << c.year;
+        if (c.accepted) {
+            EXPECT_EQ(dlg->m_nStartYear, std::atoi(c.year));
+            EXPECT_TRUE(headless::Messages().empty()) << c.year;
+            continue;
+        }
+        EXPECT_EQ(dlg->m_nStartYear, 2002) << "a refused year is not kept";
+        ASSERT_EQ(headless::Messages().size(), 1u) << c.year;
+        EXPECT_EQ(headless::Messages()[0].title, "Choose New Year");
+        EXPECT_EQ(headless::Messages()[0].text,
+                  "The players in this file were born from 1971 to 1984, so the year must be set between 1984 and 2071");
+    }
+    // With no players only the year's own bounds hold.
+    headless::Reset();
+    auto empty = Make();
+    headless::Driver d;
+    d.Type(Misc::IDC_START_YEAR, "9999").End(IDOK);
+    empty->DoModal();
+    EXPECT_EQ(empty->m_nResult, 1);
+    EXPECT_EQ(empty->m_nStartYear, 9999);
+}
+
 TEST(FileStatistics, CountsAndTruncatedAverages) {
     CPlayerFile empty;
     const CPlayerFileStatsDlg::Figures none = CPlayerFileStatsDlg::Compute(empty);

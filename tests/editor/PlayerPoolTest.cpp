@@ -95,6 +95,40 @@ TEST(PlayerPool, ShippedPoolIsTheGeneratedOneAndSound) {
     EXPECT_EQ(bytes, GeneratedPool().Encode());
     const std::vector<std::string> faults = PlayerPoolCheck::Check(shipped, DataWorld().states.data(), 688);
     EXPECT_TRUE(faults.empty()) << Join(faults);
+    EXPECT_EQ(Join(PlayerPoolCheck::CheckClubYears(shipped, DataWorld().firstSeasons)), "");
+}
+
+TEST(PlayerPool, NobodyDraftedOrSignedByAClubBeforeItExisted) {
+    // The team data's first seasons, file team n at entry n - 1: the Foxhounds from 1946, the
+    // Gunslingers (15) from 2002; the expansion club (32) begins with the league, 2002, whatever
+    // the data gives it.
+    const int* first = DataWorld().firstSeasons;
+    EXPECT_EQ(first[0], 1946);
+    EXPECT_EQ(PlayerPoolCheck::ClubFirstSeason(first, 2002, 1), 1946);
+    EXPECT_EQ(PlayerPoolCheck::ClubFirstSeason(first, 2002, 15), 2002);
+    EXPECT_EQ(PlayerPoolCheck::ClubFirstSeason(first, 2002, 32), 2002);
+    EXPECT_EQ(PlayerPoolCheck::ClubFirstSeason(first, 2010, 32), 2010);
+
+    const CPlayerFile& pool = GeneratedPool();
+    EXPECT_EQ(Join(PlayerPoolCheck::CheckClubYears(pool, first)), "");
+    int drafted = 0, byLateClubs = 0;
+    for (const PlayerFileRecord& r : pool.m_players) {
+        if (!r.InUse() || r.YearDrafted() == 0) continue;
+        ++drafted;
+        byLateClubs += r.DraftingTeam() == 15 || r.DraftingTeam() == 32;
+    }
+    EXPECT_GT(drafted, 1500) << "most veterans were drafted";
+    EXPECT_EQ(byLateClubs, 0) << "every draft of the pool came before 2002";
+
+    // The check names the player, the club and both years.
+    CPlayerFile damaged = GeneratedPool();
+    const int s = FindSlot(damaged, [](const PlayerFileRecord& r) { return r.YearDrafted() == 2000; });
+    ASSERT_GE(s, 0);
+    damaged.m_players[s].SetDraftingTeam(32);
+    const std::vector<std::string> faults = PlayerPoolCheck::CheckClubYears(damaged, first);
+    ASSERT_EQ(faults.size(), 1u) << Join(faults);
+    EXPECT_NE(faults[0].find("drafted by team 32 in 2000, before its first season 2002"), std::string::npos)
+        << faults[0];
 }
 
 TEST(PlayerPool, CheckFindsEveryKindOfFault) {

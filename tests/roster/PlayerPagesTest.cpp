@@ -70,6 +70,11 @@ TEST(InfoTexts, DraftAndFullStrength) {
     EXPECT_EQ(DraftText(28, 1987, 2002), "3rd Round (Supp), 1987");
     EXPECT_EQ(DraftText(1, 2003, 2002), "1st Round, 2003");
     EXPECT_EQ(DraftText(5, 2003, 2002), "5th Round, 2003");
+    // The dispersal draft's 53 rounds, taken in the league's first year.
+    EXPECT_EQ(DraftText(31, 2002, 2002), "31st Round, 2002");
+    EXPECT_EQ(DraftText(42, 2002, 2002), "42nd Round, 2002");
+    EXPECT_EQ(DraftText(53, 2002, 2002), "53rd Round, 2002");
+    EXPECT_EQ(DraftText(36, 1995, 2002), "11th Round (Supp), 1995");
     const std::pair<int, const char*> weeks[] = {
         {1004, "4 Weeks"}, {1001, "1 Week"}, {1000, " "}, {666, "Unknown"}, {3, "3 Weeks"}};
     for (const auto& [w, text] : weeks) EXPECT_EQ(FullStrengthText(w), text) << w;

@@ -90,19 +90,19 @@ TEST(AutoplayDigest, NewLeagueSeasonGivesItsRecordedResults) {
     ASSERT_EQ(error, "");
     PlayWholeSeason(league);
     EXPECT_EQ(LeagueDigestParts(league.blocks),
-              "state=3e83e1530c637217 schedule=19c30492f7257905 teams=f8c56220a39dc101 players=192dfcb709c79eb6 "
-              "lines=b850322809260b61 qbs=117019b32c232f87 staff=ee7727d50639471e history=944e2b01bcd6919f "
-              "week=e7774244f9240d21 records=09f42d53e20acc8e")
+              "state=8ff0318fa5be32ca schedule=cfa72245ad603c69 teams=41eb6f91ed63e6b4 players=19ceb93e2d3464e6 "
+              "lines=4f21a0a0a8f9ac09 qbs=27f1a571da20635d staff=02e183161dd7ccda history=1c40a5a1ae9a6113 "
+              "week=ca73570b0053d3f4 records=55238c7fc122abf3")
         << std::hex << LeagueDigest(league.blocks);
 }
 
 // The initial drafts pick by the teams' scouted ratings: the leagues they build, seed 2024.
 TEST(AutoplayDigest, DraftedLeaguesGiveTheirRecordedResults) {
     const char* const recorded[2] = {
-        "state=f1206da3276b80aa schedule=423960613df99a4c teams=3d97425eb702cc56 players=9fef50ddde9342ba "
+        "state=82062dbe056e586a schedule=423960613df99a4c teams=3d97425eb702cc56 players=c9b7af206e8e9b7a "
         "lines=99d0735a1e5ab4cd qbs=894cfffbd901fc49 staff=a7ff5f54b865318e history=d9be2f77b6e4e1e1 "
         "week=e237a0c13cf06993 records=67d2af0a9aee0843",
-        "state=d43ef06ac54e04b2 schedule=423960613df99a4c teams=a1a645e002e6b287 players=4e83e3cedebe84a7 "
+        "state=61176629141b3992 schedule=423960613df99a4c teams=a1a645e002e6b287 players=2330c13b4598ffef "
         "lines=99d0735a1e5ab4cd qbs=894cfffbd901fc49 staff=a7ff5f54b865318e history=8518ca868ab5224d "
         "week=e237a0c13cf06993 records=67d2af0a9aee0843",
     };
@@ -144,8 +144,8 @@ TEST(AutoplayDigest, LeagueYearGivesItsRecordedResults) {
         ASSERT_EQ(AutoplayOffseasonStep(league, year, error), AutoplayStepResult::Moved) << error;
     ASSERT_LE(league.blocks.state->Phase(), kPhaseAfterDeadline);
     EXPECT_EQ(LeagueDigestParts(league.blocks),
-              "state=3422957f23abb86c schedule=f04311a0a2569fcd teams=44c2e540fcf1ab1e players=92586005ac08054e "
-              "lines=43dae2b2c1fddb22 qbs=418528a3c4947459 staff=7c3c1a223f0d36e4 history=9b86bc1bac30f018 "
-              "week=e237a0c13cf06993 records=09f42d53e20acc8e")
+              "state=b5d9ecae6d375a41 schedule=4d3057785bc61cea teams=e05639548d9b8f22 players=2800936c8d3718b8 "
+              "lines=135db2bd57a29ea2 qbs=8f5917b0daf5b520 staff=67b719232302aa7e history=06c22e2003611db0 "
+              "week=e237a0c13cf06993 records=55238c7fc122abf3")
         << std::hex << LeagueDigest(league.blocks);
 }

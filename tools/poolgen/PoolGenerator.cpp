@@ -129,6 +129,8 @@ private:
     void CreatePlayers();
     void DealRosters();
     void DraftAndSigning();
+    int FirstSeason(int fileTeam) const;
+    int DraftingClub(int year) const;
     void LastSeasonGames();
     void Contracts();
     void FitUnderCap(int team);
@@ -149,6 +151,8 @@ private:
 
 std::string Generator::Run(CPlayerFile* pool) {
     if (m_world.states.size() != static_cast<size_t>(StateRecord::kStates)) return "the world has no 51 states";
+    for (int season : m_world.firstSeasons)
+        if (season <= 0) return "the world has no first season for every club";
     if (m_world.firstNames[0].empty() || m_world.lastNames[0].empty()) return "the world has no names";
     SeedRandom(m_opt.seed);
     Plan();
@@ -317,8 +321,21 @@ void Generator::DealRosters() {
     }
 }
 
-// Veterans were drafted (most of them) in the year they entered; a rostered player drafted by his
-// own team joined it then, anyone else joined later.
+int Generator::FirstSeason(int fileTeam) const {
+    return PlayerPoolCheck::ClubFirstSeason(m_world.firstSeasons, m_opt.startYear, fileTeam);
+}
+
+// One of the clubs (file teams 1-32) that took part in the draft of `year`, 0 when none did.
+int Generator::DraftingClub(int year) const {
+    std::vector<int> clubs;
+    for (int team = 1; team <= 32; ++team)
+        if (FirstSeason(team) <= year) clubs.push_back(team);
+    return clubs.empty() ? 0 : clubs[static_cast<size_t>(Range(0, static_cast<int>(clubs.size()) - 1))];
+}
+
+// Veterans were drafted (most of them) in the year they entered, by a club that took part in
+// that draft; a rostered player drafted by his own team joined it then, anyone else joined later,
+// and never before his club's first season.
 void Generator::DraftAndSigning() {
     const int year = m_opt.startYear;
     for (int i = 0; i < static_cast<int>(m_extra.size()); ++i) {
@@ -327,12 +344,17 @@ void Generator::DraftAndSigning() {
         const bool rostered = x.fileTeam != kFileTeamFreeAgent;
         const int entered = year - x.fileExperience;
         if (Range(0, 99) < 82) {
-            x.yearDrafted = entered;
-            x.round = x.tier >= 4 ? Range(1, 3) : Range(1, 7);
-            x.draftingTeam = rostered && Range(0, 99) < 45 ? x.fileTeam : Range(1, 32);
+            const bool ownClub = rostered && Range(0, 99) < 45 && FirstSeason(x.fileTeam) <= entered;
+            x.draftingTeam = ownClub ? x.fileTeam : DraftingClub(entered);
+            if (x.draftingTeam != 0) {
+                x.yearDrafted = entered;
+                x.round = x.tier >= 4 ? Range(1, 3) : Range(1, 7);
+            }
         }
         if (rostered)
-            x.yearSigned = x.draftingTeam == x.fileTeam ? entered : Range(x.yearDrafted ? entered + 1 : entered, year);
+            x.yearSigned = x.draftingTeam == x.fileTeam
+                ? entered
+                : Range(std::min(std::max(x.yearDrafted ? entered + 1 : entered, FirstSeason(x.fileTeam)), year), year);
         PlayerRecord& p = m_blocks.players[i];
         p.SetDraftRound(x.round);
         p.SetDraftingTeam(x.draftingTeam ? x.draftingTeam - 1 : 99);

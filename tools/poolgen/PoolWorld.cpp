@@ -1,11 +1,13 @@
 #include "tools/poolgen/PoolWorld.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "league/ByteReader.h"
+#include "league/UniverseFiles.h"
 #include "platform/NameLibrary.h"
 #include "platform/Paths.h"
 
@@ -37,6 +39,19 @@ struct FileCloser {
     void operator()(FILE* f) const { std::fclose(f); }
 };
 
+std::vector<std::string> SplitCells(const std::string& line) {
+    std::vector<std::string> cells;
+    std::stringstream ss(line);
+    for (std::string c; std::getline(ss, c, ',');) cells.push_back(c);
+    return cells;
+}
+
+int ColumnOf(const std::vector<std::string>& header, const char* name) {
+    for (size_t i = 0; i < header.size(); ++i)
+        if (header[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
 std::string ReadLines(const std::string& path, std::vector<std::string>* out) {
     std::ifstream in(path);
     if (!in) return "cannot read " + path;
@@ -55,7 +70,7 @@ std::string PoolWorld::LastName(int id) const { return ListText(lastNames, 2, id
 
 bool PoolWorld::InstallFolderReady(const std::string& folder) {
     return Paths::FileExists(PathJoin(folder, "Givenset.txt")) && Paths::FileExists(PathJoin(folder, "Surnset.txt")) &&
-        Paths::FileExists(PathJoin(folder, "states.qdt"));
+        Paths::FileExists(PathJoin(folder, "states.qdt")) && Paths::FileExists(PathJoin(folder, "nicks.qdt"));
 }
 
 std::string PoolWorld::LoadInstallFolder(const std::string& folder) {
@@ -87,7 +102,13 @@ std::string PoolWorld::LoadInstallFolder(const std::string& folder) {
         in.Chars(abbrev, 2);
         for (int w = 1; w <= 16; ++w) s[w] = in.Word();
     }
-    return in.Ok() ? "" : path + ": damaged";
+    if (!in.Ok()) return path + ": damaged";
+
+    const std::string nicks = PathJoin(folder, "nicks.qdt");
+    auto settings = std::make_unique<UniverseSettings>();
+    if (ReadNicknameFile(nicks, *settings) != UniverseFileResult::kOk) return "cannot read " + nicks;
+    for (int t = 0; t < 32; ++t) firstSeasons[t] = settings->FirstSeason(t);
+    return "";
 }
 
 std::string PoolWorld::LoadDataFolder(const std::string& folder) {
@@ -103,18 +124,8 @@ std::string PoolWorld::LoadDataFolder(const std::string& folder) {
     err = ReadLines(path, &lines);
     if (!err.empty()) return err;
     if (lines.size() != StateRecord::kStates + 1u) return path + ": not 51 states";
-    auto split = [](const std::string& line) {
-        std::vector<std::string> cells;
-        std::stringstream ss(line);
-        for (std::string c; std::getline(ss, c, ',');) cells.push_back(c);
-        return cells;
-    };
-    const std::vector<std::string> header = split(lines[0]);
-    auto column = [&](const char* name) {
-        for (size_t i = 0; i < header.size(); ++i)
-            if (header[i] == name) return static_cast<int>(i);
-        return -1;
-    };
+    const std::vector<std::string> header = SplitCells(lines[0]);
+    auto column = [&](const char* name) { return ColumnOf(header, name); };
     // State record words 2-8 by column.
     const char* const cols[7] = {"range1_first", "range1_count", "range2_first",         "range2_count",
                                  "range3_first", "range3_count", "cum_share_thousandths"};
@@ -123,9 +134,23 @@ std::string PoolWorld::LoadDataFolder(const std::string& folder) {
         if ((at[c] = column(cols[c])) < 0) return path + ": no column " + cols[c];
     states.assign(StateRecord::kStates, StateRecord{});
     for (int s = 0; s < StateRecord::kStates; ++s) {
-        const std::vector<std::string> cells = split(lines[s + 1]);
+        const std::vector<std::string> cells = SplitCells(lines[s + 1]);
         if (cells.size() != header.size()) return path + ": line " + std::to_string(s + 2) + " is short";
         for (int c = 0; c < 7; ++c) states[s][2 + c] = std::atoi(cells[at[c]].c_str());
+    }
+
+    const std::string nicks = PathJoin(folder, "nicknames.csv");
+    err = ReadLines(nicks, &lines);
+    if (!err.empty()) return err;
+    if (lines.size() != 33u) return nicks + ": not 32 teams";
+    const int team = ColumnOf(SplitCells(lines[0]), "team");
+    const int first = ColumnOf(SplitCells(lines[0]), "first_season");
+    if (team < 0 || first < 0) return nicks + ": no column team or first_season";
+    for (int t = 0; t < 32; ++t) {
+        const std::vector<std::string> cells = SplitCells(lines[t + 1]);
+        if (static_cast<int>(cells.size()) <= std::max(team, first) || std::atoi(cells[team].c_str()) != t)
+            return nicks + ": line " + std::to_string(t + 2) + " is not team " + std::to_string(t);
+        firstSeasons[t] = std::atoi(cells[first].c_str());
     }
     return "";
 }

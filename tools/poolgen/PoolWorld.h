@@ -1,10 +1,11 @@
 #pragma once
 // What the pool generator takes from the world data: the first- and last-name lists as the name
-// stores number them, and the 51 state records (home-town ranges and population shares).
+// stores number them, the 51 state records (home-town ranges and population shares) and each
+// club's first season (so that nobody was drafted or signed by a club before it existed).
 //
-// They come from the install folder (the Givenset and Surnset stores and states.qdt, as the game
-// reads them) or, when the install folder does not hold them yet, from the sources under data/
-// that the install tool builds them from: the same lists in the same order.
+// They come from the install folder (the Givenset and Surnset stores, states.qdt and nicks.qdt,
+// as the game reads them) or, when the install folder does not hold them yet, from the sources
+// under data/ that the install tool builds them from: the same lists in the same order.
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct PoolWorld {
     std::vector<std::string> firstNames[4];
     std::vector<std::string> lastNames[2];
     std::vector<StateRecord> states;  // 51, entry = state - 1
+    int firstSeasons[32] = {};  // the first season of team 0-31 (file team 1-32)
 
     // The text of a name id ("" for an id no list holds).
     std::string FirstName(int id) const;

@@ -1,8 +1,9 @@
 // poolgen: makes the shipped player pool.
 //   poolgen <output file> [--install <folder>] [--data <folder>] [--seed <n>]
-// Names and states come from the install folder's name stores and state file when it holds them,
-// else from the data sources they are built from. The pool is written with the player file's
-// writer, read back with its reader, and checked whole; any fault fails the build.
+// Names, states and the clubs' first seasons come from the install folder's name stores, state
+// file and nickname file when it holds them, else from the data sources they are built from. The
+// pool is written with the player file's writer, read back with its reader, and checked whole;
+// any fault fails the build.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -57,7 +58,9 @@ int main(int argc, char** argv) {
     if (check.Encode() != pool.Encode()) return Fail("the pool does not read back as written");
 
     PlayerPoolCheck::Summary sum;
-    const auto faults = PlayerPoolCheck::Check(check, world.states.data(), 688, &sum);
+    auto faults = PlayerPoolCheck::Check(check, world.states.data(), 688, &sum);
+    const auto clubYears = PlayerPoolCheck::CheckClubYears(check, world.firstSeasons);
+    faults.insert(faults.end(), clubYears.begin(), clubYears.end());
     for (const std::string& f : faults) std::fprintf(stderr, "poolgen: %s\n", f.c_str());
     if (!faults.empty()) return Fail(std::to_string(faults.size()) + " faults in the pool");
     std::printf(
