@@ -7,6 +7,7 @@
 #include "franchise/FranchiseValuesDlg.h"
 #include "franchise/TicketPricesDlg.h"
 #include "history/IndividualStatsDlg.h"
+#include "history/TeamScheduleDlg.h"
 #include "history/TeamStatsDlg.h"
 #include "personnel/PastFirstSelectionsDlg.h"
 #include "platform/DataExchange.h"
@@ -180,6 +181,13 @@ void CAlmanacDlg::OpenFranchiseValues(int) {
     if (!m_pBlocks || !m_pBlocks->LeagueLoaded()) return;
     CFranchiseValuesDlg values;
     GiveLeague(values);
+    values.m_openTeamSchedule = [this](int team) {
+        CTeamScheduleDlg schedule;
+        schedule.FillInputs(*m_pBlocks, m_pColors, m_szTeamNames, m_nTeamCities);
+        schedule.m_nTeam = team;
+        schedule.m_nSeasonPart = kScheduleRegularSeason;
+        schedule.DoModal();
+    };
     values.DoModal();
 }
 

@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "controls/ReportPrinter.h"
-#include "history/TeamScheduleDlg.h"
 #include "personnel/PersonnelLists.h"
 #include "personnel/StaffScreen.h"
-#include "season/FranchiseValues.h"
+#include "league/FranchiseValues.h"
 
 namespace {
 
@@ -216,12 +215,8 @@ void CFranchiseValuesDlg::OnClickList(NMHDR*, LRESULT* result) {
     const int item = m_list.GetNextItem(-1, LVNI_SELECTED);
     if (item < 0) return;
     const int team = static_cast<int>(m_list.GetItemData(item));
-    if (team >= TeamCount()) return;
-    CTeamScheduleDlg schedule;
-    schedule.FillInputs(*m_pBlocks, m_pColors, m_szNicknames, m_anTeamCity);
-    schedule.m_nTeam = team;
-    schedule.m_nSeasonPart = kScheduleRegularSeason;
-    schedule.DoModal();
+    if (team >= TeamCount() || !m_openTeamSchedule) return;
+    m_openTeamSchedule(team);
 }
 
 void CFranchiseValuesDlg::OnPrint() {

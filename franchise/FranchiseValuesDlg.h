@@ -4,6 +4,7 @@
 // at the league's salary cap, worked out afresh each time it opens. The list sorts by any
 // column and prints; a team's row opens its schedule. The Almanac's "Franchise Value" opens it;
 // it changes nothing.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ public:
 
     CFranchiseValuesDlg();
     static const DialogTemplate& Template();
+
+    // Opens a team's schedule for a clicked row. The schedule is a history screen, above this
+    // library, so the caller that opens this screen hands it in; without one a row opens nothing.
+    std::function<void(int team)> m_openTeamSchedule;
 
     // ---- Rules, callable without a window ----
     struct Row {

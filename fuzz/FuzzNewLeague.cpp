@@ -11,7 +11,7 @@
 
 #include "app/BatchStartUp.h"
 #include "app/LeagueServices.h"
-#include "editor/PlayerFile.h"
+#include "league/PlayerFile.h"
 #include "fuzz/FuzzSupport.h"
 #include "league/Random.h"
 #include "platform/Headless.h"

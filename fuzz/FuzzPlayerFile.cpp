@@ -4,7 +4,7 @@
 // and the id it repairs never makes two players share one.
 #include <set>
 
-#include "editor/PlayerFile.h"
+#include "league/PlayerFile.h"
 #include "fuzz/FuzzSupport.h"
 #include "storage/PlayerPoolImport.h"
 

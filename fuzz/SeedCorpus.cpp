@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/LeagueYear.h"
-#include "editor/PlayerFile.h"
+#include "league/PlayerFile.h"
 #include "fuzz/FuzzLeague.h"
 #include "fuzz/FuzzSupport.h"
 #include "league/UniverseFiles.h"

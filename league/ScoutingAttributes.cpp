@@ -167,3 +167,7 @@ ScoutingAttributeRows ScoutingAttributesOf(int group) {
     default: return {};
     }
 }
+
+int RatingBarValue(int current, int future) {
+    return future > current ? (future - current) * 100000 + current : current;
+}

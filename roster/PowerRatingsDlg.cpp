@@ -1,7 +1,7 @@
 #include "roster/PowerRatingsDlg.h"
 
 #include "platform/DataExchange.h"
-#include "season/PowerRatings.h"
+#include "league/PowerRatings.h"
 
 namespace {
 

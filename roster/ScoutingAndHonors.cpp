@@ -41,10 +41,8 @@ std::vector<ScoutingRow> BuildScoutingRows(const CLeagueLogic& logic, int viewin
     std::vector<ScoutingRow> rows;
     for (const ScoutingAttribute& a : ScoutingAttributesOf(logic.m_pPlayers[player].PositionGroup())) {
         const int current = logic.ScoutedAttribute(viewingTeam, player, a.source);
-        int future = logic.ScoutedFutureAttribute(viewingTeam, player, a.source);
-        if (future < current) future = current;
-        const int value = future == current ? current : (future - current) * 100000 + current;
-        rows.push_back({a.label, std::to_string(value), a.icon});
+        const int future = logic.ScoutedFutureAttribute(viewingTeam, player, a.source);
+        rows.push_back({a.label, std::to_string(RatingBarValue(current, future)), a.icon});
     }
     return rows;
 }

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "season/FranchiseValues.h"
+#include "league/FranchiseValues.h"
 
 namespace {
 constexpr int kLowStart = 999999;

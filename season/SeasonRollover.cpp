@@ -7,7 +7,7 @@
 #include "ai/ComputerManager.h"
 #include "platform/NameLibrary.h"
 #include "season/FranchiseBusiness.h"
-#include "season/FranchiseValues.h"
+#include "league/FranchiseValues.h"
 #include "season/GMRecords.h"
 #include "season/HallOfFameVote.h"
 #include "season/NextSchedule.h"

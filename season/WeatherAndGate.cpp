@@ -4,7 +4,7 @@
 
 #include "ai/TeamPlayers.h"
 #include "season/FranchiseBusiness.h"
-#include "season/PowerRatings.h"
+#include "league/PowerRatings.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Filling a new league up to its minimum counts.
 #include "storage/NewLeagueFill.h"
 
-#include "editor/PlayerFileCodes.h"
+#include "league/PlayerFileCodes.h"
 
 namespace {
 // Rows 0-9 of the group-to-position draw, one string of position codes per group.

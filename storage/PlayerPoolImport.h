@@ -3,7 +3,7 @@
 // (counts, name lengths, codes, teams, end of file; the editor's reader), then counted, then
 // its header and records are mapped onto the league state and the player records.
 #include <string>
-#include "editor/PlayerFile.h"
+#include "league/PlayerFile.h"
 #include "league/LeagueLogic.h"
 
 constexpr const char* kPlayerFileName = "players.qdt";

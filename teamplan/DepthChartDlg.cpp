@@ -4,7 +4,7 @@
 
 #include "ai/DepthChartWords.h"
 #include "platform/DataExchange.h"
-#include "teamplan/ScoutingAttributes.h"
+#include "league/ScoutingAttributes.h"
 
 namespace {
 
@@ -309,14 +309,13 @@ void CDepthChartDlg::FillAttributeList(int player) {
     list.m_bNoSelection = 1;
     list.m_nCellKind[1] = kCellBarWithText;
     const int group = m_pBlocks->players[static_cast<size_t>(player)].PositionGroup();
-    const std::vector<ScoutingAttribute>& rows = ScoutingAttributes(group);
     const int user = UserTeam();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const int n = static_cast<int>(i);
-        list.InsertItem(n, rows[i].label, rows[i].icon);
-        const int current = m_logic.ScoutedAttribute(user, player, rows[i].source);
-        const int future = m_logic.ScoutedFutureAttribute(user, player, rows[i].source);
-        list.SetItemText(n, 1, std::to_string(RatingBarValue(current, future)).c_str());
+    int n = 0;
+    for (const ScoutingAttribute& row : ScoutingAttributesOf(group)) {
+        list.InsertItem(n, row.label, row.icon);
+        const int current = m_logic.ScoutedAttribute(user, player, row.source);
+        const int future = m_logic.ScoutedFutureAttribute(user, player, row.source);
+        list.SetItemText(n++, 1, std::to_string(RatingBarValue(current, future)).c_str());
     }
     list.SetColumnWidth(1, LVSCW_AUTOSIZE_USEHEADER);
     list.UpdateStripeBackground();

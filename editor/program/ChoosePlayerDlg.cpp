@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "editor/PlayerFileCodes.h"
+#include "league/PlayerFileCodes.h"
 #include "editor/program/PlayerInfoDlg.h"
 #include "platform/DataExchange.h"
 

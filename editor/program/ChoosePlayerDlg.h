@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "controls/MarrBtn.h"
-#include "editor/PlayerFile.h"
+#include "league/PlayerFile.h"
 #include "editor/program/EditorInstall.h"
 #include "editor/program/EditorLook.h"
 #include "editor/program/TileCombo.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "editor/PlayerFileCodes.h"
+#include "league/PlayerFileCodes.h"
 #include "league/PositionCodes.h"
 #include "platform/Paths.h"
 

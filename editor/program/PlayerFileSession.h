@@ -19,7 +19,7 @@
 // never written. The draft order must give every team exactly one pick before a file is written.
 #include <string>
 
-#include "editor/PlayerFile.h"
+#include "league/PlayerFile.h"
 
 class CPlayerFileSession {
 public:

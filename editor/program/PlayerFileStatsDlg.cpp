@@ -1,6 +1,6 @@
 #include "editor/program/PlayerFileStatsDlg.h"
 
-#include "editor/PlayerFileCodes.h"
+#include "league/PlayerFileCodes.h"
 
 namespace {
 // Each row's label with the normal average of its group.

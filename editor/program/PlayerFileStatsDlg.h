@@ -5,7 +5,7 @@
 #include <string>
 
 #include "controls/MarrBtn.h"
-#include "editor/PlayerFile.h"
+#include "league/PlayerFile.h"
 #include "editor/program/EditorLook.h"
 
 class CPlayerFileStatsDlg : public CEditorDialog {

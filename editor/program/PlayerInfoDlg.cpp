@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "editor/PlayerFile.h"
-#include "editor/PlayerFileCodes.h"
+#include "league/PlayerFile.h"
+#include "league/PlayerFileCodes.h"
 #include "editor/program/PlayerRatingsDlg.h"
 #include "editor/program/PlayerSalaryDlg.h"
 #include "platform/DataExchange.h"

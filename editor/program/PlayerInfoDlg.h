@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "controls/MarrBtn.h"
-#include "editor/PlayerFile.h"
-#include "editor/PlayerFileRecord.h"
+#include "league/PlayerFile.h"
+#include "league/PlayerFileRecord.h"
 #include "editor/program/EditorInstall.h"
 #include "editor/program/EditorLook.h"
 #include "editor/program/TileCombo.h"

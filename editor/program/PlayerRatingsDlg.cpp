@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "editor/PlayerFileCodes.h"
+#include "league/PlayerFileCodes.h"
 #include "platform/DataExchange.h"
 #include "platform/Edit.h"
 

@@ -4,7 +4,7 @@
 // it from the overall rating) or a level 1-9. The Player Information screen opens it on a copy
 // of words 24-75 and takes them back after OK.
 #include "controls/MarrBtn.h"
-#include "editor/PlayerFileRecord.h"
+#include "league/PlayerFileRecord.h"
 #include "editor/program/EditorLook.h"
 #include "editor/program/TileCombo.h"
 

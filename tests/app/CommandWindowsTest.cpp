@@ -12,6 +12,8 @@
 #include "app/SecretCodeDlg.h"
 #include "app/ShellResources.h"
 #include "app/SimulationDlg.h"
+#include "franchise/FranchiseValuesDlg.h"
+#include "history/TeamScheduleDlg.h"
 #include "league/UniverseFiles.h"
 #include "platform/Shell.h"
 #include "platform/ToolBar.h"
@@ -227,6 +229,23 @@ TEST_F(LeagueShellTest, AlmanacRefusesFirstSeasonListsWithTheirMessages) {
     EXPECT_EQ(almanac.Refusal(CAlmanacDlg::kHallOfFame).title, "Hall of Fame Unavailable");
     EXPECT_FALSE(almanac.Refusal(CAlmanacDlg::kIndividualStats));
     EXPECT_FALSE(almanac.Refusal(CAlmanacDlg::kFranchiseValue));
+}
+
+TEST_F(LeagueShellTest, AlmanacFranchiseValuesRowOpensThatTeamsSchedule) {
+    view->OnRecordBook();
+    int listed = -1, opened = -1;
+    headless::Driver values;
+    values.Do([&listed](CWnd& w) {
+              auto* list = static_cast<CListCtrl*>(w.GetDlgItem(CFranchiseValuesDlg::IDC_TEAMS));
+              listed = static_cast<int>(list->GetItemData(1));
+          })
+        .ClickRow(CFranchiseValuesDlg::IDC_TEAMS, 1)
+        .End(IDOK);
+    headless::Driver schedule;
+    schedule.Do([&opened](CWnd& w) { opened = static_cast<CTeamScheduleDlg&>(w).m_nTeam; }).End(IDOK);
+    view->m_pAlmanac->RunCommand(CAlmanacDlg::kFranchiseValue);
+    ASSERT_GE(listed, 0);
+    EXPECT_EQ(opened, listed);
 }
 
 TEST_F(LeagueShellTest, SimulationListsTheDivisionsGamesOnceEach) {

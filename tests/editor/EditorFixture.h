@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "editor/PlayerFile.h"
-#include "editor/PlayerFileCodes.h"
+#include "league/PlayerFile.h"
+#include "league/PlayerFileCodes.h"
 #include "editor/program/EditorInstall.h"
 #include "editor/program/TileCombo.h"
 #include "platform/GdiObjects.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/PlayerFile.h"
-#include "editor/PlayerFileCodes.h"
+#include "league/PlayerFile.h"
+#include "league/PlayerFileCodes.h"
 
 namespace {
 using Bytes = std::vector<unsigned char>;

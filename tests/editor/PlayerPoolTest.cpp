@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/PlayerFile.h"
-#include "editor/PlayerPoolCheck.h"
+#include "league/PlayerFile.h"
+#include "league/PlayerPoolCheck.h"
 
 #ifdef QRV_DATA_DIR
 #include "tools/poolgen/PoolGenerator.h"

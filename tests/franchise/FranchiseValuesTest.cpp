@@ -6,7 +6,6 @@
 #include "app/AlmanacDlg.h"
 #include "franchise/FranchiseSalaryLevelsDlg.h"
 #include "franchise/FranchiseValuesDlg.h"
-#include "history/TeamScheduleDlg.h"
 
 namespace {
 using Values = CFranchiseValuesDlg;
@@ -78,10 +77,9 @@ TEST(FranchiseValuesScreen, RowsSortingPrintingAndTheScheduleOfARow) {
         .Do([&](CWnd& w) { EXPECT_EQ(firstColumn(w), byValue); }, "the value column again: largest first")
         .ClickRow(Values::IDC_TEAMS, 0)
         .End(IDOK);
-    headless::Driver schedule;  // opened by the row
-    schedule.Do([&opened](CWnd& w) { opened = static_cast<CTeamScheduleDlg&>(w).m_nTeam; }).End(IDOK);
     Values dlg;
     L.Give(dlg);
+    dlg.m_openTeamSchedule = [&opened](int team) { opened = team; };
     dlg.DoModal();
     // The most loyal fans make the most valuable franchise; the user's row is marked.
     EXPECT_EQ(byValue.front(), "City2");

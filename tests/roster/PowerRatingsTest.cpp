@@ -5,7 +5,7 @@
 
 #include "ReportLeague.h"
 #include "roster/PowerRatingsDlg.h"
-#include "season/PowerRatings.h"
+#include "league/PowerRatings.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "season/PowerRatings.h"
+#include "league/PowerRatings.h"
 #include "season/WeatherAndGate.h"
 #include "league/Random.h"
 #include "SeasonFixture.h"

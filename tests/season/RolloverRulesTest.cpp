@@ -8,7 +8,7 @@
 
 #include "league/Random.h"
 #include "platform/Headless.h"
-#include "season/FranchiseValues.h"
+#include "league/FranchiseValues.h"
 #include "season/GMRecords.h"
 #include "season/NextSchedule.h"
 #include "season/OwnerEvaluation.h"

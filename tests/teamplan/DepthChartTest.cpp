@@ -10,7 +10,7 @@
 #include "teamplan/DepthChartDefensiveFrontDlg.h"
 #include "teamplan/DepthChartLineSpecialTeamsDlg.h"
 #include "teamplan/DepthChartSecondaryDlg.h"
-#include "teamplan/ScoutingAttributes.h"
+#include "league/ScoutingAttributes.h"
 
 namespace {
 

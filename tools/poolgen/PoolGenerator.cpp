@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "editor/PlayerFileCodes.h"
-#include "editor/PlayerPoolCheck.h"
+#include "league/PlayerFileCodes.h"
+#include "league/PlayerPoolCheck.h"
 #include "league/LeagueBlocks.h"
 #include "league/LeagueLogic.h"
 #include "league/Random.h"

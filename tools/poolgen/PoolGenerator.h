@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/PlayerFile.h"
+#include "league/PlayerFile.h"
 #include "tools/poolgen/PoolWorld.h"
 
 struct PoolOptions {

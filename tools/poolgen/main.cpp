@@ -9,9 +9,9 @@
 #include <cstring>
 #include <string>
 
-#include "editor/PlayerFile.h"
-#include "editor/PlayerFileCodes.h"
-#include "editor/PlayerPoolCheck.h"
+#include "league/PlayerFile.h"
+#include "league/PlayerFileCodes.h"
+#include "league/PlayerPoolCheck.h"
 #include "platform/Paths.h"
 #include "tools/poolgen/PoolGenerator.h"
 #include "tools/poolgen/PoolWorld.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/PlayerFile.h"
+#include "league/PlayerFile.h"
 #include "league/InstallRecords.h"
 
 namespace PlayerPoolCheck {

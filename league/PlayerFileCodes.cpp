@@ -1,4 +1,4 @@
-#include "editor/PlayerFileCodes.h"
+#include "league/PlayerFileCodes.h"
 
 namespace PlayerFileCodes {
 namespace {

@@ -1,5 +1,5 @@
 // Franchise values of the season just finished.
-#include "season/FranchiseValues.h"
+#include "league/FranchiseValues.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "season/PowerRatings.h"
+#include "league/PowerRatings.h"
 
 #include <algorithm>
 

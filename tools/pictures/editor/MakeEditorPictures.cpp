@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/PlayerFileCodes.h"
+#include "league/PlayerFileCodes.h"
 #include "platform/Types.h"
 #include "tools/pictures/canvas/Picture.h"
 

@@ -1,9 +1,9 @@
-#include "editor/PlayerFile.h"
+#include "league/PlayerFile.h"
 
 #include <cstring>
 #include <memory>
 
-#include "editor/PlayerFileCodes.h"
+#include "league/PlayerFileCodes.h"
 #include "league/AtomicFile.h"
 #include "league/ByteReader.h"
 #include "league/LeagueLogic.h"

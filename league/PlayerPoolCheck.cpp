@@ -1,4 +1,4 @@
-#include "editor/PlayerPoolCheck.h"
+#include "league/PlayerPoolCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <memory>
 #include <set>
 
-#include "editor/PlayerFileCodes.h"
+#include "league/PlayerFileCodes.h"
 #include "league/LeagueLogic.h"
 #include "league/LeagueState.h"
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/PlayerFileRecord.h"
+#include "league/PlayerFileRecord.h"
 
 // What a failed read or write shows: the message box's title and text.
 struct PlayerFileMessage {
