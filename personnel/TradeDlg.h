@@ -93,7 +93,7 @@ public:
     int m_anOpponentPicks[kMaxItems] = {kNone, kNone, kNone, kNone, kNone};
 
     // ---- Results ----
-    bool m_bOfferAnswered = false;  // the incoming offer was answered (or could no longer be)
+    bool m_bOfferAnswered = false;  // the incoming offer was answered, or refused as it now stood
     bool m_bTradeMade = false;
 
     // ---- Rules, callable without a window once the league is bound ----

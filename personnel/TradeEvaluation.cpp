@@ -301,8 +301,9 @@ void CTradeDlg::OnOfferTrade() {
     const Verdict verdict = EvaluateOffer(TradeItems(kUser), TradeItems(kOpponent));
     if (!verdict.accepted) {
         m_logic.ShowMessage(verdict.text.c_str(), verdict.title.c_str(), 0);
-        // A mailed offer that can no longer be made is answered by the refusal; its mail goes.
-        if (incoming && verdict.notOwned) m_bOfferAnswered = true;
+        // A mailed offer that fails its checks now is answered by the refusal and its mail goes:
+        // the league has moved on since he wrote it, and pressing again would only refuse again.
+        if (incoming) m_bOfferAnswered = true;
         return;
     }
     ExecuteTrade(m_anUserItems, m_anOpponentItems, m_anUserPicks, m_anOpponentPicks);

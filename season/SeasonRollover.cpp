@@ -250,6 +250,9 @@ bool CSeasonRollover::ArchiveSeason(SeasonRolloverOutcome& out) {
     LinkArchivedSeason(m_b, finished);
     RemoveRetiredPlayers(m_b);
     m_logic.Attach(m_b);
+    // The agents' client counts and ranks are taken from the table the new season keeps: counted
+    // any earlier, the players retiring this year would still be among their clients.
+    m_logic.CountAgentClients();
     return true;
 }
 

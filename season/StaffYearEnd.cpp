@@ -134,7 +134,6 @@ void ReplaceOldAgents(CLeagueLogic& logic) {
     }
     for (int i = 0; i < players; ++i)
         if (logic.m_pPlayers[i].Agent() == kNoAgent) logic.m_pPlayers[i].SetAgent(logic.RandomAgent());
-    logic.CountAgentClients();
 }
 
 void FollowCoachDiscipline(CLeagueLogic& logic) {

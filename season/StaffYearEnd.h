@@ -22,7 +22,8 @@ void RecordCoachOfYear(CLeagueLogic& logic, HMODULE firstNames, HMODULE lastName
 int CoachAskingSalary(const CoachRecord& coach, int cap);
 int ScoutAskingSalary(const ScoutRecord& scout, int cap);
 
-// The year of the coaches, of the scouts (both tables grow) and of the agents.
+// The year of the coaches, of the scouts (both tables grow) and of the agents. The agents'
+// client counts are left to the rollover, which takes them once the retired players are gone.
 void AgeCoaches(LeagueBlocks& blocks, CLeagueLogic& logic);
 void AgeScouts(LeagueBlocks& blocks, CLeagueLogic& logic);
 void ReplaceOldAgents(CLeagueLogic& logic);

@@ -280,6 +280,39 @@ TEST_F(LeagueShellTest, SimulationListsTheDivisionsGamesOnceEach) {
     EXPECT_EQ(sim.m_lstLastStage.GetItemText(0, 0), "**" + high + " 17, " + low + " 17");
 }
 
+// After the championship the stage just played shows the bowl game only while the phase is
+// still the one the scoreboard left; every fill once the season has ended (a save's refresh
+// among them) greets the season instead.
+TEST_F(LeagueShellTest, SimulationShowsTheBowlUntilTheSeasonHasEnded) {
+    LeagueState& s = *view->m_blocks.state;
+    s.SetStage(kStageSeasonComplete);
+    view->OnSimulationCommands();
+    CSimulationDlg& sim = *view->m_pSimulation;
+    LVCOLUMN col;
+    char heading[80] = {};
+    col.mask = LVCF_TEXT;
+    col.pszText = heading;
+    col.cchTextMax = sizeof heading;
+    auto header = [&](CMarrList& list) {
+        heading[0] = '\0';
+        list.GetColumn(0, &col);
+        return std::string(heading);
+    };
+    struct Case {
+        int phase;
+        const char* lastStage;
+        int lastRows;
+    } cases[] = {{kPhaseAfterDeadline, "Quorvane Bowl, 2024", 1}, {kPhaseEndSeason, "Welcome to the 2024 season", 0}};
+    for (const Case& c : cases) {
+        s.SetPhase(c.phase);
+        sim.FillLists();
+        EXPECT_EQ(header(sim.m_lstLastStage), c.lastStage) << c.phase;
+        EXPECT_EQ(sim.m_lstLastStage.GetItemCount(), c.lastRows) << c.phase;
+        EXPECT_EQ(header(sim.m_lstThisStage), "2024 season complete") << c.phase;
+        EXPECT_EQ(sim.m_lstThisStage.GetItemCount(), 0) << c.phase;
+    }
+}
+
 TEST(SimulationRules, StageLabelsAndClosedCommands) {
     EXPECT_EQ(CSimulationDlg::StageLabel(1), "Exhibition Week 1");
     EXPECT_EQ(CSimulationDlg::StageLabel(6), "Week 1");

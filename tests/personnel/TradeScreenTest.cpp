@@ -256,6 +256,32 @@ TEST(TradeScreen, AMailedOfferArrivesReadyAndIsAnsweredEitherWay) {
         L.dlg.DoModal();
         EXPECT_EQ(LastMessage().title, "Trading Error");
         EXPECT_TRUE(L.dlg.m_bOfferAnswered);
+        L.P(theirs).SetTeam(L.kOpponent);
+    }
+    {
+        // So is one that he would now refuse for his reluctance or the cap: pressing again
+        // would only refuse again, so the mail goes with the refusal.
+        struct Case {
+            const char* what;
+            std::function<void()> set, undo;
+            const char* title;
+        } cases[] = {
+            {"frustrated", [&] { L.State().SetRequiredTradeValue(L.kOpponent, 201); },
+             [&] { L.State().SetRequiredTradeValue(L.kOpponent, 0); }, "Trade Rejected"},
+            {"over the cap", [&] { L.State().SetSalaryCap(1); },
+             [&, cap = L.State().SalaryCap()] { L.State().SetSalaryCap(cap); }, "Trading Error"},
+        };
+        for (const Case& c : cases) {
+            open();
+            c.set();
+            headless::Driver drive;
+            drive.Click(Dlg::IDC_OFFER_TRADE).End(IDOK);
+            L.dlg.DoModal();
+            c.undo();
+            EXPECT_EQ(LastMessage().title, c.title) << c.what;
+            EXPECT_EQ(L.P(mine).Team(), L.kUser) << c.what;
+            EXPECT_TRUE(L.dlg.m_bOfferAnswered) << c.what;
+        }
     }
 }
 

@@ -140,6 +140,23 @@ TEST_F(RolloverLeague, EndSeasonOpensTheNextSeasonInStaffHiring) {
     EXPECT_EQ(b.seasonLines[16].Year(), year + 1);
     EXPECT_EQ(b.seasonLines[16].Team(), kTeamFreeAgent);
 
+    // The agents' client counts and ranks are those of the players who stayed.
+    std::vector<int> clients(b.agents.size(), 0);
+    for (const PlayerRecord& p : b.players)
+        if (p.Agent() >= 0 && p.Agent() < static_cast<int>(clients.size())) ++clients[static_cast<size_t>(p.Agent())];
+    std::vector<int> byRank(b.agents.size(), -1);
+    for (size_t a = 0; a < b.agents.size(); ++a) {
+        EXPECT_EQ(b.agents[a].Clients(), clients[a]) << "agent " << a;
+        const int rank = b.agents[a].Rank();
+        ASSERT_GE(rank, 1) << "agent " << a;
+        ASSERT_LE(rank, static_cast<int>(b.agents.size())) << "agent " << a;
+        byRank[static_cast<size_t>(rank - 1)] = static_cast<int>(a);
+    }
+    for (size_t r = 1; r < byRank.size(); ++r) {
+        ASSERT_GE(byRank[r], 0) << "no agent ranks " << r + 1;
+        EXPECT_GE(clients[static_cast<size_t>(byRank[r - 1])], clients[static_cast<size_t>(byRank[r])]) << r;
+    }
+
     // The new schedule, and the mail.
     const auto faults = SeasonInvariants::Check(league.logic);
     for (const auto& f : faults) ADD_FAILURE() << f;

@@ -433,7 +433,7 @@ TEST(StaffYearEnd, OldAgentsAreReplacedAndDisciplineFollowsTheCoach) {
     }
     int clients = 0;
     for (const AgentRecord& a : b.agents) clients += a.Clients();
-    EXPECT_EQ(clients, 6);
+    EXPECT_EQ(clients, 0) << "the clients are counted by the rollover once the retirees are gone";
 
     std::vector<CoachRecord> coach(1);
     coach[0].Clear();
@@ -478,10 +478,18 @@ TEST(StaffYearEnd, CoachOfTheYearComesFromTheEvaluationAndTheLibraries) {
     EXPECT_EQ(h.CoachOfYearFirstNameChar(14), 'r');
     EXPECT_EQ(h.CoachOfYearFirstNameChar(15), 0) << "15 characters of the first name";
 
+    // A winning team without a head coach names nobody: not the first coach of the table, who
+    // coached another team or none. The team stays recorded.
+    for (auto& c : f.coaches) c.SetTeam(7), c.SetLastNameId(9);
+    f.Bind();
+    RecordCoachOfYear(f.logic, first, last);
+    EXPECT_EQ(h.CoachOfYearTeam(), 4);
+    EXPECT_EQ(h.CoachOfYearLastNameChar(0), 0) << "a team without a head coach names nobody";
+    EXPECT_EQ(h.CoachOfYearFirstNameChar(0), 0);
     f.coaches.clear();
     f.Bind();
     RecordCoachOfYear(f.logic, first, last);
-    EXPECT_EQ(h.CoachOfYearLastNameChar(0), 0) << "a team without a head coach names nobody";
+    EXPECT_EQ(h.CoachOfYearLastNameChar(0), 0) << "nor does a league without coaches";
     FreeLibrary(first);
     FreeLibrary(last);
     SetLibraryFolder("");
