@@ -1,6 +1,7 @@
 #include "updater/InstallUpdateDlg.h"
 
 #include "platform/Gdi.h"
+#include "platform/Paths.h"
 #include "updater/InstallUpdateAboutDlg.h"
 
 namespace {
@@ -24,11 +25,28 @@ const DialogTemplate kTemplate = {
     DS_CENTER | WS_MINIMIZEBOX};
 }  // namespace
 
-std::string CInstallUpdateDlg::MessageOf(CUpdateInstaller::Outcome outcome, const std::string& installFolder) {
-    switch (outcome) {
+std::string CInstallUpdateDlg::MessageOf(const CUpdateInstaller::Report& report, const std::string& installFolder) {
+    const std::string& program = report.program;
+    const std::string second = CUpdateInstaller::kProgramNames[1];
+    switch (report.outcome) {
     case CUpdateInstaller::Outcome::kUpdated: return kUpdated;
     case CUpdateInstaller::Outcome::kNotInstalled: return kNotInstalled;
     case CUpdateInstaller::Outcome::kIncomplete: return kIncomplete;
+    case CUpdateInstaller::Outcome::kUnsigned: return kUnsigned;
+    case CUpdateInstaller::Outcome::kNotGenuine:
+        if (program.empty()) return kNotGenuine;
+        return "Update failed. " + program +
+            " in this update is not the program Marrowick Software signed, so the update was not installed. "
+            "Nothing on this computer was changed.";
+    case CUpdateInstaller::Outcome::kNotRestored:
+        if (report.copy.empty())
+            return "Update failed. " + second + " could not be replaced in " + installFolder + ", and the new " +
+                program + " could not be taken out again, so the game and the editor there are of different "
+                "releases. Please make sure you may write to that folder and start the update again.";
+        return "Update failed. " + second + " could not be replaced in " + installFolder + ", and " + program +
+            " could not be put back. The installed " + program + " is kept as " + report.copy +
+            ". Please copy it back to " + PathJoin(installFolder, program) +
+            ", make sure you may write to that folder and start the update again.";
     case CUpdateInstaller::Outcome::kCannotWrite: break;
     }
     return "Update failed. The programs in " + installFolder +
@@ -69,7 +87,7 @@ void CInstallUpdateDlg::OnOK() {
     }
     m_bDone = true;
     m_crResult = m_report.outcome == CUpdateInstaller::Outcome::kUpdated ? kSuccessColor : kFailureColor;
-    SetDlgItemText(IDC_MESSAGE, MessageOf(m_report.outcome, installer.m_strInstallFolder));
+    SetDlgItemText(IDC_MESSAGE, MessageOf(m_report, installer.m_strInstallFolder));
     CWnd* install = GetDlgItem(IDC_INSTALL);
     if (CWnd::GetFocus() == install) GotoDlgCtrl(GetDlgItem(IDC_EXIT));
     install->EnableWindow(FALSE);

@@ -31,8 +31,15 @@ public:
     static constexpr const char* kIncomplete =
         "Update failed. Please make sure the update is completely unzipped, and all patch files are in the same "
         "directory before adding the update.";
-    // The message of an outcome (the install folder names the folder that could not be written).
-    static std::string MessageOf(CUpdateInstaller::Outcome outcome, const std::string& installFolder);
+    static constexpr const char* kUnsigned =
+        "Update failed. This update is not signed by Marrowick Software, so it was not installed. Nothing on this "
+        "computer was changed.";
+    static constexpr const char* kNotGenuine =
+        "Update failed. This update does not carry the signature of Marrowick Software, or it was changed after "
+        "it was signed, so it was not installed. Nothing on this computer was changed.";
+    // The message of an attempt's report (the install folder names the folder that could not be
+    // written).
+    static std::string MessageOf(const CUpdateInstaller::Report& report, const std::string& installFolder);
 
     explicit CInstallUpdateDlg(CWnd* parent = nullptr);
     ~CInstallUpdateDlg() override;

@@ -12,7 +12,7 @@
 
 #include "platform/Paths.h"
 #include "platform/Registry.h"
-#include "updater/Sha256.h"
+#include "updater/UpdatePublicKey.h"
 
 namespace {
 std::string Why(const std::string& what) { return what + ": " + std::strerror(errno); }
@@ -58,8 +58,12 @@ void SyncFolder(const std::string& folder) {
 }
 }  // namespace
 
+CUpdateInstaller::CUpdateInstaller() : m_trustedKey(kUpdatePublicKey) {}
+
+CUpdateInstaller::CUpdateInstaller(const UpdateCrypto::PublicKey& trustedKey) : m_trustedKey(trustedKey) {}
+
 std::string CUpdateInstaller::ManifestLine(const std::string& name, const std::vector<unsigned char>& bytes) {
-    return Sha256::Hex(bytes) + "  " + std::to_string(bytes.size()) + "  " + name;
+    return UpdateCrypto::Sha256Hex(bytes) + "  " + std::to_string(bytes.size()) + "  " + name;
 }
 
 bool CUpdateInstaller::ParseManifest(const std::string& text, std::vector<ManifestEntry>& entries,
@@ -107,35 +111,45 @@ bool CUpdateInstaller::ReadInstallFolder() {
     return true;
 }
 
-bool CUpdateInstaller::Verify(std::vector<std::vector<unsigned char>>& programs, std::string& problem) const {
-    std::vector<unsigned char> manifestBytes;
-    if (!ReadAll(PathJoin(m_strSourceFolder, kManifestName), manifestBytes, 1u << 16)) {
-        problem = std::string("no manifest ") + kManifestName + " beside the updater";
+// The signature first: nothing of a manifest is read before it is known to be the release's.
+bool CUpdateInstaller::Verify(std::vector<std::vector<unsigned char>>& programs, Report& report) const {
+    auto refuse = [&](Outcome outcome, const std::string& why) {
+        report.outcome = outcome;
+        report.detail = why;
         return false;
-    }
+    };
+    std::vector<unsigned char> manifestBytes, signature;
+    if (!ReadAll(PathJoin(m_strSourceFolder, kManifestName), manifestBytes, 1u << 16))
+        return refuse(Outcome::kIncomplete, std::string("no manifest ") + kManifestName + " beside the updater");
+    const std::string signaturePath = PathJoin(m_strSourceFolder, kSignatureName);
+    if (!Exists(signaturePath))
+        return refuse(Outcome::kUnsigned, std::string("no signature ") + kSignatureName + " beside the manifest");
+    const std::string manifest(manifestBytes.begin(), manifestBytes.end());
+    if (!ReadAll(signaturePath, signature, UpdateCrypto::kSignatureBytes) ||
+        !UpdateCrypto::Verify(manifest, signature, m_trustedKey))
+        return refuse(Outcome::kNotGenuine, "the manifest's signature is not the release key's");
+
     std::vector<ManifestEntry> entries;
-    if (!ParseManifest(std::string(manifestBytes.begin(), manifestBytes.end()), entries, &problem)) return false;
+    std::string problem;
+    if (!ParseManifest(manifest, entries, &problem)) return refuse(Outcome::kIncomplete, problem);
     programs.assign(kPrograms, {});
     for (int p = 0; p < kPrograms; ++p) {
         const std::string name = kProgramNames[p];
-        if (!ReadAll(PathJoin(m_strSourceFolder, name), programs[static_cast<size_t>(p)], kLargestProgram)) {
-            problem = name + " is missing beside the updater";
-            return false;
-        }
+        std::vector<unsigned char>& bytes = programs[static_cast<size_t>(p)];
+        if (!ReadAll(PathJoin(m_strSourceFolder, name), bytes, kLargestProgram))
+            return refuse(Outcome::kIncomplete, name + " is missing beside the updater");
         for (const ManifestEntry& e : entries)
-            if (e.name == name &&
-                (e.size != programs[static_cast<size_t>(p)].size() ||
-                 e.sha256 != Sha256::Hex(programs[static_cast<size_t>(p)]))) {
-                problem = name + " is not the program the manifest lists";
-                return false;
+            if (e.name == name && (e.size != bytes.size() || e.sha256 != UpdateCrypto::Sha256Hex(bytes))) {
+                report.program = name;
+                return refuse(Outcome::kNotGenuine, name + " is not the program the signed manifest lists");
             }
     }
     return true;
 }
 
-bool CUpdateInstaller::Stage(const std::vector<unsigned char>& bytes, const std::string& name, std::string& staged,
+bool CUpdateInstaller::Stage(const std::vector<unsigned char>& bytes, const std::string& tag, std::string& staged,
                              std::string& problem) const {
-    std::string pattern = PathJoin(m_strInstallFolder, "." + name + ".update-XXXXXX");
+    std::string pattern = PathJoin(m_strInstallFolder, "." + tag + "-XXXXXX");
     std::vector<char> path(pattern.begin(), pattern.end());
     path.push_back('\0');
     const int fd = ::mkstemp(path.data());
@@ -153,23 +167,31 @@ bool CUpdateInstaller::Stage(const std::vector<unsigned char>& bytes, const std:
     return ok;
 }
 
-// The installed program stays where it is; a second name for it is the backup (a copy where
-// the file system has no second names).
-bool CUpdateInstaller::KeepBackup(const std::string& target, std::string& problem) const {
-    const std::string backup = target + kBackupSuffix;
+// The installed program stays where it is: a second name for it keeps it while the new one is
+// put in its place. The name is one a new empty file was just made under, so no other file of
+// the folder has it.
+bool CUpdateInstaller::KeepOld(const std::string& target, const std::string& name, std::string& kept,
+                               std::string& problem) const {
+    kept.clear();
     if (!Exists(target)) return true;
-    if (::unlink(backup.c_str()) != 0 && errno != ENOENT) {
-        problem = Why("cannot replace " + backup);
-        return false;
+    const std::string tag = name + ".old";
+    if (!IsFolder(target)) {
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            std::string reserved;
+            if (!Stage({}, tag, reserved, problem)) return false;
+            if (::unlink(reserved.c_str()) != 0) break;
+            if (::link(target.c_str(), reserved.c_str()) == 0) {
+                kept = reserved;
+                return true;
+            }
+            if (errno != EEXIST) break;
+        }
+        std::vector<unsigned char> bytes;
+        if (ReadAll(target, bytes, kLargestProgram) && Stage(bytes, tag, kept, problem)) return true;
+        if (!kept.empty()) ::unlink(kept.c_str());
+        kept.clear();
     }
-    if (::link(target.c_str(), backup.c_str()) == 0) return true;
-    std::vector<unsigned char> bytes;
-    if (!IsFolder(target) && ReadAll(target, bytes, kLargestProgram)) {
-        std::string staged;
-        if (Stage(bytes, "backup", staged, problem) && ::rename(staged.c_str(), backup.c_str()) == 0) return true;
-        if (!staged.empty()) ::unlink(staged.c_str());
-    }
-    problem = "cannot keep a backup of " + target;
+    problem = "cannot keep a copy of " + target;
     return false;
 }
 
@@ -177,50 +199,69 @@ bool CUpdateInstaller::Replace(const std::string& staged, const std::string& tar
     return ::rename(staged.c_str(), target.c_str()) == 0;
 }
 
+bool CUpdateInstaller::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
 CUpdateInstaller::Report CUpdateInstaller::Install() {
     Report report;
     std::vector<std::vector<unsigned char>> programs;
-    if (!Verify(programs, report.detail)) {
-        report.outcome = Outcome::kIncomplete;
-        return report;
-    }
+    if (!Verify(programs, report)) return report;
     if (!IsFolder(m_strInstallFolder)) {
         report.outcome = Outcome::kNotInstalled;
         report.detail = "no folder " + m_strInstallFolder;
         return report;
     }
 
-    std::string staged[kPrograms], target[kPrograms];
-    auto fail = [&](const std::string& why) {
-        for (const std::string& s : staged)
-            if (!s.empty() && Exists(s)) ::unlink(s.c_str());
-        report.outcome = Outcome::kCannotWrite;
+    // The files of this update that are not (or no longer) in the programs' places; a failure
+    // takes them out again.
+    std::string staged[kPrograms], kept[kPrograms], target[kPrograms];
+    auto tidy = [&] {
+        for (std::string* files : {staged, kept})
+            for (int p = 0; p < kPrograms; ++p)
+                if (!files[p].empty()) ::unlink(files[p].c_str());
+        SyncFolder(m_strInstallFolder);
+    };
+    auto fail = [&](Outcome outcome, const std::string& why) {
+        tidy();
+        report.outcome = outcome;
         report.detail = why;
         return report;
     };
     for (int p = 0; p < kPrograms; ++p) {
         target[p] = PathJoin(m_strInstallFolder, kProgramNames[p]);
         std::string why;
-        if (!Stage(programs[static_cast<size_t>(p)], kProgramNames[p], staged[p], why)) return fail(why);
+        if (!Stage(programs[static_cast<size_t>(p)], std::string(kProgramNames[p]) + ".update", staged[p], why))
+            return fail(Outcome::kCannotWrite, why);
     }
-    const bool hadFirst = Exists(target[0]);
     for (int p = 0; p < kPrograms; ++p) {
         std::string why;
-        if (!KeepBackup(target[p], why)) return fail(why);
+        if (!KeepOld(target[p], kProgramNames[p], kept[p], why)) return fail(Outcome::kCannotWrite, why);
     }
-    if (!Replace(staged[0], target[0])) return fail(Why("cannot replace " + target[0]));
+    if (!Replace(staged[0], target[0])) return fail(Outcome::kCannotWrite, Why("cannot replace " + target[0]));
     staged[0].clear();
     if (!Replace(staged[1], target[1])) {
         // The pair stays one release: the first program goes back to the installed one.
-        std::string why = Why("cannot replace " + target[1]);
-        const std::string backup = target[0] + kBackupSuffix;
-        const bool restored =
-            hadFirst ? ::rename(backup.c_str(), target[0].c_str()) == 0 : ::unlink(target[0].c_str()) == 0;
-        if (!restored) why += "; " + Why("and " + target[0] + " could not be put back");
-        SyncFolder(m_strInstallFolder);
-        return fail(why);
+        const std::string why = Why("cannot replace " + target[1]);
+        if (kept[0].empty() ? Remove(target[0]) : Replace(kept[0], target[0])) {
+            kept[0].clear();
+            return fail(Outcome::kCannotWrite, why);
+        }
+        report.program = kProgramNames[0];
+        report.copy = kept[0];
+        kept[0].clear();  // the one copy of the installed game stays
+        return fail(Outcome::kNotRestored,
+                    why + "; and " + target[0] + " could not be put back" +
+                        (report.copy.empty() ? "" : " (the installed one is kept as " + report.copy + ")"));
     }
-    SyncFolder(m_strInstallFolder);
+    staged[1].clear();
+    // Both are in place: the old pair becomes the backup, in place of the one before it.
+    for (int p = 0; p < kPrograms; ++p) {
+        if (kept[p].empty()) continue;
+        if (::rename(kept[p].c_str(), (target[p] + kBackupSuffix).c_str()) != 0)
+            report.detail += (report.detail.empty() ? "" : "; ") + Why("no backup " + target[p] + kBackupSuffix);
+        else if (!Exists(kept[p]))
+            kept[p].clear();
+    }
+    tidy();
     return report;
 }
 

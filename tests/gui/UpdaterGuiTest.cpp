@@ -1,6 +1,7 @@
 // The updater in real windows, over a scratch install folder: Install shows the outcome in the
 // window's colours (blue after success, red after a failure) and disables itself; the programs
-// are replaced as a pair, or, when the second cannot be put in place, left as they were.
+// are replaced as a pair, or, when the second cannot be put in place, left as they were; an
+// update changed after it was signed is refused.
 #include <gtest/gtest.h>
 
 #include "platform/wx/WxBackend.h"
@@ -85,7 +86,7 @@ protected:
 };
 
 TEST_F(UpdaterGui, AnUpdateReplacesThePairInBlue) {
-    CUpdateInstaller installer;
+    CUpdateInstaller installer(ReleaseKey().publicKey);
     installer.m_strSourceFolder = update;
     const Seen seen = Run(installer, CInstallUpdateDlg::kSuccessColor, "updater-success.png");
     EXPECT_EQ(seen.message, CInstallUpdateDlg::kUpdated);
@@ -99,10 +100,26 @@ TEST_F(UpdaterGui, AFailureMidwayLeavesThePairAndShowsRed) {
     FailingInstaller installer("/QRVPEdit");
     installer.m_strSourceFolder = update;
     const Seen seen = Run(installer, CInstallUpdateDlg::kFailureColor, "updater-failure.png");
-    EXPECT_EQ(seen.message, CInstallUpdateDlg::MessageOf(CUpdateInstaller::Outcome::kCannotWrite, install));
+    CUpdateInstaller::Report cannotWrite;
+    cannotWrite.outcome = CUpdateInstaller::Outcome::kCannotWrite;
+    EXPECT_EQ(seen.message, CInstallUpdateDlg::MessageOf(cannotWrite, install));
     EXPECT_GE(seen.inked, 40);
     EXPECT_FALSE(seen.installEnabled);
     ExpectOldPair();
+    EXPECT_EQ(ReadFileBytes(Installed("Quorv4.bak")), kBackupGame);
+    EXPECT_EQ(ReadFileBytes(Installed("QRVPEdit.bak")), kBackupEditor);
+}
+
+TEST_F(UpdaterGui, AnUpdateChangedAfterSigningIsRefusedInRed) {
+    ReplaceAndListAnew("Quorv4", BytesOf("#!/bin/sh\necho hello\n"));
+    const std::map<std::string, Bytes> before = InstallFolder();
+    CUpdateInstaller installer(ReleaseKey().publicKey);
+    installer.m_strSourceFolder = update;
+    const Seen seen = Run(installer, CInstallUpdateDlg::kFailureColor, "updater-refused.png");
+    EXPECT_EQ(seen.message, CInstallUpdateDlg::kNotGenuine);
+    EXPECT_GE(seen.inked, 40);
+    EXPECT_FALSE(seen.installEnabled);
+    EXPECT_TRUE(InstallFolder() == before);
 }
 
 }  // namespace
