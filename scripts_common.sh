@@ -1,7 +1,9 @@
 # Shared set-up for play.sh and test.sh: Debian packages, configure, build.
 # Sourced, not run.
+# The last line of packages makes and checks the Debian package (the package test of test.sh).
 QRV_PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
- libwxgtk3.2-dev libcairo2-dev libx11-dev xvfb xauth fonts-liberation"
+ libwxgtk3.2-dev libcairo2-dev libx11-dev xvfb xauth fonts-liberation
+ dpkg-dev lintian appstream desktop-file-utils xdotool"
 # The sanitizer build (./test.sh --sanitize) only: the compiler, its sanitizer runtimes and libFuzzer.
 QRV_SANITIZE_PACKAGES="clang libclang-rt-14-dev"
 
