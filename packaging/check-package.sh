@@ -17,7 +17,7 @@ mkdir -p "$work"
 work="$(cd "$work" && pwd)"
 
 fail() { echo "check-package: $*" >&2; exit 1; }
-for tool in cpack dpkg-deb dpkg-shlibdeps lintian desktop-file-validate appstreamcli xvfb-run xdotool; do
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian desktop-file-validate appstreamcli Xvfb xdotool; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts_common.sh lists the packages)"
 done
 
@@ -70,11 +70,20 @@ echo "no game window in 20 s"; xdotool search --onlyvisible --name '.' getwindow
 kill \$game; exit 1
 EOF
 chmod +x "$work/start.sh"
-xvfb-run -a -s "-screen 0 1280x1024x24" "$work/start.sh" || fail "the installed game did not open its window"
+# A display of its own, on the first free number the server finds.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+server=$!
+trap 'kill $server 2>/dev/null || true' EXIT
+for i in $(seq 1 50); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+DISPLAY=":$(cat "$work/display")" "$work/start.sh" || fail "the installed game did not open its window"
 if grep -q "Reinstall" "$work/windows.txt"; then
   fail "the installed game did not find its installation"
 fi
 values="$work/home/.config/qrv-registry/HKEY_LOCAL_MACHINE/software/marrowick software/the vennick edition/values.txt"
-grep -q "Full Path	$root/usr/lib/games/quorv4\$" "$values" || fail "the launcher did not record the install folder"
+grep -qxF "sz	Full Path	$root/usr/lib/games/quorv4" "$values" || fail "the launcher did not record the install folder"
 echo "the package installs, validates and starts the game"
 [ -n "${QRV_KEEP_PACKAGE_CHECK:-}" ] || rm -rf "$work"
