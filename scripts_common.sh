@@ -2,6 +2,8 @@
 # Sourced, not run.
 QRV_PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
  libwxgtk3.2-dev libcairo2-dev libx11-dev libsodium-dev xvfb xauth fonts-liberation"
+# ./test.sh only: what makes and checks the Debian package (its package test).
+QRV_TEST_PACKAGES="dpkg-dev lintian appstream desktop-file-utils xdotool"
 # The sanitizer build (./test.sh --sanitize) only: the compiler, its sanitizer runtimes and libFuzzer.
 QRV_SANITIZE_PACKAGES="clang libclang-rt-14-dev"
 

@@ -54,7 +54,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   exit $failed
 fi
 
-qrv_install_packages $QRV_PACKAGES
+qrv_install_packages $QRV_PACKAGES $QRV_TEST_PACKAGES
 BUILD="${QRV_BUILD_DIR:-$QRV_ROOT/build}"
 qrv_build "$BUILD" -DQRV_WITH_TESTS=ON -DQRV_WITH_BENCH=ON
 qrv_register_install "$BUILD"

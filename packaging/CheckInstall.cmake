@@ -1,17 +1,21 @@
-# Installs the build into PREFIX and checks what lands where; then starts the editor's launcher
-# with a registry of its own, which records the installed folder and starts the editor from it.
+# Installs the build into PREFIX and checks what lands where (the launchers in BINDIR, the install
+# folder FOLDER); then starts the editor's launcher with a registry of its own, which records the
+# installed folder and starts the editor from it.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
                 RESULT_VARIABLE installed OUTPUT_QUIET)
 if(NOT installed EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
 endif()
-set(folder ${PREFIX}/${LIBDIR}/quorv4)
-foreach(f bin/quorv4 bin/qrvpedit ${LIBDIR}/quorv4/Quorv4 ${LIBDIR}/quorv4/QRVPEdit ${LIBDIR}/quorv4/qrvinstall
-          ${LIBDIR}/quorv4/players.qdt ${LIBDIR}/quorv4/states.qdt ${LIBDIR}/quorv4/pictures/bmp136.bmp
-          ${LIBDIR}/quorv4/pictures/editor/bmp130.bmp ${LIBDIR}/quorv4/help/index.html
+set(folder ${PREFIX}/${FOLDER})
+foreach(f ${BINDIR}/quorv4 ${BINDIR}/qrvpedit ${FOLDER}/Quorv4 ${FOLDER}/QRVPEdit ${FOLDER}/qrvinstall
+          ${FOLDER}/players.qdt ${FOLDER}/states.qdt ${FOLDER}/pictures/bmp136.bmp
+          ${FOLDER}/pictures/editor/bmp130.bmp ${FOLDER}/help/index.html
           share/applications/quorv4.desktop share/applications/qrvpedit.desktop
-          share/icons/hicolor/48x48/apps/quorv4.png share/icons/hicolor/256x256/apps/qrvpedit.png)
+          share/icons/hicolor/48x48/apps/quorv4.png share/icons/hicolor/256x256/apps/qrvpedit.png
+          share/metainfo/org.quorv4.quorv4.metainfo.xml share/metainfo/org.quorv4.qrvpedit.metainfo.xml
+          share/man/man6/quorv4.6.gz share/man/man6/qrvpedit.6.gz
+          share/doc/quorv4/copyright share/doc/quorv4/changelog.gz)
   if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "missing after install: ${f}")
   endif()
@@ -21,7 +25,7 @@ if(EXISTS ${folder}/universe)
 endif()
 foreach(entry quorv4 qrvpedit)
   file(READ ${PREFIX}/share/applications/${entry}.desktop text)
-  if(NOT text MATCHES "\nExec=${entry}\n" OR NOT text MATCHES "\nIcon=${entry}\n")
+  if(NOT text MATCHES "\nExec=${PREFIX}/${BINDIR}/${entry}\n" OR NOT text MATCHES "\nIcon=${entry}\n")
     message(FATAL_ERROR "${entry}.desktop does not start or show ${entry}")
   endif()
 endforeach()
@@ -31,7 +35,7 @@ if(NOT head STREQUAL "89504e470d0a1a0a")
 endif()
 
 set(registry ${PREFIX}/registry)
-execute_process(COMMAND env QRV_REGISTRY_ROOT=${registry} DISPLAY= ${PREFIX}/bin/qrvpedit
+execute_process(COMMAND env QRV_REGISTRY_ROOT=${registry} DISPLAY= ${PREFIX}/${BINDIR}/qrvpedit
                 RESULT_VARIABLE started OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT started EQUAL 0)
   message(FATAL_ERROR "the editor's launcher failed (${started}): ${out} ${err}")
