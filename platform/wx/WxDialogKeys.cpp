@@ -1,9 +1,10 @@
 // Keys: the model's virtual keys for the toolkit's key codes, and the keys a dialog handles for
-// all its controls (Escape, Return, Tab and mnemonics).
+// all its controls (F1, Escape, Return, Tab and mnemonics).
 #include <cctype>
 #include <vector>
 
 #include "platform/Dialog.h"
+#include "platform/Frame.h"
 #include "platform/wx/WxControlParts.h"
 
 UINT VirtualKeyOf(int code) {
@@ -79,7 +80,19 @@ void MoveTab(CWnd& top, bool back) {
 
 }  // namespace
 
+bool HandleHelpKey(int code, bool shift, bool alt, bool ctrl) {
+    if (code != WXK_F1 || alt || ctrl) return false;
+    // F1 is the help key of every screen, whichever control holds the keys: it asks the main
+    // window for help, as its own F1 does, even while the main window waits for a screen.
+    CWnd* main = AfxGetMainWnd();
+    if (!main || !CWnd::IsLive(main)) return false;
+    main->SendMessage(WM_COMMAND, MAKEWPARAM(shift ? ID_CONTEXT_HELP : ID_HELP, 0), 0);
+    DeliverPostedMessages();
+    return true;
+}
+
 bool HandleDialogKey(CWnd& top, int code, bool shift, bool alt, bool ctrl, int unicode) {
+    if (HandleHelpKey(code, shift, alt, ctrl)) return true;
     CWnd* focus = CWnd::GetFocus();
     CWnd* inside = ChildHolding(top, focus);
     bool isDialog = top.GetKind() == WndKind::Dialog;

@@ -55,8 +55,10 @@ void SyncNative(Host& host, WindowChange what);
 FontSpec FontOfWindow(const CWnd& wnd);
 // Paints a host window (its model and its windowless children) into dc.
 void PaintHost(Host& host, wxDC& dc, wxSize size);
-// Keys a dialog handles for all its controls (Escape, Return, Tab, mnemonics); true when used.
+// Keys a dialog handles for all its controls (F1, Escape, Return, Tab, mnemonics); true when used.
 bool HandleDialogKey(CWnd& top, int keyCode, bool shift, bool alt, bool ctrl, int unicode);
+// F1 (Shift+F1: context help) on any screen: the main window's help command; true when used.
+bool HandleHelpKey(int keyCode, bool shift, bool alt, bool ctrl);
 
 // ---- sliders (WxSlider.cpp) ----
 class CSliderCtrl;
