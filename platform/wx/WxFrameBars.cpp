@@ -875,19 +875,6 @@ void SyncMenuBar(Host& frameHost) {
 
 namespace {
 
-// The letter marked with "&" in a caption, in upper case; 0 for none.
-char MenuMnemonic(const std::string& text) {
-    for (size_t i = 0; i + 1 < text.size(); ++i)
-        if (text[i] == '&') {
-            if (text[i + 1] == '&') {
-                ++i;
-                continue;
-            }
-            return static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
-        }
-    return 0;
-}
-
 // Alt and the marked letter of a command of the menu bar run that command, as its click does.
 // The frame runs them itself: left to the toolkit, they reached the bar only when no control
 // took the key first, and a list or a drop-down list takes every letter.
@@ -896,7 +883,7 @@ bool RunMenuMnemonic(CFrameWnd& frame, int ch) {
     if (!menu || ch <= 0 || ch >= 128 || !std::isalnum(ch)) return false;
     const char key = static_cast<char>(std::toupper(ch));
     for (const CMenu::Item& item : menu->Items()) {
-        if (MenuMnemonic(item.text) != key) continue;
+        if (MnemonicOf(item.text) != key) continue;
         // A drop-down menu opens in the toolkit's own bar.
         if (item.flags & MF_POPUP) return false;
         // The states as the model has them now; a greyed command takes the key and does nothing.

@@ -57,8 +57,8 @@ FontSpec FontOfWindow(const CWnd& wnd);
 void PaintHost(Host& host, wxDC& dc, wxSize size);
 // Keys a dialog handles for all its controls (F1, Escape, Return, Tab, mnemonics); true when used.
 bool HandleDialogKey(CWnd& top, int keyCode, bool shift, bool alt, bool ctrl, int unicode);
-// F1 (Shift+F1: context help) on any screen: the main window's help command; true when used.
-bool HandleHelpKey(int keyCode, bool shift, bool alt, bool ctrl);
+// The letter marked with "&" in a caption ("&&" is a plain "&"), in upper case; 0 for none.
+char MnemonicOf(const std::string& text);
 
 // ---- sliders (WxSlider.cpp) ----
 class CSliderCtrl;
