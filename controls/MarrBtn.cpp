@@ -69,6 +69,9 @@ void CMarrBtn::DrawItem(LPDRAWITEMSTRUCT dis) {
             DrawContent(dc, rect, text, m_crText);
             if (m_nMode == kModeNormal) dc->DrawFocusRect(&focus);
         }
+        // The buttons of a row of options take the focus and Space presses them: the focus
+        // frame shows which one the keys reach, drawn once over the look it ends with.
+        if (m_nMode != kModeNormal) dc->DrawFocusRect(&focus);
     } else {
         if (state & ODS_DISABLED) DrawContent(dc, rect, text, m_crDisabled);
         if (pressed) {

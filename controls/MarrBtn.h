@@ -17,7 +17,7 @@ public:
     // How the button shows its state (m_nMode).
     enum Mode {
         kModeNormal = 0,  // a push button with its focus rectangle
-        kModeUnlatched = 1,  // an option not chosen: no focus rectangle; a lamp button's lamp lit
+        kModeUnlatched = 1,  // an option not chosen; a lamp button's lamp lit
         kModeLatched = 2,  // the chosen option of a row: drawn held down
     };
     int m_nMode = kModeNormal;

@@ -21,6 +21,9 @@ LPARAM PointParam(wxPoint p);
 void PaintBuffered(Host& h, wxWindow* w);
 // Static clicks (SS_NOTIFY) on a window that paints its statics.
 void ClickWindowless(Host& h, wxPoint p);
+// A top-level window that is active always has a window of ours holding its keys, so that
+// they reach its key handler wherever the focus was before.
+void KeepKeysInWindow(wxWindow* top);
 
 // A press on a control that a previous press (or the release that completed its click) brought
 // up, soon after that press and close to it, is the second half of a double click: a list whose

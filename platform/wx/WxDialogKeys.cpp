@@ -1,9 +1,10 @@
 // Keys: the model's virtual keys for the toolkit's key codes, and the keys a dialog handles for
-// all its controls (Escape, Return, Tab and mnemonics).
+// all its controls (F1, Escape, Return, Tab and mnemonics).
 #include <cctype>
 #include <vector>
 
 #include "platform/Dialog.h"
+#include "platform/Frame.h"
 #include "platform/wx/WxControlParts.h"
 
 UINT VirtualKeyOf(int code) {
@@ -48,19 +49,6 @@ bool IsPushButton(const CWnd& w) {
 
 bool Usable(const CWnd& w) { return CWnd::IsLive(&w) && w.IsWindowVisible() && w.IsWindowEnabled(); }
 
-char MnemonicOf(const std::string& text) {
-    for (size_t i = 0; i + 1 < text.size(); ++i)
-        if (text[i] == '&') {
-            if (text[i + 1] == '&') {
-                ++i;
-                continue;
-            }
-            char c = text[i + 1];
-            return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-        }
-    return 0;
-}
-
 void MoveTab(CWnd& top, bool back) {
     std::vector<CWnd*> kids = top.GetChildren();
     if (kids.empty()) return;
@@ -77,9 +65,35 @@ void MoveTab(CWnd& top, bool back) {
     }
 }
 
+bool HandleHelpKey(int code, bool shift, bool alt, bool ctrl) {
+    if (code != WXK_F1 || alt || ctrl) return false;
+    // F1 is the help key of every screen, whichever control holds the keys: it asks the main
+    // window for help (Shift+F1: context help), as its own F1 does, even while the main window
+    // waits for the screen.
+    CWnd* main = AfxGetMainWnd();
+    if (!main || !CWnd::IsLive(main)) return false;
+    main->SendMessage(WM_COMMAND, MAKEWPARAM(shift ? ID_CONTEXT_HELP : ID_HELP, 0), 0);
+    DeliverPostedMessages();
+    return true;
+}
+
 }  // namespace
 
+char MnemonicOf(const std::string& text) {
+    for (size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == '&') {
+            if (text[i + 1] == '&') {
+                ++i;
+                continue;
+            }
+            char c = text[i + 1];
+            return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        }
+    return 0;
+}
+
 bool HandleDialogKey(CWnd& top, int code, bool shift, bool alt, bool ctrl, int unicode) {
+    if (HandleHelpKey(code, shift, alt, ctrl)) return true;
     CWnd* focus = CWnd::GetFocus();
     CWnd* inside = ChildHolding(top, focus);
     bool isDialog = top.GetKind() == WndKind::Dialog;

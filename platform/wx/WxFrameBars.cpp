@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -872,6 +873,32 @@ void SyncMenuBar(Host& frameHost) {
     if (ModelMenuBar* bar = MenuBarOf(frameHost)) bar->Sync();
 }
 
+namespace {
+
+// Alt and the marked letter of a command of the menu bar run that command, as its click does.
+// The frame runs them itself: left to the toolkit, they reached the bar only when no control
+// took the key first, and a list or a drop-down list takes every letter.
+bool RunMenuMnemonic(CFrameWnd& frame, int ch) {
+    CMenu* menu = frame.GetMenu();
+    if (!menu || ch <= 0 || ch >= 128 || !std::isalnum(ch)) return false;
+    const char key = static_cast<char>(std::toupper(ch));
+    for (const CMenu::Item& item : menu->Items()) {
+        if (MnemonicOf(item.text) != key) continue;
+        // A drop-down menu opens in the toolkit's own bar.
+        if (item.flags & MF_POPUP) return false;
+        // The states as the model has them now; a greyed command takes the key and does nothing.
+        frame.UpdateCommandUI();
+        if (ItemEnabled(item)) {
+            frame.SendMessage(WM_COMMAND, MAKEWPARAM(item.id, 0), 0);
+            DeliverPostedMessages();
+        }
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool HandleFrameKey(CWnd& top, int code, bool shift, bool alt, bool ctrl, int unicode) {
     auto* frame = dynamic_cast<CFrameWnd*>(&top);
     if (!frame) return false;
@@ -883,9 +910,11 @@ bool HandleFrameKey(CWnd& top, int code, bool shift, bool alt, bool ctrl, int un
     }
     // Keys inside a command window are that window's (Escape, Return, Tab, its mnemonics).
     for (CWnd* w = CWnd::GetFocus(); w && w != &top; w = w->GetParent())
-        if (w->GetKind() == WndKind::Dialog && w->GetParent() && w->GetParent() != &top)
-            return w->IsWindowVisible() && HandleDialogKey(*w, code, shift, alt, ctrl, unicode);
-    return false;
+        if (w->GetKind() == WndKind::Dialog && w->GetParent() && w->GetParent() != &top) {
+            if (w->IsWindowVisible() && HandleDialogKey(*w, code, shift, alt, ctrl, unicode)) return true;
+            break;
+        }
+    return alt && !ctrl && RunMenuMnemonic(*frame, unicode > 0 && unicode < 128 ? unicode : code);
 }
 
 namespace wxui {

@@ -1,5 +1,7 @@
 // Where the model's windows get their toolkit windows: the role of each window, its font and
 // placement, the maker that picks the widget family, and the helpers the families share.
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -11,12 +13,15 @@
 #include "platform/wx/WxControlParts.h"
 #include "platform/wx/WxDrawSink.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/settings.h>
 #include <wx/time.h>
+#include <wx/toplevel.h>
+#include <wx/weakref.h>
 
 // ---- roles, fonts and placement -----------------------------------------------------------------
 
@@ -171,6 +176,74 @@ void RaiseChild(wxWindow* w) {
     w->Raise();
 }
 
+// ---- the keys of a top-level window --------------------------------------------------------------
+
+namespace {
+
+struct FocusApi {
+    void* (*getFocus)(void* window) = nullptr;
+    unsigned long (*connect)(void*, const char*, void (*)(), void*, void (*)(void*, void*), int) = nullptr;
+    bool Ok() const { return getFocus && connect; }
+};
+
+const FocusApi& FocusCalls() {
+    static const FocusApi api = [] {
+        FocusApi a;
+        a.getFocus = reinterpret_cast<void* (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_window_get_focus"));
+        a.connect = reinterpret_cast<unsigned long (*)(void*, const char*, void (*)(), void*, void (*)(void*, void*),
+                                                       int)>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
+        return a;
+    }();
+    return api;
+}
+
+// The window is active and none of its windows holds the keys: the toolkit then hands them to
+// the top-level window itself, which has no key handler of ours, so they were lost (the frame's
+// accelerators and F1, a dialog's Escape) until the user clicked a control. The keys go where
+// the model has its focus when that window can take them, else to the window itself.
+void GiveKeysAHolder(wxWindow* top) {
+    const FocusApi& gtk = FocusCalls();
+    auto* tlw = dynamic_cast<wxTopLevelWindow*>(top);
+    if (!tlw || !gtk.Ok() || tlw->IsBeingDeleted() || !tlw->IsShownOnScreen() || !tlw->IsEnabled() ||
+        !tlw->IsActive() || gtk.getFocus(tlw->GetHandle()))
+        return;
+    wxWindow* holder = tlw;
+    if (HostPtr fh = Wx().Find(CWnd::GetFocus()); fh && fh->win && fh->win != tlw && fh->win->IsShownOnScreen() &&
+        wxGetTopLevelParent(fh->win) == tlw && fh->win->IsEnabled() && fh->win->AcceptsFocus())
+        holder = fh->win;
+    Wx().m_settingFocus = true;
+    holder->SetFocus();
+    Wx().m_settingFocus = false;
+}
+
+void LaterGiveKeysAHolder(wxWindow* top) {
+    wxWeakRef<wxWindow> weak(top);
+    if (wxTheApp) wxTheApp->CallAfter([weak] {
+            if (weak) GiveKeysAHolder(weak.get());
+        });
+}
+
+// The toolkit's focus of the window moved; to nothing when the window that held it was hidden,
+// disabled or destroyed.
+void OnWindowFocusSet(void* /*window*/, void* widget, void* data) {
+    if (!widget) LaterGiveKeysAHolder(static_cast<wxWeakRef<wxWindow>*>(data)->get());
+}
+
+void ForgetWindow(void* data, void* /*closure*/) { delete static_cast<wxWeakRef<wxWindow>*>(data); }
+
+}  // namespace
+
+void KeepKeysInWindow(wxWindow* top) {
+    const FocusApi& gtk = FocusCalls();
+    if (!top || !top->IsTopLevel() || !gtk.Ok()) return;
+    gtk.connect(top->GetHandle(), "set-focus", reinterpret_cast<void (*)()>(&OnWindowFocusSet),
+                new wxWeakRef<wxWindow>(top), &ForgetWindow, 0);
+    top->Bind(wxEVT_ACTIVATE, [top](wxActivateEvent& e) {
+        e.Skip();
+        if (e.GetActive()) LaterGiveKeysAHolder(top);
+    });
+}
+
 // ---- making the toolkit window of a host -----------------------------------------------------------
 
 wxWindow* MakeHostWindow(const HostPtr& host, wxWindow* parent) {
@@ -200,6 +273,7 @@ wxWindow* MakeHostWindow(const HostPtr& host, wxWindow* parent) {
             AttachMenuBar(host, w);
         }
         FollowCaptionStyle(w, m);
+        KeepKeysInWindow(w);
         break;
     }
     case Host::Role::Panel:

@@ -55,8 +55,10 @@ void SyncNative(Host& host, WindowChange what);
 FontSpec FontOfWindow(const CWnd& wnd);
 // Paints a host window (its model and its windowless children) into dc.
 void PaintHost(Host& host, wxDC& dc, wxSize size);
-// Keys a dialog handles for all its controls (Escape, Return, Tab, mnemonics); true when used.
+// Keys a dialog handles for all its controls (F1, Escape, Return, Tab, mnemonics); true when used.
 bool HandleDialogKey(CWnd& top, int keyCode, bool shift, bool alt, bool ctrl, int unicode);
+// The letter marked with "&" in a caption ("&&" is a plain "&"), in upper case; 0 for none.
+char MnemonicOf(const std::string& text);
 
 // ---- sliders (WxSlider.cpp) ----
 class CSliderCtrl;

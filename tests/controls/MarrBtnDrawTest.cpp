@@ -79,9 +79,25 @@ TEST_F(MarrBtnDrawTest, FocusedModeZeroShowsExactlyOneFocusFrameAlsoWhilePressed
         EXPECT_EQ(px.At(4, 4), kFace ^ 0xFFFFFFu);  // on the frame, 4 pixels inside
         EXPECT_EQ(px.At(40, 12), kFace);  // face inside the frame
     }
-    btn.m_nMode = CMarrBtn::kModeUnlatched;
-    EXPECT_EQ(Paint(ODS_FOCUS | ODS_SELECTED).At(4, 4), kFace);
-    EXPECT_EQ(Draw(ODS_FOCUS).Count(DrawOp::FocusRect), 0u);
+}
+
+// The buttons of a row of options take the focus from Tab and Space presses them: the one the
+// keys reach shows one focus frame, chosen or not, held or not; disabled, none.
+TEST_F(MarrBtnDrawTest, FocusedOptionButtonShowsOneFocusFrameOverItsLook) {
+    for (int mode : {CMarrBtn::kModeUnlatched, CMarrBtn::kModeLatched})
+        for (UINT state : {ODS_FOCUS, ODS_FOCUS | ODS_SELECTED}) {
+            SCOPED_TRACE(std::to_string(mode) + "/" + std::to_string(state));
+            btn.m_nMode = mode;
+            BitmapData px = Paint(state);
+            EXPECT_EQ(px.At(4, 4), kFace ^ 0xFFFFFFu);
+            EXPECT_EQ(px.At(5, 4), kFace);  // the frame's dots alternate
+            EXPECT_EQ(px.At(40, 12), kFace);
+            const RecordingSink& s = Draw(state);
+            EXPECT_EQ(s.Count(DrawOp::FocusRect), 1u);
+            EXPECT_EQ(s.Last(DrawOp::FocusRect).rect, CRect(4, 4, 76, 20));
+            EXPECT_EQ(Draw(state | ODS_DISABLED).Count(DrawOp::FocusRect), 0u);
+            EXPECT_EQ(Draw(0).Count(DrawOp::FocusRect), 0u);
+        }
 }
 
 TEST_F(MarrBtnDrawTest, DisabledCaptionWithoutFocusIsInTheDisabledColour) {
@@ -102,7 +118,7 @@ TEST_F(MarrBtnDrawTest, DisabledCaptionWithFocusIsInTheDisabledColourWithoutAFra
 
 TEST_F(MarrBtnDrawTest, LatchedButtonIsDrawnPressedWithItsCaptionInTheTextColour) {
     btn.m_nMode = CMarrBtn::kModeLatched;
-    for (UINT state : {0u, ODS_SELECTED, ODS_DISABLED, ODS_FOCUS}) {
+    for (UINT state : {0u, ODS_SELECTED, ODS_DISABLED, ODS_FOCUS | ODS_DISABLED}) {
         SCOPED_TRACE(state);
         const RecordingSink& s = Draw(state);
         // Raised frame (2 rings), then the pressed frame (1 ring) over a fresh face.
@@ -114,7 +130,7 @@ TEST_F(MarrBtnDrawTest, LatchedButtonIsDrawnPressedWithItsCaptionInTheTextColour
         EXPECT_EQ(lines[11], RGB(255, 255, 255));  // pressed right
         EXPECT_EQ(s.Last(DrawOp::DrawText).color, kText);
         EXPECT_EQ(s.Count(DrawOp::FillRect), 2u);
-        EXPECT_EQ(s.Count(DrawOp::FocusRect), 0u);  // mode 2 has no focus frame
+        EXPECT_EQ(s.Count(DrawOp::FocusRect), 0u);  // without the keys, no focus frame
     }
     btn.m_nMode = CMarrBtn::kModeNormal;
     EXPECT_EQ(LineColors(Draw(0)).size(), 8u);  // not latched, not held: raised only
