@@ -1,7 +1,7 @@
 # Shared set-up for play.sh and test.sh: Debian packages, configure, build.
 # Sourced, not run.
 QRV_PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
- libwxgtk3.2-dev libcairo2-dev libx11-dev xvfb xauth fonts-liberation"
+ libwxgtk3.2-dev libcairo2-dev libx11-dev libsodium-dev xvfb xauth fonts-liberation"
 # The sanitizer build (./test.sh --sanitize) only: the compiler, its sanitizer runtimes and libFuzzer.
 QRV_SANITIZE_PACKAGES="clang libclang-rt-14-dev"
 

@@ -1,3 +1,7 @@
+# libsodium: the hashes and signatures of saves and updates (PkgConfig::SODIUM).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+
 # One library per folder: every .cpp directly in the folder is one object of it.
 # Sub-folders (such as platform/wx) declare their own targets.
 function(qrv_library name)
