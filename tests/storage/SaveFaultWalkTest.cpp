@@ -177,12 +177,13 @@ TEST_P(SaveFaultWalkAt, EveryFileOperationOfASaveFailingOrEndingTheProgram) {
         FileOps::ClearFault();
         ASSERT_GT(operations, 20);
 
+        SaveFiles onDisk = newFiles;  // what the folder holds, once tidied
         WalkResult result;
         result.operations = operations;
         for (long n = 1; n <= operations; ++n) {
             for (bool end : {false, true}) {
                 const std::string what = (end ? "ended at operation " : "failed at operation ") + std::to_string(n);
-                Restore(oldFiles);
+                if (!(onDisk == oldFiles)) Restore(oldFiles);
                 FileOps::Fault fault;
                 fault.at = n;
                 fault.error = n % 2 ? EIO : ENOSPC;
@@ -217,6 +218,7 @@ TEST_P(SaveFaultWalkAt, EveryFileOperationOfASaveFailingOrEndingTheProgram) {
                 names.erase(std::remove(names.begin(), names.end(), "quorv.qgr"), names.end());
                 ASSERT_EQ(names, (Names{"00000001.qck", "00000001.qga", "00000001.qrc"})) << what;
                 const SaveFiles now = Files();
+                onDisk = now;
                 if (end) {
                     // The next start: one whole save, the old or the new, that loads as its league.
                     ASSERT_TRUE(now == oldFiles || now == newFiles) << what;
