@@ -1,4 +1,4 @@
-# libsodium: the hashes and signatures the programs check what they read with.
+# libsodium: the hashes and signatures of saves and updates (PkgConfig::SODIUM).
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 

@@ -141,7 +141,13 @@ void SaveSeeds(AutoplayLeague& league, const Seeds& seeds) {
     for (const char* text : {"Week 2 before the trade", "", "A description of forty-eight characters, no more"})
         AppendSaveIndexEntry(league.logic, index, key, text);
     seeds.Copy(index, "save_index", "three.qff");
-    WriteSaveJournal(fuzz::ScratchPath(key), key + ".qga.tmpA1b2C3", key + ".qrc.tmpD4e5F6");
+    SaveJournal journal;
+    journal.gameTemp = key + ".qga.tmpA1b2C3";
+    journal.bookTemp = key + ".qrc.tmpD4e5F6";
+    journal.gameBackup = key + ".qga.tmpbackup";
+    journal.gameDigest = std::string(64, 'a');
+    journal.bookDigest = std::string(64, 'b');
+    WriteSaveJournal(fuzz::ScratchPath(key), journal);
     seeds.Copy(fuzz::ScratchPath(key) + kJournalExt, "save_journal", "journal.qjn");
 
     // Taking a save over from another folder: that folder's index, then the save's log index.

@@ -7,15 +7,49 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/FileOps.h"
+
 namespace {
 void SyncFolderOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-    const int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    const int dfd = FileOps::Open(dir.c_str(), O_RDONLY | O_DIRECTORY);
     if (dfd >= 0) {
-        fsync(dfd);
-        close(dfd);
+        FileOps::Sync(dfd);
+        FileOps::Close(dfd);
     }
+}
+
+// The stream writes through the file operations in blocks of kBufferBytes: a save is a few
+// hundred of them rather than thousands.
+constexpr size_t kBufferBytes = 1 << 16;
+
+ssize_t StreamWrite(void* cookie, const char* data, size_t size) {
+    // stdio takes 0 for a failed write and keeps the stream's error flag set.
+    const int fd = *static_cast<int*>(cookie);
+    return FileOps::Write(fd, data, size) < 0 ? 0 : static_cast<ssize_t>(size);
+}
+
+int StreamClose(void* cookie) {
+    int* fd = static_cast<int*>(cookie);
+    const int result = FileOps::Close(*fd);
+    delete fd;
+    return result;
+}
+
+// The buffer is the caller's: glibc gives a stream it allocates for itself only BUFSIZ bytes.
+FILE* StreamOn(int fd, char* buffer) {
+    int* cookie = new int(fd);
+    cookie_io_functions_t io = {};
+    io.write = StreamWrite;
+    io.close = StreamClose;
+    FILE* fp = fopencookie(cookie, "wb", io);
+    if (!fp) {
+        delete cookie;
+        return nullptr;
+    }
+    setvbuf(fp, buffer, _IOFBF, kBufferBytes);
+    return fp;
 }
 }  // namespace
 
@@ -27,13 +61,15 @@ FILE* CAtomicFile::Open(const std::string& path) {
     std::string pattern = path + kTemporaryMark + "XXXXXX";
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
-    const int fd = mkstemp(buf.data());
+    const int fd = FileOps::MakeTemporary(buf.data());
     if (fd < 0) return nullptr;
     m_temp = buf.data();
-    m_fp = fdopen(fd, "wb");
+    m_fd = fd;
+    if (!m_buffer) m_buffer.reset(new char[kBufferBytes]);
+    m_fp = StreamOn(fd, m_buffer.get());
     if (!m_fp) {
-        close(fd);
-        unlink(m_temp.c_str());
+        FileOps::Close(fd);
+        FileOps::Unlink(m_temp.c_str());
         m_temp.clear();
     }
     return m_fp;
@@ -49,7 +85,7 @@ bool CAtomicFile::Commit() {
 bool CAtomicFile::Prepare() {
     if (!m_fp) return false;
     bool ok = std::fflush(m_fp) == 0 && !std::ferror(m_fp);
-    ok = ok && fsync(fileno(m_fp)) == 0;
+    ok = ok && FileOps::Sync(m_fd) == 0;
     ok = (std::fclose(m_fp) == 0) && ok;
     m_fp = nullptr;
     if (!ok) {
@@ -65,7 +101,7 @@ bool CAtomicFile::Prepare() {
 }
 
 bool CAtomicFile::Publish() {
-    if (!m_prepared || std::rename(m_temp.c_str(), m_path.c_str()) != 0) return false;
+    if (!m_prepared || FileOps::Rename(m_temp.c_str(), m_path.c_str()) != 0) return false;
     m_temp.clear();
     m_prepared = false;
     SyncFolderOf(m_path);
@@ -85,7 +121,7 @@ void CAtomicFile::Abandon() {
         m_fp = nullptr;
     }
     if (!m_temp.empty()) {
-        unlink(m_temp.c_str());
+        FileOps::Unlink(m_temp.c_str());
         m_temp.clear();
     }
     m_prepared = false;

@@ -8,6 +8,7 @@
 // Publish both. A rename that fails after the journal was written keeps its temporary file
 // (Release) so that the journal can finish the pair later.
 #include <cstdio>
+#include <memory>
 #include <string>
 
 class CAtomicFile {
@@ -44,6 +45,8 @@ public:
 
 private:
     FILE* m_fp = nullptr;
+    int m_fd = -1;  // the descriptor under m_fp, for the sync
+    std::unique_ptr<char[]> m_buffer;  // m_fp's, freed only after it is closed
     bool m_prepared = false;
     std::string m_path;
     std::string m_temp;

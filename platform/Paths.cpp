@@ -1,5 +1,7 @@
 #include "platform/Paths.h"
 
+#include "platform/FileOps.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -84,7 +86,7 @@ BOOL DeleteFileA(const char* path) {
     if (!path) return FALSE;
     struct stat st;
     if (::lstat(path, &st) != 0 || S_ISDIR(st.st_mode)) return FALSE;
-    return ::unlink(path) == 0 ? TRUE : FALSE;
+    return FileOps::Unlink(path) == 0 ? TRUE : FALSE;
 }
 
 BOOL CopyFileA(const char* from, const char* to, BOOL failIfExists) {
@@ -99,7 +101,7 @@ BOOL CopyFileA(const char* from, const char* to, BOOL failIfExists) {
     int in = ::open(from, O_RDONLY);
     if (in < 0) return FALSE;
     std::string temp = std::string(to) + ".copy" + std::to_string(::getpid());
-    int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, src.st_mode & 0777);
+    int out = FileOps::Open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, src.st_mode & 0777);
     if (out < 0) {
         ::close(in);
         return FALSE;
@@ -114,22 +116,16 @@ BOOL CopyFileA(const char* from, const char* to, BOOL failIfExists) {
             ok = false;
             break;
         }
-        for (ssize_t done = 0; done < n;) {
-            ssize_t w = ::write(out, buf + done, static_cast<size_t>(n - done));
-            if (w < 0 && errno == EINTR) continue;
-            if (w <= 0) {
-                ok = false;
-                break;
-            }
-            done += w;
+        if (FileOps::Write(out, buf, static_cast<size_t>(n)) < 0) {
+            ok = false;
+            break;
         }
-        if (!ok) break;
     }
     ::close(in);
-    if (ok && ::fsync(out) != 0) ok = false;
-    if (::close(out) != 0) ok = false;
+    if (ok && FileOps::Sync(out) != 0) ok = false;
+    if (FileOps::Close(out) != 0) ok = false;
     if (ok) ::chmod(temp.c_str(), src.st_mode & 0777);
-    if (ok && ::rename(temp.c_str(), to) != 0) ok = false;
-    if (!ok) ::unlink(temp.c_str());
+    if (ok && FileOps::Rename(temp.c_str(), to) != 0) ok = false;
+    if (!ok) FileOps::Unlink(temp.c_str());
     return ok ? TRUE : FALSE;
 }

@@ -10,6 +10,7 @@
 #include "storage/LeagueValidity.h"
 #include "storage/LoadSavedGameDlg.h"
 #include "storage/RecordBookFile.h"
+#include "storage/SaveChecksums.h"
 #include "storage/SaveIndex.h"
 #include "storage/SavedGameFiles.h"
 
@@ -21,18 +22,45 @@ struct LoadedSave {
     SavedGameFile::Extras extras;
 };
 
-SaveFailure ReadGameFile(const std::string& base, int cityCount, LoadedSave& save) {
-    FILE* fp = std::fopen((base + kGameFileExt).c_str(), "rb");
-    if (!fp) return SaveFailure::kGameFileMissing;
+// A whole file of the save, as bytes. False when it cannot be opened or read.
+bool ReadWhole(const std::string& path, std::string& bytes) {
+    FILE* fp = std::fopen(path.c_str(), "rb");
+    if (!fp) return false;
+    bytes.clear();
+    char buf[1 << 16];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) bytes.append(buf, n);
+    const bool ok = !std::ferror(fp);
+    std::fclose(fp);
+    return ok;
+}
+
+// The bytes read are the bytes checked: the reader works on the copy in memory. An empty file
+// has no section at all (nullptr).
+FILE* StreamOver(std::string& bytes) { return bytes.empty() ? nullptr : fmemopen(&bytes[0], bytes.size(), "rb"); }
+
+// A recorded digest that the file does not match.
+bool Damaged(const std::string& recorded, const std::string& bytes) {
+    return !recorded.empty() && SaveChecksums::Of(bytes.data(), bytes.size()) != recorded;
+}
+
+SaveFailure ReadGameFile(const std::string& base, int cityCount, const SaveChecksums::Sums& sums, LoadedSave& save) {
+    std::string bytes;
+    if (!ReadWhole(base + kGameFileExt, bytes)) return SaveFailure::kGameFileMissing;
+    if (Damaged(sums.game, bytes)) return SaveFailure::kGameState;
+    FILE* fp = StreamOver(bytes);
+    if (!fp) return SaveFailure::kGameState;
     CByteReader in(fp);
     const SaveFailure f = SavedGameFile::Read(in, cityCount, save.blocks, save.extras);
     std::fclose(fp);
     return f;
 }
 
-SaveFailure ReadRecordBook(const std::string& base, LoadedSave& save) {
+SaveFailure ReadRecordBook(const std::string& base, const SaveChecksums::Sums& sums, LoadedSave& save) {
     save.blocks.recordBook = std::make_unique<RecordBook>();
-    FILE* fp = std::fopen((base + kRecordBookExt).c_str(), "rb");
+    std::string bytes;
+    if (!ReadWhole(base + kRecordBookExt, bytes) || Damaged(sums.book, bytes)) return SaveFailure::kRecordBook;
+    FILE* fp = StreamOver(bytes);
     if (!fp) return SaveFailure::kRecordBook;
     CByteReader in(fp);
     const bool ok = RecordBookFile::Read(in, *save.blocks.recordBook);
@@ -119,9 +147,13 @@ SaveFailure LoadSavedGame(LeagueBlocks& blocks, CLeagueLogic& logic, const std::
     // A save of this key cut off before its renames is finished before it is read; one that
     // cannot be finished would pair files of two saves.
     if (!FinishSaveJournal(base)) return SaveFailure::kGameState;
+    // A save made with checksums is read only when its files are the ones it recorded; one
+    // made before has none and is read as it is.
+    SaveChecksums::Sums sums;
+    if (SaveChecksums::Read(base, sums) == SaveChecksums::ReadResult::kDamaged) return SaveFailure::kGameState;
     LoadedSave save;
-    SaveFailure f = ReadGameFile(base, s.CityCount(), save);
-    if (f == SaveFailure::kNone) f = ReadRecordBook(base, save);
+    SaveFailure f = ReadGameFile(base, s.CityCount(), sums, save);
+    if (f == SaveFailure::kNone) f = ReadRecordBook(base, sums, save);
     int logs = 0, boxes = 0;
     LoadLosses lost;
     if (f == SaveFailure::kNone &&

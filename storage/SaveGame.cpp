@@ -9,6 +9,7 @@
 #include "platform/Paths.h"
 #include "storage/DeleteSavedGamesDlg.h"
 #include "storage/RecordBookFile.h"
+#include "storage/SaveChecksums.h"
 #include "storage/SaveGameAsDlg.h"
 #include "storage/SaveIndex.h"
 #include "storage/SavedGameFile.h"
@@ -34,6 +35,18 @@ void MoveCareerId(UniverseSettings& s, int newId) {
     s.SetCareerId(newId);
 }
 
+// The digests of the save's season archives, as they are on the disk now.
+bool ArchiveChecksums(const std::string& savePath, SaveChecksums::Sums& sums) {
+    const std::string key = SaveKeyOfPath(savePath);
+    const std::string folder = savePath.substr(0, savePath.size() - key.size());
+    for (const std::string& name : ListSeasonArchives(folder.empty() ? "." : folder, key)) {
+        std::string digest;
+        if (!SaveChecksums::OfFile(PathJoin(folder, name), digest)) return false;
+        sums.archives[std::atoi(name.c_str() + kSaveKeyLength + 1)] = digest;
+    }
+    return true;
+}
+
 int NextCounter(int counter) { return counter >= kMaxSaveCounter ? 1 : counter + 1; }
 }  // namespace
 
@@ -57,16 +70,33 @@ bool WriteSavedGame(LeagueBlocks& blocks, CLeagueLogic& logic, const std::string
     RecordBookFile::Write(logic, *blocks.recordBook, bookFp);
     if (!book.Prepare()) return SaveFailed(logic);
 
-    // Both files are complete on the disk. From the journal on, the save is made: whatever
-    // stops the two renames, the journal finishes them.
-    if (!WriteSaveJournal(savePath, game.TemporaryPath(), book.TemporaryPath())) return SaveFailed(logic);
-    if (!game.Publish() || !book.Publish()) {
-        game.Release();
-        book.Release();
-        if (!FinishSaveJournal(savePath)) return SaveFailed(logic);
-        return true;
+    // The digests are taken from the files as the disk gives them back.
+    SaveChecksums::Sums sums;
+    if (!SaveChecksums::OfFile(game.TemporaryPath(), sums.game) || !SaveChecksums::OfFile(book.TemporaryPath(), sums.book) ||
+        !ArchiveChecksums(savePath, sums))
+        return SaveFailed(logic);
+
+    SaveJournal journal;
+    journal.gameTemp = game.TemporaryPath();
+    journal.bookTemp = book.TemporaryPath();
+    journal.gameDigest = sums.game;
+    journal.bookDigest = sums.book;
+    if (!BackUpSaveFiles(savePath, journal)) return SaveFailed(logic);
+    if (!WriteSaveJournal(savePath, journal)) {
+        CloseSaveJournal(savePath, journal);
+        return SaveFailed(logic);
     }
-    RemoveSaveJournal(savePath);
+    // From here the journal owns the temporary files: whatever stops the save, the previous
+    // one can be put back from it.
+    const bool placed = game.Publish() && book.Publish();
+    game.Release();
+    book.Release();
+    if (!placed || !SaveChecksums::Write(savePath, sums)) {
+        // When even the way back is refused, the journal stays and the next start takes it.
+        RollBackSave(savePath, journal);
+        return SaveFailed(logic);
+    }
+    CloseSaveJournal(savePath, journal);
     return true;
 }
 

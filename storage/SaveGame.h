@@ -7,8 +7,10 @@
 //   DeleteGameCommand(blocks, logic, flags)   the Delete Saved Games screen
 //
 // A save never destroys the last good one: both files are written beside the old ones, checked
-// and synced, and only then renamed over them, the pair as one (a journal beside them finishes
-// the renames of a save cut off between them). Save As writes every file of the new save first
+// and synced, and only then renamed over them, the pair as one; the save is made when its
+// checksum file takes the new files' digests (storage/SavedGameFiles: a journal beside them
+// puts the previous pair back when a save stops or fails before that, now or at the next
+// start, so a save reported as failed is never put in place later). Save As writes every file of the new save first
 // and only then adds its index entry, advances the save counter and sets the has-save flag; a
 // failure removes what it wrote and changes nothing else. Every failure is shown and returned.
 #include <string>
@@ -21,9 +23,10 @@
 constexpr const char* kSaveFailedText = "Unable to save game data file. Please restart system.";
 constexpr const char* kSaveFailedTitle = "Data File Creation Error";
 
-// Writes savePath + ".qga" and savePath + ".qrc" (savePath ends in an 8-digit key). Shows the
-// failure message and returns false when either cannot be written whole; the previous files
-// of the save then stay as they were.
+// Writes savePath + ".qga", savePath + ".qrc" and their checksums (savePath ends in an 8-digit
+// key). Shows the failure message and returns false when the save could not be made; the
+// previous files of the save then stay as they were (when the folder refuses even to put them
+// back, they are put back at the next start, and no load reads the pair meanwhile).
 bool WriteSavedGame(LeagueBlocks& blocks, CLeagueLogic& logic, const std::string& savePath);
 
 // File Save. Without a league nothing happens (false); without a save of its own the game runs

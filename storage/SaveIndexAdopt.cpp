@@ -74,6 +74,11 @@ public:
             if (!Copy(PathJoin(m_from, name), to)) return false;
             written.push_back(to);
         }
+        // The checksums name files by their year and kind, not by the key: they hold as they are.
+        if (Paths::FileExists(source + kChecksumExt)) {
+            if (!Copy(source + kChecksumExt, target + kChecksumExt)) return false;
+            written.push_back(target + kChecksumExt);
+        }
         return CopyIndex(source, target, kGameLogIndexExt, kGameLogIndexSignature, kGameLogExt, written) &&
             CopyIndex(source, target, kBoxScoreIndexExt, kBoxScoreIndexSignature, kBoxScoreExt, written);
     }

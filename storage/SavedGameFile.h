@@ -1,7 +1,8 @@
 #pragma once
 // The game file of a save (K.qga): the running league in ten sections, each opened by its
 // 16-character signature, values in the 16-bit encodings of the binary files (plain, wide,
-// conditional wide). There is no header and no checksum: every section's length follows from
+// conditional wide). There is no header and no checksum inside (the save's digests stand beside
+// it, storage/SaveChecksums): every section's length follows from
 // counts inside it, fixed table sizes and the universe's city count; the last byte of section
 // 10 is the last byte of the file.
 //

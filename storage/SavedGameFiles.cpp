@@ -1,6 +1,8 @@
 #include "storage/SavedGameFiles.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
+#include <cerrno>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -8,7 +10,9 @@
 
 #include "league/AtomicFile.h"
 #include "league/ByteReader.h"
+#include "platform/FileOps.h"
 #include "platform/Paths.h"
+#include "storage/SaveChecksums.h"
 
 namespace {
 bool AllDigits(const std::string& s, size_t from) {
@@ -68,25 +72,65 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
-// The two temporary file names a journal holds; false unless they are temporary files of the
-// save's own game file and record book.
-bool ReadJournal(const std::string& savePath, std::string& gameTemp, std::string& bookTemp) {
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat sa, sb;
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+        sa.st_ino == sb.st_ino;
+}
+
+// The journal of a save, either form. False unless it names temporary files of the save's own
+// game file and record book (and, in the newer form, two digests).
+bool ReadJournal(const std::string& savePath, SaveJournal& journal, bool& olderForm) {
     FILE* fp = std::fopen((savePath + kJournalExt).c_str(), "rb");
     if (!fp) return false;
-    char text[256];
+    char text[1024];
     const size_t n = std::fread(text, 1, sizeof text, fp);
     std::fclose(fp);
+    if (n >= sizeof text) return false;
     std::vector<std::string> lines(1);
     for (size_t i = 0; i < n; ++i) {
         if (text[i] == '\n') lines.emplace_back();
         else if (text[i] != '\r') lines.back() += text[i];
     }
-    if (lines.size() < 2) return false;
+    if (!lines.back().empty()) return false;  // cut off inside a line
+    lines.pop_back();
     const std::string key = FileNameOf(savePath);
-    gameTemp = lines[0];
-    bookTemp = lines[1];
-    return n < sizeof text && CAtomicFile::IsTemporaryOf(gameTemp, key + kGameFileExt) &&
-        CAtomicFile::IsTemporaryOf(bookTemp, key + kRecordBookExt);
+    const std::string game = key + kGameFileExt, book = key + kRecordBookExt;
+    olderForm = lines.size() == 2;
+    if (!olderForm && lines.size() != 6) return false;
+    journal = SaveJournal();
+    journal.gameTemp = lines[0];
+    journal.bookTemp = lines[1];
+    if (!CAtomicFile::IsTemporaryOf(journal.gameTemp, game) || !CAtomicFile::IsTemporaryOf(journal.bookTemp, book))
+        return false;
+    if (olderForm) return true;
+    journal.gameBackup = lines[2] == "-" ? "" : lines[2];
+    journal.bookBackup = lines[3] == "-" ? "" : lines[3];
+    journal.gameDigest = lines[4];
+    journal.bookDigest = lines[5];
+    return (journal.gameBackup.empty() || CAtomicFile::IsTemporaryOf(journal.gameBackup, game)) &&
+        (journal.bookBackup.empty() || CAtomicFile::IsTemporaryOf(journal.bookBackup, book)) &&
+        SaveChecksums::IsDigest(journal.gameDigest) && SaveChecksums::IsDigest(journal.bookDigest);
+}
+
+bool RemoveJournal(const std::string& savePath) {
+    const std::string journal = savePath + kJournalExt;
+    return FileOps::Unlink(journal.c_str()) == 0 || !Paths::FileExists(journal);
+}
+
+// A journal of the older form: its save was made once the journal was written.
+bool FinishForward(const std::string& savePath, const SaveJournal& journal) {
+    const std::string folder = FolderOf(savePath);
+    const std::pair<std::string, const char*> renames[2] = {{journal.gameTemp, kGameFileExt},
+                                                            {journal.bookTemp, kRecordBookExt}};
+    for (const auto& r : renames) {
+        const std::string temp = PathJoin(folder, r.first);
+        if (Paths::FileExists(temp) && FileOps::Rename(temp.c_str(), (savePath + r.second).c_str()) != 0) return false;
+    }
+    // Checksums of an earlier save would not match the pair it put in place.
+    const std::string sums = SaveChecksums::PathOf(savePath);
+    if (Paths::FileExists(sums) && FileOps::Unlink(sums.c_str()) != 0) return false;
+    return RemoveJournal(savePath);
 }
 
 // Deletes the text files an index names, then the index itself.
@@ -203,6 +247,7 @@ DeleteReport DeleteSaveFiles(const std::string& universe, const std::string& key
     report.filesDeleted += DeleteIfThere(base + kGameFileExt);
     report.filesDeleted += DeleteIfThere(base + kRecordBookExt);
     report.filesDeleted += DeleteIfThere(base + kJournalExt);
+    report.filesDeleted += DeleteIfThere(base + kChecksumExt);
     for (const std::string& name : FolderNames(universe)) {
         std::string of;
         if (IsTemporaryName(name, of) && of.compare(0, kSaveKeyLength + 1, key + ".") == 0)
@@ -237,28 +282,93 @@ bool CopySaveFiles(const std::string& universe, const std::string& fromKey, cons
     return true;
 }
 
-bool WriteSaveJournal(const std::string& savePath, const std::string& gameTemp, const std::string& bookTemp) {
-    const std::string text = FileNameOf(gameTemp) + "\r\n" + FileNameOf(bookTemp) + "\r\n";
+bool BackUpSaveFiles(const std::string& savePath, SaveJournal& journal) {
+    std::string* names[2] = {&journal.gameBackup, &journal.bookBackup};
+    const char* exts[2] = {kGameFileExt, kRecordBookExt};
+    for (int k = 0; k < 2; ++k) {
+        names[k]->clear();
+        const std::string file = savePath + exts[k];
+        if (!Paths::FileExists(file)) continue;
+        const std::string backup = file + CAtomicFile::kTemporaryMark + kBackupSuffix;
+        if (Paths::FileExists(backup)) FileOps::Unlink(backup.c_str());
+        // A second name costs nothing; a folder that cannot give one gets a copy.
+        const bool kept = FileOps::Link(file.c_str(), backup.c_str()) == 0 ||
+            ((errno == EPERM || errno == ENOTSUP || errno == EMLINK) && CopyFileA(file.c_str(), backup.c_str(), TRUE));
+        if (!kept) {
+            if (k == 1 && !journal.gameBackup.empty())
+                FileOps::Unlink(PathJoin(FolderOf(savePath), journal.gameBackup).c_str());
+            journal.gameBackup.clear();
+            return false;
+        }
+        *names[k] = FileNameOf(backup);
+    }
+    return true;
+}
+
+bool WriteSaveJournal(const std::string& savePath, const SaveJournal& j) {
+    auto orDash = [](const std::string& name) { return name.empty() ? std::string("-") : name; };
+    const std::string text = FileNameOf(j.gameTemp) + "\r\n" + FileNameOf(j.bookTemp) + "\r\n" + orDash(j.gameBackup) +
+        "\r\n" + orDash(j.bookBackup) + "\r\n" + j.gameDigest + "\r\n" + j.bookDigest + "\r\n";
     CAtomicFile journal;
     FILE* fp = journal.Open(savePath + kJournalExt);
     return fp && std::fputs(text.c_str(), fp) != EOF && journal.Commit();
 }
 
-void RemoveSaveJournal(const std::string& savePath) { DeleteFileA((savePath + kJournalExt).c_str()); }
-
-bool FinishSaveJournal(const std::string& savePath) {
-    const std::string journal = savePath + kJournalExt;
-    if (!Paths::FileExists(journal)) return true;
-    std::string gameTemp, bookTemp;
-    if (ReadJournal(savePath, gameTemp, bookTemp)) {
-        const std::string folder = FolderOf(savePath);
-        const std::pair<std::string, const char*> renames[2] = {{gameTemp, kGameFileExt}, {bookTemp, kRecordBookExt}};
-        for (const auto& r : renames) {
-            const std::string temp = PathJoin(folder, r.first);
-            if (Paths::FileExists(temp) && std::rename(temp.c_str(), (savePath + r.second).c_str()) != 0) return false;
+bool RollBackSave(const std::string& savePath, const SaveJournal& j) {
+    const std::string folder = FolderOf(savePath);
+    struct Part {
+        const std::string& backup;
+        const std::string& temp;
+        const std::string& digest;
+        const char* ext;
+    };
+    const Part parts[2] = {{j.gameBackup, j.gameTemp, j.gameDigest, kGameFileExt},
+                           {j.bookBackup, j.bookTemp, j.bookDigest, kRecordBookExt}};
+    for (const Part& p : parts) {
+        const std::string file = savePath + p.ext;
+        if (!p.backup.empty()) {
+            const std::string backup = PathJoin(folder, FileNameOf(p.backup));
+            if (!Paths::FileExists(backup)) continue;  // already put back
+            // A file the save never replaced only loses its second name; a replaced one is
+            // renamed back (two names of one file: the rename would leave both).
+            if (!SameFile(backup, file) && FileOps::Rename(backup.c_str(), file.c_str()) != 0) return false;
+            if (Paths::FileExists(backup) && FileOps::Unlink(backup.c_str()) != 0) return false;
+        } else {
+            // The save had no such file before: the new one goes, and only when it is the new one.
+            std::string digest;
+            if (Paths::FileExists(file) && SaveChecksums::OfFile(file, digest) && digest == p.digest &&
+                FileOps::Unlink(file.c_str()) != 0)
+                return false;
         }
     }
-    RemoveSaveJournal(savePath);
+    for (const Part& p : parts) {
+        const std::string temp = PathJoin(folder, FileNameOf(p.temp));
+        if (Paths::FileExists(temp) && FileOps::Unlink(temp.c_str()) != 0) return false;
+    }
+    return RemoveJournal(savePath);
+}
+
+void CloseSaveJournal(const std::string& savePath, const SaveJournal& j) {
+    const std::string folder = FolderOf(savePath);
+    for (const std::string* name : {&j.gameBackup, &j.bookBackup, &j.gameTemp, &j.bookTemp}) {
+        const std::string path = PathJoin(folder, FileNameOf(*name));
+        if (!name->empty() && Paths::FileExists(path)) FileOps::Unlink(path.c_str());
+    }
+    // What is left goes at the next start: without the journal they are plain temporary files.
+    RemoveJournal(savePath);
+}
+
+bool FinishSaveJournal(const std::string& savePath) {
+    if (!Paths::FileExists(savePath + kJournalExt)) return true;
+    SaveJournal journal;
+    bool olderForm = false;
+    if (!ReadJournal(savePath, journal, olderForm)) return RemoveJournal(savePath);
+    if (olderForm) return FinishForward(savePath, journal);
+    SaveChecksums::Sums sums;
+    const bool made = SaveChecksums::Read(savePath, sums) == SaveChecksums::ReadResult::kOk &&
+        sums.game == journal.gameDigest && sums.book == journal.bookDigest;
+    if (!made) return RollBackSave(savePath, journal);
+    CloseSaveJournal(savePath, journal);
     return true;
 }
 

@@ -19,6 +19,7 @@ constexpr const char* kBoxScoreIndexExt = ".qbo";
 constexpr const char* kGameLogExt = ".qlg";
 constexpr const char* kBoxScoreExt = ".qbx";
 constexpr const char* kJournalExt = ".qjn";
+constexpr const char* kChecksumExt = ".qck";  // storage/SaveChecksums
 
 constexpr const char* kGameLogIndexSignature = "GLogMaDataFile04";
 constexpr const char* kBoxScoreIndexSignature = "GBoxMaDataFile04";
@@ -66,23 +67,47 @@ struct DeleteReport {
     int skippedNames = 0;  // index entries whose number is not 8 digits: nothing deleted
 };
 
-// Deletes K.qga, K.qrc, the archives of K, its journal and any temporary file left of them; with
+// Deletes K.qga, K.qrc, the archives of K, its checksums, its journal and any temporary file left of them; with
 // deleteLogs also every game text file that K.qlo and K.qbo name (when their signatures are
 // right) and then both indexes. A file that does not exist is skipped. A key that is not 8
 // digits deletes nothing.
 DeleteReport DeleteSaveFiles(const std::string& universe, const std::string& key, bool deleteLogs);
 
-// The game file and the record book of a save change together. Both are written under
-// temporary names first; then the journal K.qjn names the two temporary files, and only then
-// are they renamed over K.qga and K.qrc and the journal removed. A save cut off after the
-// journal is finished from it at the next start, so a new game file never pairs with an old
-// record book. The journal holds the two temporary file names, one a line.
-bool WriteSaveJournal(const std::string& savePath, const std::string& gameTemp, const std::string& bookTemp);
-void RemoveSaveJournal(const std::string& savePath);
-// Renames each temporary file the journal of the save names, when it is still there, over its
-// file, and removes the journal. True when there was no journal or it was finished; false when
-// a rename failed (the journal stays). A journal that names anything but temporary files of
-// its own save's two files is removed unused.
+// The game file and the record book of a save change together, and a save that failed is
+// never put in place later. Both files are written under temporary names first and their
+// digests taken; the files they replace get a second name (a hard link, "<file>.tmpbackup");
+// the journal K.qjn names all four and the two digests. Then the temporary files are renamed
+// over K.qga and K.qrc, and the checksum file K.qck takes the new digests: that rename is the
+// moment the save is made. The backups and the journal go after it.
+//
+// A journal found later is settled by the checksum file: when it holds the journal's digests
+// the save was made and only its leftovers are removed; otherwise the save is rolled back (the
+// backups renamed over the files, a file that had no predecessor removed when it is the new
+// one), so the previous save stays in force. A journal of the older form (two temporary file
+// names, written before saves had checksums) is finished forward, as it always was.
+//
+// Journal lines: game temporary, record-book temporary, game backup, record-book backup ("-"
+// where the save had no such file before), game digest, record-book digest.
+struct SaveJournal {
+    std::string gameTemp, bookTemp;  // file names in the save's folder
+    std::string gameBackup, bookBackup;  // "" when there was no file to keep
+    std::string gameDigest, bookDigest;
+};
+constexpr const char* kBackupSuffix = "backup";  // the six characters after ".tmp"
+
+// Gives the save's present game file and record book their backup names (unless the save has
+// none yet) and records them in `journal`. False when that failed; nothing is left then.
+bool BackUpSaveFiles(const std::string& savePath, SaveJournal& journal);
+bool WriteSaveJournal(const std::string& savePath, const SaveJournal& journal);
+// Puts the previous save back from the journal's backups and removes the rest of the failed
+// save and the journal. False when a rename or removal failed: the journal then stays.
+bool RollBackSave(const std::string& savePath, const SaveJournal& journal);
+// A save that was made: removes the backups, any temporary file and the journal.
+void CloseSaveJournal(const std::string& savePath, const SaveJournal& journal);
+// Settles the journal of the save, if it has one, as above. True when there was none or it was
+// settled; false when it could not be (the journal stays, and the pair must not be read). A
+// journal that names anything but temporary files of its own save's two files is removed
+// unused.
 bool FinishSaveJournal(const std::string& savePath);
 // At start-up: finishes every interrupted save of the folder, then removes every temporary
 // file left by a write or a copy that never ended (of saves and of the universe files), except

@@ -1,8 +1,39 @@
 #include "storage/SeasonArchiveFile.h"
 
+#include <cstdlib>
+
 #include "league/AtomicFile.h"
 #include "league/ByteReader.h"
+#include "platform/Paths.h"
+#include "storage/SaveChecksums.h"
 #include "storage/SavedGameFiles.h"
+
+namespace {
+// The save and the year of an archive's path; false when the path is not an archive's.
+bool ArchiveOf(const std::string& path, std::string& savePath, int& year) {
+    const size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || dot + 1 >= path.size() || path.size() - dot > 6) return false;
+    for (size_t i = dot + 1; i < path.size(); ++i)
+        if (path[i] < '0' || path[i] > '9') return false;
+    savePath = path.substr(0, dot);
+    year = std::atoi(path.c_str() + dot + 1);
+    return !SaveKeyOfPath(savePath).empty();
+}
+
+// The save's checksum file, when it has one, follows its archives: the entry of this year is
+// dropped before the file changes and the new digest entered after, so that a program stopped
+// in between leaves the archive unchecked rather than refused.
+bool SetArchiveChecksum(const std::string& path, const std::string& digest) {
+    std::string savePath;
+    int year = 0;
+    SaveChecksums::Sums sums;
+    if (!ArchiveOf(path, savePath, year) || SaveChecksums::Read(savePath, sums) != SaveChecksums::ReadResult::kOk)
+        return true;
+    if (digest.empty() ? sums.archives.erase(year) == 0 : sums.archives[year] == digest) return true;
+    if (!digest.empty()) sums.archives[year] = digest;
+    return SaveChecksums::Write(savePath, sums);
+}
+}  // namespace
 
 std::string SeasonArchivePath(const std::string& savePath, int year) {
     if (SaveKeyOfPath(savePath).empty() || year < 0) return "";
@@ -18,7 +49,13 @@ bool WriteSeasonArchive(const std::string& path, const std::vector<PlayerSeasonL
     writer.PutConditionalWide(static_cast<int32_t>(lines.size()), fp);
     for (const PlayerSeasonLine& line : lines) writer.PutWords(line.w, PlayerSeasonLine::kWords, fp);
     writer.FlushFile(fp);
-    return file.Commit();
+    if (!file.Prepare()) return false;
+    std::string digest;
+    if (!SaveChecksums::OfFile(file.TemporaryPath(), digest) || !SetArchiveChecksum(path, "") || !file.Publish())
+        return false;
+    // Not entered, the archive is read unchecked until the next save enters it.
+    SetArchiveChecksum(path, digest);
+    return true;
 }
 
 CSeasonArchiveReader::~CSeasonArchiveReader() {
@@ -30,6 +67,17 @@ SeasonArchiveStatus CSeasonArchiveReader::Open(const std::string& path) {
     m_lines = 0;
     m_fp = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
     if (!m_fp) return SeasonArchiveStatus::kMissing;
+    // An archive the save's checksums list must be the one they list.
+    std::string savePath, digest;
+    int year = 0;
+    SaveChecksums::Sums sums;
+    if (ArchiveOf(path, savePath, year)) {
+        const SaveChecksums::ReadResult sumsRead = SaveChecksums::Read(savePath, sums);
+        if (sumsRead == SaveChecksums::ReadResult::kDamaged) return SeasonArchiveStatus::kDamaged;
+        const auto listed = sums.archives.find(year);
+        if (listed != sums.archives.end() && (!SaveChecksums::OfFile(path, digest) || digest != listed->second))
+            return SeasonArchiveStatus::kDamaged;
+    }
     CByteReader in(m_fp);
     const bool signatureOk = in.Signature(kSeasonArchiveSignature);
     const int32_t count = in.Wide();

@@ -7,7 +7,8 @@
 //
 // The archive is written whole beside the old file and renamed over it; a reader checks the
 // signature, the count against the file's length and the block against the count, so a short
-// or damaged file is never read past its lines.
+// or damaged file is never read past its lines. An archive whose digest the save's checksum
+// file lists (storage/SaveChecksums) is read only when it matches it.
 #include <cstdio>
 #include <string>
 #include <vector>

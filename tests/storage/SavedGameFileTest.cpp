@@ -144,6 +144,7 @@ TEST_F(SavedGameFileTest, OlderSeasonHistoryFormLoads) {
     file.insert(file.end(), old.begin(), old.end());
     file.insert(file.end(), game.begin() + to, game.end());
     WriteBytes(base + ".qga", file);
+    std::remove((base + kChecksumExt).c_str());  // as the older program wrote it: no checksums
 
     ASSERT_EQ(LoadIntoB(), SaveFailure::kNone);
     ASSERT_EQ(b.histories.size(), histories.size());
@@ -207,6 +208,8 @@ TEST_F(SavedGameFileTest, DamagedSavesAreRefusedAndTheLeagueInPlayStays) {
         {"record book cut short", [](Bytes&, Bytes& r) { r.resize(r.size() - 1); }, SaveFailure::kRecordBook});
     cases.push_back({"record book longer", [](Bytes&, Bytes& r) { r.push_back(0); }, SaveFailure::kRecordBook});
 
+    // The readers' own checks, on a save of the kind without checksums.
+    std::remove((base + kChecksumExt).c_str());
     for (const Case& c : cases) {
         Bytes g = game, r = book;
         c.damage(g, r);
@@ -364,7 +367,8 @@ TEST_F(SavedGameFileTest, InterruptedSaveLeavesThePreviousSaveLoadable) {
     for (const auto& m : headless::Messages())
         failureShown = failureShown || (m.title == kSaveFailedTitle && m.text == kSaveFailedText);
     EXPECT_TRUE(failureShown);
-    EXPECT_EQ(fixture::FolderNames(dir.path), (std::vector<std::string>{"00000001.qga", "00000001.qrc"}))
+    EXPECT_EQ(fixture::FolderNames(dir.path),
+              (std::vector<std::string>{"00000001.qck", "00000001.qga", "00000001.qrc"}))
         << "no temporary file is left behind";
     ASSERT_EQ(LoadIntoB(), SaveFailure::kNone);
     EXPECT_EQ(b.state->Year(), 2002);
@@ -388,9 +392,10 @@ protected:
     std::vector<std::string> Files() const { return fixture::FolderNames(dir.path); }
 };
 
-// Cut off after both files were complete and the first rename done: the next start finishes
-// the second from the journal.
-TEST_F(SaveUnitTest, ASaveCutOffBetweenItsRenamesIsFinishedAtTheNextStart) {
+// A save of the older kind (no checksums) cut off after both files were complete and the first
+// rename done: its journal of two names meant the save was made, and the next start finishes
+// the second rename from it.
+TEST_F(SaveUnitTest, AnOlderSaveCutOffBetweenItsRenamesIsFinishedAtTheNextStart) {
     Mark(2002);
     ASSERT_TRUE(WriteSavedGame(a, logicA, base));
     Mark(2001);
@@ -400,7 +405,9 @@ TEST_F(SaveUnitTest, ASaveCutOffBetweenItsRenamesIsFinishedAtTheNextStart) {
     SavedGameFile::Write(logic, a, *a.settings, game.Open(base + ".qga"));
     RecordBookFile::Write(logic, *a.recordBook, book.Open(base + ".qrc"));
     ASSERT_TRUE(game.Prepare() && book.Prepare());
-    ASSERT_TRUE(WriteSaveJournal(base, game.TemporaryPath(), book.TemporaryPath()));
+    const std::string journal = game.TemporaryPath().substr(dir.path.size() + 1) + "\r\n" +
+        book.TemporaryPath().substr(dir.path.size() + 1) + "\r\n";
+    WriteBytes(base + kJournalExt, Bytes(journal.begin(), journal.end()));
     ASSERT_TRUE(game.Publish());
     book.Release();  // the program ends here
     EXPECT_EQ(Years(), std::make_pair(2001, 2002));
@@ -449,7 +456,7 @@ TEST_F(SaveUnitTest, KilledDuringSavesTheNextStartFindsOneWholeSave) {
         TidyUniverseFolder(dir.path);
         const auto years = Years();
         EXPECT_EQ(years.first, years.second) << "kill " << k;
-        EXPECT_EQ(Files(), (std::vector<std::string>{"00000001.qga", "00000001.qrc"})) << "kill " << k;
+        EXPECT_EQ(Files(), (std::vector<std::string>{"00000001.qck", "00000001.qga", "00000001.qrc"})) << "kill " << k;
     }
     ASSERT_EQ(LoadIntoB(), SaveFailure::kNone);
 }

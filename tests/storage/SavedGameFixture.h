@@ -33,8 +33,14 @@ public:
 };
 
 inline std::vector<unsigned char> ReadBytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+    std::vector<unsigned char> bytes;
+    if (FILE* fp = std::fopen(file.c_str(), "rb")) {
+        unsigned char buf[1 << 16];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) bytes.insert(bytes.end(), buf, buf + n);
+        std::fclose(fp);
+    }
+    return bytes;
 }
 
 inline void WriteBytes(const std::string& file, const std::vector<unsigned char>& bytes) {

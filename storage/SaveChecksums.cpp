@@ -1,0 +1,126 @@
+#include "storage/SaveChecksums.h"
+
+#include <sodium.h>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "league/AtomicFile.h"
+
+namespace SaveChecksums {
+
+namespace {
+constexpr size_t kMaxFileBytes = 1 << 16;  // a few hundred archives at most
+constexpr const char* kGameTag = "qga";
+constexpr const char* kBookTag = "qrc";
+
+// libsodium's initialisation, once before the first use. The hash works the same whatever it
+// answers (it only picks the fastest code for this processor).
+void Init() {
+    static const int ready = sodium_init();
+    (void)ready;
+}
+
+std::string Hex(const unsigned char* digest) {
+    static const char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (int i = 0; i < kDigestBytes; ++i) {
+        text += kDigits[digest[i] >> 4];
+        text += kDigits[digest[i] & 15];
+    }
+    return text;
+}
+
+bool IsYear(const std::string& text) {
+    if (text.empty() || text.size() > 5) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+}  // namespace
+
+bool IsDigest(const std::string& text) {
+    if (text.size() != 2 * static_cast<size_t>(kDigestBytes)) return false;
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+
+std::string Of(const void* data, size_t size) {
+    Init();
+    unsigned char digest[kDigestBytes];
+    crypto_generichash(digest, sizeof digest, static_cast<const unsigned char*>(data), size, nullptr, 0);
+    return Hex(digest);
+}
+
+bool OfFile(const std::string& path, std::string& digest) {
+    Init();
+    FILE* fp = std::fopen(path.c_str(), "rb");
+    if (!fp) return false;
+    crypto_generichash_state state;
+    crypto_generichash_init(&state, nullptr, 0, kDigestBytes);
+    std::vector<unsigned char> buf(1 << 16);
+    size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), fp)) > 0) crypto_generichash_update(&state, buf.data(), n);
+    const bool ok = !std::ferror(fp);
+    std::fclose(fp);
+    unsigned char out[kDigestBytes];
+    crypto_generichash_final(&state, out, sizeof out);
+    digest = Hex(out);
+    return ok;
+}
+
+std::string PathOf(const std::string& savePath) { return savePath + ".qck"; }
+
+std::string Format(const Sums& sums) {
+    std::string text;
+    if (!sums.game.empty()) text += std::string(kGameTag) + " " + sums.game + "\r\n";
+    if (!sums.book.empty()) text += std::string(kBookTag) + " " + sums.book + "\r\n";
+    for (const auto& a : sums.archives) text += std::to_string(a.first) + " " + a.second + "\r\n";
+    return text;
+}
+
+bool Parse(const std::string& text, Sums& out) {
+    out = Sums();
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) return false;  // every line ends
+        std::string line = text.substr(at, end - at);
+        at = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const size_t space = line.find(' ');
+        if (space == std::string::npos) return false;
+        const std::string tag = line.substr(0, space), digest = line.substr(space + 1);
+        if (!IsDigest(digest)) return false;
+        std::string* slot = nullptr;
+        if (tag == kGameTag) slot = &out.game;
+        else if (tag == kBookTag) slot = &out.book;
+        else if (IsYear(tag) && !out.archives.count(std::atoi(tag.c_str()))) slot = &out.archives[std::atoi(tag.c_str())];
+        if (!slot || !slot->empty()) return false;  // unknown, or the same file twice
+        *slot = digest;
+    }
+    return true;
+}
+
+ReadResult Read(const std::string& savePath, Sums& out) {
+    out = Sums();
+    FILE* fp = std::fopen(PathOf(savePath).c_str(), "rb");
+    if (!fp) return ReadResult::kMissing;
+    std::string text(kMaxFileBytes + 1, '\0');
+    const size_t n = std::fread(&text[0], 1, text.size(), fp);
+    const bool readError = std::ferror(fp) != 0;
+    std::fclose(fp);
+    text.resize(n);
+    if (readError || n > kMaxFileBytes || !Parse(text, out)) return ReadResult::kDamaged;
+    return ReadResult::kOk;
+}
+
+bool Write(const std::string& savePath, const Sums& sums) {
+    const std::string text = Format(sums);
+    CAtomicFile file;
+    FILE* fp = file.Open(PathOf(savePath));
+    return fp && std::fwrite(text.data(), 1, text.size(), fp) == text.size() && file.Commit();
+}
+
+}  // namespace SaveChecksums

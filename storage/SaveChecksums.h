@@ -1,0 +1,45 @@
+#pragma once
+// The checksums of a save (K.qck): a BLAKE2b-256 digest of its game file, of its record book
+// and of each of its season archives, so that a file changed on the disk after it was written
+// is refused as damaged instead of being played as another league. The files keep their own
+// layouts; the digests stand beside them, one line each, "\r\n" at the ends:
+//
+//   qga <64 hex digits>        the game file
+//   qrc <64 hex digits>        the record book
+//   <year> <64 hex digits>     the season archive K.<year>, one line per archive
+//
+// The game file and record book digests change only inside a save's transaction (the journal,
+// storage/SavedGameFiles): writing this file is the moment a save is made. A save written
+// before saves had checksums has no such file and loads as it always did.
+#include <map>
+#include <string>
+
+namespace SaveChecksums {
+
+constexpr int kDigestBytes = 32;
+
+struct Sums {
+    std::string game, book;  // 64 hex digits, "" when not recorded
+    std::map<int, std::string> archives;  // year -> digest
+};
+
+enum class ReadResult { kOk, kMissing, kDamaged };
+
+// Whether text is a digest as this file writes it (64 lower-case hex digits).
+bool IsDigest(const std::string& text);
+// The digest of bytes, as 64 lower-case hex digits.
+std::string Of(const void* data, size_t size);
+// The digest of a whole file; false when it cannot be read.
+bool OfFile(const std::string& path, std::string& digest);
+
+// The checksum file of the save at savePath (the universe folder and the 8-digit key).
+std::string PathOf(const std::string& savePath);
+ReadResult Read(const std::string& savePath, Sums& out);
+// Writes the file beside the old one and renames it over it; false when that failed.
+bool Write(const std::string& savePath, const Sums& sums);
+
+// The text of the file and back (Parse is false on anything but well-formed lines).
+std::string Format(const Sums& sums);
+bool Parse(const std::string& text, Sums& out);
+
+}  // namespace SaveChecksums

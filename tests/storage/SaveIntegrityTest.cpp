@@ -1,0 +1,256 @@
+// A save proves its own files: bytes changed on the disk after a save are refused, however well
+// they read; a save the folder would not let finish is never put in place later; a save made
+// before saves had checksums still loads.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/FileOps.h"
+#include "platform/Headless.h"
+#include "platform/Paths.h"
+#include "storage/LoadGame.h"
+#include "storage/SaveChecksums.h"
+#include "storage/SaveGame.h"
+#include "storage/SavedGameFiles.h"
+#include "storage/SeasonArchiveFile.h"
+#include "SavedGameFixture.h"
+
+namespace {
+
+using fixture::ReadBytes;
+using fixture::WriteBytes;
+using Bytes = std::vector<unsigned char>;
+using Names = std::vector<std::string>;
+
+// League A saved under key 00000001; league B in play.
+class SaveIntegrityTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless::Reset();
+        fixture::SetUpUniverse(a, dir.path, sizes.cities);
+        fixture::FillLeague(a, 1, sizes);
+        logicA.Attach(a);
+        fixture::SetUpUniverse(b, dir.path, sizes.cities);
+        fixture::FillLeague(b, 2, sizes);
+        logicB.Attach(b);
+        base = dir.File("00000001");
+        ASSERT_TRUE(WriteSavedGame(a, logicA, base));
+        for (const char* ext : {kGameFileExt, kRecordBookExt, kChecksumExt}) saved.push_back(ReadBytes(base + ext));
+        savedLeague = LeagueOf(a);
+    }
+
+    void TearDown() override { FileOps::ClearFault(); }
+
+    // The league alone (not the universe settings a load moves on).
+    static uint64_t LeagueOf(LeagueBlocks& l) {
+        const UniverseSettings settings = *l.settings;
+        *l.settings = UniverseSettings();
+        const uint64_t h = fixture::Fingerprint(l);
+        *l.settings = settings;
+        return h;
+    }
+
+    // The files of the folder but the general-manager records that every load rewrites.
+    Names SaveFiles() const {
+        Names names = fixture::FolderNames(dir.path);
+        names.erase(std::remove(names.begin(), names.end(), "quorv.qgr"), names.end());
+        return names;
+    }
+
+    // Loads key 00000001 into B; B must be unchanged unless the load succeeded.
+    SaveFailure LoadIntoB() {
+        const uint64_t before = fixture::Fingerprint(b);
+        const SaveFailure f = LoadSavedGame(b, logicB, "00000001");
+        if (f != SaveFailure::kNone) {
+            EXPECT_EQ(fixture::Fingerprint(b), before) << SaveFailureText(f);
+        }
+        return f;
+    }
+
+    bool FilesAsSaved() const {
+        return ReadBytes(base + kGameFileExt) == saved[0] && ReadBytes(base + kRecordBookExt) == saved[1] &&
+            ReadBytes(base + kChecksumExt) == saved[2];
+    }
+
+    fixture::Scratch dir;
+    fixture::Sizes sizes;
+    LeagueBlocks a, b;
+    CLeagueLogic logicA, logicB;
+    std::string base;
+    std::vector<Bytes> saved;
+    uint64_t savedLeague = 0;
+};
+
+bool SaysCorrupted(SaveFailure f) { return std::strstr(SaveFailureText(f), "Saved game is corrupted") != nullptr; }
+
+// One to four bytes changed anywhere in either file, most of them to values every reader takes
+// (a rating, a name letter, a record-book cell): each such save is refused, and the league in
+// play stays.
+TEST_F(SaveIntegrityTest, BytesChangedInsideTheirRangesAreRefused) {
+    fixture::Rng rng(7);
+    int refused = 0;
+    const int kRuns = 200;
+    const uint64_t inPlay = fixture::Fingerprint(b);
+    for (int run = 0; run < kRuns; ++run) {
+        const bool inBook = run % 2 == 1;
+        Bytes file = saved[inBook ? 1 : 0];
+        const int changes = rng.Range(1, 4);
+        for (int k = 0; k < changes; ++k) {
+            const size_t at = static_cast<size_t>(rng.Next()) % file.size();
+            file[at] = static_cast<unsigned char>(file[at] ^ rng.Range(1, 255));
+        }
+        WriteBytes(base + (inBook ? kRecordBookExt : kGameFileExt), file);
+        // A refused load leaves every block of the league in play where it was.
+        const PlayerRecord* players = b.players.data();
+        const SaveFailure f = LoadSavedGame(b, logicB, "00000001");
+        EXPECT_EQ(b.players.data(), players) << "run " << run;
+        EXPECT_TRUE(SaysCorrupted(f)) << "run " << run << ": " << SaveFailureText(f);
+        EXPECT_EQ(f, inBook ? SaveFailure::kRecordBook : SaveFailure::kGameState) << "run " << run;
+        refused += f != SaveFailure::kNone;
+        WriteBytes(base + (inBook ? kRecordBookExt : kGameFileExt), saved[inBook ? 1 : 0]);
+    }
+    EXPECT_EQ(refused, kRuns);
+    EXPECT_EQ(fixture::Fingerprint(b), inPlay);
+    std::printf("[ damaged saves ] %d of %d refused\n", refused, kRuns);
+
+    // Values a league could well hold: the year one later, a record-book cell one higher.
+    Bytes game = saved[0], book = saved[1];
+    ++game[16];
+    WriteBytes(base + kGameFileExt, game);
+    EXPECT_EQ(LoadIntoB(), SaveFailure::kGameState) << "the year moved on";
+    WriteBytes(base + kGameFileExt, saved[0]);
+    ++book[16];
+    WriteBytes(base + kRecordBookExt, book);
+    EXPECT_EQ(LoadIntoB(), SaveFailure::kRecordBook) << "a record one higher";
+    WriteBytes(base + kRecordBookExt, saved[1]);
+    ASSERT_EQ(LoadIntoB(), SaveFailure::kNone);
+    EXPECT_EQ(LeagueOf(b), savedLeague);
+}
+
+// A save from before checksums (no K.qck) loads as it always did; a checksum file that is not
+// one is damage.
+TEST_F(SaveIntegrityTest, SavesWithoutChecksumsLoadAndBadChecksumFilesAreRefused) {
+    const struct {
+        const char* what;
+        const char* text;  // nullptr: no file
+        SaveFailure expected;
+    } cases[] = {
+        {"no checksum file", nullptr, SaveFailure::kNone},
+        {"empty checksum file", "", SaveFailure::kNone},
+        {"a line cut short", "qga 0123\r\n", SaveFailure::kGameState},
+        {"no line end", "qga", SaveFailure::kGameState},
+        {"an unknown kind", "xyz 0000000000000000000000000000000000000000000000000000000000000000\r\n",
+         SaveFailure::kGameState},
+    };
+    for (const auto& c : cases) {
+        std::remove((base + kChecksumExt).c_str());
+        if (c.text) WriteBytes(base + kChecksumExt, Bytes(c.text, c.text + std::strlen(c.text)));
+        EXPECT_EQ(LoadIntoB(), c.expected) << c.what;
+        if (c.expected == SaveFailure::kNone) {
+            EXPECT_EQ(LeagueOf(b), savedLeague) << c.what;
+        }
+    }
+    // Saved again, the save gets its checksums.
+    std::remove((base + kChecksumExt).c_str());
+    ASSERT_TRUE(WriteSavedGame(a, logicA, base));
+    EXPECT_TRUE(FilesAsSaved());
+}
+
+// The folder stops taking renames part-way through a save: at the game file, at the record
+// book or at the checksum file. The save is reported as failed, the league in memory plays on,
+// no load ever reads a half-replaced pair, and once renames work again the next start leaves the
+// previous save in force with nothing of the failed one left.
+TEST_F(SaveIntegrityTest, ASaveWhoseRenamesKeepFailingIsNeverPutInPlace) {
+    // The renames of a save: the journal's, then the game file, the record book, the checksums.
+    const struct {
+        const char* what;
+        long firstFailing;
+        bool loadsMeanwhile;  // nothing was replaced: the previous save is whole at once
+    } cases[] = {
+        {"from the game file on", 2, true},
+        {"from the record book on", 3, false},
+        {"from the checksum file on", 4, false},
+    };
+    LeagueBlocks& next = a;
+    next.state->SetYear(2003);
+    next.recordBook->Cell(0, 0, 0, 0, 0) = 2003;
+    const uint64_t inMemory = fixture::Fingerprint(next);
+    for (const auto& c : cases) {
+        headless::Reset();
+        FileOps::Fault fault;
+        fault.at = c.firstFailing;
+        fault.kinds = FileOps::kRename;
+        fault.sticky = true;
+        FileOps::SetFault(fault);
+        CLeagueLogic logic;
+        logic.Attach(next);
+        EXPECT_FALSE(WriteSavedGame(next, logic, base)) << c.what;
+        ASSERT_FALSE(headless::Messages().empty()) << c.what;
+        EXPECT_EQ(headless::Messages().back().text, kSaveFailedText) << c.what;
+        EXPECT_EQ(fixture::Fingerprint(next), inMemory) << c.what;
+
+        const SaveFailure meanwhile = LoadIntoB();
+        if (c.loadsMeanwhile) {
+            EXPECT_EQ(meanwhile, SaveFailure::kNone) << c.what;
+            EXPECT_EQ(LeagueOf(b), savedLeague) << c.what;
+        } else {
+            EXPECT_TRUE(SaysCorrupted(meanwhile)) << c.what << ": " << SaveFailureText(meanwhile);
+        }
+        FileOps::ClearFault();
+
+        TidyUniverseFolder(dir.path);
+        EXPECT_TRUE(FilesAsSaved()) << c.what;
+        EXPECT_EQ(SaveFiles(), (Names{"00000001.qck", "00000001.qga", "00000001.qrc"})) << c.what;
+        ASSERT_EQ(LoadIntoB(), SaveFailure::kNone) << c.what;
+        EXPECT_EQ(LeagueOf(b), savedLeague) << c.what;
+    }
+    // Renames work again: the save is made and reported so.
+    ASSERT_TRUE(WriteSavedGame(next, logicA, base));
+    ASSERT_EQ(LoadIntoB(), SaveFailure::kNone);
+    EXPECT_EQ(b.state->Year(), 2003);
+}
+
+// The first save of a key that fails leaves no file of that key once the folder is tidied.
+TEST_F(SaveIntegrityTest, AFailedFirstSaveOfAKeyLeavesNothing) {
+    const std::string other = dir.File("00000002");
+    FileOps::Fault fault;
+    fault.at = 3;  // the record book's rename
+    fault.kinds = FileOps::kRename;
+    fault.sticky = true;
+    FileOps::SetFault(fault);
+    EXPECT_FALSE(WriteSavedGame(a, logicA, other));
+    FileOps::ClearFault();
+    TidyUniverseFolder(dir.path);
+    EXPECT_EQ(fixture::FolderNames(dir.path), (Names{"00000001.qck", "00000001.qga", "00000001.qrc"}));
+}
+
+// A season archive the checksums list is read only as it was written; the archive writer keeps
+// the save's entry for its year in step.
+TEST_F(SaveIntegrityTest, SeasonArchivesListedInTheChecksumsAreChecked) {
+    std::vector<PlayerSeasonLine> lines(40);
+    fixture::Rng rng(3);
+    for (auto& line : lines) fixture::FillWords(line, rng);
+    const std::string archive = SeasonArchivePath(base, 2002);
+    ASSERT_TRUE(WriteSeasonArchive(archive, lines, logicA));
+    SaveChecksums::Sums sums;
+    ASSERT_EQ(SaveChecksums::Read(base, sums), SaveChecksums::ReadResult::kOk);
+    ASSERT_EQ(sums.archives.count(2002), 1u);
+    EXPECT_EQ(sums.game, SaveChecksums::Of(saved[0].data(), saved[0].size())) << "the save's own entries stay";
+    CSeasonArchiveReader reader;
+    EXPECT_EQ(reader.Open(archive), SeasonArchiveStatus::kOk);
+
+    Bytes bytes = ReadBytes(archive);
+    bytes[30] ^= 1;  // one value of one line
+    WriteBytes(archive, bytes);
+    EXPECT_EQ(reader.Open(archive), SeasonArchiveStatus::kDamaged);
+    // An archive the checksums do not list (written before they were kept) is read as it is.
+    sums.archives.clear();
+    ASSERT_TRUE(SaveChecksums::Write(base, sums));
+    EXPECT_EQ(reader.Open(archive), SeasonArchiveStatus::kOk);
+    // The next save lists every archive of its key as it finds it.
+    ASSERT_TRUE(WriteSavedGame(a, logicA, base));
+    ASSERT_EQ(SaveChecksums::Read(base, sums), SaveChecksums::ReadResult::kOk);
+    EXPECT_EQ(sums.archives.at(2002), SaveChecksums::Of(bytes.data(), bytes.size()));
+}
+
+}  // namespace
