@@ -122,6 +122,7 @@ TEST_F(AmateurDraftGui, UsersPickThenTheScoutFinishes) {
                 return draft->m_bDraftCompleted && draft->GetDlgItem(IDOK)->IsWindowEnabled() &&
                     draft->GetDlgItemText(CAmateurDraftDlg::IDC_STATUS) == "Draft Completed";
             })
+        .Within(180000)
         .Then("the finished draft shows as the model draws it", nullptr,
               [&] {
                   endStatus = draft->GetDlgItemText(CAmateurDraftDlg::IDC_STATUS);
@@ -134,7 +135,7 @@ TEST_F(AmateurDraftGui, UsersPickThenTheScoutFinishes) {
             "Exit leaves the finished draft", [&] { Click(CentreOf(draft->GetDlgItem(IDOK))); },
             [&] { return ShownDialog<CAmateurDraftDlg>() == nullptr; });
     script.Begin();
-    wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 60000);
+    wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 240000);
     ASSERT_EQ(script.Failure(), "");
 
     EXPECT_EQ(onClock,

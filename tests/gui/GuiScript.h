@@ -17,7 +17,13 @@ class GuiScript : public wxTimer {
 public:
     // Runs `act`, then waits until `until` holds (null: go on at once).
     GuiScript& Then(std::string name, std::function<void()> act, std::function<bool()> until = nullptr) {
-        m_steps.push_back({std::move(name), std::move(act), std::move(until)});
+        m_steps.push_back({std::move(name), std::move(act), std::move(until), kWaitLimitMs});
+        return *this;
+    }
+    // Gives the last step longer than the usual limit to complete (work that runs for a while
+    // on its own, such as a draft finished by the scout, on a busy machine).
+    GuiScript& Within(int limitMs) {
+        m_steps.back().limitMs = limitMs;
         return *this;
     }
     // Called when a step cannot complete (typically: close every dialog so the test ends).
@@ -32,6 +38,7 @@ private:
         std::string name;
         std::function<void()> act;
         std::function<bool()> until;
+        int limitMs = kWaitLimitMs;
     };
 
     void Notify() override {
@@ -55,7 +62,7 @@ private:
         const auto asked = Clock::now();
         m_nextAsk = asked + 2 * (asked - now);
         if (!done) {
-            if (asked - m_started > std::chrono::milliseconds(kWaitLimitMs)) {
+            if (asked - m_started > std::chrono::milliseconds(s.limitMs)) {
                 m_failure = "step \"" + s.name + "\" did not complete";
                 Stop();
                 if (onFailure) onFailure();

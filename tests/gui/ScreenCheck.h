@@ -101,6 +101,11 @@ inline bool NewGameOptionsUp(wxTopLevelWindow*& options, void*& handle, bool act
 inline void EscapeEveryDialog() {
     for (wxWindow* w : wxTopLevelWindows)
         if (w->IsShown() && dynamic_cast<wxDialog*>(w)) SendKey(w, WXK_ESCAPE, wxEVT_CHAR_HOOK);
+    // A screen that refuses Escape (a draft that is not over may not be left) would hold its
+    // modal loop, and with it the test, until the test runner's limit: end it outright.
+    for (wxWindow* w : wxTopLevelWindows)
+        if (w->IsShown() && dynamic_cast<wxDialog*>(w))
+            if (auto* d = dynamic_cast<CDialog*>(wxui::ModelOf(w))) d->EndDialog(IDCANCEL);
 }
 
 // The middle of a list cell on the screen.
