@@ -2,9 +2,13 @@
 // orders, the kind buttons, and the profiles opened from it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "StaffFixture.h"
 #include "app/RosterCommandsDlg.h"
 #include "controls/MarrBtn.h"
+#include "platform/Headless.h"
+#include "platform/RecordingSink.h"
 #include "personnel/StaffListDlg.h"
 #include "personnel/StaffProfileDlg.h"
 
@@ -160,3 +164,45 @@ TEST_F(StaffListTest, RosterCommandsViewStaffOpensTheScouts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every text the list drew, as the user reads it.
+std::vector<std::string> DrawnTexts(CWnd& list) {
+    headless::Paint(list);
+    const RecordingSink* sink = headless::SinkOf(&list);
+    return sink ? sink->Texts() : std::vector<std::string>{};
+}
+
+}  // namespace
+
+// Each column shows its longest text whole: a coach who is 1-0 read "1.0..." in the Pct column,
+// which took five shares less than its text needs. A column short of room takes it from the
+// columns whose texts leave room over; the list keeps its width.
+TEST_F(StaffListTest, EveryColumnShowsItsLongestTextWhole) {
+    L.Coach(0).SetWins(1);
+    L.Coach(0).SetLosses(0);
+    L.Coach(1).SetWins(188);
+    L.Coach(1).SetLosses(122);
+    L.Coach(1).SetTies(3);
+    L.Coach(2).SetSalary(99999);
+    std::vector<std::string> drawn;
+    int total = 0, client = 0;
+    headless::Driver drive;
+    drive.Do([&](CWnd& w) {
+        CMarrList& list = static_cast<List&>(w).m_list;
+        drawn = DrawnTexts(list);
+        for (int c = 0; c < list.GetColumnCount(); ++c) total += list.GetColumnWidth(c);
+        CRect r;
+        list.GetClientRect(&r);
+        client = r.Width();
+    });
+    List dlg;
+    Run(dlg, List::kCoaches);
+    ASSERT_FALSE(drawn.empty());
+    for (const std::string& text : drawn)
+        EXPECT_FALSE(text.size() >= 3 && text.compare(text.size() - 3, 3, "...") == 0) << text;
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "1.000"), drawn.end());
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "188-122-3"), drawn.end());
+    EXPECT_LE(total, client) << "the columns stay inside the list";
+}
