@@ -35,12 +35,12 @@ struct ColumnSpec {
     int share;  // of 500
     int format;
 };
-// The shares of the list's width the columns start from; a column whose longest text needs
-// more (the Name column the longest name ListName makes, 22 characters) takes it from the
-// columns whose texts leave room over (ColumnFit).
+// The Name column holds the longest name ListName makes (22 characters), whoever is listed;
+// the other columns start from their shares, and one whose longest text needs more takes it
+// from those whose texts leave room over (ColumnFit).
 const ColumnSpec kColumnSpecs[CStaffListDlg::kColumns] = {
-    {"Name", 110, LVCFMT_LEFT},   {"Team", 45, LVCFMT_CENTER}, {"Record", 75, LVCFMT_RIGHT},
-    {"Pct", 40, LVCFMT_RIGHT},    {"Plyf", 35, LVCFMT_RIGHT},  {"Bowl", 35, LVCFMT_RIGHT},
+    {"Name", 140, LVCFMT_LEFT},   {"Team", 40, LVCFMT_CENTER}, {"Record", 55, LVCFMT_RIGHT},
+    {"Pct", 35, LVCFMT_RIGHT},    {"Plyf", 35, LVCFMT_RIGHT},  {"Bowl", 35, LVCFMT_RIGHT},
     {"Salary", 74, LVCFMT_RIGHT}, {"Age", 35, LVCFMT_RIGHT},   {"Contract", 49, LVCFMT_RIGHT},
 };
 
@@ -206,7 +206,7 @@ bool CStaffListDlg::FillList() {
         m_list.SetItemText(item, kColAge, r.ageText);
         m_list.SetItemText(item, kColContract, r.contractText);
     }
-    ColumnFit::FitColumnsToTexts(m_list);
+    ColumnFit::FitColumnsToTexts(m_list, {kColName});
     FitLastColumn(m_list, kColContract);
     m_list.UpdateStripeBackground();
     SortList();
