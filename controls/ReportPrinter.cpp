@@ -1,9 +1,12 @@
 #include "controls/ReportPrinter.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/CommonDialogs.h"
+#include "platform/GdiObjects.h"
 #include "platform/MessageBox.h"
 
 constexpr int CReportPrinter::kTabColumns[9];
@@ -11,18 +14,82 @@ constexpr int CReportPrinter::kTabColumns[9];
 namespace {
 constexpr size_t kLineMax = 255;  // an expanded line
 constexpr size_t kParagraphLineMax = 999;
+constexpr int kSmallestShare = 2;  // a fitted font is at least 1/2 of the printer's own size
+
+// The font the device context prints in: the one selected, else the device's own.
+FontSpec CurrentFont(const CDC& dc) {
+    const CFont* font = dc.GetCurrentFont();
+    if (font && font->IsCreated() && font != GetStockObject(SYSTEM_FONT)) return font->Traits();
+    return dc.GetSink() ? dc.GetSink()->DefaultFont() : FontSpec();
+}
+
+std::string WithoutTrailingBlanks(std::string line) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
 }  // namespace
 
 CReportPrinter::CReportPrinter(CDC* dc, CPoint* cursor, CPrintInfo* info)
     : m_pDC(dc), m_pCursor(cursor), m_pInfo(info) {
     m_pDC->SetMapMode(MM_TEXT);
+    CountCharsPerLine();
+}
+
+CReportPrinter::~CReportPrinter() {
+    if (m_pFittedFont && m_pOldFont) m_pDC->SelectObject(m_pOldFont);
+}
+
+void CReportPrinter::CountCharsPerLine() {
     TEXTMETRIC tm;
     m_pDC->GetTextMetrics(&tm);
     const int average = std::max<int>(1, tm.tmAveCharWidth);
     m_nCharsPerLine = std::max(10, m_pDC->GetDeviceCaps(HORZRES) / average - 2);
 }
 
-CReportPrinter::~CReportPrinter() = default;
+int CReportPrinter::PrintedWidth(const std::vector<std::string>& lines) {
+    size_t widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, WithoutTrailingBlanks(ExpandLine(line.c_str())).size());
+    return static_cast<int>(widest);
+}
+
+bool CReportPrinter::FitLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> printed;
+    printed.reserve(lines.size());
+    for (const std::string& line : lines) printed.push_back(WithoutTrailingBlanks(ExpandLine(line.c_str())));
+    const int characters = PrintedWidth(lines);
+    const int page = m_pDC->GetDeviceCaps(HORZRES);
+    // Column reports pad with blanks, so the count of characters is what must fit; the
+    // measured width tells the same for a face whose letters differ in width.
+    auto fits = [&] {
+        if (characters > m_nCharsPerLine) return false;
+        for (const std::string& line : printed)
+            if (m_pDC->GetTextExtent(line).cx > page) return false;
+        return true;
+    };
+    if (fits()) return true;
+    const FontSpec own = CurrentFont(*m_pDC);
+    const int size = std::abs(own.height);
+    // The first size tried is the one the character count asks for; smaller ones follow
+    // when the face's rounding needs them. The smallest size stays selected when even it is
+    // too wide: the report loses the least there.
+    const int smallest = std::max(1, size / kSmallestShare);
+    const int asked = static_cast<int>(static_cast<long long>(size) * m_nCharsPerLine / std::max(1, characters));
+    for (int height = std::clamp(asked, smallest, std::max(smallest, size - 1)); height >= smallest; --height) {
+        LOGFONT lf;
+        lf.lfHeight = own.height < 0 ? -height : height;
+        lf.lfWeight = own.weight;
+        lf.lfItalic = own.italic ? 1 : 0;
+        std::snprintf(lf.lfFaceName, LF_FACESIZE, "%s", own.face.c_str());
+        auto font = std::make_unique<CFont>();
+        if (!font->CreateFontIndirect(&lf)) return false;
+        CFont* old = m_pDC->SelectObject(font.get());
+        if (!m_pFittedFont) m_pOldFont = old;
+        m_pFittedFont = std::move(font);
+        CountCharsPerLine();
+        if (fits()) return true;
+    }
+    return false;
+}
 
 int CReportPrinter::LineHeight() const { return m_pDC->GetTextExtent("W").cy; }
 
@@ -119,8 +186,10 @@ int CReportPrinter::PrintParagraph(const char* text) {
     return 1;
 }
 
-PrintOutcome PrintReport(const std::string& documentName, const std::function<void(CReportPrinter&)>& body,
-                         CWnd* parent) {
+namespace {
+
+PrintOutcome RunPrint(const std::string& documentName, const std::vector<std::string>* fitTo,
+                      const std::function<void(CReportPrinter&)>& body, CWnd* parent) {
     CPrintDialog dialog(
         FALSE, PD_ALLPAGES | PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIES | PD_HIDEPRINTTOFILE | PD_RETURNDC,
         parent);
@@ -140,6 +209,7 @@ PrintOutcome PrintReport(const std::string& documentName, const std::function<vo
     if (ok) {
         info.m_bContinuePrinting = TRUE;
         CReportPrinter printer(&dc, &cursor, &info);
+        if (fitTo) printer.FitLines(*fitTo);
         if (printer.PrintPageHeader() < 0) ok = false;
         body(printer);
         if (printer.Failed()) ok = false;
@@ -152,6 +222,22 @@ PrintOutcome PrintReport(const std::string& documentName, const std::function<vo
     }
     dc.DeleteDC();
     return ok ? PrintOutcome::Printed : PrintOutcome::Failed;
+}
+
+}  // namespace
+
+PrintOutcome PrintReport(const std::string& documentName, const std::function<void(CReportPrinter&)>& body,
+                         CWnd* parent) {
+    return RunPrint(documentName, nullptr, body, parent);
+}
+
+PrintOutcome PrintReport(const std::string& documentName, const std::vector<std::string>& lines, CWnd* parent) {
+    return RunPrint(
+        documentName, &lines,
+        [&lines](CReportPrinter& printer) {
+            for (const std::string& line : lines) printer.PrintLine(line);
+        },
+        parent);
 }
 
 const char* PrintFailureText() { return "The report could not be printed."; }

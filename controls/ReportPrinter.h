@@ -10,12 +10,17 @@
 //   printer.PrintParagraph(longText);   // word-wrapped
 //
 // PrintReport runs a whole print command (dialog, printer, document, pages) around a body
-// that prints the lines.
+// that prints the lines, or around a report's lines; a report whose lines are wider than the
+// page is printed in a smaller size of the printer's font, so that every column is on the
+// paper.
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Printing.h"
 
+class CFont;
 class CWnd;
 
 class CReportPrinter {
@@ -35,6 +40,13 @@ public:
     int PrintParagraph(const std::string& text) { return PrintParagraph(text.c_str()); }
 
     int CharsPerLine() const { return m_nCharsPerLine; }
+    // Before the page header: when the widest of `lines` (as printed, without its trailing
+    // blanks) is longer than a line, selects the largest smaller size of the device context's
+    // font in which it fits, down to half the size (a report wider than that is cut at the
+    // page's edge). The characters per line follow the font. True when every line fits.
+    bool FitLines(const std::vector<std::string>& lines);
+    // The widest line as printed, in characters, without trailing blanks.
+    static int PrintedWidth(const std::vector<std::string>& lines);
     // Whether any page could not be started or had no room for its header.
     bool Failed() const { return m_bFailed; }
 
@@ -47,12 +59,15 @@ public:
 private:
     int LineHeight() const;
     void Fail();
+    void CountCharsPerLine();
 
     CDC* m_pDC;
     CPoint* m_pCursor;
     CPrintInfo* m_pInfo;
     int m_nCharsPerLine = 10;
     bool m_bFailed = false;
+    std::unique_ptr<CFont> m_pFittedFont;  // selected by FitLines
+    CFont* m_pOldFont = nullptr;
 };
 
 enum class PrintOutcome { Printed, Cancelled, Failed };
@@ -62,5 +77,9 @@ enum class PrintOutcome { Printed, Cancelled, Failed };
 // Failed when there is no printer or a document, page or header could not be printed — the
 // caller tells the user (PrintFailureText), a failed print is never silent.
 PrintOutcome PrintReport(const std::string& documentName, const std::function<void(CReportPrinter&)>& body,
+                         CWnd* parent = nullptr);
+// The same for a report made of lines: one PrintLine each, in a font in which the widest fits
+// the page (FitLines).
+PrintOutcome PrintReport(const std::string& documentName, const std::vector<std::string>& lines,
                          CWnd* parent = nullptr);
 const char* PrintFailureText();

@@ -221,8 +221,6 @@ void CFranchiseValuesDlg::OnClickList(NMHDR*, LRESULT* result) {
 
 void CFranchiseValuesDlg::OnPrint() {
     const std::vector<std::string> lines = PrintLines();
-    const PrintOutcome outcome = PrintReport("", [&lines](CReportPrinter& printer) {
-        for (const std::string& line : lines) printer.PrintLine(line);
-    });
+    const PrintOutcome outcome = PrintReport("", lines);
     if (outcome == PrintOutcome::Failed) m_logic.ShowMessage(PrintFailureText(), "Print", 0);
 }

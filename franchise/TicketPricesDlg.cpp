@@ -75,6 +75,7 @@ BEGIN_MESSAGE_MAP(CTicketPricesDlg, CFranchiseScreen)
     ON_BN_CLICKED(IDC_VIEW_CITY, &CTicketPricesDlg::OnViewCity)
     ON_NOTIFY_RANGE(UDN_DELTAPOS, IDC_SPIN, IDC_SPIN + kSeatKinds - 1, &CTicketPricesDlg::OnSpin)
     ON_CONTROL_RANGE(EN_SETFOCUS, IDC_PRICE, IDC_PRICE + kSeatKinds - 1, &CTicketPricesDlg::OnEditFocus)
+    ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_PRICE, IDC_PRICE + kSeatKinds - 1, &CTicketPricesDlg::OnEditLeft)
 END_MESSAGE_MAP()
 
 // ---- rules -----------------------------------------------------------------------------------
@@ -229,6 +230,22 @@ void CTicketPricesDlg::OnSpin(UINT id, NMHDR* hdr, LRESULT* result) {
 
 void CTicketPricesDlg::OnEditFocus(UINT id) {
     if (auto* edit = static_cast<CEdit*>(GetDlgItem(static_cast<int>(id)))) edit->SetSel(0, -1);
+}
+
+// A price the user typed shows as money once he leaves its edit, as the screen will take it
+// ("45" reads "$45"). Only the text changes: the working prices are still taken by the
+// validation of a spin, a team change or OK, and a text that cannot be taken stays as typed
+// until that validation tells him why.
+void CTicketPricesDlg::OnEditLeft(UINT id) {
+    const int kind = static_cast<int>(id) - IDC_PRICE;
+    if (!m_pSheet || !Editable() || kind < 0 || kind >= kSeatKinds) return;
+    std::string texts[kSeatKinds];
+    for (int k = 0; k < kSeatKinds; ++k)
+        texts[k] = k == kind ? TextOf(static_cast<int>(id)) : PriceText(m_pSheet->Price(k), k == kBoxPrice);
+    CTicketPriceSheet trial = *m_pSheet;
+    if (trial.Enter(texts)) return;
+    const std::string shown = PriceText(trial.Price(kind), kind == kBoxPrice);
+    if (TextOf(static_cast<int>(id)) != shown) SetText(static_cast<int>(id), shown);
 }
 
 void CTicketPricesDlg::OnViewCity() {

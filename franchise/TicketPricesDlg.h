@@ -62,6 +62,7 @@ protected:
     afx_msg void OnViewCity();
     afx_msg void OnSpin(UINT id, NMHDR* hdr, LRESULT* result);
     afx_msg void OnEditFocus(UINT id);
+    afx_msg void OnEditLeft(UINT id);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -113,9 +113,7 @@ void CHistoryScreenDlg::OpenTeamSchedule(int team, int part) {
 }
 
 void CHistoryScreenDlg::PrintReportLines(const std::vector<std::string>& lines) {
-    const PrintOutcome outcome = PrintReport("", [&lines](CReportPrinter& printer) {
-        for (const std::string& line : lines) printer.PrintLine(line);
-    });
+    const PrintOutcome outcome = PrintReport("", lines);
     if (outcome == PrintOutcome::Failed) m_logic.ShowMessage(PrintFailureText(), "Print", 0);
 }
 

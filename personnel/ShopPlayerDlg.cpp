@@ -136,8 +136,6 @@ BOOL CShopPlayerDlg::OnInitDialog() {
 
 void CShopPlayerDlg::OnPrint() {
     const std::vector<std::string> lines = PrintLines(m_rows);
-    const PrintOutcome outcome = PrintReport("", [&lines](CReportPrinter& printer) {
-        for (const std::string& line : lines) printer.PrintLine(line);
-    });
+    const PrintOutcome outcome = PrintReport("", lines);
     if (outcome == PrintOutcome::Failed) m_logic.ShowMessage(PrintFailureText(), "Print", 0);
 }

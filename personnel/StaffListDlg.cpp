@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "controls/ColumnFit.h"
 #include "personnel/StaffNames.h"
 #include "personnel/StaffProfileDlg.h"
 #include "platform/DataExchange.h"
@@ -34,8 +35,9 @@ struct ColumnSpec {
     int share;  // of 500
     int format;
 };
-// The Name column holds the longest name ListName makes (22 characters); the record, team and
-// percentage columns give it the room their texts leave over.
+// The Name column holds the longest name ListName makes (22 characters), whoever is listed;
+// the other columns start from their shares, and one whose longest text needs more takes it
+// from those whose texts leave room over (ColumnFit).
 const ColumnSpec kColumnSpecs[CStaffListDlg::kColumns] = {
     {"Name", 140, LVCFMT_LEFT},   {"Team", 40, LVCFMT_CENTER}, {"Record", 55, LVCFMT_RIGHT},
     {"Pct", 35, LVCFMT_RIGHT},    {"Plyf", 35, LVCFMT_RIGHT},  {"Bowl", 35, LVCFMT_RIGHT},
@@ -204,6 +206,7 @@ bool CStaffListDlg::FillList() {
         m_list.SetItemText(item, kColAge, r.ageText);
         m_list.SetItemText(item, kColContract, r.contractText);
     }
+    ColumnFit::FitColumnsToTexts(m_list, {kColName});
     FitLastColumn(m_list, kColContract);
     m_list.UpdateStripeBackground();
     SortList();

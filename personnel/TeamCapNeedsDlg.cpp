@@ -227,8 +227,6 @@ void CTeamCapNeedsDlg::OnColumnClick(NMHDR* hdr, LRESULT* result) {
 
 void CTeamCapNeedsDlg::OnPrint() {
     const std::vector<std::string> lines = PrintLines(ListOrder());
-    const PrintOutcome outcome = PrintReport("", [&lines](CReportPrinter& printer) {
-        for (const std::string& line : lines) printer.PrintLine(line);
-    });
+    const PrintOutcome outcome = PrintReport("", lines);
     if (outcome == PrintOutcome::Failed) m_logic.ShowMessage(PrintFailureText(), "Print", 0);
 }

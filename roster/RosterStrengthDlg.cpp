@@ -177,8 +177,6 @@ void CRosterStrengthDlg::OnPrint() {
     for (int item = 0; item < m_list.GetItemCount(); ++item)
         order.push_back(static_cast<int>(m_list.GetItemData(item)));
     const std::vector<std::string> lines = PrintLines(order);
-    const PrintOutcome outcome = PrintReport("", [&lines](CReportPrinter& printer) {
-        for (const std::string& line : lines) printer.PrintLine(line);
-    });
+    const PrintOutcome outcome = PrintReport("", lines);
     if (outcome == PrintOutcome::Failed) m_logic.ShowMessage(PrintFailureText(), "Print", 0);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/ComboBox.h"
 #include "platform/DC.h"
+#include "platform/wx/Text1252.h"
 #include "platform/wx/WxControlParts.h"
 #include "platform/wx/WxDrawSink.h"
 
@@ -186,6 +187,7 @@ public:
         // A press on the box that is dragged onto the list and let go there picks that row.
         Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
             if (m_rows && e.LeftIsDown()) m_rows->Hot(m_rows->RowAtScreen(ClientToScreen(e.GetPosition())));
+            if (!m_popup && !e.LeftIsDown()) TipForShownEntry();
         });
         Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
             if (!m_rows) return;
@@ -232,7 +234,35 @@ public:
 
 private:
     CComboBox* Box() const { return Alive(*m_host) ? dynamic_cast<CComboBox*>(m_host->model) : nullptr; }
+    // The entry shown in the closed box, when it is wider than its room there, shows whole in a
+    // tip (a box of fixed width cut "RB 31 Brandstett"). The two-character marker of the
+    // program's entries is drawn as its picture, not as text.
+    void TipForShownEntry() {
+        CComboBox* box = Box();
+        std::string tip;
+        if (box && box->GetCurSel() >= 0) {
+            std::string text = box->GetLBText(box->GetCurSel());
+            const bool marked =
+                text.size() >= 2 && text[0] == text[1] && std::string("*$#&%").find(text[0]) != std::string::npos;
+            if (marked) text.erase(0, 2);
+            const wxSize size = GetClientSize();
+            // The box's frame, its arrow and the entry's picture, as PaintComboBox and the
+            // program's combo draw them.
+            const int room = size.x - std::min(16, size.x / 3) - 4 - 15 - 2;
+            if (!text.empty() && WxTextExtent(MeasuringDC(), text, FontOfWindow(*box)).cx > room) tip = text;
+        }
+        if (tip == m_tip) return;
+        m_tip = tip;
+        if (tip.empty()) UnsetToolTip();
+        else SetToolTip(ToWx(tip));
+    }
+    std::string m_tip;
+
     void Toggle() {
+        if (!m_tip.empty()) {
+            m_tip.clear();
+            UnsetToolTip();
+        }
         CComboBox* box = Box();
         if (!box || !box->IsWindowEnabled()) return;
         if (m_popup) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controls/ReportPrinter.h"
+#include "platform/FontMetrics.h"
 #include "platform/Headless.h"
 #include "platform/MessageBox.h"
 
@@ -91,6 +92,61 @@ TEST_F(ReportPrinterTest, ParagraphsWrapAtSpacesAndBreakOverlongWords) {
     EXPECT_EQ(printed(""), std::vector<std::string>{});
     dc.EndPage();
     dc.EndDoc();
+    dc.DeleteDC();
+}
+
+// A report of lines prints in the printer's font when its widest line fits a line, and in
+// the largest smaller size of that font in which it fits when not; the blanks that pad a
+// line's last column do not count. A report wider than half the font allows is cut.
+TEST_F(ReportPrinterTest, AReportWiderThanThePagePrintsInASmallerSizeOfThePrintersFont) {
+    const PrinterSetup page;  // 80 characters of 60 units across 4,800: 78 to a line
+    const int own = -page.defaultFont.height;
+    struct Case {
+        const char* what;
+        int characters;  // of the widest line
+        int height;  // of the font printed in
+    } cases[] = {
+        {"as wide as a line", 78, own},
+        {"a line padded past it with blanks", 78, own},
+        {"eight characters wider", 86, 90},  // 4,800 / 54 - 2 = 86
+        {"twice the line", 156, 50},  // 4,800 / 30 - 2 = 158
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = {"Title", std::string(static_cast<size_t>(c.characters), 'x'), "short"};
+        if (std::string(c.what).find("padded") != std::string::npos) lines[1] += std::string(12, ' ') + "\r\n";
+        headless::Driver d;
+        d.Print();
+        ASSERT_EQ(PrintReport("Wide", lines), PrintOutcome::Printed) << c.what;
+        const PrintedDocument& doc = LastPrintJob()->Documents().back();
+        ASSERT_EQ(doc.pages.size(), 1u) << c.what;
+        const auto& texts = doc.pages[0].texts;
+        ASSERT_EQ(texts.size(), 4u) << c.what;  // the header and the three lines
+        for (const PrintedText& t : texts) {
+            EXPECT_EQ(-t.font.height, c.height) << c.what << ": " << t.text;
+            std::string shown = t.text;
+            while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+            EXPECT_LE(FontMetrics::TextExtent(t.font, shown).cx, page.width) << c.what;
+        }
+        EXPECT_EQ(texts[2].text.substr(0, static_cast<size_t>(c.characters)),
+                  std::string(static_cast<size_t>(c.characters), 'x'));
+        // The lines follow each other at the height of the font printed in.
+        EXPECT_EQ(texts[3].at.y - texts[2].at.y, FontMetrics::TextExtent(texts[2].font, "W").cy) << c.what;
+    }
+
+    // Past half the size the report keeps that size: its lines run past the edge.
+    HDC hdc = CreatePrinterDC();
+    CDC dc;
+    dc.Attach(hdc);
+    CPoint cursor;
+    CPrintInfo info;
+    {
+        CReportPrinter printer(&dc, &cursor, &info);
+        EXPECT_FALSE(printer.FitLines({std::string(200, 'x')}));
+        EXPECT_EQ(printer.CharsPerLine(), page.width / 30 - 2);
+    }
+    TEXTMETRIC tm;
+    dc.GetTextMetrics(&tm);
+    EXPECT_EQ(tm.tmAveCharWidth, 60) << "the printer's own font is selected again afterwards";
     dc.DeleteDC();
 }
 

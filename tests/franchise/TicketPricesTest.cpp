@@ -165,6 +165,34 @@ TEST(TicketPricesScreen, TheUserSetsHisPricesBeforeFreeAgency) {
     EXPECT_TRUE(headless::Messages().empty());
 }
 
+// A typed price reads as money as soon as the user leaves its edit; one that cannot be taken
+// stays as typed, with no message until OK. "45" stayed "45" until the screen was opened again.
+TEST(TicketPricesScreen, ATypedPriceShowsAsMoneyOnceTheEditIsLeft) {
+    TicketStage s;
+    headless::Driver drive;
+    drive.Type(Dlg::IDC_PRICE + kUpperDeck, "45")
+        .Focus(Dlg::IDC_PRICE + kEndZone)
+        .Do([](CWnd& w) { EXPECT_EQ(w.GetDlgItemText(Dlg::IDC_PRICE + kUpperDeck), "$45"); })
+        .Type(Dlg::IDC_PRICE + kBoxPrice, "150000")
+        .Type(Dlg::IDC_PRICE + kClubSeatPrice, "12500")
+        .Type(Dlg::IDC_PRICE + kMezzanine, "4x5")
+        .Focus(Dlg::IDC_PRICE + kSidelines)
+        .Do([](CWnd& w) {
+            EXPECT_EQ(w.GetDlgItemText(Dlg::IDC_PRICE + kBoxPrice), "$150,000");
+            EXPECT_EQ(w.GetDlgItemText(Dlg::IDC_PRICE + kClubSeatPrice), "$12,500");
+            EXPECT_EQ(w.GetDlgItemText(Dlg::IDC_PRICE + kMezzanine), "4x5");
+            EXPECT_TRUE(headless::Messages().empty());
+        })
+        .Type(Dlg::IDC_PRICE + kMezzanine, "50")
+        .End(IDOK);
+    s.Press();
+    EXPECT_TRUE(headless::Messages().empty());
+    EXPECT_EQ(s.L.Team(0).TicketPrice(kUpperDeck), 45);
+    EXPECT_EQ(s.L.Team(0).TicketPrice(kMezzanine), 50);
+    EXPECT_EQ(s.L.Team(0).TicketPrice(kClubSeatPrice), 12500);
+    EXPECT_EQ(s.L.Team(0).TicketPrice(kBoxPrice), 150);
+}
+
 TEST(TicketPricesScreen, ABadPriceKeepsTheScreenOpenAndCancelKeepsThePrices) {
     TicketStage s;
     headless::Driver drive;

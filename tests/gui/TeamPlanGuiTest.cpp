@@ -25,6 +25,8 @@
 
 #include <wx/dialog.h>
 #include <wx/toplevel.h>
+#include <wx/tooltip.h>
+#include <wx/uiaction.h>
 
 namespace {
 
@@ -130,6 +132,61 @@ TEST_F(TeamPlanGui, EachScreenOpensFromRosterCommandsAsDrawnAndClosesWithEscape)
     EXPECT_EQ(looked, 13);
     EXPECT_EQ(captions.front(), "Depth Chart - Backfield");
     EXPECT_EQ(captions.back(), "Defensive Game Plan - Your Team Leads");
+}
+
+// A slot whose player's entry is wider than the closed box (each box keeps the width of its
+// template) shows the entry whole in a tip while the pointer rests on it: "RB 31 Brandstett"
+// was all the user could read.
+TEST_F(TeamPlanGui, ACutSlotEntryShowsWholeInATip) {
+    BuildLeague();
+    ASSERT_FALSE(HasFatalFailure());
+    CFootball& view = *View();
+    view.OnRosterCommands();
+    CRosterCommandsDlg& roster = *view.m_pRosterCommands;
+    ShowEveryCommand(roster);
+    const int quarterback = view.m_logic.PlayerIndexById(view.m_blocks.teams[0].DepthSlot(0));
+    ASSERT_GE(quarterback, 0);
+    view.m_blocks.lastNames[static_cast<size_t>(quarterback)].Set("Brandstetter");
+    CTeamPlanScreen* screen = nullptr;
+    std::string entry, tip, tipOpen = "unset";
+    wxUIActionSimulator sim;
+    GuiScript script;
+    script.onFailure = CloseDialogs;
+    auto slot = [&] { return &static_cast<CDepthChartDlg*>(screen)->m_cboSlot[0]; };
+    script.Then("every command shows", nullptr, [&] { return RowShown(roster.m_list, 44); })
+        .Then(
+            "the backfield opens", [&] { Click(CellPoint(roster.m_list, 8, 0)); },
+            [&] { return Showing(screen) && screen->GetTemplate()->id == CDepthChartBackfieldDlg::IDD; })
+        .Then(
+            "the pointer rests on the first slot",
+            [&] {
+                entry = slot()->GetLBText(slot()->GetCurSel());
+                sim.MouseMove(CentreOf(slot()) + wxPoint(1, 0));
+                sim.MouseMove(CentreOf(slot()));
+            },
+            [&] {
+                wxToolTip* t = wxui::WindowOf(slot())->GetToolTip();
+                tip = t ? std::string(t->GetTip().utf8_str()) : "";
+                return !tip.empty();
+            })
+        .Then(
+            "a press opens the list and the tip goes", [&] { Click(CentreOf(slot())); },
+            [&] {
+                tipOpen = wxui::WindowOf(slot())->GetToolTip() ? "shown" : "";
+                return tipOpen.empty();
+            })
+        .Then(
+            "a second press closes the list", [&] { Click(CentreOf(slot())); },
+            [&] { return !slot()->GetDroppedState(); })
+        .Then(
+            "Escape closes the screen", [&] { SendKey(wxui::WindowOf(screen), WXK_ESCAPE, wxEVT_CHAR_HOOK); },
+            [&] { return ShownScreen() == nullptr; });
+    script.Begin();
+    wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 30000);
+    EXPECT_EQ(script.Failure(), "");
+    EXPECT_NE(entry.find("Brandstetter"), std::string::npos) << entry;
+    EXPECT_EQ(tip, entry.substr(entry.find("QB")));
+    EXPECT_EQ(tipOpen, "");
 }
 
 TEST_F(TeamPlanGui, KeysAndClicksOnTheBackfieldAndTheFront) {

@@ -2,9 +2,13 @@
 // orders, the kind buttons, and the profiles opened from it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "StaffFixture.h"
 #include "app/RosterCommandsDlg.h"
+#include "controls/ColumnFit.h"
 #include "controls/MarrBtn.h"
+#include "platform/Headless.h"
 #include "personnel/StaffListDlg.h"
 #include "personnel/StaffProfileDlg.h"
 
@@ -160,3 +164,43 @@ TEST_F(StaffListTest, RosterCommandsViewStaffOpensTheScouts) {
 }
 
 }  // namespace
+
+// Each column has room for its longest text, measured in the list's font as it draws: a coach
+// who is 1-0 read "1.0..." in the Pct column, which took five shares less than its text needs.
+// A column short of room takes it from the columns whose texts leave room over; the Name
+// column keeps the room of the longest name any man may have, and the list keeps its width.
+TEST_F(StaffListTest, EveryColumnHasRoomForItsLongestText) {
+    L.Coach(0).SetWins(1);
+    L.Coach(0).SetLosses(0);
+    L.Coach(1).SetWins(188);
+    L.Coach(1).SetLosses(122);
+    L.Coach(1).SetTies(3);
+    L.Coach(2).SetSalary(99999);
+    std::vector<int> width, need;
+    std::vector<std::string> pct;
+    int client = 0, nameBefore = 0;
+    headless::Driver drive;
+    drive.Do([&](CWnd& w) {
+        CMarrList& list = static_cast<List&>(w).m_list;
+        for (int c = 0; c < list.GetColumnCount(); ++c) {
+            width.push_back(list.GetColumnWidth(c));
+            need.push_back(ColumnFit::Needed(list, c));
+        }
+        for (int item = 0; item < list.GetItemCount(); ++item) pct.push_back(list.GetItemText(item, List::kColPct));
+        CRect r;
+        list.GetClientRect(&r);
+        client = r.Width();
+        nameBefore = CLeagueLogic::ColumnWidth(140, 500, r, TRUE);
+    });
+    List dlg;
+    Run(dlg, List::kCoaches);
+    ASSERT_EQ(width.size(), static_cast<size_t>(List::kColumns));
+    EXPECT_NE(std::find(pct.begin(), pct.end(), "1.000"), pct.end());
+    int total = 0;
+    for (int c = 0; c < List::kColumns; ++c) {
+        EXPECT_GE(width[static_cast<size_t>(c)], need[static_cast<size_t>(c)]) << "column " << c;
+        total += width[static_cast<size_t>(c)];
+    }
+    EXPECT_EQ(width[List::kColName], nameBefore);
+    EXPECT_LE(total, client) << "the columns stay inside the list";
+}

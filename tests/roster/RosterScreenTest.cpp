@@ -7,6 +7,7 @@
 
 #include "ReportLeague.h"
 #include "ai/DepthChartWords.h"
+#include "platform/FontMetrics.h"
 #include "platform/Printing.h"
 #include "roster/RosterDlg.h"
 #include "roster/ScoutingRecommendationsDlg.h"
@@ -158,6 +159,38 @@ TEST_F(RosterScreenTest, PrintsTheListAsShownWithItsLegendAndSummary) {
     EXPECT_NE(freeAgents.find(" Free Agents Roster, Standard View"), std::string::npos);
     EXPECT_NE(freeAgents.find("## - player is inactive."), std::string::npos);
     EXPECT_EQ(freeAgents.find("Salary Cap:"), std::string::npos) << "no summary for the free agents";
+}
+
+// Every view prints inside the page: a view whose columns are wider than a line of the
+// printer's font prints in a smaller size of it. The Contract View's "Save if Release" column
+// ran past the paper's edge ("$850,").
+TEST_F(RosterScreenTest, EveryViewPrintsItsColumnsInsideThePage) {
+    std::vector<std::shared_ptr<PrintJobSink>> jobs;
+    headless::Driver drive, prints[kRosterViews];
+    for (int view = 0; view < kRosterViews; ++view) {
+        prints[view].Print();
+        drive.Click(R::IDC_STANDARD_VIEW + view).Click(R::IDC_PRINT).Do([&](CWnd&) { jobs.push_back(LastPrintJob()); });
+    }
+    drive.End(IDOK);
+    roster.DoModal();
+
+    ASSERT_EQ(jobs.size(), static_cast<size_t>(kRosterViews));
+    const PrinterSetup page;
+    for (int view = 0; view < kRosterViews; ++view) {
+        const PrintedDocument& doc = jobs[static_cast<size_t>(view)]->Documents().back();
+        int longest = 0;
+        for (const PrintedPage& p : doc.pages)
+            for (const PrintedText& t : p.texts) {
+                std::string shown = t.text;
+                while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+                const int right = t.at.x + FontMetrics::TextExtent(t.font, shown).cx;
+                longest = std::max(longest, static_cast<int>(shown.size()));
+                EXPECT_LE(right, page.width) << RosterTable::ViewName(view) << ": " << shown;
+            }
+        EXPECT_GT(longest, 40) << RosterTable::ViewName(view);
+    }
+    const std::string contract = jobs[kViewContract]->Text();
+    EXPECT_NE(contract.find("OnTm   EndCnt Exp  Cap Cost        Save if Rlse"), std::string::npos) << contract;
 }
 
 TEST_F(RosterScreenTest, APlayersReportWalksTheListAndAChangeRebuildsItAroundHim) {

@@ -6,6 +6,7 @@
 //
 //   qrv_pictures <pictures folder>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -98,6 +99,23 @@ void Badge(Picture& p, int x, int y, int w, int h, COLORREF fill, const std::str
 
 const COLORREF kBack = RGB(255, 255, 255);
 const COLORREF kInk = RGB(15, 15, 15);
+
+// The ink a badge's text takes on its fill: the dark ink, or white where the fill is too dark
+// for it (a contrast below 4.5 to 1, as on the blue band), so that the number reads.
+double Luminance(COLORREF c) {
+    auto channel = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(GetRValue(c)) + 0.7152 * channel(GetGValue(c)) + 0.0722 * channel(GetBValue(c));
+}
+double Contrast(COLORREF a, COLORREF b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+COLORREF InkOn(COLORREF fill) {
+    return Contrast(fill, kInk) < 4.5 && Contrast(fill, kBack) > Contrast(fill, kInk) ? kBack : kInk;
+}
 
 COLORREF BandColor(int v) {  // 0-19 blue, 20-39 cyan, 40-59 green, 60-79 yellow, 80+ red
     static const COLORREF bands[] = {RGB(63, 63, 255), RGB(0, 207, 207), RGB(31, 191, 31), RGB(239, 223, 0),
@@ -206,7 +224,7 @@ int main(int argc, char** argv) {
 
     Picture ratings(240, 132, kBack);  // badges 0-100, 24 x 12, ten a row
     for (int v = 0; v <= 100; ++v)
-        Badge(ratings, v % 10 * 24, v / 10 * 12, 24, 12, BandColor(v), std::to_string(v), kInk);
+        Badge(ratings, v % 10 * 24, v / 10 * 12, 24, 12, BandColor(v), std::to_string(v), InkOn(BandColor(v)));
     out.push_back({154, ratings});
 
     Picture bars(101, 35, kBack);  // grey, red and green bars with quarter marks
@@ -220,7 +238,7 @@ int main(int argc, char** argv) {
     Picture numbers(150, 130, kBack);  // uniform numbers 1-99 then 0, 14 x 12 at 15 x 13
     for (int i = 0; i < 100; ++i) {
         const int n = (i + 1) % 100;
-        Badge(numbers, i % 10 * 15, i / 10 * 13, 14, 12, BandColor(n), std::to_string(n), kInk);
+        Badge(numbers, i % 10 * 15, i / 10 * 13, 14, 12, BandColor(n), std::to_string(n), InkOn(BandColor(n)));
     }
     out.push_back({166, numbers});
 
