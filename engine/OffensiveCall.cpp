@@ -5,26 +5,9 @@
 #include "engine/RunningTotals.h"
 #include "engine/Situations.h"
 #include "engine/TeamWords.h"
+#include "league/LeagueLogic.h"
 
 namespace {
-const char* const kFormationNames[18] = {"I-Formation, Normal",
-                                         "I-Formation, TE Pairs",
-                                         "I-Formation, WR Moves to Slot",
-                                         "Pro Formation, Normal",
-                                         "Pro Formation, TE Pairs",
-                                         "Pro Formation, WR Moves to Slot",
-                                         "Weak Formation, Normal",
-                                         "Weak Formation, TE Pairs",
-                                         "Weak Formation, Three WR",
-                                         "Strong Formation, Normal",
-                                         "Strong Formation, TE Pairs",
-                                         "Strong Formation, Three WR",
-                                         "Single-Back Formation, Normal",
-                                         "Single-Back Formation, TE Pairs",
-                                         "Single-Back Formation, Trips WR",
-                                         "Single-Back Formation, Four WR",
-                                         "Five WR Spread Formation",
-                                         "Goal-Line Formation, Three TE"};
 
 int PassTypeForYards(int t, bool mustPass) {
     if (t <= (mustPass ? 4 : 3)) return 1;
@@ -87,7 +70,8 @@ __attribute__((flatten)) void CGameWindowDlg::CallOffensivePlay() {
             if (D >= 9 && late == 0 && d < 4 && m < 2 && M >= 1) late = 2;
         }
         if (P == 2 && m < 2 && ((M < 14 && D < 55) || (M < 0 && D < 77))) m_hurryUp = 1;
-        if (m_hurryUp && m < 1 && m_timeOutWanted[off] && TOo == 0 && s > 9 && m_clockStopped == 0 && d < 4) spike = true;
+        if (m_hurryUp && m < 1 && m_timeOutWanted[off] && TOo == 0 && s > 9 && m_clockStopped == 0 && d < 4)
+            spike = true;
 
         // Clock tactic.
         if (P == 4 && m < 2 && M < -3) clock = 4;
@@ -347,7 +331,7 @@ char* CGameWindowDlg::LogOffensiveCall() {
     } else if (m_playKind == 2) {
         APPEND(m_logLine, "Field Goal Formation.\r\n");
     } else {
-        APPEND(m_logLine, kFormationNames[(m_formation >= 0 && m_formation < 18) ? m_formation : 0]);
+        APPEND(m_logLine, CLeagueLogic::FormationName((m_formation >= 0 && m_formation < 18) ? m_formation : 0));
         APPEND(m_logLine, ", Strength = ");
         APPEND(m_logLine, m_strengthRight ? "Right.\r\n" : "Left.\r\n");
     }

@@ -76,10 +76,7 @@ END_MESSAGE_MAP()
 
 // ---- rules -----------------------------------------------------------------------------------
 
-int CAllLeagueAwardsDlg::Histories() const {
-    return std::min(static_cast<int>(m_pBlocks->counts->SeasonHistories()),
-                    static_cast<int>(m_pBlocks->histories.size()));
-}
+int CAllLeagueAwardsDlg::Histories() const { return KeptHistories(); }
 
 int CAllLeagueAwardsDlg::FirstOffered() const {
     return !m_pBlocks->histories.empty() && m_pBlocks->histories[0][kPlayerOfYearId] >= 1 ? 0 : 1;
@@ -151,10 +148,7 @@ void CAllLeagueAwardsDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CAllLeagueAwardsDlg::OnInitDialog() {
     CHistoryScreenDlg::OnInitDialog();
-    SetUpColors();
-    SetUpButton(m_btnExit, IDOK);
-    SetUpButton(m_btnPrint, IDC_PRINT);
-    if (!BindLeague()) return TRUE;
+    if (!InitCommon({{m_btnExit, IDOK}, {m_btnPrint, IDC_PRINT}})) return TRUE;
     PrepareList(m_list);
     m_list.m_bNoSelection = 1;
     InsertReportColumns(m_list, kColumnSpecs, kColumnTotal);

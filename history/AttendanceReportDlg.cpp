@@ -51,11 +51,7 @@ END_MESSAGE_MAP()
 
 // ---- rules -----------------------------------------------------------------------------------
 
-int CAttendanceReportDlg::Histories() const {
-    return std::max(1,
-                    std::min(static_cast<int>(m_pBlocks->counts->SeasonHistories()),
-                             static_cast<int>(m_pBlocks->histories.size())));
-}
+int CAttendanceReportDlg::Histories() const { return std::max(1, KeptHistories()); }
 
 std::vector<int> CAttendanceReportDlg::Years() const {
     std::vector<int> years;
@@ -105,9 +101,7 @@ void CAttendanceReportDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CAttendanceReportDlg::OnInitDialog() {
     CHistoryScreenDlg::OnInitDialog();
-    SetUpColors();
-    SetUpButton(m_btnExit, IDOK);
-    if (!BindLeague()) return TRUE;
+    if (!InitCommon({{m_btnExit, IDOK}})) return TRUE;
     PrepareList(m_list);
     InsertReportColumns(m_list, kColumnSpecs, kColumnTotal);
     m_cboYear.m_pColors = m_pColors;

@@ -88,9 +88,7 @@ void CAwardWinnersDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CAwardWinnersDlg::OnInitDialog() {
     CHistoryScreenDlg::OnInitDialog();
-    SetUpColors();
-    SetUpButton(m_btnExit, IDOK);
-    if (!BindLeague()) return TRUE;
+    if (!InitCommon({{m_btnExit, IDOK}})) return TRUE;
     PrepareList(m_list);
     m_list.m_bNoSelection = 1;
     InsertReportColumns(m_list, m_award == AwardFamily::kBowl ? kBowlColumns : kPersonColumns, kColumnTotal);

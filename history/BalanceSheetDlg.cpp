@@ -73,11 +73,7 @@ END_MESSAGE_MAP()
 
 // ---- rules -----------------------------------------------------------------------------------
 
-int CBalanceSheetDlg::Histories() const {
-    return std::max(1,
-                    std::min(static_cast<int>(m_pBlocks->counts->SeasonHistories()),
-                             static_cast<int>(m_pBlocks->histories.size())));
-}
+int CBalanceSheetDlg::Histories() const { return std::max(1, KeptHistories()); }
 
 void CBalanceSheetDlg::Show(int team, int back) {
     if (team >= 0 && team < TeamCount()) m_nTeam = team;
@@ -128,9 +124,7 @@ void CBalanceSheetDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CBalanceSheetDlg::OnInitDialog() {
     CHistoryScreenDlg::OnInitDialog();
-    SetUpColors();
-    SetUpButton(m_btnExit, IDOK);
-    if (!BindLeague()) return TRUE;
+    if (!InitCommon({{m_btnExit, IDOK}})) return TRUE;
     PrepareList(m_list);
     InsertReportColumns(m_list, kColumnSpecs, kColumnTotal);
     m_cboYear.m_pColors = m_pColors;

@@ -95,10 +95,7 @@ void CGMPerformanceDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CGMPerformanceDlg::OnInitDialog() {
     CHistoryScreenDlg::OnInitDialog();
-    SetUpColors();
-    SetUpButton(m_btnExit, IDOK);
-    SetUpButton(m_btnPrint, IDC_PRINT);
-    if (!BindLeague()) return TRUE;
+    if (!InitCommon({{m_btnExit, IDOK}, {m_btnPrint, IDC_PRINT}})) return TRUE;
     SetWindowText(Caption().c_str());
     PrepareList(m_list);
     m_list.m_bNoSelection = 1;

@@ -114,9 +114,7 @@ void CHallOfFameDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CHallOfFameDlg::OnInitDialog() {
     CHistoryScreenDlg::OnInitDialog();
-    SetUpColors();
-    SetUpButton(m_btnExit, IDOK);
-    if (!BindLeague()) return TRUE;
+    if (!InitCommon({{m_btnExit, IDOK}})) return TRUE;
     PrepareList(m_list);
     InsertReportColumns(m_list, kColumnSpecs, kColumnTotal);
     FillReportRows(m_list, BuildRows());

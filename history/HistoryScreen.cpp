@@ -35,6 +35,11 @@ int HistoryScreenInputs::TeamCount() const {
     return m_pBlocks && m_pBlocks->state ? std::clamp(static_cast<int>(m_pBlocks->state->TeamCount()), 0, kTeams) : 0;
 }
 
+int HistoryScreenInputs::KeptHistories() const {
+    return std::min(static_cast<int>(m_pBlocks->counts->SeasonHistories()),
+                    static_cast<int>(m_pBlocks->histories.size()));
+}
+
 std::string HistoryScreenInputs::TeamCityName(int team) const {
     if (!m_pBlocks || team < 0 || team >= kTeams) return "";
     const int city = m_nTeamCities[team];
@@ -85,6 +90,12 @@ void CHistoryScreenDlg::SetUpButton(CMarrBtn& button, int id) {
     static const ColorScheme kNone{};
     const ColorScheme& c = m_pColors ? *m_pColors : kNone;
     button.SetUp(static_cast<UINT>(id), this, c.buttonFace, c.buttonText, c.disabledText, 2);
+}
+
+bool CHistoryScreenDlg::InitCommon(std::initializer_list<Button> buttons) {
+    SetUpColors();
+    for (const Button& b : buttons) SetUpButton(b.button, b.id);
+    return BindLeague();
 }
 
 bool CHistoryScreenDlg::BindLeague() {

@@ -5,6 +5,7 @@
 // answers, owner-drawn buttons in the scheme's colours, lists given the row icons
 // (LoadRowIcons), the team schedule a team row opens, and printing a report of text lines.
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ struct HistoryScreenInputs {
 
     // The league's team count, 0 to 32.
     int TeamCount() const;
+    // The seasons of history the league counts, no more than it holds.
+    int KeptHistories() const;
     // Team t's home city's name and abbreviation ("" outside the tables).
     std::string TeamCityName(int team) const;
     std::string TeamCityAbbrev(int team) const;
@@ -72,6 +75,14 @@ public:
     static void FitLastColumn(CMarrList& list);
 
 protected:
+    // A button of the screen and its control id.
+    struct Button {
+        CMarrBtn& button;
+        int id;
+    };
+    // The common set-up: the scheme's brushes, the buttons in its colours and the rules object
+    // bound to the league; false, and the screen closed, without a league.
+    bool InitCommon(std::initializer_list<Button> buttons);
     // Creates the background and button-face brushes and returns the scheme (a blank one when
     // the opener gave none).
     const ColorScheme& SetUpColors();

@@ -135,9 +135,7 @@ void CPlayersOfWeekDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CPlayersOfWeekDlg::OnInitDialog() {
     CHistoryScreenDlg::OnInitDialog();
-    SetUpColors();
-    SetUpButton(m_btnExit, IDOK);
-    if (!BindLeague()) return TRUE;
+    if (!InitCommon({{m_btnExit, IDOK}})) return TRUE;
     PrepareList(m_list);
     InsertReportColumns(m_list, kColumnSpecs, kColumnTotal);
     m_nSortColumn = kColStatistics;

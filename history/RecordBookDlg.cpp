@@ -163,9 +163,7 @@ void CRecordBookDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CRecordBookDlg::OnInitDialog() {
     CHistoryScreenDlg::OnInitDialog();
-    SetUpColors();
-    SetUpButton(m_btnExit, IDOK);
-    if (!BindLeague()) return TRUE;
+    if (!InitCommon({{m_btnExit, IDOK}})) return TRUE;
     PrepareList(m_list);
     m_list.m_bNoSelection = 1;
     InsertReportColumns(m_list, m_layout.columns, m_layout.columnTotal);

@@ -205,9 +205,7 @@ void CSeasonStatsDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CSeasonStatsDlg::OnInitDialog() {
     CHistoryScreenDlg::OnInitDialog();
-    SetUpColors();
-    SetUpButton(m_btnExit, IDOK);
-    if (!BindLeague()) return TRUE;
+    if (!InitCommon({{m_btnExit, IDOK}})) return TRUE;
     int first = 0;
     const LineSource source = FindFirstLine(first);
     PrepareList(m_list);

@@ -162,10 +162,7 @@ void CStandingsDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CStandingsDlg::OnInitDialog() {
     CHistoryScreenDlg::OnInitDialog();
-    SetUpColors();
-    SetUpButton(m_btnExit, IDOK);
-    SetUpButton(m_btnPrint, IDC_PRINT);
-    if (!BindLeague()) return TRUE;
+    if (!InitCommon({{m_btnExit, IDOK}, {m_btnPrint, IDC_PRINT}})) return TRUE;
     BindStandings();
     for (int d = 0; d < kDivisions; ++d) {
         CMarrList& list = m_lists[d];

@@ -279,13 +279,12 @@ void CTeamScheduleDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CTeamScheduleDlg::OnInitDialog() {
     CHistoryScreenDlg::OnInitDialog();
-    SetUpColors();
-    SetUpButton(m_btnExit, IDOK);
-    SetUpButton(m_btnPrint, IDC_PRINT);
-    SetUpButton(m_btnExhibition, IDC_EXHIBITION);
-    SetUpButton(m_btnRegularSeason, IDC_REGULAR_SEASON);
-    SetUpButton(m_btnPlayoffs, IDC_PLAYOFFS);
-    if (!BindLeague()) return TRUE;
+    if (!InitCommon({{m_btnExit, IDOK},
+                     {m_btnPrint, IDC_PRINT},
+                     {m_btnExhibition, IDC_EXHIBITION},
+                     {m_btnRegularSeason, IDC_REGULAR_SEASON},
+                     {m_btnPlayoffs, IDC_PLAYOFFS}}))
+        return TRUE;
     m_bWarned[0] = m_bWarned[1] = false;
     if (m_nSeasonPart < kScheduleExhibition || m_nSeasonPart > kSchedulePlayoffs)
         m_nSeasonPart = kScheduleRegularSeason;

@@ -118,10 +118,7 @@ void CTeamSummaryDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CTeamSummaryDlg::OnInitDialog() {
     CHistoryScreenDlg::OnInitDialog();
-    SetUpColors();
-    SetUpButton(m_btnExit, IDOK);
-    SetUpButton(m_btnPrint, IDC_PRINT);
-    if (!BindLeague()) return TRUE;
+    if (!InitCommon({{m_btnExit, IDOK}, {m_btnPrint, IDC_PRINT}})) return TRUE;
     const std::pair<CMarrList*, const ListSpec*> lists[] = {
         {&m_lstPassing, &kPassingColumns}, {&m_lstRushing, &kRushingColumns}, {&m_lstReceiving, &kReceivingColumns},
         {&m_lstDefense, &kDefenseColumns}, {&m_lstRanks, &kRankColumns},      {&m_lstSchedule, &kScheduleColumns}};

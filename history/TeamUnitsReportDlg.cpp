@@ -88,9 +88,7 @@ void CTeamUnitsReportDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CTeamUnitsReportDlg::OnInitDialog() {
     CHistoryScreenDlg::OnInitDialog();
-    SetUpColors();
-    SetUpButton(m_btnExit, IDOK);
-    if (!BindLeague()) return TRUE;
+    if (!InitCommon({{m_btnExit, IDOK}})) return TRUE;
     PrepareList(m_list);
     m_list.m_bNoSelection = 1;
     for (int c = 1; c <= Values(); ++c) m_list.m_nCellKind[c] = m_report.valueCellKind;

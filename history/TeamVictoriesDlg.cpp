@@ -111,10 +111,7 @@ void CTeamVictoriesDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CTeamVictoriesDlg::OnInitDialog() {
     CHistoryScreenDlg::OnInitDialog();
-    SetUpColors();
-    SetUpButton(m_btnExit, IDOK);
-    SetUpButton(m_btnPrint, IDC_PRINT);
-    if (!BindLeague()) return TRUE;
+    if (!InitCommon({{m_btnExit, IDOK}, {m_btnPrint, IDC_PRINT}})) return TRUE;
     PrepareList(m_list);
     InsertReportColumns(m_list, kColumnSpecs, kColumnTotal);
     FillReportRows(m_list, BuildRows());

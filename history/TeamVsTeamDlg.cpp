@@ -142,10 +142,7 @@ void CTeamVsTeamDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CTeamVsTeamDlg::OnInitDialog() {
     CHistoryScreenDlg::OnInitDialog();
-    SetUpColors();
-    SetUpButton(m_btnExit, IDOK);
-    SetUpButton(m_btnPrint, IDC_PRINT);
-    if (!BindLeague() || m_pBlocks->teams.empty()) return TRUE;
+    if (!InitCommon({{m_btnExit, IDOK}, {m_btnPrint, IDC_PRINT}}) || m_pBlocks->teams.empty()) return TRUE;
     m_nSortColumn = kColPct;
     PrepareList(m_list);
     InsertReportColumns(m_list, kColumnSpecs, kColumnTotal);

@@ -1,5 +1,6 @@
 // Injury status, depth-slot eligibility and the name alphabet.
 #include "league/LeagueLogic.h"
+#include "league/PositionCodes.h"
 
 namespace {
 
@@ -49,29 +50,8 @@ int CLeagueLogic::PlayingCondition(int player) const {
 
 namespace {
 
-// Bit g set when position group g may fill a slot of the kind (1-18).
+// Bit g set when position group g is natural to a slot of the kind (1-18).
 constexpr unsigned G(int g) { return 1u << g; }
-constexpr unsigned kCanFill[19] = {
-    0,
-    G(1),
-    G(2) | G(3),
-    G(2) | G(3) | G(4),
-    G(3) | G(4),
-    G(2) | G(5),
-    G(6) | G(7) | G(8),
-    G(6) | G(7) | G(8),
-    G(6) | G(7) | G(8),
-    G(9) | G(10),
-    G(9) | G(10),
-    G(11) | G(12) | G(14),
-    G(11) | G(12),
-    G(11) | G(13) | G(14),
-    G(11) | G(13) | G(14) | G(16),
-    G(15) | G(16),
-    G(14) | G(15) | G(16),
-    G(2) | G(5) | G(15) | G(16),
-    G(2) | G(3),
-};
 constexpr unsigned kNatural[19] = {
     0,
     G(1),
@@ -93,6 +73,21 @@ constexpr unsigned kNatural[19] = {
     G(2) | G(5) | G(15) | G(16),
     G(2) | G(3),
 };
+// Who may fill a slot: its natural groups, and besides an outside linebacker at slot kind 11, a
+// defensive end at kind 13 and a safety at kind 14.
+struct SlotTable {
+    unsigned kinds[19];
+};
+constexpr SlotTable MakeCanFill() {
+    SlotTable t{};
+    for (int kind = 0; kind <= 18; ++kind) t.kinds[kind] = kNatural[kind];
+    t.kinds[11] |= G(kGroupOLB);
+    t.kinds[13] |= G(kGroupDE);
+    t.kinds[14] |= G(kGroupS);
+    return t;
+}
+constexpr SlotTable kCanFillTable = MakeCanFill();
+constexpr const unsigned* kCanFill = kCanFillTable.kinds;
 
 int SlotTest(const unsigned* table, int kind, int group) {
     if (kind < 1 || kind > 18 || group < 1 || group > 16) return 0;

@@ -4,11 +4,9 @@
 #include <cstring>
 
 #include "controls/RichTextPieces.h"
-#include "controls/SchemeColors.h"
 #include "personnel/DraftClass.h"
 #include "personnel/DraftInfoDlg.h"
 #include "personnel/ExpansionDraft.h"
-#include "personnel/ExpansionDraftDlg.h"
 #include "personnel/PersonnelLists.h"
 #include "platform/Loop.h"
 #include "personnel/StaffNames.h"
@@ -60,12 +58,8 @@ const DialogTemplate kTemplate = {
     },
     DS_CENTER};
 
-struct ColumnSpec {
-    const char* heading;
-    int share;  // of 540
-    int format;
-};
-const ColumnSpec kColumnSpecs[CAmateurDraftDlg::kColumns] = {
+// Shares of 540.
+const CDraftScreen::Column kColumnSpecs[CAmateurDraftDlg::kColumns] = {
     {"Name", 120, LVCFMT_LEFT},   {"Pos", 50, LVCFMT_CENTER},     {"HT", 40, LVCFMT_RIGHT},
     {"WT", 40, LVCFMT_RIGHT},     {"Current", 60, LVCFMT_CENTER}, {"Future", 60, LVCFMT_CENTER},
     {"Grade", 50, LVCFMT_CENTER}, {"College", 120, LVCFMT_LEFT},
@@ -86,12 +80,11 @@ int CompareByTable(LPARAM a, LPARAM b, LPARAM data) {
 
 const DialogTemplate& CAmateurDraftDlg::Template() { return kTemplate; }
 
-CAmateurDraftDlg::CAmateurDraftDlg() : CDialog(kTemplate) {}
+CAmateurDraftDlg::CAmateurDraftDlg() : CDraftClockScreen(kTemplate, IDC_STATUS) {}
 
 CAmateurDraftDlg::~CAmateurDraftDlg() = default;
 
-BEGIN_MESSAGE_MAP(CAmateurDraftDlg, CDialog)
-    ON_WM_CTLCOLOR()
+BEGIN_MESSAGE_MAP(CAmateurDraftDlg, CDraftClockScreen)
     ON_WM_DESTROY()
     ON_WM_CLOSE()
     ON_WM_TIMER()
@@ -123,7 +116,7 @@ std::string CAmateurDraftDlg::Caption(int year, bool preview, int round, bool ov
 int CAmateurDraftDlg::CompareRows(const Row& a, const Row& b, int column) {
     switch (column) {
     case kColName: return CompareNamesNoCase(a.name, b.name);
-    case kColPos: return a.group == b.group ? 0 : a.group < b.group ? -1 : 1;
+    case kColPos: return SortAscending(a.group, b.group);
     case kColHeight: return SortDescending(a.height, b.height);
     case kColWeight: return SortDescending(a.weight, b.weight);
     case kColCurrent: return SortDescending(a.current, b.current);
@@ -174,53 +167,26 @@ std::string CAmateurDraftDlg::UserOnClockText() const {
 
 BOOL CAmateurDraftDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    static const ColorScheme kNone{};
-    const ColorScheme& c = m_pColors ? *m_pColors : kNone;
-    struct {
-        CMarrBtn& button;
-        int id;
-    } buttons[] = {
-        {m_btnBegin, IDC_BEGIN},          {m_btnPause, IDC_PAUSE},        {m_btnDraftOrder, IDC_VIEW_DRAFT_ORDER},
-        {m_btnSelect, IDC_SELECT_PLAYER}, {m_btnScout, IDC_SCOUT_FINISH}, {m_btnInformation, IDC_PLAYER_INFORMATION},
-        {m_btnRoster, IDC_TEAM_ROSTER},   {m_btnTrade, IDC_OFFER_TRADE},  {m_btnExit, IDOK}};
-    for (auto& b : buttons)
-        b.button.SetUp(static_cast<UINT>(b.id), this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    m_brushes.Make(c);
-    if (!m_pBlocks || !m_pBlocks->LeagueLoaded()) {
-        EndDialog(IDCANCEL);
+    if (!InitCommon({{m_btnBegin, IDC_BEGIN},
+                     {m_btnPause, IDC_PAUSE},
+                     {m_btnDraftOrder, IDC_VIEW_DRAFT_ORDER},
+                     {m_btnSelect, IDC_SELECT_PLAYER},
+                     {m_btnScout, IDC_SCOUT_FINISH},
+                     {m_btnInformation, IDC_PLAYER_INFORMATION},
+                     {m_btnRoster, IDC_TEAM_ROSTER},
+                     {m_btnTrade, IDC_OFFER_TRADE},
+                     {m_btnExit, IDOK}}))
         return TRUE;
-    }
-    m_logic.Attach(*m_pBlocks);
-    if (m_pColors) m_logic.m_pColors = m_pColors;
 
-    m_list.SubclassDlgItem(IDC_PROSPECTS, this);
-    m_cboPosition.SubclassDlgItem(IDC_SHOW_POSITION, this);
-    m_log.SubclassDlgItem(IDC_PICK_LOG, this);
+    PrepareList(IDC_PROSPECTS, kColumnSpecs, kColumns, kColumnShares, -1);
+    SetUpFilterAndLog(IDC_SHOW_POSITION, IDC_PICK_LOG);
     m_slider.SubclassDlgItem(IDC_SPEED, this);
-
     // The status line and the log are only read: Tab passes them by.
     for (int id : {IDC_STATUS, IDC_PICK_LOG}) GetDlgItem(id)->ModifyStyle(WS_TABSTOP, 0);
-    m_log.SetReadOnly(TRUE);
-    m_log.SetBackgroundColor(FALSE, c.stripe2);
-    m_nLogEnd = m_log.GetTextLength();
-
-    m_cboPosition.m_pColors = m_pColors;
-    m_cboPosition.AddString("Any");
-    for (int g = 1; g <= CLeagueLogic::kGroups; ++g) m_cboPosition.AddString(CLeagueLogic::GroupAbbrev(g));
-    m_cboPosition.SetCurSel(0);
 
     m_pDraft = std::make_unique<CAmateurDraft>(m_logic);
     m_pDraft->Resume();
 
-    m_list.m_pColors = m_pColors;
-    UseIconStrip(m_list, m_images);
-    CRect client;
-    m_list.GetClientRect(&client);
-    for (int col = 0; col < kColumns; ++col) {
-        const ColumnSpec& s = kColumnSpecs[col];
-        m_list.InsertColumn(col, s.heading, s.format, CLeagueLogic::ColumnWidth(s.share, kColumnShares, client, TRUE));
-        m_list.StyleColumnHeader(col);
-    }
     m_list.m_nCellKind[kColPos] = kCellGroupBadge;
     m_list.m_nCellKind[kColCurrent] = kCellRatingTile;
     m_list.m_nCellKind[kColFuture] = kCellRatingTile;
@@ -272,26 +238,13 @@ void CAmateurDraftDlg::FillProspectList() {
                            (std::to_string(r.grade / 10) + "." + std::to_string(r.grade % 10)).c_str());
         m_list.SetItemText(item, kColCollege, r.college.c_str());
     }
-    CExpansionDraftDlg::WidenColumnToFit(m_list, kColCollege);
+    WidenColumnToFit(m_list, kColCollege);
     m_list.UpdateStripeBackground();
     SortList();
     UpdateSelectionButtons();
 }
 
 void CAmateurDraftDlg::SortList() { m_list.SortItems(&CompareByTable, reinterpret_cast<DWORD_PTR>(this)); }
-
-void CAmateurDraftDlg::RemoveRow(int player) {
-    for (int r = 0; r < m_list.GetItemCount(); ++r)
-        if (static_cast<int>(m_list.GetItemData(r)) == player) {
-            m_list.DeleteItem(r);
-            break;
-        }
-    m_list.UpdateStripeBackground();
-}
-
-int CAmateurDraftDlg::SelectedRow() const { return m_list.GetNextItem(-1, LVNI_SELECTED); }
-
-void CAmateurDraftDlg::SetStatus(const std::string& text) { SetDlgItemText(IDC_STATUS, text.c_str()); }
 
 void CAmateurDraftDlg::AppendLog(const std::string& line, bool user) {
     m_nLogEnd = AppendStyledPiece(m_log, m_nLogEnd, line, user, user ? kUserPickColor : kOtherPickColor);
@@ -347,13 +300,7 @@ void CAmateurDraftDlg::ClockTick() {
         case 1:
             SetStatus("Round " + std::to_string(m_pDraft->Round()) + ", selection " + std::to_string(m_pDraft->Slot()));
             break;
-        default: {
-            const int team = m_pDraft->TeamOnTheClock();
-            const int city = team >= 0 && team < 32 ? m_anTeamCity[team] : -1;
-            SetStatus(city >= 0 && city < static_cast<int>(m_pBlocks->cityNames.size())
-                          ? m_pBlocks->cityNames[static_cast<size_t>(city)].c_str()
-                          : "");
-        }
+        default: SetStatus(CityName(m_pDraft->TeamOnTheClock())); break;
         }
     }
     ++m_nClockTick;
@@ -478,9 +425,7 @@ void CAmateurDraftDlg::OnOfferTrade() {
 void CAmateurDraftDlg::OnPlayerInformation() {
     const int row = SelectedRow();
     if (row < 0 || !m_openPlayerReport) return;
-    std::vector<int> players;
-    for (int r = 0; r < m_list.GetItemCount(); ++r) players.push_back(static_cast<int>(m_list.GetItemData(r)));
-    m_openPlayerReport(*this, players, row);
+    m_openPlayerReport(*this, ListedPlayers(), row);
     m_logic.Attach(*m_pBlocks);
     m_pDraft->ForgetJudgements();
 }
@@ -582,8 +527,7 @@ void CAmateurDraftDlg::UpdateDraftControls() {
     // The screens that live elsewhere: their buttons wait until the opener hands them in.
     if (!m_openTrade) enable(IDC_OFFER_TRADE, false);
     if (!m_openTeamRoster) enable(IDC_TEAM_ROSTER, false);
-    CExpansionDraftDlg::KeepFocusOnEnabledControl(
-        *this, {IDC_SELECT_PLAYER, IDC_BEGIN, IDC_PAUSE, IDC_SCOUT_FINISH, IDOK, IDC_PROSPECTS});
+    KeepFocusOnEnabledControl(*this, {IDC_SELECT_PLAYER, IDC_BEGIN, IDC_PAUSE, IDC_SCOUT_FINISH, IDOK, IDC_PROSPECTS});
 }
 
 // ---- leaving ---------------------------------------------------------------------------------
@@ -602,15 +546,9 @@ void CAmateurDraftDlg::OnCancel() { OnOK(); }
 
 void CAmateurDraftDlg::OnClose() { OnOK(); }
 
-HBRUSH CAmateurDraftDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (HBRUSH b = m_brushes.Answer(dc, ctlColor, m_pColors)) return b;
-    return CDialog::OnCtlColor(dc, wnd, ctlColor);
-}
-
 void CAmateurDraftDlg::OnDestroy() {
     KillTimer(kClockTimer);
     KillTimer(kWaitTimer);
-    CDialog::OnDestroy();
-    m_brushes.Release();
+    CDraftScreen::OnDestroy();
     m_rows.clear();
 }

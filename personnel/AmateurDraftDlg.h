@@ -12,21 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "controls/ColorScheme.h"
-#include "controls/SchemeColors.h"
 #include "controls/MarrBtn.h"
-#include "controls/MarrCombo.h"
-#include "controls/MarrList.h"
-#include "league/LeagueBlocks.h"
-#include "league/LeagueLogic.h"
 #include "personnel/AmateurDraft.h"
-#include "platform/Dialog.h"
-#include "platform/GdiObjects.h"
-#include "platform/ImageList.h"
+#include "personnel/DraftScreen.h"
 #include "platform/RangeCtrls.h"
-#include "platform/RichEdit.h"
 
-class CAmateurDraftDlg : public CDialog {
+class CAmateurDraftDlg : public CDraftClockScreen {
 public:
     enum { IDD = 202 };
     // Controls in template order.
@@ -72,11 +63,7 @@ public:
     ~CAmateurDraftDlg() override;
     static const DialogTemplate& Template();
 
-    // ---- Inputs, set before DoModal ----
-    LeagueBlocks* m_pBlocks = nullptr;
-    ColorScheme* m_pColors = nullptr;
-    char m_szTeamName[32][30] = {};  // nicknames
-    int m_anTeamCity[32] = {};  // each team's city
+    // ---- Inputs, set before DoModal (and the league's, CDraftScreen) ----
     char m_szTeamPlace[32][kPlaceSlot] = {};  // the name by which the draft names each team
     // The roster screen, the player report and the trade screen live elsewhere; the opener hands
     // them in, and their buttons stay disabled without them. The trade screen answers whether a
@@ -90,15 +77,9 @@ public:
     // ---- Out ----
     bool m_bDraftCompleted = false;
 
-    // ---- State (read by tests) ----
-    bool m_bClockRunning = false;  // begun or resumed, not paused or stopped
-    bool m_bScoutMode = false;  // the user's scout picks for the user's team
-    bool m_bUserOnClock = false;
-    bool m_bPickInProgress = false;  // timer events are ignored meanwhile
+    // ---- State (read by tests; the clock's in CDraftClockScreen) ----
     int m_nClockInterval = 1000;  // ms between ticks
-    int m_nClockTick = 0;  // 0..kLastTick within the selection on the clock
     int m_nSortColumn = kColFuture;
-    int m_nPositionFilter = 0;  // 0 "Any", else a position group 1-16
     CAmateurDraft* Draft() { return m_pDraft.get(); }
     bool Preview() const;
 
@@ -119,7 +100,6 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
-    afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
     afx_msg void OnDestroy();
     afx_msg void OnClose();
     afx_msg void OnTimer(UINT_PTR id);
@@ -146,8 +126,6 @@ private:
     void UpdateSelectionButtons();
     void FillProspectList();
     void SortList();
-    void RemoveRow(int player);
-    int SelectedRow() const;
     void ClockTick();
     void MakePick();
     // Everything a recorded pick shows: the status line, the log, the list; then the draft goes
@@ -155,24 +133,16 @@ private:
     void AfterPick(int team, int player, int round, int slot, bool userStyle);
     void CompleteDraft();
     void WaitThenShow(Waiting what);
-    void SetStatus(const std::string& text);
     void AppendLog(const std::string& line, bool user);
     void StartClock();
     void StopClock();
     void AdjustClockToSlider();
     std::string UserOnClockText() const;
 
-    CLeagueLogic m_logic;
     std::unique_ptr<CAmateurDraft> m_pDraft;
     std::vector<Row> m_rows;
-    CMarrList m_list;
-    CMarrCombo m_cboPosition;
-    CRichEditCtrl m_log;
     CSliderCtrl m_slider;
     CMarrBtn m_btnBegin, m_btnPause, m_btnDraftOrder, m_btnSelect, m_btnScout, m_btnInformation, m_btnRoster,
         m_btnTrade, m_btnExit;
-    SchemeBrushes m_brushes;
-    CImageList m_images;
-    long m_nLogEnd = 0;
     Waiting m_waiting = Waiting::kNothing;
 };

@@ -4,7 +4,6 @@
 
 #include "ai/ComputerTrades.h"
 #include "controls/SchemeColors.h"
-#include "personnel/ExpansionDraftDlg.h"
 #include "personnel/PersonnelLists.h"
 
 namespace {
@@ -122,7 +121,7 @@ void CDraftInfoDlg::PrepareList(CMarrList& list) {
 }
 
 void CDraftInfoDlg::FinishList(CMarrList& list, int lastColumn) {
-    CExpansionDraftDlg::WidenColumnToFit(list, lastColumn);
+    WidenColumnToFit(list, lastColumn);
     list.UpdateStripeBackground();
 }
 

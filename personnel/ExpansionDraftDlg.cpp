@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "controls/RichTextPieces.h"
-#include "controls/SchemeColors.h"
 #include "league/ScoutedRatings.h"
+#include "personnel/PersonnelLists.h"
 #include "platform/DataExchange.h"
 #include "platform/Loop.h"
 
@@ -52,12 +52,8 @@ const DialogTemplate kTemplate = {
     },
     DS_CENTER};
 
-struct ColumnSpec {
-    const char* heading;  // the salary column's is made from the year
-    int share;  // of 450
-    int format;
-};
-const ColumnSpec kColumnSpecs[CExpansionDraftDlg::kColumns] = {
+// The salary column's heading is made from the year; shares of 450.
+const CDraftScreen::Column kColumnSpecs[CExpansionDraftDlg::kColumns] = {
     {"Name", 130, LVCFMT_LEFT},    {"Team", 40, LVCFMT_CENTER},    {"Pos", 50, LVCFMT_CENTER},
     {"Exp", 40, LVCFMT_CENTER},    {"Current", 50, LVCFMT_CENTER}, {"Future", 50, LVCFMT_CENTER},
     {" Salary", 90, LVCFMT_RIGHT},
@@ -66,8 +62,6 @@ constexpr int kColumnShares = 450;
 
 constexpr COLORREF kLogText = RGB(0, 0, 0);
 constexpr int kFastestInterval = 10;  // ms, the slider at its end
-
-int Descending(int a, int b) { return a == b ? 0 : a > b ? -1 : 1; }
 
 int CompareByTable(LPARAM a, LPARAM b, LPARAM data) {
     const auto* dlg = reinterpret_cast<const CExpansionDraftDlg*>(data);
@@ -81,12 +75,11 @@ int CompareByTable(LPARAM a, LPARAM b, LPARAM data) {
 
 const DialogTemplate& CExpansionDraftDlg::Template() { return kTemplate; }
 
-CExpansionDraftDlg::CExpansionDraftDlg() : CDialog(kTemplate) {}
+CExpansionDraftDlg::CExpansionDraftDlg() : CDraftClockScreen(kTemplate, IDC_STATUS) {}
 
 CExpansionDraftDlg::~CExpansionDraftDlg() = default;
 
-BEGIN_MESSAGE_MAP(CExpansionDraftDlg, CDialog)
-    ON_WM_CTLCOLOR()
+BEGIN_MESSAGE_MAP(CExpansionDraftDlg, CDraftClockScreen)
     ON_WM_DESTROY()
     ON_WM_CLOSE()
     ON_WM_TIMER()
@@ -116,20 +109,13 @@ int CExpansionDraftDlg::CompareRows(const Row& a, const Row& b, int column) {
     switch (column) {
     case kColName: return CompareNamesNoCase(a.name, b.name);
     case kColTeam: return CompareNamesNoCase(a.team, b.team);
-    case kColPos: return a.group == b.group ? 0 : a.group < b.group ? -1 : 1;
-    case kColExp: return Descending(a.experience, b.experience);
-    case kColCurrent: return Descending(a.current, b.current);
-    case kColFuture: return Descending(a.future, b.future);
-    case kColSalary: return Descending(a.salary, b.salary);
+    case kColPos: return SortAscending(a.group, b.group);
+    case kColExp: return SortDescending(a.experience, b.experience);
+    case kColCurrent: return SortDescending(a.current, b.current);
+    case kColFuture: return SortDescending(a.future, b.future);
+    case kColSalary: return SortDescending(a.salary, b.salary);
     default: return 0;
     }
-}
-
-std::string CExpansionDraftDlg::CityName(int team) const {
-    if (team < 0 || team >= 32) return "";
-    const int city = m_anTeamCity[team];
-    const auto& names = m_pBlocks->cityNames;
-    return city >= 0 && static_cast<size_t>(city) < names.size() ? names[static_cast<size_t>(city)].c_str() : "";
 }
 
 bool CExpansionDraftDlg::UserManagesExpansionTeam() const {
@@ -169,85 +155,24 @@ const CExpansionDraftDlg::Row* CExpansionDraftDlg::RowOf(int player) const {
     return row < 0 ? nullptr : &m_rows[static_cast<size_t>(row)];
 }
 
-void CExpansionDraftDlg::WidenColumnToFit(CListCtrl& list, int column) {
-    LVCOLUMN c{};
-    char heading[64] = "";
-    c.mask = LVCF_TEXT;
-    c.pszText = heading;
-    c.cchTextMax = sizeof heading;
-    list.GetColumn(column, &c);
-    int widest = list.GetStringWidth(heading);
-    for (int r = 0; r < list.GetItemCount(); ++r)
-        widest = std::max(widest, list.GetStringWidth(list.GetItemText(r, column).c_str()));
-    constexpr int kMargin = 12;
-    list.SetColumnWidth(column, std::max(list.GetColumnWidth(column), widest + kMargin));
-}
-
-void CExpansionDraftDlg::KeepFocusOnEnabledControl(CDialog& dlg, std::initializer_list<int> next) {
-    CWnd* focus = CWnd::GetFocus();
-    if (!focus || focus->GetParent() != &dlg || focus->IsWindowEnabled()) return;
-    for (int id : next)
-        if (CWnd* w = dlg.GetDlgItem(id); w && w->IsWindowEnabled()) {
-            dlg.GotoDlgCtrl(w);
-            return;
-        }
-}
-
 // ---- the screen ------------------------------------------------------------------------------
 
 BOOL CExpansionDraftDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    static const ColorScheme kNone{};
-    const ColorScheme& c = m_pColors ? *m_pColors : kNone;
-    struct {
-        CMarrBtn& button;
-        int id;
-    } buttons[] = {{m_btnBegin, IDC_BEGIN},
-                   {m_btnPause, IDC_PAUSE},
-                   {m_btnSelect, IDC_SELECT_PLAYER},
-                   {m_btnScout, IDC_SCOUT_FINISH},
-                   {m_btnInformation, IDC_PLAYER_INFORMATION},
-                   {m_btnRoster, IDC_TEAM_ROSTER},
-                   {m_btnExit, IDOK}};
-    for (auto& b : buttons)
-        b.button.SetUp(static_cast<UINT>(b.id), this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    m_brushes.Make(c);
-    if (!m_pBlocks || !m_pBlocks->LeagueLoaded()) {
-        EndDialog(IDCANCEL);
+    if (!InitCommon({{m_btnBegin, IDC_BEGIN},
+                     {m_btnPause, IDC_PAUSE},
+                     {m_btnSelect, IDC_SELECT_PLAYER},
+                     {m_btnScout, IDC_SCOUT_FINISH},
+                     {m_btnInformation, IDC_PLAYER_INFORMATION},
+                     {m_btnRoster, IDC_TEAM_ROSTER},
+                     {m_btnExit, IDOK}}))
         return TRUE;
-    }
-    m_logic.Attach(*m_pBlocks);
-    if (m_pColors) m_logic.m_pColors = m_pColors;
     m_pDraft = std::make_unique<CExpansionDraft>(m_logic);
-    const int year = m_pBlocks->state->Year();
 
-    m_list.SubclassDlgItem(IDC_PLAYERS, this);
-    m_cboPosition.SubclassDlgItem(IDC_SHOW_POSITION, this);
-    m_log.SubclassDlgItem(IDC_PICK_LOG, this);
-    m_slider.SubclassDlgItem(IDC_SPEED, this);
-
-    m_log.SetReadOnly(TRUE);
-    m_log.SetBackgroundColor(FALSE, c.stripe2);
-    m_nLogEnd = m_log.GetTextLength();
-
-    m_list.m_pColors = m_pColors;
-    LoadRowIcons(m_images);
-    m_list.SetImageList(&m_images, LVSIL_SMALL);
-    CRect client;
-    m_list.GetClientRect(&client);
-    for (int col = 0; col < kColumns; ++col) {
-        const ColumnSpec& s = kColumnSpecs[col];
-        const std::string heading = col == kColSalary ? std::to_string(year) + s.heading : s.heading;
-        m_list.InsertColumn(col, heading.c_str(), s.format,
-                            CLeagueLogic::ColumnWidth(s.share, kColumnShares, client, TRUE));
-        m_list.StyleColumnHeader(col);
-    }
+    PrepareList(IDC_PLAYERS, kColumnSpecs, kColumns, kColumnShares, kColSalary);
     m_list.m_nCellKind[kColPos] = kCellGroupBadge;
-
-    m_cboPosition.m_pColors = m_pColors;
-    m_cboPosition.AddString("Any");
-    for (int g = 1; g <= CExpansionDraft::kGroups; ++g) m_cboPosition.AddString(CLeagueLogic::GroupAbbrev(g));
-    m_cboPosition.SetCurSel(0);
+    SetUpFilterAndLog(IDC_SHOW_POSITION, IDC_PICK_LOG);
+    m_slider.SubclassDlgItem(IDC_SPEED, this);
 
     m_nDraftState = 1;
     m_bClockRunning = m_bScoutMode = m_bUserOnClock = m_bPickInProgress = false;
@@ -289,19 +214,6 @@ void CExpansionDraftDlg::FillPlayerList() {
 }
 
 void CExpansionDraftDlg::SortList() { m_list.SortItems(&CompareByTable, reinterpret_cast<DWORD_PTR>(this)); }
-
-void CExpansionDraftDlg::RemoveRow(int player) {
-    for (int r = 0; r < m_list.GetItemCount(); ++r)
-        if (static_cast<int>(m_list.GetItemData(r)) == player) {
-            m_list.DeleteItem(r);
-            break;
-        }
-    m_list.UpdateStripeBackground();
-}
-
-int CExpansionDraftDlg::SelectedRow() const { return m_list.GetNextItem(-1, LVNI_SELECTED); }
-
-void CExpansionDraftDlg::SetStatus(const std::string& text) { SetDlgItemText(IDC_STATUS, text); }
 
 void CExpansionDraftDlg::AppendLog(const std::string& line) {
     m_nLogEnd = AppendStyledPiece(m_log, m_nLogEnd, line, true, kLogText);
@@ -480,9 +392,7 @@ void CExpansionDraftDlg::OnScoutFinishDraft() {
 void CExpansionDraftDlg::OnPlayerInformation() {
     const int row = SelectedRow();
     if (row < 0 || !m_openPlayerReport) return;
-    std::vector<int> players;
-    for (int r = 0; r < m_list.GetItemCount(); ++r) players.push_back(static_cast<int>(m_list.GetItemData(r)));
-    if (m_openPlayerReport(players, row)) {
+    if (m_openPlayerReport(ListedPlayers(), row)) {
         FillPlayerList();
         UpdateDraftControls();
     }
@@ -540,16 +450,10 @@ void CExpansionDraftDlg::OnClose() {
     EndDialog(IDOK);
 }
 
-HBRUSH CExpansionDraftDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (HBRUSH b = m_brushes.Answer(dc, ctlColor, m_pColors)) return b;
-    return CDialog::OnCtlColor(dc, wnd, ctlColor);
-}
-
 void CExpansionDraftDlg::OnDestroy() {
     KillTimer(kClockTimer);
     m_bClockRunning = false;
-    CDialog::OnDestroy();
-    m_brushes.Release();
+    CDraftScreen::OnDestroy();
     m_rows.clear();
     m_rowOfPlayer.clear();
 }

@@ -8,26 +8,16 @@
 // pick goes straight into the player records. The screen cannot be left before the draft is
 // completed; the opener reads m_nDraftState afterwards and moves the league on.
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "controls/ColorScheme.h"
-#include "controls/SchemeColors.h"
 #include "controls/MarrBtn.h"
-#include "controls/MarrCombo.h"
-#include "controls/MarrList.h"
-#include "league/LeagueBlocks.h"
-#include "league/LeagueLogic.h"
+#include "personnel/DraftScreen.h"
 #include "personnel/ExpansionDraft.h"
-#include "platform/Dialog.h"
-#include "platform/GdiObjects.h"
-#include "platform/ImageList.h"
 #include "platform/RangeCtrls.h"
-#include "platform/RichEdit.h"
 
-class CExpansionDraftDlg : public CDialog {
+class CExpansionDraftDlg : public CDraftClockScreen {
 public:
     enum { IDD = 193 };
     // Controls in template order.
@@ -66,11 +56,7 @@ public:
     ~CExpansionDraftDlg() override;
     static const DialogTemplate& Template();
 
-    // ---- Inputs, set before DoModal ----
-    LeagueBlocks* m_pBlocks = nullptr;
-    ColorScheme* m_pColors = nullptr;
-    char m_szTeamName[32][30] = {};  // nicknames
-    int m_anTeamCity[32] = {};  // each team's city
+    // ---- Inputs, set before DoModal (and the league's, CDraftScreen) ----
     // The player report over `players` at `position`, handed in by the shell (Player
     // Information stays disabled without it); true when it changed a player.
     std::function<bool(const std::vector<int>& players, int position)> m_openPlayerReport;
@@ -83,15 +69,9 @@ public:
     // ---- Out ----
     int m_nDraftState = 1;  // 1 unfinished, 2 completed
 
-    // ---- State (read by tests) ----
-    bool m_bClockRunning = false;  // begun or resumed, not paused or stopped
-    bool m_bScoutMode = false;  // the user's scout picks for the user's team
-    bool m_bUserOnClock = false;
-    bool m_bPickInProgress = false;  // timer events are ignored meanwhile
+    // ---- State (read by tests; the clock's in CDraftClockScreen) ----
     int m_nClockInterval = 1000;  // ms between ticks
-    int m_nClockTick = 0;  // 0..kLastTick within the selection on the clock
     int m_nSortColumn = kColName;
-    int m_nPositionFilter = 0;  // 0 "Any", else a position group 1-16
     CExpansionDraft* Draft() { return m_pDraft.get(); }
 
     // ---- Rules, callable without a window ----
@@ -104,22 +84,12 @@ public:
     void BuildRows();
     const std::vector<Row>& Rows() const { return m_rows; }
     const Row* RowOf(int player) const;
-    // The place name of a team: its city's name.
-    std::string CityName(int team) const;
     bool UserManagesExpansionTeam() const;
-
-    // Shared by the expansion screens. A column grown to its widest text and heading, never
-    // made narrower than its share of the list.
-    static void WidenColumnToFit(CListCtrl& list, int column);
-    // A button disabled while it has the focus would keep it, drawn as if it could still be
-    // pressed: the focus goes on to the first enabled of `next`.
-    static void KeepFocusOnEnabledControl(CDialog& dlg, std::initializer_list<int> next);
 
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
-    afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
     afx_msg void OnDestroy();
     afx_msg void OnClose();
     afx_msg void OnTimer(UINT_PTR id);
@@ -140,27 +110,17 @@ private:
     void UpdateDraftControls();
     void FillPlayerList();
     void SortList();
-    void RemoveRow(int player);
-    int SelectedRow() const;
     void MakePick();
     // After a pick: the status line and the log tell it; the draft moves on.
     void AfterPick(const std::string& status);
-    void SetStatus(const std::string& text);
     void AppendLog(const std::string& line);
     void StartClock();
     void StopClock();
     std::string PickText(int team, int player, bool withNickname) const;
 
-    CLeagueLogic m_logic;
     std::unique_ptr<CExpansionDraft> m_pDraft;
     std::vector<Row> m_rows;
     std::vector<int> m_rowOfPlayer;  // index into m_rows by player, -1 for none
-    CMarrList m_list;
-    CMarrCombo m_cboPosition;
-    CRichEditCtrl m_log;
     CSliderCtrl m_slider;
     CMarrBtn m_btnBegin, m_btnPause, m_btnSelect, m_btnScout, m_btnInformation, m_btnRoster, m_btnExit;
-    SchemeBrushes m_brushes;
-    CImageList m_images;
-    long m_nLogEnd = 0;
 };

@@ -1,9 +1,8 @@
 #include "personnel/ProtectionListDlg.h"
 
 #include "ai/ComputerManager.h"
-#include "controls/SchemeColors.h"
 #include "personnel/ExpansionDraft.h"
-#include "personnel/ExpansionDraftDlg.h"
+#include "personnel/PersonnelLists.h"
 #include "platform/DataExchange.h"
 #include "platform/Loop.h"
 
@@ -39,12 +38,8 @@ const DialogTemplate kTemplate = {
     },
     DS_CENTER};
 
-struct ColumnSpec {
-    const char* heading;  // the salary column's is made from the year
-    int share;  // of 260
-    int format;
-};
-const ColumnSpec kColumnSpecs[CProtectionListDlg::kColumns] = {
+// The salary column's heading is made from the year; shares of 260.
+const CDraftScreen::Column kColumnSpecs[CProtectionListDlg::kColumns] = {
     {"Name", 130, LVCFMT_LEFT},
     {"Pos", 30, LVCFMT_CENTER},
     {"Exp", 30, LVCFMT_CENTER},
@@ -52,8 +47,6 @@ const ColumnSpec kColumnSpecs[CProtectionListDlg::kColumns] = {
 };
 constexpr int kColumnShares = 260;
 constexpr int kPunter = 9, kKicker = 10;
-
-int Descending(int a, int b) { return a == b ? 0 : a > b ? -1 : 1; }
 
 int CompareByPlayers(LPARAM a, LPARAM b, LPARAM data) {
     const auto* dlg = reinterpret_cast<const CProtectionListDlg*>(data);
@@ -64,12 +57,11 @@ int CompareByPlayers(LPARAM a, LPARAM b, LPARAM data) {
 
 const DialogTemplate& CProtectionListDlg::Template() { return kTemplate; }
 
-CProtectionListDlg::CProtectionListDlg() : CDialog(kTemplate) {}
+CProtectionListDlg::CProtectionListDlg() : CDraftScreen(kTemplate) {}
 
 CProtectionListDlg::~CProtectionListDlg() = default;
 
-BEGIN_MESSAGE_MAP(CProtectionListDlg, CDialog)
-    ON_WM_CTLCOLOR()
+BEGIN_MESSAGE_MAP(CProtectionListDlg, CDraftScreen)
     ON_WM_DESTROY()
     ON_BN_CLICKED(IDC_EXPOSE, &CProtectionListDlg::OnExposePlayer)
     ON_BN_CLICKED(IDC_RECOMMEND, &CProtectionListDlg::OnRecommendPlayers)
@@ -96,10 +88,9 @@ int CProtectionListDlg::ComparePlayers(int a, int b, int column) const {
     const PlayerRecord& pb = m_pBlocks->players[static_cast<size_t>(b)];
     switch (column) {
     case kColName: return CompareNamesNoCase(m_names[static_cast<size_t>(a)], m_names[static_cast<size_t>(b)]);
-    case kColPos:
-        return pa.PositionGroup() == pb.PositionGroup() ? 0 : pa.PositionGroup() < pb.PositionGroup() ? -1 : 1;
-    case kColExp: return Descending(pa.Experience(), pb.Experience());
-    case kColSalary: return Descending(pa.Salary(0), pb.Salary(0));
+    case kColPos: return SortAscending(pa.PositionGroup(), pb.PositionGroup());
+    case kColExp: return SortDescending(pa.Experience(), pb.Experience());
+    case kColSalary: return SortDescending(pa.Salary(0), pb.Salary(0));
     default: return 0;
     }
 }
@@ -108,34 +99,12 @@ int CProtectionListDlg::ComparePlayers(int a, int b, int column) const {
 
 BOOL CProtectionListDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    static const ColorScheme kNone{};
-    const ColorScheme& c = m_pColors ? *m_pColors : kNone;
-    m_btnInformation.SetUp(IDC_PLAYER_INFORMATION, this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    m_btnExpose.SetUp(IDC_EXPOSE, this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    m_btnRecommend.SetUp(IDC_RECOMMEND, this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    m_btnExit.SetUp(IDOK, this, c.buttonFace, c.buttonText, c.disabledText, 2);
-    m_brushes.Make(c);
-    if (!m_pBlocks || !m_pBlocks->LeagueLoaded()) {
-        EndDialog(IDCANCEL);
+    if (!InitCommon({{m_btnInformation, IDC_PLAYER_INFORMATION},
+                     {m_btnExpose, IDC_EXPOSE},
+                     {m_btnRecommend, IDC_RECOMMEND},
+                     {m_btnExit, IDOK}}))
         return TRUE;
-    }
-    m_logic.Attach(*m_pBlocks);
-    if (m_pColors) m_logic.m_pColors = m_pColors;
-
-    m_list.SubclassDlgItem(IDC_PLAYERS, this);
-    m_list.m_pColors = m_pColors;
-    LoadRowIcons(m_images);
-    m_list.SetImageList(&m_images, LVSIL_SMALL);
-    CRect client;
-    m_list.GetClientRect(&client);
-    const int year = m_pBlocks->state->Year();
-    for (int col = 0; col < kColumns; ++col) {
-        const ColumnSpec& s = kColumnSpecs[col];
-        const std::string heading = col == kColSalary ? std::to_string(year) + s.heading : s.heading;
-        m_list.InsertColumn(col, heading.c_str(), s.format,
-                            CLeagueLogic::ColumnWidth(s.share, kColumnShares, client, TRUE));
-        m_list.StyleColumnHeader(col);
-    }
+    PrepareList(IDC_PLAYERS, kColumnSpecs, kColumns, kColumnShares, kColSalary);
     m_list.m_nCellKind[kColPos] = kCellGroupBadge;
 
     const int players = m_pBlocks->counts->Players();
@@ -167,18 +136,18 @@ void CProtectionListDlg::FillPlayerList() {
         m_list.SetItemText(item, kColExp, ExperienceText(p));
         m_list.SetItemText(item, kColSalary, std::string(m_logic.FormatMoney(p.Salary(0))));
     }
-    CExpansionDraftDlg::WidenColumnToFit(m_list, kColSalary);
+    WidenColumnToFit(m_list, kColSalary);
     m_list.UpdateStripeBackground();
     GetDlgItem(IDC_PLAYER_INFORMATION)->EnableWindow(FALSE);
     GetDlgItem(IDC_EXPOSE)->EnableWindow(FALSE);
-    CExpansionDraftDlg::KeepFocusOnEnabledControl(*this, {IDC_PLAYERS, IDOK});
+    KeepFocusOnEnabledControl(*this, {IDC_PLAYERS, IDOK});
     SortList();
 }
 
 void CProtectionListDlg::SortList() { m_list.SortItems(&CompareByPlayers, reinterpret_cast<DWORD_PTR>(this)); }
 
 int CProtectionListDlg::SelectedPlayer() const {
-    const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
+    const int row = SelectedRow();
     return row < 0 ? -1 : static_cast<int>(m_list.GetItemData(row));
 }
 
@@ -218,11 +187,9 @@ void CProtectionListDlg::OnRecommendPlayers() {
 }
 
 void CProtectionListDlg::OnPlayerInformation() {
-    const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
+    const int row = SelectedRow();
     if (row < 0 || !m_openPlayerReport) return;
-    std::vector<int> players;
-    for (int r = 0; r < m_list.GetItemCount(); ++r) players.push_back(static_cast<int>(m_list.GetItemData(r)));
-    if (m_openPlayerReport(players, row)) FillPlayerList();
+    if (m_openPlayerReport(ListedPlayers(), row)) FillPlayerList();
 }
 
 void CProtectionListDlg::OnDoubleClickPlayerList(NMHDR*, LRESULT* result) {
@@ -237,13 +204,7 @@ void CProtectionListDlg::OnColumnClickPlayerList(NMHDR* hdr, LRESULT* result) {
     *result = 0;
 }
 
-HBRUSH CProtectionListDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (HBRUSH b = m_brushes.Answer(dc, ctlColor, m_pColors)) return b;
-    return CDialog::OnCtlColor(dc, wnd, ctlColor);
-}
-
 void CProtectionListDlg::OnDestroy() {
-    CDialog::OnDestroy();
-    m_brushes.Release();
+    CDraftScreen::OnDestroy();
     m_names.clear();
 }

@@ -9,17 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "controls/ColorScheme.h"
-#include "controls/SchemeColors.h"
 #include "controls/MarrBtn.h"
-#include "controls/MarrList.h"
-#include "league/LeagueBlocks.h"
-#include "league/LeagueLogic.h"
-#include "platform/Dialog.h"
-#include "platform/GdiObjects.h"
-#include "platform/ImageList.h"
+#include "personnel/DraftScreen.h"
 
-class CProtectionListDlg : public CDialog {
+class CProtectionListDlg : public CDraftScreen {
 public:
     enum { IDD = 192 };
     // Controls in template order.
@@ -36,11 +29,7 @@ public:
     ~CProtectionListDlg() override;
     static const DialogTemplate& Template();
 
-    // ---- Inputs, set before DoModal ----
-    LeagueBlocks* m_pBlocks = nullptr;
-    ColorScheme* m_pColors = nullptr;
-    char m_szTeamName[32][30] = {};  // nicknames
-    int m_anTeamCity[32] = {};  // each team's city
+    // ---- Inputs, set before DoModal (and the league's, CDraftScreen) ----
     // The player report over `players` at `position`, handed in by the shell (Player
     // Information stays disabled without it); true when it changed a player.
     std::function<bool(const std::vector<int>& players, int position)> m_openPlayerReport;
@@ -61,7 +50,6 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
     afx_msg void OnDestroy();
     afx_msg void OnExposePlayer();
     afx_msg void OnRecommendPlayers();
@@ -76,10 +64,6 @@ private:
     void SortList();
     int SelectedPlayer() const;
 
-    CLeagueLogic m_logic;
     std::vector<std::string> m_names;  // name text by player index
-    CMarrList m_list;
     CMarrBtn m_btnInformation, m_btnExpose, m_btnRecommend, m_btnExit;
-    SchemeBrushes m_brushes;
-    CImageList m_images;
 };

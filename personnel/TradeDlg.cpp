@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "ai/ComputerTrades.h"
-#include "personnel/ExpansionDraftDlg.h"
 #include "personnel/PersonnelLists.h"
 #include "personnel/TeamCapNeedsDlg.h"
 #include "platform/Edit.h"
@@ -463,7 +462,7 @@ void CTradeDlg::UpdateControls() {
     GetDlgItem(IDC_OFFER_TRADE)
         ->EnableWindow(m_lstTrade[kUser].GetItemCount() > 0 && m_lstTrade[kOpponent].GetItemCount() > 0);
     GetDlgItem(IDC_RECOMMEND)->EnableWindow(static_cast<bool>(m_openRecommendations));
-    CExpansionDraftDlg::KeepFocusOnEnabledControl(*this, {IDOK});
+    KeepFocusOnEnabledControl(*this, {IDOK});
 }
 
 void CTradeDlg::OnUserAddRemove() { AddRemove(kUser); }

@@ -14,6 +14,7 @@
 #include "platform/DC.h"
 #include "platform/wx/WxBackend.h"
 #include "GuiScript.h"
+#include "GuiSuite.h"
 #include "ScreenCheck.h"
 
 #include <wx/dialog.h>
@@ -22,28 +23,16 @@
 
 namespace {
 
-class EditorGui : public EditorTest {
+class EditorGui : public GuiSuite<EditorTest> {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "test_gui";
-        static char* argv[] = {name, nullptr};
-        s_started = wxui::Start(argc, argv);
-        if (s_started) std::filesystem::create_directories(QRV_SHOT_DIR);
-    }
-    static void TearDownTestSuite() {
-        if (s_started) wxui::Stop();
-    }
     void SetUp() override {
-        if (!s_started) GTEST_SKIP() << "no display: the GUI tests need X (test.sh runs them under Xvfb)";
-        EditorTest::SetUp();
+        GuiSuite::SetUp();
         if (IsSkipped()) return;
         // The editor's own pictures, which it finds in the installation.
         ClearRegisteredPictures();
         std::filesystem::create_directories(PathJoin(install, "pictures"));
         std::filesystem::copy(QRV_PICTURE_DIR "/editor", PathJoin({install, "pictures", "editor"}));
     }
-    static inline bool s_started = false;
 };
 
 // The dialog of type T once it is on the screen (the picture waits for that: taking pictures

@@ -21,6 +21,7 @@
 #include "storage/NewGameOptionsDlg.h"
 #include "tools/screens/ScreenFixture.h"
 #include "tools/screens/ScreenShots.h"
+#include "GuiSuite.h"
 
 #include <wx/image.h>
 #include <wx/textctrl.h>
@@ -133,20 +134,11 @@ wxRect CellOnScreen(CMarrList& list, int row, int column) {
     return wxRect(at.x, at.y, r.Width(), r.Height());
 }
 
-class ScreensGui : public ::testing::Test {
+class ScreensGui : public GuiSuite<> {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "test_gui";
-        static char* argv[] = {name, nullptr};
-        s_started = wxui::Start(argc, argv);
-        if (s_started) std::filesystem::create_directories(QRV_SHOT_DIR);
-    }
-    static void TearDownTestSuite() {
-        if (s_started) wxui::Stop();
-    }
     void SetUp() override {
-        if (!s_started) GTEST_SKIP() << "no display: the GUI tests need X (test.sh runs them under Xvfb)";
+        GuiSuite::SetUp();
+        if (IsSkipped()) return;
         install = BuildInstallFolder();
         if (!Paths::FileExists(PathJoin(install, "players.qdt"))) GTEST_SKIP() << "no install folder at " << install;
         SetPictureFolder(PathJoin(install, "pictures"));
@@ -159,11 +151,9 @@ protected:
 
     static std::string Shot(const char* name) { return std::string(QRV_SHOT_DIR) + "/" + name; }
 
-    static bool s_started;
     std::string install, universe;
     ScreenFixture fixture;
 };
-bool ScreensGui::s_started = false;
 
 TEST_F(ScreensGui, NewGameOptionsAndDispersalDraftShowWhatTheyHold) {
     const ColorScheme& c = *fixture.Colors();

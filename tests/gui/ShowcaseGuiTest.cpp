@@ -13,6 +13,7 @@
 #include "platform/wx/WxBackend.h"
 #include "tools/guidemo/ShowcaseDlg.h"
 #include "GuiScript.h"
+#include "GuiSuite.h"
 #include "ScreenCheck.h"
 
 #include <wx/image.h>
@@ -27,27 +28,13 @@ int Speed(CShowcaseDlg& dlg) {
     return slider ? slider->GetPos() : -1;
 }
 
-class Gui : public ::testing::Test {
+class Gui : public GuiSuite<> {
 protected:
     static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "test_gui";
-        static char* argv[] = {name, nullptr};
-        s_started = wxui::Start(argc, argv);
-        if (s_started) {
-            SetPictureFolder(QRV_PICTURE_DIR);
-            std::filesystem::create_directories(QRV_SHOT_DIR);
-        }
+        GuiSuite::SetUpTestSuite();
+        if (s_started) SetPictureFolder(QRV_PICTURE_DIR);
     }
-    static void TearDownTestSuite() {
-        if (s_started) wxui::Stop();
-    }
-    void SetUp() override {
-        if (!s_started) GTEST_SKIP() << "no display: the GUI tests need X (test.sh runs them under Xvfb)";
-    }
-    static bool s_started;
 };
-bool Gui::s_started = false;
 
 TEST_F(Gui, ShowcaseShowsTheModelAndTakesInputThroughTheToolkit) {
     CShowcaseDlg dlg;

@@ -8,29 +8,15 @@
 #include "updater/InstallUpdateDlg.h"
 #include "updater/UpdaterFixture.h"
 #include "GuiScript.h"
+#include "GuiSuite.h"
 #include "ScreenCheck.h"
 
 #include <wx/toplevel.h>
 
 namespace {
 
-class UpdaterGui : public UpdaterTest {
+class UpdaterGui : public GuiSuite<UpdaterTest> {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "test_gui";
-        static char* argv[] = {name, nullptr};
-        s_started = wxui::Start(argc, argv);
-        if (s_started) std::filesystem::create_directories(QRV_SHOT_DIR);
-    }
-    static void TearDownTestSuite() {
-        if (s_started) wxui::Stop();
-    }
-    void SetUp() override {
-        if (!s_started) GTEST_SKIP() << "no display: the GUI tests need X (test.sh runs them under Xvfb)";
-        UpdaterTest::SetUp();
-    }
-
     // Clicks Install, waits for the message, counts the message's pixels of the colour and
     // closes the window with its Exit button.
     struct Seen {
@@ -81,8 +67,6 @@ protected:
         EXPECT_EQ(script.Failure(), "");
         return seen;
     }
-
-    static inline bool s_started = false;
 };
 
 TEST_F(UpdaterGui, AnUpdateReplacesThePairInBlue) {

@@ -20,27 +20,16 @@
 #include "gameday/WatchFixture.h"
 #include "platform/wx/WxBackend.h"
 #include "tools/screens/ScreenShots.h"
+#include "GuiSuite.h"
 #include "ScreenCheck.h"
 
 namespace {
 
-class WatchScreensGui : public ::testing::Test {
+class WatchScreensGui : public GuiSuite<> {
 protected:
     static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "test_gui";
-        static char* argv[] = {name, nullptr};
-        s_started = wxui::Start(argc, argv);
-        if (s_started) {
-            SetPictureFolder(QRV_PICTURE_DIR);
-            std::filesystem::create_directories(QRV_SHOT_DIR);
-        }
-    }
-    static void TearDownTestSuite() {
-        if (s_started) wxui::Stop();
-    }
-    void SetUp() override {
-        if (!s_started) GTEST_SKIP() << "no display: the GUI tests need X (test.sh runs them under Xvfb)";
+        GuiSuite::SetUpTestSuite();
+        if (s_started) SetPictureFolder(QRV_PICTURE_DIR);
     }
     // A shot of the screen once the display shows what the model draws.
     static void Shoot(CDialog& dlg, const std::string& name, std::function<void()> act = nullptr,
@@ -53,7 +42,6 @@ protected:
         EXPECT_EQ(run.failure, "") << name;
         EXPECT_GT(run.match, 0.98) << name;
     }
-    static inline bool s_started = false;
 };
 
 // The user's team (the visitors) has the ball in the third quarter, first and 10 near midfield,

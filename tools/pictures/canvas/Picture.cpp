@@ -90,3 +90,8 @@ int WritePictures(const char* tool, const std::string& folder, const std::vector
     }
     return 0;
 }
+
+COLORREF Mix(COLORREF a, COLORREF b, double t) {
+    auto m = [t](int x, int y) { return static_cast<int>(x + (y - x) * t + 0.5); };
+    return RGB(m(GetRValue(a), GetRValue(b)), m(GetGValue(a), GetGValue(b)), m(GetBValue(a), GetBValue(b)));
+}

@@ -28,6 +28,9 @@ struct Picture {
     void Line(int x0, int y0, int x1, int y1, COLORREF c);
 };
 
+// The colour a share t (0-1) of the way from a to b, each channel rounded.
+COLORREF Mix(COLORREF a, COLORREF b, double t);
+
 // Writes the picture as a 24-bit BMP; false when the file could not be written.
 bool WriteBmp(const std::string& path, const Picture& p);
 

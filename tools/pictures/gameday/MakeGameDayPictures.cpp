@@ -87,11 +87,6 @@ void CentredText(Picture& p, int cx, int y, const std::string& s, COLORREF c, in
     Text(p, cx - TextWidth(s, scale) / 2, y, s, c, scale);
 }
 
-COLORREF Mix(COLORREF a, COLORREF b, double t) {
-    auto m = [t](int x, int y) { return static_cast<int>(x + (y - x) * t + 0.5); };
-    return RGB(m(GetRValue(a), GetRValue(b)), m(GetGValue(a), GetGValue(b)), m(GetBValue(a), GetBValue(b)));
-}
-
 const COLORREF kBlack = RGB(8, 8, 10);
 const COLORREF kWhite = RGB(255, 255, 255);
 

@@ -19,11 +19,6 @@
 
 namespace {
 
-COLORREF Mix(COLORREF a, COLORREF b, double t) {
-    auto m = [t](int x, int y) { return static_cast<int>(x + (y - x) * t + 0.5); };
-    return RGB(m(GetRValue(a), GetRValue(b)), m(GetGValue(a), GetGValue(b)), m(GetBValue(a), GetBValue(b)));
-}
-
 // 5 x 7 capitals: seven rows of five bits, top row first.
 const char* GlyphRows(char ch) {
     switch (ch) {
