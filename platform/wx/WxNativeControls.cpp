@@ -180,6 +180,15 @@ void SyncRichText(Host& h, wxTextCtrl* t) {
 
 int RichTextFillings() { return g_richTextFillings; }
 
+namespace {
+// A text box shows its caret unless its model hid it; a read-only rich text box (a log, a box
+// score) is only read, and a caret in it would offer typing that goes nowhere.
+bool CaretShown(const CWnd& m) {
+    if (m.IsCaretHidden()) return false;
+    return !(m.GetKind() == WndKind::RichEdit && (m.GetStyle() & ES_READONLY));
+}
+}  // namespace
+
 void ApplyCtlColors(Host& h) {
     if (!Alive(h) || !h.win) return;
     // Rich text does not ask its parent: it keeps the background set on it.
@@ -298,9 +307,9 @@ wxWindow* MakeNative(const HostPtr& host, wxWindow* parent, const wxRect& r) {
         FocusToModel(*h);
         // The model hides a text's caret as it gets the focus (a read-only pane).
         if (Alive(*h) && (h->kind == WndKind::Edit || h->kind == WndKind::RichEdit))
-            ShowTextCaret(w, !h->model->IsCaretHidden());
+            ShowTextCaret(w, CaretShown(*h->model));
     });
-    if (m.GetKind() == WndKind::Edit || m.GetKind() == WndKind::RichEdit) ShowTextCaret(w, !m.IsCaretHidden());
+    if (m.GetKind() == WndKind::Edit || m.GetKind() == WndKind::RichEdit) ShowTextCaret(w, CaretShown(m));
     return w;
 }
 

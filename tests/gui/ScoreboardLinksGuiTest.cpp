@@ -6,6 +6,7 @@
 // hundred lines took seconds to show, so the first click seemed to do nothing).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <tuple>
 
@@ -56,6 +57,25 @@ int LinkedItem(CWeekScoreboardDlg& board) {
     return -1;
 }
 
+// Whether a caret shows at the insertion point of a text box: a thin upright stroke of the text's
+// colour where the line begins with blanks on the box's background.
+bool CaretDrawn(wxTextCtrl& box) {
+    const wxPoint at = box.PositionToCoords(box.GetInsertionPoint());
+    if (at == wxDefaultPosition) return false;
+    const wxImage shot = wxui::CaptureScreen();
+    const wxPoint screen = box.ClientToScreen(at);
+    const wxColour back = box.GetBackgroundColour();
+    const int line = box.GetCharHeight();
+    for (int y = screen.y + line / 4; y < screen.y + line * 3 / 4; ++y)
+        for (int x = screen.x - 1; x <= screen.x + 1; ++x) {
+            if (x < 0 || y < 0 || x >= shot.GetWidth() || y >= shot.GetHeight()) continue;
+            const int away = std::abs(shot.GetRed(x, y) - back.Red()) + std::abs(shot.GetGreen(x, y) - back.Green()) +
+                std::abs(shot.GetBlue(x, y) - back.Blue());
+            if (away > 200) return true;
+        }
+    return false;
+}
+
 TEST_F(ScoreboardLinksGui, OneClickOnAnIconOpensItsText) {
     BuildLeague();
     ASSERT_FALSE(HasFatalFailure());
@@ -72,6 +92,7 @@ TEST_F(ScoreboardLinksGui, OneClickOnAnIconOpensItsText) {
         int lines = 0;
         int fillings = 0;  // the text box filled from its start
         bool sameText = false;  // the toolkit's box holds the model's text
+        int shots = 0, caretShots = 0;  // screenshots of the insertion point, and those with a caret
     } box, log;
     // Opens the viewer with one click on the icon of `column`, and closes it again.
     auto oneClickOpens = [&](GuiScript& script, const char* what, int column, Opened& opened) {
@@ -97,6 +118,17 @@ TEST_F(ScoreboardLinksGui, OneClickOnAnIconOpensItsText) {
                     opened.sameText = shown->GetValue() == wxString::FromUTF8(model);
                     return true;
                 })
+            .Then("the text box has the keys and shows no caret", nullptr,
+                  [&] {
+                      auto* shown = dynamic_cast<wxTextCtrl*>(wxui::WindowOf(
+                          ShownDialog<CGameTextDlg>()->GetDlgItem(CGameTextDlg::kTextId)));
+                      if (!shown || wxWindow::FindFocus() != shown) return false;
+                      // A blinking caret is off a part of the time: several looks, apart.
+                      ++opened.shots;
+                      opened.caretShots += CaretDrawn(*shown);
+                      wxMilliSleep(150);
+                      return opened.shots >= 6;
+                  })
             .Then(
                 "Exit closes the viewer",
                 [&] { Click(CentreOf(ShownDialog<CGameTextDlg>()->GetDlgItem(IDOK))); },
@@ -146,6 +178,8 @@ TEST_F(ScoreboardLinksGui, OneClickOnAnIconOpensItsText) {
         // Made, given its tab stops and its background: a few fillings, whatever the length.
         EXPECT_GT(opened.lines, 50) << name;
         EXPECT_LE(opened.fillings, 4) << name;
+        EXPECT_EQ(opened.shots, 6) << name;
+        EXPECT_EQ(opened.caretShots, 0) << name;
     }
 }
 
