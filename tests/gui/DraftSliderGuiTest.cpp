@@ -1,7 +1,11 @@
-// The amateur draft's speed slider dragged with the mouse in real windows: a press on the
-// thumb, the pointer moved along the channel with the button held, and the release. The thumb
-// follows the pointer, and the position it is let go at is the clock's speed.
+// The amateur draft's speed slider dragged with the mouse in real windows while the clock runs:
+// a press on the thumb, the pointer moved along the channel with the button held, and the
+// release; then a quick drag whose press, move and release come at once. The thumb follows the
+// pointer, and the position it is let go at is the clock's speed.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
 
 #include "app/LeagueServices.h"
 #include "app/ShellResources.h"
@@ -48,10 +52,16 @@ TEST_F(DraftSliderGui, DraggingTheSpeedThumbMovesIt) {
     CWnd* first = Frame()->m_wndDlgBar.GetDlgItem(static_cast<int>(IDC_STAGE_BUTTON1));
     CAmateurDraftDlg* draft = nullptr;
     CSliderCtrl* speed = nullptr;
-    int opened = -1, whileHeld = -1, released = -1;
+    int opened = -1, whileHeld = -1, released = -1, quick = -1;
     wxUIActionSimulator sim;
     GuiScript script;
-    script.onFailure = EscapeEveryDialog;
+    // The draft refuses Escape while its clock runs: the clock is stopped before the screens go.
+    script.onFailure = [&] {
+        if (wxGetMouseState().LeftIsDown()) sim.MouseUp();
+        if (draft && draft->m_bClockRunning)
+            draft->SendMessage(WM_COMMAND, MAKEWPARAM(CAmateurDraftDlg::IDC_PAUSE, BN_CLICKED));
+        EscapeEveryDialog();
+    };
     script
         .Then("the stage bar offers the draft", nullptr,
               [&] {
@@ -88,6 +98,24 @@ TEST_F(DraftSliderGui, DraggingTheSpeedThumbMovesIt) {
                 return !wxGetMouseState().LeftIsDown();
             })
         .Then(
+            "a quick drag, press, move and release at once, puts the thumb where it was let go",
+            [&] {
+                const wxPoint from = ThumbAt(*speed, speed->GetPos()), to = ThumbAt(*speed, 2);
+                // One command of the X test tool sends the four events back to back, as a quick
+                // hand does; without it the toolkit's simulator sends them.
+                const std::string drag = "xdotool mousemove " + std::to_string(from.x) + " " + std::to_string(from.y) +
+                    " mousedown 1 mousemove " + std::to_string(to.x) + " " + std::to_string(to.y) + " mouseup 1";
+                if (std::system("command -v xdotool >/dev/null 2>&1") == 0 && std::system(drag.c_str()) == 0) return;
+                sim.MouseMove(from);
+                sim.MouseDown();
+                sim.MouseMove(to);
+                sim.MouseUp();
+            },
+            [&] {
+                quick = speed->GetPos();
+                return quick == 2 && !wxGetMouseState().LeftIsDown();
+            })
+        .Then(
             "Pause Draft stops the clock", [&] { Click(CentreOf(draft->GetDlgItem(CAmateurDraftDlg::IDC_PAUSE))); },
             [&] { return draft->m_bClockRunning == 0; })
         .Then(
@@ -100,6 +128,7 @@ TEST_F(DraftSliderGui, DraggingTheSpeedThumbMovesIt) {
     EXPECT_EQ(opened, 5);
     EXPECT_EQ(whileHeld, 8);
     EXPECT_EQ(released, 8);
+    EXPECT_EQ(quick, 2);
 }
 
 }  // namespace
