@@ -125,3 +125,6 @@ wxWindow* MakeDrawnSlider(const HostPtr& host, wxWindow* parent, const wxRect& r
 wxWindow* MakeNative(const HostPtr& host, wxWindow* parent, const wxRect& r);
 // A native control takes the colours its parent answers for it.
 void ApplyCtlColors(Host& h);
+// How many times a rich text box was filled from its first character (text added at the end
+// of a box only adds it): what a check reads to see that a long text is not refilled per line.
+int RichTextFillings();

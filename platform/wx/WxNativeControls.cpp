@@ -2,6 +2,8 @@
 // plain combo boxes): made from the model, kept in step with it, and what the user does with
 // them goes back to it.
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
@@ -87,54 +89,104 @@ void EditToModel(Host& h, wxTextCtrl* t) {
     }
 }
 
-// What a rich text box shows: its runs, tabs, background and top line, as raw text.
+// What a rich text box shows: its runs, tabs and background, and the line on top.
+int g_richTextFillings = 0;
+
 struct ShownText : wxClientData {
-    explicit ShownText(std::string s) : shown(std::move(s)) {}
-    std::string shown;
+    std::vector<CRichEditCtrl::Run> runs;
+    std::vector<LONG> tabs;
+    COLORREF background = 0;
+    int firstLine = 0;
 };
 
+bool SameFormat(const CRichEditCtrl::Run& a, const CRichEditCtrl::Run& b) {
+    return a.color == b.color && a.autoColor == b.autoColor && a.bold == b.bold;
+}
+
+// Where the text `now` goes on from the text `shown`: true when it only added text at the end
+// (to the last run shown, in its format, or in runs after it), with the run and the offset in
+// it where the new text starts.
+bool GoesOnFrom(const std::vector<CRichEditCtrl::Run>& shown, const std::vector<CRichEditCtrl::Run>& now,
+                size_t& run, size_t& at) {
+    run = at = 0;
+    if (shown.empty()) return true;
+    if (now.size() < shown.size()) return false;
+    const size_t last = shown.size() - 1;
+    for (size_t i = 0; i < last; ++i)
+        if (!SameFormat(shown[i], now[i]) || shown[i].text != now[i].text) return false;
+    if (!SameFormat(shown[last], now[last]) || now[last].text.compare(0, shown[last].text.size(), shown[last].text) != 0)
+        return false;
+    run = last;
+    at = shown[last].text.size();
+    return true;
+}
+
+// A log or a box score is written a line at a time: each line is added to what the box shows,
+// so a text of n lines costs n lines of work, not n fillings of the whole box (a long box score
+// took seconds to open). Any other change fills the box again.
 void SyncRichText(Host& h, wxTextCtrl* t) {
     auto* rich = dynamic_cast<CRichEditCtrl*>(h.model);
     if (!rich) return;
-    std::vector<CRichEditCtrl::Run> runs = rich->GetRuns();
-    std::string signature;
-    for (auto& r : runs) signature += r.text + '\x01' + std::to_string(r.color) + (r.bold ? "b" : "") + '\x02';
-    for (LONG tab : rich->GetTabStops()) signature += std::to_string(tab) + ",";
-    signature += std::to_string(rich->GetBackgroundColor());
+    auto now = std::make_unique<ShownText>();
+    now->runs = rich->GetRuns();
+    now->tabs = rich->GetTabStops();
+    now->background = rich->GetBackgroundColor();
+    now->firstLine = rich->GetFirstVisibleLine();
+    const auto* before = static_cast<ShownText*>(t->GetClientObject());
+    const bool sameLook = before && before->tabs == now->tabs && before->background == now->background;
+    size_t run = 0, at = 0;
+    const bool goesOn = sameLook && GoesOnFrom(before->runs, now->runs, run, at);
+    const bool sameText = goesOn && run + 1 >= now->runs.size() &&
+        (now->runs.empty() || at == now->runs.back().text.size());
+    if (sameText && before->firstLine == now->firstLine) return;
+    const int firstLine = now->firstLine;
+    t->SetClientObject(now.release());
+    const auto& shown = static_cast<ShownText*>(t->GetClientObject())->runs;
     // The line the model scrolled to goes on top (as far as the text reaches: a log scrolled
     // past its end shows its newest lines).
-    const std::string shown = signature + '\x03' + std::to_string(rich->GetFirstVisibleLine());
-    auto* stored = static_cast<ShownText*>(t->GetClientObject());
-    const std::string before = stored ? stored->shown : std::string();
-    if (before == shown) return;
-    t->SetClientObject(new ShownText(shown));
-    if (before.compare(0, signature.size() + 1, signature + '\x03') == 0) {
-        ScrollTextToLine(t, rich->GetFirstVisibleLine());
+    if (sameText) {
+        ScrollTextToLine(t, firstLine);
         return;
     }
     t->Freeze();
-    t->Clear();
-    t->SetBackgroundColour(WxColour(rich->GetBackgroundColor()));
+    if (!goesOn) {
+        ++g_richTextFillings;
+        t->Clear();
+        t->SetBackgroundColour(WxColour(rich->GetBackgroundColor()));
+        run = at = 0;
+    }
     wxArrayInt tabs;
     for (LONG tw : rich->GetTabStops()) tabs.Add(static_cast<int>(tw * 254 / 1440));  // tenths of a millimetre
-    wxFont base = WxFontFor(FontOfWindow(*h.model));
-    for (auto& r : runs) {
+    const wxFont base = WxFontFor(FontOfWindow(*h.model));
+    for (size_t i = run; i < shown.size(); ++i) {
+        const CRichEditCtrl::Run& r = shown[i];
         wxTextAttr attr(r.autoColor ? *wxBLACK : WxColour(r.color), WxColour(rich->GetBackgroundColor()));
         wxFont f = base;
         if (r.bold) f.MakeBold();
         attr.SetFont(f);
         if (!tabs.empty()) attr.SetTabs(tabs);
         t->SetDefaultStyle(attr);
-        t->AppendText(ToWx(FromModelLines(r.text)));
+        t->AppendText(ToWx(FromModelLines(i == run ? r.text.substr(at) : r.text)));
     }
     t->Thaw();
     // A text shown from its first line keeps its insertion point there: left at the end of the
     // appended text, it would pull the view down to the last line. (A log scrolled on keeps it
     // at its end, with its newest lines.)
-    if (rich->GetFirstVisibleLine() == 0) t->SetInsertionPoint(0);
-    if (!ScrollTextToLine(t, rich->GetFirstVisibleLine())) t->ShowPosition(0);
+    if (firstLine == 0) t->SetInsertionPoint(0);
+    if (!ScrollTextToLine(t, firstLine)) t->ShowPosition(0);
 }
 
+}  // namespace
+
+int RichTextFillings() { return g_richTextFillings; }
+
+namespace {
+// A text box shows its caret unless its model hid it; a read-only rich text box (a log, a box
+// score) is only read, and a caret in it would offer typing that goes nowhere.
+bool CaretShown(const CWnd& m) {
+    if (m.IsCaretHidden()) return false;
+    return !(m.GetKind() == WndKind::RichEdit && (m.GetStyle() & ES_READONLY));
+}
 }  // namespace
 
 void ApplyCtlColors(Host& h) {
@@ -255,9 +307,9 @@ wxWindow* MakeNative(const HostPtr& host, wxWindow* parent, const wxRect& r) {
         FocusToModel(*h);
         // The model hides a text's caret as it gets the focus (a read-only pane).
         if (Alive(*h) && (h->kind == WndKind::Edit || h->kind == WndKind::RichEdit))
-            ShowTextCaret(w, !h->model->IsCaretHidden());
+            ShowTextCaret(w, CaretShown(*h->model));
     });
-    if (m.GetKind() == WndKind::Edit || m.GetKind() == WndKind::RichEdit) ShowTextCaret(w, !m.IsCaretHidden());
+    if (m.GetKind() == WndKind::Edit || m.GetKind() == WndKind::RichEdit) ShowTextCaret(w, CaretShown(m));
     return w;
 }
 

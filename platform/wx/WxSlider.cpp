@@ -146,7 +146,12 @@ public:
         Bind(wxEVT_LEFT_DOWN, &DrawnSlider::OnDown, this);
         Bind(wxEVT_LEFT_DCLICK, &DrawnSlider::OnDown, this);
         Bind(wxEVT_MOTION, &DrawnSlider::OnMove, this);
-        Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { EndDrag(); });
+        Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
+            // A quick drag may bring its release with no motion before it (the toolkit gathers
+            // motion up): the thumb goes where the button was let go.
+            OnMove(e);
+            EndDrag();
+        });
         Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { EndDrag(); });
         Bind(wxEVT_KEY_DOWN, &DrawnSlider::OnKey, this);
         Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {

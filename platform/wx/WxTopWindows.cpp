@@ -41,6 +41,15 @@ public:
         // area; a dialog's children keep the places the model gives them, so a dialog whose one
         // toolkit child is a button among painted texts keeps that button in its place.
         if (m.GetKind() == WndKind::Dialog) this->Bind(wxEVT_SIZE, [](wxSizeEvent&) {});
+        // A dialog is never minimised, and never takes the main window with it: a window
+        // manager that offers a minimise box anyway hides the dialog's whole family with it
+        // (the main window and every screen over it), and without a panel nothing brought
+        // them back. The family is shown again at once, the screen the user was in on top.
+        if (m.GetKind() == WndKind::Dialog && !(m.GetStyle() & WS_MINIMIZEBOX))
+            this->Bind(wxEVT_ICONIZE, [](wxIconizeEvent& e) {
+                e.Skip();
+                if (e.IsIconized()) wxTheApp->CallAfter([] { ShowFamilyAgain(); });
+            });
         if (m.GetKind() != WndKind::Dialog)
             this->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
                 e.Skip();
@@ -72,6 +81,14 @@ public:
     }
 
 private:
+    // Every top-level window of the program that is minimised is shown again, and the modal
+    // screen under way comes back to the front with the keys.
+    static void ShowFamilyAgain() {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* top = dynamic_cast<wxTopLevelWindow*>(w); top && top->IsShown() && top->IsIconized())
+                top->Iconize(false);
+        Wx().ReturnToModal();
+    }
     void OnClose(wxCloseEvent& e) {
         if (!e.CanVeto()) {
             e.Skip();
@@ -122,6 +139,11 @@ void FollowCaptionStyle(wxWindow* top, const CWnd& model) {
 }
 
 wxWindow* MakeModelDialog(const HostPtr& host, wxWindow* parent, long style) {
+    // The boxes of a dialog's title bar are the ones its template asks for (a program whose
+    // main window is a dialog can be minimised); the window manager is told of no others.
+    style &= ~(wxMINIMIZE_BOX | wxMAXIMIZE_BOX);
+    if (host->model->GetStyle() & WS_MINIMIZEBOX) style |= wxMINIMIZE_BOX;
+    if (host->model->GetStyle() & WS_MAXIMIZEBOX) style |= wxMAXIMIZE_BOX;
     return new ModelTop<wxDialog>(host, parent, style);
 }
 
