@@ -18,6 +18,7 @@
 #include "GuiScript.h"
 #include "ScreenCheck.h"
 #include "ShellGuiTest.h"
+#include "SimulationSteps.h"
 
 #include <wx/toplevel.h>
 
@@ -75,13 +76,7 @@ TEST_F(DialogMinimiseGui, MinimisingAScreenKeepsTheGameShown) {
         if (frame->IsIconized()) frame->Iconize(false);
         EscapeEveryDialog();
     };
-    script
-        .Then(
-            "the Simulation window opens", [&] { Click(CentreOf(stageButton)); },
-            [&] {
-                return view.m_pSimulation && view.m_pSimulation->IsWindowVisible() &&
-                    view.m_pSimulation->m_lstCommands.GetItemCount() > 0;
-            })
+    OpenSimulationWindow(script, view, stageButton)
         .Then(
             "Simulate Games opens the scoreboard", [&] { Click(CellPoint(view.m_pSimulation->m_lstCommands, 0, 0)); },
             [&] {

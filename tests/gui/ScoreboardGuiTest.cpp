@@ -21,6 +21,7 @@
 #include "ScreenCheck.h"
 #include "GuiLeague.h"
 #include "ShellGuiTest.h"
+#include "SimulationSteps.h"
 
 #include <wx/dialog.h>
 #include <wx/toplevel.h>
@@ -66,20 +67,8 @@ TEST_F(ScoreboardGui, OneStagePlayedShowsTheScoresAndOpensABoxScore) {
     script.onFailure = EscapeEveryDialog;
     script
         .Then("the stage bar offers the Simulation window", nullptr,
-              [&] { return stageButton->IsWindowVisible() && stageButton->GetWindowText() == "Simulation Window"; })
-        .Then(
-            "its button opens the Simulation window", [&] { Click(CentreOf(stageButton)); },
-            [&] {
-                CSimulationDlg* sim = view.m_pSimulation;
-                return sim && sim->IsWindowVisible() && wxui::OuterWindowOf(sim)->IsShownOnScreen() &&
-                    sim->m_lstCommands.GetItemCount() > 0;
-            })
-        .Then(
-            "Simulate Games opens the scoreboard", [&] { Click(CellPoint(view.m_pSimulation->m_lstCommands, 0, 0)); },
-            [&] {
-                board = ShownDialog<CWeekScoreboardDlg>();
-                return board && wxui::WindowOf(&board->m_list) && wxui::WindowOf(&board->m_list)->IsShownOnScreen();
-            })
+              [&] { return stageButton->IsWindowVisible() && stageButton->GetWindowText() == "Simulation Window"; });
+    OpenScoreboard(OpenSimulationWindow(script, view, stageButton), view, board)
         .Then("the stage's games show as the model draws them", nullptr,
               [&] {
                   before = wxui::CaptureScreen();
@@ -179,18 +168,7 @@ TEST_F(ScoreboardGui, ExhibitionRunEndsWithTheScreenAsTheModelHoldsIt) {
     bool exhibitionEnabled = true;
     GuiScript script;
     script.onFailure = EscapeEveryDialog;
-    script
-        .Then(
-            "the Simulation window opens", [&] { Click(CentreOf(stageButton)); },
-            [&] {
-                return view.m_pSimulation->IsWindowVisible() && view.m_pSimulation->m_lstCommands.GetItemCount() > 0;
-            })
-        .Then(
-            "Simulate Games opens the scoreboard", [&] { Click(CellPoint(view.m_pSimulation->m_lstCommands, 0, 0)); },
-            [&] {
-                board = ShownDialog<CWeekScoreboardDlg>();
-                return board && wxui::WindowOf(board)->IsShownOnScreen();
-            })
+    OpenScoreboard(OpenSimulationWindow(script, view, stageButton), view, board)
         .Then(
             "Simulate Exhibition Games plays the exhibition season",
             [&] { Click(CentreOf(board->GetDlgItem(CWeekScoreboardDlg::IDC_SIM_EXHIBITION))); },

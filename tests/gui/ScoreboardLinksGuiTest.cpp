@@ -22,6 +22,7 @@
 #include "GuiScript.h"
 #include "ScreenCheck.h"
 #include "ShellGuiTest.h"
+#include "SimulationSteps.h"
 
 #include <wx/textctrl.h>
 
@@ -136,19 +137,7 @@ TEST_F(ScoreboardLinksGui, OneClickOnAnIconOpensItsText) {
     };
     GuiScript script;
     script.onFailure = EscapeEveryDialog;
-    script
-        .Then(
-            "the Simulation window opens", [&] { Click(CentreOf(stageButton)); },
-            [&] {
-                return view.m_pSimulation && view.m_pSimulation->IsWindowVisible() &&
-                    view.m_pSimulation->m_lstCommands.GetItemCount() > 0;
-            })
-        .Then(
-            "Simulate Games opens the scoreboard", [&] { Click(CellPoint(view.m_pSimulation->m_lstCommands, 0, 0)); },
-            [&] {
-                board = ShownDialog<CWeekScoreboardDlg>();
-                return board && wxui::WindowOf(board)->IsShownOnScreen();
-            })
+    OpenScoreboard(OpenSimulationWindow(script, view, stageButton), view, board)
         .Then(
             "Simulate Entire Week plays the stage",
             [&] { Click(CentreOf(board->GetDlgItem(CWeekScoreboardDlg::IDC_SIM_WEEK))); },
