@@ -27,17 +27,7 @@ protected:
         Register();
         ASSERT_EQ(Start(), -1);
         view = View();
-        LeagueBlocks& b = view->m_blocks;
-        b.NewGame();
-        LeagueState& s = *b.state;
-        s.SetYear(2024);
-        s.SetPhase(kPhasePreseason);
-        s.SetStage(kStageFirstExhibition);
-        s.SetUserTeam(3);
-        s.SetTeamCount(32);
-        for (int t = 0; t < 32; ++t) b.teams[static_cast<size_t>(t)].SetCity(b.settings->HomeCity(t));
-        view->m_bGameLoaded = 1;
-        view->m_bInGameBackground = 1;
+        LoadSmallLeague();
     }
     void Post(const char* subject, int hasAction = 0) {
         CLeagueLogic logic;

@@ -59,6 +59,24 @@ public:
         }
     }
 
+    // A small league in the running program: 32 teams in their home cities and no players, in
+    // the 2024 preseason with team 3 the user's, shown as loaded.
+    void LoadSmallLeague() {
+        CFootball& view = *View();
+        LeagueBlocks& b = view.m_blocks;
+        b.NewGame();
+        LeagueState& s = *b.state;
+        s.SetYear(2024);
+        s.SetPhase(kPhasePreseason);
+        s.SetStage(kStageFirstExhibition);
+        s.SetUserTeam(3);
+        s.SetTeamCount(32);
+        for (int t = 0; t < 32; ++t) b.teams[static_cast<size_t>(t)].SetCity(b.settings->HomeCity(t));
+        view.m_logic.Attach(b);
+        view.m_bGameLoaded = 1;
+        view.m_bInGameBackground = 1;
+    }
+
     CMainFrame* Frame() const { return dynamic_cast<CMainFrame*>(app ? app->m_pMainWnd : nullptr); }
     CFootball* View() const { return Frame() ? dynamic_cast<CFootball*>(Frame()->GetActiveView()) : nullptr; }
 

@@ -39,21 +39,10 @@ protected:
     void SetUp() override {
         ShellGuiTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
+        LoadSmallLeague();
         CFootball& view = *View();
-        LeagueBlocks& b = view.m_blocks;
-        b.NewGame();
-        LeagueState& s = *b.state;
-        s.SetYear(2024);
-        s.SetPhase(kPhasePreseason);
-        s.SetStage(kStageFirstExhibition);
-        s.SetUserTeam(3);
-        s.SetTeamCount(32);
-        for (int t = 0; t < 32; ++t) b.teams[static_cast<size_t>(t)].SetCity(b.settings->HomeCity(t));
-        view.m_logic.Attach(b);
-        view.m_bGameLoaded = 1;
         view.m_bHasSave = 0;
         view.m_bSavesExist = 1;
-        view.m_bInGameBackground = 1;
         view.RebuildBackground();
         view.RefreshCommandWindows();
         m_launcher = Shell::SetLauncher([](const std::string&) { return false; });

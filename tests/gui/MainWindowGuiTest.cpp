@@ -239,21 +239,11 @@ protected:
     void SetUp() override {
         MainWindowGui::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
+        LoadSmallLeague();
         CFootball& view = *View();
-        LeagueBlocks& b = view.m_blocks;
-        b.NewGame();
-        LeagueState& s = *b.state;
-        s.SetYear(2024);
-        s.SetPhase(kPhasePreseason);
-        s.SetStage(kStageFirstExhibition);
-        s.SetUserTeam(3);
-        s.SetTeamCount(32);
-        for (int t = 0; t < 32; ++t) b.teams[static_cast<size_t>(t)].SetCity(b.settings->HomeCity(t));
-        view.m_bGameLoaded = 1;
-        view.m_bInGameBackground = 1;
         view.RebuildBackground();
         CLeagueLogic logic;
-        logic.Attach(b);
+        logic.Attach(view.m_blocks);
         const int values[7] = {0, 0, 0, 5, 1, -1, -1};
         for (const char* subject : {"Welcome to the league", "Scouting report"}) {
             logic.ComposeMail("Owner", subject, "Body text", "", values);
