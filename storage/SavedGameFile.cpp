@@ -96,12 +96,21 @@ const WideWords<6>& HallOfFameWide() {
     return t;
 }
 
+// A record is encoded whole and written in one call: the same bytes as word after word.
 template <int N>
 void PutRecord(CLeagueLogic& out, const WordRecord<N>& r, const WideWords<N>* wide, FILE* fp) {
+    unsigned char bytes[4 * N];
+    unsigned char* at = bytes;
     for (int w = 0; w < N; ++w) {
-        if (wide && wide->wide[w]) out.PutWide(r.w[w], fp);
-        else out.PutWord(r.w[w], fp);
+        if (wide && wide->wide[w]) {
+            CLeagueLogic::WideBytes(r.w[w], at);
+            at += 4;
+        } else {
+            CLeagueLogic::WordBytes(r.w[w], at);
+            at += 2;
+        }
     }
+    out.PutBytes(bytes, static_cast<size_t>(at - bytes), fp);
 }
 
 // A record whose bytes are all there is decoded in one run; one cut short is read word by word,
@@ -169,7 +178,7 @@ const MailText kMailTexts[4] = {
 };
 
 void PutWords(CLeagueLogic& out, const LeagueState& s, int first, int last, FILE* fp) {
-    for (int w = first; w <= last; ++w) out.PutWord(s[w], fp);
+    out.PutWords(s.w + first, last - first + 1, fp);
 }
 void GetWords(CByteReader& in, LeagueState& s, int first, int last) {
     for (int w = first; w <= last; ++w) s[w] = in.Word();
@@ -188,7 +197,7 @@ void PutGameState(CLeagueLogic& out, const LeagueState& s, const UniverseSetting
     PutWords(out, s, 184, 1111, fp);
     for (int t = 0; t < LeagueState::kTransactions; ++t) {
         const TransactionEntry& e = s.Transaction(t);
-        for (int w = 0; w < TransactionEntry::kSalary; ++w) out.PutWord(e[w], fp);
+        out.PutWords(e.w, TransactionEntry::kSalary, fp);
         out.PutWide(e.Salary(), fp);
     }
     PutWords(out, s, 85112, 85120, fp);

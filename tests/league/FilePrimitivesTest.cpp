@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 #include "TestFiles.h"
@@ -81,6 +82,21 @@ TEST(FilePrimitives, WordBlockMatchesSingleWords) {
     });
     EXPECT_EQ(Encode([&](CLeagueLogic& l, FILE* f) { l.PutWords(words.data(), n, f); }), one);
     EXPECT_EQ(one.size(), words.size() * 2);
+
+    // Records encoded whole: the bytes of PutWord and PutWide, values beyond a word included.
+    words.insert(words.end(), {-65536, -65537, -100000, 1 << 30, -(1 << 30), INT32_MAX, INT32_MIN + 1});
+    Bytes encoded(words.size() * 6);
+    for (size_t i = 0; i < words.size(); ++i) {
+        CLeagueLogic::WordBytes(words[i], &encoded[6 * i]);
+        CLeagueLogic::WideBytes(words[i], &encoded[6 * i + 2]);
+    }
+    const Bytes single = Encode([&](CLeagueLogic& l, FILE* f) {
+        for (int32_t v : words) {
+            l.PutWord(v, f);
+            l.PutWide(v, f);
+        }
+    });
+    EXPECT_EQ(Encode([&](CLeagueLogic& l, FILE* f) { l.PutBytes(encoded.data(), encoded.size(), f); }), single);
 }
 
 TEST(FilePrimitives, ValuesReadBackThroughTheReader) {
