@@ -9,8 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static RecordBook book;
     bool read = false;
     {
-        fuzz::CMemoryStream stream(data, size);
-        CByteReader in(stream.Get());
+        // As a load reads it: from the bytes in memory.
+        CByteReader in(data, size);
         read = RecordBookFile::Read(in, book);
     }
     FUZZ_EXPECT(!read || size == static_cast<size_t>(RecordBookFile::kFileSize));

@@ -26,8 +26,8 @@ const Universe& TheUniverse() {
 }
 
 SaveFailure ReadGameFile(const uint8_t* data, size_t size, LeagueBlocks& into, SavedGameFile::Extras& extras) {
-    fuzz::CMemoryStream stream(data, size);
-    CByteReader in(stream.Get());
+    // As a load reads it: from the bytes in memory.
+    CByteReader in(data, size);
     return SavedGameFile::Read(in, TheUniverse().cities, into, extras);
 }
 

@@ -2,8 +2,12 @@
 #include <cstring>
 #include "league/LeagueLogic.h"
 
-int CByteReader::Byte() {
+int CByteReader::StreamByte() {
     if (!m_ok) return 0;
+    if (!m_fp) {  // the end of the bytes in memory
+        m_ok = false;
+        return 0;
+    }
     // Without the stream's lock: a file being read belongs to the one reader (a new league
     // reads its player pool a byte at a time).
     const int c = getc_unlocked(m_fp);
@@ -14,7 +18,7 @@ int CByteReader::Byte() {
     return c;
 }
 
-int CByteReader::Word() {
+int CByteReader::StreamWord() {
     const int low = Byte();
     const int high = Byte();
     return m_ok ? CLeagueLogic::BytesToShort(low, high) : 0;
@@ -48,7 +52,14 @@ bool CByteReader::Signature(const char* expected) {
 void CByteReader::Chars(char* dst, int n) {
     if (n <= 0) return;
     // As n reads of Byte(): what lies past the end of the file (or a failed check) reads 0.
-    const size_t got = m_ok ? std::fread(dst, 1, static_cast<size_t>(n), m_fp) : 0;
+    size_t got = 0;
+    if (m_ok && m_fp) {
+        got = std::fread(dst, 1, static_cast<size_t>(n), m_fp);
+    } else if (m_ok) {
+        got = Left() < static_cast<size_t>(n) ? Left() : static_cast<size_t>(n);
+        if (got > 0) std::memcpy(dst, m_at, got);
+        m_at += got;
+    }
     if (got < static_cast<size_t>(n)) {
         m_ok = false;
         std::memset(dst + got, 0, static_cast<size_t>(n) - got);
@@ -68,6 +79,7 @@ int CByteReader::CountedText(char* slot, int slotSize) {
 }
 
 bool CByteReader::AtEnd() {
+    if (!m_fp) return m_at == m_end;
     const int c = std::fgetc(m_fp);
     if (c == EOF) return true;
     std::ungetc(c, m_fp);

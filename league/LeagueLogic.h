@@ -93,7 +93,25 @@ public:
     void PutString(const char* text, FILE* file);
     bool FlushFile(FILE* file);
     static int BytesToShort(int low, int high);
-    static void ShortToBytes(int value, int& low, int& high);
+    static void ShortToBytes(int value, int& low, int& high) {
+        const int u = value < 0 ? value + 65536 : value;
+        high = u / 256;
+        low = u - high * 256;
+    }
+    // The two bytes PutWord writes for value, at `at`: records are encoded whole, then written
+    // with PutBytes in one write.
+    static void WordBytes(int value, unsigned char* at) {
+        int low = 0, high = 0;
+        ShortToBytes(value, low, high);
+        at[0] = static_cast<unsigned char>(low & 0xFF);
+        at[1] = static_cast<unsigned char>(high & 0xFF);
+    }
+    // The four bytes PutWide writes.
+    static void WideBytes(int32_t value, unsigned char* at) {
+        WordBytes(value % 32768, at);
+        WordBytes(value / 32768, at + 2);
+    }
+    void PutBytes(const unsigned char* bytes, size_t n, FILE* file);
 
     void PutWord(int value, FILE* file);
     // n words as PutWord writes each, in one write.

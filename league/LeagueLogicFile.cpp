@@ -42,12 +42,6 @@ int CLeagueLogic::BytesToShort(int low, int high) {
     return high >= 128 ? v - 65536 : v;
 }
 
-void CLeagueLogic::ShortToBytes(int value, int& low, int& high) {
-    const int u = value < 0 ? value + 65536 : value;
-    high = u / 256;
-    low = u - high * 256;
-}
-
 void CLeagueLogic::PutWord(int value, FILE* file) {
     int low = 0, high = 0;
     ShortToBytes(value, low, high);
@@ -59,12 +53,7 @@ void CLeagueLogic::PutWords(const int32_t* words, int n, FILE* file) {
     unsigned char bytes[512];
     while (n > 0) {
         const int chunk = n < 256 ? n : 256;
-        for (int i = 0; i < chunk; ++i) {
-            int low = 0, high = 0;
-            ShortToBytes(words[i], low, high);
-            bytes[2 * i] = static_cast<unsigned char>(low & 0xFF);
-            bytes[2 * i + 1] = static_cast<unsigned char>(high & 0xFF);
-        }
+        for (int i = 0; i < chunk; ++i) WordBytes(words[i], bytes + 2 * i);
         if (std::fwrite(bytes, 2, static_cast<size_t>(chunk), file) != static_cast<size_t>(chunk)) ReportWriteFailure();
         words += chunk;
         n -= chunk;
@@ -96,7 +85,11 @@ void CLeagueLogic::PutHighFirst(int32_t value, FILE* file) {
 void CLeagueLogic::PutSignature(const char* signature, FILE* file) { PutChars(signature, 16, file); }
 
 void CLeagueLogic::PutChars(const char* text, int n, FILE* file) {
-    for (int i = 0; i < n; ++i) PutByte(text[i], file);
+    if (n > 0) PutBytes(reinterpret_cast<const unsigned char*>(text), static_cast<size_t>(n), file);
+}
+
+void CLeagueLogic::PutBytes(const unsigned char* bytes, size_t n, FILE* file) {
+    if (n > 0 && fwrite_unlocked(bytes, 1, n, file) != n) ReportWriteFailure();
 }
 
 void CLeagueLogic::PutCountedText(const char* text, int n, FILE* file) {

@@ -22,50 +22,36 @@ struct LoadedSave {
     SavedGameFile::Extras extras;
 };
 
-// A whole file of the save, as bytes. False when it cannot be opened or read.
-bool ReadWhole(const std::string& path, std::string& bytes) {
-    FILE* fp = std::fopen(path.c_str(), "rb");
-    if (!fp) return false;
-    bytes.clear();
-    char buf[1 << 16];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) bytes.append(buf, n);
-    const bool ok = !std::ferror(fp);
-    std::fclose(fp);
-    return ok;
+// A whole file of the save, read once into memory with its digest taken on the way when the
+// save recorded one. False when it cannot be opened or read.
+bool ReadWhole(const std::string& path, const std::string& recorded, SaveChecksums::FileBytes& bytes,
+               std::string& digest) {
+    return SaveChecksums::ReadFile(path, bytes, recorded.empty() ? nullptr : &digest);
 }
-
-// The bytes read are the bytes checked: the reader works on the copy in memory. An empty file
-// has no section at all (nullptr).
-FILE* StreamOver(std::string& bytes) { return bytes.empty() ? nullptr : fmemopen(&bytes[0], bytes.size(), "rb"); }
 
 // A recorded digest that the file does not match.
-bool Damaged(const std::string& recorded, const std::string& bytes) {
-    return !recorded.empty() && SaveChecksums::Of(bytes.data(), bytes.size()) != recorded;
-}
+bool Damaged(const std::string& recorded, const std::string& digest) { return !recorded.empty() && digest != recorded; }
 
+// The bytes read are the bytes checked: the reader works on the copy in memory.
 SaveFailure ReadGameFile(const std::string& base, int cityCount, const SaveChecksums::Sums& sums, LoadedSave& save) {
-    std::string bytes;
-    if (!ReadWhole(base + kGameFileExt, bytes)) return SaveFailure::kGameFileMissing;
-    if (Damaged(sums.game, bytes)) return SaveFailure::kGameState;
-    FILE* fp = StreamOver(bytes);
-    if (!fp) return SaveFailure::kGameState;
-    CByteReader in(fp);
-    const SaveFailure f = SavedGameFile::Read(in, cityCount, save.blocks, save.extras);
-    std::fclose(fp);
-    return f;
+    SaveChecksums::FileBytes bytes;
+    std::string digest;
+    if (!ReadWhole(base + kGameFileExt, sums.game, bytes, digest)) return SaveFailure::kGameFileMissing;
+    if (Damaged(sums.game, digest)) return SaveFailure::kGameState;
+    // An empty file has no section at all.
+    if (bytes.size == 0) return SaveFailure::kGameState;
+    CByteReader in(bytes.data.get(), bytes.size);
+    return SavedGameFile::Read(in, cityCount, save.blocks, save.extras);
 }
 
 SaveFailure ReadRecordBook(const std::string& base, const SaveChecksums::Sums& sums, LoadedSave& save) {
     save.blocks.recordBook = std::make_unique<RecordBook>();
-    std::string bytes;
-    if (!ReadWhole(base + kRecordBookExt, bytes) || Damaged(sums.book, bytes)) return SaveFailure::kRecordBook;
-    FILE* fp = StreamOver(bytes);
-    if (!fp) return SaveFailure::kRecordBook;
-    CByteReader in(fp);
-    const bool ok = RecordBookFile::Read(in, *save.blocks.recordBook);
-    std::fclose(fp);
-    return ok ? SaveFailure::kNone : SaveFailure::kRecordBook;
+    SaveChecksums::FileBytes bytes;
+    std::string digest;
+    if (!ReadWhole(base + kRecordBookExt, sums.book, bytes, digest) || Damaged(sums.book, digest) || bytes.size == 0)
+        return SaveFailure::kRecordBook;
+    CByteReader in(bytes.data.get(), bytes.size);
+    return RecordBookFile::Read(in, *save.blocks.recordBook) ? SaveFailure::kNone : SaveFailure::kRecordBook;
 }
 
 // A missing index is no error: the save has no logged games yet. An index cut short keeps the

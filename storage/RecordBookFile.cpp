@@ -34,6 +34,12 @@ void Write(CLeagueLogic& out, const RecordBook& book, FILE* fp) {
 bool Read(CByteReader& in, RecordBook& book) {
     if (!in.Signature(kSignature)) return false;
     ForEachRow(book, [&](int32_t* cells, bool wide) {
+        // A row whose bytes are all there is decoded in one run.
+        if (const unsigned char* at = in.Take((wide ? 4 : 2) * RecordBook::kRanks)) {
+            for (int rank = 0; rank < RecordBook::kRanks; ++rank)
+                cells[rank] = wide ? CByteReader::WideAt(at + 4 * rank) : CByteReader::WordAt(at + 2 * rank);
+            return;
+        }
         if (wide) {
             for (int rank = 0; rank < RecordBook::kRanks; ++rank) cells[rank] = in.Wide();
             return;

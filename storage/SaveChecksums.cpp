@@ -1,8 +1,10 @@
 #include "storage/SaveChecksums.h"
 
 #include <sodium.h>
+#include <sys/stat.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "league/AtomicFile.h"
@@ -67,6 +69,44 @@ bool OfFile(const std::string& path, std::string& digest) {
     unsigned char out[kDigestBytes];
     crypto_generichash_final(&state, out, sizeof out);
     digest = Hex(out);
+    return ok;
+}
+
+bool ReadFile(const std::string& path, FileBytes& bytes, std::string* digest) {
+    // Blocks small enough to be hashed while the processor's cache still holds them.
+    constexpr size_t kBlock = 1 << 18;
+    Init();
+    bytes = FileBytes();
+    FILE* fp = std::fopen(path.c_str(), "rb");
+    if (!fp) return false;
+    // The file goes straight into the one buffer: no stream buffer, no copy.
+    std::setvbuf(fp, nullptr, _IONBF, 0);
+    // Sized by the file's length, and one byte more, so a file that grew meanwhile is seen.
+    struct stat st;
+    size_t capacity = (fstat(fileno(fp), &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0) + 1;
+    bytes.data.reset(new unsigned char[capacity]);
+    crypto_generichash_state state;
+    if (digest) crypto_generichash_init(&state, nullptr, 0, kDigestBytes);
+    for (;;) {
+        if (bytes.size == capacity) {
+            std::unique_ptr<unsigned char[]> larger(new unsigned char[2 * capacity]);
+            std::memcpy(larger.get(), bytes.data.get(), bytes.size);
+            bytes.data = std::move(larger);
+            capacity *= 2;
+        }
+        const size_t want = capacity - bytes.size < kBlock ? capacity - bytes.size : kBlock;
+        const size_t n = std::fread(bytes.data.get() + bytes.size, 1, want, fp);
+        if (n == 0) break;
+        if (digest) crypto_generichash_update(&state, bytes.data.get() + bytes.size, n);
+        bytes.size += n;
+    }
+    const bool ok = !std::ferror(fp);
+    std::fclose(fp);
+    if (digest) {
+        unsigned char out[kDigestBytes];
+        crypto_generichash_final(&state, out, sizeof out);
+        *digest = Hex(out);
+    }
     return ok;
 }
 

@@ -11,7 +11,9 @@
 // The game file and record book digests change only inside a save's transaction (the journal,
 // storage/SavedGameFiles): writing this file is the moment a save is made. A save written
 // before saves had checksums has no such file and loads as it always did.
+#include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace SaveChecksums {
@@ -31,6 +33,15 @@ bool IsDigest(const std::string& text);
 std::string Of(const void* data, size_t size);
 // The digest of a whole file; false when it cannot be read.
 bool OfFile(const std::string& path, std::string& digest);
+
+// A whole file as bytes, read once: the copy a load checks and then parses.
+struct FileBytes {
+    std::unique_ptr<unsigned char[]> data;
+    size_t size = 0;
+};
+// Reads the file at path into bytes; with digest given, takes its digest on the way, each
+// block hashed as it arrives. False when it cannot be opened or read.
+bool ReadFile(const std::string& path, FileBytes& bytes, std::string* digest);
 
 // The checksum file of the save at savePath (the universe folder and the 8-digit key).
 std::string PathOf(const std::string& savePath);

@@ -1,5 +1,6 @@
 #include "storage/SavedGameFile.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "league/ByteReader.h"
@@ -41,15 +42,24 @@ constexpr const char* kSigHallOfFame = "HallFameDaFile04";
 constexpr const char* kSigCities = "CitiesDataFile04";
 constexpr const char* kSigSeasonLines = "PSeasoDataFile04";
 
-// Which words of a record are written as wide values.
+// Which words of a record are written as wide values, and the bytes the record takes.
 template <int N>
 struct WideWords {
     bool wide[N] = {};
+    size_t bytes = 2 * N;
     WideWords& Range(int first, int last) {
-        for (int w = first; w <= last; ++w) wide[w] = true;
+        for (int w = first; w <= last; ++w) {
+            if (!wide[w]) bytes += 2;
+            wide[w] = true;
+        }
         return *this;
     }
 };
+
+template <int N>
+size_t RecordBytes(const WideWords<N>* wide) {
+    return wide ? wide->bytes : 2 * static_cast<size_t>(N);
+}
 
 const WideWords<276>& PlayerWide() {
     static const WideWords<276> t = WideWords<276>().Range(0, 0).Range(43, 56).Range(195, 214).Range(235, 235);
@@ -86,17 +96,53 @@ const WideWords<6>& HallOfFameWide() {
     return t;
 }
 
+// A record is encoded whole and written in one call: the same bytes as word after word.
 template <int N>
 void PutRecord(CLeagueLogic& out, const WordRecord<N>& r, const WideWords<N>* wide, FILE* fp) {
+    unsigned char bytes[4 * N];
+    unsigned char* at = bytes;
     for (int w = 0; w < N; ++w) {
-        if (wide && wide->wide[w]) out.PutWide(r.w[w], fp);
-        else out.PutWord(r.w[w], fp);
+        if (wide && wide->wide[w]) {
+            CLeagueLogic::WideBytes(r.w[w], at);
+            at += 4;
+        } else {
+            CLeagueLogic::WordBytes(r.w[w], at);
+            at += 2;
+        }
     }
+    out.PutBytes(bytes, static_cast<size_t>(at - bytes), fp);
 }
 
+// A record whose bytes are all there is decoded in one run; one cut short is read word by word,
+// so that it fails where it ends, as a stream would.
 template <int N>
 void GetRecord(CByteReader& in, WordRecord<N>& r, const WideWords<N>* wide) {
+    if (const unsigned char* at = in.Take(RecordBytes(wide))) {
+        if (!wide) {
+            for (int w = 0; w < N; ++w) r.w[w] = CByteReader::WordAt(at + 2 * w);
+            return;
+        }
+        for (int w = 0; w < N; ++w) {
+            if (wide->wide[w]) {
+                r.w[w] = CByteReader::WideAt(at);
+                at += 4;
+            } else {
+                r.w[w] = CByteReader::WordAt(at);
+                at += 2;
+            }
+        }
+        return;
+    }
     for (int w = 0; w < N; ++w) r.w[w] = (wide && wide->wide[w]) ? in.Wide() : in.Word();
+}
+
+// Room for `count` records, as far as the bytes left in memory can hold them: a count the file
+// does not back never becomes a huge allocation.
+template <class Rec>
+void ReserveBacked(std::vector<Rec>& v, int count, size_t recordBytes, const CByteReader& in) {
+    if (count <= 0) return;
+    const size_t backed = in.Left() / recordBytes;
+    v.reserve(v.size() + std::min(static_cast<size_t>(count), backed));
 }
 
 template <class Rec>
@@ -109,6 +155,7 @@ void PutBlock(CLeagueLogic& out, const std::vector<Rec>& v, const WideWords<Rec:
 template <class Rec>
 bool GetBlock(CByteReader& in, int count, std::vector<Rec>& v, const WideWords<Rec::kWords>* wide) {
     v.clear();
+    ReserveBacked(v, count, RecordBytes(wide), in);
     for (int i = 0; i < count && in.Ok(); ++i) {
         v.emplace_back();
         GetRecord(in, v.back(), wide);
@@ -131,7 +178,7 @@ const MailText kMailTexts[4] = {
 };
 
 void PutWords(CLeagueLogic& out, const LeagueState& s, int first, int last, FILE* fp) {
-    for (int w = first; w <= last; ++w) out.PutWord(s[w], fp);
+    out.PutWords(s.w + first, last - first + 1, fp);
 }
 void GetWords(CByteReader& in, LeagueState& s, int first, int last) {
     for (int w = first; w <= last; ++w) s[w] = in.Word();
@@ -150,7 +197,7 @@ void PutGameState(CLeagueLogic& out, const LeagueState& s, const UniverseSetting
     PutWords(out, s, 184, 1111, fp);
     for (int t = 0; t < LeagueState::kTransactions; ++t) {
         const TransactionEntry& e = s.Transaction(t);
-        for (int w = 0; w < TransactionEntry::kSalary; ++w) out.PutWord(e[w], fp);
+        out.PutWords(e.w, TransactionEntry::kSalary, fp);
         out.PutWide(e.Salary(), fp);
     }
     PutWords(out, s, 85112, 85120, fp);
@@ -211,6 +258,10 @@ void PutPlayers(CLeagueLogic& out, const LeagueBlocks& b, FILE* fp) {
 bool GetPlayers(CByteReader& in, LeagueBlocks& b) {
     if (!in.Signature(kSigPlayers)) return false;
     const int n = in.Length(32767);
+    const size_t playerBytes = RecordBytes(&PlayerWide());  // and the names, of no length at least
+    ReserveBacked(b.players, n, playerBytes, in);
+    ReserveBacked(b.lastNames, n, playerBytes, in);
+    ReserveBacked(b.firstNames, n, playerBytes, in);
     for (int i = 0; i < n && in.Ok(); ++i) {
         b.players.emplace_back();
         PlayerRecord& p = b.players.back();

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 #include "TestFiles.h"
@@ -80,6 +82,21 @@ TEST(FilePrimitives, WordBlockMatchesSingleWords) {
     });
     EXPECT_EQ(Encode([&](CLeagueLogic& l, FILE* f) { l.PutWords(words.data(), n, f); }), one);
     EXPECT_EQ(one.size(), words.size() * 2);
+
+    // Records encoded whole: the bytes of PutWord and PutWide, values beyond a word included.
+    words.insert(words.end(), {-65536, -65537, -100000, 1 << 30, -(1 << 30), INT32_MAX, INT32_MIN + 1});
+    Bytes encoded(words.size() * 6);
+    for (size_t i = 0; i < words.size(); ++i) {
+        CLeagueLogic::WordBytes(words[i], &encoded[6 * i]);
+        CLeagueLogic::WideBytes(words[i], &encoded[6 * i + 2]);
+    }
+    const Bytes single = Encode([&](CLeagueLogic& l, FILE* f) {
+        for (int32_t v : words) {
+            l.PutWord(v, f);
+            l.PutWide(v, f);
+        }
+    });
+    EXPECT_EQ(Encode([&](CLeagueLogic& l, FILE* f) { l.PutBytes(encoded.data(), encoded.size(), f); }), single);
 }
 
 TEST(FilePrimitives, ValuesReadBackThroughTheReader) {
@@ -142,6 +159,78 @@ TEST(FilePrimitives, ReaderRefusesBadInput) {
         r.CountedText(slot, 5);
         EXPECT_FALSE(r.Ok());
     });
+}
+
+// A reader over bytes in memory reads what the same bytes read from a file give, fails at the
+// same byte when they are cut short anywhere, and its runs taken at once decode as single reads.
+TEST(FilePrimitives, ReaderInMemoryReadsAsTheFileReader) {
+    const Bytes whole = Encode([](CLeagueLogic& l, FILE* f) {
+        l.PutSignature("GMRecsDataFile04", f);
+        for (int v : {0, 1, -1, 32767, -32768, 300}) l.PutWord(v, f);
+        for (int32_t v : {70000, -70000, 5}) l.PutWide(v, f);
+        l.PutHighFirst(-123456, f);
+        l.PutCountedText("Name", 4, f);
+        l.PutChars("abcdef", 6, f);
+        for (int v : {7, -7, 40000}) l.PutConditionalWide(v, f);
+    });
+    // Every read of the reader, in one order; the values and Ok() after each are the trace.
+    auto trace = [](CByteReader& r) {
+        std::vector<long> t;
+        auto note = [&](long v) {
+            t.push_back(v);
+            t.push_back(r.Ok() ? 1 : 0);
+        };
+        note(r.Signature("GMRecsDataFile04"));
+        for (int i = 0; i < 6; ++i) note(r.Word());
+        for (int i = 0; i < 3; ++i) note(r.Wide());
+        note(r.HighFirst());
+        char slot[5];
+        note(r.CountedText(slot, 5));
+        note(slot[0]);
+        char chars[6];
+        r.Chars(chars, 6);
+        note(chars[0] + chars[5]);
+        note(r.UnsignedWord());
+        note(r.Byte());
+        note(r.Byte());
+        note(r.Wide());
+        note(r.Wide());
+        note(r.AtEnd());
+        return t;
+    };
+    for (size_t cut = 0; cut <= whole.size() + 1; ++cut) {
+        Bytes bytes(whole.begin(), whole.begin() + std::min(cut, whole.size()));
+        if (cut > whole.size()) bytes.push_back(9);  // one byte too many
+        FILE* f = std::tmpfile();
+        if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::rewind(f);
+        CByteReader fromFile(f);
+        CByteReader inMemory(bytes.data(), bytes.size());
+        EXPECT_EQ(trace(inMemory), trace(fromFile)) << "cut at " << cut;
+        std::fclose(f);
+    }
+
+    // A run is taken only whole, only while the reader is good; on a stream never.
+    CByteReader r(whole.data(), whole.size());
+    EXPECT_EQ(r.Take(whole.size() + 1), nullptr);
+    ASSERT_TRUE(r.Signature("GMRecsDataFile04"));
+    const unsigned char* run = r.Take(12 + 12);
+    ASSERT_NE(run, nullptr);
+    const int words[6] = {0, 1, -1, 32767, -32768, 300};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(CByteReader::WordAt(run + 2 * i), words[i]);
+    EXPECT_EQ(CByteReader::WideAt(run + 12), 70000);
+    EXPECT_EQ(CByteReader::WideAt(run + 16), -70000);
+    EXPECT_EQ(r.Left(), whole.size() - 16 - 24);
+    r.Fail();
+    EXPECT_EQ(r.Take(1), nullptr);
+    FILE* f = std::tmpfile();
+    std::fwrite(whole.data(), 1, whole.size(), f);
+    std::rewind(f);
+    CByteReader stream(f);
+    EXPECT_EQ(stream.Take(2), nullptr);
+    EXPECT_EQ(stream.Left(), 0u);
+    EXPECT_TRUE(stream.Signature("GMRecsDataFile04"));
+    std::fclose(f);
 }
 
 TEST(FilePrimitives, DiskFullBoxOncePerObject) {

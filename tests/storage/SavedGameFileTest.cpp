@@ -219,6 +219,79 @@ TEST_F(SavedGameFileTest, DamagedSavesAreRefusedAndTheLeagueInPlayStays) {
     }
 }
 
+// A load parses the bytes it read and proved from memory: a game file or record book cut short
+// anywhere (inside a section, a record, a text, at a boundary) reads as from the file itself,
+// with the same failure and, whole, the same league.
+TEST_F(SavedGameFileTest, FilesReadFromMemoryReadAsFromTheDisk) {
+    struct Read {
+        SaveFailure failure;
+        uint64_t league;
+    };
+    auto readGame = [&](const Bytes& g, bool inMemory) {
+        LeagueBlocks into;
+        SavedGameFile::Extras extras;
+        SaveFailure f;
+        if (inMemory) {
+            CByteReader in(g.data(), g.size());
+            f = SavedGameFile::Read(in, sizes.cities, into, extras);
+        } else {
+            FILE* fp = std::tmpfile();
+            std::fwrite(g.data(), 1, g.size(), fp);
+            std::rewind(fp);
+            CByteReader in(fp);
+            f = SavedGameFile::Read(in, sizes.cities, into, extras);
+            std::fclose(fp);
+        }
+        return Read{f, fixture::Fingerprint(into)};
+    };
+    auto readBook = [&](const Bytes& r, bool inMemory) {
+        LeagueBlocks into;
+        into.recordBook = std::make_unique<RecordBook>();
+        bool ok;
+        if (inMemory) {
+            CByteReader in(r.data(), r.size());
+            ok = RecordBookFile::Read(in, *into.recordBook);
+        } else {
+            FILE* fp = std::tmpfile();
+            std::fwrite(r.data(), 1, r.size(), fp);
+            std::rewind(fp);
+            CByteReader in(fp);
+            ok = RecordBookFile::Read(in, *into.recordBook);
+            std::fclose(fp);
+        }
+        return Read{ok ? SaveFailure::kNone : SaveFailure::kRecordBook, fixture::Fingerprint(into)};
+    };
+
+    std::vector<size_t> gameCuts;
+    for (const char* sig : {"GameInDataFile04", "OffersDataFile04", "PlayerDataFile04", "ScoutsDataFile04",
+                            "GenMgrDataFile0$", "TPrefsDataFile04", "ScheduDataFile04", "HallFameDaFile04",
+                            "CitiesDataFile04"})
+        for (size_t d : {0, 1, 15, 16, 17, 18, 19, 20, 21, 23, 601})
+            if (Section(sig) + d < game.size()) gameCuts.push_back(Section(sig) + d);
+    for (size_t at = 0; at < game.size(); at += game.size() / 97) gameCuts.push_back(at);
+    for (size_t d = 1; d <= 5; ++d) gameCuts.push_back(game.size() - d);
+    for (size_t cut : gameCuts) {
+        const Bytes g(game.begin(), game.begin() + cut);
+        const Read memory = readGame(g, true), disk = readGame(g, false);
+        EXPECT_EQ(memory.failure, disk.failure) << "game file cut at " << cut;
+        EXPECT_NE(memory.failure, SaveFailure::kNone) << "game file cut at " << cut;
+        EXPECT_EQ(memory.league, disk.league) << "game file cut at " << cut;
+    }
+    const Read memory = readGame(game, true), disk = readGame(game, false);
+    EXPECT_EQ(memory.failure, SaveFailure::kNone);
+    EXPECT_EQ(disk.failure, SaveFailure::kNone);
+    EXPECT_EQ(memory.league, disk.league);
+
+    for (size_t cut : {size_t{0}, size_t{15}, size_t{16}, size_t{17}, size_t{16 + 39}, size_t{16 + 40}, size_t{16 + 41},
+                       book.size() / 2 + 1, book.size() - 1, book.size(), book.size() + 1}) {
+        Bytes r(book.begin(), book.begin() + std::min(cut, book.size()));
+        if (cut > book.size()) r.push_back(0);
+        const Read fromMemory = readBook(r, true), fromDisk = readBook(r, false);
+        EXPECT_EQ(fromMemory.failure, fromDisk.failure) << "record book cut at " << cut;
+        EXPECT_EQ(fromMemory.league, fromDisk.league) << "record book cut at " << cut;
+    }
+}
+
 // A save whose files read well but whose league holds values no rule can work with is refused
 // with the message of the part that holds them, as a damaged file would be.
 TEST_F(SavedGameFileTest, LeaguesWithValuesOutOfRangeAreRefused) {
