@@ -175,7 +175,19 @@ bool CPlayerFile::Read(const std::string& path, PlayerFileMessage* failure) {
 bool CPlayerFile::ReadFrom(FILE* fp, PlayerFileMessage* failure) {
     PlayerFileMessage local;
     PlayerFileMessage& fail = failure ? *failure : local;
-    CByteReader in(fp);
+    // The file is taken into memory in large reads and parsed there, a word at a time without a
+    // call per byte. No good file is longer than every slot in use with the longest names, so
+    // reading stops one byte past that: a longer file is refused as going on after its records.
+    constexpr size_t kLongestFile = kHeaderBytes + static_cast<size_t>(kMaxPlayers) *
+        (2 * PlayerFileRecord::kFileWords + PlayerFileRecord::kLastNameMax + PlayerFileRecord::kFirstNameMax);
+    std::vector<unsigned char> bytes(kLongestFile + 1);
+    size_t held = 0;
+    while (held < bytes.size()) {
+        const size_t got = std::fread(bytes.data() + held, 1, bytes.size() - held, fp);
+        if (got == 0) break;
+        held += got;
+    }
+    CByteReader in(bytes.data(), held);
     if (!in.Signature(kSignature)) {
         fail = {kLoadErrorTitle, kWrongSignatureText};
         return false;
