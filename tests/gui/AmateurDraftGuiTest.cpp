@@ -11,7 +11,6 @@
 #include "app/ShellResources.h"
 #include "league/Random.h"
 #include "personnel/AmateurDraftDlg.h"
-#include "personnel/DraftClass.h"
 #include "personnel/DraftInfoDlg.h"
 #include "platform/RangeCtrls.h"
 #include "platform/wx/WxBackend.h"
@@ -32,12 +31,8 @@ protected:
     // the amateur draft next.
     void BuildLeague() {
         CFootball& view = *View();
-        ASSERT_TRUE(BuildLeagueInView(view, 5, 20240613, 3, InitialDraftRun::kScreens));
-        view.m_logic.Attach(view.m_blocks);
+        ASSERT_TRUE(BuildLeagueBeforeAmateurDraft(view));
         LeagueState& state = *view.m_blocks.state;
-        state.SetYear(state.Year() + 1);
-        ASSERT_TRUE(CDraftClass(view.m_blocks, view.m_logic).Create());
-        state.SetPhase(kPhaseBeforeAmateurDraft);
         const int user = state.UserTeam();
         state.SetPickOwner(0, 0, state.DraftOrder(0, 0), user);
         ShowLeagueLoaded(view);

@@ -10,7 +10,6 @@
 #include "app/LeagueServices.h"
 #include "app/ShellResources.h"
 #include "personnel/AmateurDraftDlg.h"
-#include "personnel/DraftClass.h"
 #include "platform/RangeCtrls.h"
 #include "platform/wx/WxBackend.h"
 #include "platform/wx/WxInternal.h"
@@ -28,12 +27,7 @@ protected:
     // The league of the amateur draft test: a year on, a new class in the pool, the draft next.
     void BuildLeague() {
         CFootball& view = *View();
-        ASSERT_TRUE(BuildLeagueInView(view, 5, 20240613, 3, InitialDraftRun::kScreens));
-        view.m_logic.Attach(view.m_blocks);
-        LeagueState& state = *view.m_blocks.state;
-        state.SetYear(state.Year() + 1);
-        ASSERT_TRUE(CDraftClass(view.m_blocks, view.m_logic).Create());
-        state.SetPhase(kPhaseBeforeAmateurDraft);
+        ASSERT_TRUE(BuildLeagueBeforeAmateurDraft(view));
         ShowLeagueLoaded(view);
     }
 };

@@ -6,6 +6,7 @@
 #include "app/LeagueServices.h"
 #include "app/ShellFixture.h"
 #include "league/Random.h"
+#include "personnel/DraftClass.h"
 #include "storage/NewLeague.h"
 
 #include <gtest/gtest.h>
@@ -43,4 +44,17 @@ inline void ShowLeagueLoaded(CFootball& view) {
     view.m_bInGameBackground = 1;
     view.RebuildBackground();
     view.RefreshCommandWindows();
+}
+
+// The league of the amateur draft's tests: New Game's league for team 5 without a draft, a year
+// on, with a new class in the pool and the amateur draft next; not yet shown.
+inline ::testing::AssertionResult BuildLeagueBeforeAmateurDraft(CFootball& view) {
+    const ::testing::AssertionResult built = BuildLeagueInView(view, 5, 20240613, 3, InitialDraftRun::kScreens);
+    if (!built) return built;
+    view.m_logic.Attach(view.m_blocks);
+    LeagueState& state = *view.m_blocks.state;
+    state.SetYear(state.Year() + 1);
+    if (!CDraftClass(view.m_blocks, view.m_logic).Create()) return ::testing::AssertionFailure() << "no draft class";
+    state.SetPhase(kPhaseBeforeAmateurDraft);
+    return ::testing::AssertionSuccess();
 }
