@@ -30,6 +30,8 @@ struct GtkApi {
     void (*deleteMark)(Gobj buffer, Gobj mark) = nullptr;
     void (*scrollToMark)(Gobj view, Gobj mark, double margin, int useAlign, double xalign, double yalign) = nullptr;
     void (*setTransientFor)(Gobj window, Gobj parent) = nullptr;
+    Gobj (*getFocus)(Gobj window) = nullptr;
+    unsigned long (*connect)(Gobj, const char*, void (*)(), Gobj, void (*)(Gobj, Gobj), int) = nullptr;
 
     bool CssOk() const { return styleContext && cssNew && cssLoad && addProvider && getData && setDataFull && unref; }
     bool ScrollOk() const { return textBuffer && iterAtLine && createMark && deleteMark && scrollToMark; }
@@ -55,6 +57,9 @@ const GtkApi& Gtk() {
         a.scrollToMark =
             reinterpret_cast<void (*)(Gobj, Gobj, double, int, double, double)>(find("gtk_text_view_scroll_to_mark"));
         a.setTransientFor = reinterpret_cast<void (*)(Gobj, Gobj)>(find("gtk_window_set_transient_for"));
+        a.getFocus = reinterpret_cast<Gobj (*)(Gobj)>(find("gtk_window_get_focus"));
+        a.connect = reinterpret_cast<unsigned long (*)(Gobj, const char*, void (*)(), Gobj, void (*)(Gobj, Gobj), int)>(
+            find("g_signal_connect_data"));
         return a;
     }();
     return api;
@@ -132,4 +137,16 @@ void SetTransientOwner(wxWindow* window, wxWindow* owner) {
     if (!window || !window->IsTopLevel() || !gtk.setTransientFor) return;
     if (owner && (!owner->IsTopLevel() || owner == window)) return;
     gtk.setTransientFor(window->GetHandle(), owner ? owner->GetHandle() : nullptr);
+}
+
+bool NoWidgetHoldsKeys(wxWindow* top) {
+    const GtkApi& gtk = Gtk();
+    return top && top->IsTopLevel() && gtk.getFocus && !gtk.getFocus(top->GetHandle());
+}
+
+bool WatchWindowFocus(wxWindow* top, void (*moved)(void*, void*, void*), void* data, void (*forget)(void*, void*)) {
+    const GtkApi& gtk = Gtk();
+    if (!top || !top->IsTopLevel() || !gtk.getFocus || !gtk.connect) return false;
+    gtk.connect(top->GetHandle(), "set-focus", reinterpret_cast<void (*)()>(moved), data, forget, 0);
+    return true;
 }

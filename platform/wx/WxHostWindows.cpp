@@ -1,7 +1,5 @@
 // Where the model's windows get their toolkit windows: the role of each window, its font and
 // placement, the maker that picks the widget family, and the helpers the families share.
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -180,32 +178,14 @@ void RaiseChild(wxWindow* w) {
 
 namespace {
 
-struct FocusApi {
-    void* (*getFocus)(void* window) = nullptr;
-    unsigned long (*connect)(void*, const char*, void (*)(), void*, void (*)(void*, void*), int) = nullptr;
-    bool Ok() const { return getFocus && connect; }
-};
-
-const FocusApi& FocusCalls() {
-    static const FocusApi api = [] {
-        FocusApi a;
-        a.getFocus = reinterpret_cast<void* (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_window_get_focus"));
-        a.connect = reinterpret_cast<unsigned long (*)(void*, const char*, void (*)(), void*, void (*)(void*, void*),
-                                                       int)>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
-        return a;
-    }();
-    return api;
-}
-
 // The window is active and none of its windows holds the keys: the toolkit then hands them to
 // the top-level window itself, which has no key handler of ours, so they were lost (the frame's
 // accelerators and F1, a dialog's Escape) until the user clicked a control. The keys go where
 // the model has its focus when that window can take them, else to the window itself.
 void GiveKeysAHolder(wxWindow* top) {
-    const FocusApi& gtk = FocusCalls();
     auto* tlw = dynamic_cast<wxTopLevelWindow*>(top);
-    if (!tlw || !gtk.Ok() || tlw->IsBeingDeleted() || !tlw->IsShownOnScreen() || !tlw->IsEnabled() ||
-        !tlw->IsActive() || gtk.getFocus(tlw->GetHandle()))
+    if (!tlw || tlw->IsBeingDeleted() || !tlw->IsShownOnScreen() || !tlw->IsEnabled() || !tlw->IsActive() ||
+        !NoWidgetHoldsKeys(tlw))
         return;
     wxWindow* holder = tlw;
     if (HostPtr fh = Wx().Find(CWnd::GetFocus()); fh && fh->win && fh->win != tlw && fh->win->IsShownOnScreen() &&
@@ -234,10 +214,12 @@ void ForgetWindow(void* data, void* /*closure*/) { delete static_cast<wxWeakRef<
 }  // namespace
 
 void KeepKeysInWindow(wxWindow* top) {
-    const FocusApi& gtk = FocusCalls();
-    if (!top || !top->IsTopLevel() || !gtk.Ok()) return;
-    gtk.connect(top->GetHandle(), "set-focus", reinterpret_cast<void (*)()>(&OnWindowFocusSet),
-                new wxWeakRef<wxWindow>(top), &ForgetWindow, 0);
+    if (!top || !top->IsTopLevel()) return;
+    auto* weak = new wxWeakRef<wxWindow>(top);
+    if (!WatchWindowFocus(top, &OnWindowFocusSet, weak, &ForgetWindow)) {
+        delete weak;
+        return;
+    }
     top->Bind(wxEVT_ACTIVATE, [top](wxActivateEvent& e) {
         e.Skip();
         if (e.GetActive()) LaterGiveKeysAHolder(top);
@@ -263,6 +245,11 @@ wxWindow* MakeHostWindow(const HostPtr& host, wxWindow* parent) {
         long style = wxCAPTION | wxSYSTEM_MENU | wxCLIP_CHILDREN;
         if (m.GetStyle() & WS_SYSMENU) style |= wxCLOSE_BOX;
         if (m.GetKind() == WndKind::Dialog) {
+            // The boxes of a dialog's title bar are the ones its template asks for (a program
+            // whose main window is a dialog can be minimised); the window manager is told of no
+            // others.
+            if (m.GetStyle() & WS_MINIMIZEBOX) style |= wxMINIMIZE_BOX;
+            if (m.GetStyle() & WS_MAXIMIZEBOX) style |= wxMAXIMIZE_BOX;
             if (m.GetExStyle() & WS_EX_TOOLWINDOW) style |= wxFRAME_TOOL_WINDOW;
             if (parent) style |= wxFRAME_FLOAT_ON_PARENT;
             w = MakeModelDialog(host, parent, style);

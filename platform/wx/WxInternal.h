@@ -82,6 +82,12 @@ bool ScrollTextToLine(wxTextCtrl* box, int line);
 // Makes a top-level window belong to another for the window manager, which then keeps it above
 // that window (null: it belongs to none).
 void SetTransientOwner(wxWindow* window, wxWindow* owner);
+// Whether no widget of a top-level window holds the keys; false too when the toolkit cannot say.
+bool NoWidgetHoldsKeys(wxWindow* top);
+// Calls moved(window, widget, data) whenever the toolkit moves the focus of a top-level window
+// (widget null: to nothing), and forget(data, closure) once the window is gone; false when the
+// toolkit cannot.
+bool WatchWindowFocus(wxWindow* top, void (*moved)(void*, void*, void*), void* data, void (*forget)(void*, void*));
 
 // The virtual key of a toolkit key code (0 for keys the model has no name for).
 UINT VirtualKeyOf(int keyCode);

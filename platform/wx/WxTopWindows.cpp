@@ -139,11 +139,6 @@ void FollowCaptionStyle(wxWindow* top, const CWnd& model) {
 }
 
 wxWindow* MakeModelDialog(const HostPtr& host, wxWindow* parent, long style) {
-    // The boxes of a dialog's title bar are the ones its template asks for (a program whose
-    // main window is a dialog can be minimised); the window manager is told of no others.
-    style &= ~(wxMINIMIZE_BOX | wxMAXIMIZE_BOX);
-    if (host->model->GetStyle() & WS_MINIMIZEBOX) style |= wxMINIMIZE_BOX;
-    if (host->model->GetStyle() & WS_MAXIMIZEBOX) style |= wxMAXIMIZE_BOX;
     return new ModelTop<wxDialog>(host, parent, style);
 }
 
