@@ -46,17 +46,16 @@ void CReportPrinter::CountCharsPerLine() {
     m_nCharsPerLine = std::max(10, m_pDC->GetDeviceCaps(HORZRES) / average - 2);
 }
 
-int CReportPrinter::PrintedWidth(const std::vector<std::string>& lines) {
-    size_t widest = 0;
-    for (const std::string& line : lines) widest = std::max(widest, WithoutTrailingBlanks(ExpandLine(line.c_str())).size());
-    return static_cast<int>(widest);
-}
-
 bool CReportPrinter::FitLines(const std::vector<std::string>& lines) {
+    // The lines as they print: tabs expanded, trailing blanks dropped.
     std::vector<std::string> printed;
     printed.reserve(lines.size());
-    for (const std::string& line : lines) printed.push_back(WithoutTrailingBlanks(ExpandLine(line.c_str())));
-    const int characters = PrintedWidth(lines);
+    size_t widest = 0;
+    for (const std::string& line : lines) {
+        printed.push_back(WithoutTrailingBlanks(ExpandLine(line.c_str())));
+        widest = std::max(widest, printed.back().size());
+    }
+    const int characters = static_cast<int>(widest);
     const int page = m_pDC->GetDeviceCaps(HORZRES);
     // Column reports pad with blanks, so the count of characters is what must fit; the
     // measured width tells the same for a face whose letters differ in width.

@@ -45,8 +45,6 @@ public:
     // font in which it fits, down to half the size (a report wider than that is cut at the
     // page's edge). The characters per line follow the font. True when every line fits.
     bool FitLines(const std::vector<std::string>& lines);
-    // The widest line as printed, in characters, without trailing blanks.
-    static int PrintedWidth(const std::vector<std::string>& lines);
     // Whether any page could not be started or had no room for its header.
     bool Failed() const { return m_bFailed; }
 
