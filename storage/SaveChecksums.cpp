@@ -24,12 +24,8 @@ void Init() {
 }
 
 std::string Hex(const unsigned char* digest) {
-    static const char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (int i = 0; i < kDigestBytes; ++i) {
-        text += kDigits[digest[i] >> 4];
-        text += kDigits[digest[i] & 15];
-    }
+    char text[2 * kDigestBytes + 1];
+    sodium_bin2hex(text, sizeof text, digest, kDigestBytes);
     return text;
 }
 
