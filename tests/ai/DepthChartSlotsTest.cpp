@@ -271,6 +271,328 @@ const std::vector<Slot> kDefenceSlots43 = {
     {kWILB2, "MLB4", "OLB-c"},  // MLB 0, the last linebacker
 };
 
+// Backs for the three situations and two kickers: a back's short-yardage score is what the team
+// sees of his power inside and third-down running, his passing-down score pass blocking and route
+// running, his certain-pass score pass blocking and blocking strength. A tight end scores best of
+// all, but only backs and fullbacks stand in these slots.
+const std::vector<Man> kBacksAndKickers = {
+    {"TE-x", kGroupTE, TE, 0},  // short yardage 200, passing down 200, certain pass 200
+    {"RB-a", kGroupRB, RB, 90, {}, {{kAttrRouteRunning, 0}}},  // 200, 100, 200
+    {"RB-b", kGroupRB, RB, 70, {}, {{kAttrPowerInside, 90}, {kAttrPassBlocking, 90}}},  // 190, 190, 190
+    // 160, 200, 160
+    {"FB-a", kGroupFB, FB, 90, {}, {{kAttrPowerInside, 80}, {kAttrThirdDownRunning, 80}, {kAttrBlockingStrength, 60}}},
+    {"P-a", kGroupP, P, 40},  // P 65
+    {"P-b", kGroupP, P, 60},  // P 85
+    // Rates 94 (kickoff distance and hang time weigh 8 and 6 %): K 109, P 94; kickoff 120.
+    {"K-a", kGroupK, K, 90, {{P, 100}}, {{kAttrKickoffDistance, 60}, {kAttrKickoffHangTime, 60}}},
+    {"K-b", kGroupK, K, 70},  // K 95, kickoff 200
+};
+
+// The situational backs may be starters and may stand in two situations; the field-goal kicker is
+// the best by his fit at kicker, the kickoff man the best by his kickoff distance and hang time.
+const std::vector<Slot> kBacksAndKickersSlots = {
+    {kShortYardageBack, "short-yardage back", "RB-a"},  // 200, a starter
+    {kPassingDownBack, "passing-down back", "FB-a"},  // 200
+    {kCertainPassBack, "certain-pass back", "RB-a"},  // 200, a second situation
+    {kPunter, "punter", "P-b"},  // P 85; K-a's 94 does not count, he is no punter
+    {kKicker, "field-goal kicker", "K-a"},  // K 109
+    {kKickoff, "kickoff kicker", "K-b"},  // kickoff 200
+};
+
+// Returners: a player's punt-return score is what the team sees of his punt returns, his
+// kick-return score his kick returns. Only backs, receivers, corners and safeties return; the
+// quarterback and the tight end score best of all.
+const std::vector<Man> kReturners = {
+    {"QB-x", kGroupQB, QB, 0},  // 100, 100
+    {"TE-x", kGroupTE, TE, 0},  // 100, 100
+    {"WR-a", kGroupWR, FL, 0},  // 100, 100
+    {"RB-a", kGroupRB, RB, 0, {}, {{kAttrPuntReturns, 94}, {kAttrKickReturns, 90}}},  // the only back: every
+    // situation's
+    {"CB-a", kGroupCB, LCB, 0, {}, {{kAttrPuntReturns, 90}, {kAttrKickReturns, 70}}},
+    {"S-a", kGroupS, SS, 0, {}, {{kAttrPuntReturns, 80}, {kAttrKickReturns, 92}}},
+};
+
+// The two punt returners differ, as do the two kickoff returners; a punt returner and a
+// situational back may return kickoffs.
+const std::vector<Slot> kReturnerSlots = {
+    {kPR1, "punt returner 1", "WR-a"},  // 100
+    {kPR2, "punt returner 2", "RB-a"},  // 94: a situational back returns punts too; WR-a is taken
+    {kKR1, "kick returner 1", "WR-a"},  // 100: the first punt returner returns kickoffs too
+    {kKR2, "kick returner 2", "S-a"},  // 92 before RB-a's 90; WR-a is taken
+};
+
+// Units for the short rosters. Starters at their own positions (fit 115); the spares each best
+// at the slot they are meant for, so that a roster's spares fill its second strings in order.
+const std::vector<Man> kLinemen = {
+    {"T-L", kGroupT, LT, 90}, {"T-R", kGroupT, RT, 90}, {"G-L", kGroupG, LG, 90},
+    {"G-R", kGroupG, RG, 90}, {"C-1", kGroupC, C, 90},
+};
+const Man kLineSpares[] = {
+    {"S1", kGroupC, C, 0, {{LT, 90}}},
+    {"S2", kGroupC, C, 0, {{RT, 90}}},
+    {"S3", kGroupC, C, 0, {{LG, 90}}},
+    {"S4", kGroupC, C, 0, {{RG, 90}}},
+};
+// DT-1 is the first nose tackle of a 3-4 and the left tackle of a 4-3, DT-2 the second nose
+// tackle and the right tackle.
+const std::vector<Man> kFront = {
+    {"DE-L", kGroupDE, LDE, 90},
+    {"DE-R", kGroupDE, RDE, 90},
+    {"DT-1", kGroupDT, NT, 90, {{LDT, 90}}},
+    {"DT-2", kGroupDT, NT, 80, {{RDT, 90}}},
+};
+const Man kFrontSpares[] = {
+    {"X1", kGroupDT, LDT, 0, {{LDE, 90}}},  // second left end
+    {"X2", kGroupDT, LDT, 0, {{RDE, 90}}},  // second right end
+    {"X3", kGroupDT, LDT, 50, {{NT, 50}}},  // third tackle: LDT 75, NT 50
+    {"X4", kGroupDT, RDT, 40, {{NT, 40}}},  // fourth tackle: RDT 65, NT 40
+};
+// ILB-1 is the strong inside linebacker of a 3-4 and the first middle linebacker of a 4-3.
+const std::vector<Man> kLinebackers = {
+    {"OLB-S", kGroupOLB, SLB, 90},
+    {"OLB-W", kGroupOLB, WLB, 90},
+    {"ILB-1", kGroupILB, SILB, 90, {{MLB, 90}}},
+    {"ILB-2", kGroupILB, WILB, 90, {{MLB, 80}}},
+};
+const Man kLinebackerSpares[] = {
+    {"L1", kGroupOLB, SLB, 50},  // SLB 75
+    {"L2", kGroupILB, SILB, 50, {{MLB, 50}}},  // SILB 75, MLB 50
+    {"L3", kGroupOLB, WLB, 50},  // WLB 75
+    {"L4", kGroupILB, WILB, 50, {{MLB, 40}}},  // WILB 75, MLB 40
+};
+const std::vector<Man> kSecondary = {
+    {"CB-L", kGroupCB, LCB, 90},
+    {"CB-R", kGroupCB, RCB, 90},
+    {"S-S", kGroupS, SS, 90},
+    {"S-F", kGroupS, FS, 90},
+};
+const Man kSecondarySpares[] = {
+    {"Y1", kGroupCB, LCB, 50}, {"Y2", kGroupCB, RCB, 50}, {"Y3", kGroupS, SS, 50}, {"Y4", kGroupS, FS, 50}};
+
+std::vector<Man> Units(std::initializer_list<std::vector<Man>> units) {
+    std::vector<Man> men;
+    for (const std::vector<Man>& unit : units) men.insert(men.end(), unit.begin(), unit.end());
+    return men;
+}
+std::vector<Man> First(const Man (&spares)[4], int n) { return {spares, spares + n}; }
+
+// A short roster, its front, and what the slots its shortage leaves hold after the fill-ins.
+struct Shortage {
+    const char* name;
+    int fourThree;
+    std::vector<Man> men;
+    std::vector<Slot> slots;
+};
+
+const Shortage kShortages[] = {
+    // The backfield.
+    {"one back, one fullback, one tight end",
+     0,
+     {{"R", kGroupRB, RB, 90}, {"F", kGroupFB, FB, 90}, {"T", kGroupTE, TE, 90}},
+     {{kRB2, "RB2", "-"},
+      {kRB3, "RB3", "F"},  // from FB1
+      {kFB2, "FB2", "-"},  // no third back, no tight end to take it from
+      {kTE2, "TE2", "-"},
+      {kTE3, "TE3", "F"}}},  // from FB1, FB2 being empty
+    {"one back, one fullback, two tight ends",
+     0,
+     {{"R", kGroupRB, RB, 90}, {"F", kGroupFB, FB, 90}, {"T1", kGroupTE, TE, 90}, {"T2", kGroupTE, TE, 80}},
+     {{kRB3, "RB3", "F"},  // from FB1
+      {kFB2, "FB2", "T2"},  // from TE2
+      {kTE2, "TE2", "T2"},
+      {kTE3, "TE3", "F"}}},  // from FB1: FB2 was still empty when TE3 looked at it
+    {"three backs, three receivers",
+     0,
+     {{"R1", kGroupRB, RB, 90},
+      {"R2", kGroupRB, RB, 80},
+      {"R3", kGroupRB, RB, 70},
+      {"F", kGroupFB, FB, 90},
+      {"T", kGroupTE, TE, 90},
+      {"W1", kGroupWR, FL, 90},
+      {"W2", kGroupWR, SE, 90},
+      {"W3", kGroupWR, FL, 80}},
+     {{kRB2, "RB2", "R2"},
+      {kRB3, "RB3", "F"},  // from FB1
+      {kFB2, "FB2", "R3"},  // a back may stand in at fullback
+      {kTE2, "TE2", "-"},
+      {kTE3, "TE3", "R3"},  // from FB2
+      {kFL2, "FL2", "W3"},
+      {kSE2, "SE2", "W3"}}},  // from FL2
+    {"a fullback left for both third strings",
+     0,
+     {{"R1", kGroupRB, RB, 90},
+      {"R2", kGroupRB, RB, 80},
+      {"F1", kGroupFB, FB, 90},
+      {"T1", kGroupTE, TE, 90},
+      {"T2", kGroupTE, TE, 80},
+      {"TE-y", kGroupTE, TE, 0, {{FB, 90}}},  // TE 25, FB 90
+      {"FB-x", kGroupFB, FB, 50}},  // FB 75
+     {{kFB2, "FB2", "TE-y"},
+      {kRB3, "RB3", "FB-x"},  // RB 0
+      {kTE3, "TE3", "TE-y"}}},  // FB-x is taken: from FB2
+    // The offensive line, second strings chosen left tackle, right tackle, left guard, right
+    // guard, center.
+    {"five linemen",
+     0,
+     kLinemen,
+     {{kLT2, "LT2", "T-R"},  // from RT1
+      {kRT2, "RT2", "G-L"},  // from LG1
+      {kLG2, "LG2", "-"},
+      {kRG2, "RG2", "C-1"},  // from C1
+      {kC2, "C2", "G-R"}}},  // from RG1
+    {"six linemen",
+     0,
+     Units({kLinemen, First(kLineSpares, 1)}),
+     {{kLT2, "LT2", "S1"},
+      {kRT2, "RT2", "S1"},  // from LT2
+      {kLG2, "LG2", "S1"},  // from LT2
+      {kRG2, "RG2", "C-1"},  // from C1
+      {kC2, "C2", "G-R"}}},  // from RG1
+    {"eight linemen",
+     0,
+     Units({kLinemen, First(kLineSpares, 3)}),
+     {{kLT2, "LT2", "S1"},
+      {kRT2, "RT2", "S2"},
+      {kLG2, "LG2", "S3"},
+      {kRG2, "RG2", "S3"},  // from LG2
+      {kC2, "C2", "S3"}}},  // from LG2, RG2 being empty when C2 looked at it
+    {"nine linemen",
+     0,
+     Units({kLinemen, First(kLineSpares, 4)}),
+     {{kRG2, "RG2", "S4"}, {kC2, "C2", "S4"}}},  // from RG2
+    // The 3-4 front.
+    {"3-4, four linemen",
+     0,
+     Units({kFront, Units({kLinebackers, First(kLinebackerSpares, 4)}), kSecondary}),
+     {{kLDE2, "LDE2", "-"},
+      {kRDE2, "RDE2", "-"},
+      {kRDT1, "NT3", "DT-2"},  // from NT2
+      {kRDT2, "NT4", "DE-R"}}},  // from RDE1
+    {"3-4, five linemen",
+     0,
+     Units({kFront, First(kFrontSpares, 1), kLinebackers, First(kLinebackerSpares, 4)}),
+     {{kLDE2, "LDE2", "X1"},
+      {kRDE2, "RDE2", "X1"},  // from LDE2
+      {kRDT1, "NT3", "DT-2"},  // from NT2
+      {kRDT2, "NT4", "X1"}}},  // from LDE2
+    // The 4-3 front.
+    {"4-3, four linemen",
+     1,
+     Units({kFront, kLinebackers, First(kLinebackerSpares, 4)}),
+     {{kLDE2, "LDE2", "-"},
+      {kLDT2, "LDT2", "DT-2"},  // from RDT1
+      {kRDT2, "RDT2", "L1"},  // from SLB2: nothing in the front to take it from
+      {kRDE2, "RDE2", "-"}}},
+    {"4-3, five linemen",
+     1,
+     Units({kFront, First(kFrontSpares, 1), kLinebackers, First(kLinebackerSpares, 4)}),
+     {{kLDE2, "LDE2", "X1"},
+      {kLDT2, "LDT2", "DT-2"},  // from RDT1
+      {kRDT2, "RDT2", "X1"},  // from LDE2, LDT2 having been empty
+      {kRDE2, "RDE2", "X1"}}},  // from LDE2
+    {"4-3, seven linemen",
+     1,
+     Units({kFront, First(kFrontSpares, 3), kLinebackers, First(kLinebackerSpares, 4)}),
+     {{kLDE2, "LDE2", "X1"}, {kRDE2, "RDE2", "X2"}, {kLDT2, "LDT2", "X3"}, {kRDT2, "RDT2", "X3"}}},  // from LDT2
+    {"4-3, one tackle",
+     1,
+     Units({{{"DE-L", kGroupDE, LDE, 90},
+             {"DE-R", kGroupDE, RDE, 90},
+             {"DT-1", kGroupDT, LDT, 90},
+             {"DE-3", kGroupDE, LDE, 50}},
+            kLinebackers,
+            First(kLinebackerSpares, 4)}),
+     {{kLDE2, "LDE2", "DE-3"},
+      {kLDT2, "LDT2", "DE-3"},  // from LDE2, RDT1 being empty
+      {kRDT1, "RDT1", "DE-3"},  // from RDE2
+      {kRDT2, "RDT2", "DE-3"},  // from LDE2
+      {kRDE2, "RDE2", "DE-3"}}},  // from LDE2
+    // The 3-4 linebackers, with a full front.
+    {"3-4, four linebackers",
+     0,
+     Units({kFront, First(kFrontSpares, 4), kLinebackers}),
+     {{kSLB2, "SLB2", "X3"},  // from NT3
+      {kSILB2, "SILB2", "ILB-2"},  // from WILB1
+      {kWILB2, "WILB2", "X3"},  // from SLB2
+      {kWLB2, "WLB2", "X4"}}},  // from NT4
+    {"3-4, five linebackers",
+     0,
+     Units({kFront, First(kFrontSpares, 4), kLinebackers, First(kLinebackerSpares, 1)}),
+     {{kSLB2, "SLB2", "L1"},
+      {kSILB2, "SILB2", "ILB-2"},  // from WILB1
+      {kWILB2, "WILB2", "L1"},  // from SLB2
+      {kWLB2, "WLB2", "L1"}}},  // from SLB2
+    {"3-4, six linebackers",
+     0,
+     Units({kFront, First(kFrontSpares, 4), kLinebackers, First(kLinebackerSpares, 2)}),
+     {{kSLB2, "SLB2", "L1"},
+      {kSILB2, "SILB2", "L2"},
+      {kWILB2, "WILB2", "L2"},  // from SILB2
+      {kWLB2, "WLB2", "L1"}}},  // from SLB2
+    // The 4-3 linebackers, with a full front.
+    {"4-3, four linebackers",
+     1,
+     Units({kFront, First(kFrontSpares, 4), kLinebackers}),
+     {{kSLB2, "SLB2", "ILB-2"},  // from MLB2
+      {kWILB1, "MLB3", "ILB-2"},  // from MLB2
+      {kWILB2, "MLB4", "ILB-2"},  // from MLB2
+      {kWLB2, "WLB2", "X3"}}},  // from LDT2
+    {"4-3, five linebackers",
+     1,
+     Units({kFront, First(kFrontSpares, 4), kLinebackers, First(kLinebackerSpares, 1)}),
+     {{kSLB2, "SLB2", "L1"},
+      {kWILB1, "MLB3", "ILB-2"},  // from MLB2
+      {kWILB2, "MLB4", "ILB-2"},  // from MLB2
+      {kWLB2, "WLB2", "L1"}}},  // from SLB2
+    {"4-3, one inside linebacker",
+     1,
+     Units({kFront, First(kFrontSpares, 4), {kLinebackers[0], kLinebackers[1], kLinebackers[2]}}),
+     {{kSLB2, "SLB2", "-"},
+      {kSILB2, "MLB2", "-"},
+      {kWILB1, "MLB3", "-"},
+      {kWILB2, "MLB4", "X4"},  // from RDT2
+      {kWLB2, "WLB2", "X3"}}},  // from LDT2
+    // The secondary, with a full front seven.
+    {"four defensive backs",
+     0,
+     Units({kFront, First(kFrontSpares, 4), kLinebackers, First(kLinebackerSpares, 4), kSecondary}),
+     {{kNickel, "nickel", "-"},
+      {kDime, "dime", "S-F"},  // from FS1
+      {kSS2, "SS2", "S-F"},  // from FS1
+      {kFS2, "FS2", "-"}}},
+    {"six defensive backs",
+     0,
+     Units({kFront, First(kFrontSpares, 4), kLinebackers, First(kLinebackerSpares, 4), kSecondary,
+            First(kSecondarySpares, 2)}),
+     {{kNickel, "nickel", "Y1"},
+      {kDime, "dime", "Y2"},
+      {kSS2, "SS2", "S-F"},  // from FS1
+      {kFS2, "FS2", "Y2"}}},  // from dime
+    {"four defensive backs, two linebackers to spare",
+     0,
+     Units({kFront,
+            First(kFrontSpares, 4),
+            kLinebackers,
+            First(kLinebackerSpares, 4),
+            kSecondary,
+            {{"O5", kGroupOLB, SLB, 20, {{SS, 60}}}, {"O6", kGroupOLB, WLB, 20, {{FS, 60}}}}}),
+     {{kNickel, "nickel", "-"},
+      {kDime, "dime", "O6"},  // from FS2
+      {kSS2, "SS2", "O5"},  // an outside linebacker may stand in at safety
+      {kFS2, "FS2", "O6"}}},
+    {"four defensive backs, a linebacker to spare",
+     0,
+     Units({kFront,
+            First(kFrontSpares, 4),
+            kLinebackers,
+            First(kLinebackerSpares, 4),
+            kSecondary,
+            {{"O5", kGroupOLB, SLB, 20, {{SS, 60}}}}}),
+     {{kDime, "dime", "S-F"},  // from FS1
+      {kSS2, "SS2", "O5"},
+      {kFS2, "FS2", "O5"}}},  // from SS2
+};
+
 }  // namespace
 
 // The team sees its hand-made players as they were made: the rest of this file counts on it.
@@ -299,5 +621,36 @@ TEST(DepthChartSlots, DefenceByFront) {
         team.Chart();
         ExpectSlots(team, kDefenceSlotsEitherFront);
         ExpectSlots(team, fourThree ? kDefenceSlots43 : kDefenceSlots34);
+    }
+}
+
+TEST(DepthChartSlots, SituationalBacksAndKickers) {
+    HandTeam team(kBacksAndKickers);
+    team.Chart();
+    ExpectSlots(team, kBacksAndKickersSlots);
+    // With the better kickoffs too, the field-goal kicker kicks off as well.
+    team.Player("K-b")[kAttrKickoffDistance] = 375 + 50 * 5 / 2;
+    team.Player("K-b")[kAttrKickoffHangTime] = 375 + 50 * 5 / 2;
+    team.Chart();
+    ExpectSlots(team, {{kKicker, "field-goal kicker", "K-a"}, {kKickoff, "kickoff kicker", "K-a"}});
+}
+
+TEST(DepthChartSlots, PuntAndKickReturners) {
+    HandTeam team(kReturners);
+    team.Chart();
+    ExpectSlots(team,
+                {{kShortYardageBack, "short-yardage back", "RB-a"}, {kCertainPassBack, "certain-pass back", "RB-a"}});
+    ExpectSlots(team, kReturnerSlots);
+}
+
+// Where a position runs short, the empty slots take a player from a neighbouring slot, in the
+// order of the fill-ins.
+TEST(DepthChartSlots, FillInsWhereAPositionIsShort) {
+    for (const Shortage& shortage : kShortages) {
+        SCOPED_TRACE(shortage.name);
+        HandTeam team(shortage.men);
+        team.Team().SetFourThreeFront(shortage.fourThree);
+        team.Chart();
+        ExpectSlots(team, shortage.slots);
     }
 }
