@@ -50,6 +50,14 @@ public:
         Team().SetQbStylePreference(3, 0);
         Team().SetInjuredPlayerUse(50);
         Team().SetFourThreeFront(0);
+        // A knock that leaves a player 80 % of his condition and lets him play.
+        InjuryType knock{};
+        knock.Clear();
+        knock.SetCondition(80);
+        knock.SetCannotPlayAt(0);
+        blocks.injuryTypes = {knock};
+        blocks.injuryNames.assign(1, InjuryNameSlot{});
+        blocks.counts->SetInjuryTypes(1);
         for (const Man& man : men) Add(man);
     }
 
@@ -97,6 +105,14 @@ public:
         const int id = blocks.teams[0][word];
         if (id == 0) return "-";
         return id >= 1 && id <= static_cast<int>(labels.size()) ? labels[id - 1] : "id " + std::to_string(id);
+    }
+
+    // Puts a player at 80 % of his condition for a week.
+    void Hurt(const std::string& label) {
+        PlayerRecord& p = Player(label);
+        p.SetInjuryTypeId(1);
+        p.SetInjuryWeeksAtStart(1);
+        p.SetWeeksOut(1);
     }
 
     TeamRecord& Team() { return blocks.teams[0]; }
@@ -195,7 +211,8 @@ const std::vector<Slot> kOffenceSlots = {
 const std::vector<Man> kDefence = {
     {"DE-a", kGroupDE, LDE, 90, {{RDE, 100}}},  // LDE 115, RDE 100: the left end is chosen first
     {"DE-b", kGroupDE, RDE, 70},  // RDE 95
-    {"DE-c", kGroupDE, LDE, 50, {{RDE, 40}, {NT, 20}}},  // LDE 75, RDE 40, NT 20
+    // LDE 75, RDE 40, NT 20, LDT 100, RDT 100
+    {"DE-c", kGroupDE, LDE, 50, {{RDE, 40}, {NT, 20}, {LDT, 100}, {RDT, 100}}},
     {"DE-d", kGroupDE, RDE, 30},  // RDE 55
     {"DT-a", kGroupDT, NT, 90, {{LDT, 60}, {RDT, 50}}},  // NT 115, LDT 60, RDT 50
     {"DT-b", kGroupDT, NT, 80, {{LDT, 85}}},  // NT 105, LDT 85
@@ -216,7 +233,7 @@ const std::vector<Man> kDefence = {
     {"S-a", kGroupS, SS, 90, {{FS, 100}}},  // SS 115, FS 100: the strong safety is chosen first
     {"S-b", kGroupS, FS, 70},  // FS 95
     {"S-c", kGroupS, SS, 50, {{LCB, 80}}},  // SS 75, LCB 80
-    {"S-d", kGroupS, FS, 30, {{SS, 20}}},  // FS 55, SS 20
+    {"S-d", kGroupS, FS, 30, {{SS, 20}, {SLB, 90}}},  // FS 55, SS 20, SLB 90: no linebacker
 };
 
 // The slots both fronts fill alike: ends, outside linebackers, secondary and the pass rushers.
@@ -226,7 +243,7 @@ const std::vector<Slot> kDefenceSlotsEitherFront = {
     {kRDE1, "RDE1", "DE-b"},  // RDE 95; DE-a's 100 is taken
     {kRDE2, "RDE2", "DE-d"},  // RDE 55 of the ends and tackles left
     {kSLB1, "SLB1", "OLB-a"},  // SLB 115, chosen before the weak side
-    {kSLB2, "SLB2", "ILB-d"},  // an inside linebacker's SLB 80 before OLB-c's 75
+    {kSLB2, "SLB2", "ILB-d"},  // an inside linebacker's SLB 80 before OLB-c's 75; S-d is no linebacker
     {kWLB1, "WLB1", "OLB-b"},  // WLB 95; OLB-a's 100 is taken
     {kWLB2, "WLB2", "OLB-d"},  // WLB 55
     {kLCB, "LCB", "CB-a"},  // LCB 115, chosen before the right corner
@@ -239,8 +256,8 @@ const std::vector<Slot> kDefenceSlotsEitherFront = {
     {kFS2, "FS2", "CB-c"},  // a corner's FS 40
     {kPassLDE, "pass-rush LDE", "DE-a"},  // a starter rushes too: LDE 115
     {kPassRDE, "pass-rush RDE", "DE-b"},  // RDE 95; DE-a rushes on the left already
-    {kPassLDT, "pass-rush LDT", "DT-c"},  // LDT 95 of the ends and tackles left
-    {kPassRDT, "pass-rush RDT", "DT-d"},  // RDT 85; DT-c's 90 rushes on the left already
+    {kPassLDT, "pass-rush LDT", "DE-c"},  // an end's LDT 100 before DT-c's 95, chosen before the right
+    {kPassRDT, "pass-rush RDT", "DT-c"},  // RDT 90; DE-c's 100 rushes on the left already
 };
 
 // The 3-4: the two tackles best at nose tackle start, the next two ends or tackles by that fit
@@ -593,6 +610,62 @@ const Shortage kShortages[] = {
       {kFS2, "FS2", "O5"}}},  // from SS2
 };
 
+// The playing time of each role in the hand-made offence and defence: 1-9 by the gap between
+// its starter's fit and his backup's (quarterback: 6 - (21 - gap) / 7 below a gap of 21, else
+// (gap - 21) / 30 + 7; every other role: 5 - (24 - gap) / 6 below 21, else (gap - 24) / 20 + 6).
+struct Time {
+    int word;
+    const char* role;
+    int playingTime;
+};
+const std::vector<Time> kOffenceTimes = {
+    {PlayingTimeWord::kQB, "QB", 5},  // 115 - 105
+    {PlayingTimeWord::kRB, "RB", 5},  // 115 - 95
+    {PlayingTimeWord::kFB, "FB", 1},  // 95 - 95
+    {PlayingTimeWord::kTE, "TE", 5},  // 115 - 95
+    {PlayingTimeWord::kFL, "FL", 5},  // 105 - 85
+    {PlayingTimeWord::kSE, "SE", 6},  // 95 - 65
+    {PlayingTimeWord::kLT, "LT", 6},  // 115 - 80
+    {PlayingTimeWord::kLG, "LG", 8},  // 115 - 40
+    {PlayingTimeWord::kC, "C", 9},  // 115 - 20
+    {PlayingTimeWord::kRG, "RG", 6},  // 95 - 60
+    {PlayingTimeWord::kRT, "RT", 6},  // 95 - 55
+};
+const std::vector<Time> kDefenceTimes34 = {
+    {PlayingTimeWord::kLE, "LE", 6},  // 115 - 80
+    {PlayingTimeWord::kLT34NT, "NT", 7},  // 115 - 60
+    {PlayingTimeWord::kRTackle, "second NT", 9},  // 105 - 20
+    {PlayingTimeWord::kRE, "RE", 6},  // 95 - 55
+    {PlayingTimeWord::kSLB, "SLB", 6},  // 115 - 80
+    {PlayingTimeWord::kSILB, "SILB", 7},  // 115 - 60
+    {PlayingTimeWord::kWILB, "WILB", 8},  // 95 - 20
+    {PlayingTimeWord::kWLB, "WLB", 6},  // 95 - 55
+    {PlayingTimeWord::kLCB, "LCB", 6},  // 115 - 80
+    {PlayingTimeWord::kRCB, "RCB", 6},  // 95 - 55
+    {PlayingTimeWord::kSS, "SS", 9},  // 115 - 20
+    {PlayingTimeWord::kFS, "FS", 7},  // 95 - 40
+};
+const std::vector<Time> kDefenceTimes43 = {
+    {PlayingTimeWord::kLE, "LE", 6},  // 115 - 75
+    {PlayingTimeWord::kLT34NT, "LDT", 3},  // 95 - 85
+    {PlayingTimeWord::kRTackle, "RDT", 6},  // 85 - 50
+    {PlayingTimeWord::kRE, "RE", 6},  // 95 - 55
+    {PlayingTimeWord::kSLB, "SLB", 6},  // 115 - 80
+    {PlayingTimeWord::kSILB, "MLB", 3},  // 90 - 80
+    {PlayingTimeWord::kWILB, "second MLB", 9},  // 85 - 0
+    {PlayingTimeWord::kWLB, "WLB", 6},  // 95 - 55
+    {PlayingTimeWord::kLCB, "LCB", 6},  // 115 - 80
+    {PlayingTimeWord::kRCB, "RCB", 6},  // 95 - 55
+    {PlayingTimeWord::kSS, "SS", 9},  // 115 - 20
+    {PlayingTimeWord::kFS, "FS", 7},  // 95 - 40
+};
+
+void ExpectTimes(const HandTeam& team, const std::vector<Time>& times) {
+    for (const Time& time : times)
+        EXPECT_EQ(time.playingTime, team.blocks.teams[0][time.word])
+            << "playing time of " << time.role << " (word " << time.word << ")";
+}
+
 }  // namespace
 
 // The team sees its hand-made players as they were made: the rest of this file counts on it.
@@ -611,6 +684,7 @@ TEST(DepthChartSlots, OffenceStartersThenSecondThenThirdString) {
     HandTeam team(kOffence);
     team.Chart();
     ExpectSlots(team, kOffenceSlots);
+    ExpectTimes(team, kOffenceTimes);
 }
 
 TEST(DepthChartSlots, DefenceByFront) {
@@ -621,6 +695,7 @@ TEST(DepthChartSlots, DefenceByFront) {
         team.Chart();
         ExpectSlots(team, kDefenceSlotsEitherFront);
         ExpectSlots(team, fourThree ? kDefenceSlots43 : kDefenceSlots34);
+        ExpectTimes(team, fourThree ? kDefenceTimes43 : kDefenceTimes34);
     }
 }
 
@@ -653,4 +728,276 @@ TEST(DepthChartSlots, FillInsWhereAPositionIsShort) {
         team.Chart();
         ExpectSlots(team, shortage.slots);
     }
+}
+
+// A pass rusher scores what the team sees of his pass-rush technique and strength, and twice his
+// fit at the position.
+TEST(DepthChartSlots, PassRushersByRushAndFit) {
+    HandTeam team({
+        {"DE-s", kGroupDE, LDE, 100, {}, {{kAttrPassRushTechnique, 0}, {kAttrPassRushStrength, 0}}},  // rates 55
+        {"DE-q", kGroupDE, LDE, 33, {}, {{kAttrPassRushTechnique, 80}, {kAttrPassRushStrength, 80}}},  // rates 91
+        {"DE-p", kGroupDE, LDE, 0},
+    });
+    team.Chart();
+    ExpectSlots(team,
+                {
+                    {kLDE1, "LDE1", "DE-s"},  // LDE 100 x 55 / 100 + 25 = 80, before 55 and 25
+                    {kPassLDE, "pass-rush LDE", "DE-q"},  // 160 + 2 x 55 before 200 + 2 x 25, 0 + 2 x 80
+                    {kPassRDE, "pass-rush RDE", "DE-p"},  // RDE fit 0: 200 before 0
+                });
+}
+
+// What a player's fit at a position is made of, each case deciding one slot between two players.
+TEST(DepthChartSlots, WhatAFitIsMadeOf) {
+    struct Case {
+        const char* rule;
+        int phase, stage, injuredPlayerUse;
+        std::vector<Man> men;
+        const char* hurt;  // the player at 80 % of his condition, "" none
+        Slot slot;
+    };
+    const Case cases[] = {
+        {"in season the own position counts 25 more",
+         kPhaseEndSeason,
+         kStageFirstExhibition,
+         50,
+         {{"B", kGroupRB, FB, 0, {{RB, 89}}}, {"A", kGroupRB, RB, 65}},
+         "",
+         {kRB1, "RB1", "A"}},  // 89 < 90
+        {"in season the own position counts 25 more, no more",
+         kPhaseEndSeason,
+         kStageFirstExhibition,
+         50,
+         {{"B", kGroupRB, FB, 0, {{RB, 90}}}, {"A", kGroupRB, RB, 65}},
+         "",
+         {kRB1, "RB1", "B"}},  // 90 = 90: first
+        {"in the off-season the own position counts 7 more",
+         kPhaseBeforeFreeAgency,
+         kStageFirstExhibition,
+         50,
+         {{"B", kGroupRB, FB, 0, {{RB, 71}}}, {"A", kGroupRB, RB, 65}},
+         "",
+         {kRB1, "RB1", "A"}},  // 71 < 72
+        {"in the off-season the own position counts 7 more, no more",
+         kPhaseBeforeFreeAgency,
+         kStageFirstExhibition,
+         50,
+         {{"B", kGroupRB, FB, 0, {{RB, 72}}}, {"A", kGroupRB, RB, 65}},
+         "",
+         {kRB1, "RB1", "B"}},  // 72 = 72: first
+        {"a hurt player's fit is scaled by his condition",
+         kPhasePreseason,
+         kStageFirstExhibition,
+         50,
+         {{"H", kGroupRB, RB, 75}, {"A", kGroupRB, RB, 56}},
+         "H",
+         {kRB1, "RB1", "A"}},  // 100 x 80 % < 81
+        {"a hurt player's fit is scaled by his condition, no more",
+         kPhasePreseason,
+         kStageFirstExhibition,
+         50,
+         {{"H", kGroupRB, RB, 75}, {"A", kGroupRB, RB, 55}},
+         "H",
+         {kRB1, "RB1", "H"}},  // 80 = 80: first
+        {"a fit above 1 scales to 2 at least, a fit of 1 stays",
+         kPhasePreseason,
+         kStageFirstExhibition + 1,
+         0,
+         {{"C", kGroupRB, FB, 0, {{RB, 1}}}, {"B", kGroupRB, FB, 0, {{RB, 2}}}},
+         "",
+         {kRB1, "RB1", "B"}},  // 1 < 2
+        {"a rating of 0 leaves the own-position bonus alone",
+         kPhasePreseason,
+         kStageFirstExhibition,
+         50,
+         {{"Q0", kGroupQB, QB, 100, {}, {}, 0}, {"Q1", kGroupQB, QB, 1}},
+         "",
+         {kQB1, "QB1", "Q1"}},  // 25 < 26
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        HandTeam team(c.men);
+        team.State().SetPhase(c.phase);
+        team.State().SetStage(c.stage);
+        team.Team().SetInjuredPlayerUse(c.injuredPlayerUse);
+        if (*c.hurt) team.Hurt(c.hurt);
+        team.Chart();
+        ExpectSlots(team, {c.slot});
+    }
+}
+
+// A quarterback's fit loses what his passing style costs against each of the team's three
+// wishes. Against a quarterback without a style (who rates 0, so his fit is his own-position 25),
+// one of style s with experience e fits e + 25 - cost: he starts from e = cost + 1 on, not at
+// e = cost. The two other wishes stand where the style costs nothing.
+TEST(DepthChartSlots, QuarterbackStyleAgainstTheTeamsWishes) {
+    struct Case {
+        int style, wish, value, cost;
+    };
+    const Case cases[] = {
+        {1, 1, 0, 6}, {1, 1, 1, 2}, {1, 1, 2, 0}, {1, 2, 0, 0}, {1, 2, 1, 2}, {1, 2, 2, 4}, {1, 3, 0, 0},
+        {1, 3, 1, 0}, {1, 3, 2, 0}, {2, 1, 0, 0}, {2, 1, 1, 4}, {2, 1, 2, 2}, {2, 2, 0, 0}, {2, 2, 1, 2},
+        {2, 2, 2, 4}, {2, 3, 0, 4}, {2, 3, 1, 2}, {2, 3, 2, 0}, {3, 1, 0, 0}, {3, 1, 1, 2}, {3, 1, 2, 4},
+        {3, 2, 0, 6}, {3, 2, 1, 2}, {3, 2, 2, 0}, {3, 3, 0, 0}, {3, 3, 1, 1}, {3, 3, 2, 2},
+    };
+    // The wishes 1-3 at which each style costs nothing.
+    const int kFree[4][3] = {{}, {2, 0, 0}, {0, 0, 2}, {0, 2, 0}};
+    HandTeam team({{"Q0", kGroupQB, QB, 100, {}, {}, 0}, {"Qs", kGroupQB, QB, 0}});
+    for (const Case& c : cases) {
+        for (const int extra : {0, 1}) {
+            SCOPED_TRACE("style " + std::to_string(c.style) + " against wish " + std::to_string(c.wish) + " = " +
+                         std::to_string(c.value) + ", experience " + std::to_string(c.cost + extra));
+            team.blocks.quarterbacks[1].SetStyle(c.style);
+            team.Player("Qs").SetPositionExperience(QB, c.cost + extra);
+            for (int w = 1; w <= 3; ++w) team.Team().SetQbStylePreference(w, kFree[c.style][w - 1]);
+            team.Team().SetQbStylePreference(c.wish, c.value);
+            team.Chart();
+            ExpectSlots(team, {{kQB1, "QB1", extra ? "Qs" : "Q0"}});
+        }
+    }
+}
+
+// Playing time from the gap between a role's starter and his backup, both at their own position,
+// with the team-wide factor of the weeks after the first: 75 + half the team's use of injured
+// players, per cent.
+TEST(DepthChartSlots, PlayingTimeByTheGap) {
+    struct Case {
+        int group, position;
+        int stage, injuredPlayerUse;
+        int starter, backup;  // experience
+        int playingTime;
+    };
+    const Case cases[] = {
+        {kGroupQB, QB, 1, 50, 0, 0, 3},  // gap 0: 6 - 21 / 7
+        {kGroupQB, QB, 1, 50, 7, 0, 4},  // 6 - 14 / 7
+        {kGroupQB, QB, 1, 50, 8, 0, 5},  // 6 - 13 / 7
+        {kGroupQB, QB, 1, 50, 20, 0, 6},  {kGroupQB, QB, 1, 50, 21, 0, 7},  // 0 / 30 + 7
+        {kGroupQB, QB, 1, 50, 50, 0, 7},  {kGroupQB, QB, 1, 50, 51, 0, 8},
+        {kGroupQB, QB, 1, 50, 81, 0, 9},  {kGroupQB, QB, 1, 50, 100, 0, 9},
+        {kGroupRB, RB, 1, 50, 0, 0, 1},  // gap 0: 5 - 24 / 6
+        {kGroupRB, RB, 1, 50, 5, 0, 2},  // 5 - 19 / 6
+        {kGroupRB, RB, 1, 50, 18, 0, 4},  // 5 - 6 / 6
+        {kGroupRB, RB, 1, 50, 19, 0, 5},  {kGroupRB, RB, 1, 50, 20, 0, 5},
+        {kGroupRB, RB, 1, 50, 21, 0, 6},  // -3 / 20 + 6
+        {kGroupRB, RB, 1, 50, 43, 0, 6},  {kGroupRB, RB, 1, 50, 44, 0, 7},
+        {kGroupRB, RB, 1, 50, 100, 0, 9},  // 76 / 20 + 6
+        {kGroupQB, QB, 1, 0, 81, 0, 9},  // the first week counts every player at 100 %
+        {kGroupQB, QB, 2, 0, 81, 0, 8},  // 75 %: 79 - 18
+        {kGroupQB, QB, 2, 0, 67, 0, 8},  // 75 %: 69 - 18
+        {kGroupQB, QB, 2, 60, 76, 0, 8},  // 105 %: 106 - 26
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("group " + std::to_string(c.group) + ", week " + std::to_string(c.stage) + ", injured use " +
+                     std::to_string(c.injuredPlayerUse) + ", experience " + std::to_string(c.starter) + " and " +
+                     std::to_string(c.backup));
+        HandTeam team({{"starter", c.group, c.position, c.starter}, {"backup", c.group, c.position, c.backup}});
+        team.State().SetStage(c.stage);
+        team.Team().SetInjuredPlayerUse(c.injuredPlayerUse);
+        team.Chart();
+        EXPECT_EQ(c.playingTime, team.Team().PlayingTime(c.group == kGroupQB ? 0 : 1));
+    }
+    // A fullback behind the starting back fits better than he does: the least playing time.
+    HandTeam team({{"R", kGroupRB, RB, 0}, {"F1", kGroupFB, FB, 90}, {"F2", kGroupFB, FB, 0, {{RB, 40}}}});
+    team.Chart();
+    ExpectSlots(team, {{kRB1, "RB1", "R"}, {kRB2, "RB2", "F2"}});
+    EXPECT_EQ(1, team.Team().PlayingTime(1)) << "gap 25 - 40: 5 - 39 / 6, at least 1";
+}
+
+// Every formation's personnel (the depth slots, 0-62, of its five places) and its share of
+// finesse runs.
+TEST(DepthChartSlots, FormationPersonnelAndFinesseRuns) {
+    const int kPersonnel[18][5] = {
+        {3, 6, 8, 11, 13},   {3, 6, 8, 11, 9},    {3, 6, 8, 11, 13},  {3, 6, 8, 11, 13},  {3, 6, 8, 11, 9},
+        {3, 6, 8, 11, 13},   {3, 6, 8, 11, 13},   {3, 6, 8, 11, 9},   {3, 6, 12, 11, 13}, {3, 6, 8, 11, 13},
+        {3, 6, 8, 11, 9},    {3, 6, 12, 11, 13},  {3, 12, 8, 11, 13}, {3, 9, 8, 11, 13},  {3, 12, 8, 11, 13},
+        {3, 14, 12, 11, 13}, {3, 14, 12, 11, 13}, {3, 6, 8, 9, 10},
+    };
+    const int kFinesse[18] = {12, 5, 22, 15, 5, 25, 13, 6, 21, 14, 7, 23, 10, 4, 7, 2, 1, 3};
+    HandTeam team(kOffence);
+    team.Chart();
+    for (int f = 0; f < 18; ++f) {
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(kPersonnel[f][k], team.Team().FormationPersonnel(f, k)) << "formation " << f << ", place " << k;
+        EXPECT_EQ(kFinesse[f], team.Team().FormationPlan(f, FormationPlanField::kFinesseRun)) << "formation " << f;
+    }
+}
+
+// The words the chart's slots and playing times are kept in.
+TEST(DepthChartSlots, SlotAndPlayingTimeWords) {
+    const int kSlotWords[] = {
+        kQB1,
+        kQB2,
+        kQB3,
+        kRB1,
+        kRB2,
+        kRB3,
+        kFB1,
+        kFB2,
+        kTE1,
+        kTE2,
+        kTE3,
+        kFL1,
+        kFL2,
+        kSE1,
+        kSE2,
+        kLT1,
+        kLT2,
+        kLG1,
+        kLG2,
+        kC1,
+        kC2,
+        kRG1,
+        kRG2,
+        kRT1,
+        kRT2,
+        kShortYardageBack,
+        kPassingDownBack,
+        kCertainPassBack,
+        kPunter,
+        kKicker,
+        kKickoff,
+        kPR1,
+        kPR2,
+        kKR1,
+        kKR2,
+        kLDE1,
+        kLDE2,
+        kLDT1,
+        kLDT2,
+        kRDT1,
+        kRDT2,
+        kRDE1,
+        kRDE2,
+        kPassLDE,
+        kPassLDT,
+        kPassRDT,
+        kPassRDE,
+        kSLB1,
+        kSLB2,
+        kSILB1,
+        kSILB2,
+        kWILB1,
+        kWILB2,
+        kWLB1,
+        kWLB2,
+        kLCB,
+        kRCB,
+        kNickel,
+        kDime,
+        kSS1,
+        kSS2,
+        kFS1,
+        kFS2,
+    };
+    static_assert(sizeof kSlotWords / sizeof kSlotWords[0] == kSlots, "every slot");
+    for (int s = 0; s < kSlots; ++s) EXPECT_EQ(877 + s, kSlotWords[s]) << "depth slot " << s;
+    const int kTimeWords[] = {
+        PlayingTimeWord::kQB,     PlayingTimeWord::kRB,      PlayingTimeWord::kFB,  PlayingTimeWord::kTE,
+        PlayingTimeWord::kFL,     PlayingTimeWord::kSE,      PlayingTimeWord::kLT,  PlayingTimeWord::kLG,
+        PlayingTimeWord::kC,      PlayingTimeWord::kRG,      PlayingTimeWord::kRT,  PlayingTimeWord::kLE,
+        PlayingTimeWord::kLT34NT, PlayingTimeWord::kRTackle, PlayingTimeWord::kRE,  PlayingTimeWord::kSLB,
+        PlayingTimeWord::kSILB,   PlayingTimeWord::kWILB,    PlayingTimeWord::kWLB, PlayingTimeWord::kLCB,
+        PlayingTimeWord::kRCB,    PlayingTimeWord::kSS,      PlayingTimeWord::kFS,
+    };
+    for (int k = 0; k < 23; ++k) EXPECT_EQ(1030 + k, kTimeWords[k]) << "playing-time word " << k;
 }
