@@ -211,12 +211,12 @@ const std::vector<Slot> kOffenceSlots = {
 const std::vector<Man> kDefence = {
     {"DE-a", kGroupDE, LDE, 90, {{RDE, 100}}},  // LDE 115, RDE 100: the left end is chosen first
     {"DE-b", kGroupDE, RDE, 70},  // RDE 95
-    // LDE 75, RDE 40, NT 20, LDT 100, RDT 100
-    {"DE-c", kGroupDE, LDE, 50, {{RDE, 40}, {NT, 20}, {LDT, 100}, {RDT, 100}}},
+    // LDE 65, RDE 40, NT 20, LDT 100, RDT 100
+    {"DE-c", kGroupDE, LDE, 40, {{RDE, 40}, {NT, 20}, {LDT, 100}, {RDT, 100}}},
     {"DE-d", kGroupDE, RDE, 30},  // RDE 55
     {"DT-a", kGroupDT, NT, 90, {{LDT, 60}, {RDT, 50}}},  // NT 115, LDT 60, RDT 50
     {"DT-b", kGroupDT, NT, 80, {{LDT, 85}}},  // NT 105, LDT 85
-    {"DT-c", kGroupDT, LDT, 70, {{NT, 70}, {LDE, 80}, {RDT, 90}}},  // LDT 95, NT 70, LDE 80, RDT 90
+    {"DT-c", kGroupDT, LDT, 70, {{NT, 70}, {LDE, 95}, {RDT, 90}}},  // LDT 95, NT 70, LDE 95, RDT 90
     {"DT-d", kGroupDT, RDT, 60, {{NT, 60}}},  // RDT 85, NT 60
     {"OLB-a", kGroupOLB, SLB, 90, {{WLB, 100}}},  // SLB 115, WLB 100: strong side chosen first
     {"OLB-b", kGroupOLB, WLB, 70},  // WLB 95
@@ -263,7 +263,7 @@ const std::vector<Slot> kDefenceSlotsEitherFront = {
 // The 3-4: the two tackles best at nose tackle start, the next two ends or tackles by that fit
 // back them up; the inside linebackers start strong and weak.
 const std::vector<Slot> kDefenceSlots34 = {
-    {kLDE2, "LDE2", "DT-c"},  // a tackle's LDE 80 before DE-c's 75
+    {kLDE2, "LDE2", "DT-c"},  // a tackle's LDE 95 before DE-c's 65
     {kLDT1, "NT1", "DT-a"},  // NT 115
     {kLDT2, "NT2", "DT-b"},  // NT 105
     {kRDT1, "NT3", "DT-d"},  // NT 60 of the ends and tackles left
@@ -277,7 +277,7 @@ const std::vector<Slot> kDefenceSlots34 = {
 // The 4-3: left and right tackles start; the two inside linebackers best at middle linebacker
 // start, the next two inside or outside linebackers by that fit back them up.
 const std::vector<Slot> kDefenceSlots43 = {
-    {kLDE2, "LDE2", "DE-c"},  // LDE 75; DT-c starts at left tackle
+    {kLDE2, "LDE2", "DE-c"},  // LDE 65; DT-c starts at left tackle
     {kLDT1, "LDT1", "DT-c"},  // LDT 95
     {kLDT2, "LDT2", "DT-b"},  // LDT 85
     {kRDT1, "RDT1", "DT-d"},  // RDT 85; DT-c is taken
@@ -294,10 +294,10 @@ const std::vector<Slot> kDefenceSlots43 = {
 // all, but only backs and fullbacks stand in these slots.
 const std::vector<Man> kBacksAndKickers = {
     {"TE-x", kGroupTE, TE, 0},  // short yardage 200, passing down 200, certain pass 200
-    {"RB-a", kGroupRB, RB, 90, {}, {{kAttrRouteRunning, 0}}},  // 200, 100, 200
-    {"RB-b", kGroupRB, RB, 70, {}, {{kAttrPowerInside, 90}, {kAttrPassBlocking, 90}}},  // 190, 190, 190
-    // 160, 200, 160
-    {"FB-a", kGroupFB, FB, 90, {}, {{kAttrPowerInside, 80}, {kAttrThirdDownRunning, 80}, {kAttrBlockingStrength, 60}}},
+    {"RB-a", kGroupRB, RB, 90, {}, {{kAttrPassBlocking, 60}}},  // 200, 160, 160
+    // 180, 100, 100
+    {"RB-b", kGroupRB, RB, 70, {}, {{kAttrPowerInside, 90}, {kAttrThirdDownRunning, 90}, {kAttrPassBlocking, 0}}},
+    {"FB-a", kGroupFB, FB, 90, {}, {{kAttrThirdDownRunning, 50}, {kAttrBlockingStrength, 0}}},  // 150, 200, 100
     {"P-a", kGroupP, P, 40},  // P 65
     {"P-b", kGroupP, P, 60},  // P 85
     // Rates 94 (kickoff distance and hang time weigh 8 and 6 %): K 109, P 94; kickoff 120.
@@ -310,7 +310,7 @@ const std::vector<Man> kBacksAndKickers = {
 const std::vector<Slot> kBacksAndKickersSlots = {
     {kShortYardageBack, "short-yardage back", "RB-a"},  // 200, a starter
     {kPassingDownBack, "passing-down back", "FB-a"},  // 200
-    {kCertainPassBack, "certain-pass back", "RB-a"},  // 200, a second situation
+    {kCertainPassBack, "certain-pass back", "RB-a"},  // 160, a second situation
     {kPunter, "punter", "P-b"},  // P 85; K-a's 94 does not count, he is no punter
     {kKicker, "field-goal kicker", "K-a"},  // K 109
     {kKickoff, "kickoff kicker", "K-b"},  // kickoff 200
@@ -632,7 +632,7 @@ const std::vector<Time> kOffenceTimes = {
     {PlayingTimeWord::kRT, "RT", 6},  // 95 - 55
 };
 const std::vector<Time> kDefenceTimes34 = {
-    {PlayingTimeWord::kLE, "LE", 6},  // 115 - 80
+    {PlayingTimeWord::kLE, "LE", 5},  // 115 - 95
     {PlayingTimeWord::kLT34NT, "NT", 7},  // 115 - 60
     {PlayingTimeWord::kRTackle, "second NT", 9},  // 105 - 20
     {PlayingTimeWord::kRE, "RE", 6},  // 95 - 55
@@ -646,7 +646,7 @@ const std::vector<Time> kDefenceTimes34 = {
     {PlayingTimeWord::kFS, "FS", 7},  // 95 - 40
 };
 const std::vector<Time> kDefenceTimes43 = {
-    {PlayingTimeWord::kLE, "LE", 6},  // 115 - 75
+    {PlayingTimeWord::kLE, "LE", 7},  // 115 - 65
     {PlayingTimeWord::kLT34NT, "LDT", 3},  // 95 - 85
     {PlayingTimeWord::kRTackle, "RDT", 6},  // 85 - 50
     {PlayingTimeWord::kRE, "RE", 6},  // 95 - 55
@@ -894,7 +894,8 @@ TEST(DepthChartSlots, PlayingTimeByTheGap) {
         team.State().SetStage(c.stage);
         team.Team().SetInjuredPlayerUse(c.injuredPlayerUse);
         team.Chart();
-        EXPECT_EQ(c.playingTime, team.Team().PlayingTime(c.group == kGroupQB ? 0 : 1));
+        EXPECT_EQ(c.playingTime, team.Team().PlayingTime(c.group == kGroupQB ? 0 : 1))
+            << (c.group == kGroupQB ? "quarterback" : "running back") << " playing time";
     }
     // A fullback behind the starting back fits better than he does: the least playing time.
     HandTeam team({{"R", kGroupRB, RB, 0}, {"F1", kGroupFB, FB, 90}, {"F2", kGroupFB, FB, 0, {{RB, 40}}}});
