@@ -32,10 +32,11 @@ struct Man {
 
 // A team of hand-made players, team 0 of a league of nothing else, in the preseason's first week
 // with a 3-4 front. The team has no scout, and its players carry the hidden values (words 36 and
-// 37: 0 and 102) under which a team without a scout sees every value as it is: an attribute of
-// 375 + 5n is seen as 2n, and a player whose every value stands at 625 rates 100. A player's fit
-// at a position is then his experience there, 25 more at his own position. The team's
-// quarterback wishes (2, 0, 0) cost a quarterback of style 1 nothing.
+// 37: 0 and 102) under which a team without a scout sees every value without error: an attribute
+// of 375 + 5n is seen as 2n (0-100), and a player whose every value stands at 625 rates 100. A
+// player's fit at a position is then his experience there, 25 more at his own position. The
+// team's quarterback wishes (2, 0, 0) cost a quarterback of style 1 nothing, and its use of
+// injured players (50) keeps the healthy at 100 % after the first week too.
 class HandTeam {
 public:
     explicit HandTeam(const std::vector<Man>& men) {
@@ -117,17 +118,13 @@ public:
 
     TeamRecord& Team() { return blocks.teams[0]; }
     LeagueState& State() { return *blocks.state; }
-    PlayerRecord& Player(const std::string& label) {
-        for (size_t i = 0; i < labels.size(); ++i)
-            if (labels[i] == label) return blocks.players[i];
-        ADD_FAILURE() << "no player " << label;
-        return blocks.players[0];
-    }
     int Index(const std::string& label) const {
         for (size_t i = 0; i < labels.size(); ++i)
             if (labels[i] == label) return static_cast<int>(i);
-        return -1;
+        ADD_FAILURE() << "no player " << label;
+        return 0;
     }
+    PlayerRecord& Player(const std::string& label) { return blocks.players[Index(label)]; }
 
     LeagueBlocks blocks;
     CLeagueLogic logic;
