@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include "platform/Gdi.h"
 
@@ -148,16 +150,44 @@ TEST(GdiMemory, BitmapFormatCanBeCopiedForAClientSizedPicture) {
     EXPECT_EQ(client.GetBitmapDimension(), CSize(1024, 768));
 }
 
+// A bitmap deleted (and its object freed) while a memory DC has it selected keeps its pixels for
+// the DC: the DC paints into them and other DCs copy from it, until the DC selects another bitmap
+// and the pixels are let go.
 TEST(GdiMemory, DeletedBitmapStaysValidWhileSelected) {
     CDC mem;
-    mem.CreateCompatibleDC(nullptr);
+    ASSERT_TRUE(mem.CreateCompatibleDC(nullptr));
     auto bmp = std::make_unique<CBitmap>();
-    bmp->CreateBitmap(4, 4, 1, 24, nullptr);
-    mem.SelectObject(bmp.get());
-    bmp->DeleteObject();
+    ASSERT_TRUE(bmp->CreateBitmap(4, 4, 1, 24, nullptr));
+    CBitmap* old = mem.SelectObject(bmp.get());
+    ASSERT_NE(old, nullptr);
+    const std::weak_ptr<BitmapData> pixels = bmp->Data();
+    EXPECT_TRUE(bmp->DeleteObject());
+    EXPECT_FALSE(bmp->IsCreated());
+    EXPECT_EQ(bmp->Data(), nullptr) << "the deleted object holds no pixels";
     bmp.reset();
-    mem.FillSolidRect(0, 0, 4, 4, RGB(1, 1, 1));  // must not touch freed memory
-    SUCCEED();
+    ASSERT_FALSE(pixels.expired()) << "the DC keeps the pixels of its selected bitmap";
+
+    mem.FillSolidRect(0, 0, 4, 4, RGB(1, 1, 1));
+    mem.FillSolidRect(1, 2, 1, 1, RGB(7, 8, 9));
+    {
+        const std::shared_ptr<BitmapData> kept = pixels.lock();
+        ASSERT_EQ(kept->pixels.size(), 16u) << "the pixels keep their size";
+        EXPECT_EQ(kept->At(0, 0), RGB(1, 1, 1)) << "painted after the delete";
+        EXPECT_EQ(kept->At(1, 2), RGB(7, 8, 9));
+    }
+    EXPECT_EQ(mem.CurrentBitmapBits(), 24);
+
+    CBitmap copy;
+    ASSERT_TRUE(copy.CreateBitmap(4, 4, 1, 24, nullptr));
+    CDC other;
+    ASSERT_TRUE(other.CreateCompatibleDC(nullptr));
+    other.SelectObject(&copy);
+    ASSERT_TRUE(other.BitBlt(0, 0, 4, 4, &mem, 0, 0, SRCCOPY)) << "the DC still has pixels to copy from";
+    EXPECT_EQ(copy.Data()->At(3, 3), RGB(1, 1, 1));
+    EXPECT_EQ(copy.Data()->At(1, 2), RGB(7, 8, 9));
+
+    mem.SelectObject(old);
+    EXPECT_TRUE(pixels.expired()) << "deselected, the pixels are released";
 }
 
 // A toolkit sink caches a bitmap's pixels by its address and generation: a bitmap made where a
@@ -210,12 +240,16 @@ TEST(GdiMemory, DisplayInformationContextAndStockFormat) {
 
 class BmpFileTest : public ::testing::Test {
 protected:
-    // One folder per test: CTest runs the tests of this file in parallel processes.
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-        (std::string("qrv-gdi-bmp-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override { std::filesystem::create_directories(dir); }
+    // A folder of the test's own run: CTest runs the tests of this file in parallel processes,
+    // and two runs of the suite may run at once.
+    std::filesystem::path dir;
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qrv-gdi-bmp-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
     void TearDown() override {
-        std::filesystem::remove_all(dir);
+        if (!dir.empty()) std::filesystem::remove_all(dir);
         SetPictureFolder("");
     }
     // A 24-bit bottom-up BMP of the given pixels.

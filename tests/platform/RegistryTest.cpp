@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "platform/Registry.h"
 
@@ -13,15 +14,17 @@ const char* kKey = "Software\\Marrowick Software\\The Vennick Edition";
 
 class RegistryTest : public ::testing::Test {
 protected:
-    std::filesystem::path root = std::filesystem::temp_directory_path() /
-        (std::string("qrv-registry-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A folder of this run's own: two runs of the suite at once never share a registry.
+    std::filesystem::path root;
     void SetUp() override {
-        std::filesystem::remove_all(root);
+        std::string pattern = (std::filesystem::temp_directory_path() / "qrv-registry-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root = pattern;
         ::setenv("QRV_REGISTRY_ROOT", root.c_str(), 1);
     }
     void TearDown() override {
         ::unsetenv("QRV_REGISTRY_ROOT");
-        std::filesystem::remove_all(root);
+        if (!root.empty()) std::filesystem::remove_all(root);
     }
     // Every file below the root, to prove nothing was written elsewhere.
     bool OnlyUnderRoot(const std::filesystem::path& p) {
