@@ -161,6 +161,23 @@ TEST(TicketPriceRules, SeatKindsTheStadiumLacksMayBeFree) {
     EXPECT_FALSE(Enter(sheet, "1", "1", "1", "1", "0", "0"));
     EXPECT_EQ(sheet.Price(kBoxPrice), 0);
     EXPECT_EQ(Enter(sheet, "0", "1", "1", "1", "0", "0").text, kFrowns);
+
+    // Each of the two by what the stadium has, the other one present or not.
+    const struct {
+        bool hasClubSeats, hasBoxes;
+        const char *club, *boxes;
+        bool refused;
+    } cases[] = {
+        {true, false, "0", "0", true},     {true, false, "1", "0", false},     {true, true, "1", "999", true},
+        {false, true, "0", "999", true},   {false, true, "0", "1,000", false}, {true, true, "0", "1,000", true},
+        {false, false, "0", "999", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.hasClubSeats ? "club seats" : "no club seats") +
+                     (c.hasBoxes ? ", boxes" : ", no boxes") + ": club " + c.club + ", box " + c.boxes);
+        Sheet s(kPrices, c.hasClubSeats, c.hasBoxes);
+        EXPECT_EQ(Enter(s, "1", "1", "1", "1", c.club, c.boxes).text, c.refused ? kFrowns : "");
+    }
 }
 
 TEST(TicketPriceRules, SpinsStayWithinTheirRange) {

@@ -191,7 +191,7 @@ TEST_F(TeamSummaryFigures, EachCategoryRanksInItsDirection) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.row > kRowOpponentsHeading ? "Opponents' " : "") + c.category + ", row " +
-                     std::to_string(c.row));
+                     std::to_string(c.row) + (c.higherIsBetter ? ", higher is better" : ", lower is better"));
         for (int t = 0; t < 32; ++t) {
             TeamRecord& team = L.Team(t);
             team.SetGamesPlayed(10);
