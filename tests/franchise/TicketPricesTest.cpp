@@ -2,6 +2,9 @@
 // screen opened from the first stage button before free agency and from the Almanac.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "FranchiseFixture.h"
 #include "app/AlmanacDlg.h"
 #include "app/LeagueYear.h"
@@ -64,11 +67,117 @@ TEST(TicketPriceRules, TypedPricesAreTakenInOrder) {
     EXPECT_EQ(top.Price(kBoxPrice), 9999);
 }
 
+// Each field at each of its limits, one unit below and one above (a unit is a dollar, a
+// thousand dollars for a box), in a stadium with club seats and boxes. A field refused keeps
+// its last price.
+TEST(TicketPriceRules, EachFieldAtAndBesideItsLimits) {
+    constexpr const char* kTicket =
+        "Please select a valid price for the ticket. Prices of more than $9,999 are excessive.";
+    constexpr const char* kClub = "Please select a valid price. Prices of more than $999,900 are excessive.";
+    constexpr const char* kBox =
+        "Please select a valid price for the box. Prices of more than $9,999,000 are excessive.";
+    struct Limit {
+        const char* typed;
+        const char* refusal;  // nullptr: taken
+        int kept;  // the price taken
+    };
+    const std::vector<Limit> perGame = {{"9,998", nullptr, 9998}, {"9,999", nullptr, 9999}, {"10,000", kTicket, 0},
+                                        {"2", nullptr, 2},        {"1", nullptr, 1},        {"0", kFrowns, 0}};
+    const std::vector<Limit> club = {{"999,998", nullptr, 999998},
+                                     {"999,999", nullptr, 999999},
+                                     {"1,000,000", kClub, 0},
+                                     {"2", nullptr, 2},
+                                     {"1", nullptr, 1},
+                                     {"0", kFrowns, 0}};
+    // A box price is kept in thousands: below $1,000 it keeps 0.
+    const std::vector<Limit> boxes = {{"9,998,000", nullptr, 9998}, {"9,999,999", nullptr, 9999},
+                                      {"10,000,000", kBox, 0},      {"2,000", nullptr, 2},
+                                      {"1,000", nullptr, 1},        {"999", kFrowns, 0}};
+    const struct {
+        int kind;
+        const char* name;
+        const std::vector<Limit>& limits;
+    } fields[] = {{kUpperDeck, "upper deck", perGame},  {kEndZone, "end zone", perGame},
+                  {kMezzanine, "mezzanine", perGame},   {kSidelines, "sidelines", perGame},
+                  {kClubSeatPrice, "club seats", club}, {kBoxPrice, "boxes", boxes}};
+    for (const auto& field : fields) {
+        for (const Limit& c : field.limits) {
+            SCOPED_TRACE(std::string(field.name) + " typed as " + c.typed);
+            Sheet sheet(kPrices, true, true);
+            std::string texts[kSeatKinds] = {"1", "1", "1", "1", "1", "1,000"};
+            texts[field.kind] = c.typed;
+            const Sheet::Refusal r = sheet.Enter(texts);
+            if (c.refusal) {
+                EXPECT_EQ(r.title, "Invalid Price");
+                EXPECT_EQ(r.text, c.refusal);
+                EXPECT_EQ(sheet.Price(field.kind), kPrices[field.kind]) << "the last price stays";
+            } else {
+                EXPECT_FALSE(r) << r.text;
+                EXPECT_EQ(sheet.Price(field.kind), c.kept);
+            }
+        }
+    }
+}
+
+// A spin step at and beside each end of the spin's range, 1 to 9,999 units.
+TEST(TicketPriceRules, SpinsAtAndBesideTheEndsOfTheirRange) {
+    const struct {
+        int kind;
+        int price;
+        bool up;
+        int after;
+    } cases[] = {
+        {kUpperDeck, 9998, true, 9999},
+        {kUpperDeck, 9999, true, 9999},
+        {kUpperDeck, 9999, false, 9998},
+        {kUpperDeck, 2, false, 1},
+        {kUpperDeck, 1, false, 1},
+        {kUpperDeck, 1, true, 2},
+        {kSidelines, 9999, true, 9999},
+        {kSidelines, 1, false, 1},
+        {kClubSeatPrice, 9998, true, 9999},
+        {kClubSeatPrice, 9999, true, 9999},
+        {kClubSeatPrice, 10000, true, 10000},
+        {kClubSeatPrice, 10000, false, 9999},
+        {kClubSeatPrice, 1, false, 1},
+        {kBoxPrice, 9999, true, 9999},
+        {kBoxPrice, 9998, true, 9999},
+        {kBoxPrice, 2, false, 1},
+        {kBoxPrice, 1, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("seat kind " + std::to_string(c.kind) + " at " + std::to_string(c.price) +
+                     (c.up ? ", up" : ", down"));
+        int prices[kSeatKinds] = {40, 41, 42, 43, 44, 45};
+        prices[c.kind] = c.price;
+        Sheet sheet(prices, true, true);
+        sheet.Step(c.kind, c.up);
+        EXPECT_EQ(sheet.Price(c.kind), c.after);
+    }
+}
+
 TEST(TicketPriceRules, SeatKindsTheStadiumLacksMayBeFree) {
     Sheet sheet(kPrices, false, false);
     EXPECT_FALSE(Enter(sheet, "1", "1", "1", "1", "0", "0"));
     EXPECT_EQ(sheet.Price(kBoxPrice), 0);
     EXPECT_EQ(Enter(sheet, "0", "1", "1", "1", "0", "0").text, kFrowns);
+
+    // Each of the two by what the stadium has, the other one present or not.
+    const struct {
+        bool hasClubSeats, hasBoxes;
+        const char *club, *boxes;
+        bool refused;
+    } cases[] = {
+        {true, false, "0", "0", true},     {true, false, "1", "0", false},     {true, true, "1", "999", true},
+        {false, true, "0", "999", true},   {false, true, "0", "1,000", false}, {true, true, "0", "1,000", true},
+        {false, false, "0", "999", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.hasClubSeats ? "club seats" : "no club seats") +
+                     (c.hasBoxes ? ", boxes" : ", no boxes") + ": club " + c.club + ", box " + c.boxes);
+        Sheet s(kPrices, c.hasClubSeats, c.hasBoxes);
+        EXPECT_EQ(Enter(s, "1", "1", "1", "1", c.club, c.boxes).text, c.refused ? kFrowns : "");
+    }
 }
 
 TEST(TicketPriceRules, SpinsStayWithinTheirRange) {

@@ -59,7 +59,7 @@ TEST_F(SeasonRowsTest, SequencesOfArchivedAndCurrentSeasons) {
     // One archived season and no game this season: that season alone, no career row.
     L.LinkArchive(p, 0, 2004, 0);
     std::vector<StatisticsRow> rows = Rows(p);
-    EXPECT_EQ(Years(rows), "2004/C3");
+    ASSERT_EQ(Years(rows), "2004/C3");
     EXPECT_TRUE(rows[0].lastRow);
     EXPECT_EQ(rows[0].itemData, 2004);
     EXPECT_EQ(rows[0].values.Stat(kStatRushYards), 10);
@@ -72,7 +72,7 @@ TEST_F(SeasonRowsTest, SequencesOfArchivedAndCurrentSeasons) {
     // Two archived seasons and games now.
     L.LinkArchive(p, 1, 2005, 0);
     rows = Rows(p);
-    EXPECT_EQ(Years(rows), "2004/C3|2005/C3|" + now + "/C3|Career/---");
+    ASSERT_EQ(Years(rows), "2004/C3|2005/C3|" + now + "/C3|Career/---");
     const StatisticsRow& career = rows.back();
     EXPECT_EQ(career.itemData, 0);
     EXPECT_EQ(career.values.Stat(kStatRushYards), 35);
@@ -94,7 +94,7 @@ TEST_F(SeasonRowsTest, ASeasonWithTwoTeamsIsFollowedByOneRowPerTeam) {
     L.PlayThisSeason(p, 1, ReportLeague::Line(kYear, 7, {{kStatReceivingYards, 60}, {kStatReceivingLong, 52}}));
     const std::vector<StatisticsRow> rows = Rows(p);
     const std::string now = std::to_string(kYear);
-    EXPECT_EQ(Years(rows), "2005/---|  >>>/C9|  >>>/C2|" + now + "/C7|  >>>/C4|  >>>/C7|Career/---");
+    ASSERT_EQ(Years(rows), "2005/---|  >>>/C9|  >>>/C2|" + now + "/C7|  >>>/C4|  >>>/C7|Career/---");
     // Team rows take the season row's year as their item data; the longest catch is the best
     // game's, not a sum.
     EXPECT_EQ(rows[1].itemData, 2005);
@@ -118,7 +118,7 @@ TEST_F(SeasonRowsTest, AMissingOrDamagedArchiveIsReportedAndItsSeasonLeftOut) {
     L.PlayThisSeason(p, 0, ReportLeague::Line(kYear, 3, {{kStatPassYards, 7}}));
 
     const std::vector<StatisticsRow> rows = Rows(p);
-    EXPECT_EQ(Years(rows), "2004/C3|" + std::to_string(kYear) + "/C3|Career/---");
+    ASSERT_EQ(Years(rows), "2004/C3|" + std::to_string(kYear) + "/C3|Career/---");
     std::vector<std::string> texts;
     for (const auto& m : headless::Messages()) {
         EXPECT_EQ(m.title, "Game Load Error");
