@@ -3,18 +3,27 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+// A folder made for this run alone, under the system's temporary folder: CTest runs the tests
+// in parallel processes, and two runs of the suite may run at once on one machine.
 class ScratchDir {
 public:
     ScratchDir() {
-        char pattern[] = "/tmp/qrv_league_XXXXXX";
-        path = mkdtemp(pattern);
+        std::string pattern = (std::filesystem::temp_directory_path() / "qrv_test_XXXXXX").string();
+        if (mkdtemp(pattern.data())) path = pattern;
+        EXPECT_FALSE(path.empty()) << "no scratch folder could be made";
     }
-    ~ScratchDir() { std::system(("rm -rf '" + path + "'").c_str()); }
+    ~ScratchDir() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
     std::string File(const std::string& name) const { return path + "/" + name; }
     std::string path;
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "league/TestFiles.h"
 #include "personnel/DraftClass.h"
 #include "personnel/DraftClassFile.h"
 #include "personnel/DraftLeague.h"
@@ -19,7 +20,8 @@ using Entry = DraftClassEntry;
 // written) and the entries, every value two bytes, low byte first.
 std::string WriteClassFile(const std::string& name, const std::vector<Entry>& entries, int count = -1,
                            const char* signature = kDraftClassSignature) {
-    const std::string path = (std::filesystem::temp_directory_path() / name).string();
+    static const ScratchDir dir;
+    const std::string path = dir.File(name);
     FILE* f = std::fopen(path.c_str(), "wb");
     std::fwrite(signature, 1, 16, f);
     auto put = [f](int v) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "league/TestFiles.h"
 #include "platform/Gdi.h"
 
 namespace {
@@ -27,7 +28,8 @@ std::string WriteBmp(int32_t width, int32_t height) {
     put32(22, static_cast<uint32_t>(height));
     b[26] = 1, b[27] = 0, b[28] = 24, b[29] = 0;
     for (size_t at = 30; at < 54; at += 4) put32(at, 0);
-    const std::string path = (std::filesystem::temp_directory_path() / "qrv_bmp_test.bmp").string();
+    static const ScratchDir dir;
+    const std::string path = dir.File("test.bmp");
     FILE* f = std::fopen(path.c_str(), "wb");
     std::fwrite(b.data(), 1, b.size(), f);
     std::fclose(f);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "league/TestFiles.h"
 #include "platform/Gdi.h"
 
 namespace {
@@ -240,18 +241,9 @@ TEST(GdiMemory, DisplayInformationContextAndStockFormat) {
 
 class BmpFileTest : public ::testing::Test {
 protected:
-    // A folder of the test's own run: CTest runs the tests of this file in parallel processes,
-    // and two runs of the suite may run at once.
-    std::filesystem::path dir;
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qrv-gdi-bmp-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        if (!dir.empty()) std::filesystem::remove_all(dir);
-        SetPictureFolder("");
-    }
+    ScratchDir scratch;
+    std::filesystem::path dir = scratch.path;
+    void TearDown() override { SetPictureFolder(""); }
     // A 24-bit bottom-up BMP of the given pixels.
     void Write(const std::string& name, int w, int h, const std::vector<COLORREF>& px) {
         int stride = ((w * 24 + 31) / 32) * 4;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "league/TestFiles.h"
 #include "platform/NameLibrary.h"
 #include "platform/Paths.h"
 
@@ -11,11 +12,9 @@ namespace {
 
 class NameLibraryTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-        (std::string("qrv-names-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    ScratchDir scratch;
+    std::filesystem::path dir = scratch.path;
     void SetUp() override {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
         SetLibraryFolder(dir.string());
         std::ofstream(dir / "Givenset.txt", std::ios::binary)
             << "# first names\r\n1\tAaron\r\n2\tBartholomew-Christopher\r\n999\t2\r\n1999\t0\r\n\r\n3\t\r\n";
@@ -23,7 +22,6 @@ protected:
     }
     void TearDown() override {
         SetLibraryFolder("");
-        std::filesystem::remove_all(dir);
     }
 };
 

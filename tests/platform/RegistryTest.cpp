@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "league/TestFiles.h"
 #include "platform/Registry.h"
 
 namespace {
@@ -15,17 +16,10 @@ const char* kKey = "Software\\Marrowick Software\\The Vennick Edition";
 class RegistryTest : public ::testing::Test {
 protected:
     // A folder of this run's own: two runs of the suite at once never share a registry.
-    std::filesystem::path root;
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qrv-registry-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        ::setenv("QRV_REGISTRY_ROOT", root.c_str(), 1);
-    }
-    void TearDown() override {
-        ::unsetenv("QRV_REGISTRY_ROOT");
-        if (!root.empty()) std::filesystem::remove_all(root);
-    }
+    ScratchDir scratch;
+    std::filesystem::path root = scratch.path;
+    void SetUp() override { ::setenv("QRV_REGISTRY_ROOT", root.c_str(), 1); }
+    void TearDown() override { ::unsetenv("QRV_REGISTRY_ROOT"); }
     // Every file below the root, to prove nothing was written elsewhere.
     bool OnlyUnderRoot(const std::filesystem::path& p) {
         auto rel = std::filesystem::weakly_canonical(p).lexically_relative(std::filesystem::weakly_canonical(root));

@@ -9,6 +9,7 @@
 
 #include "league/LeagueBlocks.h"
 #include "league/Random.h"
+#include "league/TestFiles.h"
 #include "platform/NameLibrary.h"
 #include "season/FranchiseBusiness.h"
 #include "season/HallOfFameVote.h"
@@ -279,8 +280,8 @@ TEST(HallOfFame, ElectedRetireesJoinForTheTeamOfMostGames) {
 }
 
 TEST(SeasonArchive, WideCountsReadBackAndBadBlocksAreRefused) {
-    const std::string dir = std::filesystem::temp_directory_path() / "qrv-rollover-archive";
-    std::filesystem::create_directories(dir);
+    const ScratchDir scratch;
+    const std::string dir = scratch.path;
     const std::string path = SeasonArchivePath(dir + "/00000012", 2010);
     EXPECT_EQ(path, dir + "/00000012.2010");
     EXPECT_EQ(SeasonArchivePath(dir + "/save", 2010), "") << "only a save key names an archive";
@@ -311,7 +312,6 @@ TEST(SeasonArchive, WideCountsReadBackAndBadBlocksAreRefused) {
     std::filesystem::resize_file(path, std::filesystem::file_size(path) - 1);
     EXPECT_EQ(archive.Open(path), SeasonArchiveStatus::kDamaged) << "a file shorter than its count";
     EXPECT_EQ(archive.Open(dir + "/00000012.1999"), SeasonArchiveStatus::kMissing);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(SeasonArchive, LinksOnlyForPlayersWhoPlayedAndATableWithoutRetirees) {
@@ -454,8 +454,8 @@ TEST(StaffYearEnd, OldAgentsAreReplacedAndDisciplineFollowsTheCoach) {
 }
 
 TEST(StaffYearEnd, CoachOfTheYearComesFromTheEvaluationAndTheLibraries) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qrv-rollover-names";
-    std::filesystem::create_directories(dir);
+    const ScratchDir scratch;
+    const std::filesystem::path dir = scratch.path;
     SetLibraryFolder(dir.string());
     std::ofstream(dir / "Givenset.txt", std::ios::binary) << "7\tBartholomew-Christopher\n";
     std::ofstream(dir / "Surnset.txt", std::ios::binary) << "9\tAbbott\n";
@@ -493,7 +493,6 @@ TEST(StaffYearEnd, CoachOfTheYearComesFromTheEvaluationAndTheLibraries) {
     FreeLibrary(first);
     FreeLibrary(last);
     SetLibraryFolder("");
-    std::filesystem::remove_all(dir);
 }
 
 TEST(FranchiseBusiness, BalanceSheetOfTheSeason) {

@@ -9,6 +9,7 @@
 
 #include "SeasonFixture.h"
 #include "league/SeasonRecords.h"
+#include "league/TestFiles.h"
 #include "season/SeasonRecords.h"
 #include "storage/CareerTotals.h"
 #include "storage/SeasonArchiveFile.h"
@@ -113,7 +114,7 @@ struct PlainBooks {
 // this year and of others, its values not always in falling order.
 struct RecordsLeague : SeasonFixture {
     explicit RecordsLeague(unsigned seed)
-        : SeasonFixture(600), folder(std::filesystem::temp_directory_path() / ("records" + std::to_string(seed))) {
+        : SeasonFixture(600), folder(scratch.path) {
         std::mt19937 rng(seed);
         auto draw = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
         const char* lastNames[] = {"Smith", "Jones", "Abercrombie-Whitfordx", "Abercrombie-Whitfordy", "Lee", ""};
@@ -140,7 +141,6 @@ struct RecordsLeague : SeasonFixture {
                 line[kStatRushAttempts] = 7 + draw(2);
             }
         }
-        std::filesystem::create_directories(folder);
         const std::string save = (folder / "00000012").string();
         settings->SetPath(UniverseSettings::kCurrentSavePath, save);
         for (int year : {2007, 2008}) {
@@ -177,11 +177,7 @@ struct RecordsLeague : SeasonFixture {
                     }
         Bind();
     }
-    ~RecordsLeague() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-
+    ScratchDir scratch;
     std::filesystem::path folder;
 };
 
