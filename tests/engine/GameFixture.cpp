@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "league/Random.h"
 
@@ -227,6 +228,31 @@ GameFixture::GameFixture(unsigned seed) {
     G.CopyPointersToLogic();
     G.ResetGameState();
     G.m_phase = 1;
+}
+
+GameFixture::~GameFixture() {
+    game.reset();  // the window closes its files
+    std::free(m_logText);
+    std::free(m_boxText);
+}
+
+void GameFixture::WriteFiles() {
+    CGameWindowDlg& G = *game;
+    if (!G.m_logFile) G.m_logFile = open_memstream(&m_logText, &m_logSize);
+    if (!G.m_boxFile) G.m_boxFile = open_memstream(&m_boxText, &m_boxSize);
+    G.m_writeLog = G.m_writeBox = 1;
+}
+
+std::string GameFixture::LogText() const {
+    if (!game->m_logFile) return {};
+    std::fflush(game->m_logFile);
+    return std::string(m_logText, m_logSize);
+}
+
+std::string GameFixture::BoxText() const {
+    if (!game->m_boxFile) return {};
+    std::fflush(game->m_boxFile);
+    return std::string(m_boxText, m_boxSize);
 }
 
 int GameFixture::EntryAt(int side, int position, int nth) const {
