@@ -149,8 +149,8 @@ TEST(PeriodEnds, TheOvertimeTossIsDrawnAfresh) {
                   std::string::npos);
         kicks[g.m_tossSide] += 1;
     }
-    EXPECT_GT(kicks[0], 0);
-    EXPECT_GT(kicks[1], 0);
+    EXPECT_GT(kicks[0], 0) << "side 0 never lost the overtime toss";
+    EXPECT_GT(kicks[1], 0) << "side 1 never lost the overtime toss";
 }
 
 // After each play: the period ends at 0:00 unless an untimed down is owed, and in overtime as
@@ -336,5 +336,5 @@ TEST(PeriodEnds, AQuickGameNamesTheLastPeriodPlayed) {
             ++overtimes;
         }
     }
-    EXPECT_GE(overtimes, 2);
+    EXPECT_GE(overtimes, 2) << "these seeds no longer play overtime games";
 }
