@@ -92,7 +92,7 @@ GameFixture::GameFixture(unsigned seed) {
             T.w[d + 32] = bounds[s][1];
             T.w[d + 33] = bounds[s][2];
         }
-        T.w[268] = 100;  // two-point tries are runs (passes are not part of these tests)
+        T.w[268] = 100;  // two-point tries are runs unless a test makes them passes
         for (int f = 0; f < 18; ++f) {
             for (int b = 0; b < 6; ++b) T.w[380 + 8 * f + b] = 55;
             T.w[380 + 8 * f + 6] = 10;

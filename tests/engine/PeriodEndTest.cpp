@@ -32,8 +32,9 @@ void EndOfPeriod(GameFixture& f, int period, int score0, int score1, int stage, 
 }  // namespace
 
 TEST(PeriodEnds, TheGameStartsWithTheKickoffOfTheTossLoser) {
-    for (unsigned seed = 1; seed <= 4; ++seed) {
-        GameFixture f(seed);
+    int kicks[2] = {};
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        GameFixture f(seed * 2654435761u);
         CGameWindowDlg& g = f.g();
         g.m_watched = 1;
         g.CoinToss();
@@ -49,7 +50,10 @@ TEST(PeriodEnds, TheGameStartsWithTheKickoffOfTheTossLoser) {
         const std::string receiver = g.m_sideName[1 - kicker];
         EXPECT_NE(std::string(g.m_introText).find(receiver + " won the toss and elected to receive."),
                   std::string::npos);
+        kicks[kicker] += 1;
     }
+    EXPECT_GT(kicks[0], 0) << "side 0 never lost the toss";
+    EXPECT_GT(kicks[1], 0) << "side 1 never lost the toss";
 }
 
 // AdvancePeriod with m_period naming the period to start. The quarters inside a half carry the
@@ -314,10 +318,10 @@ TEST(PeriodEnds, AnOvertimeScoreEndsTheGame) {
 }
 
 // After a quick game m_period names the last period played: the period of the last drive's end.
-// Among these seeds are games decided in regulation, in overtime, and one tied after overtime.
+// Seeds are played until games decided in regulation and games that went to overtime are among them.
 TEST(PeriodEnds, AQuickGameNamesTheLastPeriodPlayed) {
-    int overtimes = 0;
-    for (unsigned seed : {1u, 2u, 3u, 71u, 72u, 77u, 248u, 760u}) {
+    int regulation = 0, overtime = 0;
+    for (unsigned seed = 1; seed <= 2000 && (regulation < 3 || overtime < 2); ++seed) {
         GameFixture f(seed);
         CGameWindowDlg& g = f.g();
         g.m_watched = 0;
@@ -331,10 +335,12 @@ TEST(PeriodEnds, AQuickGameNamesTheLastPeriodPlayed) {
         EXPECT_EQ(g.m_period, last);
         if (g.m_period == 4) {
             EXPECT_NE(g.m_score[0], g.m_score[1]);
+            ++regulation;
         } else {
             EXPECT_EQ(g.m_period, 5);  // a regular-season game has at most one overtime
-            ++overtimes;
+            ++overtime;
         }
     }
-    EXPECT_GE(overtimes, 2) << "these seeds no longer play overtime games";
+    EXPECT_GE(regulation, 3);
+    EXPECT_GE(overtime, 2) << "no two games went to overtime";
 }

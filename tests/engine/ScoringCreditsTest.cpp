@@ -80,6 +80,11 @@ void StartPlay(GameFixture& f, int possession, int spot, int down, int toGo, int
     g.m_userTeamIsSide1 = user == 1 ? 1 : 0;
 }
 
+// The opening of a scoring line: the scoring side's mark, the period clock and its abbreviation.
+std::string Opening(const CGameWindowDlg& g, int side, const char* clock) {
+    return std::string(side == 1 ? "*" : "$") + clock + g.m_sideAbbrev[side] + " - ";
+}
+
 void ExpectScore(GameFixture& f, const Expected& e) {
     CGameWindowDlg& g = f.g();
     const int other = 1 - e.scorer;
@@ -97,9 +102,7 @@ void ExpectScore(GameFixture& f, const Expected& e) {
             EXPECT_EQ(g.m_roster[entry][word], expected) << "entry " << entry << " word " << word;
         }
     }
-    const std::string opening =
-        std::string(e.scorer == 1 ? "*" : "$") + "2Q: 06:30 " + g.m_sideAbbrev[e.scorer] + " - ";
-    EXPECT_EQ(f.BoxText(), e.line.empty() ? "" : opening + e.line);
+    EXPECT_EQ(f.BoxText(), e.line.empty() ? "" : Opening(g, e.scorer, "2Q: 06:30 ") + e.line);
     if (e.touchdownSide != kNone) {
         EXPECT_EQ(g.m_possession, e.scorer);  // the scoring side's try, waiting for its call
         EXPECT_EQ(g.m_userTryPending, 1);
@@ -127,11 +130,11 @@ private:
     std::size_t m_log, m_box;
 };
 
-// A touchdown by `side` in the given period at 6:30 leaves `scored` to `other` and the ball in the
-// end zone; the score words of every player start at 0.
+// A touchdown by `side` on third and 7, in the given period at 6:30, leaves `scored` to `other`
+// and the ball in the end zone; the score words of every player start at 0.
 void AfterTouchdown(GameFixture& f, int side, int period, int scored, int other) {
     CGameWindowDlg& g = f.g();
-    f.Situation(side, side == 0 ? 0 : 100, 1, 10, period, 6, 30);
+    f.Situation(side, side == 0 ? 0 : 100, 3, 7, period, 6, 30);
     for (auto& entry : g.m_roster)
         for (int word : kScoreWords) entry[word] = 0;
     std::memset(g.m_periodPoints, 0, sizeof g.m_periodPoints);
@@ -159,10 +162,6 @@ void ExpectKickoffAfterTry(const CGameWindowDlg& g, int side) {
     EXPECT_EQ(g.m_ballSpot, side == 0 ? 70 : 30);
     EXPECT_EQ(g.m_down, 1);
     EXPECT_EQ(g.m_toGo, 10);
-}
-
-std::string Opening(const CGameWindowDlg& g, int side, const char* clock) {
-    return std::string(side == 1 ? "*" : "$") + clock + g.m_sideAbbrev[side] + " - ";
 }
 
 }  // namespace
@@ -540,7 +539,7 @@ TEST(ScoringCredits, ExtraPoints) {
     f.WriteFiles();
     const char* const kOutcomes[] = {" was good.\r\n", " was missed.\r\n", " was blocked.\r\n"};
     int seen[3] = {};
-    for (int trial = 0; trial < 4000 && !(seen[0] && seen[1] && seen[2]); ++trial) {
+    for (int trial = 0; trial < 12000 && !(seen[0] && seen[1] && seen[2]); ++trial) {
         const int side = trial % 2;
         AfterTouchdown(f, side, 2, 6, 0);
         const FileMark mark(f);
@@ -575,7 +574,7 @@ TEST(ScoringCredits, TwoPointRuns) {
     CGameWindowDlg& g = f.g();
     f.WriteFiles();
     int converted = 0, oneYardShort = 0, stopped = 0;
-    for (int trial = 0; trial < 400 && !(converted && oneYardShort && stopped); ++trial) {
+    for (int trial = 0; trial < 2000 && !(converted && oneYardShort && stopped); ++trial) {
         const int side = trial % 2;
         AfterTouchdown(f, side, 4, 21, 20);
         const FileMark mark(f);
@@ -617,7 +616,7 @@ TEST(ScoringCredits, TwoPointPasses) {
     f.teams[0].w[268] = f.teams[1].w[268] = 0;
     // Each way to convert and to fail, the edges of two yards included.
     int caught = 0, scrambled = 0, shortCatch = 0, shortScramble = 0, sacked = 0, intercepted = 0;
-    for (int trial = 0; trial < 6000 && !(caught && scrambled && shortCatch && shortScramble && sacked && intercepted);
+    for (int trial = 0; trial < 12000 && !(caught && scrambled && shortCatch && shortScramble && sacked && intercepted);
          ++trial) {
         const int side = trial % 2;
         AfterTouchdown(f, side, 4, 21, 20);

@@ -9,11 +9,11 @@
 
 namespace {
 
-// The touchdown by `side` leaves the ball in the end zone and the side a point ahead in the fourth
-// quarter: a try the computer plays for two.
+// The touchdown by `side` on third and 7 leaves the ball in the end zone and the side a point
+// ahead in the fourth quarter: a try the computer plays for two.
 void AfterTouchdown(GameFixture& f, int side) {
     CGameWindowDlg& g = f.g();
-    f.Situation(side, side == 0 ? 0 : 100, 1, 10, 4, 6, 30);
+    f.Situation(side, side == 0 ? 0 : 100, 3, 7, 4, 6, 30);
     g.m_score[side] = 14;
     g.m_score[1 - side] = 13;
 }
@@ -73,8 +73,10 @@ TEST(TryRules, TheTryIsSnappedTwoYardsOut) {
         const bool ran = g.m_runResult.possessionBefore == c.side && g.m_runResult.spotBefore == c.spot;
         EXPECT_EQ(passed, c.pass);
         EXPECT_EQ(ran, !c.pass);
-        EXPECT_EQ(g.m_kickoffPending, 1);
+        EXPECT_EQ(g.m_kickoffPending, 1);  // then the scoring side kicks off, first and 10 from its 30
         EXPECT_EQ(g.m_ballSpot, c.side == 0 ? 70 : 30);
+        EXPECT_EQ(g.m_down, 1);
+        EXPECT_EQ(g.m_toGo, 10);
     }
 }
 
