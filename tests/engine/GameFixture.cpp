@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "league/Random.h"
 
@@ -91,7 +92,7 @@ GameFixture::GameFixture(unsigned seed) {
             T.w[d + 32] = bounds[s][1];
             T.w[d + 33] = bounds[s][2];
         }
-        T.w[268] = 100;  // two-point tries are runs (passes are not part of these tests)
+        T.w[268] = 100;  // two-point tries are runs unless a test makes them passes
         for (int f = 0; f < 18; ++f) {
             for (int b = 0; b < 6; ++b) T.w[380 + 8 * f + b] = 55;
             T.w[380 + 8 * f + 6] = 10;
@@ -227,6 +228,31 @@ GameFixture::GameFixture(unsigned seed) {
     G.CopyPointersToLogic();
     G.ResetGameState();
     G.m_phase = 1;
+}
+
+GameFixture::~GameFixture() {
+    game.reset();  // the window closes its files
+    std::free(m_logText);
+    std::free(m_boxText);
+}
+
+void GameFixture::WriteFiles() {
+    CGameWindowDlg& G = *game;
+    if (!G.m_logFile) G.m_logFile = open_memstream(&m_logText, &m_logSize);
+    if (!G.m_boxFile) G.m_boxFile = open_memstream(&m_boxText, &m_boxSize);
+    G.m_writeLog = G.m_writeBox = 1;
+}
+
+std::string GameFixture::LogText() const {
+    if (!game->m_logFile) return {};
+    std::fflush(game->m_logFile);
+    return std::string(m_logText, m_logSize);
+}
+
+std::string GameFixture::BoxText() const {
+    if (!game->m_boxFile) return {};
+    std::fflush(game->m_boxFile);
+    return std::string(m_boxText, m_boxSize);
 }
 
 int GameFixture::EntryAt(int side, int position, int nth) const {

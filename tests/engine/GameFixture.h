@@ -1,13 +1,16 @@
 #pragma once
 // A small league made in code for single plays and situations: two teams of 46 players with
 // depth charts, game plans, coaches and a small injury catalogue, dressed into a game window.
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/GameWindowDlg.h"
 
 struct GameFixture {
     explicit GameFixture(unsigned seed = 7);
+    ~GameFixture();
 
     std::vector<PlayerRecord> players;
     std::vector<QuarterbackRecord> quarterbacks;
@@ -30,4 +33,14 @@ struct GameFixture {
     // touchback first (kicks are not part of this library's tests).
     void PlayRun(int forcedType = -1);
     void Touchback();
+    // The play-by-play log and the box score are written to memory from here on; their texts
+    // so far.
+    void WriteFiles();
+    std::string LogText() const;
+    std::string BoxText() const;
+
+private:
+    char* m_logText = nullptr;
+    char* m_boxText = nullptr;
+    std::size_t m_logSize = 0, m_boxSize = 0;
 };

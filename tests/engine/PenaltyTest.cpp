@@ -77,12 +77,18 @@ TEST(Penalties, AcceptedOutcomes) {
 
 TEST(Penalties, UntimedDownOnlyAfterAnAcceptedDefensiveFoulAtTheEndOfAHalf) {
     struct Case {
+        const char* name;
         int period, side, code;
         bool untimed;
     };
-    const Case cases[] = {{2, 1, 10, true},  {4, 1, 10, true},  {5, 1, 10, true},
-                          {1, 1, 10, false}, {3, 1, 10, false}, {4, 0, 2, false}};
+    const Case cases[] = {{"defensive offside at the end of the half", 2, 1, 10, true},
+                          {"defensive offside at the end of the fourth quarter", 4, 1, 10, true},
+                          {"defensive offside at the end of overtime", 5, 1, 10, true},
+                          {"defensive offside at the end of the first quarter", 1, 1, 10, false},
+                          {"defensive offside at the end of the third quarter", 3, 1, 10, false},
+                          {"offensive illegal formation at the end of the game", 4, 0, 2, false}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         GameFixture f;
         auto& g = f.g();
         Flag(f, 0, 40, 2, 5, c.side, c.code);
