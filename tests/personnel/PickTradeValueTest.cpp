@@ -129,11 +129,12 @@ TEST(PickTradeValue, ProjectedFromTheLastSeasonsLosses) {
     for (const Case& c : cases) Check(league, c);
 
     // Teams with equal losses share the slot at the start of their count, and losses above 16
-    // count as 16: team 7 (3 losses) picks 32nd, the thirty teams with 8 share slot 31, team 9
-    // (17 losses) picks first.
-    league.LastSeason([](int t) { return t == 7 ? 3 : t == 9 ? 17 : 8; });
+    // count as 16: team 7 (3 losses) picks 32nd, the 29 teams with 8 share slot 31, team 8 (15)
+    // picks second and team 9 (17) first.
+    league.LastSeason([](int t) { return t == 7 ? 3 : t == 8 ? 15 : t == 9 ? 17 : 8; });
     Check(league, {kPhaseRegularSeason, 0, 1, 7, 68000});
     Check(league, {kPhaseRegularSeason, 0, 1, 0, 69000});
     Check(league, {kPhaseRegularSeason, 0, 1, 31, 69000});
+    Check(league, {kPhaseRegularSeason, 0, 1, 8, 190000});
     Check(league, {kPhaseRegularSeason, 0, 1, 9, 210000});
 }

@@ -93,17 +93,20 @@ TEST(TradePicks, ThePointsOfOneTwoAndSeveralPicksAtBothTests) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        // The strength test passes an offer by a third of the points and no more.
-        Verdict v = L.Offer(c.user, c.opponent, c.strength - 1);
-        EXPECT_TRUE(v.accepted) << Describe(v);
-        v = L.Offer(c.user, c.opponent, c.strength);
-        EXPECT_EQ(Describe(v), std::string("Trade Rejected: ") + CTradeDlg::ShortfallMessage(true, 0, true));
-        // The talent test passes it by the points in full.
-        v = L.Offer(c.user, c.opponent, c.points - 1);
-        EXPECT_EQ(Describe(v),
-                  std::string("Trade Rejected: ") + CTradeDlg::ShortfallMessage(true, c.points - 1 - c.strength, true));
-        v = L.Offer(c.user, c.opponent, c.points);
-        EXPECT_EQ(Describe(v), std::string("Trade Rejected: ") + CTradeDlg::ShortfallMessage(false, 0, true));
+        // The strength test passes an offer by a third of the points and no more, the talent test
+        // by the points in full.
+        const std::string refused = "Trade Rejected: ";
+        const struct {
+            int reluctance;
+            std::string verdict;
+        } probes[] = {
+            {c.strength - 1, "accepted"},
+            {c.strength, refused + CTradeDlg::ShortfallMessage(true, 0, true)},
+            {c.points - 1, refused + CTradeDlg::ShortfallMessage(true, c.points - 1 - c.strength, true)},
+            {c.points, refused + CTradeDlg::ShortfallMessage(false, 0, true)},
+        };
+        for (const auto& p : probes)
+            EXPECT_EQ(Describe(L.Offer(c.user, c.opponent, p.reluctance)), p.verdict) << "reluctance " << p.reluctance;
     }
 }
 

@@ -343,3 +343,68 @@ TEST(TieBreakSteps, TeamsOfBothConferencesAreSplitAndTheBestOfEachMeet) {
         EXPECT_EQ(group.First(), c.first);
     }
 }
+
+TEST(TieBreakSteps, TheMeetingsAndCommonGamesThatCount) {
+    // Each case plays the games below and puts a team ahead on the step after the one the case
+    // is about: the team that should come first where that step leaves the group level, the
+    // other where it decides.
+    struct Game {
+        int week, team, opponent, pointsFor, pointsAgainst;
+    };
+    // Teams 0, 1 and 2 meet teams 8-11 once each, team 1 losing all four; the others' results
+    // by opponent: 1 a win, 0 a tie, -1 a loss.
+    auto commonRecords = [](const int(&first)[4], const int(&last)[4]) {
+        std::vector<Game> games;
+        for (int g = 0; g < 3; ++g)
+            for (int i = 0; i < 4; ++i) {
+                const int result = g == 0 ? first[i] : g == 2 ? last[i] : -1;
+                games.push_back({6 + (i + g) % 4, g, 8 + i, result > 0, result < 0});
+            }
+        return games;
+    };
+    struct Case {
+        const char* what;
+        const Chain& chain;
+        std::vector<Game> games;
+        Step next;
+        int ahead;  // on the next step
+        int first;
+    } cases[] = {
+        {"two split meetings leave the head to head level",
+         kChains[0],
+         {{5, 0, 1, 1, 0}, {6, 1, 0, 1, 0}},
+         kDivisionPercentage,
+         1,
+         1},
+        {"a tied meeting leaves the head to head level", kChains[0], {{5, 0, 1, 0, 0}}, kDivisionPercentage, 1, 1},
+        {"only the games against opponents both met are common: 1-1 against 0-2",
+         kChains[0],
+         {{6, 1, 8, 1, 0},
+          {7, 1, 9, 0, 1},
+          {6, 0, 9, 0, 1},
+          {7, 0, 8, 0, 1},
+          {8, 0, 10, 1, 0},
+          {9, 0, 11, 1, 0},
+          {10, 0, 12, 1, 0}},
+         kConferencePercentage,
+         0,
+         1},
+        {"a tie is half a win in the head-to-head record: 1-0 (1000) against 0-0-1 (500)",
+         kChains[1],
+         {{5, 0, 1, 0, 0}, {6, 2, 1, 1, 0}},
+         kDivisionPercentage,
+         0,
+         2},
+        {"a tie is half a win in the common games: 3-1 (750) against 1-0-3 (625)", kChains[1],
+         commonRecords({1, 0, 0, 0}, {1, 1, 1, -1}), kConferencePercentage, 0, 2},
+        {"a tie is half a win in the common games: 1-3 (250) against 0-1-3 (375)", kChains[1],
+         commonRecords({0, 0, 0, -1}, {1, -1, -1, -1}), kConferencePercentage, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Group group(c.chain, 0);
+        for (const Game& g : c.games) group.m_league.Result(g.week, g.team, g.opponent, g.pointsFor, g.pointsAgainst);
+        group.Ahead(c.ahead, c.next);
+        EXPECT_EQ(group.First(), c.first);
+    }
+}
