@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "fuzz/FuzzSupport.h"
+#include "storage/SaveJournal.h"
 #include "storage/SavedGameFiles.h"
 
 namespace fs = std::filesystem;

@@ -25,6 +25,7 @@
 #include "storage/RecordBookFile.h"
 #include "storage/SaveGame.h"
 #include "storage/SaveIndex.h"
+#include "storage/SaveJournal.h"
 #include "storage/SavedGameFile.h"
 #include "storage/SavedGameFiles.h"
 #include "storage/SeasonArchiveFile.h"
@@ -144,7 +145,7 @@ void SaveSeeds(AutoplayLeague& league, const Seeds& seeds) {
     SaveJournal journal;
     journal.gameTemp = key + ".qga.tmpA1b2C3";
     journal.bookTemp = key + ".qrc.tmpD4e5F6";
-    journal.gameBackup = key + ".qga.tmpbackup";
+    journal.gameBackup = true;
     journal.gameDigest = std::string(64, 'a');
     journal.bookDigest = std::string(64, 'b');
     WriteSaveJournal(fuzz::ScratchPath(key), journal);

@@ -17,6 +17,7 @@
 #include "storage/RecordBookFile.h"
 #include "storage/SaveGame.h"
 #include "storage/SavedGameFile.h"
+#include "storage/SaveJournal.h"
 #include "storage/SavedGameFiles.h"
 #include "SavedGameFixture.h"
 
@@ -144,7 +145,7 @@ TEST_F(SavedGameFileTest, OlderSeasonHistoryFormLoads) {
     file.insert(file.end(), old.begin(), old.end());
     file.insert(file.end(), game.begin() + to, game.end());
     WriteBytes(base + ".qga", file);
-    std::remove((base + kChecksumExt).c_str());  // as the older program wrote it: no checksums
+    fixture::AsSavedBeforeChecksums(base);  // as the older program wrote it
 
     ASSERT_EQ(LoadIntoB(), SaveFailure::kNone);
     ASSERT_EQ(b.histories.size(), histories.size());
@@ -209,7 +210,7 @@ TEST_F(SavedGameFileTest, DamagedSavesAreRefusedAndTheLeagueInPlayStays) {
     cases.push_back({"record book longer", [](Bytes&, Bytes& r) { r.push_back(0); }, SaveFailure::kRecordBook});
 
     // The readers' own checks, on a save of the kind without checksums.
-    std::remove((base + kChecksumExt).c_str());
+    fixture::AsSavedBeforeChecksums(base);
     for (const Case& c : cases) {
         Bytes g = game, r = book;
         c.damage(g, r);
@@ -441,7 +442,7 @@ TEST_F(SavedGameFileTest, InterruptedSaveLeavesThePreviousSaveLoadable) {
         failureShown = failureShown || (m.title == kSaveFailedTitle && m.text == kSaveFailedText);
     EXPECT_TRUE(failureShown);
     EXPECT_EQ(fixture::FolderNames(dir.path),
-              (std::vector<std::string>{"00000001.qck", "00000001.qga", "00000001.qrc"}))
+              (std::vector<std::string>{"00000001.qck", "00000001.qga", "00000001.qrc", "quorv.qdg"}))
         << "no temporary file is left behind";
     ASSERT_EQ(LoadIntoB(), SaveFailure::kNone);
     EXPECT_EQ(b.state->Year(), 2002);
@@ -471,6 +472,7 @@ protected:
 TEST_F(SaveUnitTest, AnOlderSaveCutOffBetweenItsRenamesIsFinishedAtTheNextStart) {
     Mark(2002);
     ASSERT_TRUE(WriteSavedGame(a, logicA, base));
+    fixture::AsSavedBeforeChecksums(base);
     Mark(2001);
     CAtomicFile game, book;
     CLeagueLogic logic;
@@ -529,7 +531,8 @@ TEST_F(SaveUnitTest, KilledDuringSavesTheNextStartFindsOneWholeSave) {
         TidyUniverseFolder(dir.path);
         const auto years = Years();
         EXPECT_EQ(years.first, years.second) << "kill " << k;
-        EXPECT_EQ(Files(), (std::vector<std::string>{"00000001.qck", "00000001.qga", "00000001.qrc"})) << "kill " << k;
+        EXPECT_EQ(Files(), (std::vector<std::string>{"00000001.qck", "00000001.qga", "00000001.qrc", "quorv.qdg"}))
+            << "kill " << k;
     }
     ASSERT_EQ(LoadIntoB(), SaveFailure::kNone);
 }
