@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "league/AtomicFile.h"
 #include "league/ByteReader.h"
@@ -15,6 +16,7 @@
 #include "storage/LeagueValidity.h"
 #include "storage/LoadGame.h"
 #include "storage/RecordBookFile.h"
+#include "storage/SaveChecksums.h"
 #include "storage/SaveGame.h"
 #include "storage/SavedGameFile.h"
 #include "storage/SaveJournal.h"
@@ -509,6 +511,62 @@ TEST_F(SaveUnitTest, AJournalNamingOtherFilesIsNotFollowed) {
             EXPECT_EQ(ReadBytes(dir.File(name)), Bytes{2}) << text << name;
         EXPECT_FALSE(Paths::FileExists(dir.File("00000001.qjn"))) << text;
     }
+}
+
+// A save of 2001 over the save of 2002 stops after its game file was put in place. Whatever its
+// journal says (as written, sealed again with lies, gone) the backups say what to put back, and
+// the next start leaves the save of 2002. One that stops before anything was put in place, its
+// game file's backup gone, leaves it too: that file never changed.
+TEST_F(SaveUnitTest, TheFolderNotTheJournalSaysWhatToPutBack) {
+    const struct {
+        const char* what;
+        bool gamePlaced;
+        std::function<void(SaveJournal&)> lie;  // nullptr: the journal goes
+        bool gameBackupGone;
+    } cases[] = {
+        {"its journal as written", true, [](SaveJournal&) {}, false},
+        {"a journal saying nothing was kept", true,
+         [](SaveJournal& j) { j.gameBackup = j.bookBackup = j.sumsBackup = false; }, false},
+        {"a journal giving other digests", true, [](SaveJournal& j) { std::swap(j.gameDigest, j.bookDigest); }, false},
+        {"a journal of a Save As", true, [](SaveJournal& j) { j.listed = true; }, false},
+        {"no journal", true, nullptr, false},
+        {"its game file's backup gone", false, [](SaveJournal&) {}, true},
+    };
+    Mark(2002);
+    ASSERT_TRUE(WriteSavedGame(a, logicA, base));
+    const std::vector<std::string> saved = Files();
+    Mark(2001);
+    for (const auto& c : cases) {
+        CAtomicFile game, book;
+        CLeagueLogic logic;
+        logic.Attach(a);
+        SavedGameFile::Write(logic, a, *a.settings, game.Open(base + ".qga"));
+        RecordBookFile::Write(logic, *a.recordBook, book.Open(base + ".qrc"));
+        ASSERT_TRUE(game.Prepare() && book.Prepare());
+        SaveJournal journal;
+        journal.gameTemp = game.TemporaryPath().substr(dir.path.size() + 1);
+        journal.bookTemp = book.TemporaryPath().substr(dir.path.size() + 1);
+        ASSERT_TRUE(SaveChecksums::OfFile(game.TemporaryPath(), journal.gameDigest));
+        ASSERT_TRUE(SaveChecksums::OfFile(book.TemporaryPath(), journal.bookDigest));
+        ASSERT_TRUE(BackUpSaveFiles(base, journal));
+        SaveJournal written = journal;
+        if (c.lie) {
+            c.lie(written);
+            ASSERT_TRUE(WriteSaveJournal(base, written));
+        }
+        if (c.gamePlaced) {
+            ASSERT_TRUE(game.Publish());
+        }
+        game.Release();
+        book.Release();  // the program ends here
+        if (c.gameBackupGone) std::remove((base + ".qga.tmpbackup").c_str());
+
+        TidyUniverseFolder(dir.path);
+        EXPECT_EQ(Years(), std::make_pair(2002, 2002)) << c.what;
+        EXPECT_EQ(Files(), saved) << c.what;
+    }
+    ASSERT_EQ(LoadIntoB(), SaveFailure::kNone);
+    EXPECT_EQ(b.state->Year(), 2002);
 }
 
 // The program is killed at many points of a save: every time, the next start leaves exactly the
