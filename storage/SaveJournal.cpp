@@ -8,6 +8,7 @@
 #include "league/AtomicFile.h"
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
+#include "storage/ChecksumRecord.h"
 #include "storage/SaveChecksums.h"
 #include "storage/SaveIndex.h"
 #include "storage/SavedGameFiles.h"
@@ -123,8 +124,7 @@ bool FinishForward(const std::string& savePath, const SaveJournal& journal) {
         const std::string temp = PathJoin(folder, r.first);
         if (Paths::FileExists(temp) && FileOps::Rename(temp.c_str(), (savePath + r.second).c_str()) != 0) return false;
     }
-    // Checksums of an earlier save would not match the pair it put in place.
-    return RemoveIfThere(SaveChecksums::PathOf(savePath)) && RemoveIfThere(savePath + kJournalExt);
+    return RemoveIfThere(savePath + kJournalExt);
 }
 
 // Whether the checksum file holds the digests of the game file and record book as they are: the
@@ -343,13 +343,17 @@ bool FinishSaveJournal(const std::string& savePath, bool atStartUp) {
     for (int part = 0; part < kParts; ++part) backups = backups || KeptThere(savePath, part);
     if (!journalThere && !backups) return true;
     const std::string key = SaveKeyOfPath(savePath);
-    SaveJournal journal;
-    if (journalThere && !backups && IsOlderForm(text, key, journal)) return FinishForward(savePath, journal);
     // At start-up no game is in play: a key the save index does not list holds no save, and all
     // an unfinished save left of it goes, whatever its journal says.
     const Listing listing = ListingOf(savePath);
-    if ((atStartUp && listing == Listing::kUnlisted) || !journalThere || !ParseSaveJournal(text, key, journal) ||
-        !BackupsThere(savePath, journal))
+    if (atStartUp && listing == Listing::kUnlisted) return SettleWithoutJournal(savePath, listing, atStartUp);
+    // An older journal belongs to a save without checksums, never to one made with them.
+    SaveJournal journal;
+    if (journalThere && !backups && IsOlderForm(text, key, journal) &&
+        !Paths::FileExists(SaveChecksums::PathOf(savePath)) &&
+        !ChecksumRecord::NeedsChecksums(SaveFolderOf(savePath), key))
+        return FinishForward(savePath, journal);
+    if (!journalThere || !ParseSaveJournal(text, key, journal) || !BackupsThere(savePath, journal))
         return SettleWithoutJournal(savePath, listing, atStartUp);
     // A save is made when its checksums hold the files in place; a Save As once it is listed too.
     if (!Proven(savePath) || (journal.listed && listing != Listing::kListed)) return RollBackSave(savePath, journal);

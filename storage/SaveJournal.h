@@ -20,8 +20,8 @@
 // to put back; a journal that names a backup that is not there, while its file is the new one,
 // leaves the save unsettled (it is never read). A backup is removed only once the save in place
 // is proven or the backup is back in place. A journal of the older form (exactly two temporary
-// file names, written before saves had checksums, with no backup beside it) is finished
-// forward, as it always was.
+// file names, written before saves had checksums) is finished forward, as it always was, when
+// nothing says the save had checksums (no backup, no checksum file, not in the record).
 //
 // Journal lines ("\r\n" at the ends), then the seal line (SaveChecksums::Sealed):
 //   save journal 3
