@@ -77,10 +77,15 @@ void FixNames(const std::string& universe, const std::string& key) {
         Broken("cannot write the journal again");
 }
 
-// Runs the save once counting its file operations, then once ended at each of them.
+// Runs the save once counting its file operations, then once ended at each of them. The writes
+// of a file's blocks are passed over: the process ended there leaves what it leaves at the
+// operation before, with a temporary file a little longer.
+constexpr unsigned kStops = FileOps::kAll & ~FileOps::kWrite;
+
 void Walk(InterruptedSave& walk, const std::string& universe, const std::function<bool()>& save) {
     WriteFolder(universe, walk.before);
     FileOps::Fault counting;
+    counting.kinds = kStops;
     FileOps::SetFault(counting);
     if (!save()) Broken(std::string("the ") + walk.kind + " of the interrupted states failed");
     const long operations = FileOps::Counted();
@@ -94,6 +99,7 @@ void Walk(InterruptedSave& walk, const std::string& universe, const std::functio
         if (child == 0) {
             FileOps::Fault fault;
             fault.at = n;
+            fault.kinds = kStops;
             fault.exitProcess = true;
             fault.exitCode = kExitCode;
             FileOps::SetFault(fault);

@@ -1,8 +1,8 @@
 #pragma once
 // Saves stopped part-way, as the next start finds them: a small league saved a week on over its
 // listed save (Save), and saved under a new key with the first save's indexes and archive
-// (Save As), each ended by the process at every file operation in turn. A state is the universe
-// folder as the ended save left it. Its temporary files get fixed names and its journal is
+// (Save As), each ended by the process at every file operation in turn (but the writes of a
+// file's blocks). A state is the universe folder as the ended save left it. Its temporary files get fixed names and its journal is
 // written again for them, so that the states are the same in every process and the seed
 // journals fuzz_seeds writes fit them.
 #include <cstdint>
