@@ -37,6 +37,12 @@ void TextAlone(const std::string& text, const std::string& key) {
 
 }  // namespace
 
+// The states take seconds to make: made before the first input, they do not count as its time.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::InterruptedSaves();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 3) return 0;
     const bool seal = data[0] & 1, none = data[0] & 2;

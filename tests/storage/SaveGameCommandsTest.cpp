@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "controls/MessageDlg.h"
+#include "platform/FileOps.h"
 #include "platform/Headless.h"
 #include "storage/DeleteSavedGamesDlg.h"
 #include "storage/LoadGame.h"
@@ -160,6 +161,28 @@ TEST_F(SaveCommandsTest, FailedSaveAsLeavesNoEntryNoFilesAndNoNewKey) {
     EXPECT_EQ(b.settings->SaveCounter(), 2);
     EXPECT_EQ(Setting(UniverseSettings::kCurrentSavePath), dir.File("00000001"));
     EXPECT_FALSE(flags.hasSave);
+}
+
+// The index entry is the last step of a Save As: when it cannot be written, every file the
+// Save As made goes, its checksums and the copies of the indexes and archives included.
+TEST_F(SaveCommandsTest, SaveAsWhoseIndexEntryFailsLeavesNoneOfItsFiles) {
+    ASSERT_TRUE(SaveAs("First"));
+    for (const char* name : {"00000001.qlo", "00000001.2001"}) WriteBytes(dir.File(name), {1, 2, 3});
+    const auto names = FolderNames(dir.path);
+    const auto index = ReadBytes(dir.File("quorv.qff"));
+    // The renames of the Save As: two copies, the journal, the game file, the record book,
+    // the checksums, then the index.
+    FileOps::Fault fault;
+    fault.kinds = FileOps::kRename;
+    fault.at = 7;
+    FileOps::SetFault(fault);
+    const bool saved = SaveAs("Second");
+    FileOps::ClearFault();
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(Shown("Save Game Error", "Unable to create game file"));
+    EXPECT_EQ(FolderNames(dir.path), names);
+    EXPECT_EQ(ReadBytes(dir.File("quorv.qff")), index);
+    EXPECT_EQ(Setting(UniverseSettings::kCurrentSavePath), dir.File("00000001"));
 }
 
 // Three saves; the second, with its game logs and box scores, is deleted.
