@@ -1,8 +1,6 @@
 #include "storage/SavedGameFiles.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
-#include <cerrno>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -10,7 +8,6 @@
 
 #include "league/AtomicFile.h"
 #include "league/ByteReader.h"
-#include "platform/FileOps.h"
 #include "platform/Paths.h"
 #include "storage/ChecksumRecord.h"
 #include "storage/SaveChecksums.h"

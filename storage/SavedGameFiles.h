@@ -77,8 +77,8 @@ struct DeleteReport {
 
 // Deletes K.qga, K.qrc, the archives of K, its checksums (and its line of the checksum record),
 // its journal and any temporary file left of them; with deleteLogs also every game text file
-// that K.qlo and K.qbo name (when their signatures are right) and then both indexes. A file that does not exist is skipped. A key that is not 8
-// digits deletes nothing.
+// that K.qlo and K.qbo name (when their signatures are right) and then both indexes. A file
+// that does not exist is skipped. A key that is not 8 digits deletes nothing.
 DeleteReport DeleteSaveFiles(const std::string& universe, const std::string& key, bool deleteLogs);
 
 // At start-up: settles every save of the folder found with a journal or backups
