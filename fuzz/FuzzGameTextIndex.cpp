@@ -1,13 +1,15 @@
 // The game-log and box-score indexes of a save (K.qlo, K.qbo) as the load, the schedule's game
 // texts and Delete Game read them, and as the week's games append to them. A short index gives
-// the whole entries it holds; an entry appended is read back after the ones before it; and
-// deleting a save with its game texts removes files of the universe folder named by 8 digits
-// only.
+// the whole entries it holds; an entry appended is read back after the ones before it; the
+// load's check keeps only sound entries whose texts are there, in their order, and the index
+// it writes again from them checks whole; and deleting a save with its game texts removes
+// files of the universe folder named by 8 digits only.
 #include <filesystem>
 
 #include "fuzz/FuzzSupport.h"
 #include "league/LeagueLogic.h"
 #include "season/GameTextIndex.h"
+#include "storage/GameTextIndexCheck.h"
 #include "storage/SavedGameFiles.h"
 
 namespace fs = std::filesystem;
@@ -50,6 +52,31 @@ void Append(const std::string& path, const char* signature, const std::vector<Ga
     FUZZ_EXPECT(Same(after.back(), entry));
 }
 
+// The load's check, with the texts of the first entries there.
+void Check(const uint8_t* data, size_t size, const char* signature) {
+    constexpr size_t kTexts = 16;
+    const std::string universe = fuzz::ScratchPath("texts");
+    std::error_code ec;
+    fs::remove_all(universe, ec);
+    fs::create_directories(universe, ec);
+    const std::string path = fuzz::WriteScratchFile(std::string("texts/") + kKey + kGameLogIndexExt, data, size);
+    int claimed = 0;
+    std::vector<GameTextIndexEntry> held;
+    if (ParseGameTextIndex(data, size, signature, claimed, held) == GameTextIndexResult::kOk)
+        for (size_t k = 0; k < held.size() && k < kTexts; ++k)
+            if (IsSaveKey(held[k].number)) fuzz::WriteScratchFile("texts/" + held[k].number + kGameLogExt, data, 0);
+    const GameTextIndexCheck check = CheckGameTextIndex(universe, path, signature, kGameLogExt);
+    if (check.status != GameTextIndexResult::kOk) return;
+    FUZZ_EXPECT(check.count <= claimed && check.kept.size() + check.dropped <= held.size());
+    for (const GameTextIndexEntry& e : check.kept)
+        FUZZ_EXPECT(IsSoundGameTextEntry(e) && fs::exists(GameTextPath(universe, e.number, kGameLogExt)));
+    FUZZ_EXPECT(WriteGameTextIndex(path, signature, check.kept));
+    const GameTextIndexCheck again = CheckGameTextIndex(universe, path, signature, kGameLogExt);
+    FUZZ_EXPECT(again.status == GameTextIndexResult::kOk && !again.NeedsRewrite() &&
+                again.count == static_cast<int>(check.kept.size()) && again.kept.size() == check.kept.size());
+    for (size_t k = 0; k < again.kept.size(); ++k) FUZZ_EXPECT(Same(again.kept[k], check.kept[k]));
+}
+
 // Delete Game with its texts, in a universe folder beside a file it must never touch.
 void Delete(const uint8_t* data, size_t size) {
     const std::string universe = fuzz::ScratchPath("universe");
@@ -72,6 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::vector<GameTextIndexEntry> entries = Read(path, signature, result);
         if (result == GameTextIndexResult::kOk || result == GameTextIndexResult::kShort)
             Append(path, signature, entries);
+        Check(data, size, signature);
     }
     Delete(data, size);
     return 0;

@@ -12,6 +12,8 @@
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+// A target that prepares something before its first input defines it, as libFuzzer has it.
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
 
 namespace {
 
@@ -45,6 +47,7 @@ std::vector<std::string> InputFiles(int argc, char** argv, bool& ok) {
 
 int main(int argc, char** argv) {
     bool ok = true;
+    if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
     const std::vector<std::string> files = InputFiles(argc, argv, ok);
     // A run over nothing would pass while testing nothing: the seeds or the corpus went missing.
     if (!ok || files.empty()) {

@@ -1,70 +1,67 @@
-// The journal of a save cut off between its two renames (K.qjn), as a load and the start-up's
-// tidying finish it. Whatever it names, the only files that change are the save's own game file
-// and record book, each to its old bytes or to its own new ones, and the journal goes once it is
-// finished.
-#include <filesystem>
-
+// The journal of a save stopped part-way, as the next start finds it (storage/SaveJournal): the
+// folder a real save left where the process ended (at every file operation of a Save and of a
+// Save As in turn, fuzz/FuzzSaveStates), with the fuzzed bytes in place of its journal. Whatever
+// the journal says, once the start has tidied the folder it holds exactly the previous save's
+// files or the new save's (a Save As complete with its index entry, or nothing of it), and
+// nothing else. The journal's text alone: what reads as a journal writes back as itself.
+//
+// Input: a byte of choices (bit 0: the rest is the journal's lines, sealed here as a save seals
+// them; bit 1: no journal at all), two bytes choosing the state (low byte first), the journal.
+#include "fuzz/FuzzSaveStates.h"
 #include "fuzz/FuzzSupport.h"
+#include "storage/SaveChecksums.h"
+#include "storage/SaveJournal.h"
 #include "storage/SavedGameFiles.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kKey = "00000001";
-
-struct Folder {
-    std::string universe = fuzz::ScratchPath("universe");
-    std::string Path(const std::string& name) const { return universe + "/" + name; }
-};
-
-// Every file the tidying must keep as it is: other saves' files, the save index, and a file
-// beside the universe folder.
-const char* const kKept[] = {"00000002.qga", "quorv.qff", "00000001.1999"};
-
-std::string Text(const std::string& path) {
-    const std::vector<uint8_t> bytes = fuzz::ReadWholeFile(path);
-    return std::string(bytes.begin(), bytes.end());
+const fuzz::InterruptedSave* StateOf(size_t choice, const fuzz::FolderFiles*& state) {
+    const std::vector<fuzz::InterruptedSave>& walks = fuzz::InterruptedSaves();
+    size_t count = 0;
+    for (const fuzz::InterruptedSave& w : walks) count += w.states.size();
+    size_t k = choice % count;
+    for (const fuzz::InterruptedSave& w : walks) {
+        if (k < w.states.size()) {
+            state = &w.states[k];
+            return &w;
+        }
+        k -= w.states.size();
+    }
+    return nullptr;
 }
 
-void Write(const std::string& path, const std::string& text) {
-    fuzz::WriteScratchFile(path.substr(fuzz::ScratchFolder().size() + 1), reinterpret_cast<const uint8_t*>(text.data()),
-                           text.size());
-}
-
-void SetUp(const Folder& f, const uint8_t* data, size_t size) {
-    std::error_code ec;
-    fs::remove_all(f.universe, ec);
-    fs::create_directories(f.universe, ec);
-    for (const char* name : kKept) Write(f.Path(name), name);
-    Write(fuzz::ScratchPath("outside"), "outside");
-    Write(f.Path(std::string(kKey) + kGameFileExt), "old game");
-    Write(f.Path(std::string(kKey) + kRecordBookExt), "old book");
-    Write(f.Path(std::string(kKey) + ".qga.tmpA1b2C3"), "new game");
-    Write(f.Path(std::string(kKey) + ".qrc.tmpD4e5F6"), "new book");
-    fuzz::WriteScratchFile(std::string("universe/") + kKey + kJournalExt, data, size);
-}
-
-void ExpectOnlyTheSaveChanged(const Folder& f) {
-    for (const char* name : kKept) FUZZ_EXPECT(Text(f.Path(name)) == name);
-    FUZZ_EXPECT(Text(fuzz::ScratchPath("outside")) == "outside");
-    const std::string game = Text(f.Path(std::string(kKey) + kGameFileExt));
-    const std::string book = Text(f.Path(std::string(kKey) + kRecordBookExt));
-    FUZZ_EXPECT(game == "old game" || game == "new game");
-    FUZZ_EXPECT(book == "old book" || book == "new book");
+void TextAlone(const std::string& text, const std::string& key) {
+    SaveJournal journal;
+    if (ParseSaveJournal(text, key, journal)) FUZZ_EXPECT(FormatSaveJournal(key, journal) == text);
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const Folder f;
-    SetUp(f, data, size);
-    const std::string save = f.Path(kKey);
-    if (FinishSaveJournal(save)) FUZZ_EXPECT(!fs::exists(save + kJournalExt));
-    ExpectOnlyTheSaveChanged(f);
+// The states take seconds to make: made before the first input, they do not count as its time.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::InterruptedSaves();
+    return 0;
+}
 
-    SetUp(f, data, size);
-    TidyUniverseFolder(f.universe);
-    ExpectOnlyTheSaveChanged(f);
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 3) return 0;
+    const bool seal = data[0] & 1, none = data[0] & 2;
+    const fuzz::FolderFiles* state = nullptr;
+    const fuzz::InterruptedSave* walk = StateOf(data[1] | static_cast<size_t>(data[2]) << 8, state);
+    std::string text(reinterpret_cast<const char*>(data) + 3, size - 3);
+    if (seal) text = SaveChecksums::Sealed(text);
+    TextAlone(text, walk->key);
+
+    const std::string universe = fuzz::ScratchPath("universe");
+    fuzz::FolderFiles folder = *state;
+    if (none) folder.erase(walk->key + kJournalExt);
+    else folder[walk->key + kJournalExt] = fuzz::Content(std::vector<uint8_t>(text.begin(), text.end()));
+    fuzz::WriteFolder(universe, folder);
+    TidyUniverseFolder(universe);
+    const fuzz::FolderFiles after = fuzz::ReadFolder(universe);
+    if (!fuzz::SameFolder(after, walk->before) && !fuzz::SameFolder(after, walk->after))
+        fuzz::Broken(std::string("the ") + walk->kind + " stopped at operation " +
+                     std::to_string(state - walk->states.data() + 1) +
+                     " left neither the previous save nor the new one");
     return 0;
 }

@@ -68,8 +68,15 @@ void ClearScratchFolder() {
 }
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // In large reads: some targets read megabytes for every input.
+    std::vector<uint8_t> bytes;
+    FILE* fp = std::fopen(path.c_str(), "rb");
+    if (!fp) return bytes;
+    uint8_t buffer[1 << 16];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, fp)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+    std::fclose(fp);
+    return bytes;
 }
 
 bool CopyWholeFile(const std::string& from, const std::string& to) {
@@ -94,6 +101,11 @@ CMemoryStream::CMemoryStream(const uint8_t* data, size_t size) {
 }
 
 CMemoryStream::~CMemoryStream() { std::fclose(m_fp); }
+
+std::vector<uint8_t> UpdateProgramBytes(const std::string& name) {
+    const std::string text = "new " + name;
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
 
 void Broken(const std::string& what) {
     std::fprintf(stderr, "fuzz: %s\n", what.c_str());

@@ -43,6 +43,10 @@ private:
     FILE* m_fp = nullptr;
 };
 
+// The programs of the update the updater's target installs ("new " and the name), as its seed
+// manifests list them.
+std::vector<uint8_t> UpdateProgramBytes(const std::string& name);
+
 // Stops the run with the message on standard error; libFuzzer keeps the input as a crash.
 [[noreturn]] void Broken(const std::string& what);
 

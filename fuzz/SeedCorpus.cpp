@@ -17,12 +17,15 @@
 #include "app/LeagueYear.h"
 #include "league/PlayerFile.h"
 #include "fuzz/FuzzLeague.h"
+#include "fuzz/FuzzSaveStates.h"
 #include "fuzz/FuzzSupport.h"
 #include "league/UniverseFiles.h"
 #include "personnel/DraftClassFile.h"
 #include "season/StageBar.h"
 #include "season/WeekDriver.h"
+#include "storage/ChecksumRecord.h"
 #include "storage/RecordBookFile.h"
+#include "storage/SaveChecksums.h"
 #include "storage/SaveGame.h"
 #include "storage/SaveIndex.h"
 #include "storage/SavedGameFile.h"
@@ -141,14 +144,9 @@ void SaveSeeds(AutoplayLeague& league, const Seeds& seeds) {
     for (const char* text : {"Week 2 before the trade", "", "A description of forty-eight characters, no more"})
         AppendSaveIndexEntry(league.logic, index, key, text);
     seeds.Copy(index, "save_index", "three.qff");
-    SaveJournal journal;
-    journal.gameTemp = key + ".qga.tmpA1b2C3";
-    journal.bookTemp = key + ".qrc.tmpD4e5F6";
-    journal.gameBackup = key + ".qga.tmpbackup";
-    journal.gameDigest = std::string(64, 'a');
-    journal.bookDigest = std::string(64, 'b');
-    WriteSaveJournal(fuzz::ScratchPath(key), journal);
-    seeds.Copy(fuzz::ScratchPath(key) + kJournalExt, "save_journal", "journal.qjn");
+    // The save's checksums as the save wrote them, and a record of two saves made with them.
+    seeds.Copy(savePath + kChecksumExt, "save_checksums", "league.qck");
+    seeds.Write("save_checksums", "record.qdg", ChecksumRecord::Format({key, "00000002"}));
 
     // Taking a save over from another folder: that folder's index, then the save's log index.
     std::vector<uint8_t> adopt;
@@ -242,6 +240,59 @@ void InstallSeeds(AutoplayLeague& league, const Seeds& seeds, const std::string&
     seeds.Write("registry", "values.txt", "sz\tFull Path\t/opt/game\ndword\tRecent\t3\nsz\tTab\\tName\ta\\\\b\n");
 }
 
+// The journals of saves stopped at every file operation (fuzz/FuzzSaveStates), each as the save
+// left it and, where there is one, as its lines for the target to seal; the folders themselves
+// are made again by the target.
+void JournalSeeds(const Seeds& seeds) {
+    size_t at = 0;
+    for (const fuzz::InterruptedSave& walk : fuzz::InterruptedSaves()) {
+        for (size_t k = 0; k < walk.states.size(); ++k, ++at) {
+            const std::string name = std::string(walk.kind) + "-" + std::to_string(k + 1);
+            const auto journal = walk.states[k].find(walk.key + kJournalExt);
+            std::vector<uint8_t> input = {2, static_cast<uint8_t>(at & 0xFF), static_cast<uint8_t>(at >> 8)};
+            if (journal == walk.states[k].end()) {
+                seeds.Write("save_journal", name, input);
+                continue;
+            }
+            input[0] = 0;
+            const std::vector<uint8_t>& text = *journal->second;
+            input.insert(input.end(), text.begin(), text.end());
+            seeds.Write("save_journal", name, input);
+            std::string lines;
+            if (!SaveChecksums::Unseal(std::string(text.begin(), text.end()), lines))
+                Fail("a journal of " + name + " is not sealed");
+            input.resize(3);
+            input[0] = 1;
+            input.insert(input.end(), lines.begin(), lines.end());
+            seeds.Write("save_journal", name + "-lines", input);
+        }
+    }
+}
+
+// The updater's whole update: a manifest of the update's two programs, signed by the trusted
+// key, by another, or carrying a signature of bytes; a manifest of other programs.
+void UpdateSeeds(const Seeds& seeds) {
+    std::string manifest;
+    for (const char* name : CUpdateInstaller::kProgramNames)
+        manifest += CUpdateInstaller::ManifestLine(name, fuzz::UpdateProgramBytes(name)) + "\n";
+    const std::string other = CUpdateInstaller::ManifestLine("Quorv4", {1, 2, 3}) + "\n" +
+        CUpdateInstaller::ManifestLine("QRVPEdit", fuzz::UpdateProgramBytes("QRVPEdit")) + "\n";
+    auto input = [](uint8_t choices, const std::string& text, const std::vector<uint8_t>& signature) {
+        std::vector<uint8_t> bytes = {1, 0, choices, static_cast<uint8_t>(text.size() & 0xFF),
+                                      static_cast<uint8_t>(text.size() >> 8)};
+        bytes.insert(bytes.end(), text.begin(), text.end());
+        bytes.insert(bytes.end(), signature.begin(), signature.end());
+        return bytes;
+    };
+    seeds.Write("update_install", "signed", input(1, manifest, {}));
+    seeds.Write("update_install", "signed-first-install", input(1 | 16, manifest, {}));
+    seeds.Write("update_install", "signed-editor-missing", input(1 | 8, manifest, {}));
+    seeds.Write("update_install", "other-key", input(2, manifest, {}));
+    seeds.Write("update_install", "no-signature", input(1 | 4, manifest, {}));
+    seeds.Write("update_install", "signature-bytes", input(0, manifest, std::vector<uint8_t>(64, 0x5A)));
+    seeds.Write("update_install", "signed-other-programs", input(1, other, {}));
+}
+
 // Changes for the targets that play a week of a changed save and build a new league from a
 // changed player file. The week: none (one byte: the save as written), and a few values of the
 // kinds it changes (block, record, word, value: 7 bytes each).
@@ -285,6 +336,8 @@ int main(int argc, char** argv) {
     SaveSeeds(league, seeds);
     InstallSeeds(league, seeds, choices.install);
     ChangeSeeds(seeds);
+    JournalSeeds(seeds);
+    UpdateSeeds(seeds);
     std::printf("fuzz_seeds: seeds written to %s\n", out.c_str());
     return 0;
 }

@@ -3,9 +3,10 @@
 #
 #   fuzz/fuzz.sh [--build DIR] [--time SECONDS] [--jobs N] [--fresh] [--quiet] [TARGET...]
 #
-#   --build DIR     the build folder (default: build-fuzz beside this script's folder); made with
-#                   clang, -DQRV_FUZZ_ENGINE=libfuzzer and no tests when it does not exist, and
-#                   brought up to date (target fuzz_targets) before every run
+#   --build DIR     the build folder (default: build-fuzz beside this script's folder); configured
+#                   with clang, -DQRV_FUZZ_ENGINE=libfuzzer and no tests when it has no build files
+#                   (it does not exist, or an earlier configure failed), and brought up to date
+#                   (target fuzz_targets) before every run
 #   --time SECONDS  how long each target fuzzes (default 600)
 #   --jobs N        targets run at once, and the build's jobs (default 6); each target is one process
 #   --fresh         a work corpus of this run only, instead of the one earlier runs left
@@ -36,15 +37,16 @@ while [ $# -gt 0 ]; do
     --jobs) JOBS="$2"; shift 2 ;;
     --fresh) FRESH=1; shift ;;
     --quiet) QUIET=1; shift ;;
-    -h|--help) sed -n '2,24p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,23p' "$0"; exit 0 ;;
     -*) echo "fuzz.sh: unknown option $1" >&2; exit 2 ;;
     *) TARGETS+=("$1"); shift ;;
   esac
 done
 
 # Every library the targets reach is built with coverage counters and the sanitizers (the top
-# level adds them for this engine): a build of its own, never the test builds.
-if [ ! -f "$BUILD/CMakeCache.txt" ]; then
+# level adds them for this engine): a build of its own, never the test builds. A folder whose
+# configure failed holds a cache but no build.ninja: it is configured again.
+if [ ! -f "$BUILD/build.ninja" ]; then
   [ $QUIET = 1 ] || echo "fuzz.sh: configuring $BUILD"
   CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DQRV_WITH_FUZZ=ON \
     -DQRV_FUZZ_ENGINE=libfuzzer -DQRV_WITH_TESTS=OFF -DQRV_WITH_BENCH=OFF -DQRV_WITH_GUI=OFF \

@@ -6,6 +6,7 @@
 #include "history/StatText.h"
 #include "platform/DataExchange.h"
 #include "platform/Loop.h"
+#include "storage/GameTextIndexCheck.h"
 #include "storage/GameTextViewerDlg.h"
 #include "storage/SavedGameFiles.h"
 
@@ -240,8 +241,8 @@ void CTeamScheduleDlg::ReadGameLinks() {
             for (const GameTextIndexEntry& e : entries) {
                 if (e.stage != row.slot + 1 || e.year != m_nYear) continue;
                 if (e.homeTeam != m_nTeam && e.visitingTeam != m_nTeam) continue;
-                // Only an 8-digit number names a file; anything else is never opened.
-                if (!IsSaveKey(e.number)) continue;
+                // Only a sound entry names a file and a title; anything else is never shown or opened.
+                if (!IsSoundGameTextEntry(e)) continue;
                 link.found = true;
                 link.number = e.number;
                 link.title = e.title;

@@ -4,43 +4,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstring>
 
 #include "league/LeagueLogic.h"
+#include "storage/GameTextIndexCheck.h"
 
 namespace GameTextIndex {
 
 namespace {
 
-// The index's parts are put together in memory and written with one positioned write each
-// (the header of a new index, an entry, the count): a buffered stream would read the whole
-// index back in before every append, and seek and flush twice over.
-void PutShort(unsigned char* out, int value) {
-    int lo = 0, hi = 0;
-    CLeagueLogic::ShortToBytes(value, lo, hi);
-    out[0] = static_cast<unsigned char>(lo);
-    out[1] = static_cast<unsigned char>(hi);
-}
-
-void PutCount(unsigned char* out, int count) {
-    PutShort(out, count % 32768);
-    PutShort(out + 2, count / 32768);
-}
-
-void PutEntry(unsigned char* out, const GameTextIndexEntry& entry) {
-    std::memset(out, 0, kEntrySize);
-    std::memcpy(out, entry.number.data(), std::min<size_t>(8, entry.number.size()));
-    std::memcpy(out + 8, entry.title.data(), std::min<size_t>(36, entry.title.size()));
-    PutShort(out + 44, entry.stage);
-    PutShort(out + 46, entry.year);
-    PutShort(out + 48, entry.homeTeam);
-    PutShort(out + 50, entry.visitingTeam);
-}
-
 long EntryOffset(int number) { return kHeaderSize + static_cast<long>(kEntrySize) * (number - 1); }
 
-// All of the bytes at the offset, or the failure reported as a full disk.
+// The index's parts are put together in memory and written with one positioned write each
+// (the header of a new index, an entry, the count): a buffered stream would read the whole
+// index back in before every append, and seek and flush twice over. All of the bytes at the offset, or the failure reported as a full disk.
 bool PutAt(CLeagueLogic& logic, int fd, const unsigned char* bytes, size_t size, long offset) {
     if (pwrite(fd, bytes, size, static_cast<off_t>(offset)) == static_cast<ssize_t>(size)) return true;
     logic.ReportWriteFailure();
@@ -73,7 +50,7 @@ bool Write(CLeagueLogic& logic, const std::string& path, const char* signature, 
         if (fd < 0) return false;
         unsigned char header[kHeaderSize];
         std::memcpy(header, signature, 16);
-        PutCount(header + 16, 0);
+        EncodeGameTextIndexCount(0, header + 16);
         ok = PutAt(logic, fd, header, sizeof header, 0);
     } else {
         fd = OpenForEntry(path, count);
@@ -83,12 +60,12 @@ bool Write(CLeagueLogic& logic, const std::string& path, const char* signature, 
     // never claims an entry it does not hold whole.
     if (ok) {
         unsigned char bytes[kEntrySize];
-        PutEntry(bytes, entry);
+        EncodeGameTextIndexEntry(entry, bytes);
         ok = PutAt(logic, fd, bytes, sizeof bytes, EntryOffset(count));
     }
     if (ok) {
         unsigned char counted[4];
-        PutCount(counted, count);
+        EncodeGameTextIndexCount(count, counted);
         ok = PutAt(logic, fd, counted, sizeof counted, 16);
     }
     return close(fd) == 0 && ok;

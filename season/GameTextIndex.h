@@ -5,9 +5,11 @@
 //
 // An entry is written at the place its number gives (20 + 52 x (count - 1)), never simply at
 // the file's end, so an index stays right when an older save is loaded over a longer file.
-// The saved game's side reads them (ReadGameTextIndex); the season writes them.
+// The saved game's side reads and checks them (ReadGameTextIndex, storage/GameTextIndexCheck,
+// which also holds the entry's encoding); the season writes them.
 #include <string>
 
+#include "storage/GameTextIndexCheck.h"
 #include "storage/SavedGameFiles.h"
 
 class CLeagueLogic;
@@ -16,8 +18,8 @@ namespace GameTextIndex {
 
 constexpr const char* kLogSignature = "GLogMaDataFile04";
 constexpr const char* kBoxSignature = "GBoxMaDataFile04";
-constexpr int kHeaderSize = 20;
-constexpr int kEntrySize = 52;
+constexpr int kHeaderSize = kGameTextIndexHeaderSize;
+constexpr int kEntrySize = kGameTextIndexEntrySize;
 
 // Writes entry number `count` (1-based), and only once it is whole the count; a count of 1
 // starts a new file. False when the file could not be created or opened, holds fewer than

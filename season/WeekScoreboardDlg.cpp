@@ -10,6 +10,7 @@
 #include "platform/DataExchange.h"
 #include "platform/DC.h"
 #include "platform/Loop.h"
+#include "storage/GameTextIndexCheck.h"
 #include "storage/GameTextViewerDlg.h"
 #include "storage/SavedGameFiles.h"
 
@@ -257,7 +258,9 @@ void CWeekScoreboardDlg::ReadIndexLinks(int e) {
             const size_t at = static_cast<size_t>(ScheduleEntry::Index(r.first, e));
             if (!m_pBlocks->schedule[at].Played()) continue;
             for (const GameTextIndexEntry& x : entries) {
-                if (x.stage != e + 1 || x.year != year || (x.homeTeam != r.first && x.visitingTeam != r.first))
+                // A damaged entry is never shown or opened.
+                if (!IsSoundGameTextEntry(x) || x.stage != e + 1 || x.year != year ||
+                    (x.homeTeam != r.first && x.visitingTeam != r.first))
                     continue;
                 if (box) {
                     r.boxNumber = x.number, r.boxTitle = x.title, r.box = 0;

@@ -7,11 +7,14 @@
 #include "league/UniverseFiles.h"
 #include "platform/Loop.h"
 #include "platform/Paths.h"
+#include "storage/ChecksumRecord.h"
+#include "storage/GameTextIndexCheck.h"
 #include "storage/LeagueValidity.h"
 #include "storage/LoadSavedGameDlg.h"
 #include "storage/RecordBookFile.h"
 #include "storage/SaveChecksums.h"
 #include "storage/SaveIndex.h"
+#include "storage/SaveJournal.h"
 #include "storage/SavedGameFiles.h"
 
 namespace {
@@ -54,14 +57,17 @@ SaveFailure ReadRecordBook(const std::string& base, const SaveChecksums::Sums& s
     return RecordBookFile::Read(in, *save.blocks.recordBook) ? SaveFailure::kNone : SaveFailure::kRecordBook;
 }
 
-// A missing index is no error: the save has no logged games yet. An index cut short keeps the
-// whole entries it holds; `lost` counts those it claimed beyond them.
-bool ReadIndexCount(const std::string& path, const char* signature, int& count, int& lost) {
-    int claimed = 0;
-    const GameTextIndexResult r = ReadGameTextIndex(path, signature, &count, nullptr, &claimed);
-    lost = r == GameTextIndexResult::kShort ? claimed - count : 0;
-    return r == GameTextIndexResult::kOk || r == GameTextIndexResult::kMissing || r == GameTextIndexResult::kShort;
-}
+// The game-log and box-score indexes of a save, checked (storage/GameTextIndexCheck).
+struct IndexCheck {
+    const char* ext;
+    const char* signature;
+    const char* textExt;
+    SaveFailure refused;  // a foreign or unreadable index refuses the save, as it always did
+};
+constexpr IndexCheck kIndexes[2] = {
+    {kGameLogIndexExt, kGameLogIndexSignature, kGameLogExt, SaveFailure::kGameLogIndex},
+    {kBoxScoreIndexExt, kBoxScoreIndexSignature, kBoxScoreExt, SaveFailure::kBoxScoreIndex},
+};
 
 // The league the save holds, checked as a new league would be; the first fault's part names
 // the message.
@@ -114,6 +120,7 @@ void Install(LoadedSave& save, LeagueBlocks& b) {
 
 std::string LoadLosses::Text() const {
     if (!Any()) return "";
+    if (damaged > 0) return "Some box scores or game logs of this save could not be read and were left out.";
     auto part = [](int n, const char* what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); };
     std::string lost;
     if (gameLogs > 0) lost = part(gameLogs, "game log");
@@ -134,25 +141,39 @@ SaveFailure LoadSavedGame(LeagueBlocks& blocks, CLeagueLogic& logic, const std::
     // cannot be finished would pair files of two saves.
     if (!FinishSaveJournal(base)) return SaveFailure::kGameState;
     // A save made with checksums is read only when its files are the ones it recorded; one
-    // made before has none and is read as it is.
+    // made before has none and is read as it is, unless the universe knows it had them.
     SaveChecksums::Sums sums;
-    if (SaveChecksums::Read(base, sums) == SaveChecksums::ReadResult::kDamaged) return SaveFailure::kGameState;
+    const SaveChecksums::ReadResult sumsRead = SaveChecksums::Read(base, sums);
+    if (sumsRead == SaveChecksums::ReadResult::kDamaged) return SaveFailure::kGameState;
+    if (sumsRead == SaveChecksums::ReadResult::kMissing && ChecksumRecord::NeedsChecksums(universe, key))
+        return SaveFailure::kChecksumsMissing;
     LoadedSave save;
     SaveFailure f = ReadGameFile(base, s.CityCount(), sums, save);
     if (f == SaveFailure::kNone) f = ReadRecordBook(base, sums, save);
-    int logs = 0, boxes = 0;
-    LoadLosses lost;
-    if (f == SaveFailure::kNone &&
-        !ReadIndexCount(base + kGameLogIndexExt, kGameLogIndexSignature, logs, lost.gameLogs))
-        f = SaveFailure::kGameLogIndex;
-    if (f == SaveFailure::kNone &&
-        !ReadIndexCount(base + kBoxScoreIndexExt, kBoxScoreIndexSignature, boxes, lost.boxScores))
-        f = SaveFailure::kBoxScoreIndex;
+    GameTextIndexCheck indexes[2];
+    for (int k = 0; k < 2 && f == SaveFailure::kNone; ++k) {
+        indexes[k] = CheckGameTextIndex(universe, base + kIndexes[k].ext, kIndexes[k].signature, kIndexes[k].textExt);
+        const GameTextIndexResult r = indexes[k].status;
+        if (r != GameTextIndexResult::kOk && r != GameTextIndexResult::kMissing) f = kIndexes[k].refused;
+    }
     if (f == SaveFailure::kNone) f = CheckLeague(save, blocks);
     if (f != SaveFailure::kNone) return f;
+
+    // Only now that the save is taken: a damaged index keeps its sound entries alone.
+    LoadLosses lost;
+    int counts[2];
+    for (int k = 0; k < 2; ++k) {
+        const GameTextIndexCheck& ix = indexes[k];
+        counts[k] = ix.count;
+        if (ix.NeedsRewrite() && WriteGameTextIndex(base + kIndexes[k].ext, kIndexes[k].signature, ix.kept))
+            counts[k] = static_cast<int>(ix.kept.size());
+        lost.damaged += ix.dropped;
+    }
+    lost.gameLogs = indexes[0].cutShort;
+    lost.boxScores = indexes[1].cutShort;
     if (losses) *losses = lost;
-    save.blocks.counts->SetGameLogEntries(logs);
-    save.blocks.counts->SetBoxScoreEntries(boxes);
+    save.blocks.counts->SetGameLogEntries(counts[0]);
+    save.blocks.counts->SetBoxScoreEntries(counts[1]);
 
     Install(save, blocks);
     s.SetPath(UniverseSettings::kCurrentSavePath, base);

@@ -18,17 +18,22 @@
 #include "storage/SavedGameFlags.h"
 
 // What a load that succeeded could not bring back: entries that a game-log or box-score index
-// claimed but no longer held whole (a write cut short). The rest of the save is in play.
+// claimed but no longer held whole (a write cut short), and entries left out as damaged
+// (storage/GameTextIndexCheck). The rest of the save is in play.
 struct LoadLosses {
     int gameLogs = 0;
     int boxScores = 0;
-    bool Any() const { return gameLogs > 0 || boxScores > 0; }
+    int damaged = 0;
+    bool Any() const { return gameLogs > 0 || boxScores > 0 || damaged > 0; }
     // The message that tells the user, "" when nothing was lost.
     std::string Text() const;
 };
 
-// A save is refused as damaged, with its part's message, when a file fails to read or the
-// league it holds fails the league validity check (LeagueValidity).
+// A save is refused as damaged, with its part's message, when a file fails to read, does not
+// match its checksums, or the league it holds fails the league validity check (LeagueValidity);
+// a save written with checksums whose checksum file has gone is refused as such. A game-log or
+// box-score index with damaged entries loses them (the index is written again without them);
+// the league loads as saved.
 SaveFailure LoadSavedGame(LeagueBlocks& blocks, CLeagueLogic& logic, const std::string& key,
                           LoadLosses* losses = nullptr);
 

@@ -15,6 +15,7 @@ namespace {
 constexpr size_t kMaxFileBytes = 1 << 16;  // a few hundred archives at most
 constexpr const char* kGameTag = "qga";
 constexpr const char* kBookTag = "qrc";
+constexpr const char* kSealTag = "sum ";
 
 // libsodium's initialisation, once before the first use. The hash works the same whatever it
 // answers (it only picks the fastest code for this processor).
@@ -132,10 +133,27 @@ bool Parse(const std::string& text, Sums& out) {
         std::string* slot = nullptr;
         if (tag == kGameTag) slot = &out.game;
         else if (tag == kBookTag) slot = &out.book;
-        else if (IsYear(tag) && !out.archives.count(std::atoi(tag.c_str()))) slot = &out.archives[std::atoi(tag.c_str())];
+        else if (IsYear(tag) && !out.archives.count(std::atoi(tag.c_str())))
+            slot = &out.archives[std::atoi(tag.c_str())];
         if (!slot || !slot->empty()) return false;  // unknown, or the same file twice
         *slot = digest;
     }
+    // The save's own two files are always listed: a file without them would check nothing.
+    return !out.game.empty() && !out.book.empty();
+}
+
+std::string Sealed(const std::string& lines) { return lines + kSealTag + Of(lines.data(), lines.size()) + "\r\n"; }
+
+bool Unseal(const std::string& text, std::string& lines) {
+    const size_t sealBytes = std::strlen(kSealTag) + 2 * kDigestBytes + 2;
+    if (text.size() < sealBytes) return false;
+    const size_t at = text.size() - sealBytes;
+    // The seal is a line of its own after the lines it proves.
+    if ((at > 0 && text[at - 1] != '\n') || text.compare(at, std::strlen(kSealTag), kSealTag) != 0 ||
+        text.compare(text.size() - 2, 2, "\r\n") != 0 ||
+        text.compare(at + std::strlen(kSealTag), 2 * kDigestBytes, Of(text.data(), at)) != 0)
+        return false;
+    lines = text.substr(0, at);
     return true;
 }
 

@@ -9,8 +9,10 @@
 //   <year> <64 hex digits>     the season archive K.<year>, one line per archive
 //
 // The game file and record book digests change only inside a save's transaction (the journal,
-// storage/SavedGameFiles): writing this file is the moment a save is made. A save written
-// before saves had checksums has no such file and loads as it always did.
+// storage/SaveJournal): writing this file is the moment a save is made. A file without both of
+// those lines, or empty, is damaged. A save written before saves had checksums has no such file
+// and loads as it always did, unless the universe's record (storage/ChecksumRecord) says it was
+// written with them.
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -49,8 +51,15 @@ ReadResult Read(const std::string& savePath, Sums& out);
 // Writes the file beside the old one and renames it over it; false when that failed.
 bool Write(const std::string& savePath, const Sums& sums);
 
-// The text of the file and back (Parse is false on anything but well-formed lines).
+// The text of the file and back (Parse is false on anything but well-formed lines that give
+// the game file's and the record book's digests).
 std::string Format(const Sums& sums);
 bool Parse(const std::string& text, Sums& out);
+
+// A text file of the program's own that proves itself: its lines, then "sum <digest of every
+// byte before>" and "\r\n". Unseal gives the lines back only when that last line is there and
+// holds their digest.
+std::string Sealed(const std::string& lines);
+bool Unseal(const std::string& text, std::string& lines);
 
 }  // namespace SaveChecksums

@@ -7,10 +7,12 @@
 #include "league/AtomicFile.h"
 #include "platform/Loop.h"
 #include "platform/Paths.h"
+#include "storage/ChecksumRecord.h"
 #include "storage/DeleteSavedGamesDlg.h"
 #include "storage/RecordBookFile.h"
 #include "storage/SaveChecksums.h"
 #include "storage/SaveGameAsDlg.h"
+#include "storage/SaveJournal.h"
 #include "storage/SaveIndex.h"
 #include "storage/SavedGameFile.h"
 #include "storage/SavedGameFiles.h"
@@ -19,10 +21,6 @@ namespace {
 bool SaveFailed(CLeagueLogic& logic) {
     logic.ShowMessage(kSaveFailedText, kSaveFailedTitle, 0);
     return false;
-}
-
-void RemoveFiles(const std::vector<std::string>& files) {
-    for (const std::string& f : files) DeleteFileA(f.c_str());
 }
 
 // Career entries of the general-manager records follow the career to its new save number, so
@@ -37,9 +35,8 @@ void MoveCareerId(UniverseSettings& s, int newId) {
 
 // The digests of the save's season archives, as they are on the disk now.
 bool ArchiveChecksums(const std::string& savePath, SaveChecksums::Sums& sums) {
-    const std::string key = SaveKeyOfPath(savePath);
-    const std::string folder = savePath.substr(0, savePath.size() - key.size());
-    for (const std::string& name : ListSeasonArchives(folder.empty() ? "." : folder, key)) {
+    const std::string folder = SaveFolderOf(savePath);
+    for (const std::string& name : ListSeasonArchives(folder, SaveKeyOfPath(savePath))) {
         std::string digest;
         if (!SaveChecksums::OfFile(PathJoin(folder, name), digest)) return false;
         sums.archives[std::atoi(name.c_str() + kSaveKeyLength + 1)] = digest;
@@ -48,56 +45,83 @@ bool ArchiveChecksums(const std::string& savePath, SaveChecksums::Sums& sums) {
 }
 
 int NextCounter(int counter) { return counter >= kMaxSaveCounter ? 1 : counter + 1; }
-}  // namespace
 
-bool WriteSavedGame(LeagueBlocks& blocks, CLeagueLogic& logic, const std::string& savePath) {
+// What Save As adds to the transaction of a save: the files it copies from the save it came
+// from, and its entry in the save index, the step that makes the save.
+struct SaveAsStep {
+    std::string fromKey;  // "" for a game that has no save of its own
+    std::string indexPath;
+    std::string description;
+};
+
+enum class SaveResult { kMade, kFailed, kNotListed };
+
+// The whole transaction of a save (storage/SaveJournal); shows nothing.
+SaveResult WriteSave(LeagueBlocks& blocks, CLeagueLogic& logic, const std::string& savePath, const SaveAsStep* saveAs) {
     CWaitCursor wait;
     const UniverseSettings& s = *blocks.settings;
-    if (SaveKeyOfPath(savePath).empty() || !SavedGameFile::BlocksConsistent(blocks, s.CityCount()))
-        return SaveFailed(logic);
-    // A save of this key cut off before its renames is finished first: its pair is the last
+    const std::string key = SaveKeyOfPath(savePath), folder = SaveFolderOf(savePath);
+    if (key.empty() || !SavedGameFile::BlocksConsistent(blocks, s.CityCount())) return SaveResult::kFailed;
+    // A save of this key cut off before it was made is settled first: its pair is the last
     // good save until this one is complete.
-    if (!FinishSaveJournal(savePath)) return SaveFailed(logic);
+    if (!FinishSaveJournal(savePath)) return SaveResult::kFailed;
+    const std::vector<std::pair<std::string, std::string>> copies =
+        saveAs ? SaveAsCopies(folder, saveAs->fromKey, key) : std::vector<std::pair<std::string, std::string>>();
+    // A copy never replaces a file it did not make: a failed Save As removes its copies again.
+    for (const auto& c : copies)
+        if (Paths::FileExists(c.second)) return SaveResult::kFailed;
 
     CAtomicFile game, book;
     FILE* gameFp = game.Open(savePath + kGameFileExt);
-    if (!gameFp) return SaveFailed(logic);
+    if (!gameFp) return SaveResult::kFailed;
     SavedGameFile::Write(logic, blocks, s, gameFp);
-    if (!game.Prepare()) return SaveFailed(logic);
-
+    if (!game.Prepare()) return SaveResult::kFailed;
     FILE* bookFp = book.Open(savePath + kRecordBookExt);
-    if (!bookFp) return SaveFailed(logic);
+    if (!bookFp) return SaveResult::kFailed;
     RecordBookFile::Write(logic, *blocks.recordBook, bookFp);
-    if (!book.Prepare()) return SaveFailed(logic);
+    if (!book.Prepare()) return SaveResult::kFailed;
 
     // The digests are taken from the files as the disk gives them back.
-    SaveChecksums::Sums sums;
-    if (!SaveChecksums::OfFile(game.TemporaryPath(), sums.game) || !SaveChecksums::OfFile(book.TemporaryPath(), sums.book) ||
-        !ArchiveChecksums(savePath, sums))
-        return SaveFailed(logic);
-
     SaveJournal journal;
-    journal.gameTemp = game.TemporaryPath();
-    journal.bookTemp = book.TemporaryPath();
-    journal.gameDigest = sums.game;
-    journal.bookDigest = sums.book;
-    if (!BackUpSaveFiles(savePath, journal)) return SaveFailed(logic);
+    journal.gameTemp = FileNameOf(game.TemporaryPath());
+    journal.bookTemp = FileNameOf(book.TemporaryPath());
+    if (!SaveChecksums::OfFile(game.TemporaryPath(), journal.gameDigest) ||
+        !SaveChecksums::OfFile(book.TemporaryPath(), journal.bookDigest))
+        return SaveResult::kFailed;
+    for (const auto& c : copies) journal.copies.push_back(FileNameOf(c.second));
+    journal.listed = saveAs != nullptr;
+    if (!BackUpSaveFiles(savePath, journal)) return SaveResult::kFailed;
     if (!WriteSaveJournal(savePath, journal)) {
         CloseSaveJournal(savePath, journal);
-        return SaveFailed(logic);
+        return SaveResult::kFailed;
     }
     // From here the journal owns the temporary files: whatever stops the save, the previous
-    // one can be put back from it.
-    const bool placed = game.Publish() && book.Publish();
-    game.Release();
-    book.Release();
-    if (!placed || !SaveChecksums::Write(savePath, sums)) {
-        // When even the way back is refused, the journal stays and the next start takes it.
+    // one can be put back from it. When even the way back is refused, the journal stays and
+    // the next start takes it.
+    auto fail = [&](SaveResult result) {
+        game.Release();
+        book.Release();
         RollBackSave(savePath, journal);
-        return SaveFailed(logic);
-    }
+        return result;
+    };
+    for (const auto& c : copies)
+        if (!CopyFileA(c.first.c_str(), c.second.c_str(), TRUE)) return fail(SaveResult::kFailed);
+    SaveChecksums::Sums sums;
+    sums.game = journal.gameDigest;
+    sums.book = journal.bookDigest;
+    if (!ArchiveChecksums(savePath, sums)) return fail(SaveResult::kFailed);
+    if (!game.Publish() || !book.Publish() || !SaveChecksums::Write(savePath, sums)) return fail(SaveResult::kFailed);
+    if (saveAs && AppendSaveIndexEntry(logic, saveAs->indexPath, key, saveAs->description) != SaveIndexResult::kOk)
+        return fail(SaveResult::kNotListed);
     CloseSaveJournal(savePath, journal);
-    return true;
+    // The record follows once the save is made; a start enters it too if this fails.
+    ChecksumRecord::Enter(folder, {key});
+    return SaveResult::kMade;
+}
+}  // namespace
+
+bool WriteSavedGame(LeagueBlocks& blocks, CLeagueLogic& logic, const std::string& savePath) {
+    return WriteSave(blocks, logic, savePath, nullptr) == SaveResult::kMade || SaveFailed(logic);
 }
 
 bool SaveGameCommand(LeagueBlocks& blocks, CLeagueLogic& logic, SavedGameFlags& flags) {
@@ -147,22 +171,13 @@ bool SaveGameAsCommand(LeagueBlocks& blocks, CLeagueLogic& logic, SavedGameFlags
         return false;
     }
 
-    std::vector<std::string> created;
-    if (!currentKey.empty() && !CopySaveFiles(universe, currentKey, newKey, &created)) {
-        RemoveFiles(created);
-        return SaveFailed(logic);
-    }
-    if (!WriteSavedGame(blocks, logic, newPath)) {
-        RemoveFiles(created);
-        return false;
-    }
-    if (AppendSaveIndexEntry(logic, indexPath, newKey, dlg.m_strDescription) != SaveIndexResult::kOk) {
-        created.push_back(newPath + kGameFileExt);
-        created.push_back(newPath + kRecordBookExt);
-        RemoveFiles(created);
+    const SaveAsStep step{currentKey, indexPath, dlg.m_strDescription};
+    const SaveResult result = WriteSave(blocks, logic, newPath, &step);
+    if (result == SaveResult::kNotListed) {
         logic.ShowMessage("Unable to create game file", "Save Game Error", 0);
         return false;
     }
+    if (result != SaveResult::kMade) return SaveFailed(logic);
 
     // The save is complete and listed: now the paths, the counter and the flags.
     s.SetPath(UniverseSettings::kCurrentSavePath, newPath);

@@ -8,11 +8,13 @@
 //
 // A save never destroys the last good one: both files are written beside the old ones, checked
 // and synced, and only then renamed over them, the pair as one; the save is made when its
-// checksum file takes the new files' digests (storage/SavedGameFiles: a journal beside them
-// puts the previous pair back when a save stops or fails before that, now or at the next
-// start, so a save reported as failed is never put in place later). Save As writes every file of the new save first
-// and only then adds its index entry, advances the save counter and sets the has-save flag; a
-// failure removes what it wrote and changes nothing else. Every failure is shown and returned.
+// checksum file takes the new files' digests (storage/SaveJournal: the backups and the journal
+// beside them put the previous save back when a save stops or fails before that, now or at the
+// next start, so a save reported as failed is never put in place later). Save As runs in the
+// same transaction: it copies the indexes and archives of the save it came from, writes the new
+// save and adds its index entry last, and only then advances the save counter and sets the
+// has-save flag; a failure, or a stop at any point, leaves none of its files. Every failure is
+// shown and returned.
 #include <string>
 
 #include "league/LeagueBlocks.h"

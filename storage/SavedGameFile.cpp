@@ -23,6 +23,8 @@ const char* SaveFailureText(SaveFailure failure) {
     case SaveFailure::kRecordBook: return "Unable to load record book file. Saved game is corrupted.";
     case SaveFailure::kGameLogIndex: return "Unable to load game log manager data file. Saved game is corrupted.";
     case SaveFailure::kBoxScoreIndex: return "Unable to load box score manager data file. Saved game is corrupted.";
+    case SaveFailure::kChecksumsMissing:
+        return "Unable to load saved game check file. Saved game check file is missing.";
     }
     return "";
 }

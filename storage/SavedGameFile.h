@@ -42,6 +42,7 @@ enum class SaveFailure {
     kRecordBook,
     kGameLogIndex,
     kBoxScoreIndex,
+    kChecksumsMissing,  // a save written with checksums whose checksum file has gone
 };
 
 // The "Game Load Error" text of a failure.

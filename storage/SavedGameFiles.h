@@ -7,6 +7,7 @@
 // A name built from data (a save key, a game number) is used only when it is exactly 8 decimal
 // digits; anything else is never opened, copied or deleted.
 #include <string>
+#include <utility>
 #include <vector>
 
 constexpr int kSaveKeyLength = 8;
@@ -33,6 +34,9 @@ std::string FormatSaveKey(int number);
 std::string SaveKeyOfPath(const std::string& savePath);
 // The universe folder joined with the key (no extension); "" when the key is not a key.
 std::string SavePathOf(const std::string& universe, const std::string& key);
+// The folder of a path ("." when it has none) and its last part.
+std::string SaveFolderOf(const std::string& path);
+std::string FileNameOf(const std::string& path);
 // The text file of game number `number` (8 digits) with ext (".qlg" or ".qbx"); "" when bad.
 std::string GameTextPath(const std::string& universe, const std::string& number, const char* ext);
 
@@ -61,61 +65,31 @@ enum class GameTextIndexResult {
 // whole entries it holds (kShort), with what it claimed in `claimed`.
 GameTextIndexResult ReadGameTextIndex(const std::string& path, const char* signature, int* count,
                                       std::vector<GameTextIndexEntry>* entries, int* claimed = nullptr);
+// An index from its bytes: the count it claims and every whole entry the bytes hold, which may
+// be more or fewer than claimed. kOk, kBadSignature, or kDamaged (no count, or a negative one).
+GameTextIndexResult ParseGameTextIndex(const unsigned char* data, size_t size, const char* signature, int& claimed,
+                                       std::vector<GameTextIndexEntry>& held);
 
 struct DeleteReport {
     int filesDeleted = 0;
     int skippedNames = 0;  // index entries whose number is not 8 digits: nothing deleted
 };
 
-// Deletes K.qga, K.qrc, the archives of K, its checksums, its journal and any temporary file left of them; with
-// deleteLogs also every game text file that K.qlo and K.qbo name (when their signatures are
-// right) and then both indexes. A file that does not exist is skipped. A key that is not 8
-// digits deletes nothing.
+// Deletes K.qga, K.qrc, the archives of K, its checksums (and its line of the checksum record),
+// its journal and any temporary file left of them; with deleteLogs also every game text file
+// that K.qlo and K.qbo name (when their signatures are right) and then both indexes. A file
+// that does not exist is skipped. A key that is not 8 digits deletes nothing.
 DeleteReport DeleteSaveFiles(const std::string& universe, const std::string& key, bool deleteLogs);
 
-// The game file and the record book of a save change together, and a save that failed is
-// never put in place later. Both files are written under temporary names first and their
-// digests taken; the files they replace get a second name (a hard link, "<file>.tmpbackup");
-// the journal K.qjn names all four and the two digests. Then the temporary files are renamed
-// over K.qga and K.qrc, and the checksum file K.qck takes the new digests: that rename is the
-// moment the save is made. The backups and the journal go after it.
-//
-// A journal found later is settled by the checksum file: when it holds the journal's digests
-// the save was made and only its leftovers are removed; otherwise the save is rolled back (the
-// backups renamed over the files, a file that had no predecessor removed when it is the new
-// one), so the previous save stays in force. A journal of the older form (two temporary file
-// names, written before saves had checksums) is finished forward, as it always was.
-//
-// Journal lines: game temporary, record-book temporary, game backup, record-book backup ("-"
-// where the save had no such file before), game digest, record-book digest.
-struct SaveJournal {
-    std::string gameTemp, bookTemp;  // file names in the save's folder
-    std::string gameBackup, bookBackup;  // "" when there was no file to keep
-    std::string gameDigest, bookDigest;
-};
-constexpr const char* kBackupSuffix = "backup";  // the six characters after ".tmp"
-
-// Gives the save's present game file and record book their backup names (unless the save has
-// none yet) and records them in `journal`. False when that failed; nothing is left then.
-bool BackUpSaveFiles(const std::string& savePath, SaveJournal& journal);
-bool WriteSaveJournal(const std::string& savePath, const SaveJournal& journal);
-// Puts the previous save back from the journal's backups and removes the rest of the failed
-// save and the journal. False when a rename or removal failed: the journal then stays.
-bool RollBackSave(const std::string& savePath, const SaveJournal& journal);
-// A save that was made: removes the backups, any temporary file and the journal.
-void CloseSaveJournal(const std::string& savePath, const SaveJournal& journal);
-// Settles the journal of the save, if it has one, as above. True when there was none or it was
-// settled; false when it could not be (the journal stays, and the pair must not be read). A
-// journal that names anything but temporary files of its own save's two files is removed
-// unused.
-bool FinishSaveJournal(const std::string& savePath);
-// At start-up: finishes every interrupted save of the folder, then removes every temporary
-// file left by a write or a copy that never ended (of saves and of the universe files), except
-// those a journal still needs. Returns the number of files removed.
+// At start-up: settles every save of the folder found with a journal or backups
+// (storage/SaveJournal), removes every temporary file left by a write or a copy that never ended
+// (of saves and of the universe files) except those an unsettled save still needs, and enters
+// every save that has a checksum file in the checksum record (storage/ChecksumRecord). Returns
+// the number of temporary files removed.
 int TidyUniverseFolder(const std::string& universe);
 
-// Copies the indexes and season archives of `fromKey` to `toKey` (replacing files of those
-// names); a source that does not exist is skipped. False when an existing file could not be
-// copied; `created` receives every target written, so a failed save can remove them again.
-bool CopySaveFiles(const std::string& universe, const std::string& fromKey, const std::string& toKey,
-                   std::vector<std::string>* created);
+// The files a Save As from `fromKey` to `toKey` copies, each as (source, target): the indexes
+// and season archives of fromKey that exist. None when the keys are the same (a new game saved
+// under its own key) or either is not a key.
+std::vector<std::pair<std::string, std::string>> SaveAsCopies(const std::string& universe, const std::string& fromKey,
+                                                              const std::string& toKey);

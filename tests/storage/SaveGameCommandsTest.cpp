@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "controls/MessageDlg.h"
+#include "platform/FileOps.h"
 #include "platform/Headless.h"
 #include "storage/DeleteSavedGamesDlg.h"
 #include "storage/LoadGame.h"
@@ -27,17 +28,7 @@ using Names = std::vector<std::string>;
 
 constexpr int kYes = 1036;
 
-// A game-log or box-score index naming the given game numbers.
-std::vector<unsigned char> TextIndex(const char* signature, const Names& numbers) {
-    std::vector<unsigned char> f(signature, signature + 16);
-    f.push_back(static_cast<unsigned char>(numbers.size()));
-    f.insert(f.end(), 3, 0);
-    for (const std::string& n : numbers) {
-        f.insert(f.end(), n.begin(), n.end());
-        f.insert(f.end(), 44, 0);
-    }
-    return f;
-}
+using fixture::GameTextIndexBytes;
 
 bool Shown(const std::string& title, const std::string& text) {
     for (const auto& m : headless::Messages())
@@ -79,12 +70,14 @@ protected:
 };
 
 TEST_F(SaveCommandsTest, FirstSaveOfANewGameAsksForADescriptionAndTakesTheGamesKey) {
-    fixture::WriteBytes(dir.File("00000001.qlo"), TextIndex("GLogMaDataFile04", {"00000101"}));
+    fixture::WriteBytes(dir.File("00000001.qlo"), GameTextIndexBytes("GLogMaDataFile04", {"00000101"}));
     ASSERT_TRUE(SaveAs("My league", /*viaSave=*/true));
     ASSERT_EQ(Index().size(), 1u);
     EXPECT_EQ(Index()[0].key, "00000001");
     EXPECT_EQ(Index()[0].description, "My league");
-    EXPECT_EQ(FolderNames(dir.path), (Names{"00000001.qck", "00000001.qga", "00000001.qlo", "00000001.qrc", "quorv.qff", "quorv.qgr"}));
+    EXPECT_EQ(
+        FolderNames(dir.path),
+        (Names{"00000001.qck", "00000001.qga", "00000001.qlo", "00000001.qrc", "quorv.qdg", "quorv.qff", "quorv.qgr"}));
     EXPECT_EQ(Setting(UniverseSettings::kCurrentSavePath), dir.File("00000001"));
     EXPECT_EQ(Setting(UniverseSettings::kNextSavePath), dir.File("00000002"));
     EXPECT_EQ(b.settings->SaveCounter(), 2);
@@ -170,6 +163,28 @@ TEST_F(SaveCommandsTest, FailedSaveAsLeavesNoEntryNoFilesAndNoNewKey) {
     EXPECT_FALSE(flags.hasSave);
 }
 
+// The index entry is the last step of a Save As: when it cannot be written, every file the
+// Save As made goes, its checksums and the copies of the indexes and archives included.
+TEST_F(SaveCommandsTest, SaveAsWhoseIndexEntryFailsLeavesNoneOfItsFiles) {
+    ASSERT_TRUE(SaveAs("First"));
+    for (const char* name : {"00000001.qlo", "00000001.2001"}) WriteBytes(dir.File(name), {1, 2, 3});
+    const auto names = FolderNames(dir.path);
+    const auto index = ReadBytes(dir.File("quorv.qff"));
+    // The renames of the Save As: two copies, the journal, the game file, the record book,
+    // the checksums, then the index.
+    FileOps::Fault fault;
+    fault.kinds = FileOps::kRename;
+    fault.at = 7;
+    FileOps::SetFault(fault);
+    const bool saved = SaveAs("Second");
+    FileOps::ClearFault();
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(Shown("Save Game Error", "Unable to create game file"));
+    EXPECT_EQ(FolderNames(dir.path), names);
+    EXPECT_EQ(ReadBytes(dir.File("quorv.qff")), index);
+    EXPECT_EQ(Setting(UniverseSettings::kCurrentSavePath), dir.File("00000001"));
+}
+
 // Three saves; the second, with its game logs and box scores, is deleted.
 TEST_F(SaveCommandsTest, DeleteRemovesExactlyTheFilesOfItsSave) {
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(SaveAs("Save " + std::to_string(i + 1)));  // keys 1, 2, 3
@@ -180,9 +195,9 @@ TEST_F(SaveCommandsTest, DeleteRemovesExactlyTheFilesOfItsSave) {
           "00000002.qga.tmpAb12Cd", "00000002.qrc.tmp000000", "00000002.qjn", "00000002.qlo.copy4242",
           "00000003.qga.tmpXy98Zz"})
         WriteBytes(dir.File(name), {1});
-    WriteBytes(dir.File("00000002.qlo"), TextIndex("GLogMaDataFile04", {"00000101", "12AB5678", "00000102"}));
-    WriteBytes(dir.File("00000002.qbo"), TextIndex("GBoxMaDataFile04", {"00000201"}));
-    WriteBytes(dir.File("00000003.qlo"), TextIndex("GLogMaDataFile04", {"00000103"}));
+    WriteBytes(dir.File("00000002.qlo"), GameTextIndexBytes("GLogMaDataFile04", {"00000101", "12AB5678", "00000102"}));
+    WriteBytes(dir.File("00000002.qbo"), GameTextIndexBytes("GBoxMaDataFile04", {"00000201"}));
+    WriteBytes(dir.File("00000003.qlo"), GameTextIndexBytes("GLogMaDataFile04", {"00000103"}));
     Names before = FolderNames(dir.path);
 
     headless::Driver d;
@@ -211,7 +226,7 @@ TEST_F(SaveCommandsTest, DeleteRemovesExactlyTheFilesOfItsSave) {
 
 TEST_F(SaveCommandsTest, DeletingTheGamesOwnSaveClearsItsFlagAndItsLogCounts) {
     ASSERT_TRUE(SaveAs("Only"));
-    WriteBytes(dir.File("00000001.qlo"), TextIndex("GLogMaDataFile04", {"00000101"}));
+    WriteBytes(dir.File("00000001.qlo"), GameTextIndexBytes("GLogMaDataFile04", {"00000101"}));
     WriteBytes(dir.File("00000101.qlg"), {1});
     b.counts->SetGameLogEntries(1);
     b.counts->SetBoxScoreEntries(4);
@@ -222,7 +237,7 @@ TEST_F(SaveCommandsTest, DeletingTheGamesOwnSaveClearsItsFlagAndItsLogCounts) {
     headless::Driver confirm;
     confirm.End(kYes);
     DeleteGameCommand(b, logic, flags);
-    EXPECT_EQ(FolderNames(dir.path), (Names{"00000001.qlo", "00000101.qlg", "quorv.qff", "quorv.qgr"}));
+    EXPECT_EQ(FolderNames(dir.path), (Names{"00000001.qlo", "00000101.qlg", "quorv.qdg", "quorv.qff", "quorv.qgr"}));
     EXPECT_FALSE(flags.hasSave);
     EXPECT_FALSE(flags.savesExist);
     EXPECT_TRUE(flags.gameLoaded) << "the league in memory stays";
@@ -364,10 +379,11 @@ namespace {
 // costs the entries it lost, not the save: the save loads with the whole entries it holds, and
 // the user is told what was lost.
 TEST_F(LoadCommandTest, AnIndexCutShortLoadsWithTheEntriesItHolds) {
-    auto log = TextIndex("GLogMaDataFile04", {"00000101", "00000102"});
+    for (const char* name : {"00000101.qlg", "00000102.qlg", "00000101.qbx"}) WriteBytes(dir.File(name), {1});
+    auto log = GameTextIndexBytes("GLogMaDataFile04", {"00000101", "00000102"});
     log[16] = 4;
     WriteBytes(dir.File("00000001.qlo"), log);
-    auto box = TextIndex("GBoxMaDataFile04", {"00000101"});
+    auto box = GameTextIndexBytes("GBoxMaDataFile04", {"00000101"});
     box.resize(box.size() - 1);
     WriteBytes(dir.File("00000001.qbo"), box);
 

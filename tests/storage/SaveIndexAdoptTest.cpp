@@ -21,17 +21,7 @@ using Bytes = std::vector<unsigned char>;
 using Names = std::vector<std::string>;
 
 // A game-log index naming the given game numbers.
-Bytes LogIndex(const Names& numbers) {
-    const char* signature = "GLogMaDataFile04";
-    Bytes f(signature, signature + 16);
-    f.push_back(static_cast<unsigned char>(numbers.size()));
-    f.insert(f.end(), 3, 0);
-    for (const std::string& n : numbers) {
-        f.insert(f.end(), n.begin(), n.end());
-        f.insert(f.end(), 44, 0);
-    }
-    return f;
-}
+Bytes LogIndex(const Names& numbers) { return fixture::GameTextIndexBytes("GLogMaDataFile04", numbers); }
 
 Names IndexedNumbers(const std::string& index) {
     std::vector<GameTextIndexEntry> entries;

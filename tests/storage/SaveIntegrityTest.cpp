@@ -1,13 +1,15 @@
 // A save proves its own files: bytes changed on the disk after a save are refused, however well
 // they read; a save the folder would not let finish is never put in place later; a save made
-// before saves had checksums still loads.
+// before saves had checksums still loads, and one made with them never loads without them.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 
 #include "platform/FileOps.h"
 #include "platform/Headless.h"
 #include "platform/Paths.h"
+#include "storage/ChecksumRecord.h"
 #include "storage/LoadGame.h"
 #include "storage/SaveChecksums.h"
 #include "storage/SaveGame.h"
@@ -50,10 +52,12 @@ protected:
         return h;
     }
 
-    // The files of the folder but the general-manager records that every load rewrites.
+    // The files of the folder but the general-manager records that every load rewrites and the
+    // checksum record.
     Names SaveFiles() const {
         Names names = fixture::FolderNames(dir.path);
-        names.erase(std::remove(names.begin(), names.end(), "quorv.qgr"), names.end());
+        for (const char* universeFile : {"quorv.qgr", "quorv.qdg"})
+            names.erase(std::remove(names.begin(), names.end(), universeFile), names.end());
         return names;
     }
 
@@ -127,33 +131,58 @@ TEST_F(SaveIntegrityTest, BytesChangedInsideTheirRangesAreRefused) {
     EXPECT_EQ(LeagueOf(b), savedLeague);
 }
 
-// A save from before checksums (no K.qck) loads as it always did; a checksum file that is not
-// one is damage.
-TEST_F(SaveIntegrityTest, SavesWithoutChecksumsLoadAndBadChecksumFilesAreRefused) {
+// A save from before checksums (no K.qck, and not in the universe's checksum record) loads as
+// it always did and gets its checksums at its next save. A save made with checksums never
+// loads without them: its checksum file deleted, emptied, cut short or not one at all, it is
+// refused, whatever its game file and record book hold.
+TEST_F(SaveIntegrityTest, ASaveLoadsUncheckedOnlyWhenItWasMadeBeforeChecksums) {
+    const std::string qga = "qga " + SaveChecksums::Of(saved[0].data(), saved[0].size()) + "\r\n";
+    const std::string qrc = "qrc " + SaveChecksums::Of(saved[1].data(), saved[1].size()) + "\r\n";
+    const std::string none = "(none)";
     const struct {
         const char* what;
-        const char* text;  // nullptr: no file
+        std::string text;  // the checksum file
+        bool recorded;  // the universe's record lists the save
         SaveFailure expected;
     } cases[] = {
-        {"no checksum file", nullptr, SaveFailure::kNone},
-        {"empty checksum file", "", SaveFailure::kNone},
-        {"a line cut short", "qga 0123\r\n", SaveFailure::kGameState},
-        {"no line end", "qga", SaveFailure::kGameState},
-        {"an unknown kind", "xyz 0000000000000000000000000000000000000000000000000000000000000000\r\n",
-         SaveFailure::kGameState},
+        {"saved before checksums", none, false, SaveFailure::kNone},
+        {"its checksum file deleted", none, true, SaveFailure::kChecksumsMissing},
+        {"its checksum file emptied", "", true, SaveFailure::kGameState},
+        {"only the game file's line", qga, true, SaveFailure::kGameState},
+        {"only the record book's line", qrc, true, SaveFailure::kGameState},
+        {"emptied, and not in the record", "", false, SaveFailure::kGameState},
+        {"a line cut short", "qga 0123\r\n", true, SaveFailure::kGameState},
+        {"no line end", qga + qrc.substr(0, qrc.size() - 2), true, SaveFailure::kGameState},
+        {"an unknown kind", "xyz " + std::string(64, '0') + "\r\n" + qga + qrc, true, SaveFailure::kGameState},
     };
     for (const auto& c : cases) {
-        std::remove((base + kChecksumExt).c_str());
-        if (c.text) WriteBytes(base + kChecksumExt, Bytes(c.text, c.text + std::strlen(c.text)));
+        fixture::AsSavedBeforeChecksums(base);
+        if (c.recorded) {
+            ASSERT_TRUE(ChecksumRecord::Enter(dir.path, {"00000001"}));
+        }
+        if (c.text != none) WriteBytes(base + kChecksumExt, Bytes(c.text.begin(), c.text.end()));
         EXPECT_EQ(LoadIntoB(), c.expected) << c.what;
         if (c.expected == SaveFailure::kNone) {
             EXPECT_EQ(LeagueOf(b), savedLeague) << c.what;
         }
     }
-    // Saved again, the save gets its checksums.
-    std::remove((base + kChecksumExt).c_str());
+    // A record that is not one proves nothing: no save without checksums can be trusted then.
+    fixture::AsSavedBeforeChecksums(base);
+    WriteBytes(ChecksumRecord::PathOf(dir.path), {'0', '0', '\r', '\n'});
+    EXPECT_EQ(LoadIntoB(), SaveFailure::kChecksumsMissing) << "a damaged record";
+    EXPECT_STREQ(SaveFailureText(SaveFailure::kChecksumsMissing),
+                 "Unable to load saved game check file. Saved game check file is missing.");
+    // The start makes the record again from the checksum files there are; saved again, the save
+    // gets its checksums and is entered.
+    TidyUniverseFolder(dir.path);
+    std::set<std::string> keys;
+    EXPECT_EQ(ChecksumRecord::Read(dir.path, keys), ChecksumRecord::ReadResult::kOk);
+    EXPECT_TRUE(keys.empty());
+    EXPECT_EQ(LoadIntoB(), SaveFailure::kNone);
     ASSERT_TRUE(WriteSavedGame(a, logicA, base));
     EXPECT_TRUE(FilesAsSaved());
+    EXPECT_EQ(ChecksumRecord::Read(dir.path, keys), ChecksumRecord::ReadResult::kOk);
+    EXPECT_EQ(keys, (std::set<std::string>{"00000001"}));
 }
 
 // The folder stops taking renames part-way through a save: at the game file, at the record
@@ -221,7 +250,7 @@ TEST_F(SaveIntegrityTest, AFailedFirstSaveOfAKeyLeavesNothing) {
     EXPECT_FALSE(WriteSavedGame(a, logicA, other));
     FileOps::ClearFault();
     TidyUniverseFolder(dir.path);
-    EXPECT_EQ(fixture::FolderNames(dir.path), (Names{"00000001.qck", "00000001.qga", "00000001.qrc"}));
+    EXPECT_EQ(SaveFiles(), (Names{"00000001.qck", "00000001.qga", "00000001.qrc"}));
 }
 
 // A season archive the checksums list is read only as it was written; the archive writer keeps

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "league/AtomicFile.h"
 #include "league/ByteReader.h"
@@ -15,8 +16,10 @@
 #include "storage/LeagueValidity.h"
 #include "storage/LoadGame.h"
 #include "storage/RecordBookFile.h"
+#include "storage/SaveChecksums.h"
 #include "storage/SaveGame.h"
 #include "storage/SavedGameFile.h"
+#include "storage/SaveJournal.h"
 #include "storage/SavedGameFiles.h"
 #include "SavedGameFixture.h"
 
@@ -144,7 +147,7 @@ TEST_F(SavedGameFileTest, OlderSeasonHistoryFormLoads) {
     file.insert(file.end(), old.begin(), old.end());
     file.insert(file.end(), game.begin() + to, game.end());
     WriteBytes(base + ".qga", file);
-    std::remove((base + kChecksumExt).c_str());  // as the older program wrote it: no checksums
+    fixture::AsSavedBeforeChecksums(base);  // as the older program wrote it
 
     ASSERT_EQ(LoadIntoB(), SaveFailure::kNone);
     ASSERT_EQ(b.histories.size(), histories.size());
@@ -209,7 +212,7 @@ TEST_F(SavedGameFileTest, DamagedSavesAreRefusedAndTheLeagueInPlayStays) {
     cases.push_back({"record book longer", [](Bytes&, Bytes& r) { r.push_back(0); }, SaveFailure::kRecordBook});
 
     // The readers' own checks, on a save of the kind without checksums.
-    std::remove((base + kChecksumExt).c_str());
+    fixture::AsSavedBeforeChecksums(base);
     for (const Case& c : cases) {
         Bytes g = game, r = book;
         c.damage(g, r);
@@ -441,7 +444,7 @@ TEST_F(SavedGameFileTest, InterruptedSaveLeavesThePreviousSaveLoadable) {
         failureShown = failureShown || (m.title == kSaveFailedTitle && m.text == kSaveFailedText);
     EXPECT_TRUE(failureShown);
     EXPECT_EQ(fixture::FolderNames(dir.path),
-              (std::vector<std::string>{"00000001.qck", "00000001.qga", "00000001.qrc"}))
+              (std::vector<std::string>{"00000001.qck", "00000001.qga", "00000001.qrc", "quorv.qdg"}))
         << "no temporary file is left behind";
     ASSERT_EQ(LoadIntoB(), SaveFailure::kNone);
     EXPECT_EQ(b.state->Year(), 2002);
@@ -471,6 +474,7 @@ protected:
 TEST_F(SaveUnitTest, AnOlderSaveCutOffBetweenItsRenamesIsFinishedAtTheNextStart) {
     Mark(2002);
     ASSERT_TRUE(WriteSavedGame(a, logicA, base));
+    fixture::AsSavedBeforeChecksums(base);
     Mark(2001);
     CAtomicFile game, book;
     CLeagueLogic logic;
@@ -509,6 +513,62 @@ TEST_F(SaveUnitTest, AJournalNamingOtherFilesIsNotFollowed) {
     }
 }
 
+// A save of 2001 over the save of 2002 stops after its game file was put in place. Whatever its
+// journal says (as written, sealed again with lies, gone) the backups say what to put back, and
+// the next start leaves the save of 2002. One that stops before anything was put in place, its
+// game file's backup gone, leaves it too: that file never changed.
+TEST_F(SaveUnitTest, TheFolderNotTheJournalSaysWhatToPutBack) {
+    const struct {
+        const char* what;
+        bool gamePlaced;
+        std::function<void(SaveJournal&)> lie;  // nullptr: the journal goes
+        bool gameBackupGone;
+    } cases[] = {
+        {"its journal as written", true, [](SaveJournal&) {}, false},
+        {"a journal saying nothing was kept", true,
+         [](SaveJournal& j) { j.gameBackup = j.bookBackup = j.sumsBackup = false; }, false},
+        {"a journal giving other digests", true, [](SaveJournal& j) { std::swap(j.gameDigest, j.bookDigest); }, false},
+        {"a journal of a Save As", true, [](SaveJournal& j) { j.listed = true; }, false},
+        {"no journal", true, nullptr, false},
+        {"its game file's backup gone", false, [](SaveJournal&) {}, true},
+    };
+    Mark(2002);
+    ASSERT_TRUE(WriteSavedGame(a, logicA, base));
+    const std::vector<std::string> saved = Files();
+    Mark(2001);
+    for (const auto& c : cases) {
+        CAtomicFile game, book;
+        CLeagueLogic logic;
+        logic.Attach(a);
+        SavedGameFile::Write(logic, a, *a.settings, game.Open(base + ".qga"));
+        RecordBookFile::Write(logic, *a.recordBook, book.Open(base + ".qrc"));
+        ASSERT_TRUE(game.Prepare() && book.Prepare());
+        SaveJournal journal;
+        journal.gameTemp = game.TemporaryPath().substr(dir.path.size() + 1);
+        journal.bookTemp = book.TemporaryPath().substr(dir.path.size() + 1);
+        ASSERT_TRUE(SaveChecksums::OfFile(game.TemporaryPath(), journal.gameDigest));
+        ASSERT_TRUE(SaveChecksums::OfFile(book.TemporaryPath(), journal.bookDigest));
+        ASSERT_TRUE(BackUpSaveFiles(base, journal));
+        SaveJournal written = journal;
+        if (c.lie) {
+            c.lie(written);
+            ASSERT_TRUE(WriteSaveJournal(base, written));
+        }
+        if (c.gamePlaced) {
+            ASSERT_TRUE(game.Publish());
+        }
+        game.Release();
+        book.Release();  // the program ends here
+        if (c.gameBackupGone) std::remove((base + ".qga.tmpbackup").c_str());
+
+        TidyUniverseFolder(dir.path);
+        EXPECT_EQ(Years(), std::make_pair(2002, 2002)) << c.what;
+        EXPECT_EQ(Files(), saved) << c.what;
+    }
+    ASSERT_EQ(LoadIntoB(), SaveFailure::kNone);
+    EXPECT_EQ(b.state->Year(), 2002);
+}
+
 // The program is killed at many points of a save: every time, the next start leaves exactly the
 // two files of one save, of the same year, and nothing else.
 TEST_F(SaveUnitTest, KilledDuringSavesTheNextStartFindsOneWholeSave) {
@@ -529,7 +589,8 @@ TEST_F(SaveUnitTest, KilledDuringSavesTheNextStartFindsOneWholeSave) {
         TidyUniverseFolder(dir.path);
         const auto years = Years();
         EXPECT_EQ(years.first, years.second) << "kill " << k;
-        EXPECT_EQ(Files(), (std::vector<std::string>{"00000001.qck", "00000001.qga", "00000001.qrc"})) << "kill " << k;
+        EXPECT_EQ(Files(), (std::vector<std::string>{"00000001.qck", "00000001.qga", "00000001.qrc", "quorv.qdg"}))
+            << "kill " << k;
     }
     ASSERT_EQ(LoadIntoB(), SaveFailure::kNone);
 }

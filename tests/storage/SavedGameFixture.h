@@ -10,12 +10,14 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "league/LeagueBlocks.h"
 #include "league/LeagueLogic.h"
 #include "platform/Paths.h"
+#include "storage/ChecksumRecord.h"
 #include "storage/SavedGameFile.h"
 #include "storage/SavedGameFiles.h"
 
@@ -58,6 +60,36 @@ inline std::vector<std::string> FolderNames(const std::string& folder) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Makes the save at savePath one of the kind written before saves had checksums: no checksum
+// file, and no line in the universe's checksum record (no record at all once none is left).
+inline void AsSavedBeforeChecksums(const std::string& savePath) {
+    const std::string universe = SaveFolderOf(savePath);
+    std::remove((savePath + kChecksumExt).c_str());
+    ChecksumRecord::Remove(universe, SaveKeyOfPath(savePath));
+    std::set<std::string> keys;
+    if (ChecksumRecord::Read(universe, keys) == ChecksumRecord::ReadResult::kOk && keys.empty())
+        std::remove(ChecksumRecord::PathOf(universe).c_str());
+}
+
+// A game-log or box-score index naming the given game numbers, each entry as the week's games
+// write one (a title, a regular-season stage of 2002, two teams).
+inline std::vector<unsigned char> GameTextIndexBytes(const char* signature, const std::vector<std::string>& numbers) {
+    std::vector<unsigned char> f(signature, signature + 16);
+    f.push_back(static_cast<unsigned char>(numbers.size()));
+    f.insert(f.end(), 3, 0);
+    const std::string title = "Week 01, 2002 -- ABC 07, at XYZ 21";
+    for (const std::string& n : numbers) {
+        f.insert(f.end(), n.begin(), n.end());
+        f.insert(f.end(), title.begin(), title.end());
+        f.insert(f.end(), 36 - title.size(), 0);
+        for (int word : {6, 2002, 3, 30}) {
+            f.push_back(static_cast<unsigned char>(word & 0xFF));
+            f.push_back(static_cast<unsigned char>(word >> 8));
+        }
+    }
+    return f;
 }
 
 class Rng {
