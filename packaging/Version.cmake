@@ -24,18 +24,23 @@ set(QRV_RELEASE_EPOCH 1797681600)  # 2026-12-19 12:00 UTC
 
 function(qrv_source_version release source commit prefix)
   find_package(Git QUIET)
+  # A checkout owned by another user (a CI container's) is read all the same.
+  set(git ${GIT_EXECUTABLE} -c safe.directory=* -C ${source})
   set(epoch "")
   set(version ${release})
   set(git_files "")
   if(GIT_FOUND)
-    execute_process(COMMAND ${GIT_EXECUTABLE} -C ${source} log -1 --format=%ct ${commit}
+    execute_process(COMMAND ${git} log -1 --format=%ct ${commit}
                     OUTPUT_VARIABLE head RESULT_VARIABLE failed OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
   else()
     set(failed 1)
   endif()
+  if(GIT_FOUND AND EXISTS ${source}/.git AND (failed OR NOT head MATCHES "^[0-9]+$"))
+    message(WARNING "git cannot read the history of ${source}: the package's version is ${release} alone")
+  endif()
   if(NOT failed AND head MATCHES "^[0-9]+$")
     set(epoch ${head})
-    execute_process(COMMAND ${GIT_EXECUTABLE} -C ${source} log --format=%ct ${commit}
+    execute_process(COMMAND ${git} log --format=%ct ${commit}
                     OUTPUT_VARIABLE times OUTPUT_STRIP_TRAILING_WHITESPACE)
     string(REPLACE "\n" ";" times "${times}")
     set(newest ${head})
@@ -49,20 +54,20 @@ function(qrv_source_version release source commit prefix)
     string(TIMESTAMP stamp "%Y%m%d.%H%M%S" UTC)
     set(ENV{SOURCE_DATE_EPOCH} "${saved}")
     set(version "${release}+${stamp}")
-    execute_process(COMMAND ${GIT_EXECUTABLE} -C ${source} rev-parse --is-shallow-repository
+    execute_process(COMMAND ${git} rev-parse --is-shallow-repository
                     OUTPUT_VARIABLE shallow OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(shallow STREQUAL "false")
-      execute_process(COMMAND ${GIT_EXECUTABLE} -C ${source} rev-list --count ${commit}
+      execute_process(COMMAND ${git} rev-list --count ${commit}
                       OUTPUT_VARIABLE count OUTPUT_STRIP_TRAILING_WHITESPACE)
       set(version "${version}.${count}")
     endif()
     # A new commit moves HEAD or the branch it names, loose or packed.
-    execute_process(COMMAND ${GIT_EXECUTABLE} -C ${source} rev-parse --git-path HEAD --git-path packed-refs
+    execute_process(COMMAND ${git} rev-parse --git-path HEAD --git-path packed-refs
                     OUTPUT_VARIABLE paths OUTPUT_STRIP_TRAILING_WHITESPACE)
-    execute_process(COMMAND ${GIT_EXECUTABLE} -C ${source} symbolic-ref -q HEAD
+    execute_process(COMMAND ${git} symbolic-ref -q HEAD
                     OUTPUT_VARIABLE branch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
     if(branch)
-      execute_process(COMMAND ${GIT_EXECUTABLE} -C ${source} rev-parse --git-path ${branch}
+      execute_process(COMMAND ${git} rev-parse --git-path ${branch}
                       OUTPUT_VARIABLE ref OUTPUT_STRIP_TRAILING_WHITESPACE)
       string(APPEND paths "\n${ref}")
     endif()
