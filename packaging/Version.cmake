@@ -16,6 +16,7 @@
 #   <prefix>_EPOCH            the last commit's time in seconds (the files' times in the package)
 #   <prefix>_DATE             that day, YYYY-MM-DD
 #   <prefix>_CHANGELOG_DATE   that time as a Debian changelog gives it
+#   <prefix>_COMMIT           the commit's hash (empty without git)
 #   <prefix>_GIT_FILES        the git files that change with a new commit (empty without git)
 #
 # As a script it prints the version of a commit:
@@ -29,6 +30,7 @@ function(qrv_source_version release source commit prefix)
   set(epoch "")
   set(version ${release})
   set(git_files "")
+  set(hash "")
   if(GIT_FOUND)
     execute_process(COMMAND ${git} log -1 --format=%ct ${commit}
                     OUTPUT_VARIABLE head RESULT_VARIABLE failed OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
@@ -40,6 +42,7 @@ function(qrv_source_version release source commit prefix)
   endif()
   if(NOT failed AND head MATCHES "^[0-9]+$")
     set(epoch ${head})
+    execute_process(COMMAND ${git} rev-parse ${commit} OUTPUT_VARIABLE hash OUTPUT_STRIP_TRAILING_WHITESPACE)
     execute_process(COMMAND ${git} log --format=%ct ${commit}
                     OUTPUT_VARIABLE times OUTPUT_STRIP_TRAILING_WHITESPACE)
     string(REPLACE "\n" ";" times "${times}")
@@ -92,6 +95,7 @@ function(qrv_source_version release source commit prefix)
   set(${prefix}_EPOCH ${epoch} PARENT_SCOPE)
   set(${prefix}_DATE ${date} PARENT_SCOPE)
   set(${prefix}_CHANGELOG_DATE ${changelog} PARENT_SCOPE)
+  set(${prefix}_COMMIT "${hash}" PARENT_SCOPE)
   set(${prefix}_GIT_FILES ${git_files} PARENT_SCOPE)
 endfunction()
 

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Makes the Debian package of a build and checks it as a user's system and a packager would:
 #
-#   check-package.sh <build folder> <scratch folder> [<source folder>]
+#   check-package.sh <build folder> <scratch folder> [<source folder> [<commit built>]]
 #
 # cpack makes the package twice into the scratch folder: the two are the same bytes. Its control
-# fields are read back (its version the source's, its dependencies those dpkg-shlibdeps found
+# fields are read back (its version the built commit's, its dependencies those dpkg-shlibdeps found
 # and the fonts the windows are drawn in, xdg-utils recommended), lintian reports no error, no
 # warning and no hardening tag, and its changelog and AppStream release carry its version. The
 # version grows with the commits: a scratch repository's later commits get higher versions, with
-# the whole history and without it, and this commit's is above its parent's and above the
+# the whole history and without it, and the built commit's is above its parent's and above the
 # release's. A package of an earlier version is installed into a scratch root with dpkg, and this
 # one over it: dpkg upgrades it and the programs are the new ones. The package is unpacked into a
 # scratch root whose desktop entries and AppStream metainfo validate, and the game is started
@@ -21,6 +21,7 @@ build="$(cd "$1" && pwd)"
 work="$2"
 source="${3:-$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")}"
 source="$(cd "$source" && pwd)"
+commit="${4:-HEAD}"
 [ -n "${QRV_KEEP_PACKAGE_CHECK:-}" ] || rm -rf "$work"
 mkdir -p "$work"
 work="$(cd "$work" && pwd)"
@@ -47,8 +48,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 version="$(field Version)"
 release="${version%%+*}"
 version_of() { cmake -DRELEASE="$release" -DSOURCE="$1" -DCOMMIT="$2" -P "$source/packaging/Version.cmake"; }
-expected="$(version_of "$source" HEAD)"
-[ "$version" = "$expected" ] || fail "version $version, the source's is $expected"
+expected="$(version_of "$source" "$commit")"
+[ "$version" = "$expected" ] || fail "version $version, the built commit's is $expected"
 depends="$(field Depends)"
 echo "Version: $version"
 echo "Depends: $depends"
@@ -92,9 +93,9 @@ echo "versions: $first < $second < $third; the last commit alone: $shallow"
 dpkg --compare-versions "$first" lt "$second" && dpkg --compare-versions "$second" lt "$third" ||
   fail "later commits do not get higher versions: $first $second $third"
 dpkg --compare-versions "$first" lt "$shallow" || fail "a clone of one commit goes below an earlier commit: $shallow"
-# This commit's package is above the release's and its parent's.
+# The built commit's package is above the release's and its parent's.
 earlier="$release"
-if git -C "$source" rev-parse -q --verify HEAD~1 >/dev/null 2>&1; then earlier="$(version_of "$source" HEAD~1)"; fi
+if git -C "$source" rev-parse -q --verify "$commit~1" >/dev/null 2>&1; then earlier="$(version_of "$source" "$commit~1")"; fi
 dpkg --compare-versions "$version" gt "$release" && dpkg --compare-versions "$version" gt "$earlier" ||
   fail "$version is not above $earlier and $release"
 
