@@ -1,9 +1,9 @@
 # Shared set-up for play.sh and test.sh: Debian packages, configure, build.
 # Sourced, not run.
-QRV_PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
- libwxgtk3.2-dev libcairo2-dev libx11-dev libsodium-dev xvfb xauth fonts-liberation"
+QRV_PACKAGES="cmake ninja-build g++ pkg-config git libgtest-dev libgmock-dev libbenchmark-dev
+ libwxgtk3.2-dev libcairo2-dev libx11-dev libsodium-dev zlib1g-dev xvfb xauth fonts-liberation"
 # ./test.sh only: what makes and checks the Debian package (its package test).
-QRV_TEST_PACKAGES="dpkg-dev lintian appstream desktop-file-utils xdotool"
+QRV_TEST_PACKAGES="dpkg-dev lintian appstream desktop-file-utils xdotool x11-utils"
 # The sanitizer build (./test.sh --sanitize) only: the compiler, its sanitizer runtimes and libFuzzer.
 QRV_SANITIZE_PACKAGES="clang libclang-rt-14-dev"
 
@@ -26,10 +26,13 @@ qrv_install_packages() {
   fi
 }
 
+# How many compile (and test) jobs run at once: every core, or QRV_JOBS.
+QRV_JOBS="${QRV_JOBS:-$(nproc)}"
+
 qrv_build() {
   local dir="$1"; shift
   cmake -S "$QRV_ROOT" -B "$dir" -G Ninja "$@" >/dev/null || return 1
-  cmake --build "$dir" -j "$(nproc)" || return 1
+  cmake --build "$dir" -j "$QRV_JOBS" || return 1
 }
 
 # The build wrote the install folder; check it and register it as the installation, as an

@@ -15,7 +15,7 @@ source "$QRV_ROOT/scripts_common.sh"
 
 # Runs ctest in the build folder, the GUI tests on a virtual display when there is none.
 run_tests() {
-  local run=(ctest --output-on-failure -j "$(nproc)" --timeout 600)
+  local run=(ctest --output-on-failure -j "$QRV_JOBS" --timeout 600)
   if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
     # The GUI tests open real windows: give them a virtual display.
     (cd "$1" && xvfb-run -a -s "-screen 0 1280x1024x24" "${run[@]}")

@@ -58,9 +58,8 @@ public:
     // The opponent of the team's next unplayed game, or -1 when none is scheduled.
     int NextOpponent(int team) const;
 
-    // The change log of this install folder: inside it when it is writable, else in the
-    // user's data folder beside the fallback universe folder.
-    static std::string ChangeLogPath(const std::string& installFolder);
+    // The change log of this universe folder; "" (no log) when there is no folder.
+    static std::string ChangeLogPath(const std::string& universeFolder);
 
 private:
     // AutoGamePlan, the charts' players found through `ids` when given.

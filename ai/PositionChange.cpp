@@ -9,14 +9,9 @@
 #include <cstdlib>
 #include <string>
 
-std::string CComputerCoach::ChangeLogPath(const std::string& installFolder) {
-    if (!installFolder.empty() && Paths::IsWritableFolder(installFolder)) return PathJoin(installFolder, "change.log");
-    // Same fallback as the universe folder: the user's data folder of the game.
-    std::string universe = Paths::UniverseFolder("");
-    const size_t slash = universe.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string(".") : universe.substr(0, slash);
-    Paths::EnsureFolder(folder);
-    return PathJoin(folder, "change.log");
+std::string CComputerCoach::ChangeLogPath(const std::string& universeFolder) {
+    // Like every file the game writes while it plays, the log lives in the universe folder.
+    return universeFolder.empty() ? std::string() : PathJoin(universeFolder, "change.log");
 }
 
 void CComputerCoach::ChangePlayerPosition(int player, int n) {
@@ -28,8 +23,8 @@ void CComputerCoach::ChangePlayerPosition(int player, int n) {
     // The change log is appended to and never read; a log that cannot be opened loses only
     // its line.
     if (L.m_pSettings != nullptr) {
-        const std::string path = ChangeLogPath(L.m_pSettings->Path(UniverseSettings::kInstallFolder));
-        if (FILE* file = std::fopen(path.c_str(), "a")) {
+        const std::string path = ChangeLogPath(L.m_pSettings->Path(UniverseSettings::kUniverseFolder));
+        if (FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "a")) {
             std::string line = "CHANGE: ";
             line += L.m_pFirstNames ? L.m_pFirstNames[player].c_str() : "";
             line += " ";

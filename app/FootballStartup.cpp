@@ -18,6 +18,7 @@
 #include "platform/Loop.h"
 #include "platform/NameLibrary.h"
 #include "platform/Paths.h"
+#include "platform/ProgramIcon.h"
 #include "platform/Registry.h"
 #include "platform/WinApp.h"
 #include "storage/SaveIndexAdopt.h"
@@ -105,13 +106,17 @@ void CFootball::LoadStartup() {
     // The universe files are written here later; a folder that cannot be made shows when a
     // file cannot be written.
     Paths::EnsureFolder(universe);
-    // Saves made where the game can no longer write bring their records, counters and options.
-    if (!folders.leftBehind.empty()) CopyMissingUniverseFiles(folders.leftBehind, universe);
+    // A universe folder an earlier build kept in the install folder is taken over once, whole:
+    // first what is no save (records, counters, options, the change log), so that they follow
+    // the saves taken over below.
+    const bool adopt = !folders.leftBehind.empty() && !UniverseFolderAdopted(universe, folders.leftBehind);
+    const bool copied = adopt && CopyUniverseFilesLeftBehind(folders.leftBehind, universe);
     // A save the program was stopped in is finished, and what unfinished writes left goes.
     TidyUniverseFolder(universe);
 
-    // The pictures live in the install folder.
+    // The pictures and the program's icon live in the install folder.
     SetPictureFolder(PathJoin(install, "pictures"));
+    ProgramIcon::Set(ProgramIcon::Files(install, ProgramIcon::kGame));
     m_bmpInGame.LoadBitmap(kInGameBackgroundPicture);
     m_bmpTitle.LoadBitmap(kTitleBackgroundPicture);
     m_bInGameBackground = 0;
@@ -124,10 +129,13 @@ void CFootball::LoadStartup() {
     m_logic.m_pColors = m_pColors;
     m_logic.ApplyColorScheme();
 
-    // Saves left in a folder that cannot be written any more are taken over here.
-    if (!folders.leftBehind.empty()) {
+    // Then its saves. A failed copy is tried again at the next start.
+    if (adopt) {
         const AdoptionResult adopted = AdoptSavedGames(m_logic, settings, folders.leftBehind);
         settings.SetCareerId(settings.SaveCounter());
+        // The saves came with whatever their last run left unfinished.
+        if (adopted.adopted > 0) TidyUniverseFolder(universe);
+        if (copied && adopted.failed == 0) NoteUniverseFolderAdopted(universe, folders.leftBehind);
         const std::string told = adopted.Text(folders.leftBehind, universe);
         if (!told.empty()) {
             EndWaitCursor();

@@ -1,6 +1,8 @@
 #include "league/UniverseFiles.h"
 #include "league/AtomicFile.h"
 #include <cstdint>
+#include <dirent.h>
+#include <sys/stat.h>
 #include <cstdio>
 #include <memory>
 #include "league/ByteReader.h"
@@ -119,30 +121,38 @@ UniverseFileResult ReadCityNameFile(const std::string& path, UniverseSettings& s
 
 // --- The folder ---
 
-UniverseFolderChoice ChooseUniverseFolder(const std::string& installFolder, bool (*writable)(const std::string&)) {
-    UniverseFolderChoice choice;
-    const std::string inInstall = PathJoin(installFolder, "universe");
-    // The universe sub-folder itself may exist read-only inside a writable install folder;
-    // what counts is whether the game can write its files there.
-    const bool usable =
-        !installFolder.empty() && (Paths::FileExists(inInstall) ? writable(inInstall) : writable(installFolder));
-    if (usable) {
-        choice.folder = inInstall;
-        return choice;
+namespace {
+// Whether the folder holds a file (not only sub-folders); false when it cannot be read.
+bool HoldsAFile(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return false;
+    bool found = false;
+    while (const dirent* e = ::readdir(dir)) {
+        struct stat st;
+        if (::stat(PathJoin(folder, e->d_name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+            found = true;
+            break;
+        }
     }
-    choice.folder = Paths::UniverseFolder("");
-    if (!installFolder.empty() && Paths::FileExists(PathJoin(inInstall, "quorv.qff"))) choice.leftBehind = inInstall;
-    return choice;
+    ::closedir(dir);
+    return found;
 }
 
-bool CopyMissingUniverseFiles(const std::string& from, const std::string& to) {
-    bool ok = true;
-    for (const char* name : {kGmRecordsFileName, kCityNameFileName, kNicknameFileName}) {
-        const std::string source = PathJoin(from, name), target = PathJoin(to, name);
-        if (Paths::FileExists(source) && !Paths::FileExists(target))
-            ok = CopyFileA(source.c_str(), target.c_str(), TRUE) && ok;
-    }
-    return ok;
+bool SameFolder(const std::string& a, const std::string& b) {
+    struct stat sa, sb;
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+        sa.st_ino == sb.st_ino;
+}
+}  // namespace
+
+UniverseFolderChoice ChooseUniverseFolder(const std::string& installFolder) {
+    UniverseFolderChoice choice;
+    choice.folder = Paths::UniverseFolder();
+    const std::string inInstall = PathJoin(installFolder, "universe");
+    // An install folder inside the data folder may hold the user's universe itself.
+    if (!installFolder.empty() && HoldsAFile(inInstall) && !SameFolder(inInstall, choice.folder))
+        choice.leftBehind = inInstall;
+    return choice;
 }
 
 // --- Writers ---

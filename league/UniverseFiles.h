@@ -36,18 +36,12 @@ UniverseFileResult ReadNicknameFile(const std::string& path, UniverseSettings& s
 UniverseFileResult ReadCityNameFile(const std::string& path, UniverseSettings& settings,
                                     std::vector<CityNameSlot>& names, std::vector<CityAbbrevSlot>& abbrevs);
 
-// Where the universe files live: "<install>/universe" while the game can write there, else the
-// same layout under the user's data folder (Paths::UniverseFolder). Saves never vanish: when the
-// install's universe folder cannot be written but holds a saved-game index, it is named in
-// `leftBehind`, and its saves are taken over into `folder` (storage/SaveIndexAdopt).
+// Where the universe files live: the user's data folder (Paths::UniverseFolder), whatever the
+// install. Earlier builds kept them in "<install>/universe" while they could write there; such a
+// folder, when it holds any file, is named in `leftBehind`, and everything in it is taken over
+// into `folder` at the start (storage/SaveIndexAdopt), so that no save is lost by updating.
 struct UniverseFolderChoice {
     std::string folder;
     std::string leftBehind;
 };
-UniverseFolderChoice ChooseUniverseFolder(const std::string& installFolder,
-                                          bool (*writable)(const std::string&) = Paths::IsWritableFolder);
-
-// Copies the universe files (general-manager records, city names, nicknames) that `to` does not
-// have yet from `from`, so that the records, counters and options follow the saves. False when
-// a copy failed.
-bool CopyMissingUniverseFiles(const std::string& from, const std::string& to);
+UniverseFolderChoice ChooseUniverseFolder(const std::string& installFolder);

@@ -1,9 +1,10 @@
 // Draws the desktop icons of the game and the editor (our own art) from simple shapes and writes
-// them as PNG files, at each size the desktop asks for:
+// them as PNG files, at each size the desktops and the toolkit ask for:
 //   quorv4.png    a ball on a field with its yard lines
 //   qrvpedit.png  a clipboard with a player's card and a ball
 //
-//   qrv_icons <icons folder>    writes <folder>/<size>/<name>.png for sizes 48, 128 and 256
+//   qrv_icons <icons folder>    writes <folder>/hicolor/<n>x<n>/apps/<name>.png, as an icon
+//                               theme holds them, for the sizes of platform/ProgramIcon.h
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
+#include "platform/ProgramIcon.h"
 #include "platform/Types.h"
 #include "tools/pictures/canvas/Picture.h"
 
@@ -67,15 +71,10 @@ Picture EditorIcon(int s) {
     return p;
 }
 
-// ---- PNG: 8-bit RGBA rows, each with filter 0, in stored (uncompressed) deflate blocks ----
+// ---- PNG: 8-bit RGBA rows, each with filter 0, compressed by zlib ----
 
 uint32_t Crc(const std::vector<unsigned char>& bytes, size_t from) {
-    uint32_t c = 0xFFFFFFFFu;
-    for (size_t i = from; i < bytes.size(); ++i) {
-        c ^= bytes[i];
-        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
-    }
-    return ~c;
+    return static_cast<uint32_t>(crc32(0L, bytes.data() + from, static_cast<uInt>(bytes.size() - from)));
 }
 
 void Put32(std::vector<unsigned char>& out, uint32_t v) {
@@ -90,6 +89,7 @@ void Chunk(std::vector<unsigned char>& out, const char* type, const std::vector<
     Put32(out, Crc(out, start));
 }
 
+// Empty when zlib failed.
 std::vector<unsigned char> Png(const Picture& p) {
     std::vector<unsigned char> raw;
     for (int y = 0; y < p.height; ++y) {
@@ -103,24 +103,11 @@ std::vector<unsigned char> Png(const Picture& p) {
             raw.push_back(clear ? 0 : 255);
         }
     }
-    std::vector<unsigned char> z = {0x78, 0x01};
-    for (size_t at = 0; at < raw.size() || at == 0; at += 65535) {
-        const size_t n = std::min<size_t>(65535, raw.size() - at);
-        z.push_back(at + n >= raw.size() ? 1 : 0);
-        z.push_back(static_cast<unsigned char>(n & 0xFF));
-        z.push_back(static_cast<unsigned char>(n >> 8));
-        z.push_back(static_cast<unsigned char>(~n & 0xFF));
-        z.push_back(static_cast<unsigned char>((~n >> 8) & 0xFF));
-        z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
-                 raw.begin() + static_cast<std::ptrdiff_t>(at + n));
-        if (n == 0) break;
-    }
-    uint32_t a = 1, b = 0;
-    for (unsigned char c : raw) {
-        a = (a + c) % 65521;
-        b = (b + a) % 65521;
-    }
-    Put32(z, (b << 16) | a);
+    uLongf packed = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<unsigned char> z(packed);
+    if (compress2(z.data(), &packed, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK)
+        return {};
+    z.resize(packed);
 
     std::vector<unsigned char> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<unsigned char> header;
@@ -140,16 +127,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: qrv_icons <icons folder>\n");
         return 2;
     }
-    for (int size : {48, 128, 256}) {
-        const std::string folder = std::string(argv[1]) + "/" + std::to_string(size);
+    for (int size : ProgramIcon::kSizes) {
+        const std::string square = std::to_string(size) + "x" + std::to_string(size);
+        const std::string folder = std::string(argv[1]) + "/hicolor/" + square + "/apps";
         std::error_code err;
         std::filesystem::create_directories(folder, err);
-        const std::pair<const char*, Picture> icons[] = {{"quorv4", GameIcon(size)}, {"qrvpedit", EditorIcon(size)}};
+        const std::pair<const char*, Picture> icons[] = {{ProgramIcon::kGame, GameIcon(size)},
+                                                         {ProgramIcon::kEditor, EditorIcon(size)}};
         for (const auto& [name, picture] : icons) {
             const std::vector<unsigned char> png = Png(picture);
             std::ofstream out(folder + "/" + name + ".png", std::ios::binary);
             out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-            if (!out) {
+            if (png.empty() || !out) {
                 std::fprintf(stderr, "qrv_icons: cannot write %s/%s.png\n", folder.c_str(), name);
                 return 1;
             }

@@ -4,6 +4,7 @@
 // answers from scripts installed by tests (platform/Headless.h), and the toolkit backend gives
 // the model real windows. Screens never talk to a backend directly.
 #include <string>
+#include <vector>
 #include "platform/Messages.h"
 #include "platform/Wnd.h"
 
@@ -93,6 +94,8 @@ public:
     virtual void QuitMainLoop(int /*exitCode*/) {}
     // A window asked to come to the top of its siblings.
     virtual void WindowRaised(CWnd*) {}
+    // The program's icon changed (platform/ProgramIcon.h): its PNG files, smallest first.
+    virtual void ProgramIconChanged(const std::vector<std::string>& /*pngFiles*/) {}
     // ---- end application frame ----
 };
 

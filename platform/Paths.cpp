@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,12 +34,6 @@ bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
-bool IsWritableFolder(const std::string& folder) {
-    struct stat st;
-    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-    return ::access(folder.c_str(), W_OK | X_OK) == 0;
-}
-
 bool EnsureFolder(const std::string& folder) {
     if (folder.empty()) return false;
     for (size_t i = 1; i <= folder.size(); ++i) {
@@ -55,19 +50,18 @@ bool EnsureFolder(const std::string& folder) {
     return true;
 }
 
-std::string UniverseFolder(const std::string& installFolder) {
-    // The universe sub-folder itself may exist read-only inside a writable install folder;
-    // what counts is whether the game can write its files there.
-    std::string inInstall = PathJoin(installFolder, "universe");
-    bool usable = FileExists(inInstall) ? IsWritableFolder(inInstall) : IsWritableFolder(installFolder);
-    if (!installFolder.empty() && usable) return inInstall;
+std::string UniverseFolder() {
+    // XDG: a data home that is not an absolute path is ignored.
     const char* data = std::getenv("XDG_DATA_HOME");
     std::string base;
     if (data && data[0] == '/') {
         base = data;
     } else {
         const char* home = std::getenv("HOME");
-        base = PathJoin({home && *home ? home : ".", ".local", "share"});
+        std::string folder = home && home[0] ? home : "";
+        if (folder.empty())
+            if (const passwd* user = ::getpwuid(::getuid())) folder = user->pw_dir ? user->pw_dir : "";
+        base = PathJoin({folder.empty() ? "." : folder, ".local", "share"});
     }
     return PathJoin({base, "quorv4", "universe"});
 }

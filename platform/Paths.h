@@ -2,8 +2,11 @@
 // Paths and the few file operations the programs use.
 //
 // Folders are joined with "/"; file names keep their spelling and case. The universe folder
-// (saved games, history) is "<install folder>/universe" when the install folder is writable,
-// otherwise "$XDG_DATA_HOME/quorv4/universe" (else "~/.local/share/quorv4/universe").
+// (saved games, their indexes, history, the change log: every file the game writes while it
+// plays) is the user's data folder, "$XDG_DATA_HOME/quorv4/universe" (else
+// "~/.local/share/quorv4/universe"), for every kind of install and every user, root included:
+// an install folder is a build folder, which a clean rebuild deletes, or a system folder, which
+// stays read-only.
 #include <initializer_list>
 #include <string>
 
@@ -14,12 +17,11 @@ std::string PathJoin(const std::string& a, const std::string& b);
 std::string PathJoin(std::initializer_list<std::string> parts);
 
 namespace Paths {
-// The folder of the universe files for this install folder (not created).
-std::string UniverseFolder(const std::string& installFolder);
+// The folder of the universe files (not created).
+std::string UniverseFolder();
 // Creates the folder and its parents; true when it exists afterwards.
 bool EnsureFolder(const std::string& folder);
 bool FileExists(const std::string& path);
-bool IsWritableFolder(const std::string& folder);
 }  // namespace Paths
 
 constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFFu;

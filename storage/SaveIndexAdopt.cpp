@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -33,6 +34,24 @@ bool WriteAll(const std::string& path, const Bytes& bytes) {
 
 bool Copy(const std::string& from, const std::string& to) { return CopyFileA(from.c_str(), to.c_str(), FALSE) != 0; }
 
+// The names of the folder's files that begin with 8 digits and a dot (saves' files and game
+// texts), or with none when `keyed` is false.
+std::vector<std::string> FileNames(const std::string& folder, bool keyed = true) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& e : std::filesystem::directory_iterator(folder, error)) {
+        std::error_code kind;
+        if (!e.is_regular_file(kind)) continue;
+        const std::string name = e.path().filename().string();
+        const bool isKeyed =
+            name.size() > static_cast<size_t>(kSaveKeyLength) && IsSaveKey(name.substr(0, kSaveKeyLength)) &&
+            name[kSaveKeyLength] == '.';
+        if (isKeyed == keyed) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 int NextCounter(int counter) { return counter >= kMaxSaveCounter ? 1 : counter + 1; }
 
 // The saves of other folders taken over before, as "<folder><TAB><key>".
@@ -59,28 +78,37 @@ bool AddToAdoptionList(const std::string& folder, const std::string& line) {
 class Adoption {
 public:
     Adoption(UniverseSettings& settings, const std::string& from)
-        : m_s(settings), m_from(from), m_to(settings.Path(UniverseSettings::kUniverseFolder)) {}
+        : m_s(settings), m_from(from), m_to(settings.Path(UniverseSettings::kUniverseFolder)),
+          m_names(FileNames(from)) {}
 
-    // Copies the files of save `oldKey` as save `newKey`; `written` receives the files of the
-    // save (not the game texts, which later saves may share). False when a copy failed.
+    // Copies the files of save `oldKey` as save `newKey`: every file named after the key, the
+    // game texts aside; `written` receives the files of the save (not the game texts, which
+    // later saves may share). False when a copy failed.
     bool CopySave(const std::string& oldKey, const std::string& newKey, std::vector<std::string>& written) {
         const std::string source = PathJoin(m_from, oldKey), target = PathJoin(m_to, newKey);
+        // A save is its game file and record book at least.
         for (const char* ext : {kGameFileExt, kRecordBookExt}) {
             if (!Copy(source + ext, target + ext)) return false;
             written.push_back(target + ext);
         }
-        for (const std::string& name : ListSeasonArchives(m_from, oldKey)) {
-            const std::string to = target + name.substr(kSaveKeyLength);
-            if (!Copy(PathJoin(m_from, name), to)) return false;
-            written.push_back(to);
+        for (const std::string& name : m_names) {
+            const std::string rest = name.substr(kSaveKeyLength);
+            if (name.compare(0, kSaveKeyLength, oldKey) != 0 || rest == kGameFileExt || rest == kRecordBookExt ||
+                rest == kGameLogExt || rest == kBoxScoreExt)
+                continue;
+            if (rest == kGameLogIndexExt || rest == kBoxScoreIndexExt) {
+                const bool log = rest == kGameLogIndexExt;
+                if (!CopyIndex(source, target, rest.c_str(), log ? kGameLogIndexSignature : kBoxScoreIndexSignature,
+                               log ? kGameLogExt : kBoxScoreExt, written))
+                    return false;
+                continue;
+            }
+            // The checksums name files by their year and kind, not by the key: they hold as they
+            // are. A journal keeps the names it holds; the start-up's tidy-up judges it.
+            if (!Copy(PathJoin(m_from, name), target + rest)) return false;
+            written.push_back(target + rest);
         }
-        // The checksums name files by their year and kind, not by the key: they hold as they are.
-        if (Paths::FileExists(source + kChecksumExt)) {
-            if (!Copy(source + kChecksumExt, target + kChecksumExt)) return false;
-            written.push_back(target + kChecksumExt);
-        }
-        return CopyIndex(source, target, kGameLogIndexExt, kGameLogIndexSignature, kGameLogExt, written) &&
-            CopyIndex(source, target, kBoxScoreIndexExt, kBoxScoreIndexSignature, kBoxScoreExt, written);
+        return true;
     }
 
 private:
@@ -137,6 +165,7 @@ private:
 
     UniverseSettings& m_s;
     std::string m_from, m_to;
+    std::vector<std::string> m_names;  // the files of `from` that may belong to a save
     std::map<std::string, std::map<std::string, std::string>> m_texts;  // by extension
 };
 
@@ -145,14 +174,34 @@ private:
 std::string AdoptionResult::Text(const std::string& from, const std::string& to) const {
     std::string text;
     if (adopted > 0)
-        text = "The saved games in " + from + " can no longer be written there. " +
-            (adopted == 1 ? std::string("One was") : std::to_string(adopted) + " were") + " copied to " + to +
-            ", where they are kept and where new games are saved from now on.";
+        text = "Saved games are now kept in your own folder. " +
+            (adopted == 1 ? std::string("The saved game in ") + from + " was"
+                          : "The " + std::to_string(adopted) + " saved games in " + from + " were") +
+            " copied to " + to + ", where they are kept and where new games are saved from now on; nothing was deleted in " +
+            from + ".";
     if (failed > 0)
         text += std::string(text.empty() ? "" : " ") + std::to_string(failed) + " saved game" +
             (failed == 1 ? "" : "s") + " in " + from + " could not be copied to " + to +
             ". Please make room on the disk: they are copied at the next start.";
     return text;
+}
+
+bool UniverseFolderAdopted(const std::string& to, const std::string& from) {
+    return ReadAdoptionList(to).count(from) > 0;
+}
+
+bool CopyUniverseFilesLeftBehind(const std::string& from, const std::string& to) {
+    bool ok = true;
+    for (const std::string& name : FileNames(from, false)) {
+        if (name == kSaveIndexFileName || name == kAdoptionListFileName) continue;
+        const std::string target = PathJoin(to, name);
+        if (!Paths::FileExists(target)) ok = Copy(PathJoin(from, name), target) && ok;
+    }
+    return ok;
+}
+
+bool NoteUniverseFolderAdopted(const std::string& to, const std::string& from) {
+    return UniverseFolderAdopted(to, from) || AddToAdoptionList(to, from);
 }
 
 AdoptionResult AdoptSavedGames(CLeagueLogic& logic, UniverseSettings& settings, const std::string& from) {

@@ -1,12 +1,18 @@
 #pragma once
-// Saves never vanish. When the universe folder the saves were made in can no longer be written
-// (the install folder was made read-only), the game keeps its universe in the user's data
-// folder; there the saves of the old folder are taken over at start-up, so that they are still
-// listed, loaded, saved and deleted as before:
+// Saves never vanish. The universe folder is the user's data folder; earlier builds kept it in
+// the install folder. Such an old folder is taken over into the one in use at start-up, so that
+// its saves are still listed, loaded, saved and deleted as before; nothing is deleted or changed
+// in the old folder.
 //
-//   - each save of the old index that was not taken over before gets its files copied (game
-//     file, record book, game-log and box-score indexes, season archives) under its own key
-//     when that key is free here, else under the next free key;
+// First its files that belong to no save (general-manager records, city and team names, the
+// change log, whatever else is there) are copied where the folder in use has no file of that
+// name (CopyUniverseFilesLeftBehind), so that the records, counters and options follow the saves.
+// Then its saves (AdoptSavedGames):
+//
+//   - each save of the old index that was not taken over before gets its files copied (every
+//     file named after its key: game file, record book, checksums, game-log and box-score
+//     indexes, season archives, and any other) under its own key when that key is free here,
+//     else under the next free key;
 //   - the game texts its indexes name are copied too, each under its own number when that is
 //     free here (or already holds the same text), else under a new number from the universe's
 //     counters, the copied index naming the new number;
@@ -14,7 +20,9 @@
 //     the adoption list "quorv.qad" (one "<old folder><TAB><key>" line each), so that it is
 //     never taken over twice, even after the user deleted the copy.
 //
-// A save whose files cannot all be copied is removed again and tried at the next start.
+// A save whose files cannot all be copied is removed again and tried at the next start. When
+// everything was copied, the old folder is noted in the list on a line of its own
+// (NoteUniverseFolderAdopted), and it is left alone from then on.
 #include <string>
 
 class CLeagueLogic;
@@ -29,6 +37,15 @@ struct AdoptionResult {
     // happened.
     std::string Text(const std::string& from, const std::string& to) const;
 };
+
+// Whether the folder `from` was taken over whole into `to` before.
+bool UniverseFolderAdopted(const std::string& to, const std::string& from);
+// Copies every file of `from` that `to` lacks, but for the saves' files and game texts (names
+// that begin with 8 digits and a dot: AdoptSavedGames copies those the index reaches), the
+// saved-game index and the adoption list. False when a copy failed.
+bool CopyUniverseFilesLeftBehind(const std::string& from, const std::string& to);
+// Notes in the adoption list of `to` that `from` was taken over whole.
+bool NoteUniverseFolderAdopted(const std::string& to, const std::string& from);
 
 // Takes the saves of `from` over into the settings' universe folder. The settings' save and
 // text counters move past every key and number taken; the general-manager records file is

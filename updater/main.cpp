@@ -1,8 +1,10 @@
 // Zupatch: the updater. With the toolkit backend it opens its window; without a display there
-// is no one to ask, and it ends.
+// is no one to ask, and it ends. A display that is named but cannot be opened is a failure the
+// user is shown in a window.
 #include <cstdio>
 
 #include "platform/Backend.h"
+#include "platform/StartupMessage.h"
 #include "updater/InstallUpdateApp.h"
 
 #ifdef QRV_WITH_WX
@@ -21,6 +23,7 @@ int main(int argc, char** argv) {
         return AfxWinMain(argc, argv);
     }
 #endif
-    std::fprintf(stderr, "Zupatch: no display; the update needs its window.\n");
+    if (StartupMessage::DisplayNamed()) StartupMessage::Show("Zupatch", StartupMessage::NoWindowText("Zupatch"));
+    else std::fprintf(stderr, "Zupatch: no display; the update needs its window.\n");
     return 1;
 }

@@ -22,20 +22,28 @@ bool Load(EditorInstall& install, EditorStartupFailure& failure) {
         folder.empty())
         return Fail(failure, kNotInstalled);
     install.installFolder = folder;
-    install.universeFolder = Paths::UniverseFolder(folder);
+    const UniverseFolderChoice universe = ChooseUniverseFolder(folder);
+    install.universeFolder = universe.folder;
+    // The league's names: the universe's own, else those of a universe folder the game has not
+    // taken over yet, else the shipped ones.
+    std::vector<std::string> sources = {universe.folder};
+    if (!universe.leftBehind.empty()) sources.push_back(universe.leftBehind);
 
     // City names first, so that every team's home city is checked against the list.
     auto settings = std::make_unique<UniverseSettings>();
     std::vector<CityNameSlot> cityNames;
     std::vector<CityAbbrevSlot> cityAbbrevs;
-    UniverseFileResult cities =
-        ReadCityNameFile(PathJoin(install.universeFolder, "quorv.qcy"), *settings, cityNames, cityAbbrevs);
+    UniverseFileResult cities = UniverseFileResult::kMissing;
+    for (size_t k = 0; k < sources.size() && cities == UniverseFileResult::kMissing; ++k)
+        cities = ReadCityNameFile(PathJoin(sources[k], kCityNameFileName), *settings, cityNames, cityAbbrevs);
     if (cities == UniverseFileResult::kMissing)
         cities = ReadCityNameFile(PathJoin(folder, "cities.qdt"), *settings, cityNames, cityAbbrevs);
     if (cities == UniverseFileResult::kMissing) return Fail(failure, kFileMissing);
     if (cities != UniverseFileResult::kOk) return Fail(failure, kCityNamesDamaged);
 
-    UniverseFileResult nicks = ReadNicknameFile(PathJoin(install.universeFolder, "quorv.qni"), *settings);
+    UniverseFileResult nicks = UniverseFileResult::kMissing;
+    for (size_t k = 0; k < sources.size() && nicks == UniverseFileResult::kMissing; ++k)
+        nicks = ReadNicknameFile(PathJoin(sources[k], kNicknameFileName), *settings);
     if (nicks == UniverseFileResult::kMissing) nicks = ReadNicknameFile(PathJoin(folder, "nicks.qdt"), *settings);
     if (nicks == UniverseFileResult::kMissing) return Fail(failure, kFileMissing);
     if (nicks != UniverseFileResult::kOk) return Fail(failure, kTeamNamesDamaged);

@@ -9,6 +9,7 @@
 #include "platform/GdiObjects.h"
 #include "platform/NameLibrary.h"
 #include "platform/Paths.h"
+#include "platform/ProgramIcon.h"
 
 namespace {
 // The file's name and size over the player commands (two columns of 130 units), the help line,
@@ -119,6 +120,7 @@ BOOL CPlayerEditorDlg::OnInitDialog() {
     }
     SetLibraryFolder(m_install.installFolder);
     SetPictureFolder(PathJoin({m_install.installFolder, "pictures", "editor"}));
+    ProgramIcon::Set(ProgramIcon::Files(m_install.installFolder, ProgramIcon::kEditor));
     Paths::EnsureFolder(m_install.universeFolder);
     m_session.Begin(m_install.installFolder, m_install.universeFolder);
     m_session.m_pTeamNames = m_install.teamNames;

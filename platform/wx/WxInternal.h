@@ -92,6 +92,10 @@ bool WatchWindowFocus(wxWindow* top, void (*moved)(void*, void*, void*), void* d
 // The virtual key of a toolkit key code (0 for keys the model has no name for).
 UINT VirtualKeyOf(int keyCode);
 
+// ---- top-level windows (WxTopWindows.cpp) ----
+// The program's icon for every top-level window, those open and those to come.
+void SetProgramIcons(const std::vector<std::string>& pngFiles);
+
 // ---- the frame's furniture (WxFrameBars.cpp) ----
 // A toolkit window that paints itself from its model (the frame's bars): PaintHost and
 // RenderWindow use the same painting as the screen.
@@ -155,6 +159,7 @@ public:
     int RunMainLoop(CWinApp& app) override;
     void QuitMainLoop(int exitCode) override;
     void WindowRaised(CWnd* wnd) override;
+    void ProgramIconChanged(const std::vector<std::string>& pngFiles) override;
 
     // ---- for the widgets ----
     HostPtr Find(const CWnd* wnd) const;

@@ -32,6 +32,8 @@ void WxBackend::WindowRaised(CWnd* wnd) {
     }
 }
 
+void WxBackend::ProgramIconChanged(const std::vector<std::string>& pngFiles) { SetProgramIcons(pngFiles); }
+
 // The game and the editor start with this: the toolkit backend when there is a display,
 // else null and the program stays headless.
 Backend* CreateToolkitBackend(int& argc, char** argv) {

@@ -10,9 +10,16 @@
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
+#include <wx/iconbndl.h>
 #include <wx/toplevel.h>
 
 namespace {
+
+// The program's icon, in every size it has (SetProgramIcons).
+wxIconBundle& ProgramIcons() {
+    static wxIconBundle icons;
+    return icons;
+}
 
 template <class Base>
 class ModelTop : public Base {
@@ -24,6 +31,7 @@ public:
         Base::Create(parent, wxID_ANY, ToWx(m.GetWindowText()), wxPoint(r.left, r.top), wxDefaultSize, style);
         this->SetBackgroundStyle(wxBG_STYLE_PAINT);
         this->SetClientSize(r.Width(), r.Height());
+        if (!ProgramIcons().IsEmpty()) this->SetIcons(ProgramIcons());
         this->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { PaintBuffered(*m_host, this); });
         this->Bind(wxEVT_CLOSE_WINDOW, &ModelTop::OnClose, this);
         this->Bind(wxEVT_CHAR_HOOK, &ModelTop::OnCharHook, this);
@@ -128,6 +136,17 @@ private:
 };
 
 }  // namespace
+
+void SetProgramIcons(const std::vector<std::string>& pngFiles) {
+    wxIconBundle icons;
+    for (const std::string& file : pngFiles) {
+        wxIcon icon;
+        if (icon.LoadFile(wxString::FromUTF8(file.c_str()), wxBITMAP_TYPE_PNG)) icons.AddIcon(icon);
+    }
+    ProgramIcons() = icons;
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* top = dynamic_cast<wxTopLevelWindow*>(w)) top->SetIcons(icons);
+}
 
 void FollowCaptionStyle(wxWindow* top, const CWnd& model) {
     auto* tlw = dynamic_cast<wxTopLevelWindow*>(top);

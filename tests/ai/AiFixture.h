@@ -39,6 +39,7 @@ struct AiLeague {
         ls.SetMinimumSalaryUnit(25);
         ls.SetUserTeam(0);
         blocks.settings->SetPath(UniverseSettings::kInstallFolder, folder);
+        blocks.settings->SetPath(UniverseSettings::kUniverseFolder, folder);
         logic.Attach(blocks);
 
         // Injury types: a knock that lets a player play on, and one that keeps him out.

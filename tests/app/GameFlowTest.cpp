@@ -62,7 +62,7 @@ protected:
         app->OnIdle(0);
     }
 
-    std::string Universe() const { return PathJoin(install, "universe"); }
+    std::string Universe() const { return universe; }
 };
 
 TEST_F(GameFlowTest, NewGameOneStageSaveLoadAndDelete) {

@@ -1,6 +1,7 @@
 #pragma once
 // A temporary installation for the shell's tests: a copy of the install folder the build made,
-// registered in a registry of its own, and the game's start-up run over it headless.
+// registered in a registry of its own, a data folder of its own for the universe, and the
+// game's start-up run over it headless.
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +33,8 @@ public:
         std::filesystem::copy(BuiltInstall(), install, std::filesystem::copy_options::recursive);
         std::filesystem::remove_all(root / "install" / "universe");
         setenv("QRV_REGISTRY_ROOT", (root / "registry").string().c_str(), 1);
+        setenv("XDG_DATA_HOME", (root / "data").string().c_str(), 1);
+        universe = (root / "data" / "quorv4" / "universe").string();
         headless::Reset();
     }
 
@@ -39,6 +42,7 @@ public:
         app.reset();
         headless::Reset();
         unsetenv("QRV_REGISTRY_ROOT");
+        unsetenv("XDG_DATA_HOME");
         if (!root.empty()) std::filesystem::remove_all(root);
     }
 
@@ -47,7 +51,7 @@ public:
                                           "Full Path", install));
     }
     std::string InstallFile(const std::string& name) const { return PathJoin(install, name); }
-    std::string UniverseFile(const std::string& name) const { return PathJoin({install, "universe", name}); }
+    std::string UniverseFile(const std::string& name) const { return PathJoin(universe, name); }
 
     // Runs the program's start-up; the exit code it ended with, or -1 when it is running.
     int Start() {
@@ -82,5 +86,6 @@ public:
 
     std::filesystem::path root;
     std::string install;
+    std::string universe;  // the user's universe folder
     std::unique_ptr<CQuorv4App> app;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 
 #include "ShellFixture.h"
 #include "TestByteFile.h"
@@ -10,13 +12,46 @@
 #include "app/DebugWordDlg.h"
 #include "app/GameOptionsListDlg.h"
 #include "app/ShellResources.h"
+#include "platform/ProgramIcon.h"
 #include "platform/ToolBar.h"
+#include "storage/NewGameOptionsDlg.h"
+#include "storage/SaveGameAsDlg.h"
+#include "storage/SaveIndexList.h"
 
 namespace {
 void Overwrite(const std::string& path, const char* bytes, size_t n, size_t at = 0) {
     std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
     f.seekp(static_cast<std::streamoff>(at));
     f.write(bytes, static_cast<std::streamsize>(n));
+}
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Every file and folder under the folder: its size and time, or with `bytes` its content.
+std::map<std::string, std::string> Tree(const std::string& folder, bool bytes = false) {
+    std::map<std::string, std::string> tree;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = std::filesystem::relative(e.path(), folder).string();
+        const auto time = std::filesystem::last_write_time(e.path()).time_since_epoch().count();
+        if (e.is_directory()) tree[name + "/"] = std::to_string(time);
+        else tree[name] = bytes ? Read(e.path().string()) : std::to_string(e.file_size()) + " " + std::to_string(time);
+    }
+    return tree;
+}
+
+// A new league begun through Ctrl+N and saved through Ctrl+S under the description.
+void NewGameSaved(ShellTest& t, const char* description) {
+    headless::Driver options;
+    options.Type(CNewGameOptionsDlg::kFirstNameId, "Lee").Click(CNewGameOptionsDlg::kDraftNoneId).End(IDOK);
+    ASSERT_TRUE(t.Frame()->TranslateKey('N', true, false, false));
+    ASSERT_EQ(t.View()->m_bGameLoaded, 1);
+    headless::Driver describe;
+    describe.Type(CSaveGameAsDlg::kDescriptionId, description).End(IDOK);
+    ASSERT_TRUE(t.Frame()->TranslateKey('S', true, false, false));
+    ASSERT_TRUE(describe.Taken());
 }
 }  // namespace
 
@@ -44,7 +79,7 @@ TEST_F(ShellTest, MissingOrDamagedInstallFilesEndTheProgram) {
     auto spoil = [](const char* name) { return [name](ShellTest& t) { Overwrite(t.InstallFile(name), "X", 1, 15); }; };
     auto universe = [](const char* name, const char* signature) {
         return [name, signature](ShellTest& t) {
-            Paths::EnsureFolder(PathJoin(t.install, "universe"));
+            Paths::EnsureFolder(t.universe);
             ByteFile().Signature(signature).Word(5).Save(t.UniverseFile(name));
         };
     };
@@ -101,6 +136,11 @@ TEST_F(ShellTest, AFreshStartShowsTheTitleScreenReadyForANewGame) {
 
     // Caption, place and size on the 1024 x 768 screen.
     EXPECT_EQ(frame->GetWindowText(), "Quorvane Football: The Vennick Edition");
+    // Its windows carry the desktop entry's icon, from the install folder, in every size.
+    std::vector<std::string> icons;
+    for (int size : ProgramIcon::kSizes) icons.push_back(ProgramIcon::FileOf(install, "quorv4", size));
+    EXPECT_EQ(ProgramIcon::Current(), icons);
+    for (const std::string& icon : icons) EXPECT_TRUE(Paths::FileExists(icon)) << icon;
     EXPECT_TRUE(frame->IsWindowVisible());
     CRect r;
     frame->GetWindowRect(&r);
@@ -159,7 +199,7 @@ TEST_F(ShellTest, AFreshStartShowsTheTitleScreenReadyForANewGame) {
 
 TEST_F(ShellTest, SavedGamesAddLoadGameToTheGreeting) {
     Register();
-    Paths::EnsureFolder(PathJoin(install, "universe"));
+    Paths::EnsureFolder(universe);
     ASSERT_TRUE(ByteFile().Signature("SaveGmDataFile04").Word(5).Save(UniverseFile("quorv.qff")));
     ASSERT_EQ(Start(), -1);
     app->OnIdle(0);
@@ -171,7 +211,7 @@ TEST_F(ShellTest, SavedGamesAddLoadGameToTheGreeting) {
 // removes what other writes left unfinished.
 TEST_F(ShellTest, StartingFinishesAnInterruptedSaveAndClearsLeftovers) {
     Register();
-    Paths::EnsureFolder(PathJoin(install, "universe"));
+    Paths::EnsureFolder(universe);
     auto write = [this](const char* name, const std::string& text) {
         std::ofstream(UniverseFile(name), std::ios::binary) << text;
     };
@@ -185,7 +225,7 @@ TEST_F(ShellTest, StartingFinishesAnInterruptedSaveAndClearsLeftovers) {
     write("00000009.notes", "not ours");
     ASSERT_EQ(Start(), -1);
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(PathJoin(install, "universe")))
+    for (const auto& e : std::filesystem::directory_iterator(universe))
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"00000004.qga", "00000004.qrc", "00000009.notes"}));
@@ -197,7 +237,7 @@ TEST_F(ShellTest, StartingFinishesAnInterruptedSaveAndClearsLeftovers) {
 
 TEST_F(ShellTest, AnEmptySavedGameIndexMeansNoSaves) {
     Register();
-    Paths::EnsureFolder(PathJoin(install, "universe"));
+    Paths::EnsureFolder(universe);
     ASSERT_TRUE(ByteFile().Signature("SaveGmDataFile04").Word(0).Save(UniverseFile("quorv.qff")));
     ASSERT_EQ(Start(), -1);
     EXPECT_EQ(View()->m_bSavesExist, 0);
@@ -252,4 +292,61 @@ TEST_F(ShellTest, HiddenCommandsComeFromTheirKeys) {
     headless::Reset();
     EXPECT_TRUE(Frame()->TranslateKey(VK_F10, true, true, false));
     EXPECT_TRUE(headless::ModalRuns().empty());
+}
+
+// A league begun, played into and saved writes only in the user's data folder: the install
+// folder (a build folder a clean rebuild deletes, or a read-only system folder) stays as it was.
+TEST_F(ShellTest, PlayingAndSavingWriteNothingInTheInstallFolder) {
+    Register();
+    const auto before = Tree(install);
+    ASSERT_EQ(Start(), -1);
+    NewGameSaved(*this, "Mine");
+    app.reset();
+    EXPECT_EQ(Tree(install), before);
+    EXPECT_TRUE(Paths::FileExists(UniverseFile("quorv.qff")));
+    EXPECT_TRUE(Paths::FileExists(UniverseFile("quorv.qgr")));
+}
+
+// Earlier builds kept the universe in the install folder: the first start takes every file of it
+// over into the user's folder (saves with their index, records, the change log, files of any
+// other name), says so, and changes nothing there; later starts leave it alone.
+TEST_F(ShellTest, AUniverseFolderLeftInTheInstallFolderIsTakenOverOnce) {
+    Register();
+    ASSERT_EQ(Start(), -1);
+    NewGameSaved(*this, "Old league");
+    app.reset();
+    std::ofstream(UniverseFile("change.log"), std::ios::binary) << "CHANGE: Al Abel QB (WR)\r\n\r\n";
+    std::ofstream(UniverseFile("quorv.qzz"), std::ios::binary) << "a file of a later kind";
+    const std::string old = PathJoin(install, "universe");
+    std::filesystem::rename(universe, old);
+    const auto left = Tree(old, true);
+
+    headless::Reset();
+    ASSERT_EQ(Start(), -1);
+    ASSERT_EQ(headless::Messages().size(), 1u);
+    EXPECT_EQ(headless::Messages()[0].title, "Saved Games");
+    EXPECT_NE(headless::Messages()[0].text.find(old + " was copied to " + universe), std::string::npos)
+        << headless::Messages()[0].text;
+    EXPECT_EQ(Tree(old, true), left) << "nothing changed where the saves were";
+    const auto taken = Tree(universe, true);
+    for (const auto& [name, bytes] : left) {
+        if (name == "quorv.qff") continue;  // written anew, entry by entry
+        EXPECT_EQ(taken.count(name) ? taken.at(name) : "(missing)", bytes) << name;
+    }
+    app->OnIdle(0);
+    EXPECT_EQ(View()->m_bSavesExist, 1);
+    headless::Driver choose;
+    std::string listed;
+    choose.Do([&](CWnd& w) { listed = static_cast<CListCtrl*>(w.GetDlgItem(SaveIndexList::kListId))->GetItemText(0, 0); })
+        .DoubleClickRow(SaveIndexList::kListId, 0);
+    ASSERT_TRUE(Frame()->TranslateKey('L', true, false, false));
+    EXPECT_EQ(View()->m_bGameLoaded, 1);
+    EXPECT_NE(listed.find("Old league"), std::string::npos) << listed;
+
+    app.reset();
+    headless::Reset();
+    std::filesystem::remove(UniverseFile("change.log"));
+    ASSERT_EQ(Start(), -1);
+    EXPECT_TRUE(headless::Messages().empty());
+    EXPECT_FALSE(Paths::FileExists(UniverseFile("change.log"))) << "taken over once only";
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A small installation for the editor's tests: the files the editor reads, copied from the
-// install folder the build made into a scratch folder, registered in a registry of its own.
+// install folder the build made into a scratch folder, registered in a registry of its own, with
+// a data folder of its own for the universe.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -40,6 +41,7 @@ protected:
         for (const char* f : kFiles)
             std::filesystem::copy_file(PathJoin(BuiltInstallFolder(), f), PathJoin(install, f));
         setenv("QRV_REGISTRY_ROOT", (root / "registry").string().c_str(), 1);
+        setenv("XDG_DATA_HOME", (root / "data").string().c_str(), 1);
         ASSERT_TRUE(Registry::WriteString(HKEY_LOCAL_MACHINE, EditorStartup::kInstallKey, EditorStartup::kInstallValue,
                                           install));
         headless::Reset();
@@ -55,6 +57,7 @@ protected:
         headless::Reset();
         ClearRegisteredPictures();
         unsetenv("QRV_REGISTRY_ROOT");
+        unsetenv("XDG_DATA_HOME");
         if (!root.empty()) std::filesystem::remove_all(root);
     }
 

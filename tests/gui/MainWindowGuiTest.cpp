@@ -17,6 +17,7 @@
 #include "app/SimulationDlg.h"
 #include "controls/MarrBtn.h"
 #include "app/ShellFixture.h"
+#include "platform/ProgramIcon.h"
 #include "platform/ToolBar.h"
 #include "platform/wx/WxBackend.h"
 #include "GuiScript.h"
@@ -123,6 +124,26 @@ TEST_F(MainWindowGui, StartsWithMenuToolBarStatusTextAndTitlePicture) {
     sim.MouseMove(CentreOf(&view));
     EXPECT_TRUE(wxui::PumpUntil([&] { return status.GetPaneText(0) == "For Help, press F1 from any screen"; }, 4000));
     EXPECT_TRUE(wxui::PumpUntil([&] { return MatchWithModel(wxui::CaptureScreen(), &status) > 0.99; }, 4000));
+}
+
+// The title bar and the task switcher show the game's icon, the desktop entry's, in every size
+// the install folder holds; a window opened later carries it too.
+TEST_F(MainWindowGui, TheWindowsCarryTheGamesIcon) {
+    auto* frame = dynamic_cast<wxTopLevelWindow*>(FrameWindow());
+    ASSERT_NE(frame, nullptr);
+    const wxIconBundle& icons = frame->GetIcons();
+    ASSERT_EQ(icons.GetIconCount(), 6u);
+    for (int size : ProgramIcon::kSizes) {
+        const wxIcon icon = icons.GetIconOfExactSize(wxSize(size, size));
+        EXPECT_TRUE(icon.IsOk()) << size;
+    }
+    const DialogTemplate tmpl = {1, "Later", {0, 0, 100, 40}, {"Arial", 8}, {}, 0};
+    CDialog later;
+    ASSERT_TRUE(later.Create(tmpl, Frame()));
+    auto* dialog = dynamic_cast<wxTopLevelWindow*>(wxui::WindowOf(&later));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetIcons().GetIconCount(), 6u);
+    later.DestroyWindow();
 }
 
 TEST_F(MainWindowGui, KeysReachTheAcceleratorsAndClosingAsksFirst) {

@@ -194,15 +194,10 @@ TEST_F(UniverseFilesTest, WriteErrorFailsTheSaveAndKeepsTheLastGoodFile) {
     EXPECT_EQ(ReadBytes(dir.File("quorv.qgr")), good);
 }
 
-namespace {
-bool Writable(const std::string&) { return true; }
-bool ReadOnly(const std::string&) { return false; }
-}  // namespace
-
-// The universe stays in the install folder while it can be written; otherwise it moves to the
-// data folder, and a saved-game index in the install's universe folder is named to be taken
-// over, never left unseen.
-TEST_F(UniverseFilesTest, TheUniverseFolderAndTheSavesLeftBehind) {
+// The universe is the user's data folder whatever the install; a universe folder an earlier
+// build left in the install folder is named to be taken over when it holds any file, never
+// left unseen, and never when it is the user's folder itself.
+TEST_F(UniverseFilesTest, TheUniverseFolderAndTheOneLeftBehind) {
     const char* old = std::getenv("XDG_DATA_HOME");
     const std::string saved = old ? old : "";
     ::setenv("XDG_DATA_HOME", dir.File("data").c_str(), 1);
@@ -210,32 +205,24 @@ TEST_F(UniverseFilesTest, TheUniverseFolderAndTheSavesLeftBehind) {
     const std::string data = dir.File("data") + "/quorv4/universe";
     ASSERT_EQ(::mkdir(install.c_str(), 0755), 0);
 
-    UniverseFolderChoice c = ChooseUniverseFolder(install, Writable);
-    EXPECT_EQ(c.folder, universe);
+    UniverseFolderChoice c = ChooseUniverseFolder(install);
+    EXPECT_EQ(c.folder, data) << "a writable install folder keeps no universe";
     EXPECT_EQ(c.leftBehind, "");
-    c = ChooseUniverseFolder(install, ReadOnly);  // no universe folder yet: nothing to take over
-    EXPECT_EQ(c.folder, data);
-    EXPECT_EQ(c.leftBehind, "");
-
     ASSERT_EQ(::mkdir(universe.c_str(), 0755), 0);
-    WriteBytes(universe + "/quorv.qgr", {1});
-    c = ChooseUniverseFolder(install, ReadOnly);  // records, but no saves
-    EXPECT_EQ(c.leftBehind, "");
-    WriteBytes(universe + "/quorv.qff", {2});
-    c = ChooseUniverseFolder(install, ReadOnly);
+    ASSERT_EQ(::mkdir((universe + "/empty").c_str(), 0755), 0);
+    EXPECT_EQ(ChooseUniverseFolder(install).leftBehind, "") << "no file to take over";
+    WriteBytes(universe + "/change.log", {1});
+    c = ChooseUniverseFolder(install);
     EXPECT_EQ(c.folder, data);
     EXPECT_EQ(c.leftBehind, universe);
-    c = ChooseUniverseFolder(install, Writable);
-    EXPECT_EQ(c.folder, universe);
-    EXPECT_EQ(c.leftBehind, "");
+    EXPECT_EQ(ChooseUniverseFolder("").leftBehind, "");
 
-    // The records and options come along when the new folder has none of its own.
-    ASSERT_TRUE(Paths::EnsureFolder(data));
-    WriteBytes(data + "/quorv.qni", {3});
-    EXPECT_TRUE(CopyMissingUniverseFiles(universe, data));
-    EXPECT_EQ(ReadBytes(data + "/quorv.qgr"), (std::vector<unsigned char>{1}));
-    EXPECT_EQ(ReadBytes(data + "/quorv.qni"), (std::vector<unsigned char>{3})) << "its own stays";
-    EXPECT_FALSE(Paths::FileExists(data + "/quorv.qcy"));
+    // An install folder that is the data folder's parent holds the user's universe itself.
+    ::setenv("XDG_DATA_HOME", dir.path.c_str(), 1);
+    ASSERT_EQ(::rename(install.c_str(), dir.File("quorv4").c_str()), 0);
+    c = ChooseUniverseFolder(dir.File("quorv4"));
+    EXPECT_EQ(c.folder, dir.File("quorv4/universe"));
+    EXPECT_EQ(c.leftBehind, "");
 
     if (old) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else ::unsetenv("XDG_DATA_HOME");

@@ -42,25 +42,32 @@ TEST(Paths, JoinUsesOneSlashAndKeepsNames) {
     EXPECT_EQ(PathJoin({"/a", "", "B", "c.QDT"}), "/a/B/c.QDT");
 }
 
-TEST_F(PathsTest, UniverseFolderIsInsideAWritableInstall) {
-    EXPECT_EQ(Paths::UniverseFolder(dir.string()), P("universe"));
-}
+// The universe is the user's data folder: XDG_DATA_HOME when it is an absolute path, else the
+// home folder's ~/.local/share, else the account's home folder.
+TEST_F(PathsTest, UniverseFolderIsTheUsersDataFolder) {
+    struct Saved {
+        const char* name;
+        bool set;
+        std::string value;
+    } saved[] = {{"XDG_DATA_HOME", false, ""}, {"HOME", false, ""}};
+    for (Saved& v : saved)
+        if (const char* old = std::getenv(v.name)) v.set = true, v.value = old;
 
-TEST_F(PathsTest, UniverseFolderMovesToTheDataHomeWhenTheInstallCannotBeWritten) {
-    const char* old = std::getenv("XDG_DATA_HOME");
-    std::string saved = old ? old : "";
+    ::setenv("HOME", P("home").c_str(), 1);
     ::setenv("XDG_DATA_HOME", P("data").c_str(), 1);
-    EXPECT_EQ(Paths::UniverseFolder(P("missing")), P("data") + "/quorv4/universe");
-    EXPECT_EQ(Paths::UniverseFolder(""), P("data") + "/quorv4/universe");
-    if (::geteuid() != 0) {  // the superuser can write everywhere
-        std::filesystem::create_directories(dir / "install");
-        ::chmod(P("install").c_str(), 0555);
-        EXPECT_EQ(Paths::UniverseFolder(P("install")), P("data") + "/quorv4/universe");
-    }
+    EXPECT_EQ(Paths::UniverseFolder(), P("data") + "/quorv4/universe");
     ::setenv("XDG_DATA_HOME", "relative/not/allowed", 1);
-    EXPECT_NE(Paths::UniverseFolder(P("missing")).find("/.local/share/quorv4/universe"), std::string::npos);
-    if (old) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    else ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(Paths::UniverseFolder(), P("home") + "/.local/share/quorv4/universe");
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(Paths::UniverseFolder(), P("home") + "/.local/share/quorv4/universe");
+    ::unsetenv("HOME");
+    const std::string account = Paths::UniverseFolder();
+    EXPECT_EQ(account.front(), '/') << account;
+    EXPECT_NE(account.find("/.local/share/quorv4/universe"), std::string::npos) << account;
+
+    for (const Saved& v : saved)
+        if (v.set) ::setenv(v.name, v.value.c_str(), 1);
+        else ::unsetenv(v.name);
 }
 
 TEST_F(PathsTest, EnsureFolderCreatesParentsAndRefusesFiles) {

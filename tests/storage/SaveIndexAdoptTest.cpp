@@ -60,7 +60,7 @@ protected:
     // The settings start-up makes for the new folder: its own records file, or the old one's.
     void StartIn(const std::string& folder) {
         fixture::SetUpUniverse(here, folder, sizes.cities);
-        CopyMissingUniverseFiles(old.path, folder);
+        CopyUniverseFilesLeftBehind(old.path, folder);
         here.settings->SetPath(UniverseSettings::kGMRecordsPath, PathJoin(folder, "quorv.qgr"));
         ASSERT_NE(ReadGmRecordsFile(PathJoin(folder, "quorv.qgr"), *here.settings), UniverseFileResult::kDamaged);
         hereLogic.Attach(here);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -11,6 +13,7 @@
 #include "league/UniverseFiles.h"
 #include "platform/NameLibrary.h"
 #include "platform/Paths.h"
+#include "platform/ProgramIcon.h"
 #include "storage/ScheduleTemplate.h"
 #include "tools/qrvinstall/InstallBuilder.h"
 
@@ -154,4 +157,27 @@ TEST_F(ShippedData, EveryCollegeIdIsPresent) {
     char buf[80];
     for (int id = 1; id <= 688; ++id) EXPECT_GT(LoadStringA(schools, static_cast<UINT>(id), buf, sizeof buf), 0) << id;
     FreeLibrary(schools);
+}
+
+// The windows' icons, as the desktop's icon theme holds them: every size the program offers the
+// toolkit, each a PNG of that size, compressed (the 256-pixel picture is 262 KB stored raw).
+TEST_F(ShippedData, TheIconsComeInEverySizeCompressed) {
+    for (const char* name : {ProgramIcon::kGame, ProgramIcon::kEditor}) {
+        const std::vector<std::string> files = ProgramIcon::Files(folder, name);
+        ASSERT_EQ(files.size(), std::size(ProgramIcon::kSizes)) << name;
+        for (size_t k = 0; k < files.size(); ++k) {
+            std::ifstream in(files[k], std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            ASSERT_GT(bytes.size(), 24u) << files[k];
+            EXPECT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1a\n") << files[k];
+            auto word = [&bytes](size_t at) {
+                return (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+                    (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
+            };
+            const unsigned size = static_cast<unsigned>(ProgramIcon::kSizes[k]);
+            EXPECT_EQ(word(16), size) << files[k];  // the header's width and height
+            EXPECT_EQ(word(20), size) << files[k];
+            EXPECT_LT(bytes.size(), size * size) << files[k] << ": a quarter of its raw pixels at most";
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,7 +21,8 @@ struct Fixture {
     std::string data = scratch.File("data");
     std::string install = scratch.File("install");
     Fixture() {
-        std::system(("mkdir -p '" + data + "/schedules' '" + data + "/names'").c_str());
+        std::filesystem::create_directories(data + "/schedules");
+        std::filesystem::create_directories(data + "/names");
         WriteFixtureData(data);
     }
 };

@@ -19,6 +19,6 @@ std::string RegisterInstallFolder(const std::string& installFolder);
 // The registry key of the installation.
 constexpr const char* kInstallRegistryKey = "Software\\Marrowick Software\\The Vennick Edition";
 constexpr const char* kInstallRegistryValue = "Full Path";
-// The longest path the start-up derives (the universe folder's history file) is 19 characters
-// longer than the install folder and must fit a 256-character slot with its terminator.
+// The paths the start-up derives from the install folder (the name libraries, the pictures) must
+// fit a 256-character slot with their terminator; 19 characters are kept for their names.
 constexpr int kMaxInstallFolderLength = 255 - 19;
