@@ -14,6 +14,7 @@
 #include "league/LeagueLogic.h"
 #include "league/UniverseSettings.h"
 #include "platform/Paths.h"
+#include "storage/ChecksumRecord.h"
 #include "storage/SaveIndex.h"
 #include "storage/SavedGameFiles.h"
 
@@ -193,7 +194,9 @@ bool UniverseFolderAdopted(const std::string& to, const std::string& from) {
 bool CopyUniverseFilesLeftBehind(const std::string& from, const std::string& to) {
     bool ok = true;
     for (const std::string& name : FileNames(from, false)) {
-        if (name == kSaveIndexFileName || name == kAdoptionListFileName) continue;
+        // The record of saves made with checksums names keys, which the saves may not keep
+        // here: AdoptSavedGames enters each under the key it takes.
+        if (name == kSaveIndexFileName || name == kAdoptionListFileName || name == ChecksumRecord::kFileName) continue;
         const std::string target = PathJoin(to, name);
         if (!Paths::FileExists(target)) ok = Copy(PathJoin(from, name), target) && ok;
     }
@@ -215,6 +218,10 @@ AdoptionResult AdoptSavedGames(CLeagueLogic& logic, UniverseSettings& settings, 
     const SaveIndexResult own = ReadSaveIndex(ourIndex, &ours);
     if (own != SaveIndexResult::kOk && own != SaveIndexResult::kMissing) return result;
     const std::set<std::string> done = ReadAdoptionList(to);
+    // A save the old folder knew to be made with checksums stays known for one under its new
+    // key, so that it is not read unchecked here once its checksum file is gone.
+    std::set<std::string> checked;
+    if (ChecksumRecord::Read(from, checked) != ChecksumRecord::ReadResult::kOk) checked.clear();
     const int counters[3] = {settings.SaveCounter(), settings.NextGameLog(), settings.NextBoxScore()};
 
     Adoption adoption(settings, from);
@@ -232,6 +239,8 @@ AdoptionResult AdoptSavedGames(CLeagueLogic& logic, UniverseSettings& settings, 
             ++result.failed;
             continue;
         }
+        if (checked.count(e.key) || Paths::FileExists(PathJoin(to, newKey + kChecksumExt)))
+            ChecksumRecord::Enter(to, {newKey});
         // Listed now: a list that cannot note it only means it is offered again next time.
         AddToAdoptionList(to, mark);
         ours.push_back({newKey, e.description});

@@ -16,6 +16,9 @@
 //   - the game texts its indexes name are copied too, each under its own number when that is
 //     free here (or already holds the same text), else under a new number from the universe's
 //     counters, the copied index naming the new number;
+//   - a save made with checksums (the old folder's record names it, or its checksum file came
+//     over) is entered in this folder's record (storage/ChecksumRecord) under the key it took;
+//     the old record itself is never copied, as its keys may name other saves here;
 //   - its entry is appended to this folder's index with its description, and it is noted in
 //     the adoption list "quorv.qad" (one "<old folder><TAB><key>" line each), so that it is
 //     never taken over twice, even after the user deleted the copy.

@@ -3,12 +3,17 @@
 // of the folder in use.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "league/UniverseFiles.h"
 #include "platform/Headless.h"
+#include "platform/Paths.h"
 #include "storage/LoadGame.h"
 #include "storage/SaveGame.h"
 #include "storage/SaveGameAsDlg.h"
 #include "storage/SaveIndex.h"
+#include "storage/ChecksumRecord.h"
 #include "storage/SaveIndexAdopt.h"
 #include "storage/SavedGameFiles.h"
 #include "SavedGameFixture.h"
@@ -150,6 +155,38 @@ TEST_F(SaveAdoptionTest, BesideSavesOfItsOwnNothingIsOverwritten) {
     EXPECT_EQ(here.settings->NextGameLog(), 103);
     EXPECT_EQ(here.settings->SaveCounter(), 4);
     ASSERT_EQ(LoadSavedGame(here, hereLogic, "00000003"), SaveFailure::kNone);
+}
+
+// The saves the old folder knew to be made with checksums are known here under the keys they
+// take, and no other: a save of this folder from before checksums, under a key the old record
+// names, still loads, and an old save that lost its checksum file is refused under its new key.
+TEST_F(SaveAdoptionTest, SavesMadeWithChecksumsAreKnownUnderTheirNewKeys) {
+    LeagueBlocks mine;
+    CLeagueLogic mineLogic;
+    fixture::SetUpUniverse(mine, now.path, sizes.cities);
+    fixture::FillLeague(mine, 7, sizes);
+    mineLogic.Attach(mine);
+    ASSERT_TRUE(WriteSavedGame(mine, mineLogic, now.File("00000001")));
+    ASSERT_EQ(AppendSaveIndexEntry(mineLogic, now.File("quorv.qff"), "00000001", "Mine"), SaveIndexResult::kOk);
+    fixture::AsSavedBeforeChecksums(now.File("00000001"));
+    ASSERT_FALSE(Paths::FileExists(now.File(ChecksumRecord::kFileName)));
+    std::remove(old.File("00000002.qck").c_str());  // the old record still names it
+
+    StartIn(now.path);
+    EXPECT_FALSE(Paths::FileExists(now.File(ChecksumRecord::kFileName))) << "the old keys' record is not copied as it is";
+    const AdoptionResult r = AdoptSavedGames(hereLogic, *here.settings, old.path);
+    ASSERT_EQ(r.adopted, 2);
+    std::map<std::string, std::string> keyOf;
+    for (const SavedGameIndexEntry& e : Index(now.path)) keyOf[e.description] = e.key;
+    ASSERT_EQ(keyOf.size(), 3u);
+    EXPECT_EQ(keyOf["Mine"], "00000001");
+    EXPECT_NE(keyOf["First"], keyOf["Second"]);
+    std::set<std::string> keys;
+    ASSERT_EQ(ChecksumRecord::Read(now.path, keys), ChecksumRecord::ReadResult::kOk);
+    EXPECT_EQ(keys, (std::set<std::string>{keyOf["First"], keyOf["Second"]}));
+    EXPECT_EQ(LoadSavedGame(here, hereLogic, "00000001"), SaveFailure::kNone) << "mine, from before checksums";
+    EXPECT_EQ(LoadSavedGame(here, hereLogic, keyOf["First"]), SaveFailure::kNone);
+    EXPECT_EQ(LoadSavedGame(here, hereLogic, keyOf["Second"]), SaveFailure::kChecksumsMissing);
 }
 
 // A save that cannot be copied whole is not listed, leaves nothing behind, and is tried again
