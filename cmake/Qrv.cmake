@@ -32,10 +32,6 @@ function(qrv_test name)
   endif()
   add_executable(test_${name} ${srcs})
   target_link_libraries(test_${name} PRIVATE ${Q_DEPS} GTest::gtest GTest::gtest_main)
-  # The tests' own files are no part of the programs: they go without the C library's fortified
-  # calls (cmake/Hardening.cmake), which would have them check every result of their scratch
-  # folders' clean-up; the code under test keeps its hardening.
-  target_compile_options(test_${name} PRIVATE -U_FORTIFY_SOURCE)
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   if(Q_LABELS)
     gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${Q_LABELS}")

@@ -8,22 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "ScratchDir.h"
 #include "league/PlayerFile.h"
 #include "league/PlayerFileCodes.h"
 
 namespace {
 using Bytes = std::vector<unsigned char>;
 
-class Scratch {
-public:
-    Scratch() {
-        char pattern[] = "/tmp/qrv_editor_XXXXXX";
-        path = mkdtemp(pattern);
-    }
-    ~Scratch() { std::system(("rm -rf '" + path + "'").c_str()); }
-    std::string File(const std::string& name) const { return path + "/" + name; }
-    std::string path;
-};
+using Scratch = ScratchDir;
 
 Bytes ReadBytes(const std::string& file) {
     std::ifstream in(file, std::ios::binary);

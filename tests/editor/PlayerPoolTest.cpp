@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -81,7 +82,8 @@ TEST(PlayerPool, SameSeedSameBytesAndByteExactRoundTrip) {
     const std::string bytesB((std::istreambuf_iterator<char>(b)), {});
     EXPECT_EQ(bytesA, bytesB);
     EXPECT_EQ(bytesA.size(), GeneratedPool().Encode().size());
-    std::system(("rm -rf '" + dir + "'").c_str());
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }
 
 TEST(PlayerPool, ShippedPoolIsTheGeneratedOneAndSound) {

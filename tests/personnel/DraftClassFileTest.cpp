@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "league/TestFiles.h"
+#include "ScratchDir.h"
 #include "personnel/DraftClass.h"
 #include "personnel/DraftClassFile.h"
 #include "personnel/DraftLeague.h"

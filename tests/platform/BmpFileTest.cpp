@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "league/TestFiles.h"
+#include "ScratchDir.h"
 #include "platform/Gdi.h"
 
 namespace {

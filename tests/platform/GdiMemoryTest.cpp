@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "league/TestFiles.h"
+#include "ScratchDir.h"
 #include "platform/Gdi.h"
 
 namespace {

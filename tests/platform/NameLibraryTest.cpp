@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "league/TestFiles.h"
+#include "ScratchDir.h"
 #include "platform/NameLibrary.h"
 #include "platform/Paths.h"
 

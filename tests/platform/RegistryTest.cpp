@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "league/TestFiles.h"
+#include "ScratchDir.h"
 #include "platform/Registry.h"
 
 namespace {

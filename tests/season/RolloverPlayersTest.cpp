@@ -9,7 +9,7 @@
 
 #include "league/LeagueBlocks.h"
 #include "league/Random.h"
-#include "league/TestFiles.h"
+#include "ScratchDir.h"
 #include "platform/NameLibrary.h"
 #include "season/FranchiseBusiness.h"
 #include "season/HallOfFameVote.h"

@@ -9,7 +9,7 @@
 
 #include "SeasonFixture.h"
 #include "league/SeasonRecords.h"
-#include "league/TestFiles.h"
+#include "ScratchDir.h"
 #include "season/SeasonRecords.h"
 #include "storage/CareerTotals.h"
 #include "storage/SeasonArchiveFile.h"

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string_view>
@@ -42,7 +43,10 @@ public:
         const char* made = mkdtemp(shm);
         path = made ? made : mkdtemp(tmp);
     }
-    ~WalkFolder() { std::system(("rm -rf '" + path + "'").c_str()); }
+    ~WalkFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
     std::string path;
 };
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../ScratchDir.h"  // also built into the fuzz targets, which see the tests from the root
 #include "league/LeagueBlocks.h"
 #include "league/LeagueLogic.h"
 #include "platform/Paths.h"
@@ -23,16 +24,7 @@
 
 namespace fixture {
 
-class Scratch {
-public:
-    Scratch() {
-        char pattern[] = "/tmp/qrv_save_XXXXXX";
-        path = mkdtemp(pattern);
-    }
-    ~Scratch() { std::system(("rm -rf '" + path + "'").c_str()); }
-    std::string File(const std::string& name) const { return path + "/" + name; }
-    std::string path;
-};
+using Scratch = ::ScratchDir;
 
 inline std::vector<unsigned char> ReadBytes(const std::string& file) {
     std::vector<unsigned char> bytes;
