@@ -4,9 +4,10 @@
 // old file. Destroying the object without Commit removes the temporary file.
 //
 // Two files that must change together (a save's game file and record book) are written in two
-// steps: Prepare both, note both temporary names in a journal (storage/SavedGameFiles), then
+// steps: Prepare both, note both temporary names in a journal (storage/SaveJournal), then
 // Publish both. A rename that fails after the journal was written keeps its temporary file
-// (Release) so that the journal can finish the pair later.
+// (Release), so that the save's transaction settles the pair: it puts the previous pair back
+// unless the new one is proven whole.
 #include <cstdio>
 #include <memory>
 #include <string>

@@ -5,18 +5,18 @@
 // The save writes both files under temporary names and takes their digests; the save's present
 // game file, record book and checksum file get second names (hard links, "<file>.tmpbackup"),
 // and one it does not find an empty mark ("<file>.tmpabsent"); the journal K.qjn names what the
-// save does. Then the temporary files are renamed over K.qga
-// and K.qrc, and the checksum file K.qck takes the new digests: that rename is the moment a
-// save is made. A Save As also copies the indexes and season archives of the save it came from
-// to its new key under the same journal, and is made only once the save index lists the key.
-// The backups and the journal go after that.
+// save does. Then the temporary files are renamed over K.qga and K.qrc, and the checksum file
+// K.qck takes the new digests: that rename is the moment a save is made. A Save As also copies
+// the indexes and season archives of the save it came from to its new key under the same
+// journal, and is made only once the save index lists the key. The backups and the journal go
+// after that.
 //
 // A save found with its journal or its backups is settled by what the folder proves. When
 // K.qck holds the digests of K.qga and K.qrc as they are on the disk (and a Save As is listed),
 // the save in place is whole: only the backups, marks and leftovers go. Otherwise every backup
 // is put back over its file, every marked file is removed and so is what the failed save made,
-// so the previous save stays in force. The journal is followed only when its seal verifies: a journal damaged, cut short or
-// missing still leaves the previous save or the proven new one, for the backups alone say what
+// so the previous save stays in force. The journal is followed only when its seal verifies: a
+// journal damaged, cut short or missing still leaves the previous save or the proven new one, for the backups alone say what
 // to put back; a journal that names a backup that is not there, while its file is the new one,
 // leaves the save unsettled (it is never read). A backup is removed only once the save in place
 // is proven or the backup is back in place. A journal of the older form (exactly two temporary
