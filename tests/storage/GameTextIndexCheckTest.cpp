@@ -13,7 +13,7 @@
 #include "storage/LoadGame.h"
 #include "storage/SaveGame.h"
 #include "storage/SavedGameFiles.h"
-#include "SavedGameFixture.h"
+#include "SavedLeagueTest.h"
 
 namespace {
 
@@ -77,25 +77,17 @@ TEST(GameTextIndexEntryTest, OnlyEntriesAGameCouldHaveWrittenAreSound) {
 }
 
 // League A saved under key 00000001 with the texts of games 101 to 105; league B in play.
-class GameTextIndexCheckTest : public ::testing::Test {
+class GameTextIndexCheckTest : public fixture::SavedLeagueTest {
 protected:
     void SetUp() override {
-        headless::Reset();
-        fixture::SetUpUniverse(a, dir.path, sizes.cities);
-        fixture::FillLeague(a, 1, sizes);
-        logicA.Attach(a);
-        fixture::SetUpUniverse(b, dir.path, sizes.cities);
-        fixture::FillLeague(b, 2, sizes);
-        logicB.Attach(b);
-        ASSERT_TRUE(WriteSavedGame(a, logicA, base));
+        SavedLeagueTest::SetUp();
+        if (HasFatalFailure()) return;
         for (int n = 101; n <= 105; ++n)
             for (const char* ext : {kGameLogExt, kBoxScoreExt})
                 WriteBytes(dir.File("00000" + std::to_string(n) + ext), {1});
         *a.settings = UniverseSettings();
         savedLeague = fixture::Fingerprint(a);
     }
-    void TearDown() override { FileOps::ClearFault(); }
-
     void WriteIndexes(const Bytes& log, const Bytes& box) {
         WriteBytes(base + kGameLogIndexExt, log);
         WriteBytes(base + kBoxScoreIndexExt, box);
@@ -116,11 +108,6 @@ protected:
         return losses;
     }
 
-    fixture::Scratch dir;
-    fixture::Sizes sizes;
-    LeagueBlocks a, b;
-    CLeagueLogic logicA, logicB;
-    std::string base = dir.File("00000001");
     uint64_t savedLeague = 0;
 };
 

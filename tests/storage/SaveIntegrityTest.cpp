@@ -15,7 +15,7 @@
 #include "storage/SaveGame.h"
 #include "storage/SavedGameFiles.h"
 #include "storage/SeasonArchiveFile.h"
-#include "SavedGameFixture.h"
+#include "SavedLeagueTest.h"
 
 namespace {
 
@@ -24,24 +24,14 @@ using fixture::WriteBytes;
 using Bytes = std::vector<unsigned char>;
 using Names = std::vector<std::string>;
 
-// League A saved under key 00000001; league B in play.
-class SaveIntegrityTest : public ::testing::Test {
+class SaveIntegrityTest : public fixture::SavedLeagueTest {
 protected:
     void SetUp() override {
-        headless::Reset();
-        fixture::SetUpUniverse(a, dir.path, sizes.cities);
-        fixture::FillLeague(a, 1, sizes);
-        logicA.Attach(a);
-        fixture::SetUpUniverse(b, dir.path, sizes.cities);
-        fixture::FillLeague(b, 2, sizes);
-        logicB.Attach(b);
-        base = dir.File("00000001");
-        ASSERT_TRUE(WriteSavedGame(a, logicA, base));
+        SavedLeagueTest::SetUp();
+        if (HasFatalFailure()) return;
         for (const char* ext : {kGameFileExt, kRecordBookExt, kChecksumExt}) saved.push_back(ReadBytes(base + ext));
         savedLeague = LeagueOf(a);
     }
-
-    void TearDown() override { FileOps::ClearFault(); }
 
     // The league alone (not the universe settings a load moves on).
     static uint64_t LeagueOf(LeagueBlocks& l) {
@@ -61,26 +51,11 @@ protected:
         return names;
     }
 
-    // Loads key 00000001 into B; B must be unchanged unless the load succeeded.
-    SaveFailure LoadIntoB() {
-        const uint64_t before = fixture::Fingerprint(b);
-        const SaveFailure f = LoadSavedGame(b, logicB, "00000001");
-        if (f != SaveFailure::kNone) {
-            EXPECT_EQ(fixture::Fingerprint(b), before) << SaveFailureText(f);
-        }
-        return f;
-    }
-
     bool FilesAsSaved() const {
         return ReadBytes(base + kGameFileExt) == saved[0] && ReadBytes(base + kRecordBookExt) == saved[1] &&
             ReadBytes(base + kChecksumExt) == saved[2];
     }
 
-    fixture::Scratch dir;
-    fixture::Sizes sizes;
-    LeagueBlocks a, b;
-    CLeagueLogic logicA, logicB;
-    std::string base;
     std::vector<Bytes> saved;
     uint64_t savedLeague = 0;
 };

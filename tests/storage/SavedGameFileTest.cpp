@@ -21,7 +21,7 @@
 #include "storage/SavedGameFile.h"
 #include "storage/SaveJournal.h"
 #include "storage/SavedGameFiles.h"
-#include "SavedGameFixture.h"
+#include "SavedLeagueTest.h"
 
 namespace {
 
@@ -29,19 +29,11 @@ using fixture::ReadBytes;
 using fixture::WriteBytes;
 using Bytes = std::vector<unsigned char>;
 
-// One universe with a saved league A under key 00000001 and a second league B in play.
-class SavedGameFileTest : public ::testing::Test {
+class SavedGameFileTest : public fixture::SavedLeagueTest {
 protected:
     void SetUp() override {
-        headless::Reset();
-        fixture::SetUpUniverse(a, dir.path, sizes.cities);
-        fixture::FillLeague(a, 1, sizes);
-        logicA.Attach(a);
-        fixture::SetUpUniverse(b, dir.path, sizes.cities);
-        fixture::FillLeague(b, 2, sizes);
-        logicB.Attach(b);
-        base = dir.File("00000001");
-        ASSERT_TRUE(WriteSavedGame(a, logicA, base));
+        SavedLeagueTest::SetUp();
+        if (HasFatalFailure()) return;
         game = ReadBytes(base + ".qga");
         book = ReadBytes(base + ".qrc");
     }
@@ -53,21 +45,6 @@ protected:
         return static_cast<size_t>(it - game.begin());
     }
 
-    // Loads key 00000001 into B; B must be unchanged unless the load succeeded.
-    SaveFailure LoadIntoB() {
-        const uint64_t before = fixture::Fingerprint(b);
-        const SaveFailure f = LoadSavedGame(b, logicB, "00000001");
-        if (f != SaveFailure::kNone) {
-            EXPECT_EQ(fixture::Fingerprint(b), before) << SaveFailureText(f);
-        }
-        return f;
-    }
-
-    fixture::Scratch dir;
-    fixture::Sizes sizes;
-    LeagueBlocks a, b;
-    CLeagueLogic logicA, logicB;
-    std::string base;
     Bytes game, book;
 };
 
