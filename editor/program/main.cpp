@@ -1,15 +1,8 @@
 // QRVPEdit: the player-file editor. With the toolkit backend it opens its main window; without a
-// display it reads the installation headless, reports what it would have shown and ends. A
-// display that is named but cannot be opened is a failure the user is shown in a window.
-//
-//   QRVPEdit --message <title> <text>    shows a launcher's message and ends
-#include <cstdio>
-#include <cstring>
-
+// display it reads the installation headless, reports what it would have shown and ends.
+// How it starts is the game's way too: platform/ProgramMain.
 #include "editor/program/PlayerEditorApp.h"
-#include "platform/Backend.h"
-#include "platform/Headless.h"
-#include "platform/StartupMessage.h"
+#include "platform/ProgramMain.h"
 
 #ifdef QRV_WITH_WX
 // The toolkit backend provides this: it makes the backend for the program's arguments.
@@ -21,24 +14,10 @@ CPlayerEditorApp theApp;
 }
 
 int main(int argc, char** argv) {
-    Backend* backend = nullptr;
 #ifdef QRV_WITH_WX
-    backend = CreateToolkitBackend(argc, argv);
-#endif
-    if (backend) SetBackend(backend);
-    if (argc == 4 && std::strcmp(argv[1], StartupMessage::kOption) == 0) return StartupMessage::Show(argv[2], argv[3]) ? 0 : 1;
-#ifdef QRV_WITH_WX
-    if (!backend && StartupMessage::DisplayNamed()) {
-        StartupMessage::Show("QRVPEdit", StartupMessage::NoWindowText("QRVPEdit"));
-        return 1;
-    }
-    if (!backend) std::fprintf(stderr, "QRVPEdit: no display; running without windows.\n");
+    Backend* backend = CreateToolkitBackend(argc, argv);
+    return RunDesktopProgram("QRVPEdit", backend, true, argc, argv);
 #else
-    std::fprintf(stderr, "QRVPEdit: built without the toolkit backend; running without windows.\n");
+    return RunDesktopProgram("QRVPEdit", nullptr, false, argc, argv);
 #endif
-    const int code = AfxWinMain(argc, argv);
-    if (&CurrentBackend() == &headless::TheBackend())
-        for (const headless::ShownMessage& m : headless::Messages())
-            std::fprintf(stderr, "QRVPEdit: %s: %s\n", m.title.c_str(), m.text.c_str());
-    return code;
 }

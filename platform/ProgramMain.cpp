@@ -1,0 +1,30 @@
+#include "platform/ProgramMain.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/Backend.h"
+#include "platform/Headless.h"
+#include "platform/StartupMessage.h"
+#include "platform/WinApp.h"
+
+int RunDesktopProgram(const char* program, Backend* backend, bool toolkitBuilt, int argc, char** argv) {
+    if (backend) SetBackend(backend);
+    if (argc == 4 && std::strcmp(argv[1], StartupMessage::kOption) == 0)
+        return StartupMessage::Show(argv[2], argv[3]) ? 0 : 1;
+    if (!toolkitBuilt) {
+        std::fprintf(stderr, "%s: built without the toolkit backend; running without windows.\n", program);
+    } else if (!backend) {
+        if (StartupMessage::DisplayNamed()) {
+            StartupMessage::Show(program, StartupMessage::NoWindowText(program));
+            return 1;
+        }
+        std::fprintf(stderr, "%s: no display; running without windows.\n", program);
+    }
+    const int code = AfxWinMain(argc, argv);
+    // Without windows, what the program told the user goes to the error stream.
+    if (&CurrentBackend() == &headless::TheBackend())
+        for (const headless::ShownMessage& m : headless::Messages())
+            std::fprintf(stderr, "%s: %s: %s\n", program, m.title.c_str(), m.text.c_str());
+    return code;
+}
