@@ -75,6 +75,12 @@ FILE* CAtomicFile::Open(const std::string& path) {
     return m_fp;
 }
 
+bool CAtomicFile::WriteWhole(const std::string& path, const void* data, size_t size) {
+    CAtomicFile file;
+    FILE* fp = file.Open(path);
+    return fp && std::fwrite(data, 1, size, fp) == size && file.Commit();
+}
+
 bool CAtomicFile::Commit() {
     if (!Prepare()) return false;
     if (Publish()) return true;

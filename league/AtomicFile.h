@@ -39,6 +39,9 @@ public:
     void Release();
     void Abandon();
 
+    // Writes `size` bytes as the whole new file at `path`, as Open, a write and Commit do.
+    static bool WriteWhole(const std::string& path, const void* data, size_t size);
+
     // The temporary file's path while there is one, else "".
     const std::string& TemporaryPath() const { return m_temp; }
     // Whether `name` (a file name, no folder) is a temporary file of the file named `of`.

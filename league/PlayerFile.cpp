@@ -287,9 +287,7 @@ bool CPlayerFile::Write(const std::string& path, PlayerFileMessage* failure) con
         return false;
     }
     const std::vector<unsigned char> bytes = Encode();
-    CAtomicFile out;
-    FILE* fp = out.Open(path);
-    const bool ok = fp && std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size() && out.Commit();
+    const bool ok = CAtomicFile::WriteWhole(path, bytes.data(), bytes.size());
     if (!ok && failure) *failure = {kCreateFailedTitle, path};
     return ok;
 }

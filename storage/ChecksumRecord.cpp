@@ -14,9 +14,7 @@ constexpr size_t kMaxFileBytes = 1 << 20;  // 10 bytes a save: every key the ind
 
 bool Store(const std::string& universe, const std::set<std::string>& keys) {
     const std::string text = Format(keys);
-    CAtomicFile file;
-    FILE* fp = file.Open(PathOf(universe));
-    return fp && std::fwrite(text.data(), 1, text.size(), fp) == text.size() && file.Commit();
+    return CAtomicFile::WriteWhole(PathOf(universe), text.data(), text.size());
 }
 }  // namespace
 
@@ -44,15 +42,13 @@ bool Parse(const std::string& text, std::set<std::string>& keys) {
 
 ReadResult Read(const std::string& universe, std::set<std::string>& keys) {
     keys.clear();
-    FILE* fp = std::fopen(PathOf(universe).c_str(), "rb");
-    if (!fp) return ReadResult::kMissing;
-    std::string text(kMaxFileBytes + 1, '\0');
-    const size_t n = std::fread(&text[0], 1, text.size(), fp);
-    const bool readError = std::ferror(fp) != 0;
-    std::fclose(fp);
-    text.resize(n);
-    if (readError || n > kMaxFileBytes || !Parse(text, keys)) return ReadResult::kDamaged;
-    return ReadResult::kOk;
+    std::string text;
+    switch (SaveChecksums::ReadSmallFile(PathOf(universe), kMaxFileBytes, text)) {
+    case SaveChecksums::ReadResult::kMissing: return ReadResult::kMissing;
+    case SaveChecksums::ReadResult::kDamaged: return ReadResult::kDamaged;
+    case SaveChecksums::ReadResult::kOk: break;
+    }
+    return Parse(text, keys) ? ReadResult::kOk : ReadResult::kDamaged;
 }
 
 bool NeedsChecksums(const std::string& universe, const std::string& key) {

@@ -82,7 +82,5 @@ bool WriteGameTextIndex(const std::string& path, const char* signature,
     EncodeGameTextIndexCount(static_cast<int>(entries.size()), bytes.data() + 16);
     for (size_t k = 0; k < entries.size(); ++k)
         EncodeGameTextIndexEntry(entries[k], bytes.data() + kGameTextIndexHeaderSize + kGameTextIndexEntrySize * k);
-    CAtomicFile file;
-    FILE* fp = file.Open(path);
-    return fp && std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size() && file.Commit();
+    return CAtomicFile::WriteWhole(path, bytes.data(), bytes.size());
 }

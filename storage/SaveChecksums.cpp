@@ -157,24 +157,29 @@ bool Unseal(const std::string& text, std::string& lines) {
     return true;
 }
 
-ReadResult Read(const std::string& savePath, Sums& out) {
-    out = Sums();
-    FILE* fp = std::fopen(PathOf(savePath).c_str(), "rb");
+ReadResult ReadSmallFile(const std::string& path, size_t maxBytes, std::string& text) {
+    text.clear();
+    FILE* fp = std::fopen(path.c_str(), "rb");
     if (!fp) return ReadResult::kMissing;
-    std::string text(kMaxFileBytes + 1, '\0');
+    text.assign(maxBytes + 1, '\0');
     const size_t n = std::fread(&text[0], 1, text.size(), fp);
     const bool readError = std::ferror(fp) != 0;
     std::fclose(fp);
-    text.resize(n);
-    if (readError || n > kMaxFileBytes || !Parse(text, out)) return ReadResult::kDamaged;
-    return ReadResult::kOk;
+    text.resize(readError || n > maxBytes ? 0 : n);
+    return readError || n > maxBytes ? ReadResult::kDamaged : ReadResult::kOk;
+}
+
+ReadResult Read(const std::string& savePath, Sums& out) {
+    out = Sums();
+    std::string text;
+    const ReadResult r = ReadSmallFile(PathOf(savePath), kMaxFileBytes, text);
+    if (r != ReadResult::kOk) return r;
+    return Parse(text, out) ? ReadResult::kOk : ReadResult::kDamaged;
 }
 
 bool Write(const std::string& savePath, const Sums& sums) {
     const std::string text = Format(sums);
-    CAtomicFile file;
-    FILE* fp = file.Open(PathOf(savePath));
-    return fp && std::fwrite(text.data(), 1, text.size(), fp) == text.size() && file.Commit();
+    return CAtomicFile::WriteWhole(PathOf(savePath), text.data(), text.size());
 }
 
 }  // namespace SaveChecksums

@@ -61,5 +61,9 @@ bool Parse(const std::string& text, Sums& out);
 // holds their digest.
 std::string Sealed(const std::string& lines);
 bool Unseal(const std::string& text, std::string& lines);
+// Such a file whole (the checksum file, the record of saves with checksums, the journal):
+// kMissing when it cannot be opened, kDamaged when it cannot be read or holds more than
+// maxBytes.
+ReadResult ReadSmallFile(const std::string& path, size_t maxBytes, std::string& text);
 
 }  // namespace SaveChecksums

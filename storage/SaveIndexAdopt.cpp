@@ -28,9 +28,7 @@ Bytes ReadAll(const std::string& path) {
 }
 
 bool WriteAll(const std::string& path, const Bytes& bytes) {
-    CAtomicFile file;
-    FILE* fp = file.Open(path);
-    return fp && std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size() && file.Commit();
+    return CAtomicFile::WriteWhole(path, bytes.data(), bytes.size());
 }
 
 bool Copy(const std::string& from, const std::string& to) { return CopyFileA(from.c_str(), to.c_str(), FALSE) != 0; }

@@ -91,14 +91,9 @@ bool TempLine(const std::vector<std::string>& words, const char* tag, const std:
 }
 
 std::string ReadJournalText(const std::string& savePath, bool& there) {
-    FILE* fp = std::fopen((savePath + kJournalExt).c_str(), "rb");
-    there = fp != nullptr;
-    if (!fp) return "";
-    std::string text(kMaxJournalBytes + 1, '\0');
-    const size_t n = std::fread(&text[0], 1, text.size(), fp);
-    const bool failed = std::ferror(fp) != 0;
-    std::fclose(fp);
-    text.resize(failed || n > kMaxJournalBytes ? 0 : n);
+    std::string text;
+    there = SaveChecksums::ReadSmallFile(savePath + kJournalExt, kMaxJournalBytes, text) !=
+        SaveChecksums::ReadResult::kMissing;
     return text;
 }
 
@@ -297,9 +292,7 @@ bool BackUpSaveFiles(const std::string& savePath, SaveJournal& journal) {
 
 bool WriteSaveJournal(const std::string& savePath, const SaveJournal& journal) {
     const std::string text = FormatSaveJournal(SaveKeyOfPath(savePath), journal);
-    CAtomicFile file;
-    FILE* fp = file.Open(savePath + kJournalExt);
-    return fp && std::fwrite(text.data(), 1, text.size(), fp) == text.size() && file.Commit();
+    return CAtomicFile::WriteWhole(savePath + kJournalExt, text.data(), text.size());
 }
 
 bool RollBackSave(const std::string& savePath, const SaveJournal& j) {
