@@ -71,6 +71,15 @@ protected:
         hereLogic.Attach(here);
     }
 
+    // A league of the folder in use, saved there under key 1 as "Mine".
+    void SaveMine() {
+        fixture::SetUpUniverse(mine, now.path, sizes.cities);
+        fixture::FillLeague(mine, 7, sizes);
+        mineLogic.Attach(mine);
+        ASSERT_TRUE(WriteSavedGame(mine, mineLogic, now.File("00000001")));
+        ASSERT_EQ(AppendSaveIndexEntry(mineLogic, now.File("quorv.qff"), "00000001", "Mine"), SaveIndexResult::kOk);
+    }
+
     std::vector<SavedGameIndexEntry> Index(const std::string& folder) {
         std::vector<SavedGameIndexEntry> e;
         ReadSaveIndex(PathJoin(folder, "quorv.qff"), &e);
@@ -79,8 +88,8 @@ protected:
 
     fixture::Scratch old, now;
     fixture::Sizes sizes;
-    LeagueBlocks b, here;
-    CLeagueLogic logic, hereLogic;
+    LeagueBlocks b, here, mine;
+    CLeagueLogic logic, hereLogic, mineLogic;
     SavedGameFlags flags;
 };
 
@@ -117,13 +126,7 @@ TEST_F(SaveAdoptionTest, IntoAnEmptyFolderEverySaveComesOverAsItWas) {
 // The folder in use has saves and texts of its own under the same numbers: the old saves come
 // over under free keys, a text that differs under a new number that their indexes now name.
 TEST_F(SaveAdoptionTest, BesideSavesOfItsOwnNothingIsOverwritten) {
-    LeagueBlocks mine;
-    CLeagueLogic mineLogic;
-    fixture::SetUpUniverse(mine, now.path, sizes.cities);
-    fixture::FillLeague(mine, 7, sizes);
-    mineLogic.Attach(mine);
-    ASSERT_TRUE(WriteSavedGame(mine, mineLogic, now.File("00000001")));
-    ASSERT_EQ(AppendSaveIndexEntry(mineLogic, now.File("quorv.qff"), "00000001", "Mine"), SaveIndexResult::kOk);
+    ASSERT_NO_FATAL_FAILURE(SaveMine());
     WriteBytes(now.File("00000101.qlg"), {'m'});
     WriteBytes(now.File("00000001.qlo"), LogIndex({"00000101"}));
     mine.settings->SetNextGameLog(7);
@@ -161,13 +164,7 @@ TEST_F(SaveAdoptionTest, BesideSavesOfItsOwnNothingIsOverwritten) {
 // take, and no other: a save of this folder from before checksums, under a key the old record
 // names, still loads, and an old save that lost its checksum file is refused under its new key.
 TEST_F(SaveAdoptionTest, SavesMadeWithChecksumsAreKnownUnderTheirNewKeys) {
-    LeagueBlocks mine;
-    CLeagueLogic mineLogic;
-    fixture::SetUpUniverse(mine, now.path, sizes.cities);
-    fixture::FillLeague(mine, 7, sizes);
-    mineLogic.Attach(mine);
-    ASSERT_TRUE(WriteSavedGame(mine, mineLogic, now.File("00000001")));
-    ASSERT_EQ(AppendSaveIndexEntry(mineLogic, now.File("quorv.qff"), "00000001", "Mine"), SaveIndexResult::kOk);
+    ASSERT_NO_FATAL_FAILURE(SaveMine());
     fixture::AsSavedBeforeChecksums(now.File("00000001"));
     ASSERT_FALSE(Paths::FileExists(now.File(ChecksumRecord::kFileName)));
     std::remove(old.File("00000002.qck").c_str());  // the old record still names it
