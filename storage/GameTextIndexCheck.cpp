@@ -14,8 +14,12 @@ namespace {
 constexpr size_t kNumberBytes = 8;
 constexpr size_t kTitleBytes = 36;
 
-// Text as the game writes it: single-byte letters, digits, signs and spaces, no control bytes.
-bool Printable(unsigned char c) { return (c >= 0x20 && c <= 0x7E) || c >= 0xA0; }
+// Text as the game writes it: the single-byte set's letters, digits, signs and spaces (team
+// names the user typed may hold any of them, 0x80-0x9F too), no control byte and none of the
+// five bytes the set leaves unassigned.
+bool Printable(unsigned char c) {
+    return c >= 0x20 && c != 0x7F && c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D;
+}
 
 bool IsTeam(int team) { return team >= 0 && team < UniverseSettings::kTeams; }
 
