@@ -443,6 +443,15 @@ protected:
         return {Word(g, 16), Word(r, 16)};
     }
     std::vector<std::string> Files() const { return fixture::FolderNames(dir.path); }
+    // Writes league A's two files beside the save's and prepares them, as a save does before
+    // its renames; true when both were prepared.
+    bool PrepareBoth(CAtomicFile& game, CAtomicFile& book) {
+        CLeagueLogic logic;
+        logic.Attach(a);
+        SavedGameFile::Write(logic, a, *a.settings, game.Open(base + ".qga"));
+        RecordBookFile::Write(logic, *a.recordBook, book.Open(base + ".qrc"));
+        return game.Prepare() && book.Prepare();
+    }
 };
 
 // A save of the older kind (no checksums) cut off after both files were complete and the first
@@ -454,11 +463,7 @@ TEST_F(SaveUnitTest, AnOlderSaveCutOffBetweenItsRenamesIsFinishedAtTheNextStart)
     fixture::AsSavedBeforeChecksums(base);
     Mark(2001);
     CAtomicFile game, book;
-    CLeagueLogic logic;
-    logic.Attach(a);
-    SavedGameFile::Write(logic, a, *a.settings, game.Open(base + ".qga"));
-    RecordBookFile::Write(logic, *a.recordBook, book.Open(base + ".qrc"));
-    ASSERT_TRUE(game.Prepare() && book.Prepare());
+    ASSERT_TRUE(PrepareBoth(game, book));
     const std::string journal = game.TemporaryPath().substr(dir.path.size() + 1) + "\r\n" +
         book.TemporaryPath().substr(dir.path.size() + 1) + "\r\n";
     WriteBytes(base + kJournalExt, Bytes(journal.begin(), journal.end()));
@@ -515,11 +520,7 @@ TEST_F(SaveUnitTest, TheFolderNotTheJournalSaysWhatToPutBack) {
     Mark(2001);
     for (const auto& c : cases) {
         CAtomicFile game, book;
-        CLeagueLogic logic;
-        logic.Attach(a);
-        SavedGameFile::Write(logic, a, *a.settings, game.Open(base + ".qga"));
-        RecordBookFile::Write(logic, *a.recordBook, book.Open(base + ".qrc"));
-        ASSERT_TRUE(game.Prepare() && book.Prepare());
+        ASSERT_TRUE(PrepareBoth(game, book));
         SaveJournal journal;
         journal.gameTemp = game.TemporaryPath().substr(dir.path.size() + 1);
         journal.bookTemp = book.TemporaryPath().substr(dir.path.size() + 1);
