@@ -137,12 +137,6 @@ bool HoldsAFile(const std::string& folder) {
     ::closedir(dir);
     return found;
 }
-
-bool SameFolder(const std::string& a, const std::string& b) {
-    struct stat sa, sb;
-    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-        sa.st_ino == sb.st_ino;
-}
 }  // namespace
 
 UniverseFolderChoice ChooseUniverseFolder(const std::string& installFolder) {
@@ -150,7 +144,7 @@ UniverseFolderChoice ChooseUniverseFolder(const std::string& installFolder) {
     choice.folder = Paths::UniverseFolder();
     const std::string inInstall = PathJoin(installFolder, "universe");
     // An install folder inside the data folder may hold the user's universe itself.
-    if (!installFolder.empty() && HoldsAFile(inInstall) && !SameFolder(inInstall, choice.folder))
+    if (!installFolder.empty() && HoldsAFile(inInstall) && !Paths::SameFile(inInstall, choice.folder))
         choice.leftBehind = inInstall;
     return choice;
 }

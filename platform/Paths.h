@@ -22,6 +22,9 @@ std::string UniverseFolder();
 // Creates the folder and its parents; true when it exists afterwards.
 bool EnsureFolder(const std::string& folder);
 bool FileExists(const std::string& path);
+// Whether both paths name one file or folder (two names of it, or the same name twice); false
+// when either is not there.
+bool SameFile(const std::string& a, const std::string& b);
 }  // namespace Paths
 
 constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFFu;

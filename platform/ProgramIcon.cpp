@@ -18,8 +18,10 @@ std::string FileOf(const std::string& installFolder, const std::string& name, in
 
 std::vector<std::string> Files(const std::string& installFolder, const std::string& name) {
     std::vector<std::string> files;
-    for (int size : kSizes)
-        if (Paths::FileExists(FileOf(installFolder, name, size))) files.push_back(FileOf(installFolder, name, size));
+    for (int size : kSizes) {
+        std::string file = FileOf(installFolder, name, size);
+        if (Paths::FileExists(file)) files.push_back(std::move(file));
+    }
     return files;
 }
 

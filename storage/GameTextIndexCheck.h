@@ -16,9 +16,6 @@
 
 #include "storage/SavedGameFiles.h"
 
-constexpr int kGameTextIndexHeaderSize = 20;
-constexpr int kGameTextIndexEntrySize = 52;
-
 // The entry's own fields are sound (the text file is not looked for).
 bool IsSoundGameTextEntry(const GameTextIndexEntry& entry);
 

@@ -148,7 +148,7 @@ private:
         const GameTextIndexResult r = ReadGameTextIndex(from, signature, &held, nullptr);
         if (r == GameTextIndexResult::kOk || r == GameTextIndexResult::kShort) {
             for (int k = 0; k < held; ++k) {
-                const size_t at = 20 + 52 * static_cast<size_t>(k);
+                const size_t at = kGameTextIndexHeaderSize + kGameTextIndexEntrySize * static_cast<size_t>(k);
                 const std::string number(bytes.begin() + static_cast<long>(at),
                                          bytes.begin() + static_cast<long>(at) + 8);
                 if (!IsSaveKey(number)) continue;

@@ -1,7 +1,6 @@
 #include "storage/SaveJournal.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <cerrno>
 #include <cstdio>
 
@@ -40,12 +39,6 @@ bool* BackupFlag(SaveJournal& j, int part) {
 bool HadBackup(const SaveJournal& j, int part) {
     const bool flags[kParts] = {j.gameBackup, j.bookBackup, j.sumsBackup};
     return flags[part];
-}
-
-bool SameFile(const std::string& a, const std::string& b) {
-    struct stat sa, sb;
-    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-        sa.st_ino == sb.st_ino;
 }
 
 // Removes the file when it is there; false only when it is there and stays.
@@ -157,7 +150,7 @@ bool PutBackups(const std::string& savePath, bool there[kParts]) {
         if (Paths::FileExists(backup)) {
             // A file the save never replaced only loses its second name; a replaced one is
             // renamed back (two names of one file: the rename would leave both).
-            if (!SameFile(backup, file) && FileOps::Rename(backup.c_str(), file.c_str()) != 0) return false;
+            if (!Paths::SameFile(backup, file) && FileOps::Rename(backup.c_str(), file.c_str()) != 0) return false;
             if (!RemoveIfThere(backup)) return false;
         } else if (Paths::FileExists(absent)) {
             if (!RemoveIfThere(file) || !RemoveIfThere(absent)) return false;
@@ -180,10 +173,15 @@ bool IsNew(const std::string& savePath, const SaveJournal& j, int part) {
         digest == (part == kGame ? j.gameDigest : j.bookDigest);
 }
 
-bool RemoveBackupsAndJournal(const std::string& savePath) {
+// The backups and marks of every part; false at the first that stays.
+bool RemoveBackups(const std::string& savePath) {
     for (int part = 0; part < kParts; ++part)
         if (!RemoveIfThere(BackupPath(savePath, part)) || !RemoveIfThere(AbsentPath(savePath, part))) return false;
-    return RemoveIfThere(savePath + kJournalExt);
+    return true;
+}
+
+bool RemoveBackupsAndJournal(const std::string& savePath) {
+    return RemoveBackups(savePath) && RemoveIfThere(savePath + kJournalExt);
 }
 
 // Whether every backup the journal names is there, or its file is still the one it kept.
@@ -319,10 +317,7 @@ bool RollBackSave(const std::string& savePath, const SaveJournal& j) {
 
 void CloseSaveJournal(const std::string& savePath, const SaveJournal& j) {
     const std::string folder = SaveFolderOf(savePath);
-    for (int part = 0; part < kParts; ++part) {
-        RemoveIfThere(BackupPath(savePath, part));
-        RemoveIfThere(AbsentPath(savePath, part));
-    }
+    RemoveBackups(savePath);
     for (const std::string* temp : {&j.gameTemp, &j.bookTemp})
         if (!temp->empty()) RemoveIfThere(PathJoin(folder, FileNameOf(*temp)));
     // What is left goes at the next start: without the journal they are plain temporary files.

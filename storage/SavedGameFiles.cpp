@@ -141,7 +141,7 @@ std::vector<std::string> KeysWithFiles(const std::string& universe) {
 
 GameTextIndexResult ParseGameTextIndex(const unsigned char* data, size_t size, const char* signature, int& claimed,
                                        std::vector<GameTextIndexEntry>& held) {
-    constexpr size_t kHeader = 20, kEntry = 52;
+    constexpr size_t kHeader = kGameTextIndexHeaderSize, kEntry = kGameTextIndexEntrySize;
     claimed = 0;
     held.clear();
     CByteReader r(data, size);

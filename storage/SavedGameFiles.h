@@ -46,6 +46,8 @@ std::vector<std::string> ListSeasonArchives(const std::string& universe, const s
 std::vector<std::string> KeysWithFiles(const std::string& universe);
 
 // One entry of a game-log or box-score index: 52 bytes from offset 20 + 52 k.
+constexpr int kGameTextIndexHeaderSize = 20;  // the signature and the count
+constexpr int kGameTextIndexEntrySize = 52;
 struct GameTextIndexEntry {
     std::string number;  // the 8 characters as stored (checked by the user)
     std::string title;  // up to 36 characters

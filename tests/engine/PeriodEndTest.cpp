@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "FreeKickCheck.h"
 #include "GameFixture.h"
 
 namespace {
@@ -43,9 +44,7 @@ TEST(PeriodEnds, TheGameStartsWithTheKickoffOfTheTossLoser) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         EXPECT_EQ(g.m_phase, 1);
         EXPECT_EQ(g.m_period, 1);
-        EXPECT_EQ(g.m_kickoffPending, 1);
-        EXPECT_EQ(g.m_possession, kicker);
-        EXPECT_EQ(g.m_ballSpot, kicker == 0 ? 70 : 30);  // the kicker's own 30
+        ExpectFreeKick(g, kicker, 30);
         EXPECT_EQ(g.m_minutes * 60 + g.m_seconds, 15 * 60);
         const std::string receiver = g.m_sideName[1 - kicker];
         EXPECT_NE(std::string(g.m_introText).find(receiver + " won the toss and elected to receive."),
@@ -120,9 +119,7 @@ TEST(PeriodEnds, WhatTheNextPeriodKeepsAndResets) {
         // A fresh start: a kickoff from the kicker's own 30, first and 10, three time-outs a side,
         // no time-out wanted and no clock event left over.
         const int kicker = c.start == kSecondHalf ? 1 - c.tossSide : g.m_tossSide;
-        EXPECT_EQ(g.m_kickoffPending, 1);
-        EXPECT_EQ(g.m_possession, kicker);
-        EXPECT_EQ(g.m_ballSpot, kicker == 0 ? 70 : 30);
+        ExpectFreeKick(g, kicker, 30);
         EXPECT_EQ(g.m_down, 1);
         EXPECT_EQ(g.m_toGo, 10);
         EXPECT_EQ(g.m_timeOuts[0], 3);

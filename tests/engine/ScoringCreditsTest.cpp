@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FreeKickCheck.h"
 #include "GameFixture.h"
 
 namespace {
@@ -157,9 +158,7 @@ void ExpectTryCredits(const CGameWindowDlg& g, int entry, int points, int attemp
 
 // After every try the scoring side kicks off from its own 30.
 void ExpectKickoffAfterTry(const CGameWindowDlg& g, int side) {
-    EXPECT_EQ(g.m_kickoffPending, 1);
-    EXPECT_EQ(g.m_possession, side);
-    EXPECT_EQ(g.m_ballSpot, side == 0 ? 70 : 30);
+    ExpectFreeKick(g, side, 30);
     EXPECT_EQ(g.m_down, 1);
     EXPECT_EQ(g.m_toGo, 10);
 }
@@ -234,9 +233,7 @@ TEST(ScoringCredits, Runs) {
         g.ApplyRunResult();
         ExpectScore(f, expected);
         if (r.safety) {
-            EXPECT_EQ(g.m_kickoffPending, 1);  // the free kick of the side scored upon, from its 20
-            EXPECT_EQ(g.m_possession, c.possession);
-            EXPECT_EQ(g.m_ballSpot, c.possession == 0 ? 80 : 20);
+            ExpectFreeKick(g, c.possession, 20);  // the free kick of the side scored upon
         }
     }
 }
@@ -337,9 +334,7 @@ TEST(ScoringCredits, Passes) {
         g.ApplyPassResult();
         ExpectScore(f, expected);
         if (r.safety) {
-            EXPECT_EQ(g.m_kickoffPending, 1);
-            EXPECT_EQ(g.m_possession, c.possession);
-            EXPECT_EQ(g.m_ballSpot, c.possession == 0 ? 80 : 20);
+            ExpectFreeKick(g, c.possession, 20);
         }
     }
 }
@@ -466,9 +461,7 @@ TEST(ScoringCredits, Punts) {
         g.ApplyPuntResult();
         ExpectScore(f, expected);
         if (r.safety) {
-            EXPECT_EQ(g.m_kickoffPending, 1);
-            EXPECT_EQ(g.m_possession, c.punter);
-            EXPECT_EQ(g.m_ballSpot, c.punter == 0 ? 80 : 20);
+            ExpectFreeKick(g, c.punter, 20);
         }
     }
 }
@@ -524,9 +517,7 @@ TEST(ScoringCredits, FieldGoals) {
         ExpectScore(f, expected);
         EXPECT_EQ(g.m_roster[kicker][kFieldGoalLong], r.good ? c.distance : 0);
         if (r.good) {
-            EXPECT_EQ(g.m_kickoffPending, 1);  // the scoring side kicks off from its 30
-            EXPECT_EQ(g.m_possession, c.kicker);
-            EXPECT_EQ(g.m_ballSpot, c.kicker == 0 ? 70 : 30);
+            ExpectFreeKick(g, c.kicker, 30);  // the scoring side kicks off
         }
     }
 }
