@@ -2,6 +2,7 @@
 // display it runs the start-up headless (loading and checking the installation) and ends.
 // How it starts is the editor's way too: platform/ProgramMain.
 #include "app/Quorv4App.h"
+#include "platform/ProgramIcon.h"
 #include "platform/ProgramMain.h"
 
 #ifdef QRV_WITH_WX
@@ -16,8 +17,8 @@ CQuorv4App theApp;
 int main(int argc, char** argv) {
 #ifdef QRV_WITH_WX
     Backend* backend = CreateToolkitBackend(argc, argv);
-    return RunDesktopProgram("Quorv4", backend, true, argc, argv);
+    return RunDesktopProgram("Quorv4", ProgramIcon::kGame, backend, true, argc, argv);
 #else
-    return RunDesktopProgram("Quorv4", nullptr, false, argc, argv);
+    return RunDesktopProgram("Quorv4", ProgramIcon::kGame, nullptr, false, argc, argv);
 #endif
 }

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 std::string PathJoin(const std::string& a, const std::string& b) {
     if (a.empty()) return b;
     if (b.empty()) return a;
@@ -32,6 +34,15 @@ namespace Paths {
 bool FileExists(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0;
+}
+
+std::string RunningProgramFolder() {
+    std::vector<char> buffer(4096);
+    const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    if (n <= 0) return "";
+    const std::string self(buffer.data(), static_cast<size_t>(n));
+    const size_t slash = self.find_last_of('/');
+    return slash == std::string::npos ? "" : self.substr(0, slash == 0 ? 1 : slash);
 }
 
 bool SameFile(const std::string& a, const std::string& b) {

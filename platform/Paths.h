@@ -22,6 +22,9 @@ std::string UniverseFolder();
 // Creates the folder and its parents; true when it exists afterwards.
 bool EnsureFolder(const std::string& folder);
 bool FileExists(const std::string& path);
+// The folder of the running program (from the system, not the working folder); "" when the
+// system cannot say.
+std::string RunningProgramFolder();
 // Whether both paths name one file or folder (two names of it, or the same name twice); false
 // when either is not there.
 bool SameFile(const std::string& a, const std::string& b);

@@ -5,13 +5,18 @@
 
 #include "platform/Backend.h"
 #include "platform/Headless.h"
+#include "platform/Paths.h"
+#include "platform/ProgramIcon.h"
 #include "platform/StartupMessage.h"
 #include "platform/WinApp.h"
 
-int RunDesktopProgram(const char* program, Backend* backend, bool toolkitBuilt, int argc, char** argv) {
+int RunDesktopProgram(const char* program, const char* icon, Backend* backend, bool toolkitBuilt, int argc,
+                      char** argv) {
     if (backend) SetBackend(backend);
-    if (argc == 4 && std::strcmp(argv[1], StartupMessage::kOption) == 0)
+    if (argc == 4 && std::strcmp(argv[1], StartupMessage::kOption) == 0) {
+        ProgramIcon::Set(ProgramIcon::Files(Paths::RunningProgramFolder(), icon));
         return StartupMessage::Show(argv[2], argv[3]) ? 0 : 1;
+    }
     if (!toolkitBuilt) {
         std::fprintf(stderr, "%s: built without the toolkit backend; running without windows.\n", program);
     } else if (!backend) {

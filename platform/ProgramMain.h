@@ -8,4 +8,7 @@ class Backend;
 
 // Runs the program's application object (AfxWinMain). `backend` is the toolkit's, or null when
 // it could not open the display; `toolkitBuilt` says whether the program was built with it.
-int RunDesktopProgram(const char* program, Backend* backend, bool toolkitBuilt, int argc, char** argv);
+// `icon` names the program's icon (platform/ProgramIcon), which a launcher's message carries
+// too: the launcher runs the program in its install folder, where the icons are.
+int RunDesktopProgram(const char* program, const char* icon, Backend* backend, bool toolkitBuilt, int argc,
+                      char** argv);

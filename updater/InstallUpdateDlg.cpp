@@ -55,7 +55,7 @@ std::string CInstallUpdateDlg::MessageOf(const CUpdateInstaller::Report& report,
 }
 
 CInstallUpdateDlg::CInstallUpdateDlg(CWnd* parent) : CDialog(kTemplate, parent) {
-    m_ownInstaller.m_strSourceFolder = RunningProgramFolder();
+    m_ownInstaller.m_strSourceFolder = Paths::RunningProgramFolder();
 }
 
 CInstallUpdateDlg::~CInstallUpdateDlg() = default;

@@ -264,12 +264,3 @@ CUpdateInstaller::Report CUpdateInstaller::Install() {
     tidy();
     return report;
 }
-
-std::string RunningProgramFolder() {
-    std::vector<char> buffer(4096);
-    const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-    if (n <= 0) return "";
-    const std::string self(buffer.data(), static_cast<size_t>(n));
-    const size_t slash = self.find_last_of('/');
-    return slash == std::string::npos ? "" : self.substr(0, slash == 0 ? 1 : slash);
-}

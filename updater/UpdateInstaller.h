@@ -95,6 +95,3 @@ private:
 
     UpdateCrypto::PublicKey m_trustedKey;
 };
-
-// The folder of the running program (from the system, not the working folder).
-std::string RunningProgramFolder();

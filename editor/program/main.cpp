@@ -2,6 +2,7 @@
 // display it reads the installation headless, reports what it would have shown and ends.
 // How it starts is the game's way too: platform/ProgramMain.
 #include "editor/program/PlayerEditorApp.h"
+#include "platform/ProgramIcon.h"
 #include "platform/ProgramMain.h"
 
 #ifdef QRV_WITH_WX
@@ -16,8 +17,8 @@ CPlayerEditorApp theApp;
 int main(int argc, char** argv) {
 #ifdef QRV_WITH_WX
     Backend* backend = CreateToolkitBackend(argc, argv);
-    return RunDesktopProgram("QRVPEdit", backend, true, argc, argv);
+    return RunDesktopProgram("QRVPEdit", ProgramIcon::kEditor, backend, true, argc, argv);
 #else
-    return RunDesktopProgram("QRVPEdit", nullptr, false, argc, argv);
+    return RunDesktopProgram("QRVPEdit", ProgramIcon::kEditor, nullptr, false, argc, argv);
 #endif
 }

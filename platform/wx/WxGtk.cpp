@@ -32,6 +32,8 @@ struct GtkApi {
     void (*setTransientFor)(Gobj window, Gobj parent) = nullptr;
     Gobj (*getFocus)(Gobj window) = nullptr;
     unsigned long (*connect)(Gobj, const char*, void (*)(), Gobj, void (*)(Gobj, Gobj), int) = nullptr;
+    int (*defaultIconFromFile)(const char* file, Gobj* error) = nullptr;
+    void (*freeError)(Gobj error) = nullptr;
 
     bool CssOk() const { return styleContext && cssNew && cssLoad && addProvider && getData && setDataFull && unref; }
     bool ScrollOk() const { return textBuffer && iterAtLine && createMark && deleteMark && scrollToMark; }
@@ -60,6 +62,8 @@ const GtkApi& Gtk() {
         a.getFocus = reinterpret_cast<Gobj (*)(Gobj)>(find("gtk_window_get_focus"));
         a.connect = reinterpret_cast<unsigned long (*)(Gobj, const char*, void (*)(), Gobj, void (*)(Gobj, Gobj), int)>(
             find("g_signal_connect_data"));
+        a.defaultIconFromFile = reinterpret_cast<int (*)(const char*, Gobj*)>(find("gtk_window_set_default_icon_from_file"));
+        a.freeError = reinterpret_cast<void (*)(Gobj)>(find("g_error_free"));
         return a;
     }();
     return api;
@@ -149,4 +153,11 @@ bool WatchWindowFocus(wxWindow* top, void (*moved)(void*, void*, void*), void* d
     if (!top || !top->IsTopLevel() || !gtk.getFocus || !gtk.connect) return false;
     gtk.connect(top->GetHandle(), "set-focus", reinterpret_cast<void (*)()>(moved), data, forget, 0);
     return true;
+}
+
+void SetDefaultWindowIcon(const std::string& pngFile) {
+    const GtkApi& gtk = Gtk();
+    if (!gtk.defaultIconFromFile || pngFile.empty()) return;
+    Gobj error = nullptr;
+    if (!gtk.defaultIconFromFile(pngFile.c_str(), &error) && error && gtk.freeError) gtk.freeError(error);
 }

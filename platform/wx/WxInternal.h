@@ -89,6 +89,10 @@ bool NoWidgetHoldsKeys(wxWindow* top);
 // toolkit cannot.
 bool WatchWindowFocus(wxWindow* top, void (*moved)(void*, void*, void*), void* data, void (*forget)(void*, void*));
 
+// The icon of every window the toolkit makes itself (message boxes, file and print dialogs)
+// and that has none of its own: the picture file's, in the window manager's sizes.
+void SetDefaultWindowIcon(const std::string& pngFile);
+
 // The virtual key of a toolkit key code (0 for keys the model has no name for).
 UINT VirtualKeyOf(int keyCode);
 

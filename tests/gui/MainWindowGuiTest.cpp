@@ -4,6 +4,8 @@
 // league shows the five command windows inside the view.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -144,6 +146,16 @@ TEST_F(MainWindowGui, TheWindowsCarryTheGamesIcon) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->GetIcons().GetIconCount(), 6u);
     later.DestroyWindow();
+
+    // The windows the toolkit makes itself (message boxes, file and print dialogs) take the
+    // toolkit's default icon, which is the game's too.
+    auto defaults = reinterpret_cast<void* (*)()>(dlsym(RTLD_DEFAULT, "gtk_window_get_default_icon_list"));
+    auto length = reinterpret_cast<unsigned (*)(void*)>(dlsym(RTLD_DEFAULT, "g_list_length"));
+    auto freeList = reinterpret_cast<void (*)(void*)>(dlsym(RTLD_DEFAULT, "g_list_free"));
+    ASSERT_TRUE(defaults && length && freeList);
+    void* list = defaults();
+    EXPECT_EQ(length(list), 1u) << "the largest picture, which the window manager scales";
+    freeList(list);
 }
 
 TEST_F(MainWindowGui, KeysReachTheAcceleratorsAndClosingAsksFirst) {
