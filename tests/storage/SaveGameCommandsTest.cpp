@@ -75,9 +75,9 @@ TEST_F(SaveCommandsTest, FirstSaveOfANewGameAsksForADescriptionAndTakesTheGamesK
     ASSERT_EQ(Index().size(), 1u);
     EXPECT_EQ(Index()[0].key, "00000001");
     EXPECT_EQ(Index()[0].description, "My league");
-    EXPECT_EQ(
-        FolderNames(dir.path),
-        (Names{"00000001.qck", "00000001.qga", "00000001.qlo", "00000001.qrc", "quorv.qdg", "quorv.qff", "quorv.qgr"}));
+    EXPECT_EQ(FolderNames(dir.path),
+              (Names{"00000001.qck", "00000001.qga", "00000001.qlo", "00000001.qrc", "quorv.qdc", "quorv.qdg",
+                     "quorv.qff", "quorv.qgr"}));
     EXPECT_EQ(Setting(UniverseSettings::kCurrentSavePath), dir.File("00000001"));
     EXPECT_EQ(Setting(UniverseSettings::kNextSavePath), dir.File("00000002"));
     EXPECT_EQ(b.settings->SaveCounter(), 2);
@@ -237,7 +237,8 @@ TEST_F(SaveCommandsTest, DeletingTheGamesOwnSaveClearsItsFlagAndItsLogCounts) {
     headless::Driver confirm;
     confirm.End(kYes);
     DeleteGameCommand(b, logic, flags);
-    EXPECT_EQ(FolderNames(dir.path), (Names{"00000001.qlo", "00000101.qlg", "quorv.qdg", "quorv.qff", "quorv.qgr"}));
+    EXPECT_EQ(FolderNames(dir.path),
+              (Names{"00000001.qlo", "00000101.qlg", "quorv.qdc", "quorv.qdg", "quorv.qff", "quorv.qgr"}));
     EXPECT_FALSE(flags.hasSave);
     EXPECT_FALSE(flags.savesExist);
     EXPECT_TRUE(flags.gameLoaded) << "the league in memory stays";
