@@ -115,7 +115,10 @@ bool DeleteIndexedTexts(const std::string& universe, const std::string& key, con
         }
         if (!kept.count(e.number)) all = RemoveReported(path, report) && all;
     }
-    return all && RemoveReported(index, report);
+    if (all) return RemoveReported(index, report);
+    // Kept, so that the next try still finds the texts that stayed.
+    report.failures.push_back(FileNameOf(index) + ": kept until the game texts it names are deleted");
+    return false;
 }
 // A season archive's new file under its temporary name, whose digest the save's checksums took
 // before the program stopped short of its rename, is renamed into place. True when it was.
