@@ -3,6 +3,9 @@
 // before saves had checksums still loads, and one made with them never loads without them.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <set>
 
@@ -290,6 +293,38 @@ TEST_F(SaveIntegrityTest, SeasonArchivesListedInTheChecksumsAreChecked) {
     ASSERT_EQ(SaveChecksums::Read(base, sums), SaveChecksums::ReadResult::kOk);
     EXPECT_EQ(sums.archives.at(2002), SaveChecksums::Of(bytes.data(), bytes.size()));
     EXPECT_EQ(reader.Open(archive), SeasonArchiveStatus::kOk);
+}
+
+// The archive writer stopped at the checksum file's rename or at its own: after the next start
+// the archive is the one the checksums list, old or new, and reads.
+TEST_F(SaveIntegrityTest, AnArchiveWriteStoppedOnTheWayLeavesTheListedArchive) {
+    const std::string archive = SeasonArchivePath(base, 2002);
+    std::vector<PlayerSeasonLine> oldLines(6), newLines(9);
+    ASSERT_TRUE(WriteSeasonArchive(archive, oldLines, logicA));
+    const Bytes old = ReadBytes(archive);
+    for (long stop : {1, 2}) {  // the renames of the checksum file and of the archive
+        WriteBytes(archive, old);
+        ASSERT_TRUE(WriteSeasonArchive(archive, oldLines, logicA));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            FileOps::Fault fault;
+            fault.at = stop;
+            fault.kinds = FileOps::kRename;
+            fault.exitProcess = true;
+            FileOps::SetFault(fault);
+            WriteSeasonArchive(archive, newLines, logicA);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == FileOps::Fault().exitCode) << stop;
+        TidyUniverseFolder(dir.path);
+        CSeasonArchiveReader reader;
+        EXPECT_EQ(reader.Open(archive), SeasonArchiveStatus::kOk) << stop;
+        EXPECT_EQ(reader.LineCount(), stop == 1 ? 6 : 9) << stop;
+        EXPECT_EQ(SaveFiles().size(), 4u) << stop << ": the save's three files and its archive, nothing else";
+    }
 }
 
 // The checksum file is sealed: cut short anywhere, or with a line changed, it is damaged and the
