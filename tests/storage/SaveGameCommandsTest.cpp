@@ -186,7 +186,8 @@ TEST_F(SaveCommandsTest, SaveAsWhoseIndexEntryFailsLeavesNoneOfItsFiles) {
     EXPECT_EQ(Setting(UniverseSettings::kCurrentSavePath), dir.File("00000001"));
 }
 
-// Three saves; the second, with its game logs and box scores, is deleted.
+// Three saves; the second, with its game logs and box scores, is deleted: the texts that no
+// other save names go.
 TEST_F(SaveCommandsTest, DeleteRemovesExactlyTheFilesOfItsSave) {
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(SaveAs("Save " + std::to_string(i + 1)));  // keys 1, 2, 3
     for (const char* name :
@@ -198,7 +199,8 @@ TEST_F(SaveCommandsTest, DeleteRemovesExactlyTheFilesOfItsSave) {
         WriteBytes(dir.File(name), {1});
     WriteBytes(dir.File("00000002.qlo"), GameTextIndexBytes("GLogMaDataFile04", {"00000101", "12AB5678", "00000102"}));
     WriteBytes(dir.File("00000002.qbo"), GameTextIndexBytes("GBoxMaDataFile04", {"00000201"}));
-    WriteBytes(dir.File("00000003.qlo"), GameTextIndexBytes("GLogMaDataFile04", {"00000103"}));
+    // Save 3 names text 102 too (a Save As copies the indexes, not the texts): it stays.
+    WriteBytes(dir.File("00000003.qlo"), GameTextIndexBytes("GLogMaDataFile04", {"00000103", "00000102"}));
     Names before = FolderNames(dir.path);
 
     headless::Driver d;
@@ -209,7 +211,7 @@ TEST_F(SaveCommandsTest, DeleteRemovesExactlyTheFilesOfItsSave) {
 
     Names expected;
     for (const std::string& n : before)
-        if (n.rfind("00000002.", 0) != 0 && n != "00000101.qlg" && n != "00000102.qlg" && n != "00000201.qbx")
+        if (n.rfind("00000002.", 0) != 0 && n != "00000101.qlg" && n != "00000201.qbx")
             expected.push_back(n);
     expected.push_back("00000002.notes");  // named after the key, but no file of a save
     std::sort(expected.begin(), expected.end());
