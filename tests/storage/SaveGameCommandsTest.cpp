@@ -211,8 +211,7 @@ TEST_F(SaveCommandsTest, DeleteRemovesExactlyTheFilesOfItsSave) {
 
     Names expected;
     for (const std::string& n : before)
-        if (n.rfind("00000002.", 0) != 0 && n != "00000101.qlg" && n != "00000201.qbx")
-            expected.push_back(n);
+        if (n.rfind("00000002.", 0) != 0 && n != "00000101.qlg" && n != "00000201.qbx") expected.push_back(n);
     expected.push_back("00000002.notes");  // named after the key, but no file of a save
     std::sort(expected.begin(), expected.end());
     Names after = FolderNames(dir.path);
