@@ -120,6 +120,7 @@ bool DeleteIndexedTexts(const std::string& universe, const std::string& key, con
     report.failures.push_back(FileNameOf(index) + ": kept until the game texts it names are deleted");
     return false;
 }
+
 // A season archive's new file under its temporary name, whose digest the save's checksums took
 // before the program stopped short of its rename, is renamed into place. True when it was.
 bool PutArchiveInPlace(const std::string& universe, const std::string& temp, const std::string& of) {
