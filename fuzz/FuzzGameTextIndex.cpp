@@ -62,12 +62,13 @@ void Check(const uint8_t* data, size_t size, const char* signature) {
     const std::string path = fuzz::WriteScratchFile(std::string("texts/") + kKey + kGameLogIndexExt, data, size);
     int claimed = 0;
     std::vector<GameTextIndexEntry> held;
-    if (ParseGameTextIndex(data, size, signature, claimed, held) == GameTextIndexResult::kOk)
-        for (size_t k = 0; k < held.size() && k < kTexts; ++k)
-            if (IsSaveKey(held[k].number)) fuzz::WriteScratchFile("texts/" + held[k].number + kGameLogExt, data, 0);
+    ParseGameTextIndex(data, size, signature, claimed, held);
+    for (size_t k = 0; k < held.size() && k < kTexts; ++k)
+        if (IsSaveKey(held[k].number)) fuzz::WriteScratchFile("texts/" + held[k].number + kGameLogExt, data, 0);
     const GameTextIndexCheck check = CheckGameTextIndex(universe, path, signature, kGameLogExt);
-    if (check.status != GameTextIndexResult::kOk) return;
-    FUZZ_EXPECT(check.count <= claimed && check.kept.size() + check.dropped <= held.size());
+    // Only an index that is not there is not checked: a damaged header costs the entries alone.
+    FUZZ_EXPECT(check.status == GameTextIndexResult::kOk);
+    FUZZ_EXPECT((check.headerDamaged || check.count <= claimed) && check.kept.size() + check.dropped <= held.size());
     for (const GameTextIndexEntry& e : check.kept)
         FUZZ_EXPECT(IsSoundGameTextEntry(e) && fs::exists(GameTextPath(universe, e.number, kGameLogExt)));
     FUZZ_EXPECT(WriteGameTextIndex(path, signature, check.kept));

@@ -26,6 +26,7 @@
 #include "storage/ChecksumRecord.h"
 #include "storage/RecordBookFile.h"
 #include "storage/SaveChecksums.h"
+#include "storage/SaveDelete.h"
 #include "storage/SaveGame.h"
 #include "storage/SaveIndex.h"
 #include "storage/SavedGameFile.h"
@@ -147,6 +148,7 @@ void SaveSeeds(AutoplayLeague& league, const Seeds& seeds) {
     // The save's checksums as the save wrote them, and a record of two saves made with them.
     seeds.Copy(savePath + kChecksumExt, "save_checksums", "league.qck");
     seeds.Write("save_checksums", "record.qdg", ChecksumRecord::Format({key, "00000002"}));
+    seeds.Write("save_checksums", "delete.qdl", FormatDeleteMark("00000001", true));
 
     // Taking a save over from another folder: that folder's index, then the save's log index.
     std::vector<uint8_t> adopt;

@@ -5,6 +5,7 @@
 
 #include "platform/DC.h"
 #include "platform/Loop.h"
+#include "storage/SaveDelete.h"
 #include "storage/SaveIndex.h"
 #include "storage/SaveIndexList.h"
 #include "storage/SavedGameFiles.h"
@@ -107,29 +108,35 @@ void CDeleteSavedGamesDlg::DeleteSelectedSave() {
 }
 
 bool CDeleteSavedGamesDlg::DeleteSave(int row) {
-    std::vector<SavedGameIndexEntry> entries;
-    if (ReadSaveIndex(m_strIndexPath, &entries) != SaveIndexResult::kOk || row >= static_cast<int>(entries.size())) {
-        m_logic.ShowMessage("Can not alter saved game manager", "Delete Game Error", 0);
-        return false;
-    }
     CWaitCursor wait;
-    const std::string key = entries[row].key;
-    if (RemoveSaveIndexEntry(m_logic, m_strIndexPath, row) != SaveIndexResult::kOk) {
+    const DeleteOutcome out = DeleteSavedGame(m_logic, m_strUniverseFolder, m_strIndexPath, row, m_nDeleteLogs != 0);
+    if (out.status == DeleteOutcome::kIndexFailed) {
         m_logic.ShowMessage("Can not alter saved game manager", "Delete Game Error", 0);
         return false;
     }
-    if (m_nHasSave == 1 && SaveKeyOfPath(m_strCurrentSavePath) == key) m_nCurrentSaveDeleted = 1;
-    if (entries.size() == 1) m_nNoSavesLeft = 1;
+    if (out.status == DeleteOutcome::kNotStarted) {
+        const std::string text = "The saved game was not deleted: its delete could not be noted in the file " +
+            out.failure + ". Nothing was changed.";
+        m_logic.ShowMessage(text.c_str(), "Delete Game Error", 0);
+        return false;
+    }
+    if (m_nHasSave == 1 && SaveKeyOfPath(m_strCurrentSavePath) == out.key) m_nCurrentSaveDeleted = 1;
+    if (out.lastEntry) m_nNoSavesLeft = 1;
     m_btnDelete.EnableWindow(FALSE);
 
     // Files are found only by a real key and by real game numbers; anything else is left alone.
-    if (!IsSaveKey(key)) {
+    if (out.status == DeleteOutcome::kNoFiles) {
         m_logic.ShowMessage("The saved game's name is damaged. Its entry was removed, but no files were deleted.",
                             "Delete Game Error", 0);
         return true;
     }
-    const DeleteReport report = DeleteSaveFiles(m_strUniverseFolder, key, m_nDeleteLogs != 0);
-    if (report.skippedNames > 0)
+    if (!out.report.failures.empty()) {
+        std::string text = "The saved game was removed from the list, but these of its files could not be deleted:";
+        for (const std::string& f : out.report.failures) text += "\n" + f;
+        text += "\nThey will be deleted when the game is started again.";
+        m_logic.ShowMessage(text.c_str(), "Delete Game Error", 0);
+    }
+    if (out.report.skippedNames > 0)
         m_logic.ShowMessage(
             "Some box score or game log entries of this saved game were damaged. "
             "Their files were not deleted.",

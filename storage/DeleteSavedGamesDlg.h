@@ -34,8 +34,9 @@ public:
     ~CDeleteSavedGamesDlg() override;
     static const DialogTemplate& Template();
 
-    // Removes index entry `row` and then the files of its key. False when the index could not
-    // be changed (nothing is deleted then).
+    // Deletes the save of index entry `row` (storage/SaveDelete) and tells every file that
+    // stayed. False when the index could not be changed or the delete not begun (nothing is
+    // deleted then).
     bool DeleteSave(int row);
 
 protected:

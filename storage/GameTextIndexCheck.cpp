@@ -61,12 +61,15 @@ GameTextIndexCheck CheckGameTextIndex(const std::string& universe, const std::st
     if (!SaveChecksums::ReadFile(path, bytes, nullptr)) return check;
     int claimed = 0;
     std::vector<GameTextIndexEntry> held;
-    check.status = ParseGameTextIndex(bytes.data.get(), bytes.size, signature, claimed, held);
-    if (check.status != GameTextIndexResult::kOk) return check;
-    const size_t whole = held.size(), counted = static_cast<size_t>(claimed);
+    // A damaged header (its signature or count changed, or the file cut inside it) is made
+    // again from the entries behind it, each looked at as a damaged count's are.
+    check.headerDamaged =
+        ParseGameTextIndex(bytes.data.get(), bytes.size, signature, claimed, held) != GameTextIndexResult::kOk;
+    check.status = GameTextIndexResult::kOk;
+    const size_t whole = held.size(), counted = check.headerDamaged ? whole : static_cast<size_t>(claimed);
     // One whole entry past the count is an append whose count never followed; more is a count
     // that was damaged, and every entry held is looked at.
-    const bool countSound = whole <= counted + 1;
+    const bool countSound = !check.headerDamaged && whole <= counted + 1;
     if (countSound && whole > counted) held.resize(counted);
     check.cutShort = whole < counted ? static_cast<int>(counted - whole) : 0;
     check.count = static_cast<int>(std::min(whole, counted));

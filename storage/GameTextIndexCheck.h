@@ -6,8 +6,10 @@
 // characters of printable text, its stage is a stage of a season and its two teams are two
 // teams of the league. The count must be the entries the file holds, or one fewer (an entry
 // written whose count could not follow); a count below that is itself damage, and every whole
-// entry the file holds is then looked at. An index with anything left out is written again
-// with its sound entries alone, in their order, so that later games append after them.
+// entry the file holds is then looked at, as they are when the 20-byte header is damaged (its
+// signature or count changed, a negative count, the file cut inside it). An index with anything
+// left out is written again with its sound entries alone, in their order, so that later games
+// append after them.
 //
 // The screens that show the entries take only sound ones (IsSoundGameTextEntry): garbage is
 // never shown as a title or opened as a game.
@@ -24,9 +26,9 @@ void EncodeGameTextIndexEntry(const GameTextIndexEntry& entry, unsigned char out
 void EncodeGameTextIndexCount(int count, unsigned char out[4]);
 
 struct GameTextIndexCheck {
-    // kMissing (no index: no logged games), kOk, or kBadSignature or kDamaged: the index is
-    // refused whole, as the load always refused it.
+    // kMissing (no index, or one that cannot be read: no logged games), else kOk.
     GameTextIndexResult status = GameTextIndexResult::kMissing;
+    bool headerDamaged = false;  // made again from the entries behind the header
     std::vector<GameTextIndexEntry> kept;  // the sound entries, in the file's order
     int cutShort = 0;  // entries the count claims beyond the whole ones the file holds
     int dropped = 0;  // entries left out as damaged
@@ -35,6 +37,8 @@ struct GameTextIndexCheck {
     // entries the file's count takes in (the screens pass over the damaged ones).
     int count = 0;
     bool NeedsRewrite() const { return cutShort > 0 || dropped > 0 || recounted; }
+    // Whether the user is told that entries were left out.
+    bool LostAny() const { return dropped > 0 || headerDamaged; }
 };
 
 // Reads and checks the index at path; text files are looked for in `universe` with textExt

@@ -1,10 +1,14 @@
 #include "storage/LoadGame.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
+#include "league/AtomicFile.h"
 #include "league/ByteReader.h"
 #include "league/UniverseFiles.h"
+#include "platform/FileOps.h"
 #include "platform/Loop.h"
 #include "platform/Paths.h"
 #include "storage/ChecksumRecord.h"
@@ -34,6 +38,25 @@ bool ReadWhole(const std::string& path, const std::string& recorded, SaveChecksu
 
 // A recorded digest that the file does not match.
 bool Damaged(const std::string& recorded, const std::string& digest) { return !recorded.empty() && digest != recorded; }
+
+// Whether a file can be made in the folder: false when the system refuses it as read-only or
+// not permitted (the probe is a temporary name the start-up would remove if it stayed).
+bool FolderWritable(const std::string& folder) {
+    std::string probe = PathJoin(folder, std::string(kSaveIndexFileName) + CAtomicFile::kTemporaryMark + "XXXXXX");
+    const int fd = FileOps::MakeTemporary(&probe[0]);
+    if (fd < 0) return errno != EROFS && errno != EACCES && errno != EPERM;
+    FileOps::Close(fd);
+    FileOps::Unlink(probe.c_str());
+    return true;
+}
+
+// Whether the checksums list every season archive the folder holds of the key. A file without
+// its seal that misses one is a sealed file cut between its lines, not one from before the seal.
+bool ListsEveryArchive(const std::string& universe, const std::string& key, const SaveChecksums::Sums& sums) {
+    for (const std::string& name : ListSeasonArchives(universe, key))
+        if (!sums.archives.count(std::atoi(name.c_str() + kSaveKeyLength + 1))) return false;
+    return true;
+}
 
 // The bytes read are the bytes checked: the reader works on the copy in memory.
 SaveFailure ReadGameFile(const std::string& base, int cityCount, const SaveChecksums::Sums& sums, LoadedSave& save) {
@@ -139,12 +162,15 @@ SaveFailure LoadSavedGame(LeagueBlocks& blocks, CLeagueLogic& logic, const std::
     CWaitCursor wait;
     // A save of this key cut off before its renames is finished before it is read; one that
     // cannot be finished would pair files of two saves.
-    if (!FinishSaveJournal(base)) return SaveFailure::kGameState;
+    if (!FinishSaveJournal(base))
+        return FolderWritable(universe) ? SaveFailure::kGameState : SaveFailure::kFolderNotWritable;
     // A save made with checksums is read only when its files are the ones it recorded; one
     // made before has none and is read as it is, unless the universe knows it had them.
     SaveChecksums::Sums sums;
     const SaveChecksums::ReadResult sumsRead = SaveChecksums::Read(base, sums);
-    if (sumsRead == SaveChecksums::ReadResult::kDamaged) return SaveFailure::kGameState;
+    if (sumsRead == SaveChecksums::ReadResult::kDamaged ||
+        (sumsRead == SaveChecksums::ReadResult::kOk && !sums.sealed && !ListsEveryArchive(universe, key, sums)))
+        return SaveFailure::kGameState;
     if (sumsRead == SaveChecksums::ReadResult::kMissing && ChecksumRecord::NeedsChecksums(universe, key))
         return SaveFailure::kChecksumsMissing;
     LoadedSave save;
@@ -167,7 +193,7 @@ SaveFailure LoadSavedGame(LeagueBlocks& blocks, CLeagueLogic& logic, const std::
         counts[k] = ix.count;
         if (ix.NeedsRewrite() && WriteGameTextIndex(base + kIndexes[k].ext, kIndexes[k].signature, ix.kept))
             counts[k] = static_cast<int>(ix.kept.size());
-        lost.damaged += ix.dropped;
+        lost.damaged += ix.LostAny() ? std::max(ix.dropped, 1) : 0;
     }
     lost.gameLogs = indexes[0].cutShort;
     lost.boxScores = indexes[1].cutShort;
@@ -213,7 +239,10 @@ LoadCommandResult LoadGameCommand(LeagueBlocks& blocks, CLeagueLogic& logic, Sav
     LoadLosses losses;
     const SaveFailure f = LoadSavedGame(blocks, logic, dlg.m_szKey, &losses);
     if (f != SaveFailure::kNone) {
-        logic.ShowMessage(SaveFailureText(f), "Game Load Error", 0);
+        std::string text = SaveFailureText(f);
+        if (f == SaveFailure::kFolderNotWritable)
+            text += std::string(" ") + blocks.settings->Path(UniverseSettings::kUniverseFolder);
+        logic.ShowMessage(text.c_str(), "Game Load Error", 0);
         return LoadCommandResult::kFailed;
     }
     flags.gameLoaded = true;

@@ -114,11 +114,14 @@ std::string Format(const Sums& sums) {
     if (!sums.game.empty()) text += std::string(kGameTag) + " " + sums.game + "\r\n";
     if (!sums.book.empty()) text += std::string(kBookTag) + " " + sums.book + "\r\n";
     for (const auto& a : sums.archives) text += std::to_string(a.first) + " " + a.second + "\r\n";
-    return text;
+    return Sealed(text);
 }
 
-bool Parse(const std::string& text, Sums& out) {
+bool Parse(const std::string& whole, Sums& out) {
     out = Sums();
+    std::string text;
+    const bool sealed = Unseal(whole, text);
+    if (!sealed) text = whole;
     size_t at = 0;
     while (at < text.size()) {
         size_t end = text.find('\n', at);
@@ -138,7 +141,9 @@ bool Parse(const std::string& text, Sums& out) {
         if (!slot || !slot->empty()) return false;  // unknown, or the same file twice
         *slot = digest;
     }
-    // The save's own two files are always listed: a file without them would check nothing.
+    // The save's own two files are always listed: a file without them would check nothing. A
+    // seal line that does not hold is an unknown tag above: the file is damaged.
+    out.sealed = sealed;
     return !out.game.empty() && !out.book.empty();
 }
 

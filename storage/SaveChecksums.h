@@ -7,6 +7,13 @@
 //   qga <64 hex digits>        the game file
 //   qrc <64 hex digits>        the record book
 //   <year> <64 hex digits>     the season archive K.<year>, one line per archive
+//   sum <64 hex digits>        the seal: the digest of every byte before it (Sealed)
+//
+// The seal proves the file whole: a file cut short loses it and is damaged, as is one whose
+// lines changed. Every season archive of a save with this file must be listed in it. A file
+// written before the seal (the same lines without it) is read as it always was and is sealed at
+// the next save; it is damaged when an archive of the save is missing from it, for that is what
+// a sealed file cut between its lines looks like.
 //
 // The game file and record book digests change only inside a save's transaction (the journal,
 // storage/SaveJournal): writing this file is the moment a save is made. A file without both of
@@ -25,6 +32,7 @@ constexpr int kDigestBytes = 32;
 struct Sums {
     std::string game, book;  // 64 hex digits, "" when not recorded
     std::map<int, std::string> archives;  // year -> digest
+    bool sealed = false;  // read from a sealed file (Format always seals)
 };
 
 enum class ReadResult { kOk, kMissing, kDamaged };
@@ -52,7 +60,8 @@ ReadResult Read(const std::string& savePath, Sums& out);
 bool Write(const std::string& savePath, const Sums& sums);
 
 // The text of the file and back (Parse is false on anything but well-formed lines that give
-// the game file's and the record book's digests).
+// the game file's and the record book's digests, sealed or of the form before the seal, and on
+// a seal that does not hold).
 std::string Format(const Sums& sums);
 bool Parse(const std::string& text, Sums& out);
 

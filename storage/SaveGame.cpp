@@ -33,13 +33,21 @@ void MoveCareerId(UniverseSettings& s, int newId) {
     s.SetCareerId(newId);
 }
 
-// The digests of the save's season archives, as they are on the disk now.
-bool ArchiveChecksums(const std::string& savePath, SaveChecksums::Sums& sums) {
+// The digests of the save's season archives. An archive the checksums of `from` (the save
+// itself, or the one a Save As copied it from) list keeps the digest they list: a save never
+// vouches anew for an archive that was damaged since. One they do not list (a save from before
+// its archives had checksums) gets the digest of the file as it is.
+bool ArchiveChecksums(const std::string& savePath, const std::string& from, SaveChecksums::Sums& sums) {
     const std::string folder = SaveFolderOf(savePath);
+    SaveChecksums::Sums held;
+    if (from.empty() || SaveChecksums::Read(from, held) != SaveChecksums::ReadResult::kOk) held = SaveChecksums::Sums();
     for (const std::string& name : ListSeasonArchives(folder, SaveKeyOfPath(savePath))) {
+        const int year = std::atoi(name.c_str() + kSaveKeyLength + 1);
+        const auto listed = held.archives.find(year);
         std::string digest;
-        if (!SaveChecksums::OfFile(PathJoin(folder, name), digest)) return false;
-        sums.archives[std::atoi(name.c_str() + kSaveKeyLength + 1)] = digest;
+        if (listed != held.archives.end()) digest = listed->second;
+        else if (!SaveChecksums::OfFile(PathJoin(folder, name), digest)) return false;
+        sums.archives[year] = digest;
     }
     return true;
 }
@@ -109,7 +117,8 @@ SaveResult WriteSave(LeagueBlocks& blocks, CLeagueLogic& logic, const std::strin
     SaveChecksums::Sums sums;
     sums.game = journal.gameDigest;
     sums.book = journal.bookDigest;
-    if (!ArchiveChecksums(savePath, sums)) return fail(SaveResult::kFailed);
+    const std::string from = !saveAs ? savePath : SavePathOf(folder, saveAs->fromKey);
+    if (!ArchiveChecksums(savePath, from, sums)) return fail(SaveResult::kFailed);
     if (!game.Publish() || !book.Publish() || !SaveChecksums::Write(savePath, sums)) return fail(SaveResult::kFailed);
     if (saveAs && AppendSaveIndexEntry(logic, saveAs->indexPath, key, saveAs->description) != SaveIndexResult::kOk)
         return fail(SaveResult::kNotListed);

@@ -42,9 +42,8 @@ std::vector<std::string> FileNames(const std::string& folder, bool keyed = true)
         std::error_code kind;
         if (!e.is_regular_file(kind)) continue;
         const std::string name = e.path().filename().string();
-        const bool isKeyed =
-            name.size() > static_cast<size_t>(kSaveKeyLength) && IsSaveKey(name.substr(0, kSaveKeyLength)) &&
-            name[kSaveKeyLength] == '.';
+        const bool isKeyed = name.size() > static_cast<size_t>(kSaveKeyLength) &&
+            IsSaveKey(name.substr(0, kSaveKeyLength)) && name[kSaveKeyLength] == '.';
         if (isKeyed == keyed) names.push_back(name);
     }
     std::sort(names.begin(), names.end());
@@ -77,7 +76,9 @@ bool AddToAdoptionList(const std::string& folder, const std::string& line) {
 class Adoption {
 public:
     Adoption(UniverseSettings& settings, const std::string& from)
-        : m_s(settings), m_from(from), m_to(settings.Path(UniverseSettings::kUniverseFolder)),
+        : m_s(settings),
+          m_from(from),
+          m_to(settings.Path(UniverseSettings::kUniverseFolder)),
           m_names(FileNames(from)) {}
 
     // Copies the files of save `oldKey` as save `newKey`: every file named after the key, the
@@ -176,8 +177,8 @@ std::string AdoptionResult::Text(const std::string& from, const std::string& to)
         text = "Saved games are now kept in your own folder. " +
             (adopted == 1 ? std::string("The saved game in ") + from + " was"
                           : "The " + std::to_string(adopted) + " saved games in " + from + " were") +
-            " copied to " + to + ", where they are kept and where new games are saved from now on; nothing was deleted in " +
-            from + ".";
+            " copied to " + to +
+            ", where they are kept and where new games are saved from now on; nothing was deleted in " + from + ".";
     if (failed > 0)
         text += std::string(text.empty() ? "" : " ") + std::to_string(failed) + " saved game" +
             (failed == 1 ? "" : "s") + " in " + from + " could not be copied to " + to +
@@ -194,7 +195,9 @@ bool CopyUniverseFilesLeftBehind(const std::string& from, const std::string& to)
     for (const std::string& name : FileNames(from, false)) {
         // The record of saves made with checksums names keys, which the saves may not keep
         // here: AdoptSavedGames enters each under the key it takes.
-        if (name == kSaveIndexFileName || name == kAdoptionListFileName || name == ChecksumRecord::kFileName) continue;
+        if (name == kSaveIndexFileName || name == kAdoptionListFileName || name == ChecksumRecord::kFileName ||
+            name == ChecksumRecord::kCopyFileName)
+            continue;
         const std::string target = PathJoin(to, name);
         if (!Paths::FileExists(target)) ok = Copy(PathJoin(from, name), target) && ok;
     }

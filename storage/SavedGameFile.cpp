@@ -25,6 +25,9 @@ const char* SaveFailureText(SaveFailure failure) {
     case SaveFailure::kBoxScoreIndex: return "Unable to load box score manager data file. Saved game is corrupted.";
     case SaveFailure::kChecksumsMissing:
         return "Unable to load saved game check file. Saved game check file is missing.";
+    case SaveFailure::kFolderNotWritable:
+        return "Unable to load saved game. The last save of this game was stopped, and it cannot be finished "
+               "because this folder cannot be written:";
     }
     return "";
 }

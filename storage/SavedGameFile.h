@@ -43,9 +43,10 @@ enum class SaveFailure {
     kGameLogIndex,
     kBoxScoreIndex,
     kChecksumsMissing,  // a save written with checksums whose checksum file has gone
+    kFolderNotWritable,  // a stopped save could not be settled: its folder cannot be written
 };
 
-// The "Game Load Error" text of a failure.
+// The "Game Load Error" text of a failure (kFolderNotWritable: followed by the folder).
 const char* SaveFailureText(SaveFailure failure);
 
 namespace SavedGameFile {

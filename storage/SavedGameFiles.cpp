@@ -1,16 +1,21 @@
 #include "storage/SavedGameFiles.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
+#include <cerrno>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 
 #include "league/AtomicFile.h"
 #include "league/ByteReader.h"
+#include "platform/FileOps.h"
 #include "platform/Paths.h"
 #include "storage/ChecksumRecord.h"
 #include "storage/SaveChecksums.h"
+#include "storage/SaveDelete.h"
 #include "storage/SaveJournal.h"
 
 namespace {
@@ -31,6 +36,20 @@ std::vector<std::string> FolderNames(const std::string& folder) {
 }
 
 int DeleteIfThere(const std::string& path) { return DeleteFileA(path.c_str()) ? 1 : 0; }
+
+// Removes a file of a delete: one that is not there is skipped; one that stays is reported with
+// the system's reason. False when it stays.
+bool RemoveReported(const std::string& path, DeleteReport& report) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) return true;
+    if (FileOps::Unlink(path.c_str()) == 0) {
+        ++report.filesDeleted;
+        return true;
+    }
+    if (errno == ENOENT) return true;
+    report.failures.push_back(FileNameOf(path) + ": " + std::strerror(errno));
+    return false;
+}
 
 bool EndsWithDigits(const std::string& s, size_t from) { return from < s.size() && AllDigits(s, from); }
 
@@ -61,23 +80,63 @@ bool IsTemporaryName(const std::string& name, std::string& of) {
     return false;
 }
 
-// Deletes the text files an index names, then the index itself.
-void DeleteIndexedTexts(const std::string& universe, const std::string& index, const char* signature, const char* ext,
-                        DeleteReport& report) {
+// The game numbers that the indexes of ext of every other key of the folder name: their texts
+// are shared by a Save As and stay with the save that still names them.
+std::set<std::string> NamedElsewhere(const std::string& universe, const std::string& key, const char* indexExt,
+                                     const char* signature) {
+    std::set<std::string> named;
+    for (const std::string& name : FolderNames(universe)) {
+        const std::string other = name.substr(0, kSaveKeyLength);
+        if (other == key || !IsSaveKey(other) || name != other + indexExt) continue;
+        std::vector<GameTextIndexEntry> entries;
+        ReadGameTextIndex(PathJoin(universe, name), signature, nullptr, &entries);
+        for (const GameTextIndexEntry& e : entries) named.insert(e.number);
+    }
+    return named;
+}
+
+// Deletes the text files an index names that no other save's index names, then the index
+// itself once every one of them went (so that a later try still finds the rest).
+bool DeleteIndexedTexts(const std::string& universe, const std::string& key, const char* indexExt,
+                        const char* signature, const char* ext, DeleteReport& report) {
+    const std::string index = PathJoin(universe, key + indexExt);
     std::vector<GameTextIndexEntry> entries;
     int count = 0;
     const GameTextIndexResult r = ReadGameTextIndex(index, signature, &count, &entries);
-    if (r == GameTextIndexResult::kMissing) return;
+    if (r == GameTextIndexResult::kMissing) return true;
+    const std::set<std::string> kept = NamedElsewhere(universe, key, indexExt, signature);
     // A damaged index still names the games it holds before the damage.
+    bool all = true;
     for (const GameTextIndexEntry& e : entries) {
         const std::string path = GameTextPath(universe, e.number, ext);
         if (path.empty()) {
             ++report.skippedNames;
             continue;
         }
-        report.filesDeleted += DeleteIfThere(path);
+        if (!kept.count(e.number)) all = RemoveReported(path, report) && all;
     }
-    report.filesDeleted += DeleteIfThere(index);
+    if (all) return RemoveReported(index, report);
+    // Kept, so that the next try still finds the texts that stayed.
+    report.failures.push_back(FileNameOf(index) + ": kept until the game texts it names are deleted");
+    return false;
+}
+
+// A season archive's new file under its temporary name, whose digest the save's checksums took
+// before the program stopped short of its rename, is renamed into place. True when it was.
+bool PutArchiveInPlace(const std::string& universe, const std::string& temp, const std::string& of) {
+    const std::string key = of.substr(0, kSaveKeyLength);
+    if (of.size() <= key.size() + 1 || of[key.size()] != '.' || !AllDigits(of, key.size() + 1) || !IsSaveKey(key))
+        return false;
+    SaveChecksums::Sums sums;
+    if (SaveChecksums::Read(PathJoin(universe, key), sums) != SaveChecksums::ReadResult::kOk) return false;
+    const auto listed = sums.archives.find(std::atoi(of.c_str() + key.size() + 1));
+    std::string digest;
+    if (listed == sums.archives.end() || !SaveChecksums::OfFile(PathJoin(universe, temp), digest) ||
+        digest != listed->second)
+        return false;
+    const std::string archive = PathJoin(universe, of);
+    if (SaveChecksums::OfFile(archive, digest) && digest == listed->second) return false;
+    return FileOps::Rename(PathJoin(universe, temp).c_str(), archive.c_str()) == 0;
 }
 }  // namespace
 
@@ -145,10 +204,13 @@ GameTextIndexResult ParseGameTextIndex(const unsigned char* data, size_t size, c
     claimed = 0;
     held.clear();
     CByteReader r(data, size);
-    if (!r.Signature(signature)) return GameTextIndexResult::kBadSignature;
+    const bool signed_ = r.Signature(signature);
     const int32_t n = r.Wide();
-    if (!r.Ok() || n < 0) return GameTextIndexResult::kDamaged;
-    claimed = n;
+    const GameTextIndexResult result = !signed_ ? GameTextIndexResult::kBadSignature
+        : !r.Ok() || n < 0                      ? GameTextIndexResult::kDamaged
+                                                : GameTextIndexResult::kOk;
+    if (result == GameTextIndexResult::kOk) claimed = n;
+    if (size < kHeader) return result;
     held.reserve((size - kHeader) / kEntry);
     for (size_t at = kHeader; at + kEntry <= size; at += kEntry) {
         const char* e = reinterpret_cast<const char*>(data + at);
@@ -162,7 +224,7 @@ GameTextIndexResult ParseGameTextIndex(const unsigned char* data, size_t size, c
         entry.visitingTeam = words.Word();
         held.push_back(std::move(entry));
     }
-    return GameTextIndexResult::kOk;
+    return result;
 }
 
 GameTextIndexResult ReadGameTextIndex(const std::string& path, const char* signature, int* count,
@@ -174,7 +236,11 @@ GameTextIndexResult ReadGameTextIndex(const std::string& path, const char* signa
     int n = 0;
     std::vector<GameTextIndexEntry> held;
     const GameTextIndexResult r = ParseGameTextIndex(bytes.data.get(), bytes.size, signature, n, held);
-    if (r != GameTextIndexResult::kOk) return r;
+    if (r != GameTextIndexResult::kOk) {
+        // A damaged header: the whole entries behind it are what the file still names.
+        if (entries && r == GameTextIndexResult::kDamaged) *entries = std::move(held);
+        return r;
+    }
     if (claimed) *claimed = n;
     const bool cutShort = held.size() < static_cast<size_t>(n);
     if (!cutShort) held.resize(static_cast<size_t>(n));
@@ -187,22 +253,29 @@ DeleteReport DeleteSaveFiles(const std::string& universe, const std::string& key
     DeleteReport report;
     const std::string base = SavePathOf(universe, key);
     if (base.empty()) return report;
-    report.filesDeleted += DeleteIfThere(base + kGameFileExt);
-    report.filesDeleted += DeleteIfThere(base + kRecordBookExt);
-    report.filesDeleted += DeleteIfThere(base + kJournalExt);
-    report.filesDeleted += DeleteIfThere(base + kChecksumExt);
-    ChecksumRecord::Remove(universe, key);
+    // The texts and indexes first, the game file late and the record of checksums and the mark
+    // last: a delete stopped on the way leaves its mark, and the next start goes on from it.
+    bool all = true;
+    if (deleteLogs) {
+        all = DeleteIndexedTexts(universe, key, kGameLogIndexExt, kGameLogIndexSignature, kGameLogExt, report) && all;
+        all =
+            DeleteIndexedTexts(universe, key, kBoxScoreIndexExt, kBoxScoreIndexSignature, kBoxScoreExt, report) && all;
+    }
+    for (const std::string& name : ListSeasonArchives(universe, key))
+        all = RemoveReported(PathJoin(universe, name), report) && all;
     for (const std::string& name : FolderNames(universe)) {
         std::string of;
         if (IsTemporaryName(name, of) && of.compare(0, kSaveKeyLength + 1, key + ".") == 0)
-            report.filesDeleted += DeleteIfThere(PathJoin(universe, name));
+            all = RemoveReported(PathJoin(universe, name), report) && all;
     }
-    for (const std::string& name : ListSeasonArchives(universe, key))
-        report.filesDeleted += DeleteIfThere(PathJoin(universe, name));
-    if (deleteLogs) {
-        DeleteIndexedTexts(universe, base + kGameLogIndexExt, kGameLogIndexSignature, kGameLogExt, report);
-        DeleteIndexedTexts(universe, base + kBoxScoreIndexExt, kBoxScoreIndexSignature, kBoxScoreExt, report);
+    for (const char* ext : {kJournalExt, kRecordBookExt, kGameFileExt, kChecksumExt})
+        all = RemoveReported(base + ext, report) && all;
+    if (!all) return report;
+    if (!ChecksumRecord::Remove(universe, key)) {
+        report.failures.push_back(std::string(ChecksumRecord::kFileName) + ": " + std::strerror(errno ? errno : EIO));
+        return report;
     }
+    RemoveReported(base + kDeleteMarkExt, report);
     return report;
 }
 
@@ -219,7 +292,9 @@ std::vector<std::pair<std::string, std::string>> SaveAsCopies(const std::string&
     return copies;
 }
 
-int TidyUniverseFolder(const std::string& universe) {
+int TidyUniverseFolder(const std::string& universe, std::vector<std::string>* failures) {
+    // A delete that was stopped goes on first: its save's files may carry a journal too.
+    FinishStoppedDeletes(universe, failures);
     // A save to settle has a journal, or a backup or mark left by a save that never ended.
     std::set<std::string> unsettled, pending;
     for (const std::string& name : FolderNames(universe)) {
@@ -237,9 +312,9 @@ int TidyUniverseFolder(const std::string& universe) {
     for (const std::string& name : FolderNames(universe)) {
         std::string of;
         const std::string key = name.substr(0, kSaveKeyLength);
-        if (IsTemporaryName(name, of) && !pending.count(of.substr(0, kSaveKeyLength)))
-            removed += DeleteIfThere(PathJoin(universe, name));
-        else if (IsSaveKey(key) && name == key + kChecksumExt) checked.push_back(key);
+        if (IsTemporaryName(name, of) && !pending.count(of.substr(0, kSaveKeyLength))) {
+            if (!PutArchiveInPlace(universe, name, of)) removed += DeleteIfThere(PathJoin(universe, name));
+        } else if (IsSaveKey(key) && name == key + kChecksumExt) checked.push_back(key);
     }
     // Saves whose checksums were written before the record was kept are entered here.
     ChecksumRecord::Enter(universe, checked);

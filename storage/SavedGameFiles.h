@@ -21,6 +21,7 @@ constexpr const char* kGameLogExt = ".qlg";
 constexpr const char* kBoxScoreExt = ".qbx";
 constexpr const char* kJournalExt = ".qjn";
 constexpr const char* kChecksumExt = ".qck";  // storage/SaveChecksums
+constexpr const char* kDeleteMarkExt = ".qdl";  // storage/SaveDelete
 
 constexpr const char* kGameLogIndexSignature = "GLogMaDataFile04";
 constexpr const char* kBoxScoreIndexSignature = "GBoxMaDataFile04";
@@ -64,31 +65,39 @@ enum class GameTextIndexResult {
 
 // Reads an index: the count (a wide value at offset 16) and, when entries is given, the
 // entries. An index that claims more entries than it holds (a write cut short) still gives the
-// whole entries it holds (kShort), with what it claimed in `claimed`.
+// whole entries it holds (kShort), with what it claimed in `claimed`; one whose count is damaged
+// (kDamaged) gives every whole entry behind its header, count 0.
 GameTextIndexResult ReadGameTextIndex(const std::string& path, const char* signature, int* count,
                                       std::vector<GameTextIndexEntry>* entries, int* claimed = nullptr);
-// An index from its bytes: the count it claims and every whole entry the bytes hold, which may
-// be more or fewer than claimed. kOk, kBadSignature, or kDamaged (no count, or a negative one).
+// An index from its bytes: the count it claims and every whole entry the bytes hold behind the
+// 20-byte header, which may be more or fewer than claimed. kOk, kBadSignature, or kDamaged (no
+// count, or a negative one); the entries are given whatever the header holds, `claimed` only
+// with kOk (else 0).
 GameTextIndexResult ParseGameTextIndex(const unsigned char* data, size_t size, const char* signature, int& claimed,
                                        std::vector<GameTextIndexEntry>& held);
 
 struct DeleteReport {
     int filesDeleted = 0;
     int skippedNames = 0;  // index entries whose number is not 8 digits: nothing deleted
+    std::vector<std::string> failures;  // "<file name>: <the system's reason>", one a file that stayed
 };
 
-// Deletes K.qga, K.qrc, the archives of K, its checksums (and its line of the checksum record),
-// its journal and any temporary file left of them; with deleteLogs also every game text file
-// that K.qlo and K.qbo name (when their signatures are right) and then both indexes. A file
-// that does not exist is skipped. A key that is not 8 digits deletes nothing.
+// Deletes the files of K: with deleteLogs first every game text file that K.qlo and K.qbo name
+// and no other save's index names, then both indexes; then the archives of K, any temporary
+// file or backup left of its files, its journal, K.qrc, K.qga and K.qck. A file that does not
+// exist is skipped; one that stays is reported and the rest are still tried. Once every one
+// went, K leaves the record of checksums and its delete mark (storage/SaveDelete) goes. A key
+// that is not 8 digits deletes nothing.
 DeleteReport DeleteSaveFiles(const std::string& universe, const std::string& key, bool deleteLogs);
 
-// At start-up: settles every save of the folder found with a journal or backups
-// (storage/SaveJournal), removes every temporary file left by a write or a copy that never ended
-// (of saves and of the universe files) except those an unsettled save still needs, and enters
-// every save that has a checksum file in the checksum record (storage/ChecksumRecord). Returns
-// the number of temporary files removed.
-int TidyUniverseFolder(const std::string& universe);
+// At start-up: finishes every delete that was stopped (storage/SaveDelete), settles every save
+// of the folder found with a journal or backups (storage/SaveJournal), puts in place a season
+// archive whose rename never ran after its save's checksums took it, removes every temporary
+// file left by a write or a copy that never ended (of saves and of the universe files) except
+// those an unsettled save still needs, and enters every save that has a checksum file in the
+// checksum record (storage/ChecksumRecord). Returns the number of temporary files removed; the
+// files a delete could not remove go to `failures`, when given.
+int TidyUniverseFolder(const std::string& universe, std::vector<std::string>* failures = nullptr);
 
 // The files a Save As from `fromKey` to `toKey` copies, each as (source, target): the indexes
 // and season archives of fromKey that exist. None when the keys are the same (a new game saved

@@ -20,17 +20,23 @@ bool ArchiveOf(const std::string& path, std::string& savePath, int& year) {
     return !SaveKeyOfPath(savePath).empty();
 }
 
-// The save's checksum file, when it has one, follows its archives: the entry of this year is
-// dropped before the file changes and the new digest entered after, so that a program stopped
-// in between leaves the archive unchecked rather than refused.
-bool SetArchiveChecksum(const std::string& path, const std::string& digest) {
+// The save's checksum file, when it has one, takes the new digest of this year before the
+// archive is renamed into place: that write is the moment the archive changes. A program stopped
+// in between leaves the new archive under its temporary name, which the start-up puts in place
+// (TidyUniverseFolder), so a checked save's archive is always listed.
+// An empty digest takes the year out; `was` gets the digest the file held ("" for none).
+bool SetArchiveChecksum(const std::string& path, const std::string& digest, std::string* was = nullptr) {
     std::string savePath;
     int year = 0;
     SaveChecksums::Sums sums;
     if (!ArchiveOf(path, savePath, year) || SaveChecksums::Read(savePath, sums) != SaveChecksums::ReadResult::kOk)
         return true;
-    if (digest.empty() ? sums.archives.erase(year) == 0 : sums.archives[year] == digest) return true;
-    if (!digest.empty()) sums.archives[year] = digest;
+    const auto held = sums.archives.find(year);
+    const std::string old = held == sums.archives.end() ? "" : held->second;
+    if (was) *was = old;
+    if (old == digest && sums.sealed) return true;
+    if (digest.empty()) sums.archives.erase(year);
+    else sums.archives[year] = digest;
     return SaveChecksums::Write(savePath, sums);
 }
 }  // namespace
@@ -51,11 +57,12 @@ bool WriteSeasonArchive(const std::string& path, const std::vector<PlayerSeasonL
     writer.FlushFile(fp);
     if (!file.Prepare()) return false;
     std::string digest;
-    if (!SaveChecksums::OfFile(file.TemporaryPath(), digest) || !SetArchiveChecksum(path, "") || !file.Publish())
-        return false;
-    // Not entered, the archive is read unchecked until the next save enters it.
-    SetArchiveChecksum(path, digest);
-    return true;
+    std::string was;
+    if (!SaveChecksums::OfFile(file.TemporaryPath(), digest) || !SetArchiveChecksum(path, digest, &was)) return false;
+    if (file.Publish()) return true;
+    // The rename failed: the archive in place is the one the checksums held before.
+    SetArchiveChecksum(path, was);
+    return false;
 }
 
 CSeasonArchiveReader::~CSeasonArchiveReader() {
@@ -67,7 +74,8 @@ SeasonArchiveStatus CSeasonArchiveReader::Open(const std::string& path) {
     m_lines = 0;
     m_fp = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
     if (!m_fp) return SeasonArchiveStatus::kMissing;
-    // An archive the save's checksums list must be the one they list.
+    // An archive of a save with checksums must be the one they list; one they do not list is
+    // not known to be the save's.
     std::string savePath, digest;
     int year = 0;
     SaveChecksums::Sums sums;
@@ -75,7 +83,8 @@ SeasonArchiveStatus CSeasonArchiveReader::Open(const std::string& path) {
         const SaveChecksums::ReadResult sumsRead = SaveChecksums::Read(savePath, sums);
         if (sumsRead == SaveChecksums::ReadResult::kDamaged) return SeasonArchiveStatus::kDamaged;
         const auto listed = sums.archives.find(year);
-        if (listed != sums.archives.end() && (!SaveChecksums::OfFile(path, digest) || digest != listed->second))
+        if (sumsRead == SaveChecksums::ReadResult::kOk &&
+            (listed == sums.archives.end() || !SaveChecksums::OfFile(path, digest) || digest != listed->second))
             return SeasonArchiveStatus::kDamaged;
     }
     CByteReader in(m_fp);

@@ -7,8 +7,8 @@
 //
 // The archive is written whole beside the old file and renamed over it; a reader checks the
 // signature, the count against the file's length and the block against the count, so a short
-// or damaged file is never read past its lines. An archive whose digest the save's checksum
-// file lists (storage/SaveChecksums) is read only when it matches it.
+// or damaged file is never read past its lines. An archive of a save with a checksum file
+// (storage/SaveChecksums) is read only when the file lists it and it matches its digest.
 #include <cstdio>
 #include <string>
 #include <vector>

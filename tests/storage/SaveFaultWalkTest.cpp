@@ -5,7 +5,10 @@
 // folder holds exactly the previous save's files or the new one's, nothing else. The same holds
 // when the journal the step left is damaged, cut short or gone before the start. Saves made in
 // the season, in a free agency week and in the middle of the draft, and a Save As, which must
-// leave its complete new save with its index entry or none of its files.
+// leave its complete new save with its index entry or none of its files. And Delete: each of its
+// file operations failing once or for good, or ending the program; every file it could not
+// remove is told, and after the next start the save is listed and whole or none of its files is
+// left, its sibling's game texts with it.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -24,6 +27,8 @@
 #include "storage/LoadGame.h"
 #include "storage/SaveGame.h"
 #include "storage/SaveGameAsDlg.h"
+#include "storage/SeasonArchiveFile.h"
+#include "storage/SaveDelete.h"
 #include "storage/SaveIndex.h"
 #include "storage/SavedGameFiles.h"
 #include "SavedGameFixture.h"
@@ -398,5 +403,123 @@ TEST_F(SaveFaultWalkRun, EveryFileOperationOfASaveAsFailingOrEndingTheProgram) {
     Report(w, r, start);
     *next.settings = settings;
 }
+
+// Delete of save 1 of two, with and without its game texts. Save 2 is its Save As sibling: its
+// indexes name text 101 too, which stays; text 102 is save 1's own.
+class DeleteFaultWalk : public SaveFaultWalk, public ::testing::WithParamInterface<bool> {
+protected:
+    void Prepare() {
+        LeagueBlocks league;
+        MakeLeague(league, 11, kPhaseRegularSeason, kStageFirstRegular + 3);
+        CLeagueLogic logic;
+        logic.Attach(league);
+        const std::string index = folder.path + "/quorv.qff";
+        for (const char* key : {"00000001", "00000002"}) {
+            ASSERT_TRUE(WriteSavedGame(league, logic, folder.path + "/" + key));
+            ASSERT_EQ(AppendSaveIndexEntry(logic, index, key, key), SaveIndexResult::kOk);
+        }
+        for (const char* name : {"00000101.qlg", "00000102.qlg", "00000101.qbx"})
+            WriteBytes(folder.path + "/" + name, {1, 2, 3});
+        WriteBytes(base + kGameLogIndexExt,
+                   fixture::GameTextIndexBytes(kGameLogIndexSignature, {"00000101", "00000102"}));
+        WriteBytes(base + kBoxScoreIndexExt, fixture::GameTextIndexBytes(kBoxScoreIndexSignature, {"00000101"}));
+        const std::string sibling = folder.path + "/00000002";
+        WriteBytes(sibling + kGameLogIndexExt, fixture::GameTextIndexBytes(kGameLogIndexSignature, {"00000101"}));
+        WriteBytes(sibling + kBoxScoreIndexExt, fixture::GameTextIndexBytes(kBoxScoreIndexSignature, {"00000101"}));
+        std::vector<PlayerSeasonLine> lines(4);
+        ASSERT_TRUE(WriteSeasonArchive(SeasonArchivePath(base, 2001), lines, logic));
+        before = Files();
+    }
+    DeleteOutcome Delete() {
+        CLeagueLogic logic;
+        return DeleteSavedGame(logic, folder.path, folder.path + "/quorv.qff", 0, GetParam());
+    }
+    Folder before;
+};
+
+TEST_P(DeleteFaultWalk, EveryFileOperationOfADeleteFailingOrEndingTheProgram) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool withTexts = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    ASSERT_NE(LoadedLeague("00000001"), 0u);
+    FileOps::Fault counting;
+    FileOps::SetFault(counting);
+    const DeleteOutcome whole = Delete();
+    const long operations = FileOps::Counted();
+    FileOps::ClearFault();
+    ASSERT_EQ(whole.status, DeleteOutcome::kDeleted);
+    ASSERT_TRUE(whole.report.failures.empty());
+    const Folder after = Files();
+    for (const auto& f : before) {
+        const bool ownFile = f.first.rfind("00000001.", 0) == 0;
+        const bool ownText = withTexts && f.first == "00000102.qlg";
+        const bool index = f.first == "00000001.qlo" || f.first == "00000001.qbo";
+        EXPECT_EQ(after.count(f.first) == 0, (ownFile && (withTexts || !index)) || ownText) << f.first;
+    }
+    EXPECT_EQ(LoadedLeague("00000001"), 0u);
+    ASSERT_NE(LoadedLeague("00000002"), 0u);
+    ASSERT_GT(operations, 8);
+
+    int runs = 0, reported = 0;
+    for (long n = 1; n <= operations; ++n) {
+        for (int mode = 0; mode < 3; ++mode) {  // failing once, failing for good, ending the program
+            const std::string what = std::string(withTexts ? "with texts, " : "") +
+                (mode == 0       ? "failing once at operation "
+                     : mode == 1 ? "failing for good from operation "
+                                 : "ended at operation ") +
+                std::to_string(n);
+            Restore(before);
+            bool refused = false;  // reported as not done: the save must stay whole
+            FileOps::Fault fault;
+            fault.at = n;
+            fault.error = n % 2 ? EIO : ENOSPC;
+            fault.sticky = mode == 1;
+            fault.exitProcess = mode == 2;
+            if (fault.exitProcess) {
+                const pid_t child = fork();
+                ASSERT_GE(child, 0);
+                if (child == 0) {
+                    FileOps::SetFault(fault);
+                    Delete();
+                    _exit(0);
+                }
+                int status = 0;
+                waitpid(child, &status, 0);
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == fault.exitCode) << what;
+            } else {
+                headless::Reset();
+                FileOps::SetFault(fault);
+                const DeleteOutcome out = Delete();
+                FileOps::ClearFault();
+                // Every file the delete meant to remove and left is told by name.
+                const Folder left = Files();
+                for (const auto& f : before) {
+                    if (after.count(f.first) || !left.count(f.first)) continue;
+                    bool told = false;
+                    for (const std::string& failure : out.report.failures)
+                        told = told || failure.rfind(f.first + ": ", 0) == 0;
+                    EXPECT_TRUE(told || out.status != DeleteOutcome::kDeleted) << what << ": " << f.first << " untold";
+                }
+                refused = out.status != DeleteOutcome::kDeleted;
+                reported += out.report.failures.empty() ? 0 : 1;
+                if (out.status == DeleteOutcome::kNotStarted) {
+                    EXPECT_FALSE(out.failure.empty()) << what;
+                }
+            }
+            TidyUniverseFolder(folder.path);
+            const Folder now = Files();
+            ASSERT_TRUE(now == before || (now == after && !refused))
+                << what << Differences(now, before) << " / after:" << Differences(now, after);
+            ++runs;
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("[ walk ] Delete%s: %ld operations, %d runs (%d with files told as left): %.1f s\n",
+                withTexts ? " with texts" : "", operations, runs, reported, seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, DeleteFaultWalk, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "WithTexts" : "SaveOnly");
+});
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "controls/MessageDlg.h"
 #include "platform/FileOps.h"
 #include "platform/Headless.h"
+#include "platform/Paths.h"
 #include "storage/DeleteSavedGamesDlg.h"
 #include "storage/LoadGame.h"
 #include "storage/LoadSavedGameDlg.h"
@@ -75,9 +76,9 @@ TEST_F(SaveCommandsTest, FirstSaveOfANewGameAsksForADescriptionAndTakesTheGamesK
     ASSERT_EQ(Index().size(), 1u);
     EXPECT_EQ(Index()[0].key, "00000001");
     EXPECT_EQ(Index()[0].description, "My league");
-    EXPECT_EQ(
-        FolderNames(dir.path),
-        (Names{"00000001.qck", "00000001.qga", "00000001.qlo", "00000001.qrc", "quorv.qdg", "quorv.qff", "quorv.qgr"}));
+    EXPECT_EQ(FolderNames(dir.path),
+              (Names{"00000001.qck", "00000001.qga", "00000001.qlo", "00000001.qrc", "quorv.qdc", "quorv.qdg",
+                     "quorv.qff", "quorv.qgr"}));
     EXPECT_EQ(Setting(UniverseSettings::kCurrentSavePath), dir.File("00000001"));
     EXPECT_EQ(Setting(UniverseSettings::kNextSavePath), dir.File("00000002"));
     EXPECT_EQ(b.settings->SaveCounter(), 2);
@@ -185,7 +186,8 @@ TEST_F(SaveCommandsTest, SaveAsWhoseIndexEntryFailsLeavesNoneOfItsFiles) {
     EXPECT_EQ(Setting(UniverseSettings::kCurrentSavePath), dir.File("00000001"));
 }
 
-// Three saves; the second, with its game logs and box scores, is deleted.
+// Three saves; the second, with its game logs and box scores, is deleted: the texts that no
+// other save names go.
 TEST_F(SaveCommandsTest, DeleteRemovesExactlyTheFilesOfItsSave) {
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(SaveAs("Save " + std::to_string(i + 1)));  // keys 1, 2, 3
     for (const char* name :
@@ -197,7 +199,8 @@ TEST_F(SaveCommandsTest, DeleteRemovesExactlyTheFilesOfItsSave) {
         WriteBytes(dir.File(name), {1});
     WriteBytes(dir.File("00000002.qlo"), GameTextIndexBytes("GLogMaDataFile04", {"00000101", "12AB5678", "00000102"}));
     WriteBytes(dir.File("00000002.qbo"), GameTextIndexBytes("GBoxMaDataFile04", {"00000201"}));
-    WriteBytes(dir.File("00000003.qlo"), GameTextIndexBytes("GLogMaDataFile04", {"00000103"}));
+    // Save 3 names text 102 too (a Save As copies the indexes, not the texts): it stays.
+    WriteBytes(dir.File("00000003.qlo"), GameTextIndexBytes("GLogMaDataFile04", {"00000103", "00000102"}));
     Names before = FolderNames(dir.path);
 
     headless::Driver d;
@@ -208,8 +211,7 @@ TEST_F(SaveCommandsTest, DeleteRemovesExactlyTheFilesOfItsSave) {
 
     Names expected;
     for (const std::string& n : before)
-        if (n.rfind("00000002.", 0) != 0 && n != "00000101.qlg" && n != "00000102.qlg" && n != "00000201.qbx")
-            expected.push_back(n);
+        if (n.rfind("00000002.", 0) != 0 && n != "00000101.qlg" && n != "00000201.qbx") expected.push_back(n);
     expected.push_back("00000002.notes");  // named after the key, but no file of a save
     std::sort(expected.begin(), expected.end());
     Names after = FolderNames(dir.path);
@@ -237,13 +239,55 @@ TEST_F(SaveCommandsTest, DeletingTheGamesOwnSaveClearsItsFlagAndItsLogCounts) {
     headless::Driver confirm;
     confirm.End(kYes);
     DeleteGameCommand(b, logic, flags);
-    EXPECT_EQ(FolderNames(dir.path), (Names{"00000001.qlo", "00000101.qlg", "quorv.qdg", "quorv.qff", "quorv.qgr"}));
+    EXPECT_EQ(FolderNames(dir.path),
+              (Names{"00000001.qlo", "00000101.qlg", "quorv.qdc", "quorv.qdg", "quorv.qff", "quorv.qgr"}));
     EXPECT_FALSE(flags.hasSave);
     EXPECT_FALSE(flags.savesExist);
     EXPECT_TRUE(flags.gameLoaded) << "the league in memory stays";
     EXPECT_EQ(b.counts->GameLogEntries(), 1);
     EXPECT_EQ(b.counts->BoxScoreEntries(), 0) << "its index is gone";
     EXPECT_EQ(ReadBytes(dir.File("quorv.qff")).size(), 74u);
+}
+
+// A delete whose removals fail tells each file that stayed; the save is no longer listed and the
+// next start removes the rest. A delete that cannot note itself first changes nothing and says so.
+TEST_F(SaveCommandsTest, ADeleteThatFailsSaysSo) {
+    ASSERT_TRUE(SaveAs("First"));
+    ASSERT_TRUE(SaveAs("Second"));
+    const Names before = FolderNames(dir.path);
+    auto deleteRow = [&](int row, unsigned kinds) {
+        headless::Driver d;
+        d.SelectRow(SaveIndexList::kListId, row).Click(IDOK).End(IDCANCEL);
+        headless::Driver confirm;
+        confirm.End(kYes);
+        FileOps::Fault fault;
+        fault.at = 1;
+        fault.kinds = kinds;
+        fault.sticky = true;
+        FileOps::SetFault(fault);
+        DeleteGameCommand(b, logic, flags);
+        FileOps::ClearFault();
+    };
+
+    deleteRow(1, FileOps::kOpen);
+    EXPECT_TRUE(Shown("Delete Game Error",
+                      "The saved game was not deleted: its delete could not be noted in the file 00000002.qdl: "
+                      "Input/output error. Nothing was changed."));
+    TidyUniverseFolder(dir.path);
+    EXPECT_EQ(FolderNames(dir.path), before);
+    EXPECT_EQ(Index().size(), 2u);
+
+    headless::Reset();
+    deleteRow(0, FileOps::kUnlink);
+    EXPECT_TRUE(Shown("Delete Game Error",
+                      "The saved game was removed from the list, but these of its files could not be deleted:\n"
+                      "00000001.qrc: Input/output error\n00000001.qga: Input/output error\n"
+                      "00000001.qck: Input/output error\nThey will be deleted when the game is started again."));
+    ASSERT_EQ(Index().size(), 1u);
+    EXPECT_EQ(Index()[0].key, "00000002");
+    TidyUniverseFolder(dir.path);
+    for (const std::string& name : FolderNames(dir.path)) EXPECT_NE(name.rfind("00000001.", 0), 0u) << name;
+    EXPECT_EQ(LoadSavedGame(b, logic, "00000002"), SaveFailure::kNone);
 }
 
 TEST_F(SaveCommandsTest, DeclinedDeleteChangesNothing) {
@@ -393,6 +437,58 @@ TEST_F(LoadCommandTest, AnIndexCutShortLoadsWithTheEntriesItHolds) {
     EXPECT_TRUE(Shown("Load Game",
                       "The list of game logs and box scores of this saved game was cut short: 2 game logs and 1 box "
                       "score of its last games can no longer be shown. Everything else was loaded."));
+}
+
+// A damaged index header (a count whose sign flipped, a file cut inside its header) costs the
+// index's damaged entries, never the league: the sound entries behind the header are kept.
+TEST_F(LoadCommandTest, ADamagedIndexHeaderLoadsWithTheEntriesBehindIt) {
+    for (const char* name : {"00000101.qlg", "00000102.qlg", "00000101.qbx"}) WriteBytes(dir.File(name), {1});
+    auto log = GameTextIndexBytes("GLogMaDataFile04", {"00000101", "00000102"});
+    log[17] ^= 0x80;  // the count's sign bit
+    WriteBytes(dir.File("00000001.qlo"), log);
+    auto box = GameTextIndexBytes("GBoxMaDataFile04", {"00000101"});
+    box.resize(10);
+    WriteBytes(dir.File("00000001.qbo"), box);
+
+    ASSERT_EQ(Load(true), LoadCommandResult::kLoaded);
+    EXPECT_EQ(b.counts->GameLogEntries(), 2);
+    EXPECT_EQ(b.counts->BoxScoreEntries(), 0);
+    EXPECT_TRUE(Shown("Load Game", "Some box scores or game logs of this save could not be read and were left out."));
+    EXPECT_EQ(ReadBytes(dir.File("00000001.qlo")), GameTextIndexBytes("GLogMaDataFile04", {"00000101", "00000102"}));
+    EXPECT_EQ(ReadBytes(dir.File("00000001.qbo")), GameTextIndexBytes("GBoxMaDataFile04", {}));
+}
+
+// A save stopped part-way leaves its journal; when the folder can no longer be written, the load
+// cannot settle it and says that the folder cannot be written, naming it, not that the save is
+// corrupted. Writable again, the previous save loads.
+TEST_F(LoadCommandTest, AStoppedSaveInAFolderThatCannotBeWrittenIsToldAsSuch) {
+    FileOps::Fault renames;
+    renames.at = 3;  // the journal and the game file are renamed, the record book and all later ones fail
+    renames.kinds = FileOps::kRename;
+    renames.sticky = true;
+    FileOps::SetFault(renames);
+    EXPECT_FALSE(SaveGameCommand(b, logic, flags));
+    FileOps::ClearFault();
+    ASSERT_TRUE(Paths::FileExists(dir.File("00000001.qjn")));
+
+    FileOps::Fault readOnly;
+    readOnly.at = 1;
+    readOnly.sticky = true;
+    readOnly.error = EROFS;
+    FileOps::SetFault(readOnly);
+    const LoadCommandResult r = Load(true);
+    FileOps::ClearFault();
+    EXPECT_EQ(r, LoadCommandResult::kFailed);
+    EXPECT_TRUE(Shown("Game Load Error",
+                      "Unable to load saved game. The last save of this game was stopped, and it cannot be finished "
+                      "because this folder cannot be written: " +
+                          dir.path));
+    ASSERT_EQ(Load(true), LoadCommandResult::kLoaded);
+    LeagueBlocks saved;
+    fixture::SetUpUniverse(saved, dir.path, sizes.cities);
+    fixture::FillLeague(saved, 3, sizes);
+    EXPECT_EQ(0, std::memcmp(b.players.data(), saved.players.data(), saved.players.size() * sizeof(PlayerRecord)))
+        << "the previous save";
 }
 
 }  // namespace

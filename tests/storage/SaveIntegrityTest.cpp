@@ -3,6 +3,9 @@
 // before saves had checksums still loads, and one made with them never loads without them.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <set>
 
@@ -43,10 +46,10 @@ protected:
     }
 
     // The files of the folder but the general-manager records that every load rewrites and the
-    // checksum record.
+    // checksum record with its copy.
     Names SaveFiles() const {
         Names names = fixture::FolderNames(dir.path);
-        for (const char* universeFile : {"quorv.qgr", "quorv.qdg"})
+        for (const char* universeFile : {"quorv.qgr", "quorv.qdg", "quorv.qdc"})
             names.erase(std::remove(names.begin(), names.end(), universeFile), names.end());
         return names;
     }
@@ -141,23 +144,50 @@ TEST_F(SaveIntegrityTest, ASaveLoadsUncheckedOnlyWhenItWasMadeBeforeChecksums) {
             EXPECT_EQ(LeagueOf(b), savedLeague) << c.what;
         }
     }
-    // A record that is not one proves nothing: no save without checksums can be trusted then.
-    fixture::AsSavedBeforeChecksums(base);
-    WriteBytes(ChecksumRecord::PathOf(dir.path), {'0', '0', '\r', '\n'});
-    EXPECT_EQ(LoadIntoB(), SaveFailure::kChecksumsMissing) << "a damaged record";
     EXPECT_STREQ(SaveFailureText(SaveFailure::kChecksumsMissing),
                  "Unable to load saved game check file. Saved game check file is missing.");
-    // The start makes the record again from the checksum files there are; saved again, the save
-    // gets its checksums and is entered.
-    TidyUniverseFolder(dir.path);
+}
+
+// The record of checked saves is kept twice. Whichever one file of the two is damaged, a checked
+// save whose checksum file has gone stays refused, before and after a start, and the start makes
+// the damaged file again from the other. With both damaged every save without checksums is
+// refused, and no start makes the record again from the checksum files alone.
+TEST_F(SaveIntegrityTest, ADamagedRecordNeverForgetsACheckedSave) {
+    const Bytes garbage = {'0', '0', '\r', '\n'};
+    const std::string record = ChecksumRecord::PathOf(dir.path), copy = ChecksumRecord::CopyPathOf(dir.path);
+    std::remove((base + kChecksumExt).c_str());
+    ASSERT_EQ(LoadIntoB(), SaveFailure::kChecksumsMissing);
     std::set<std::string> keys;
-    EXPECT_EQ(ChecksumRecord::Read(dir.path, keys), ChecksumRecord::ReadResult::kOk);
-    EXPECT_TRUE(keys.empty());
-    EXPECT_EQ(LoadIntoB(), SaveFailure::kNone);
+    for (const std::string& damaged : {record, copy}) {
+        const Bytes sound = ReadBytes(damaged);
+        WriteBytes(damaged, garbage);
+        EXPECT_EQ(LoadIntoB(), SaveFailure::kChecksumsMissing) << damaged;
+        TidyUniverseFolder(dir.path);
+        EXPECT_EQ(ReadBytes(damaged), sound) << damaged << " made again";
+        EXPECT_EQ(LoadIntoB(), SaveFailure::kChecksumsMissing) << damaged;
+        std::remove(damaged.c_str());
+        EXPECT_EQ(LoadIntoB(), SaveFailure::kChecksumsMissing) << damaged << " removed";
+        TidyUniverseFolder(dir.path);
+        EXPECT_EQ(ReadBytes(damaged), sound) << damaged << " made again";
+    }
+    WriteBytes(record, garbage);
+    WriteBytes(copy, garbage);
+    EXPECT_EQ(ChecksumRecord::Read(dir.path, keys), ChecksumRecord::ReadResult::kDamaged);
+    TidyUniverseFolder(dir.path);
+    EXPECT_EQ(ChecksumRecord::Read(dir.path, keys), ChecksumRecord::ReadResult::kDamaged);
+    EXPECT_EQ(LoadIntoB(), SaveFailure::kChecksumsMissing);
+    // Saved again, the save has its checksums and loads; the record stays as it is.
     ASSERT_TRUE(WriteSavedGame(a, logicA, base));
-    EXPECT_TRUE(FilesAsSaved());
+    EXPECT_EQ(LoadIntoB(), SaveFailure::kNone);
+    EXPECT_EQ(ReadBytes(record), garbage);
+    // Neither file there is no record: a universe from before it, made from the checksum files.
+    std::remove(record.c_str());
+    std::remove(copy.c_str());
+    EXPECT_EQ(ChecksumRecord::Read(dir.path, keys), ChecksumRecord::ReadResult::kMissing);
+    TidyUniverseFolder(dir.path);
     EXPECT_EQ(ChecksumRecord::Read(dir.path, keys), ChecksumRecord::ReadResult::kOk);
     EXPECT_EQ(keys, (std::set<std::string>{"00000001"}));
+    EXPECT_EQ(ReadBytes(copy), ReadBytes(record));
 }
 
 // The folder stops taking renames part-way through a save: at the game file, at the record
@@ -247,14 +277,93 @@ TEST_F(SaveIntegrityTest, SeasonArchivesListedInTheChecksumsAreChecked) {
     bytes[30] ^= 1;  // one value of one line
     WriteBytes(archive, bytes);
     EXPECT_EQ(reader.Open(archive), SeasonArchiveStatus::kDamaged);
-    // An archive the checksums do not list (written before they were kept) is read as it is.
+    // A save keeps the digest its checksums list: the damaged archive stays refused.
+    ASSERT_TRUE(WriteSavedGame(a, logicA, base));
+    EXPECT_EQ(reader.Open(archive), SeasonArchiveStatus::kDamaged);
+    // An archive of a checked save that its checksums do not list is not known to be the save's.
     sums.archives.clear();
     ASSERT_TRUE(SaveChecksums::Write(base, sums));
+    EXPECT_EQ(reader.Open(archive), SeasonArchiveStatus::kDamaged);
+    // Without a checksum file at all (a save from before them) it is read as it is, and the next
+    // save lists it as it finds it.
+    std::remove(SaveChecksums::PathOf(base).c_str());
     EXPECT_EQ(reader.Open(archive), SeasonArchiveStatus::kOk);
-    // The next save lists every archive of its key as it finds it.
+    fixture::AsSavedBeforeChecksums(base);
     ASSERT_TRUE(WriteSavedGame(a, logicA, base));
     ASSERT_EQ(SaveChecksums::Read(base, sums), SaveChecksums::ReadResult::kOk);
     EXPECT_EQ(sums.archives.at(2002), SaveChecksums::Of(bytes.data(), bytes.size()));
+    EXPECT_EQ(reader.Open(archive), SeasonArchiveStatus::kOk);
+}
+
+// The archive writer stopped at the checksum file's rename or at its own: after the next start
+// the archive is the one the checksums list, old or new, and reads.
+TEST_F(SaveIntegrityTest, AnArchiveWriteStoppedOnTheWayLeavesTheListedArchive) {
+    const std::string archive = SeasonArchivePath(base, 2002);
+    std::vector<PlayerSeasonLine> oldLines(6), newLines(9);
+    ASSERT_TRUE(WriteSeasonArchive(archive, oldLines, logicA));
+    const Bytes old = ReadBytes(archive);
+    for (long stop : {1, 2}) {  // the renames of the checksum file and of the archive
+        WriteBytes(archive, old);
+        ASSERT_TRUE(WriteSeasonArchive(archive, oldLines, logicA));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            FileOps::Fault fault;
+            fault.at = stop;
+            fault.kinds = FileOps::kRename;
+            fault.exitProcess = true;
+            FileOps::SetFault(fault);
+            WriteSeasonArchive(archive, newLines, logicA);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == FileOps::Fault().exitCode) << stop;
+        TidyUniverseFolder(dir.path);
+        CSeasonArchiveReader reader;
+        EXPECT_EQ(reader.Open(archive), SeasonArchiveStatus::kOk) << stop;
+        EXPECT_EQ(reader.LineCount(), stop == 1 ? 6 : 9) << stop;
+        EXPECT_EQ(SaveFiles().size(), 4u) << stop << ": the save's three files and its archive, nothing else";
+    }
+}
+
+// The checksum file is sealed: cut short anywhere, or with a line changed, it is damaged and the
+// save refused. A file of the form before the seal loads as it always did, unless an archive of
+// the save is missing from it (a sealed file cut between its lines), and is sealed at the next
+// save.
+TEST_F(SaveIntegrityTest, ASealedChecksumFileCutOrChangedIsRefused) {
+    std::vector<PlayerSeasonLine> lines(8);
+    ASSERT_TRUE(WriteSeasonArchive(SeasonArchivePath(base, 2002), lines, logicA));
+    ASSERT_TRUE(WriteSeasonArchive(SeasonArchivePath(base, 2003), lines, logicA));
+    const Bytes sealed = ReadBytes(SaveChecksums::PathOf(base));
+    const std::string text(sealed.begin(), sealed.end());
+    // qga, qrc, 2002, 2003, then the seal.
+    std::vector<size_t> ends;
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) ends.push_back(at + 1);
+    ASSERT_EQ(ends.size(), 5u);
+    ASSERT_EQ(text.compare(ends[3], 4, "sum "), 0);
+    const std::string unsealed = text.substr(0, ends[3]);
+    std::string changed = text;
+    changed[ends[0] + 10] ^= 1;  // a digit of the record book's digest
+    const struct {
+        const char* what;
+        std::string text;
+        SaveFailure expected;
+    } cases[] = {
+        {"whole", text, SaveFailure::kNone},
+        {"cut to its first two lines", text.substr(0, ends[1]), SaveFailure::kGameState},
+        {"its last archive's line and seal cut", text.substr(0, ends[2]), SaveFailure::kGameState},
+        {"cut inside its seal", text.substr(0, text.size() - 10), SaveFailure::kGameState},
+        {"a digit changed", changed, SaveFailure::kGameState},
+        {"emptied", "", SaveFailure::kGameState},
+        {"of the form before the seal", unsealed, SaveFailure::kNone},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(SaveChecksums::PathOf(base), Bytes(c.text.begin(), c.text.end()));
+        EXPECT_EQ(LoadIntoB(), c.expected) << c.what;
+    }
+    ASSERT_TRUE(WriteSavedGame(a, logicA, base));
+    EXPECT_EQ(ReadBytes(SaveChecksums::PathOf(base)), sealed) << "sealed again";
 }
 
 }  // namespace

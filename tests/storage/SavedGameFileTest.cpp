@@ -13,6 +13,7 @@
 #include "league/AtomicFile.h"
 #include "league/ByteReader.h"
 #include "platform/Headless.h"
+#include "platform/Paths.h"
 #include "storage/LeagueValidity.h"
 #include "storage/LoadGame.h"
 #include "storage/RecordBookFile.h"
@@ -243,9 +244,9 @@ TEST_F(SavedGameFileTest, FilesReadFromMemoryReadAsFromTheDisk) {
     };
 
     std::vector<size_t> gameCuts;
-    for (const char* sig : {"GameInDataFile04", "OffersDataFile04", "PlayerDataFile04", "ScoutsDataFile04",
-                            "GenMgrDataFile0$", "TPrefsDataFile04", "ScheduDataFile04", "HallFameDaFile04",
-                            "CitiesDataFile04"})
+    for (const char* sig :
+         {"GameInDataFile04", "OffersDataFile04", "PlayerDataFile04", "ScoutsDataFile04", "GenMgrDataFile0$",
+          "TPrefsDataFile04", "ScheduDataFile04", "HallFameDaFile04", "CitiesDataFile04"})
         for (size_t d : {0, 1, 15, 16, 17, 18, 19, 20, 21, 23, 601})
             if (Section(sig) + d < game.size()) gameCuts.push_back(Section(sig) + d);
     for (size_t at = 0; at < game.size(); at += game.size() / 97) gameCuts.push_back(at);
@@ -376,9 +377,11 @@ TEST_F(SavedGameFileTest, MissingOrDamagedFilesBesideTheGameFile) {
     const Case cases[] = {
         {"no game file", [&] { std::remove((base + ".qga").c_str()); }, SaveFailure::kGameFileMissing},
         {"no record book", [&] { std::remove((base + ".qrc").c_str()); }, SaveFailure::kRecordBook},
-        {"game-log index signature", [&] { WriteBytes(base + ".qlo", badLog); }, SaveFailure::kGameLogIndex},
-        {"box-score index with a negative count", [&] { WriteBytes(base + ".qbo", badBox); },
-         SaveFailure::kBoxScoreIndex},
+        // A damaged index header costs the index's entries, never the league.
+        {"game-log index signature", [&] { WriteBytes(base + ".qlo", badLog); }, SaveFailure::kNone},
+        {"box-score index with a negative count", [&] { WriteBytes(base + ".qbo", badBox); }, SaveFailure::kNone},
+        {"game-log index cut inside its header",
+         [&] { WriteBytes(base + ".qlo", Bytes(badBox.begin(), badBox.begin() + 10)); }, SaveFailure::kNone},
         {"universe with another city count", [&] { b.settings->SetCityCount(sizes.cities + 1); }, SaveFailure::kCities},
     };
     for (const Case& c : cases) {
@@ -393,6 +396,15 @@ TEST_F(SavedGameFileTest, MissingOrDamagedFilesBesideTheGameFile) {
         if (c.expected == SaveFailure::kCities)
             EXPECT_TRUE(f == SaveFailure::kCities || f == SaveFailure::kSeasonLines) << c.what;
         else EXPECT_EQ(f, c.expected) << c.what;
+        for (const char* ext : {".qlo", ".qbo"}) {
+            if (c.expected != SaveFailure::kNone || !Paths::FileExists(base + ext)) continue;
+            int count = -1;
+            EXPECT_EQ(ReadGameTextIndex(base + ext, ext[2] == 'l' ? kGameLogIndexSignature : kBoxScoreIndexSignature,
+                                        &count, nullptr),
+                      GameTextIndexResult::kOk)
+                << c.what << ": made again";
+            EXPECT_EQ(count, 0) << c.what;
+        }
     }
 }
 
@@ -421,7 +433,7 @@ TEST_F(SavedGameFileTest, InterruptedSaveLeavesThePreviousSaveLoadable) {
         failureShown = failureShown || (m.title == kSaveFailedTitle && m.text == kSaveFailedText);
     EXPECT_TRUE(failureShown);
     EXPECT_EQ(fixture::FolderNames(dir.path),
-              (std::vector<std::string>{"00000001.qck", "00000001.qga", "00000001.qrc", "quorv.qdg"}))
+              (std::vector<std::string>{"00000001.qck", "00000001.qga", "00000001.qrc", "quorv.qdc", "quorv.qdg"}))
         << "no temporary file is left behind";
     ASSERT_EQ(LoadIntoB(), SaveFailure::kNone);
     EXPECT_EQ(b.state->Year(), 2002);
@@ -567,7 +579,8 @@ TEST_F(SaveUnitTest, KilledDuringSavesTheNextStartFindsOneWholeSave) {
         TidyUniverseFolder(dir.path);
         const auto years = Years();
         EXPECT_EQ(years.first, years.second) << "kill " << k;
-        EXPECT_EQ(Files(), (std::vector<std::string>{"00000001.qck", "00000001.qga", "00000001.qrc", "quorv.qdg"}))
+        EXPECT_EQ(Files(),
+                  (std::vector<std::string>{"00000001.qck", "00000001.qga", "00000001.qrc", "quorv.qdc", "quorv.qdg"}))
             << "kill " << k;
     }
     ASSERT_EQ(LoadIntoB(), SaveFailure::kNone);

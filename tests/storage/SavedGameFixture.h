@@ -62,7 +62,8 @@ inline void AsSavedBeforeChecksums(const std::string& savePath) {
     ChecksumRecord::Remove(universe, SaveKeyOfPath(savePath));
     std::set<std::string> keys;
     if (ChecksumRecord::Read(universe, keys) == ChecksumRecord::ReadResult::kOk && keys.empty())
-        std::remove(ChecksumRecord::PathOf(universe).c_str());
+        for (const std::string& file : {ChecksumRecord::PathOf(universe), ChecksumRecord::CopyPathOf(universe)})
+            std::remove(file.c_str());
 }
 
 // A game-log or box-score index naming the given game numbers, each entry as the week's games
