@@ -20,6 +20,7 @@
 #include "platform/Paths.h"
 #include "platform/ProgramIcon.h"
 #include "platform/Registry.h"
+#include "platform/UniverseLock.h"
 #include "platform/WinApp.h"
 #include "storage/SaveIndexAdopt.h"
 #include "storage/SavedGameFiles.h"
@@ -35,6 +36,10 @@ constexpr const char* kCityNamesDamaged = "The city name database has been corru
 constexpr const char* kNicknamesDamaged = "The team name database has been corrupted";
 constexpr const char* kLibraryTitle = "Unable to Load Library";
 constexpr const char* kLibraryText = "Check to ensure there is adequate hard disk space available.";
+constexpr const char* kSavedGamesTitle = "Saved Games";
+constexpr const char* kNoHomeFolder =
+    "The game cannot find your home folder: HOME is not set and the system names none for your account. "
+    "Saved games are kept in your own folder, so the game cannot start without one.";
 
 // Position group of each position code 0-27.
 const int kPositionGroups[28] = {0,  1,  2,  3,  4,  5,  5,  8,  7,  6,  7,  8,  9,  10,
@@ -88,6 +93,8 @@ void CFootball::LoadStartup() {
         Fatal(kNotInstalled, kReinstall);
     const UniverseFolderChoice folders = ChooseUniverseFolder(install);
     const std::string universe = folders.folder;
+    // Nothing is written anywhere else instead (never beside wherever the game was started).
+    if (universe.empty()) Fatal(kNoHomeFolder, kSavedGamesTitle);
     const std::string gmRecords = PathJoin(universe, kGmRecordsFileName);
     const std::string cityNames = PathJoin(universe, kCityNameFileName);
     const std::string nicknames = PathJoin(universe, kNicknameFileName);
@@ -106,6 +113,10 @@ void CFootball::LoadStartup() {
     // The universe files are written here later; a folder that cannot be made shows when a
     // file cannot be written.
     Paths::EnsureFolder(universe);
+    // One game at a time on these saves: a second one opens nothing of them. A lock that cannot
+    // be taken for another reason leaves each operation to take it for itself.
+    if (UniverseLock::HoldForProgram(universe) == UniverseLock::Hold::kBusy)
+        Fatal(UniverseLock::RunningText(universe).c_str(), kSavedGamesTitle);
     // A universe folder an earlier build kept in the install folder is taken over once, whole:
     // first what is no save (records, counters, options, the change log), so that they follow
     // the saves taken over below.
@@ -129,7 +140,15 @@ void CFootball::LoadStartup() {
     m_logic.m_pColors = m_pColors;
     m_logic.ApplyColorScheme();
 
-    // Then its saves. A failed copy is tried again at the next start.
+    // Then its saves. A failed copy is tried again at the next start; one cut off by the end of
+    // the program is settled first, whether or not the old folder is still there.
+    SettleAdoption(m_logic, settings);
+    const std::string others = OthersUniverseFolderText(universe, folders.othersFolder);
+    if (!others.empty()) {
+        EndWaitCursor();
+        m_logic.ShowMessage(others.c_str(), kSavedGamesTitle, 0);
+        BeginWaitCursor();
+    }
     if (adopt) {
         const AdoptionResult adopted = AdoptSavedGames(m_logic, settings, folders.leftBehind);
         settings.SetCareerId(settings.SaveCounter());
@@ -139,7 +158,7 @@ void CFootball::LoadStartup() {
         const std::string told = adopted.Text(folders.leftBehind, universe);
         if (!told.empty()) {
             EndWaitCursor();
-            m_logic.ShowMessage(told.c_str(), "Saved Games", 0);
+            m_logic.ShowMessage(told.c_str(), kSavedGamesTitle, 0);
             BeginWaitCursor();
         }
     }

@@ -1,6 +1,7 @@
 #include "platform/FileOps.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
@@ -67,6 +68,8 @@ int Rename(const char* from, const char* to) { return Faulted(kRename) ? -1 : st
 int Unlink(const char* path) { return Faulted(kUnlink) ? -1 : ::unlink(path); }
 
 int Link(const char* from, const char* to) { return Faulted(kLink) ? -1 : ::link(from, to); }
+
+int MakeFolder(const char* path, mode_t mode) { return Faulted(kMakeFolder) ? -1 : ::mkdir(path, mode); }
 
 void SetFault(const Fault& fault) {
     g_fault = fault;

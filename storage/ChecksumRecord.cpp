@@ -4,6 +4,7 @@
 
 #include "league/AtomicFile.h"
 #include "platform/Paths.h"
+#include "platform/UniverseLock.h"
 #include "storage/SaveChecksums.h"
 #include "storage/SavedGameFiles.h"
 
@@ -58,6 +59,7 @@ bool NeedsChecksums(const std::string& universe, const std::string& key) {
 }
 
 bool Enter(const std::string& universe, const std::vector<std::string>& keys) {
+    const UniverseGuard guard(universe); if (!guard) return false;
     std::set<std::string> held;
     const ReadResult r = Read(universe, held);
     if (r != ReadResult::kOk) held.clear();
@@ -68,6 +70,7 @@ bool Enter(const std::string& universe, const std::vector<std::string>& keys) {
 }
 
 bool Remove(const std::string& universe, const std::string& key) {
+    const UniverseGuard guard(universe); if (!guard) return false;
     std::set<std::string> held;
     if (Read(universe, held) != ReadResult::kOk || held.erase(key) == 0) return true;
     return Store(universe, held);

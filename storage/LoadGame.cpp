@@ -7,6 +7,7 @@
 #include "league/UniverseFiles.h"
 #include "platform/Loop.h"
 #include "platform/Paths.h"
+#include "platform/UniverseLock.h"
 #include "storage/ChecksumRecord.h"
 #include "storage/GameTextIndexCheck.h"
 #include "storage/LeagueValidity.h"
@@ -130,6 +131,7 @@ std::string LoadLosses::Text() const {
 }
 
 SaveFailure LoadSavedGame(LeagueBlocks& blocks, CLeagueLogic& logic, const std::string& key, LoadLosses* losses) {
+    const UniverseGuard guard(blocks.settings->Path(UniverseSettings::kUniverseFolder)); if (!guard) return SaveFailure::kGameFileMissing;
     UniverseSettings& s = *blocks.settings;
     const std::string universe = s.Path(UniverseSettings::kUniverseFolder);
     const std::string base = SavePathOf(universe, key);

@@ -9,6 +9,7 @@
 #include "league/AtomicFile.h"
 #include "league/ByteReader.h"
 #include "platform/Paths.h"
+#include "platform/UniverseLock.h"
 #include "storage/ChecksumRecord.h"
 #include "storage/SaveChecksums.h"
 #include "storage/SaveJournal.h"
@@ -184,6 +185,7 @@ GameTextIndexResult ReadGameTextIndex(const std::string& path, const char* signa
 }
 
 DeleteReport DeleteSaveFiles(const std::string& universe, const std::string& key, bool deleteLogs) {
+    const UniverseGuard guard(universe); if (!guard) return DeleteReport();
     DeleteReport report;
     const std::string base = SavePathOf(universe, key);
     if (base.empty()) return report;
@@ -220,6 +222,7 @@ std::vector<std::pair<std::string, std::string>> SaveAsCopies(const std::string&
 }
 
 int TidyUniverseFolder(const std::string& universe) {
+    const UniverseGuard guard(universe); if (!guard) return 0;
     // A save to settle has a journal, or a backup or mark left by a save that never ended.
     std::set<std::string> unsettled, pending;
     for (const std::string& name : FolderNames(universe)) {

@@ -228,7 +228,8 @@ TEST_F(ShellTest, StartingFinishesAnInterruptedSaveAndClearsLeftovers) {
     for (const auto& e : std::filesystem::directory_iterator(universe))
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"00000004.qga", "00000004.qrc", "00000009.notes"}));
+    // The running game holds the universe's lock file.
+    EXPECT_EQ(names, (std::vector<std::string>{"00000004.qga", "00000004.qrc", "00000009.notes", "quorv.lck"}));
     std::ifstream game(UniverseFile("00000004.qga"));
     std::string text;
     std::getline(game, text);
