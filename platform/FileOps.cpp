@@ -11,6 +11,7 @@ namespace {
 FileOps::Fault g_fault;
 bool g_active = false;
 long g_counted = 0;
+bool g_syncsMade = true;
 
 // True when the operation must fail (errno set); ends the process when the fault says so.
 bool Faulted(FileOps::Kind kind) {
@@ -51,7 +52,7 @@ ssize_t Write(int fd, const void* data, size_t size) {
     return static_cast<ssize_t>(done);
 }
 
-int Sync(int fd) { return Faulted(kSync) ? -1 : ::fsync(fd); }
+int Sync(int fd) { return Faulted(kSync) ? -1 : (g_syncsMade ? ::fsync(fd) : 0); }
 
 int Close(int fd) {
     if (Faulted(kClose)) {
@@ -83,5 +84,7 @@ void ClearFault() {
 }
 
 long Counted() { return g_counted; }
+
+void SetSyncsMade(bool made) { g_syncsMade = made; }
 
 }  // namespace FileOps

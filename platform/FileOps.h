@@ -47,5 +47,8 @@ void SetFault(const Fault& fault);
 void ClearFault();
 // The operations of the fault's kinds counted since SetFault.
 long Counted();
+// Whether Sync reaches the disk (it always does but in tests that end processes, never the
+// machine, and walk hundreds of writes: there a sync is counted and may fail, but costs nothing).
+void SetSyncsMade(bool made);
 
 }  // namespace FileOps

@@ -111,7 +111,8 @@ bool MakeStaging(const std::string& to, std::string& failure) {
     const std::string stage = AdoptionJournal::StagingOf(to);
     struct stat st;
     if (::stat(stage.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
-    if (FileOps::MakeFolder(stage.c_str(), 0700) == 0 || errno == EEXIST) return true;
+    if (FileOps::MakeFolder(stage.c_str(), 0700) == 0) return true;
+    if (errno == EEXIST) errno = ENOTDIR;  // a file of that name
     failure = Why("could not make the folder", stage);
     return false;
 }
