@@ -167,9 +167,9 @@ UniverseGuard::UniverseGuard(const std::string& folder) {
     m_ino = st.st_ino;
     m_held = hold == UniverseLock::Hold::kHeld;
     if (!m_held)
-        AfxMessageBox(hold == UniverseLock::Hold::kBusy
-                          ? UniverseLock::BusyText(folder)
-                          : "The saved games in " + folder + " cannot be locked for this program, so nothing was changed.",
+        AfxMessageBox(hold == UniverseLock::Hold::kBusy ? UniverseLock::BusyText(folder)
+                                                        : "The saved games in " + folder +
+                              " cannot be locked for this program, so nothing was changed.",
                       MB_OK);
 }
 

@@ -47,8 +47,13 @@ std::string AdoptionJournal::StagingOf(const std::string& universe) { return Pat
 
 bool AdoptionJournal::Write(const std::string& universe) const {
     std::ostringstream out;
-    out << kFirstLine << "\r\n" << from << "\r\n" << oldKey << "\r\n" << newKey << "\r\n" << Hex(description) << "\r\n"
-        << (checked ? 1 : 0) << "\r\n" << counters[0] << ' ' << counters[1] << ' ' << counters[2] << "\r\n";
+    out << kFirstLine << "\r\n"
+        << from << "\r\n"
+        << oldKey << "\r\n"
+        << newKey << "\r\n"
+        << Hex(description) << "\r\n"
+        << (checked ? 1 : 0) << "\r\n"
+        << counters[0] << ' ' << counters[1] << ' ' << counters[2] << "\r\n";
     for (const std::string& f : files) out << f << "\r\n";
     out << kLastLine << "\r\n";
     const std::string text = out.str();

@@ -52,9 +52,8 @@ std::vector<std::string> FileNames(const std::string& folder, bool keyed = true)
         std::error_code kind;
         if (!e.is_regular_file(kind)) continue;
         const std::string name = e.path().filename().string();
-        const bool isKeyed =
-            name.size() > static_cast<size_t>(kSaveKeyLength) && IsSaveKey(name.substr(0, kSaveKeyLength)) &&
-            name[kSaveKeyLength] == '.';
+        const bool isKeyed = name.size() > static_cast<size_t>(kSaveKeyLength) &&
+            IsSaveKey(name.substr(0, kSaveKeyLength)) && name[kSaveKeyLength] == '.';
         if (isKeyed == keyed) names.push_back(name);
     }
     std::sort(names.begin(), names.end());
@@ -198,15 +197,19 @@ bool CarryOut(CLeagueLogic& logic, UniverseSettings& s, const AdoptionJournal& j
 class Adoption {
 public:
     Adoption(UniverseSettings& settings, const std::string& from)
-        : m_s(settings), m_from(from), m_to(settings.Path(UniverseSettings::kUniverseFolder)),
-          m_stage(AdoptionJournal::StagingOf(m_to)), m_names(FileNames(from)) {}
+        : m_s(settings),
+          m_from(from),
+          m_to(settings.Path(UniverseSettings::kUniverseFolder)),
+          m_stage(AdoptionJournal::StagingOf(m_to)),
+          m_names(FileNames(from)) {}
 
     // Copies the files of save `oldKey` as save `newKey` into the staging folder: every file
     // named after the key, and the game texts that are not here; `staged` receives their names.
     // False when a copy failed: Undo then forgets the texts it took.
     bool CopySave(const std::string& oldKey, const std::string& newKey, std::vector<std::string>& staged) {
         m_kept = m_texts;
-        for (int word : {UniverseSettings::kNextGameLog, UniverseSettings::kNextBoxScore}) m_keptCounters[word] = m_s[word];
+        for (int word : {UniverseSettings::kNextGameLog, UniverseSettings::kNextBoxScore})
+            m_keptCounters[word] = m_s[word];
         const std::string source = PathJoin(m_from, oldKey);
         // A save is its game file and record book at least.
         for (const char* ext : {kGameFileExt, kRecordBookExt})
@@ -242,7 +245,8 @@ private:
     bool Copy(const std::string& from, const std::string& name, std::vector<std::string>& staged) {
         const std::string target = PathJoin(m_stage, name);
         if (CopyFileA(from.c_str(), target.c_str(), FALSE) == 0) {
-            m_failure = Why(Paths::FileExists(from) ? "could not copy to" : "could not read", Paths::FileExists(from) ? target : from);
+            m_failure = Why(Paths::FileExists(from) ? "could not copy to" : "could not read",
+                            Paths::FileExists(from) ? target : from);
             return false;
         }
         staged.push_back(name);
@@ -328,8 +332,8 @@ std::string AdoptionResult::Text(const std::string& from, const std::string& to)
         text = "Saved games are now kept in your own folder. " +
             (adopted == 1 ? std::string("The saved game in ") + from + " was"
                           : "The " + std::to_string(adopted) + " saved games in " + from + " were") +
-            " copied to " + to + ", where they are kept and where new games are saved from now on; nothing was deleted in " +
-            from + ".";
+            " copied to " + to +
+            ", where they are kept and where new games are saved from now on; nothing was deleted in " + from + ".";
     if (failed > 0)
         text += std::string(text.empty() ? "" : " ") + std::to_string(failed) + " saved game" +
             (failed == 1 ? "" : "s") + " in " + from + " could not be copied to " + to +
@@ -468,7 +472,8 @@ AdoptionResult AdoptSavedGames(CLeagueLogic& logic, UniverseSettings& settings, 
             failed(adoption.Failure());
             continue;
         }
-        for (const std::string& name : journal.files) journal.checked = journal.checked || name == journal.newKey + kChecksumExt;
+        for (const std::string& name : journal.files)
+            journal.checked = journal.checked || name == journal.newKey + kChecksumExt;
         journal.checked = journal.checked || checked.count(e.key) > 0;
         journal.counters[0] = NextCounter(key);
         journal.counters[1] = settings.NextGameLog();

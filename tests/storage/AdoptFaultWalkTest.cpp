@@ -43,7 +43,9 @@ struct Folders {
         headless::Reset();
         // Processes end here, never the machine: what was written is there without a sync.
         FileOps::SetSyncsMade(false);
-        const auto log = [](std::initializer_list<std::string> n) { return fixture::GameTextIndexBytes("GLogMaDataFile04", n); };
+        const auto log = [](std::initializer_list<std::string> n) {
+            return fixture::GameTextIndexBytes("GLogMaDataFile04", n);
+        };
         WriteBytes(old.File("00000101.qlg"), Text("log 101"));
         WriteBytes(old.File("00000102.qlg"), Text("log 102"));
         for (int k = 1; k <= 3; ++k) {

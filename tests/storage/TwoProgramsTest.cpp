@@ -87,7 +87,8 @@ protected:
         std::vector<SavedGameIndexEntry> index;
         EXPECT_EQ(ReadSaveIndex(dir.File("quorv.qff"), &index), SaveIndexResult::kOk);
         std::map<std::string, std::string> keys;
-        for (const SavedGameIndexEntry& e : index) EXPECT_TRUE(keys.emplace(e.description, e.key).second) << e.description;
+        for (const SavedGameIndexEntry& e : index)
+            EXPECT_TRUE(keys.emplace(e.description, e.key).second) << e.description;
         return keys;
     }
 
