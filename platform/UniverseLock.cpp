@@ -54,10 +54,10 @@ enum class Opened { kFile, kNoneNeeded, kFailed };
 // Opens the folder's lock file, made private to the user when it is made here.
 Opened OpenLockFile(const std::string& folder, int& fd) {
     const std::string path = PathJoin(folder, UniverseLock::kFileName);
-    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd >= 0) return Opened::kFile;
     if (errno != EACCES && errno != EROFS && errno != EPERM) return Opened::kFailed;
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd >= 0) return Opened::kFile;
     // A folder this user cannot change: there is nothing to keep another program from.
     return errno == ENOENT && ::access(folder.c_str(), W_OK) != 0 ? Opened::kNoneNeeded : Opened::kFailed;

@@ -157,7 +157,6 @@ TEST(AdoptFaultWalk, WithoutAFaultEachSaveComesOnceAndTheCopyHereIsNotCopiedAgai
 TEST(AdoptFaultWalk, EndedAtAnyOperationTheNextStartAdoptsEachSaveOnce) {
     const long operations = OperationsOfAnAdoption();
     ASSERT_GT(operations, 20);
-    std::printf("%ld file operations\n", operations);
     for (long at = 1; at <= operations; ++at) {
         Folders f;
         std::fflush(nullptr);
