@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/AlmanacDlg.h"
 #include "app/EmailDlg.h"
@@ -20,6 +22,7 @@
 #include "platform/Paths.h"
 #include "platform/ProgramIcon.h"
 #include "platform/Registry.h"
+#include "platform/UniverseLock.h"
 #include "platform/WinApp.h"
 #include "storage/SaveIndexAdopt.h"
 #include "storage/SavedGameFiles.h"
@@ -35,6 +38,7 @@ constexpr const char* kCityNamesDamaged = "The city name database has been corru
 constexpr const char* kNicknamesDamaged = "The team name database has been corrupted";
 constexpr const char* kLibraryTitle = "Unable to Load Library";
 constexpr const char* kLibraryText = "Check to ensure there is adequate hard disk space available.";
+constexpr const char* kSavedGamesTitle = "Saved Games";
 
 // Position group of each position code 0-27.
 const int kPositionGroups[28] = {0,  1,  2,  3,  4,  5,  5,  8,  7,  6,  7,  8,  9,  10,
@@ -81,6 +85,9 @@ void CFootball::LoadStartup() {
     colours.disabledText = RGB(63, 63, 63);
     m_logic.m_pColors = m_pColors;
 
+    // Without a home folder there are neither settings nor saves: nothing is read or written
+    // anywhere else instead (never beside wherever the game was started).
+    if (Registry::RootFolder().empty() || Paths::UniverseFolder().empty()) Fatal(Paths::kNoHomeFolderText, kSavedGamesTitle);
     // The installation.
     std::string install;
     if (!Registry::ReadString(HKEY_LOCAL_MACHINE, kInstallKey, kInstallValue, install, UniverseSettings::kPathSize) ||
@@ -106,13 +113,20 @@ void CFootball::LoadStartup() {
     // The universe files are written here later; a folder that cannot be made shows when a
     // file cannot be written.
     Paths::EnsureFolder(universe);
+    Paths::MakeGameFoldersPrivate(universe);
+    // One game at a time on these saves: a second one opens nothing of them. A lock that cannot
+    // be taken for another reason leaves each operation to take it for itself.
+    if (UniverseLock::HoldForProgram(universe) == UniverseLock::Hold::kBusy)
+        Fatal(UniverseLock::RunningText(universe).c_str(), kSavedGamesTitle);
     // A universe folder an earlier build kept in the install folder is taken over once, whole:
     // first what is no save (records, counters, options, the change log), so that they follow
     // the saves taken over below.
     const bool adopt = !folders.leftBehind.empty() && !UniverseFolderAdopted(universe, folders.leftBehind);
     const bool copied = adopt && CopyUniverseFilesLeftBehind(folders.leftBehind, universe);
-    // A save the program was stopped in is finished, and what unfinished writes left goes.
-    TidyUniverseFolder(universe);
+    // A save the program was stopped in is finished, and what unfinished writes left goes; so
+    // do the files of a save whose delete was stopped, and any that still cannot go are named.
+    std::vector<std::string> undeleted;
+    TidyUniverseFolder(universe, &undeleted);
 
     // The pictures and the program's icon live in the install folder.
     SetPictureFolder(PathJoin(install, "pictures"));
@@ -120,6 +134,15 @@ void CFootball::LoadStartup() {
     m_bmpInGame.LoadBitmap(kInGameBackgroundPicture);
     m_bmpTitle.LoadBitmap(kTitleBackgroundPicture);
     m_bInGameBackground = 0;
+
+    if (!undeleted.empty()) {
+        std::string text = "These files of deleted saved games could not be deleted:";
+        for (const std::string& f : undeleted) text += "\n" + f;
+        text += "\nThey will be deleted when the game is started again.";
+        EndWaitCursor();
+        m_logic.ShowMessage(text.c_str(), "Delete Game Error", 0);
+        BeginWaitCursor();
+    }
 
     // General-manager history: optional, but a damaged one is fatal.
     UniverseFileResult gm = ReadGmRecordsFile(gmRecords, settings);
@@ -129,7 +152,15 @@ void CFootball::LoadStartup() {
     m_logic.m_pColors = m_pColors;
     m_logic.ApplyColorScheme();
 
-    // Then its saves. A failed copy is tried again at the next start.
+    // Then its saves. A failed copy is tried again at the next start; one cut off by the end of
+    // the program is settled first, whether or not the old folder is still there.
+    SettleAdoption(m_logic, settings);
+    const std::string others = OthersUniverseFolderText(universe, folders.othersFolder);
+    if (!others.empty()) {
+        EndWaitCursor();
+        m_logic.ShowMessage(others.c_str(), kSavedGamesTitle, 0);
+        BeginWaitCursor();
+    }
     if (adopt) {
         const AdoptionResult adopted = AdoptSavedGames(m_logic, settings, folders.leftBehind);
         settings.SetCareerId(settings.SaveCounter());
@@ -139,7 +170,7 @@ void CFootball::LoadStartup() {
         const std::string told = adopted.Text(folders.leftBehind, universe);
         if (!told.empty()) {
             EndWaitCursor();
-            m_logic.ShowMessage(told.c_str(), "Saved Games", 0);
+            m_logic.ShowMessage(told.c_str(), kSavedGamesTitle, 0);
             BeginWaitCursor();
         }
     }

@@ -5,8 +5,11 @@
 #include "app/MainFrame.h"
 #include "app/Quorv4Doc.h"
 #include "app/ShellResources.h"
+#include "platform/UniverseLock.h"
 
 CQuorv4App::CQuorv4App() : CWinApp(kAppTitle) {}
+
+CQuorv4App::~CQuorv4App() { UniverseLock::ReleaseProgram(); }
 
 BEGIN_MESSAGE_MAP(CQuorv4App, CWinApp)
     ON_COMMAND(ID_APP_ABOUT, &CQuorv4App::OnAppAbout)

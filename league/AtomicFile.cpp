@@ -8,11 +8,16 @@
 #include <vector>
 
 #include "platform/FileOps.h"
+#include "platform/Paths.h"
 
 namespace {
-void SyncFolderOf(const std::string& path) {
+std::string FolderOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
-    const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+void SyncFolderOf(const std::string& path) {
+    const std::string dir = FolderOf(path);
     const int dfd = FileOps::Open(dir.c_str(), O_RDONLY | O_DIRECTORY);
     if (dfd >= 0) {
         FileOps::Sync(dfd);
@@ -98,10 +103,14 @@ bool CAtomicFile::Prepare() {
         Abandon();
         return false;
     }
-    // mkstemp creates the file readable by its owner only; give it the usual permissions.
-    const mode_t mask = umask(0);
-    umask(mask);
-    chmod(m_temp.c_str(), 0666 & ~mask);
+    // mkstemp creates the file readable by its owner only, which a file of a private folder (the
+    // universe's) stays; elsewhere (install data, a file the user exports) it gets the usual
+    // permissions.
+    if (!Paths::IsPrivateFolder(FolderOf(m_path))) {
+        const mode_t mask = umask(0);
+        umask(mask);
+        chmod(m_temp.c_str(), 0666 & ~mask);
+    }
     m_prepared = true;
     return true;
 }

@@ -2,6 +2,8 @@
 // Writes a file so that the last good copy survives any failure: the bytes go to a temporary
 // file in the same folder, which is flushed, checked and synced, and only then renamed over the
 // old file. Destroying the object without Commit removes the temporary file.
+// In a folder shut to everyone but its owner (the universe folder) the file is the owner's
+// alone (0600); elsewhere it is readable as the umask allows.
 //
 // Two files that must change together (a save's game file and record book) are written in two
 // steps: Prepare both, note both temporary names in a journal (storage/SaveJournal), then

@@ -144,8 +144,10 @@ UniverseFolderChoice ChooseUniverseFolder(const std::string& installFolder) {
     choice.folder = Paths::UniverseFolder();
     const std::string inInstall = PathJoin(installFolder, "universe");
     // An install folder inside the data folder may hold the user's universe itself.
-    if (!installFolder.empty() && HoldsAFile(inInstall) && !Paths::SameFile(inInstall, choice.folder))
-        choice.leftBehind = inInstall;
+    if (choice.folder.empty() || installFolder.empty() || !HoldsAFile(inInstall) ||
+        Paths::SameFile(inInstall, choice.folder))
+        return choice;
+    (Paths::OwnedByUser(inInstall) ? choice.leftBehind : choice.othersFolder) = inInstall;
     return choice;
 }
 

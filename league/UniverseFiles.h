@@ -37,11 +37,15 @@ UniverseFileResult ReadCityNameFile(const std::string& path, UniverseSettings& s
                                     std::vector<CityNameSlot>& names, std::vector<CityAbbrevSlot>& abbrevs);
 
 // Where the universe files live: the user's data folder (Paths::UniverseFolder), whatever the
-// install. Earlier builds kept them in "<install>/universe" while they could write there; such a
-// folder, when it holds any file, is named in `leftBehind`, and everything in it is taken over
-// into `folder` at the start (storage/SaveIndexAdopt), so that no save is lost by updating.
+// install; "" when the user's home folder cannot be found. Earlier builds kept them in
+// "<install>/universe" while they could write there; such a folder, when it holds any file and
+// belongs to the user who runs the game, is named in `leftBehind`, and everything in it is taken
+// over into `folder` at the start (storage/SaveIndexAdopt), so that no save is lost by
+// updating. One of another user (root's, of a system install, included) is never taken: it is
+// named in `othersFolder`, so that the user can be told where it is.
 struct UniverseFolderChoice {
     std::string folder;
     std::string leftBehind;
+    std::string othersFolder;
 };
 UniverseFolderChoice ChooseUniverseFolder(const std::string& installFolder);

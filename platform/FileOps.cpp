@@ -1,6 +1,7 @@
 #include "platform/FileOps.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
@@ -10,6 +11,7 @@ namespace {
 FileOps::Fault g_fault;
 bool g_active = false;
 long g_counted = 0;
+bool g_syncsMade = true;
 
 // True when the operation must fail (errno set); ends the process when the fault says so.
 bool Faulted(FileOps::Kind kind) {
@@ -50,7 +52,7 @@ ssize_t Write(int fd, const void* data, size_t size) {
     return static_cast<ssize_t>(done);
 }
 
-int Sync(int fd) { return Faulted(kSync) ? -1 : ::fsync(fd); }
+int Sync(int fd) { return Faulted(kSync) ? -1 : (g_syncsMade ? ::fsync(fd) : 0); }
 
 int Close(int fd) {
     if (Faulted(kClose)) {
@@ -68,6 +70,8 @@ int Unlink(const char* path) { return Faulted(kUnlink) ? -1 : ::unlink(path); }
 
 int Link(const char* from, const char* to) { return Faulted(kLink) ? -1 : ::link(from, to); }
 
+int MakeFolder(const char* path, mode_t mode) { return Faulted(kMakeFolder) ? -1 : ::mkdir(path, mode); }
+
 void SetFault(const Fault& fault) {
     g_fault = fault;
     g_active = true;
@@ -80,5 +84,7 @@ void ClearFault() {
 }
 
 long Counted() { return g_counted; }
+
+void SetSyncsMade(bool made) { g_syncsMade = made; }
 
 }  // namespace FileOps

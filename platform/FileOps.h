@@ -1,6 +1,6 @@
 #pragma once
 // The file operations that change what a folder holds (create, write, sync, close, rename,
-// unlink, link), in one place. The saves, the season archives and the universe files all write
+// unlink, link, make a folder), in one place. The saves, the season archives and the universe files all write
 // through them, so a test can make the Nth operation fail with an error of its choice, or end
 // the process right there, and see what a disk that fails at that moment leaves behind.
 //
@@ -18,7 +18,8 @@ enum Kind : unsigned {
     kRename = 16u,
     kUnlink = 32u,
     kLink = 64u,
-    kAll = 127u,
+    kMakeFolder = 128u,
+    kAll = 255u,
 };
 
 int Open(const char* path, int flags, mode_t mode = 0);
@@ -29,6 +30,7 @@ int Close(int fd);  // the descriptor is closed even when the close reports a fa
 int Rename(const char* from, const char* to);
 int Unlink(const char* path);
 int Link(const char* from, const char* to);
+int MakeFolder(const char* path, mode_t mode);  // mkdir
 
 // A fault for tests. The operations of `kinds` are counted from SetFault on; the one numbered
 // `at` (1 for the first) fails with `error`, or ends the process with `exitCode`, and with
@@ -45,5 +47,8 @@ void SetFault(const Fault& fault);
 void ClearFault();
 // The operations of the fault's kinds counted since SetFault.
 long Counted();
+// Whether Sync reaches the disk (it always does but in tests that end processes, never the
+// machine, and walk hundreds of writes: there a sync is counted and may fail, but costs nothing).
+void SetSyncsMade(bool made);
 
 }  // namespace FileOps

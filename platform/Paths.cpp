@@ -51,36 +51,74 @@ bool SameFile(const std::string& a, const std::string& b) {
         sa.st_ino == sb.st_ino;
 }
 
+bool OwnedByUser(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && st.st_uid == ::geteuid();
+}
+
+bool IsPrivateFolder(const std::string& folder) {
+    struct stat st;
+    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+        (st.st_mode & 077) == 0;
+}
+
 bool EnsureFolder(const std::string& folder) {
-    if (folder.empty()) return false;
+    if (folder.empty()) {
+        errno = ENOENT;
+        return false;
+    }
+    const std::string data = UserDataFolder();
+    const bool inData = !data.empty() && (folder == data || folder.compare(0, data.size() + 1, data + "/") == 0);
     for (size_t i = 1; i <= folder.size(); ++i) {
         if (i == folder.size() || folder[i] == '/') {
             std::string part = folder.substr(0, i);
             struct stat st;
             if (::stat(part.c_str(), &st) == 0) {
-                if (!S_ISDIR(st.st_mode)) return false;
+                if (!S_ISDIR(st.st_mode)) {
+                    errno = ENOTDIR;
+                    return false;
+                }
                 continue;
             }
-            if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+            if (FileOps::MakeFolder(part.c_str(), inData ? 0700 : 0755) != 0 && errno != EEXIST) return false;
         }
     }
     return true;
 }
 
-std::string UniverseFolder() {
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return home;
+    if (const passwd* user = ::getpwuid(::geteuid()))
+        if (user->pw_dir && user->pw_dir[0] == '/') return user->pw_dir;
+    // Never a folder relative to wherever the program was started.
+    return "";
+}
+
+std::string UserDataFolder() {
     // XDG: a data home that is not an absolute path is ignored.
     const char* data = std::getenv("XDG_DATA_HOME");
-    std::string base;
-    if (data && data[0] == '/') {
-        base = data;
-    } else {
-        const char* home = std::getenv("HOME");
-        std::string folder = home && home[0] ? home : "";
-        if (folder.empty())
-            if (const passwd* user = ::getpwuid(::getuid())) folder = user->pw_dir ? user->pw_dir : "";
-        base = PathJoin({folder.empty() ? "." : folder, ".local", "share"});
+    if (data && data[0] == '/') return data;
+    const std::string home = HomeFolder();
+    return home.empty() ? "" : PathJoin({home, ".local", "share"});
+}
+
+void MakeGameFoldersPrivate(const std::string& universe) {
+    const std::string data = UserDataFolder();
+    if (data.empty()) return;
+    const std::string game = PathJoin(data, "quorv4");
+    for (const std::string& folder : {game, universe}) {
+        if (folder != game && folder.compare(0, game.size() + 1, game + "/") != 0) continue;
+        struct stat st;
+        if (::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+            (st.st_mode & 077) != 0)
+            ::chmod(folder.c_str(), st.st_mode & 0700);
     }
-    return PathJoin({base, "quorv4", "universe"});
+}
+
+std::string UniverseFolder() {
+    const std::string data = UserDataFolder();
+    return data.empty() ? "" : PathJoin({data, "quorv4", "universe"});
 }
 
 }  // namespace Paths
@@ -101,42 +139,59 @@ BOOL DeleteFileA(const char* path) {
 }
 
 BOOL CopyFileA(const char* from, const char* to, BOOL failIfExists) {
-    if (!from || !to) return FALSE;
+    if (!from || !to) {
+        errno = EINVAL;
+        return FALSE;
+    }
     struct stat src;
-    if (::stat(from, &src) != 0 || !S_ISREG(src.st_mode)) return FALSE;
+    if (::stat(from, &src) != 0) return FALSE;
+    if (!S_ISREG(src.st_mode)) {
+        errno = EISDIR;
+        return FALSE;
+    }
     struct stat dst;
     if (::stat(to, &dst) == 0) {
+        errno = EEXIST;
         if (failIfExists || S_ISDIR(dst.st_mode)) return FALSE;
         if (dst.st_dev == src.st_dev && dst.st_ino == src.st_ino) return FALSE;  // same file
     }
-    int in = ::open(from, O_RDONLY);
+    const std::string target = to;
+    const size_t slash = target.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
+    const mode_t mode = (src.st_mode & 0777) & (Paths::IsPrivateFolder(folder) ? 0700 : 0777);
+    int in = ::open(from, O_RDONLY | O_CLOEXEC);
     if (in < 0) return FALSE;
-    std::string temp = std::string(to) + ".copy" + std::to_string(::getpid());
-    int out = FileOps::Open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, src.st_mode & 0777);
+    std::string temp = target + ".copy" + std::to_string(::getpid());
+    int out = FileOps::Open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (out < 0) {
+        const int error = errno;
         ::close(in);
+        errno = error;
         return FALSE;
     }
-    bool ok = true;
+    int error = 0;
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(in, buf, sizeof buf);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            ok = false;
+            error = errno;
             break;
         }
         if (FileOps::Write(out, buf, static_cast<size_t>(n)) < 0) {
-            ok = false;
+            error = errno;
             break;
         }
     }
     ::close(in);
-    if (ok && FileOps::Sync(out) != 0) ok = false;
-    if (FileOps::Close(out) != 0) ok = false;
-    if (ok) ::chmod(temp.c_str(), src.st_mode & 0777);
-    if (ok && FileOps::Rename(temp.c_str(), to) != 0) ok = false;
-    if (!ok) FileOps::Unlink(temp.c_str());
-    return ok ? TRUE : FALSE;
+    if (!error && FileOps::Sync(out) != 0) error = errno;
+    if (FileOps::Close(out) != 0 && !error) error = errno;
+    if (!error) ::chmod(temp.c_str(), mode);
+    if (!error && FileOps::Rename(temp.c_str(), to) != 0) error = errno;
+    if (error) {
+        FileOps::Unlink(temp.c_str());
+        errno = error;
+    }
+    return error ? FALSE : TRUE;
 }

@@ -17,10 +17,32 @@ std::string PathJoin(const std::string& a, const std::string& b);
 std::string PathJoin(std::initializer_list<std::string> parts);
 
 namespace Paths {
-// The folder of the universe files (not created).
+// What the game and the editor say when HomeFolder finds none: they then read and write nothing.
+constexpr const char* kNoHomeFolderText =
+    "The game cannot find your home folder: HOME is not set and the system names none for your account. "
+    "Saved games are kept in your own folder, so the game cannot start without one.";
+// The user's home folder: $HOME when it is an absolute path, else the system's entry for the
+// user; "" when neither names one.
+std::string HomeFolder();
+// The user's data folder, "$XDG_DATA_HOME" (when it is an absolute path) else
+// "<home>/.local/share", the home folder being $HOME, else the system's entry for the user;
+// "" when neither names one.
+std::string UserDataFolder();
+// The folder of the universe files (not created); "" when the user's home folder cannot be
+// found.
 std::string UniverseFolder();
-// Creates the folder and its parents; true when it exists afterwards.
+// Creates the folder and its parents; true when it exists afterwards. The folders it makes in
+// the user's data folder are the user's alone (0700), others 0755; a folder that is there
+// already is left as it is. On failure errno says why.
 bool EnsureFolder(const std::string& folder);
+// Shuts the game's own folder in the user's data folder ("quorv4", with the universe in it) to
+// everyone but the user, where an earlier build made it open to all; a folder of another user,
+// or outside the data folder, is left as it is.
+void MakeGameFoldersPrivate(const std::string& universe);
+// Whether the folder (or file) belongs to the user the program runs as.
+bool OwnedByUser(const std::string& path);
+// Whether the folder is the user's and shut to everyone else: the files made in it are too.
+bool IsPrivateFolder(const std::string& folder);
 bool FileExists(const std::string& path);
 // The folder of the running program (from the system, not the working folder); "" when the
 // system cannot say.
@@ -39,8 +61,9 @@ constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
 DWORD GetFileAttributesA(const char* path);
 // Deletes a file (never a folder).
 BOOL DeleteFileA(const char* path);
-// Copies a file's content and permissions. The copy is written beside the target and renamed
-// over it, so a failed copy never leaves a damaged or half-written target.
+// Copies a file's content and permissions (in a private folder, the owner's alone). The copy is
+// written beside the target and renamed over it, so a failed copy never leaves a damaged or
+// half-written target. On failure errno says what failed first.
 BOOL CopyFileA(const char* from, const char* to, BOOL failIfExists);
 
 inline DWORD GetFileAttributes(const char* path) { return GetFileAttributesA(path); }

@@ -1,5 +1,7 @@
 #include "platform/Registry.h"
 
+#include "platform/Paths.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -181,7 +183,9 @@ LONG OpenOrCreate(HKEY key, const char* subKey, REGSAM access, HKEY* result, boo
     std::vector<std::string> parts;
     if (!KeyParts(subKey, parts)) return ERROR_BAD_PATHNAME;
     std::string folder = Join(key->folder, parts);
-    std::string full = Registry::RootFolder() + "/" + folder;
+    const std::string root = Registry::RootFolder();
+    if (root.empty()) return ERROR_FILE_NOT_FOUND;
+    std::string full = root + "/" + folder;
     bool exists = IsFolder(full);
     if (!exists) {
         if (!create) return ERROR_FILE_NOT_FOUND;
@@ -351,8 +355,9 @@ std::string RootFolder() {
     if (over && *over) return over;
     const char* config = std::getenv("XDG_CONFIG_HOME");
     if (config && config[0] == '/') return std::string(config) + "/qrv-registry";
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.config/qrv-registry";
+    const std::string home = Paths::HomeFolder();
+    // Without a home folder there is no registry: never one beside wherever the program started.
+    return home.empty() ? "" : home + "/.config/qrv-registry";
 }
 
 bool ReadString(HKEY hive, const std::string& keyPath, const std::string& name, std::string& value, size_t maxBytes) {

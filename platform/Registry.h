@@ -95,7 +95,8 @@ public:
 };
 
 namespace Registry {
-// The root folder now in use (the environment is read on every call).
+// The root folder now in use (the environment is read on every call); "" without a home folder,
+// when no key can be opened or made.
 std::string RootFolder();
 // Convenience for start-up code: a string value, false when the key or value is missing,
 // not a string, or longer than `maxBytes` with its terminator.

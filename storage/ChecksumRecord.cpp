@@ -4,6 +4,7 @@
 
 #include "league/AtomicFile.h"
 #include "platform/Paths.h"
+#include "platform/UniverseLock.h"
 #include "storage/SaveChecksums.h"
 #include "storage/SavedGameFiles.h"
 
@@ -95,6 +96,8 @@ bool NeedsChecksums(const std::string& universe, const std::string& key) {
 }
 
 bool Enter(const std::string& universe, const std::vector<std::string>& keys) {
+    const UniverseGuard guard(universe);
+    if (!guard) return false;
     Held h = ReadBoth(universe);
     if (h.result == ReadResult::kDamaged) return true;
     std::set<std::string> held = h.keys;
@@ -106,6 +109,8 @@ bool Enter(const std::string& universe, const std::vector<std::string>& keys) {
 }
 
 bool Remove(const std::string& universe, const std::string& key) {
+    const UniverseGuard guard(universe);
+    if (!guard) return false;
     Held h = ReadBoth(universe);
     if (h.result != ReadResult::kOk) return true;
     std::set<std::string> held = h.keys;

@@ -11,6 +11,7 @@
 #include "platform/FileOps.h"
 #include "platform/Loop.h"
 #include "platform/Paths.h"
+#include "platform/UniverseLock.h"
 #include "storage/ChecksumRecord.h"
 #include "storage/GameTextIndexCheck.h"
 #include "storage/LeagueValidity.h"
@@ -153,6 +154,8 @@ std::string LoadLosses::Text() const {
 }
 
 SaveFailure LoadSavedGame(LeagueBlocks& blocks, CLeagueLogic& logic, const std::string& key, LoadLosses* losses) {
+    const UniverseGuard guard(blocks.settings->Path(UniverseSettings::kUniverseFolder));
+    if (!guard) return SaveFailure::kUniverseBusy;
     UniverseSettings& s = *blocks.settings;
     const std::string universe = s.Path(UniverseSettings::kUniverseFolder);
     const std::string base = SavePathOf(universe, key);
@@ -238,6 +241,8 @@ LoadCommandResult LoadGameCommand(LeagueBlocks& blocks, CLeagueLogic& logic, Sav
 
     LoadLosses losses;
     const SaveFailure f = LoadSavedGame(blocks, logic, dlg.m_szKey, &losses);
+    // A folder another program holds was told of by the lock; the league in play stays.
+    if (f == SaveFailure::kUniverseBusy) return LoadCommandResult::kFailed;
     if (f != SaveFailure::kNone) {
         std::string text = SaveFailureText(f);
         if (f == SaveFailure::kFolderNotWritable)

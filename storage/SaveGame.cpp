@@ -7,6 +7,7 @@
 #include "league/AtomicFile.h"
 #include "platform/Loop.h"
 #include "platform/Paths.h"
+#include "platform/UniverseLock.h"
 #include "storage/ChecksumRecord.h"
 #include "storage/DeleteSavedGamesDlg.h"
 #include "storage/RecordBookFile.h"
@@ -66,6 +67,8 @@ enum class SaveResult { kMade, kFailed, kNotListed };
 
 // The whole transaction of a save (storage/SaveJournal); shows nothing.
 SaveResult WriteSave(LeagueBlocks& blocks, CLeagueLogic& logic, const std::string& savePath, const SaveAsStep* saveAs) {
+    const UniverseGuard guard(SaveFolderOf(savePath));
+    if (!guard) return SaveResult::kFailed;
     CWaitCursor wait;
     const UniverseSettings& s = *blocks.settings;
     const std::string key = SaveKeyOfPath(savePath), folder = SaveFolderOf(savePath);
@@ -140,6 +143,8 @@ bool SaveGameCommand(LeagueBlocks& blocks, CLeagueLogic& logic, SavedGameFlags& 
 }
 
 bool SaveGameAsCommand(LeagueBlocks& blocks, CLeagueLogic& logic, SavedGameFlags& flags) {
+    const UniverseGuard guard(blocks.settings->Path(UniverseSettings::kUniverseFolder));
+    if (!guard) return false;
     if (!flags.gameLoaded || !blocks.LeagueLoaded()) return false;
     UniverseSettings& s = *blocks.settings;
     const std::string universe = s.Path(UniverseSettings::kUniverseFolder);
@@ -202,6 +207,8 @@ bool SaveGameAsCommand(LeagueBlocks& blocks, CLeagueLogic& logic, SavedGameFlags
 }
 
 void DeleteGameCommand(LeagueBlocks& blocks, CLeagueLogic& logic, SavedGameFlags& flags) {
+    const UniverseGuard guard(blocks.settings->Path(UniverseSettings::kUniverseFolder));
+    if (!guard) return;
     (void)logic;
     UniverseSettings& s = *blocks.settings;
     CDeleteSavedGamesDlg dlg;

@@ -12,6 +12,7 @@
 #include "league/LeagueLogic.h"
 #include "league/UniverseSettings.h"
 #include "platform/Paths.h"
+#include "platform/UniverseLock.h"
 #include "storage/SavedGameFiles.h"
 
 namespace {
@@ -70,6 +71,9 @@ SaveIndexResult ReadSaveIndex(const std::string& path, std::vector<SavedGameInde
 
 SaveIndexResult AppendSaveIndexEntry(CLeagueLogic& logic, const std::string& path, const std::string& key,
                                      const std::string& description) {
+    // Read, changed and written back whole: no other program may change it in between.
+    const UniverseGuard guard(SaveFolderOf(path));
+    if (!guard) return SaveIndexResult::kWriteFailed;
     std::vector<unsigned char> bytes;
     int count = 0;
     SaveIndexResult r = LoadBytes(path, bytes, count);
@@ -92,6 +96,8 @@ SaveIndexResult AppendSaveIndexEntry(CLeagueLogic& logic, const std::string& pat
 }
 
 SaveIndexResult RemoveSaveIndexEntry(CLeagueLogic& logic, const std::string& path, int row) {
+    const UniverseGuard guard(SaveFolderOf(path));
+    if (!guard) return SaveIndexResult::kWriteFailed;
     std::vector<unsigned char> bytes;
     int count = 0;
     const SaveIndexResult r = LoadBytes(path, bytes, count);

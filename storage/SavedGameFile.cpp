@@ -28,6 +28,8 @@ const char* SaveFailureText(SaveFailure failure) {
     case SaveFailure::kFolderNotWritable:
         return "Unable to load saved game. The last save of this game was stopped, and it cannot be finished "
                "because this folder cannot be written:";
+    case SaveFailure::kUniverseBusy:
+        return "Unable to load saved game. Another program is using the saved games.";
     }
     return "";
 }

@@ -44,6 +44,7 @@ enum class SaveFailure {
     kBoxScoreIndex,
     kChecksumsMissing,  // a save written with checksums whose checksum file has gone
     kFolderNotWritable,  // a stopped save could not be settled: its folder cannot be written
+    kUniverseBusy,  // another program holds the universe folder (it has told the user so)
 };
 
 // The "Game Load Error" text of a failure (kFolderNotWritable: followed by the folder).

@@ -13,6 +13,7 @@
 #include "league/ByteReader.h"
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
+#include "platform/UniverseLock.h"
 #include "storage/ChecksumRecord.h"
 #include "storage/SaveChecksums.h"
 #include "storage/SaveDelete.h"
@@ -251,6 +252,12 @@ GameTextIndexResult ReadGameTextIndex(const std::string& path, const char* signa
 
 DeleteReport DeleteSaveFiles(const std::string& universe, const std::string& key, bool deleteLogs) {
     DeleteReport report;
+    const UniverseGuard guard(universe);
+    if (!guard) {
+        // Another program holds the folder: every file stays, and the delete says so.
+        report.failures.push_back(universe + ": " + UniverseLock::BusyText(universe));
+        return report;
+    }
     const std::string base = SavePathOf(universe, key);
     if (base.empty()) return report;
     // The texts and indexes first, the game file late and the record of checksums and the mark
@@ -293,6 +300,8 @@ std::vector<std::pair<std::string, std::string>> SaveAsCopies(const std::string&
 }
 
 int TidyUniverseFolder(const std::string& universe, std::vector<std::string>* failures) {
+    const UniverseGuard guard(universe);
+    if (!guard) return 0;
     // A delete that was stopped goes on first: its save's files may carry a journal too.
     FinishStoppedDeletes(universe, failures);
     // A save to settle has a journal, or a backup or mark left by a save that never ended.

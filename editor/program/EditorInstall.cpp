@@ -17,6 +17,12 @@ bool Fail(EditorStartupFailure& failure, const char* text) {
 }  // namespace
 
 bool Load(EditorInstall& install, EditorStartupFailure& failure) {
+    // Without a home folder there are no settings and no league names of the user's own; the
+    // editor reads nothing beside wherever it was started instead.
+    if (Registry::RootFolder().empty() || Paths::UniverseFolder().empty()) {
+        failure = {"Saved Games", Paths::kNoHomeFolderText};
+        return false;
+    }
     std::string folder;
     if (!Registry::ReadString(HKEY_LOCAL_MACHINE, kInstallKey, kInstallValue, folder, UniverseSettings::kPathSize) ||
         folder.empty())

@@ -12,9 +12,12 @@
 #include "app/DebugWordDlg.h"
 #include "app/GameOptionsListDlg.h"
 #include "app/ShellResources.h"
+#include "platform/FileOps.h"
 #include "platform/ProgramIcon.h"
 #include "platform/ToolBar.h"
 #include "storage/NewGameOptionsDlg.h"
+#include "storage/SaveDelete.h"
+#include "storage/SaveIndex.h"
 #include "storage/SaveGameAsDlg.h"
 #include "storage/SaveIndexList.h"
 
@@ -228,7 +231,8 @@ TEST_F(ShellTest, StartingFinishesAnInterruptedSaveAndClearsLeftovers) {
     for (const auto& e : std::filesystem::directory_iterator(universe))
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"00000004.qga", "00000004.qrc", "00000009.notes"}));
+    // The running game holds the universe's lock file.
+    EXPECT_EQ(names, (std::vector<std::string>{"00000004.qga", "00000004.qrc", "00000009.notes", "quorv.lck"}));
     std::ifstream game(UniverseFile("00000004.qga"));
     std::string text;
     std::getline(game, text);
@@ -349,4 +353,40 @@ TEST_F(ShellTest, AUniverseFolderLeftInTheInstallFolderIsTakenOverOnce) {
     ASSERT_EQ(Start(), -1);
     EXPECT_TRUE(headless::Messages().empty());
     EXPECT_FALSE(Paths::FileExists(UniverseFile("change.log"))) << "taken over once only";
+}
+
+// A delete stopped after its entry went is finished at the next start; a file that still cannot
+// be removed then is named in one message, and goes at a later start.
+TEST_F(ShellTest, AStoppedDeleteIsFinishedAtTheStartAndWhatStaysIsNamed) {
+    Register();
+    ASSERT_EQ(Start(), -1);
+    NewGameSaved(*this, "Deleted");
+    app.reset();
+    const std::string mark = FormatDeleteMark("00000001", false);
+    std::ofstream(UniverseFile("00000001.qdl"), std::ios::binary) << mark;
+    {
+        CLeagueLogic logic;
+        ASSERT_EQ(RemoveSaveIndexEntry(logic, UniverseFile("quorv.qff"), 0), SaveIndexResult::kOk);
+    }
+    ASSERT_TRUE(Paths::FileExists(UniverseFile("00000001.qga")));
+
+    headless::Reset();
+    FileOps::Fault fault;
+    fault.at = 1;
+    fault.kinds = FileOps::kUnlink;
+    fault.sticky = true;
+    FileOps::SetFault(fault);
+    ASSERT_EQ(Start(), -1);
+    FileOps::ClearFault();
+    ASSERT_EQ(headless::Messages().size(), 1u);
+    EXPECT_EQ(headless::Messages()[0].title, "Delete Game Error");
+    EXPECT_NE(headless::Messages()[0].text.find("00000001.qga: "), std::string::npos) << headless::Messages()[0].text;
+    EXPECT_TRUE(Paths::FileExists(UniverseFile("00000001.qga")));
+
+    app.reset();
+    headless::Reset();
+    ASSERT_EQ(Start(), -1);
+    EXPECT_TRUE(headless::Messages().empty());
+    for (const char* ext : {".qga", ".qrc", ".qck", ".qdl"})
+        EXPECT_FALSE(Paths::FileExists(UniverseFile((std::string("00000001") + ext).c_str()))) << ext;
 }

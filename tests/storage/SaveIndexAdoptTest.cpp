@@ -170,7 +170,8 @@ TEST_F(SaveAdoptionTest, SavesMadeWithChecksumsAreKnownUnderTheirNewKeys) {
     std::remove(old.File("00000002.qck").c_str());  // the old record still names it
 
     StartIn(now.path);
-    EXPECT_FALSE(Paths::FileExists(now.File(ChecksumRecord::kFileName))) << "the old keys' record is not copied as it is";
+    EXPECT_FALSE(Paths::FileExists(now.File(ChecksumRecord::kFileName)))
+        << "the old keys' record is not copied as it is";
     const AdoptionResult r = AdoptSavedGames(hereLogic, *here.settings, old.path);
     ASSERT_EQ(r.adopted, 2);
     std::map<std::string, std::string> keyOf;
@@ -182,6 +183,29 @@ TEST_F(SaveAdoptionTest, SavesMadeWithChecksumsAreKnownUnderTheirNewKeys) {
     ASSERT_EQ(ChecksumRecord::Read(now.path, keys), ChecksumRecord::ReadResult::kOk);
     EXPECT_EQ(keys, (std::set<std::string>{keyOf["First"], keyOf["Second"]}));
     EXPECT_EQ(LoadSavedGame(here, hereLogic, "00000001"), SaveFailure::kNone) << "mine, from before checksums";
+    EXPECT_EQ(LoadSavedGame(here, hereLogic, keyOf["First"]), SaveFailure::kNone);
+    EXPECT_EQ(LoadSavedGame(here, hereLogic, keyOf["Second"]), SaveFailure::kChecksumsMissing);
+}
+
+// The old folder's record damaged in both its copies may have named either save: each comes
+// over as made with checksums, so the one whose checksum file has gone stays refused here too.
+TEST_F(SaveAdoptionTest, AnOldRecordDamagedBeyondItsCopyMarksEverySaveChecked) {
+    std::remove(old.File("00000002.qck").c_str());
+    for (const char* name : {ChecksumRecord::kFileName, ChecksumRecord::kCopyFileName}) {
+        Bytes bytes = ReadBytes(old.File(name));
+        ASSERT_FALSE(bytes.empty()) << name;
+        bytes[0] ^= 0x20;
+        WriteBytes(old.File(name), bytes);
+    }
+    std::set<std::string> keys;
+    ASSERT_EQ(ChecksumRecord::Read(old.path, keys), ChecksumRecord::ReadResult::kDamaged);
+
+    StartIn(now.path);
+    ASSERT_EQ(AdoptSavedGames(hereLogic, *here.settings, old.path).adopted, 2);
+    std::map<std::string, std::string> keyOf;
+    for (const SavedGameIndexEntry& e : Index(now.path)) keyOf[e.description] = e.key;
+    ASSERT_EQ(ChecksumRecord::Read(now.path, keys), ChecksumRecord::ReadResult::kOk);
+    EXPECT_EQ(keys, (std::set<std::string>{keyOf["First"], keyOf["Second"]}));
     EXPECT_EQ(LoadSavedGame(here, hereLogic, keyOf["First"]), SaveFailure::kNone);
     EXPECT_EQ(LoadSavedGame(here, hereLogic, keyOf["Second"]), SaveFailure::kChecksumsMissing);
 }
@@ -205,6 +229,24 @@ TEST_F(SaveAdoptionTest, ASaveThatCannotBeCopiedIsTriedAgain) {
     r = AdoptSavedGames(hereLogic, *here.settings, old.path);
     EXPECT_EQ(r.adopted, 1);
     EXPECT_EQ(r.failed, 0);
+    EXPECT_EQ(Index(now.path).size(), 2u);
+}
+
+// A save here with the same game file and record book as an old one is that save: it is not
+// copied again, so the Load list shows it once. It stands for one old save only: the old
+// folder's two saves alike (2 is a Save As of 1) still come to two.
+TEST_F(SaveAdoptionTest, ASaveAlreadyHereIsNotCopiedAgain) {
+    StartIn(now.path);
+    for (const char* ext : {".qga", ".qrc"})
+        WriteBytes(now.File(std::string("00000005") + ext), ReadBytes(old.File(std::string("00000001") + ext)));
+    ASSERT_EQ(AppendSaveIndexEntry(hereLogic, now.File("quorv.qff"), "00000005", "First, copied by hand"),
+              SaveIndexResult::kOk);
+    const AdoptionResult r = AdoptSavedGames(hereLogic, *here.settings, old.path);
+    EXPECT_EQ(r.alreadyHere, 1);
+    EXPECT_EQ(r.adopted, 1);
+    EXPECT_EQ(Index(now.path).size(), 2u);
+    const AdoptionResult again = AdoptSavedGames(hereLogic, *here.settings, old.path);
+    EXPECT_EQ(again.adopted + again.alreadyHere + again.failed, 0);
     EXPECT_EQ(Index(now.path).size(), 2u);
 }
 
