@@ -91,3 +91,29 @@ TEST(FourthDownCall, GoForItDivisor) {
     };
     for (const FourthDown& c : cases) ExpectChoice(c);
 }
+
+// Behind by 10 with a minute left, fourth down at midfield: the coach must pass, as deep as the
+// yards to go: type 1 (0-4 yards) up to 4 to go, 2 (5-8) up to 7, 3 (9-12) up to 10, 4 (13-18) up
+// to 16, 5 (19-26) up to 24, 6 (27-39) up to 36, 7 (40+) beyond.
+TEST(FourthDownCall, MustPassByTheYardsToGo) {
+    const struct {
+        int toGo, type;
+    } cases[] = {{1, 1},  {4, 1},  {5, 2},  {7, 2},  {8, 3},  {10, 3}, {11, 4},
+                 {16, 4}, {17, 5}, {24, 5}, {25, 6}, {36, 6}, {37, 7}, {45, 7}};
+    GameFixture f(5);
+    CGameWindowDlg& g = f.g();
+    for (const auto& c : cases) {
+        for (int k = 0; k < 20; ++k) {
+            f.Situation(0, 50, 4, c.toGo, 4, 1, 0);
+            g.m_score[0] = 7;
+            g.m_score[1] = 17;
+            g.SetPlayingTimePolicy();
+            g.m_playKind = 0;
+            g.CallOffensivePlay();
+            ASSERT_EQ(g.m_playKind, 0) << "fourth and " << c.toGo;
+            ASSERT_EQ(g.m_passCall, 1) << "fourth and " << c.toGo;
+            EXPECT_EQ(g.m_playType, c.type) << "fourth and " << c.toGo;
+            EXPECT_EQ(g.m_obviousPass, 1) << "fourth and " << c.toGo;
+        }
+    }
+}
