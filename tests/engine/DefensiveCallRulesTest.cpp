@@ -1,0 +1,126 @@
+// The computer defence's late-game codes and its blitz counts: the prevent packages of a late
+// lead and at the end of the half, the short-yardage codes that make it expect nothing, and the
+// blitz frequency and multiple-blitz words at the edges where the count no longer depends on a
+// draw.
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+
+namespace {
+
+// Side 0 has the ball `yardsToGoal` from the goal it attacks; the defence (side 1) leads by
+// `defenceLead`. Every defensive situation of side 1's team expects a run `runPercent` per cent
+// of the time, blitzes by `blitz` and sends several by `multiple`.
+void CallDefence(GameFixture& f, int period, int minutes, int seconds, int defenceLead, int yardsToGoal, int down,
+                 int toGo, int runPercent, int blitz = 0, int multiple = 0) {
+    CGameWindowDlg& g = f.g();
+    for (int s = 0; s < 10; ++s) {
+        int* plan = &f.teams[1].w[524 + 34 * s];
+        for (int k = 0; k < 16; ++k) plan[k] = runPercent;
+        plan[26] = blitz;
+        plan[27] = multiple;
+    }
+    f.Situation(0, yardsToGoal, down, toGo, period, minutes, seconds);
+    g.m_score[1] = defenceLead > 0 ? defenceLead : 0;
+    g.m_score[0] = defenceLead < 0 ? -defenceLead : 0;
+    g.SetPlayingTimePolicy();
+    g.m_offenseLineup[0] = g.CurrentPasser();
+    g.m_playKind = 0;
+    g.AssignOffense();
+    g.CallDefensivePlay();
+}
+
+}  // namespace
+
+TEST(DefensiveCallRules, LateCodes) {
+    enum Expect { kRunDefence, kPassDefence, kNothingExpected, kPrevent3, kPrevent2 };
+    struct Case {
+        const char* name;
+        int period, minutes, seconds, lead, yardsToGoal, down, toGo, runPercent;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"fourth quarter, 2:59, ahead by 14", 4, 2, 59, 14, 50, 1, 10, 100, kPrevent3},
+        {"fourth quarter, 3:00, ahead by 14", 4, 3, 0, 14, 50, 1, 10, 100, kRunDefence},
+        {"fourth quarter, 2:00, ahead by 13", 4, 2, 0, 13, 50, 1, 10, 100, kRunDefence},
+        {"fourth quarter, 0:40, ahead by 1", 4, 0, 40, 1, 50, 1, 10, 100, kPrevent2},
+        {"fourth quarter, 0:40, tied", 4, 0, 40, 0, 50, 1, 10, 100, kRunDefence},
+        {"fourth quarter, 2:00, ahead by 14, 8 yards out", 4, 2, 0, 14, 8, 1, 8, 100, kRunDefence},
+        {"fourth quarter, 2:00, ahead by 14, 9 yards out", 4, 2, 0, 14, 9, 1, 9, 100, kPrevent3},
+        {"end of the half, 0:29", 2, 0, 29, -7, 40, 1, 10, 100, kPrevent2},
+        {"end of the half, 0:30", 2, 0, 30, -7, 40, 1, 10, 100, kRunDefence},
+        {"end of the half, 1:10", 2, 1, 10, -7, 40, 1, 10, 100, kRunDefence},
+        {"third and 2", 1, 10, 0, 0, 50, 3, 2, 0, kNothingExpected},
+        {"third and 3", 1, 10, 0, 0, 50, 3, 3, 0, kPassDefence},
+        {"second and 1", 1, 10, 0, 0, 50, 2, 1, 0, kPassDefence},
+        {"fourth quarter, 1:59, behind by 1", 4, 1, 59, -1, 50, 1, 10, 0, kNothingExpected},
+        {"fourth quarter, 2:00, behind by 1", 4, 2, 0, -1, 50, 1, 10, 0, kPassDefence},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameFixture f;
+        CGameWindowDlg& g = f.g();
+        for (int k = 0; k < 30; ++k) {
+            CallDefence(f, c.period, c.minutes, c.seconds, c.lead, c.yardsToGoal, c.down, c.toGo, c.runPercent);
+            switch (c.expect) {
+            case kRunDefence:
+                ASSERT_EQ(g.m_defensiveEmphasis, 0);
+                ASSERT_EQ(g.m_personnel, 0);
+                ASSERT_EQ(g.m_passAggressive, 0);  // no pass expected: no chance
+                break;
+            case kPassDefence:
+                ASSERT_EQ(g.m_defensiveEmphasis, 1);
+                ASSERT_EQ(g.m_runAggressive, 0);
+                break;
+            case kNothingExpected:
+                ASSERT_EQ(g.m_defensiveEmphasis, 0);
+                ASSERT_EQ(g.m_personnel, 0);
+                ASSERT_EQ(g.m_runAggressive, 0);
+                ASSERT_EQ(g.m_passAggressive, 0);
+                break;
+            case kPrevent3:
+                ASSERT_EQ(g.m_defensiveEmphasis, 1);
+                ASSERT_TRUE(g.m_personnel == 2 || g.m_personnel == 3) << g.m_personnel;
+                ASSERT_EQ(g.m_runAggressive, 0);
+                break;
+            case kPrevent2:
+                ASSERT_EQ(g.m_defensiveEmphasis, 1);
+                ASSERT_TRUE(g.m_personnel == 1 || g.m_personnel == 2) << g.m_personnel;
+                ASSERT_EQ(g.m_passAggressive, 1);
+                break;
+            }
+        }
+    }
+}
+
+// One blitzer when a draw is below trunc(0.62 x blitz word): never at 0, always at 162 (100);
+// a second below multiple x 40 / 100, a third below that less 15: always three at 290 (116
+// and 101). A run-aggressive call sends nobody.
+TEST(DefensiveCallRules, BlitzCounts) {
+    struct Case {
+        const char* name;
+        int blitz, multiple, count;
+    };
+    const Case cases[] = {
+        {"no blitz", 0, 290, 0}, {"one blitzer", 162, 0, 1}, {"three blitzers", 162, 290, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameFixture f;
+        CGameWindowDlg& g = f.g();
+        for (int k = 0; k < 30; ++k) {
+            CallDefence(f, 1, 10, 0, 0, 50, 2, 10, 0, c.blitz, c.multiple);  // a pass expected
+            ASSERT_EQ(g.m_blitzCount, c.count);
+            int flags = 0;
+            for (int b : g.m_blitzer) flags += b;
+            ASSERT_EQ(flags, c.count);
+        }
+        for (int k = 0; k < 30; ++k) {
+            CallDefence(f, 1, 10, 0, 0, 50, 2, 10, 100, c.blitz, c.multiple);  // a run expected
+            if (g.m_runAggressive) {
+                ASSERT_EQ(g.m_blitzCount, 0);
+            } else {
+                ASSERT_EQ(g.m_blitzCount, c.count);
+            }
+        }
+    }
+}
