@@ -94,20 +94,20 @@ TEST(DefensiveCallRules, LateCodes) {
 }
 
 // One blitzer when a draw is below trunc(0.62 x blitz word): never at 0, always at 162 (100);
-// a second below multiple x 40 / 100, a third below that less 15: always three at 290 (116
-// and 101). A run-aggressive call sends nobody.
+// a second below multiple x 40 / 100, a third below that less 15: always three from 288 (115
+// and 100). A run-aggressive call sends nobody.
 TEST(DefensiveCallRules, BlitzCounts) {
     struct Case {
         const char* name;
         int blitz, multiple, count;
     };
     const Case cases[] = {
-        {"no blitz", 0, 290, 0}, {"one blitzer", 162, 0, 1}, {"three blitzers", 162, 290, 3}};
+        {"no blitz", 0, 290, 0}, {"one blitzer", 162, 0, 1}, {"three blitzers", 162, 288, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameFixture f;
         CGameWindowDlg& g = f.g();
-        for (int k = 0; k < 30; ++k) {
+        for (int k = 0; k < 100; ++k) {
             CallDefence(f, 1, 10, 0, 0, 50, 2, 10, 0, c.blitz, c.multiple);  // a pass expected
             ASSERT_EQ(g.m_blitzCount, c.count);
             int flags = 0;
