@@ -58,3 +58,41 @@ TEST(ExperienceBands, GainBySnapsAndCoach) {
         }
     }
 }
+
+// The snaps counted: a passer's less 15, an offensive lineman's less 8, a defensive lineman's
+// less 6; a kicker or punter who kicked counts 45. Each under a coach of 100 (first threshold 7),
+// 40 games: one snap short of the threshold never gains, on it the player sometimes does.
+TEST(ExperienceBands, SnapsCountedByPosition) {
+    struct Case {
+        const char* name;
+        int side, position, area, snaps, kicks;
+        bool gains;
+    };
+    const Case cases[] = {
+        {"passer, 21 snaps: 6", 0, 1, kAreaQuarterbacks, 21, 0, false},
+        {"passer, 22 snaps: 7", 0, 1, kAreaQuarterbacks, 22, 0, true},
+        {"left guard, 14 snaps: 6", 0, 8, kAreaOffensiveLine, 14, 0, false},
+        {"left guard, 15 snaps: 7", 0, 8, kAreaOffensiveLine, 15, 0, true},
+        {"left end, 12 snaps: 6", 1, 14, kAreaDefensiveLine, 12, 0, false},
+        {"left end, 13 snaps: 7", 1, 14, kAreaDefensiveLine, 13, 0, true},
+        {"kicker without a kick", 1, 13, kAreaKickers, 0, 0, false},
+        {"kicker with a field goal try: 45", 1, 13, kAreaKickers, 0, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PostGameFixture f(5, 2);
+        CGameWindowDlg& g = f.g();
+        f.coaches[c.side].SetRating(c.area, 100);
+        const int e = f.EntryAt(c.side, c.position);
+        ASSERT_EQ(g.m_roster[e][kPosition], c.position);
+        f.Player(e).SetPositionExperience(c.position, 10);
+        const int before = f.Player(e).PositionExperience(c.position);
+        for (int game = 0; game < 40; ++game) {
+            g.m_roster[e][kRunPlays] = c.snaps / 2;
+            g.m_roster[e][kPassPlays] = c.snaps - c.snaps / 2;
+            g.m_roster[e][kFieldGoalsAttempted] = c.kicks;
+            g.UpdateLeagueAfterGame();
+        }
+        EXPECT_EQ(f.Player(e).PositionExperience(c.position) > before, c.gains);
+    }
+}
