@@ -53,3 +53,53 @@ TEST(FakeKickChance, PuntAndFieldGoal) {
         }
     }
 }
+
+// The kind of a fake once it is on: the user's call decides for his side (1 a run, anything else
+// a pass); the computer runs now and then on short yardage and always passes from 8 yards to go
+// on a punt, from 14 on a field goal.
+TEST(FakeKickChance, RunOrPass) {
+    struct Case {
+        const char* name;
+        bool punt;
+        int toGo, userFake;  // userFake 0: the computer's fake
+        bool runs, passes;
+    };
+    const Case cases[] = {
+        {"punt, 2 to go", true, 2, 0, true, true},
+        {"punt, 7 to go", true, 7, 0, true, true},
+        {"punt, 8 to go", true, 8, 0, false, true},
+        {"field goal, 2 to go", false, 2, 0, true, true},
+        {"field goal, 7 to go", false, 7, 0, true, true},
+        {"field goal, 13 to go", false, 13, 0, true, true},
+        {"field goal, 14 to go", false, 14, 0, false, true},
+        {"the user's fake run", true, 20, 1, true, false},
+        {"the user's fake pass", false, 1, 2, false, true},
+        {"the user's other value", true, 1, 3, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameFixture f;
+        CGameWindowDlg& g = f.g();
+        int runs = 0, passes = 0;
+        for (int k = 0; k < 600; ++k) {
+            f.Situation(0, 40, 4, c.toGo);
+            g.m_userCallThisPlay = 1;  // the fake is on already
+            g.m_userCalledOffense = c.userFake != 0 ? 1 : 0;
+            g.m_fakeKick = c.userFake != 0 ? c.userFake : 1;
+            ClearBlock(g.m_pendingPenalty);
+            int fake;
+            if (c.punt) {
+                g.PlayPunt();
+                fake = g.m_puntResult.fake;
+            } else {
+                g.PlayFieldGoal();
+                fake = g.m_fieldGoalResult.fake;
+            }
+            ASSERT_TRUE(fake == 1 || fake == 2) << fake;
+            ASSERT_EQ(g.m_passCall, fake == 2 ? 1 : 0);
+            (fake == 1 ? runs : passes) += 1;
+        }
+        EXPECT_EQ(runs > 0, c.runs) << runs;
+        EXPECT_EQ(passes > 0, c.passes) << passes;
+    }
+}
