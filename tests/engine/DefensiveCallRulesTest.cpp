@@ -124,3 +124,45 @@ TEST(DefensiveCallRules, BlitzCounts) {
         }
     }
 }
+
+// Double coverage when a pass is expected and fewer than two blitz: a setting w of 50 or more
+// gives the chance trunc((w - 50) x 1.5) + 25 against a draw over 0..105, below 50 w / 2; 104
+// always doubles (106), 0 never. The first receiver is slot 4 and the second slot 5, the other
+// way round when the corners follow the receivers (setting 1) and slot 5 runs the better routes.
+TEST(DefensiveCallRules, DoubleCoverage) {
+    struct Case {
+        const char* name;
+        int first, second, orientation, flankerRoutes, splitEndRoutes, runPercent;
+        int kind, slot;
+    };
+    const Case cases[] = {
+        {"first receiver always", 104, 0, 0, 500, 500, 0, 1, 4},
+        {"second receiver always", 0, 104, 0, 500, 500, 0, 2, 5},
+        {"never", 0, 0, 0, 500, 500, 0, 0, 0},
+        {"a run expected: never", 104, 104, 0, 500, 500, 100, 0, 0},
+        {"by receiver, the split end runs better: first is slot 5", 104, 0, 1, 400, 600, 0, 1, 5},
+        {"by receiver, the split end runs better: second is slot 4", 0, 104, 1, 400, 600, 0, 2, 4},
+        {"by receiver, the flanker runs better", 104, 0, 1, 600, 400, 0, 1, 4},
+        {"by side, the split end runs better", 104, 0, 0, 400, 600, 0, 1, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameFixture f;
+        CGameWindowDlg& g = f.g();
+        for (int s = 0; s < 10; ++s) {
+            int* plan = &f.teams[1].w[524 + 34 * s];
+            plan[28] = c.orientation;
+            plan[29] = c.first;
+            plan[30] = c.second;
+        }
+        for (auto& p : f.players) {
+            if (p.w[5] == 5) p.w[103] = c.flankerRoutes;
+            if (p.w[5] == 6) p.w[103] = c.splitEndRoutes;
+        }
+        for (int k = 0; k < 300; ++k) {
+            CallDefence(f, 1, 10, 0, 0, 50, 2, 10, c.runPercent);
+            ASSERT_EQ(g.m_doubleTeam, c.kind);
+            ASSERT_EQ(g.m_doubleTeamSlot, c.slot);
+        }
+    }
+}
