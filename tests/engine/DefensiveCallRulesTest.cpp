@@ -4,6 +4,9 @@
 // draw.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+
 #include "GameFixture.h"
 
 namespace {
@@ -12,13 +15,15 @@ namespace {
 // `defenceLead`. Every defensive situation of side 1's team expects a run `runPercent` per cent
 // of the time, blitzes by `blitz` and sends several by `multiple`.
 void CallDefence(GameFixture& f, int period, int minutes, int seconds, int defenceLead, int yardsToGoal, int down,
-                 int toGo, int runPercent, int blitz = 0, int multiple = 0) {
+                 int toGo, int runPercent, int blitz = 0, int multiple = 0,
+                 std::initializer_list<std::pair<int, int>> words = {}) {
     CGameWindowDlg& g = f.g();
     for (int s = 0; s < 10; ++s) {
         int* plan = &f.teams[1].w[524 + 34 * s];
         for (int k = 0; k < 16; ++k) plan[k] = runPercent;
         plan[26] = blitz;
         plan[27] = multiple;
+        for (const auto& w : words) plan[w.first] = w.second;
     }
     f.Situation(0, yardsToGoal, down, toGo, period, minutes, seconds);
     g.m_score[1] = defenceLead > 0 ? defenceLead : 0;
@@ -163,6 +168,54 @@ TEST(DefensiveCallRules, DoubleCoverage) {
             CallDefence(f, 1, 10, 0, 0, 50, 2, 10, c.runPercent);
             ASSERT_EQ(g.m_doubleTeam, c.kind);
             ASSERT_EQ(g.m_doubleTeamSlot, c.slot);
+        }
+    }
+}
+
+// Packages and pass aggressiveness against an expected pass. On third or fourth down with 3 or
+// more to go nickel comes below nickel x 140 / 100, then dime below dime x 65 / 100; otherwise
+// below nickel x 75 / 100 and dime x 25 / 100. Aggressive below the pass setting / 2.5, plus 20 in
+// nickel and 40 in dime. Settings whose odds reach 100 or stay at 0 leave nothing to the draws.
+TEST(DefensiveCallRules, PackagesAndPassAggressiveness) {
+    struct Case {
+        const char* name;
+        int down, toGo, nickel, dime, aggressive;
+        int personnel, passAggressive;  // -1: left to a draw
+    };
+    const Case cases[] = {
+        {"third and 5, nickel 72: 100", 3, 5, 72, 0, 0, 1, -1},
+        {"third and 5, nickel 72, aggressive 200: 80 + 20", 3, 5, 72, 0, 200, 1, 1},
+        {"third and 5, dime 154: 100", 3, 5, 0, 154, 150, 2, 1},
+        {"second and 5: nickel 72 is 54", 2, 5, 72, 0, 250, -1, 1},
+        {"first and 10, nickel 134: 100", 1, 10, 134, 0, 0, 1, -1},
+        {"first and 10, dime 400: 100", 1, 10, 0, 400, 150, 2, 1},
+        {"first and 10, base, aggressive 250: 100", 1, 10, 0, 0, 250, 0, 1},
+        {"first and 10, base, aggressive 0: never", 1, 10, 0, 0, 0, 0, 0},
+        {"fourth and 3, nickel 72, aggressive 150: 60 + 20", 4, 3, 72, 0, 150, 1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameFixture f;
+        CGameWindowDlg& g = f.g();
+        bool sawPersonnel[4] = {}, sawAggressive[2] = {};
+        for (int k = 0; k < 300; ++k) {
+            CallDefence(f, 1, 10, 0, 0, 50, c.down, c.toGo, 0, 0, 0, {{17, c.nickel}, {18, c.dime}, {25, c.aggressive}});
+            ASSERT_EQ(g.m_defensiveEmphasis, 1);
+            ASSERT_LE(g.m_personnel, 2);
+            sawPersonnel[g.m_personnel] = true;
+            sawAggressive[g.m_passAggressive] = true;
+            if (c.personnel >= 0) {
+                ASSERT_EQ(g.m_personnel, c.personnel);
+            }
+            if (c.passAggressive >= 0) {
+                ASSERT_EQ(g.m_passAggressive, c.passAggressive);
+            }
+        }
+        if (c.personnel < 0) {
+            EXPECT_TRUE(sawPersonnel[0] && sawPersonnel[1]) << "left to the draw";
+        }
+        if (c.passAggressive < 0) {
+            EXPECT_TRUE(sawAggressive[0] && sawAggressive[1]) << "left to the draw";
         }
     }
 }
