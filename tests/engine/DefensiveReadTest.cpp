@@ -129,3 +129,23 @@ TEST(DefensiveRead, CoachingEdges) {
         EXPECT_EQ(g.m_coachingEdge[0], c.offence);
     }
 }
+
+// The offensive coach's playcalling o hides the play: one draw r, read - 1 when r < o / 3, and
+// again when the read is still above 2 and r < o. At 300 both always come up; at 0 neither.
+TEST(DefensiveRead, OffensivePlaycallingHidesThePlay) {
+    struct Case {
+        int playcalling, before, after;
+    };
+    const Case cases[] = {{300, 5, 3}, {300, 4, 2}, {300, 3, 2}, {0, 4, 4}, {0, 2, 2}};
+    for (const Case& c : cases) {
+        GameFixture f;
+        CGameWindowDlg& g = f.g();
+        f.coaches[0].w[15] = c.playcalling;
+        f.Situation(0, 50, 1, 10);
+        for (int k = 0; k < 50; ++k) {
+            g.m_defenseRead = c.before;
+            g.ApplyOffensiveCoaching();
+            ASSERT_EQ(g.m_defenseRead, c.after) << "playcalling " << c.playcalling << ", read " << c.before;
+        }
+    }
+}
