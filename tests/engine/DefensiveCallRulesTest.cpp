@@ -219,3 +219,32 @@ TEST(DefensiveCallRules, PackagesAndPassAggressiveness) {
         }
     }
 }
+
+// The coverage: the first of the running sums of the five weights that exceeds a draw over
+// 0..99, four-deep when none does.
+TEST(DefensiveCallRules, CoverageFromTheWeights) {
+    struct Case {
+        int weights[5];
+        int coverage;
+    };
+    const Case cases[] = {{{100, 0, 0, 0, 0}, 0}, {{0, 100, 0, 0, 0}, 1}, {{0, 0, 100, 0, 0}, 2},
+                          {{0, 0, 0, 100, 0}, 3}, {{0, 0, 0, 0, 100}, 4}, {{0, 0, 0, 0, 0}, 4},
+                          {{0, 60, 40, 0, 0}, -1}};
+    for (const Case& c : cases) {
+        GameFixture f;
+        CGameWindowDlg& g = f.g();
+        bool seen[5] = {};
+        for (int k = 0; k < 200; ++k) {
+            CallDefence(f, 1, 10, 0, 0, 50, 1, 10, 50, 0, 0,
+                        {{19, c.weights[0]}, {20, c.weights[1]}, {21, c.weights[2]}, {22, c.weights[3]},
+                         {23, c.weights[4]}});
+            if (c.coverage >= 0) {
+                ASSERT_EQ(g.m_coverage, c.coverage) << c.weights[0] << " " << c.weights[1] << " " << c.weights[2];
+            }
+            seen[g.m_coverage] = true;
+        }
+        if (c.coverage < 0) {
+            EXPECT_TRUE(seen[1] && seen[2] && !seen[0] && !seen[3] && !seen[4]);
+        }
+    }
+}
