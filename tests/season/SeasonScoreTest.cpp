@@ -59,4 +59,41 @@ TEST(SeasonScore, EachSeasonTotalByItsWeight) {
     }
 }
 
+// The most valuable player by score + 80 x popularity, + 1500 above 84, his popularity as the
+// other awards have raised it; the rookies are the players in their first season, on their
+// side of the ball.
+TEST(SeasonAwards, MostValuablePlayerWeighsPopularityAndRookiesAreFirstYearPlayers) {
+    struct Player {
+        int group, experience, popularity, rushingYards;  // the score is 2 x the rushing yards
+    } const players[] = {
+        {5, 4, 85, 50},     // 0: 100 + 6800 + 1500 = 8400
+        {1, 4, 84, 500},    // 1: 1000 + 6720 = 7720
+        {2, 4, 0, 3850},    // 2: 7700, the best offensive player (+ 80 x 3-8 for that award)
+        {2, 1, 0, 250},     // 3: 500, a rookie
+        {2, 2, 0, 450},     // 4: 900, in his second season
+        {2, 0, 0, 475},     // 5: 950, not yet played a season
+        {11, 1, 0, 150},    // 6: 300, a defensive rookie
+        {9, 1, 0, 1000},    // 7: 2000, a punter in his first season
+    };
+    const int n = static_cast<int>(sizeof players / sizeof players[0]);
+    SeasonFixture f(n);
+    for (int i = 0; i < n; ++i) {
+        PlayerRecord& p = f.P(i);
+        p.SetId(100 + i);
+        p.SetPositionGroup(players[i].group);
+        p.SetExperience(players[i].experience);
+        p.SetPopularity(players[i].popularity);
+        p[145] = players[i].rushingYards;
+    }
+    CSeasonAwards(f.logic).FinishSeason(3, -1);
+    const SeasonHistoryRecord& h = f.histories[0];
+    EXPECT_EQ(h[CSeasonAwards::kMvpBlock], 100) << "8400 against at most 8340 and 7720";
+    EXPECT_GE(f.P(0).Popularity(), 85 + 6);
+    EXPECT_LE(f.P(0).Popularity(), 85 + 11);
+    EXPECT_EQ(h[CSeasonAwards::kOffensivePlayerBlock], 102);
+    EXPECT_EQ(h[CSeasonAwards::kOffensiveRookieBlock], 103);
+    EXPECT_EQ(h[CSeasonAwards::kDefensiveRookieBlock], 106) << "a punter is on neither side";
+    EXPECT_EQ(h[CSeasonAwards::kDefensivePlayerBlock], 106);
+}
+
 }  // namespace
