@@ -255,6 +255,43 @@ TEST(RosterManagement, GroupsAboveTheirMaximumReleaseTheLowestKeepScore) {
     EXPECT_EQ(LoggedKinds(L.State(), kTxnReleased, 0, 1), 2);
 }
 
+// Every group one above its high maximum and no free agent to sign: a season call cuts each
+// group to its low maximum, a preseason call with cap room to its high maximum.
+TEST(RosterManagement, EachGroupIsCutToTheMaximumOfTheModeAndFront) {
+    //                       QB RB FB TE WR C  G  T  P  K DE DT ILB OLB CB S
+    const int lowMax[17] = {0, 3, 4, 2, 3, 5, 2, 4, 4, 1, 1, 4, 4, 3, 4, 5, 4};
+    const int highMax[17] = {0, 4, 4, 2, 3, 6, 3, 4, 5, 1, 1, 5, 4, 3, 5, 6, 4};
+    for (const int front : {1, 0}) {
+        for (const int mode : {CComputerManager::kModeSeason, CComputerManager::kModePreseason}) {
+            SCOPED_TRACE(std::string(front ? "four-man" : "three-man") + " front, " +
+                         (mode == CComputerManager::kModeSeason ? "season" : "preseason"));
+            int low[17], high[17];
+            std::copy(lowMax, lowMax + 17, low);
+            std::copy(highMax, highMax + 17, high);
+            if (front == 0) low[12] = high[12] = 3, low[13] = high[13] = 4;
+            int players = 0;
+            for (int g = 1; g <= 16; ++g) players += high[g] + 1;
+            RulesFixture f(players, 1);
+            f.scouts[0].SetTeam(0);
+            f.teams[0].SetFourThreeFront(front);
+            int next = 0;
+            for (int g = 1; g <= 16; ++g)
+                for (int k = 0; k <= high[g]; ++k) {
+                    PlayerRecord& p = f.P(next++);
+                    p.SetTeam(0), p.SetPositionGroup(g), p.SetPosition(g), p.SetExperience(4);
+                    p.SetContractYears(1);  // paid nothing: the cap is never tight
+                    for (int w = kAttrBreakawaySpeed; w <= kAttrSpecialTeams; ++w) p[w] = 450 + 5 * k;
+                }
+            CComputerManager(f.logic).AiManageRoster(0, mode);
+            for (int g = 1; g <= 16; ++g) {
+                int count = 0;
+                for (int i = 0; i < players; ++i) count += f.P(i).Team() == 0 && f.P(i).PositionGroup() == g;
+                EXPECT_EQ(count, mode == CComputerManager::kModeSeason ? low[g] : high[g]) << "group " << g;
+            }
+        }
+    }
+}
+
 TEST(FreeAgentSearch, GrudgesBudgetAndYouth) {
     AiLeague L(6);
     CComputerManager manager(L.logic);
