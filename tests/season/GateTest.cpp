@@ -1,4 +1,4 @@
-// The crowd and the gate of a game at the home team's stadium, worked through by hand: the
+// The crowd and the gate of a game, worked through by hand. At the home team's stadium: the
 // seating tiers cut from the general seats (Upper Deck taking the rounding), the demand from
 // the stage, both records and the popular players, the home market against the other cities,
 // the season tickets' fill of each tier, and the receipts split 85 to 15.
@@ -64,6 +64,56 @@ TEST(HomeGate, TiersDemandFillAndMoneyOfOneGame) {
     EXPECT_EQ(g.m_pending[1].team, 1);
     EXPECT_EQ(g.m_pending[1].tickets, 37);
     EXPECT_EQ(g.m_pending[1].boxes, 0);
+}
+
+// A championship game at a city without a team: demand by the round, the two clubs' fans and
+// the day's weather, a stadium sized by the city's market, and the money shared alike from the
+// league's average prices.
+TEST(NeutralGate, DemandStadiumAndSharedMoneyOfOneGame) {
+    struct Case {
+        int smallerCities, temperature, kind;
+        int seats, upperDeck, attendance, tickets, boxes;
+        const char* why;
+    } cases[] = {
+        // i = (75 x 90 + 25 x 75) / 100 = 86 (loyalties 72 and 60, x 100 / 80). Rain -5, 25 degrees
+        // -(25 x 0.4) - (5 x 1.2): d = 130 - 21 = 109, x 86 / 100 = 93. 81 smaller cities:
+        // 600 + (17 x 5555) mod 200 = 635 seats, boxes (600 + (13 x 5555) mod 635) / 10 = 106.
+        // Upper Deck 220 (219.06 + 1 of the rounding), filled (93 x 22000 + 50) / 100 = 20460.
+        // Tickets 56637 seats x 183 / 20000 = 518; boxes 2 x 1010 x 2465 / 1000 = 4979.
+        {81, 25, 1, 635, 204, 588, 518, 4979, "a cold wet day, 81 smaller cities"},
+        // Storm -8, 95 degrees -(15 x 0.7): d = 112, x 86 / 100 = 96. 80 smaller cities:
+        // 550 + 35 = 585 seats, boxes (550 + 260) / 10 = 81; Upper Deck 203, 19488 seats.
+        {80, 95, 2, 585, 194, 559, 496, 3926, "a hot stormy day, 80 smaller cities"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        SeasonFixture f(0, 169);
+        const int city = 35;  // no team plays there
+        f.cities[city].SetPopulation(100);
+        f.cities[city].SetLatitude(1234), f.cities[city].SetLongitude(4321);
+        int smaller = 0;
+        for (int i = 0; i < 169; ++i)
+            if (i != city) f.cities[i].SetPopulation(smaller++ < c.smallerCities ? 50 : 200);
+        for (int t = 0; t < 32; ++t) {
+            f.teams[t].SetTicketPrice(3, t == 5 ? 92 : 60);      // Sidelines: 3 x 1952 / 32 = 183
+            f.teams[t].SetTicketPrice(5, t == 6 ? 1320 : 1000);  // boxes: 32320 / 32 = 1010
+        }
+        f.teams[0].SetFanLoyalty(72);
+        f.teams[1].SetFanLoyalty(60);
+        f.Schedule(25, 1, 0, 2 + city);
+        f.Cell(1, 25).SetWeather(ScheduleEntry::WeatherCode(c.temperature, c.kind));
+        CWeatherAndGate g(f.logic);
+        g.ComputeNeutralGate(0, 1, 25);
+        EXPECT_EQ(g.m_conditions.Capacity(), c.seats);
+        EXPECT_EQ(g.m_conditions.TierAttendance(0), c.upperDeck);
+        EXPECT_EQ(g.m_conditions.Attendance(), c.attendance);
+        EXPECT_EQ(g.m_conditions.Temperature(), c.temperature);
+        EXPECT_EQ(g.m_conditions.WeatherKind(), c.kind);
+        for (int side = 0; side < 2; ++side) {
+            EXPECT_EQ(g.m_pending[side].tickets, c.tickets) << "side " << side;
+            EXPECT_EQ(g.m_pending[side].boxes, c.boxes) << "side " << side;
+        }
+    }
 }
 
 }  // namespace
