@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include "ScratchDir.h"
 #include "ai/StaffHiring.h"
 #include "app/BatchStartUp.h"
 #include "franchise/CityMarket.h"
@@ -18,8 +19,8 @@ std::string Install() {
 }
 
 void BM_BuildNewLeague(benchmark::State& st) {
-    char pattern[] = "/tmp/qrv_bench_XXXXXX";
-    const std::string universe = mkdtemp(pattern);
+    const ScratchDir scratch;
+    const std::string& universe = scratch.path;
     LeagueBlocks view;
     NewLeagueRequest request;
     if (!LoadInstallForNewLeague(view, request, Install(), universe)) {
@@ -43,8 +44,6 @@ void BM_BuildNewLeague(benchmark::State& st) {
         benchmark::DoNotOptimize(view.players.data());
     }
     st.counters["players"] = static_cast<double>(view.players.size());
-    std::error_code ignored;
-    std::filesystem::remove_all(universe, ignored);
 }
 }  // namespace
 

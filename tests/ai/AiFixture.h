@@ -3,6 +3,7 @@
 // every team (the group mix of a new league) and a pool of free agents, a scout per team, a
 // few injury types and a 26-week schedule, with the rules object attached. Players are made by
 // the league's own generation rules (rating bands, overall ratings, body measures).
+#include "ScratchDir.h"
 #include "ai/ComputerCoach.h"
 #include "ai/ComputerManager.h"
 #include "ai/DepthChartWords.h"
@@ -24,12 +25,12 @@ struct AiLeague {
 
     LeagueBlocks blocks;
     CLeagueLogic logic;
+    ScratchDir scratch;
     std::string folder;
 
     explicit AiLeague(unsigned seed = 7, int freeAgentsPerGroup = kFreeAgentsPerGroup) {
         SeedRandom(seed);
-        char tmpl[] = "/tmp/qrv_ai_XXXXXX";
-        folder = mkdtemp(tmpl) ? tmpl : "/tmp";
+        folder = scratch.path;
         blocks.NewGame();
         LeagueState& ls = *blocks.state;
         ls.SetYear(2004);
@@ -132,12 +133,6 @@ struct AiLeague {
         logic.Attach(blocks);
         logic.GenerateScouts(0, 40);
         for (int t = 0; t < 32; ++t) blocks.scouts[t].SetTeam(t);
-    }
-
-    ~AiLeague() {
-        const std::string log = folder + "/change.log";
-        std::remove(log.c_str());
-        rmdir(folder.c_str());
     }
 
     static int PositionOf(int group, int k) {

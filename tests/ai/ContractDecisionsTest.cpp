@@ -16,6 +16,29 @@ TEST(ContractDecisions, ReleaseThresholdByTheMarket) {
     } cases[] = {{0, 0, 33}, {1, 500, 25}, {3, 500, 25}, {128, 500, 29}, {159, 500, 29}, {288, 500, 45}};
     for (const auto& c : cases)
         EXPECT_EQ(CComputerManager::ReleaseThreshold(c.veterans, c.average, 1, 32), c.threshold) << c.veterans;
+
+    // Each band of the supply (veterans x 100 / slots, 320 slots for one starter), the base
+    // (average - 35) / 2 held within -5 to 10, and (base - adjustment) / 1.2 cut toward zero.
+    const struct {
+        int veterans, average, starters, threshold;
+        const char* why;
+    } bands[] = {
+        {100, 500, 1, 29, "supply 31: adjustment 10 + 9 / 8 = 11, (10 - 11) / 1.2 = -0.8 -> 0"},
+        {160, 500, 1, 33, "supply 50: adjustment 5, 5 / 1.2 = 4"},
+        {191, 500, 1, 33, "supply 59: adjustment 5"},
+        {192, 500, 1, 37, "supply 60: adjustment 0, 10 / 1.2 = 8"},
+        {223, 500, 1, 37, "supply 69: adjustment 0"},
+        {224, 500, 1, 41, "supply 70: adjustment -5, 15 / 1.2 = 12"},
+        {287, 500, 1, 41, "supply 89: adjustment -5"},
+        {320, 500, 2, 33, "two starters, 640 slots: supply 50"},
+        {160, 54, 1, 32, "base 19 / 2 = 9: 4 / 1.2 = 3"},
+        {160, 57, 1, 33, "base 11 held at 10"},
+        {160, 45, 1, 29, "base 5: 0"},
+        {160, 30, 1, 24, "base -5 / 2 = -2, (-2 - 5) / 1.2 = -5.8 -> -5"},
+        {160, 0, 1, 21, "base -17 held at -5: -10 / 1.2 = -8.3 -> -8"},
+    };
+    for (const auto& c : bands)
+        EXPECT_EQ(CComputerManager::ReleaseThreshold(c.veterans, c.average, c.starters, 32), c.threshold) << c.why;
 }
 
 TEST(ContractDecisions, TheClubOverTheCapLosesItsEarliestThirdRounderFirst) {

@@ -2,6 +2,9 @@
 // after the draft, and the veterans' yearly changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "ai/ComputerManager.h"
 #include "ai/LeagueSuspensions.h"
 #include "ai/YearlyPlayerChanges.h"
@@ -172,6 +175,96 @@ TEST(YearlyPlayerChanges, RangesByAgeAndTheQuarterbacksScrambling) {
         ApplyYearlyPlayerChange(f.logic, 1);
         EXPECT_LE(f.quarterbacks[0][6], before - 1);
         EXPECT_EQ(f.quarterbacks[0][7], 380);
+    }
+}
+
+// The career tables by group 1-16 (QB .. S): peak experience, developing years, decline size
+// and the coach's rating word that judges the group.
+struct GroupCareer {
+    int peak, developing, decline, coachWord;
+} constexpr kCareers[17] = {
+    {},           {13, 6, 15, 4}, {7, 4, 20, 5},  {9, 4, 20, 5},  {10, 3, 15, 6},  {10, 3, 15, 6},
+    {12, 3, 15, 7}, {12, 3, 12, 7}, {12, 3, 12, 7}, {14, 3, 12, 8}, {16, 3, 12, 8}, {10, 4, 20, 9},
+    {10, 4, 20, 9}, {10, 4, 20, 10}, {10, 4, 20, 10}, {11, 5, 15, 11}, {11, 5, 15, 11},
+};
+
+TEST(YearlyPlayerChanges, CoachRatingOfEachGroupAndTheYoungTalentEyeBeforeTheFourthYear) {
+    ChangeLeague f;
+    for (int w = 4; w <= 11; ++w) f.coaches[1][w] = 10 * (w - 3) + 5;  // word w gives a factor of w - 3
+    f.coaches[1][12] = 95;
+    for (int g = 1; g <= 16; ++g) {
+        f.P(0).SetPositionGroup(g);
+        const int rating = 10 * (kCareers[g].coachWord - 3) + 5;
+        f.P(0).SetExperience(4);
+        EXPECT_EQ(PlayerCoachFactor(f.logic, 0), rating / 10) << "group " << g << ", fourth year";
+        f.P(0).SetExperience(3);
+        EXPECT_EQ(PlayerCoachFactor(f.logic, 0), (rating + 95) / 2 / 10) << "group " << g << ", third year";
+    }
+}
+
+// With a coach factor of 9 (q = 2) growth reaches q + 3 = 5 or more and a decline at most 3, so
+// the range tells one from the other. The peak is drawn from P - 3 to P + 2: three years before
+// P a player declines only by the 1-in-136 chance, three years after it always, by 10 less to
+// 20 more than the group's decline size.
+TEST(YearlyPlayerChanges, DeclineByExperienceAgainstEachGroupsPeak) {
+    SeedRandom(12);
+    ChangeLeague f;
+    f.P(0).SetDraftRound(0);
+    for (int g = 1; g <= 16; ++g) {
+        SCOPED_TRACE("group " + std::to_string(g));
+        const GroupCareer& career = kCareers[g];
+        f.P(0).SetPositionGroup(g);
+        f.P(0).SetPosition(g == 1 ? 1 : 2);
+
+        f.P(0).SetExperience(career.peak + 3);
+        int lowest = 0, highest = -1000, declines = 0;
+        for (int k = 0; k < 400; ++k) {
+            const YearlyChangeRange r = DrawYearlyChangeRange(f.logic, 0, 9);
+            if (r.event != 0) continue;
+            EXPECT_LE(r.hi, 3) << "past the latest peak every year is a decline";
+            EXPECT_GE(r.hi, 2);
+            lowest = std::min(lowest, r.lo);
+            highest = std::max(highest, r.lo);
+            ++declines;
+        }
+        ASSERT_GT(declines, 300);
+        EXPECT_EQ(lowest, -(career.decline + 20));
+        EXPECT_EQ(highest, -(career.decline - 10));
+
+        f.P(0).SetExperience(career.peak - 3);
+        declines = 0;
+        for (int k = 0; k < 400; ++k) {
+            const YearlyChangeRange r = DrawYearlyChangeRange(f.logic, 0, 9);
+            if (r.event != 0) continue;
+            if (r.hi <= 3) ++declines;
+            else EXPECT_EQ(r.lo, 2 - 5) << "growth from q - 5";
+        }
+        EXPECT_LT(declines, 15) << "before the earliest peak only the rare early decline";
+    }
+}
+
+// A first-round pick still developing (experience up to the group's developing years) may have
+// a small setback (3) or a leap (4); one year later neither can happen to him any more.
+TEST(YearlyPlayerChanges, DevelopingYearsOfEachGroupEndTheYoungPlayersEvents) {
+    SeedRandom(13);
+    ChangeLeague f;
+    f.P(0).SetDraftRound(1);
+    for (int g = 1; g <= 16; ++g) {
+        SCOPED_TRACE("group " + std::to_string(g));
+        f.P(0).SetPositionGroup(g);
+        f.P(0).SetPosition(g == 1 ? 1 : 2);
+        int youngEvents = 0;
+        f.P(0).SetExperience(kCareers[g].developing);
+        for (int k = 0; k < 400; ++k) {
+            const int event = DrawYearlyChangeRange(f.logic, 0, 9).event;
+            youngEvents += event == 3 || event == 4;
+        }
+        EXPECT_GT(youngEvents, 5) << "in his last developing year";
+        f.P(0).SetExperience(kCareers[g].developing + 1);
+        for (int k = 0; k < 400; ++k) {
+            const int event = DrawYearlyChangeRange(f.logic, 0, 9).event;
+            EXPECT_TRUE(event == 0 || event == 1) << "a veteran: event " << event;
+        }
     }
 }
 

@@ -1,10 +1,13 @@
 // Computer roster management, the active roster, releases and signings.
 #include "ai/AiFixture.h"
 #include "ai/TransactionLog.h"
+#include "league/RulesFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -61,6 +64,53 @@ TEST(ActiveRoster, TheWeakestAboveTheQuotasGoInactiveUntil46Remain) {
     EXPECT_EQ(L.CountOnTeam(0, 2), 0);
 }
 
+// Each group's active quota under both fronts, with one team built player by player: every
+// group at its quota, one group g changed, and the extra players of a filler group that push
+// the roster to 47 rows, one of them to sit.
+TEST(ActiveRoster, EachGroupKeepsItsQuotaActiveUnderEitherFront) {
+    //                       QB RB FB TE WR C  G  T  P  K DE DT ILB OLB CB S
+    const int fourMan[17] = {0, 3, 3, 2, 2, 4, 2, 3, 3, 1, 1, 3, 3, 2, 3, 4, 3};
+    const int threeMan[17] = {0, 3, 3, 2, 2, 4, 2, 3, 3, 1, 1, 3, 2, 3, 3, 4, 3};
+    for (const int front : {1, 0}) {
+        const int* quota = front ? fourMan : threeMan;
+        for (int g = 1; g <= 16; ++g) {
+            for (const bool overQuota : {true, false}) {
+                SCOPED_TRACE(std::string(front ? "four-man" : "three-man") + " front, group " + std::to_string(g) +
+                             (overQuota ? ", one over its quota" : ", at its quota"));
+                RulesFixture f(60);
+                f.teams[0].SetFourThreeFront(front);
+                const int filler = g == 5 ? 15 : 5;
+                int next = 0;
+                auto add = [&](int group, int overall) {
+                    PlayerRecord& p = f.P(next);
+                    p.SetTeam(0), p.SetPositionGroup(group), p.SetOverall(overall);
+                    return next++;
+                };
+                // The players of g are the team's weakest; over its quota, the last of them the
+                // weakest of all. At its quota the filler group holds five more, and one more
+                // than four of them when g is over.
+                std::vector<int> ofGroup;
+                for (int k = 0; k < quota[g]; ++k) ofGroup.push_back(add(g, 380));
+                const int extra = overQuota ? add(g, 370) : -1;
+                for (int h = 1; h <= 16; ++h)
+                    if (h != g)
+                        for (int k = 0; k < quota[h]; ++k) add(h, 600);
+                for (int k = 0; k < (overQuota ? 4 : 5); ++k) add(filler, 600);
+                ASSERT_EQ(next, 47);
+                f.Bind();
+                CComputerManager(f.logic).ChooseActiveRoster(0);
+                int inactive = 0;
+                for (int i = 0; i < next; ++i) inactive += f.P(i).RosterStatus() == kRosterInactive;
+                EXPECT_EQ(inactive, 1);
+                for (int i : ofGroup) EXPECT_EQ(f.P(i).RosterStatus(), kRosterActive) << "player " << i;
+                if (overQuota) {
+                    EXPECT_EQ(f.P(extra).RosterStatus(), kRosterInactive);
+                }
+            }
+        }
+    }
+}
+
 TEST(ReleaseToFitCap, UnderOrAtTheCapReleasesNobody) {
     AiLeague L(6);
     CComputerManager manager(L.logic);
@@ -99,6 +149,27 @@ TEST(ReleaseToFitCap, ReleasesTheWeakestOfAnInactivePlayersGroupAndBooksDeadMone
     EXPECT_EQ(L.State().DeadMoney(0, 0), deadNow + 10);
     EXPECT_EQ(L.State().DeadMoney(0, 1), deadNext + 20);  // three years left: later shares follow
     EXPECT_EQ(LoggedKinds(L.State(), kTxnReleased, 0), 1);
+}
+
+TEST(ReleaseToFitCap, WithOneContractYearLeftOnlyThisSeasonsShareIsDeadMoney) {
+    AiLeague L(6);
+    CComputerManager manager(L.logic);
+    const std::vector<int> backs = L.OnTeam(0, 2);
+    // 10 over the cap once the backs' bonus shares of this season count.
+    SetCapRoom(L, 0, -10 + 7 * static_cast<int>(backs.size()));
+    for (int i : backs) L.P(i).SetDraftRound(0);
+    for (int i : backs) L.P(i).SetRosterStatus(kRosterInactive);
+    const int deadNow = L.State().DeadMoney(0, 0), deadNext = L.State().DeadMoney(0, 1);
+    for (int i : backs) {
+        L.P(i).SetContractYears(1);
+        for (int y = 0; y < 7; ++y) L.P(i).SetBonus(y, 7);  // shares left behind in later years
+    }
+    manager.ReleaseToFitCap(0);
+    int released = 0;
+    for (int i : backs) released += L.P(i).Team() == kTeamFreeAgent;
+    ASSERT_EQ(released, 1) << "one release makes the room";
+    EXPECT_EQ(L.State().DeadMoney(0, 0), deadNow + 7);
+    EXPECT_EQ(L.State().DeadMoney(0, 1), deadNext) << "nothing for next season with no year left after this one";
 }
 
 TEST(ReleaseToFitCap, AYoungHighPickCountsFiftyMore) {
@@ -182,6 +253,43 @@ TEST(RosterManagement, GroupsAboveTheirMaximumReleaseTheLowestKeepScore) {
     manager.AiManageRoster(0, CComputerManager::kModeSeason);
     EXPECT_EQ(L.OnTeam(0, 1).size(), 3u);
     EXPECT_EQ(LoggedKinds(L.State(), kTxnReleased, 0, 1), 2);
+}
+
+// Every group one above its high maximum and no free agent to sign: a season call cuts each
+// group to its low maximum, a preseason call with cap room to its high maximum.
+TEST(RosterManagement, EachGroupIsCutToTheMaximumOfTheModeAndFront) {
+    //                       QB RB FB TE WR C  G  T  P  K DE DT ILB OLB CB S
+    const int lowMax[17] = {0, 3, 4, 2, 3, 5, 2, 4, 4, 1, 1, 4, 4, 3, 4, 5, 4};
+    const int highMax[17] = {0, 4, 4, 2, 3, 6, 3, 4, 5, 1, 1, 5, 4, 3, 5, 6, 4};
+    for (const int front : {1, 0}) {
+        for (const int mode : {CComputerManager::kModeSeason, CComputerManager::kModePreseason}) {
+            SCOPED_TRACE(std::string(front ? "four-man" : "three-man") + " front, " +
+                         (mode == CComputerManager::kModeSeason ? "season" : "preseason"));
+            int low[17], high[17];
+            std::copy(lowMax, lowMax + 17, low);
+            std::copy(highMax, highMax + 17, high);
+            if (front == 0) low[12] = high[12] = 3, low[13] = high[13] = 4;
+            int players = 0;
+            for (int g = 1; g <= 16; ++g) players += high[g] + 1;
+            RulesFixture f(players, 1);
+            f.scouts[0].SetTeam(0);
+            f.teams[0].SetFourThreeFront(front);
+            int next = 0;
+            for (int g = 1; g <= 16; ++g)
+                for (int k = 0; k <= high[g]; ++k) {
+                    PlayerRecord& p = f.P(next++);
+                    p.SetTeam(0), p.SetPositionGroup(g), p.SetPosition(g), p.SetExperience(4);
+                    p.SetContractYears(1);  // paid nothing: the cap is never tight
+                    for (int w = kAttrBreakawaySpeed; w <= kAttrSpecialTeams; ++w) p[w] = 450 + 5 * k;
+                }
+            CComputerManager(f.logic).AiManageRoster(0, mode);
+            for (int g = 1; g <= 16; ++g) {
+                int count = 0;
+                for (int i = 0; i < players; ++i) count += f.P(i).Team() == 0 && f.P(i).PositionGroup() == g;
+                EXPECT_EQ(count, mode == CComputerManager::kModeSeason ? low[g] : high[g]) << "group " << g;
+            }
+        }
+    }
 }
 
 TEST(FreeAgentSearch, GrudgesBudgetAndYouth) {

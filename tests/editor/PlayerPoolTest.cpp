@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchDir.h"
 #include "league/PlayerFile.h"
 #include "league/PlayerPoolCheck.h"
 
@@ -70,8 +71,8 @@ TEST(PlayerPool, SameSeedSameBytesAndByteExactRoundTrip) {
     ASSERT_EQ(GeneratePool(DataWorld(), PoolOptions{}, &again), "");
     EXPECT_EQ(again.Encode(), GeneratedPool().Encode());
 
-    char pattern[] = "/tmp/qrv_pool_XXXXXX";
-    const std::string dir = mkdtemp(pattern);
+    const ScratchDir scratch;
+    const std::string& dir = scratch.path;
     const std::string path = dir + "/players.qdt";
     ASSERT_TRUE(GeneratedPool().Write(path));
     CPlayerFile read;
@@ -82,8 +83,6 @@ TEST(PlayerPool, SameSeedSameBytesAndByteExactRoundTrip) {
     const std::string bytesB((std::istreambuf_iterator<char>(b)), {});
     EXPECT_EQ(bytesA, bytesB);
     EXPECT_EQ(bytesA.size(), GeneratedPool().Encode().size());
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 
 TEST(PlayerPool, ShippedPoolIsTheGeneratedOneAndSound) {

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "FranchiseFixture.h"
+#include "ScratchDir.h"
 #include "franchise/CityInfoDlg.h"
 #include "franchise/CityNeighbours.h"
 #include "franchise/CityRankingsDlg.h"
@@ -217,12 +218,9 @@ namespace {
 // pictures in a scratch install folder.
 struct TownLeague {
     FranchiseLeague L{6, 4};
-    // One folder a test: the tests may run side by side.
-    std::string folder =
-        ::testing::TempDir() + "franchise-hometown-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    ScratchDir scratch;
+    std::string folder = scratch.path;
     TownLeague() {
-        Paths::EnsureFolder(folder);
-        std::remove(PathJoin({folder, "pictures", "alab.bmp"}).c_str());
         L.b.settings->SetPath(UniverseSettings::kInstallFolder, folder);
         L.b.settings->SetPath(UniverseSettings::kHomeTownLibraryPath, PathJoin(folder, "Townset"));
         SetLibraryFolder(folder);
@@ -247,6 +245,9 @@ struct TownLeague {
         L.Team(2).SetCity(1);
         L.Team(3).SetCity(3);
     }
+    ~TownLeague() { SetLibraryFolder(""); }
+    TownLeague(const TownLeague&) = delete;
+    TownLeague& operator=(const TownLeague&) = delete;
     struct Shown {
         std::string caption;
         std::vector<std::string> rows;

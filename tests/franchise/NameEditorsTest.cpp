@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "FranchiseFixture.h"
+#include "ScratchDir.h"
 #include "app/GameOptionsListDlg.h"
 #include "franchise/EditCityNamesDlg.h"
 #include "franchise/EditNicknamesDlg.h"
@@ -19,14 +20,10 @@ using Nicknames = CEditNicknamesDlg;
 
 struct EditorLeague {
     FranchiseLeague L;
-    // One folder a test: the tests may run side by side.
-    std::string folder =
-        ::testing::TempDir() + "franchise-names-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    ScratchDir scratch;
+    std::string folder = scratch.path;
     CGameOptionsListDlg window;
     EditorLeague() {
-        Paths::EnsureFolder(folder);
-        std::remove(CityFile().c_str());
-        std::remove(NicknameFile().c_str());
         L.b.settings->SetPath(UniverseSettings::kCityNameFilePath, CityFile());
         L.b.settings->SetPath(UniverseSettings::kNicknameFilePath, NicknameFile());
         window.m_pBlocks = &L.b;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ScratchDir.h"
 #include "history/HistoryScreen.h"
 #include "league/LeagueBlocks.h"
 #include "platform/Headless.h"
@@ -14,8 +15,7 @@
 struct HistoryLeague {
     explicit HistoryLeague(int playerCount = 0) {
         headless::Reset();
-        char tmpl[] = "/tmp/history-test-XXXXXX";
-        folder = mkdtemp(tmpl) ? tmpl : "/tmp";
+        folder = scratch.path;
         blocks.NewGame();
         LeagueState& ls = *blocks.state;
         ls.SetYear(2004);
@@ -58,10 +58,6 @@ struct HistoryLeague {
         us.SetPath(UniverseSettings::kUniverseFolder, folder);
         us.SetPath(UniverseSettings::kCurrentSavePath, folder + "/00000001");
     }
-    ~HistoryLeague() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
 
     LeagueState& State() { return *blocks.state; }
     PlayerRecord& P(int i) { return blocks.players[static_cast<size_t>(i)]; }
@@ -93,5 +89,6 @@ struct HistoryLeague {
     void Fill(HistoryScreenInputs& screen) { screen.FillInputs(blocks, blocks.colours.get()); }
 
     LeagueBlocks blocks;
+    ScratchDir scratch;
     std::string folder;
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "ScratchDir.h"
 #include "league/LeagueBlocks.h"
 #include "league/LeagueLogic.h"
 #include "league/Random.h"
@@ -25,13 +26,13 @@ struct StaffLeague {
 
     LeagueBlocks blocks;
     CLeagueLogic logic;
+    ScratchDir scratch;
     std::string folder;
 
     explicit StaffLeague(int freeCoaches = 16, int freeScouts = 16, unsigned seed = 11) {
         headless::Reset();
         SeedRandom(seed);
-        char pattern[] = "/tmp/qrv_staff_XXXXXX";
-        folder = mkdtemp(pattern) ? pattern : "/tmp";
+        folder = scratch.path;
         WriteLibrary("Givenset.txt", "First");
         WriteLibrary("Surnset.txt", "Last");
         SetLibraryFolder(folder);
@@ -68,8 +69,6 @@ struct StaffLeague {
 
     ~StaffLeague() {
         SetLibraryFolder("");
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
 
     LeagueState& State() { return *blocks.state; }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchDir.h"
 #include "league/LeagueLogic.h"
 #include "platform/Headless.h"
 #include "season/GameTextIndex.h"
@@ -21,11 +22,8 @@ class GameTextIndexTest : public ::testing::Test {
 protected:
     void SetUp() override {
         headless::Reset();
-        char pattern[] = "/tmp/qrv_index_XXXXXX";
-        dir = mkdtemp(pattern);
-        path = dir + "/00000001.qlo";
+        path = scratch.File("00000001.qlo");
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
     static GameTextIndexEntry Entry(int n) {
         char number[9];
@@ -42,7 +40,8 @@ protected:
     }
     long Size() const { return static_cast<long>(std::filesystem::file_size(path)); }
 
-    std::string dir, path;
+    ScratchDir scratch;
+    std::string path;
 };
 
 // The file system stops the file growing part-way through the fourth entry (a full disk, a

@@ -97,6 +97,29 @@ TEST(PowerRatings, StarterStrengthAndBlend) {
     }
 }
 
+// Every starter at 480 (40 above the mark of 440) but one at 590: the strength is
+// (40 x 110 + 110 x w) / 110 = 40 + w, w that starter's weight (of 110 in either front).
+TEST(PowerRatings, EachStarterSlotWeighsByItsRoleAndFront) {
+    const int slots[26] = {0,  3,  6,  8,  11, 12, 13, 15, 17, 19, 21, 23, 28,
+                           29, 35, 37, 39, 41, 47, 49, 51, 53, 55, 56, 59, 61};
+    const int fourThree[26] = {20, 6, 2, 2, 3, 1, 3, 6, 4, 2, 4, 5, 1, 1, 6, 5, 5, 6, 4, 6, 0, 4, 4, 4, 3, 3};
+    const int threeFour[26] = {20, 6, 2, 2, 3, 1, 3, 6, 4, 2, 4, 5, 1, 1, 6, 6, 0, 6, 4, 5, 5, 4, 4, 4, 3, 3};
+    SeasonFixture f(26);
+    for (int k = 0; k < 26; ++k) {
+        f.P(k).SetId(k + 1);
+        f.teams[0].SetDepthSlot(slots[k], k + 1);
+    }
+    CPowerRatings p(f.logic);
+    for (const int front : {1, 0}) {
+        f.teams[0].SetFourThreeFront(front);
+        for (int k = 0; k < 26; ++k) {
+            for (int i = 0; i < 26; ++i) f.P(i).SetOverall(i == k ? 590 : 480);
+            const int weight = front ? fourThree[k] : threeFour[k];
+            EXPECT_EQ(p.StarterStrength(0), 40 + weight) << (front ? "4-3" : "3-4") << " front, slot " << slots[k];
+        }
+    }
+}
+
 namespace {
 void Climate(CityRecord& c, int sepHigh, int sepLow, int decHigh, int decLow, int humidity, int snow, int storms) {
     c[5] = sepHigh, c[6] = sepLow, c[7] = humidity;

@@ -197,6 +197,27 @@ TEST_F(RolloverLeague, EndSeasonOpensTheNextSeasonInStaffHiring) {
     EXPECT_EQ(LeagueDigestParts(b), saved);
 }
 
+TEST_F(RolloverLeague, NextYearsDeadMoneyBecomesThisYearsAndNextYearStartsEmpty) {
+    LeagueBlocks& b = league.blocks;
+    // Without signing bonuses the retirements and voided years leave no dead money of their
+    // own, so what each club carries into the new year is what it owed for it.
+    for (PlayerRecord& p : b.players)
+        for (int k = 0; k < PlayerRecord::kContractYearCount; ++k) p.SetBonus(k, 0);
+    for (int t = 0; t < 32; ++t) {
+        State().SetDeadMoney(t, 0, 900 + t);
+        State().SetDeadMoney(t, 1, 10 * t + 3);
+    }
+    const int histories = b.counts->SeasonHistories();
+
+    EndSeason();
+
+    ASSERT_EQ(b.counts->SeasonHistories(), histories + 1) << "the season rolled over";
+    for (int t = 0; t < 32; ++t) {
+        EXPECT_EQ(State().DeadMoney(t, 0), 10 * t + 3) << "team " << t << ": last year's figure for next year";
+        EXPECT_EQ(State().DeadMoney(t, 1), 0) << "team " << t;
+    }
+}
+
 TEST_F(RolloverLeague, NoAnswerAndFailuresLeaveTheLeagueAsItWas) {
     LeagueBlocks& b = league.blocks;
     const std::string before = LeagueDigestParts(b);

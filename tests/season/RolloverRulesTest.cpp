@@ -180,6 +180,47 @@ TEST(OwnerEvaluation, GraceRaisesTheMoneyScoresOfEveryTeam) {
     }
 }
 
+TEST(OwnerEvaluation, YearEndScoreWeighsEachPartAndKeepsFiveToHundred) {
+    // (3 x Team Performance + 5 x Franchise Value + 4 x Profit/Loss + Roster Strength) / 13.
+    struct Case {
+        GeneralManagerScores parts;  // franchise value, profit/loss, roster strength, team performance
+        int score;
+        const char* why;
+    } cases[] = {
+        {{0, 0, 0, 100, 0}, 23, "team performance alone: 300 / 13"},
+        {{100, 0, 0, 0, 0}, 38, "franchise value alone: 500 / 13"},
+        {{0, 100, 0, 0, 0}, 30, "profit/loss alone: 400 / 13"},
+        {{0, 0, 100, 0, 0}, 7, "roster strength alone: 100 / 13"},
+        {{0, 0, 77, 0, 0}, 5, "77 / 13 = 5"},
+        {{0, 0, 64, 0, 0}, 5, "64 / 13 = 4, raised to 5"},
+        {{0, 0, 78, 0, 0}, 6, "78 / 13 = 6"},
+        {{40, 70, 20, 90, 0}, 59, "(270 + 200 + 280 + 20) / 13 = 770 / 13"},
+        {{100, 100, 100, 95, 0}, 98, "(285 + 500 + 400 + 100) / 13 = 1285 / 13"},
+        {{115, 115, 100, 100, 0}, 100, "money scores past 100 after the grace: 1435 / 13 = 110, lowered to 100"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(YearEndScore(c.parts), c.score) << c.why;
+}
+
+TEST(OwnerEvaluation, GraceAllowanceTimesTwoAndAHalfCutToAWholeNumber) {
+    SeasonFixture f;
+    CStandings standings(f.logic);
+    for (int t = 0; t < 32; ++t) {
+        f.histories[0].SetFranchiseValue(t, t);  // team 12 scores 40 on the scale, team 0 scores 0
+        f.histories[0].SetProfit(t, 31 - t);     // team 0 scores 100, team 31 scores 0
+        standings.m_table[t].SetLeagueRank(t + 1);
+    }
+    f.state->SetOwnerGrace(3);  // 7.5 -> 7
+    EvaluateGeneralManagers(f.logic, standings);
+    EXPECT_EQ(StoredScores(f.histories[0], 0).franchiseValue, 7) << "0 + 7 x 100 / 100";
+    EXPECT_EQ(StoredScores(f.histories[0], 12).franchiseValue, 44) << "40 + 7 x 60 / 100 = 44.2";
+    EXPECT_EQ(StoredScores(f.histories[0], 0).profitLoss, 100) << "100 + 7 x 0 / 100";
+    EXPECT_EQ(StoredScores(f.histories[0], 31).profitLoss, 7);
+    f.state->SetOwnerGrace(50);  // 125: nothing holds the raised scores at 100
+    EvaluateGeneralManagers(f.logic, standings);
+    EXPECT_EQ(StoredScores(f.histories[0], 12).franchiseValue, 40 + 125 * 60 / 100);
+    EXPECT_EQ(StoredScores(f.histories[0], 31).profitLoss, 125);
+}
+
 TEST(OwnerEvaluation, MarketHandicapWeighsFansOnlyInTheLeaguesEarlySeasons) {
     SeasonFixture f;  // every city alike: the economy part is 50
     for (int t = 0; t < 32; ++t) f.teams[t].SetFanLoyalty(t == 0 ? 100 : 50);

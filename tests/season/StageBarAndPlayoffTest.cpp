@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 TEST(StageBar, StatusTextAndButtonsFollowThePhase) {
     EXPECT_EQ(StageBar(nullptr, false, false).status, "Select New Game to Begin");
     EXPECT_EQ(StageBar(nullptr, false, true).status, "Select New Game or Load Game to Begin");
@@ -77,6 +79,30 @@ TEST(Playoffs, TheFirstSeedMeetsTheLowestSeedLeft) {
         EXPECT_EQ(f.Cell(0, 23).Site(), 0);
         EXPECT_EQ(f.Cell(4, 23).Opponent(), c.oppOfS2);
         EXPECT_EQ(f.Cell(c.oppOfS1, 23).Site(), 1);
+    }
+}
+
+TEST(Playoffs, TheConferenceFinalIsHostedByTheBetterRankedFinalist) {
+    // Semifinals: S1 (team 0) against S4 (12), S2 (4) against S3 (8); ranks are the seeds.
+    struct Case {
+        bool s1Wins, s2Wins;
+        int home, away;
+    } cases[] = {{true, true, 0, 4}, {false, true, 4, 12}, {true, false, 0, 8}, {false, false, 8, 12}};
+    for (const Case& c : cases) {
+        SeasonFixture f;
+        SeedConferenceOne(f);
+        f.Result(23, 0, 12, c.s1Wins ? 20 : 10, c.s1Wins ? 10 : 20);
+        f.Result(23, 4, 8, c.s2Wins ? 20 : 10, c.s2Wins ? 10 : 20);
+        f.state->SetStage(25);
+        CWeatherAndGate gate(f.logic);
+        CPlayoffSchedule(f.logic).SchedulePlayoffRound(gate);
+        SCOPED_TRACE(std::to_string(c.home) + " hosts " + std::to_string(c.away));
+        EXPECT_EQ(f.Cell(c.home, 24).Opponent(), c.away);
+        EXPECT_EQ(f.Cell(c.home, 24).Site(), 0);
+        EXPECT_EQ(f.Cell(c.away, 24).Site(), 1);
+        EXPECT_EQ(f.Cell(c.home, 24).Stage(), 25);
+        EXPECT_EQ(f.histories[0].PlayoffResult(c.home), 3);
+        EXPECT_EQ(f.histories[0].PlayoffResult(c.away), 3);
     }
 }
 
