@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string_view>
 
 #include "platform/FileOps.h"
@@ -32,6 +33,7 @@
 #include "storage/SaveIndex.h"
 #include "storage/SavedGameFiles.h"
 #include "SavedGameFixture.h"
+#include "ScratchDir.h"
 
 namespace {
 
@@ -39,20 +41,29 @@ using fixture::ReadBytes;
 using fixture::WriteBytes;
 using Bytes = std::vector<unsigned char>;
 
-// A folder in memory where there is one: the walk syncs thousands of times.
+// A folder in memory where there is one: the walk syncs thousands of times. Elsewhere the
+// suite's own scratch folder, where TMPDIR says.
 class WalkFolder {
 public:
     WalkFolder() {
         char shm[] = "/dev/shm/qrv_walk_XXXXXX";
-        char tmp[] = "/tmp/qrv_walk_XXXXXX";
-        const char* made = mkdtemp(shm);
-        path = made ? made : mkdtemp(tmp);
+        if (const char* made = mkdtemp(shm)) {
+            path = made;
+            m_inMemory = true;
+        } else {
+            m_fallback = std::make_unique<ScratchDir>();
+            path = m_fallback->path;
+        }
     }
     ~WalkFolder() {
         std::error_code ec;
-        std::filesystem::remove_all(path, ec);
+        if (m_inMemory) std::filesystem::remove_all(path, ec);
     }
     std::string path;
+
+private:
+    bool m_inMemory = false;
+    std::unique_ptr<ScratchDir> m_fallback;
 };
 
 // Everything the folder holds, by name, but the general-manager records that every load and
