@@ -67,6 +67,27 @@ std::string IconSizesOnScreen(wxWindow* top) {
 
 constexpr const char* kEverySize = "16x16 32x32 48x48 64x64 128x128 256x256 ";
 
+// Whether a tool tip is on the screen: the toolkit shows it in a window of its own.
+bool ToolTipShown() {
+    auto find = [](const char* name) { return dlsym(RTLD_DEFAULT, name); };
+    auto toplevels = reinterpret_cast<void* (*)()>(find("gtk_window_list_toplevels"));
+    auto mapped = reinterpret_cast<int (*)(void*)>(find("gtk_widget_get_mapped"));
+    auto hint = reinterpret_cast<int (*)(void*)>(find("gtk_window_get_type_hint"));
+    auto freeList = reinterpret_cast<void (*)(void*)>(find("g_list_free"));
+    if (!toplevels || !mapped || !hint || !freeList) return false;
+    struct Link {
+        void* data;
+        Link* next;
+        Link* prev;
+    };
+    constexpr int kTooltipHint = 10;
+    void* list = toplevels();
+    bool shown = false;
+    for (auto* l = static_cast<Link*>(list); l; l = l->next) shown = shown || (mapped(l->data) && hint(l->data) == kTooltipHint);
+    freeList(list);
+    return shown;
+}
+
 class MainWindowGui : public ShellGuiTest {
 protected:
     wxWindow* FrameWindow() const { return wxui::WindowOf(Frame()); }
@@ -161,6 +182,46 @@ TEST_F(MainWindowGui, StartsWithMenuToolBarStatusTextAndTitlePicture) {
     sim.MouseMove(CentreOf(&view));
     EXPECT_TRUE(wxui::PumpUntil([&] { return status.GetPaneText(0) == "For Help, press F1 from any screen"; }, 4000));
     EXPECT_TRUE(wxui::PumpUntil([&] { return MatchWithModel(wxui::CaptureScreen(), &status) > 0.99; }, 4000));
+}
+
+// A tool tip closes when the button under it opens a dialog: the toolkit showed it again over
+// the dialog as soon as the pointer moved on the bar, on that button or another.
+TEST_F(MainWindowGui, AToolTipClosesWhenItsButtonOpensADialog) {
+    for (UINT moveTo : {ID_FILE_NEW, ID_FILE_OPEN}) {
+        SCOPED_TRACE(moveTo);
+        wxUIActionSimulator sim;
+        wxTopLevelWindow* options = nullptr;
+        void* handle = nullptr;
+        bool tipSeen = false;
+        wxLongLong opened = 0;
+        GuiScript script;
+        script.onFailure = [] { EscapeEveryDialog(); };
+        script
+            .Then(
+                "resting on New Game shows its tip", [&] { sim.MouseMove(ToolButtonPoint(ID_FILE_NEW)); },
+                [] { return ToolTipShown(); })
+            .Then(
+                "a click opens the options", [&] { sim.MouseClick(); },
+                [&] { return NewGameOptionsUp(options, handle, false); })
+            .Then(
+                // Longer than the toolkit waits before it shows a tip again for the pointer at rest.
+                "no tip over the options, the pointer moved on the bar",
+                [&] {
+                    opened = wxGetLocalTimeMillis();
+                    sim.MouseMove(ToolButtonPoint(moveTo) + wxPoint(3, 1));
+                },
+                [&] {
+                    tipSeen = tipSeen || ToolTipShown();
+                    return wxGetLocalTimeMillis() - opened > 1500;
+                })
+            .Then(
+                "Escape closes the options", [&] { Type(WXK_ESCAPE, wxMOD_NONE, options); },
+                [] { return ShownTop("New Game Options") == nullptr; });
+        script.Begin();
+        wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 20000);
+        EXPECT_EQ(script.Failure(), "");
+        EXPECT_FALSE(tipSeen);
+    }
 }
 
 // The title bar and the task switcher show the game's icon, the desktop entry's, in every size
