@@ -24,11 +24,13 @@ if(QRV_HARDENING AND QRV_DPKG_BUILDFLAGS AND NOT QRV_WITH_FUZZ AND NOT CMAKE_CXX
     endif()
     list(APPEND QRV_HARDENING_FLAGS ${flags})
   endforeach()
-  # dpkg-buildflags maps the folder it was run in, which is nobody's: the source folder is mapped
-  # instead, so that the programs hold no path of the checkout and a package built in another
-  # folder is the same bytes.
-  add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
-  list(APPEND QRV_HARDENING_FLAGS -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
+  # dpkg-buildflags maps the folder it was run in, which is nobody's: the source and build
+  # folders are mapped instead, so that the programs hold no path of the checkout and a package
+  # built in other folders is the same bytes. The compiler tries the last map first: the build
+  # folder's, which may lie inside the source folder and is where the compiler runs.
+  set(maps -ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=build)
+  add_compile_options(${maps})
+  list(APPEND QRV_HARDENING_FLAGS ${maps})
   message(STATUS "Hardening: ${QRV_HARDENING_FLAGS}")
 else()
   message(STATUS "Hardening: off")
