@@ -1,7 +1,8 @@
 # The distribution's hardening for every program of the build, as Debian builds its own games:
 # the flags dpkg-buildflags gives with all its hardening features (fortified C library calls,
 # the stack protector, format checks, read-only relocations bound at start-up), without its
-# choice of optimisation and debugging information, which stays the build type's. The Debian
+# choice of optimisation and debugging information, which stays the build type's, and with
+# the source folder's paths mapped away. The Debian
 # package is made from this build. Sanitizer and fuzzing builds go without (their own checks
 # stand in), as does a Debug build (fortifying needs an optimised build); QRV_HARDENING=OFF
 # builds without, to measure what it costs.
@@ -23,6 +24,13 @@ if(QRV_HARDENING AND QRV_DPKG_BUILDFLAGS AND NOT QRV_WITH_FUZZ AND NOT CMAKE_CXX
     endif()
     list(APPEND QRV_HARDENING_FLAGS ${flags})
   endforeach()
+  # dpkg-buildflags maps the folder it was run in, which is nobody's: the source and build
+  # folders are mapped instead, so that the programs hold no path of the checkout and a package
+  # built in other folders is the same bytes. The compiler tries the last map first: the build
+  # folder's, which may lie inside the source folder and is where the compiler runs.
+  set(maps -ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=build)
+  add_compile_options(${maps})
+  list(APPEND QRV_HARDENING_FLAGS ${maps})
   message(STATUS "Hardening: ${QRV_HARDENING_FLAGS}")
 else()
   message(STATUS "Hardening: off")

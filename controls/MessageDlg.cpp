@@ -1,10 +1,13 @@
 #include "controls/MessageDlg.h"
 #include "controls/SchemeColors.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "platform/Gdi.h"
 #include "platform/MessageBox.h"
+#include "platform/WinApp.h"
 
 namespace {
 constexpr int IDC_LARGE_TEXT = CMessageDlg::kLargeTextId;
@@ -78,7 +81,8 @@ BOOL CMessageDlg::OnInitDialog() {
     } else {
         m_btnOK.ShowWindow(SW_HIDE);
     }
-    if (std::strlen(m_szText) >= static_cast<size_t>(kSmallTextLimit)) {
+    const bool large = std::strlen(m_szText) >= static_cast<size_t>(kSmallTextLimit);
+    if (large) {
         m_stcLargeText.SetWindowText(m_szText);
         m_stcSmallText.ShowWindow(SW_HIDE);
     } else {
@@ -86,8 +90,56 @@ BOOL CMessageDlg::OnInitDialog() {
         m_stcLargeText.ShowWindow(SW_HIDE);
     }
     m_grpTitle.SetWindowText(m_szTitle);
+    FitToText(large ? m_stcLargeText : m_stcSmallText, large);
     NoteMessageShown(m_szTitle, m_szText, m_nYesNo ? MB_YESNO : MB_OK);
     return TRUE;
+}
+
+// The box grows with its text, up to the screen: as wide as its longest word (a path is one
+// word, and is never cut) or, for a short text, its one line; as tall as the lines it wraps to.
+// The frame grows with the text, the buttons stay below it, the picture beside its middle.
+void CMessageDlg::FitToText(CStatic& shown, bool wraps) {
+    CRect box, text;
+    GetWindowRect(&box);
+    shown.GetWindowRect(&text);
+    ScreenToClient(&text);
+    const std::string s = m_szText;
+    CClientDC dc(&shown);
+    int widest = 0;
+    if (!wraps) {
+        widest = dc.GetTextExtent(s).cx;
+    } else {
+        size_t from = 0;
+        while (from < s.size()) {
+            const size_t end = std::min(s.find_first_of(" \r\n", from), s.size());
+            if (end > from) widest = std::max(widest, static_cast<int>(dc.GetTextExtent(s.substr(from, end - from)).cx));
+            from = end + 1;
+        }
+    }
+    const int aroundX = box.Width() - text.Width(), aroundY = box.Height() - text.Height();
+    const int width = std::max(text.Width(), std::min(widest, GetSystemMetrics(SM_CXSCREEN) - aroundX));
+    int height = text.Height();
+    if (wraps) {
+        CRect needed(0, 0, width, 0);
+        dc.DrawText(s, &needed, DT_CALCRECT | DT_WORDBREAK | DT_LEFT | DT_NOPREFIX);
+        height = std::max(height, std::min(needed.Height(), GetSystemMetrics(SM_CYSCREEN) - aroundY));
+    }
+    const int dx = width - text.Width(), dy = height - text.Height();
+    if (dx == 0 && dy == 0) return;
+    shown.MoveWindow(text.left, text.top, width, height);
+    auto move = [this](int id, int x, int y, int growX, int growY) {
+        CWnd* item = GetDlgItem(id);
+        if (!item) return;
+        CRect r;
+        item->GetWindowRect(&r);
+        ScreenToClient(&r);
+        item->MoveWindow(r.left + x, r.top + y, r.Width() + growX, r.Height() + growY);
+    };
+    move(IDC_TITLE_FRAME, 0, 0, dx, dy);
+    move(kPicture, 0, dy / 2, 0, 0);
+    for (int id : {IDOK, IDC_YES, IDC_NO}) move(id, dx / 2, dy, 0, 0);
+    MoveWindow(box.left, box.top, box.Width() + dx, box.Height() + dy);
+    CenterWindow();
 }
 
 HBRUSH CMessageDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {

@@ -1,7 +1,7 @@
 #pragma once
 // CMessageDlg: the program's own message box. Every message and yes/no question of the game
 // goes through it (built, filled and run by the rules object's message operation), painted in
-// the current colour scheme.
+// the current colour scheme. The box grows with its text, up to the screen.
 #include "controls/ColorScheme.h"
 #include "controls/MarrBtn.h"
 #include "platform/Dialog.h"
@@ -45,6 +45,7 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    void FitToText(CStatic& shown, bool wraps);
     afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
     afx_msg void OnYes();
     afx_msg void OnNo();

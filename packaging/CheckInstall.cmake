@@ -1,4 +1,5 @@
-# Installs the build into PREFIX and checks what lands where (the launchers in BINDIR, the install
+# Installs the build into PREFIX under umask 077 and checks what lands where, in the modes the
+# build gives (folders and programs 0755, every other file 0644) (the launchers in BINDIR, the install
 # folder FOLDER, the icons in every size, linked from the install folder). Then starts both
 # launchers headless, as a user whose registry names another install and holds another value,
 # with a data folder of its own: the launchers record their own folder and keep the other value,
@@ -6,7 +7,8 @@
 # that cannot be written: the launcher tells why through the desktop's message tool.
 cmake_minimum_required(VERSION 3.20)
 file(REMOVE_RECURSE ${PREFIX})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
+execute_process(COMMAND sh -c "umask 077 && exec \"$0\" --install \"$1\" --prefix \"$2\"" ${CMAKE_COMMAND}
+                        ${BUILD} ${PREFIX}
                 RESULT_VARIABLE installed OUTPUT_QUIET)
 if(NOT installed EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
@@ -30,6 +32,19 @@ foreach(f ${expected})
     message(FATAL_ERROR "missing after install: ${f}")
   endif()
 endforeach()
+foreach(kind "d;-perm;0755" "f;-perm;0755" "f;-perm;0644")
+  list(APPEND modes ! ( -type ${kind} ))
+endforeach()
+execute_process(COMMAND find ${PREFIX} ! -type l ${modes} OUTPUT_VARIABLE wrong OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND find ${PREFIX} -type f -perm 0755 OUTPUT_VARIABLE programs OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(REPLACE "${PREFIX}/" "" programs "${programs}")
+string(REPLACE "\n" ";" programs "${programs}")
+list(SORT programs)
+set(expected_programs ${BINDIR}/qrvpedit ${BINDIR}/quorv4 ${FOLDER}/QRVPEdit ${FOLDER}/Quorv4 ${FOLDER}/qrvinstall)
+list(SORT expected_programs)
+if(wrong OR NOT programs STREQUAL expected_programs)
+  message(FATAL_ERROR "modes the build does not give, installed under umask 077: ${wrong}; programs: ${programs}")
+endif()
 if(NOT IS_SYMLINK ${folder}/icons)
   message(FATAL_ERROR "the install folder's icons are a copy, not the desktop's")
 endif()

@@ -5,6 +5,7 @@
 
 #include "platform/Backend.h"
 #include "platform/Headless.h"
+#include "platform/InstallLock.h"
 #include "platform/Paths.h"
 #include "platform/ProgramIcon.h"
 #include "platform/StartupMessage.h"
@@ -17,6 +18,8 @@ int RunDesktopProgram(const char* program, const char* icon, Backend* backend, b
         ProgramIcon::Set(ProgramIcon::Files(Paths::RunningProgramFolder(), icon));
         return StartupMessage::Show(argv[2], argv[3]) ? 0 : 1;
     }
+    // The updater keeps off the folder the program runs from while it runs.
+    InstallLock::HoldWhileRunning(Paths::RunningProgramFolder());
     if (!toolkitBuilt) {
         std::fprintf(stderr, "%s: built without the toolkit backend; running without windows.\n", program);
     } else if (!backend) {

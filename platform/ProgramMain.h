@@ -3,7 +3,8 @@
 // program opens its main window; with no display at all it runs its start-up headless and
 // ends, what it would have shown going to standard error; a display that is named but cannot be
 // opened is a failure shown in a window (StartupMessage). `<program> --message <title> <text>`
-// shows a launcher's message and ends.
+// shows a launcher's message and ends. While it runs, the program holds the lock that keeps the
+// updater off its folder (InstallLock).
 class Backend;
 
 // Runs the program's application object (AfxWinMain). `backend` is the toolkit's, or null when

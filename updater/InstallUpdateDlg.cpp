@@ -47,6 +47,14 @@ std::string CInstallUpdateDlg::MessageOf(const CUpdateInstaller::Report& report,
             " could not be put back. The installed " + program + " is kept as " + report.copy +
             ". Please copy it back to " + PathJoin(installFolder, program) +
             ", make sure you may write to that folder and start the update again.";
+    case CUpdateInstaller::Outcome::kPackaged:
+        return "Update failed. The Vennick Edition in " + installFolder + " was installed by the package " + program +
+            ", which only the package manager updates, so nothing was changed. Please update it with the package "
+            "manager (for example: sudo apt-get install --only-upgrade " + program + ").";
+    case CUpdateInstaller::Outcome::kInUse:
+        return "Update failed. The game or the editor is running from " + installFolder +
+            ", so the update was not installed and nothing was changed. Please close them and start the update "
+            "again.";
     case CUpdateInstaller::Outcome::kCannotWrite: break;
     }
     return "Update failed. The programs in " + installFolder +

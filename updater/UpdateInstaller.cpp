@@ -1,15 +1,20 @@
 #include "updater/UpdateInstaller.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include "platform/InstallLock.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
 #include "updater/UpdatePublicKey.h"
@@ -48,6 +53,17 @@ bool WriteAll(int fd, const std::vector<unsigned char>& bytes) {
         done += static_cast<size_t>(n);
     }
     return true;
+}
+
+// The path without a trailing slash, and as the file system resolves it (the package lists name
+// real paths: /usr/lib/..., never a link to it).
+std::vector<std::string> NamesOf(const std::string& path) {
+    std::string plain = path;
+    while (plain.size() > 1 && plain.back() == '/') plain.pop_back();
+    std::vector<std::string> names{plain};
+    char real[PATH_MAX];
+    if (::realpath(path.c_str(), real) && plain != real) names.emplace_back(real);
+    return names;
 }
 
 void SyncFolder(const std::string& folder) {
@@ -101,6 +117,33 @@ bool CUpdateInstaller::ParseManifest(const std::string& text, std::vector<Manife
         return false;
     }
     return true;
+}
+
+std::string CUpdateInstaller::OwningPackage() const {
+    std::vector<std::string> owned = NamesOf(m_strInstallFolder);
+    for (const char* name : kProgramNames)
+        for (const std::string& folder : NamesOf(m_strInstallFolder)) owned.push_back(PathJoin(folder, name));
+    DIR* lists = ::opendir(m_strPackageLists.c_str());
+    if (!lists) return "";
+    std::string package;
+    while (const dirent* e = ::readdir(lists)) {
+        const std::string file = e->d_name;
+        const std::string suffix = ".list";
+        if (file.size() <= suffix.size() || file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        std::ifstream in(PathJoin(m_strPackageLists, file));
+        std::string line;
+        while (package.empty() && std::getline(in, line))
+            for (const std::string& path : owned)
+                if (line == path) {
+                    // "<name>.list" or "<name>:<architecture>.list"
+                    package = file.substr(0, std::min(file.size() - suffix.size(), file.find(':')));
+                    break;
+                }
+        if (!package.empty()) break;
+    }
+    ::closedir(lists);
+    return package;
 }
 
 bool CUpdateInstaller::ReadInstallFolder() {
@@ -208,6 +251,21 @@ CUpdateInstaller::Report CUpdateInstaller::Install() {
     if (!IsFolder(m_strInstallFolder)) {
         report.outcome = Outcome::kNotInstalled;
         report.detail = "no folder " + m_strInstallFolder;
+        return report;
+    }
+    const std::string package = OwningPackage();
+    if (!package.empty()) {
+        report.outcome = Outcome::kPackaged;
+        report.program = package;
+        report.detail = m_strInstallFolder + " is the package " + package + "'s";
+        return report;
+    }
+    // Held until the programs are in place: a game started meanwhile waits for nothing and runs
+    // on, but the folder is not changed under one that was already running.
+    const InstallLock::Exclusive lock(m_strInstallFolder);
+    if (lock.InUse()) {
+        report.outcome = Outcome::kInUse;
+        report.detail = "a program runs from " + m_strInstallFolder;
         return report;
     }
 

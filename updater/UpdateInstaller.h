@@ -12,7 +12,9 @@
 // first one is put back, so the game and the editor always come from the same release, and the
 // folder is as it was, its "<name>.bak" files too. Only once both are in place does the old pair
 // become "<name>.bak". The updater never asks for more rights than the user has: a folder it
-// cannot write is a failure.
+// cannot write is a failure. It keeps off an install the package manager owns (its programs
+// would no longer be the package's), and off a folder a game or an editor still runs from
+// (InstallLock): both leave everything as it was.
 #include <string>
 #include <vector>
 
@@ -41,11 +43,14 @@ public:
         kCannotWrite,  // the install folder could not take the programs; it is as it was
         // The second program could not be put in place, and the first could not be put back.
         kNotRestored,
+        kPackaged,  // the package manager owns the install folder; Report::program names the package
+        kInUse,  // a game or an editor runs from the install folder
     };
     struct Report {
         Outcome outcome = Outcome::kUpdated;
         std::string detail;  // what exactly happened, for logs and tests
         // kNotGenuine: the program that is not the signed one (empty: the signature failed).
+        // kPackaged: the package that owns the install folder.
         // kNotRestored: the program that could not be put back.
         std::string program;
         // kNotRestored: where the installed program that could not be put back is kept (empty:
@@ -73,6 +78,11 @@ public:
     std::string m_strSourceFolder;
     // The install folder; ReadInstallFolder fills it from the registry.
     std::string m_strInstallFolder;
+    // The package manager's file lists ("<package>.list", one installed path a line).
+    std::string m_strPackageLists = "/var/lib/dpkg/info";
+
+    // The package whose file list names the install folder or a program in it (empty: none).
+    std::string OwningPackage() const;
 
     bool ReadInstallFolder();
     // The whole update; the install folder must have been read.

@@ -20,6 +20,7 @@
 #include <wx/dcscreen.h>
 #include <wx/evtloop.h>
 #include <wx/timer.h>
+#include <wx/tooltip.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
@@ -364,12 +365,23 @@ int WxBackend::TextWidth(const DialogFont& font, const std::string& text) {
 
 // ---- modal runs -----------------------------------------------------------------------------------
 
+namespace {
+// A tool tip on show stays over the dialog that opened under it (the tool bar's, whose button
+// opened the dialog): every window gives its tip up; the windows that have them set them again
+// as the pointer moves onto one of their parts.
+void CloseToolTips(wxWindow* w) {
+    if (w->GetToolTip()) w->UnsetToolTip();
+    for (wxWindow* child : w->GetChildren()) CloseToolTips(child);
+}
+}  // namespace
+
 void WxBackend::RunModal(CDialog& dlg) {
     HostPtr h = Find(&dlg);
     if (!h || !h->win) {
         dlg.EndDialog(IDCANCEL);
         return;
     }
+    for (wxWindow* top : wxTopLevelWindows) CloseToolTips(top);
     ModalRun run;
     run.dlg = &dlg;
     wxGUIEventLoop loop;

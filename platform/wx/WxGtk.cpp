@@ -7,9 +7,13 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/wx/WxInternal.h"
 
+#include <wx/bitmap.h>
+#include <wx/iconbndl.h>
+#include <wx/image.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -32,8 +36,9 @@ struct GtkApi {
     void (*setTransientFor)(Gobj window, Gobj parent) = nullptr;
     Gobj (*getFocus)(Gobj window) = nullptr;
     unsigned long (*connect)(Gobj, const char*, void (*)(), Gobj, void (*)(Gobj, Gobj), int) = nullptr;
-    int (*defaultIconFromFile)(const char* file, Gobj* error) = nullptr;
-    void (*freeError)(Gobj error) = nullptr;
+    void (*defaultIconList)(Gobj list) = nullptr;
+    Gobj (*listAppend)(Gobj list, Gobj data) = nullptr;
+    void (*listFree)(Gobj list) = nullptr;
 
     bool CssOk() const { return styleContext && cssNew && cssLoad && addProvider && getData && setDataFull && unref; }
     bool ScrollOk() const { return textBuffer && iterAtLine && createMark && deleteMark && scrollToMark; }
@@ -62,8 +67,9 @@ const GtkApi& Gtk() {
         a.getFocus = reinterpret_cast<Gobj (*)(Gobj)>(find("gtk_window_get_focus"));
         a.connect = reinterpret_cast<unsigned long (*)(Gobj, const char*, void (*)(), Gobj, void (*)(Gobj, Gobj), int)>(
             find("g_signal_connect_data"));
-        a.defaultIconFromFile = reinterpret_cast<int (*)(const char*, Gobj*)>(find("gtk_window_set_default_icon_from_file"));
-        a.freeError = reinterpret_cast<void (*)(Gobj)>(find("g_error_free"));
+        a.defaultIconList = reinterpret_cast<void (*)(Gobj)>(find("gtk_window_set_default_icon_list"));
+        a.listAppend = reinterpret_cast<Gobj (*)(Gobj, Gobj)>(find("g_list_append"));
+        a.listFree = reinterpret_cast<void (*)(Gobj)>(find("g_list_free"));
         return a;
     }();
     return api;
@@ -155,9 +161,135 @@ bool WatchWindowFocus(wxWindow* top, void (*moved)(void*, void*, void*), void* d
     return true;
 }
 
-void SetDefaultWindowIcon(const std::string& pngFile) {
+namespace {
+
+// The toolkit passes the window manager no icon above 128 pixels, so every window's icon
+// property is written again, with every size, as the window maps (and when the icon changes).
+struct X11Api {
+    Gobj (*widgetWindow)(Gobj widget) = nullptr;
+    Gobj (*windowDisplay)(Gobj gdkWindow) = nullptr;
+    unsigned long (*xid)(Gobj gdkWindow) = nullptr;
+    Gobj (*xDisplay)(Gobj gdkDisplay) = nullptr;
+    unsigned long (*x11WindowType)() = nullptr;
+    int (*isA)(Gobj instance, unsigned long type) = nullptr;
+    unsigned long (*intern)(Gobj display, const char* name, int onlyIfExists) = nullptr;
+    int (*change)(Gobj display, unsigned long window, unsigned long property, unsigned long type, int format,
+                  int mode, const unsigned char* data, int count) = nullptr;
+    unsigned (*lookup)(const char* name, unsigned long type) = nullptr;
+    unsigned long (*gtkWindowType)() = nullptr;
+    unsigned long (*addHook)(unsigned signal, unsigned detail, int (*hook)(Gobj, unsigned, const void*, Gobj), Gobj data,
+                             void (*destroy)(Gobj)) = nullptr;
+    Gobj (*valueObject)(const void* value) = nullptr;
+    unsigned (*idleAdd)(int priority, int (*run)(Gobj), Gobj data, void (*destroy)(Gobj)) = nullptr;
+    Gobj (*ref)(Gobj object) = nullptr;
+    void (*unref)(Gobj object) = nullptr;
+
+    bool Ok() const {
+        return widgetWindow && windowDisplay && xid && xDisplay && x11WindowType && isA && intern && change && lookup &&
+            gtkWindowType && addHook && valueObject && idleAdd && ref && unref;
+    }
+};
+
+const X11Api& X11() {
+    static const X11Api api = [] {
+        X11Api a;
+        auto find = [](const char* name) { return dlsym(RTLD_DEFAULT, name); };
+        a.widgetWindow = reinterpret_cast<Gobj (*)(Gobj)>(find("gtk_widget_get_window"));
+        a.windowDisplay = reinterpret_cast<Gobj (*)(Gobj)>(find("gdk_window_get_display"));
+        a.xid = reinterpret_cast<unsigned long (*)(Gobj)>(find("gdk_x11_window_get_xid"));
+        a.xDisplay = reinterpret_cast<Gobj (*)(Gobj)>(find("gdk_x11_display_get_xdisplay"));
+        a.x11WindowType = reinterpret_cast<unsigned long (*)()>(find("gdk_x11_window_get_type"));
+        a.isA = reinterpret_cast<int (*)(Gobj, unsigned long)>(find("g_type_check_instance_is_a"));
+        a.intern = reinterpret_cast<unsigned long (*)(Gobj, const char*, int)>(find("XInternAtom"));
+        a.change = reinterpret_cast<int (*)(Gobj, unsigned long, unsigned long, unsigned long, int, int,
+                                            const unsigned char*, int)>(find("XChangeProperty"));
+        a.lookup = reinterpret_cast<unsigned (*)(const char*, unsigned long)>(find("g_signal_lookup"));
+        a.gtkWindowType = reinterpret_cast<unsigned long (*)()>(find("gtk_window_get_type"));
+        a.addHook = reinterpret_cast<unsigned long (*)(unsigned, unsigned, int (*)(Gobj, unsigned, const void*, Gobj),
+                                                       Gobj, void (*)(Gobj))>(find("g_signal_add_emission_hook"));
+        a.valueObject = reinterpret_cast<Gobj (*)(const void*)>(find("g_value_get_object"));
+        a.idleAdd = reinterpret_cast<unsigned (*)(int, int (*)(Gobj), Gobj, void (*)(Gobj))>(find("g_idle_add_full"));
+        a.ref = reinterpret_cast<Gobj (*)(Gobj)>(find("g_object_ref"));
+        a.unref = reinterpret_cast<void (*)(Gobj)>(find("g_object_unref"));
+        return a;
+    }();
+    return api;
+}
+
+// The icon property's words: for each size its width, its height and its pixels (ARGB), one
+// word of the client's `long` each, as the X library takes them.
+std::vector<unsigned long>& IconWords() {
+    static std::vector<unsigned long> words;
+    return words;
+}
+
+void WriteIconProperty(Gobj gtkWindow) {
+    const X11Api& x = X11();
+    const std::vector<unsigned long>& words = IconWords();
+    if (!x.Ok() || !gtkWindow || words.empty()) return;
+    Gobj window = x.widgetWindow(gtkWindow);
+    if (!window || !x.isA(window, x.x11WindowType())) return;  // not realized, or not on X
+    Gobj display = x.xDisplay(x.windowDisplay(window));
+    constexpr int kReplace = 0, kCardinal = 6;
+    x.change(display, x.xid(window), x.intern(display, "_NET_WM_ICON", 0), kCardinal, 32, kReplace,
+             reinterpret_cast<const unsigned char*>(words.data()), static_cast<int>(words.size()));
+}
+
+int WriteOnce(Gobj gtkWindow) {
+    WriteIconProperty(gtkWindow);
+    return 0;
+}
+
+// A window maps, then the toolkit writes its own icon: ours goes once the toolkit is idle.
+int OnWindowMapped(Gobj, unsigned count, const void* values, Gobj) {
+    const X11Api& x = X11();
+    if (count > 0) {
+        Gobj widget = x.valueObject(values);
+        constexpr int kIdlePriority = 200;
+        if (widget && x.isA(widget, x.gtkWindowType())) x.idleAdd(kIdlePriority, WriteOnce, x.ref(widget), x.unref);
+    }
+    return 1;  // stay hooked
+}
+
+}  // namespace
+
+void SetDefaultWindowIcons(const wxIconBundle& icons) {
     const GtkApi& gtk = Gtk();
-    if (!gtk.defaultIconFromFile || pngFile.empty()) return;
-    Gobj error = nullptr;
-    if (!gtk.defaultIconFromFile(pngFile.c_str(), &error) && error && gtk.freeError) gtk.freeError(error);
+    if (icons.IsEmpty()) return;
+    // Every size: the window manager takes the one it shows from the list (a list of the
+    // largest alone was dropped whole, and the toolkit's own windows had no icon).
+    if (gtk.defaultIconList && gtk.listAppend && gtk.listFree) {
+        Gobj list = nullptr;
+        for (size_t i = 0; i < icons.GetIconCount(); ++i)
+            if (GdkPixbuf* pixbuf = icons.GetIconByIndex(i).GetPixbuf()) list = gtk.listAppend(list, pixbuf);
+        gtk.defaultIconList(list);
+        gtk.listFree(list);
+    }
+    std::vector<unsigned long> words;
+    for (size_t i = 0; i < icons.GetIconCount(); ++i) {
+        wxBitmap bitmap;
+        bitmap.CopyFromIcon(icons.GetIconByIndex(i));
+        const wxImage image = bitmap.ConvertToImage();
+        if (!image.IsOk()) continue;
+        const int w = image.GetWidth(), h = image.GetHeight();
+        words.push_back(static_cast<unsigned long>(w));
+        words.push_back(static_cast<unsigned long>(h));
+        for (int y = 0; y < h; ++y)
+            for (int px = 0; px < w; ++px) {
+                const unsigned long a = image.HasAlpha() ? image.GetAlpha(px, y) : 255;
+                words.push_back(a << 24 | static_cast<unsigned long>(image.GetRed(px, y)) << 16 |
+                                static_cast<unsigned long>(image.GetGreen(px, y)) << 8 | image.GetBlue(px, y));
+            }
+    }
+    IconWords() = std::move(words);
+    const X11Api& x = X11();
+    static bool hooked = false;
+    if (!hooked && x.Ok()) {
+        hooked = true;
+        x.addHook(x.lookup("map", x.gtkWindowType()), 0, OnWindowMapped, nullptr, nullptr);
+    }
+}
+
+void RewriteWindowIcon(wxWindow* top) {
+    if (top && top->IsTopLevel()) WriteIconProperty(top->GetHandle());
 }

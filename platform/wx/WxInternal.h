@@ -90,8 +90,12 @@ bool NoWidgetHoldsKeys(wxWindow* top);
 bool WatchWindowFocus(wxWindow* top, void (*moved)(void*, void*, void*), void* data, void (*forget)(void*, void*));
 
 // The icon of every window the toolkit makes itself (message boxes, file and print dialogs)
-// and that has none of its own: the picture file's, in the window manager's sizes.
-void SetDefaultWindowIcon(const std::string& pngFile);
+// and that has none of its own: every size of the bundle.
+class wxIconBundle;
+void SetDefaultWindowIcons(const wxIconBundle& icons);
+// Writes the icon of SetDefaultWindowIcons on a window again, with every size (the toolkit
+// passes on none above 128 pixels); every window mapped later gets it on its own.
+void RewriteWindowIcon(wxWindow* top);
 
 // The virtual key of a toolkit key code (0 for keys the model has no name for).
 UINT VirtualKeyOf(int keyCode);

@@ -144,10 +144,12 @@ void SetProgramIcons(const std::vector<std::string>& pngFiles) {
         if (icon.LoadFile(wxString::FromUTF8(file.c_str()), wxBITMAP_TYPE_PNG)) icons.AddIcon(icon);
     }
     ProgramIcons() = icons;
-    // The largest picture: the window manager scales it for the windows the toolkit makes.
-    if (!pngFiles.empty()) SetDefaultWindowIcon(pngFiles.back());
+    SetDefaultWindowIcons(icons);
     for (wxWindow* w : wxTopLevelWindows)
-        if (auto* top = dynamic_cast<wxTopLevelWindow*>(w)) top->SetIcons(icons);
+        if (auto* top = dynamic_cast<wxTopLevelWindow*>(w)) {
+            top->SetIcons(icons);
+            RewriteWindowIcon(top);
+        }
 }
 
 void FollowCaptionStyle(wxWindow* top, const CWnd& model) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "controls/MessageDlg.h"
 #include "platform/Gdi.h"
 #include "platform/Headless.h"
+#include "platform/WinApp.h"
 
 namespace {
 
@@ -157,6 +159,85 @@ TEST_F(MessageDlgTest, ButtonsTakeTheSchemeAndABevelOfTwo) {
         EXPECT_EQ(dlg.m_btnYes.GetDlgCtrlID(), 1036);
     });
     dlg.DoModal();
+}
+
+// Where the box put its parts, in its own client coordinates, and what its text needs there.
+struct Layout {
+    CRect box, text, frame, ok, templateText;
+    int linesHeight = 0;  // of the text wrapped at the static's width
+    int widestWord = 0;
+};
+
+Layout LayoutOf(CWnd& w, int shownId) {
+    Layout l;
+    w.GetWindowRect(&l.box);
+    auto rectOf = [&w](int id) {
+        CRect r;
+        w.GetDlgItem(id)->GetWindowRect(&r);
+        w.ScreenToClient(&r);
+        return r;
+    };
+    l.text = rectOf(shownId);
+    l.frame = rectOf(CMessageDlg::kTitleId);
+    l.ok = rectOf(IDOK);
+    l.templateText = CRect(74, 20, 74 + 192, 20 + 41);
+    static_cast<CDialog&>(w).MapDialogRect(&l.templateText);
+    CWnd* shown = w.GetDlgItem(shownId);
+    const std::string text = shown->GetWindowText();
+    CClientDC dc(shown);
+    CRect needed(0, 0, l.text.Width(), 0);
+    dc.DrawText(text, &needed, DT_CALCRECT | DT_WORDBREAK | DT_LEFT | DT_NOPREFIX);
+    l.linesHeight = needed.Height();
+    size_t from = 0;
+    while (from < text.size()) {
+        const size_t end = std::min(text.find(' ', from), text.size());
+        l.widestWord = std::max(l.widestWord, static_cast<int>(dc.GetTextExtent(text.substr(from, end - from)).cx));
+        from = end + 1;
+    }
+    return l;
+}
+
+// The box grows with its text, up to the screen: every line shows, a path is never cut, and the
+// frame and the button follow; a text that fits keeps the box as it is.
+TEST_F(MessageDlgTest, TheBoxGrowsWithItsTextUpToTheScreen) {
+    const std::string home = "/home/" + std::string(70, 'h') + "/.local/share/quorv4/universe";
+    const std::string old = "/usr/lib/games/quorv4/universe";
+    const std::string adoption = "Saved games are now kept in your own folder. The 3 saved games in " + old +
+        " were copied to " + home + ", where they are kept and where new games are saved from now on; nothing was "
+        "deleted in " + old + ". 2 saved games in " + old + " could not be copied to " + home +
+        ". Please make room on the disk: they are copied at the next start.";
+    const struct {
+        const char* what;
+        std::string text;
+        bool grows, fitsScreen;
+    } cases[] = {
+        {"a text that fits", "The season has ended. The draft begins next week.", false, true},
+        {"the adoption with a long home folder", adoption, true, true},
+        {"a path wider than the screen", "Cannot open /" + std::string(400, 'p') + ".", true, false},
+    };
+    for (const auto& c : cases) {
+        headless::Reset();
+        headless::Driver watcher;
+        Layout l;
+        watcher.Do([&l](CWnd& w) { l = LayoutOf(w, CMessageDlg::kLargeTextId); });
+        CMessageDlg dlg;
+        dlg.SetTexts(c.text.c_str(), "Saved Games");
+        dlg.m_pColors = &scheme;
+        dlg.DoModal();
+        ASSERT_TRUE(watcher.Taken()) << c.what;
+        EXPECT_EQ(l.text != l.templateText, c.grows) << c.what;
+        EXPECT_LE(l.box.Width(), GetSystemMetrics(SM_CXSCREEN)) << c.what;
+        EXPECT_LE(l.box.Height(), GetSystemMetrics(SM_CYSCREEN)) << c.what;
+        if (c.fitsScreen) {
+            EXPECT_LE(l.linesHeight, l.text.Height()) << c.what << ": every line shows";
+            EXPECT_LE(l.widestWord, l.text.Width()) << c.what << ": no word or path is cut";
+        }
+        EXPECT_TRUE(l.frame.left <= l.text.left && l.text.right <= l.frame.right && l.text.bottom <= l.frame.bottom)
+            << c.what << ": the text stays in its frame";
+        EXPECT_LT(l.frame.bottom, l.ok.top) << c.what << ": the button below the frame";
+        EXPECT_LE(l.ok.bottom, l.box.Height()) << c.what;
+        EXPECT_LE(l.ok.right, l.box.Width()) << c.what;
+    }
 }
 
 TEST_F(MessageDlgTest, OverlongTextsAreCutToTheBuffers) {

@@ -32,6 +32,62 @@
 
 namespace {
 
+// The sizes of a window's icon as the window manager reads them from its X property
+// ("16x16 32x32 ..."), empty when it has none or the display is not X.
+std::string IconSizesOnScreen(wxWindow* top) {
+    auto find = [](const char* name) { return dlsym(RTLD_DEFAULT, name); };
+    auto window = reinterpret_cast<void* (*)(void*)>(find("gtk_widget_get_window"));
+    auto display = reinterpret_cast<void* (*)(void*)>(find("gdk_window_get_display"));
+    auto xid = reinterpret_cast<unsigned long (*)(void*)>(find("gdk_x11_window_get_xid"));
+    auto xDisplay = reinterpret_cast<void* (*)(void*)>(find("gdk_x11_display_get_xdisplay"));
+    auto intern = reinterpret_cast<unsigned long (*)(void*, const char*, int)>(find("XInternAtom"));
+    auto get = reinterpret_cast<int (*)(void*, unsigned long, unsigned long, long, long, int, unsigned long,
+                                        unsigned long*, int*, unsigned long*, unsigned long*, unsigned char**)>(
+        find("XGetWindowProperty"));
+    auto release = reinterpret_cast<int (*)(void*)>(find("XFree"));
+    if (!window || !display || !xid || !xDisplay || !intern || !get || !release || !top) return "";
+    void* gdk = window(top->GetHandle());
+    if (!gdk) return "";
+    void* x = xDisplay(display(gdk));
+    unsigned long type = 0, count = 0, after = 0;
+    int format = 0;
+    unsigned char* data = nullptr;
+    constexpr unsigned long kCardinal = 6;
+    if (get(x, xid(gdk), intern(x, "_NET_WM_ICON", 0), 0, 1 << 24, 0, kCardinal, &type, &format, &count, &after,
+            &data) != 0 || !data)
+        return "";
+    // Format 32 arrives as the client's longs: width, height, then the pixels, for each size.
+    const auto* words = reinterpret_cast<const unsigned long*>(data);
+    std::string sizes;
+    for (unsigned long i = 0; i + 1 < count; i += 2 + words[i] * words[i + 1])
+        sizes += std::to_string(words[i]) + "x" + std::to_string(words[i + 1]) + " ";
+    release(data);
+    return sizes;
+}
+
+constexpr const char* kEverySize = "16x16 32x32 48x48 64x64 128x128 256x256 ";
+
+// Whether a tool tip is on the screen: the toolkit shows it in a window of its own.
+bool ToolTipShown() {
+    auto find = [](const char* name) { return dlsym(RTLD_DEFAULT, name); };
+    auto toplevels = reinterpret_cast<void* (*)()>(find("gtk_window_list_toplevels"));
+    auto mapped = reinterpret_cast<int (*)(void*)>(find("gtk_widget_get_mapped"));
+    auto hint = reinterpret_cast<int (*)(void*)>(find("gtk_window_get_type_hint"));
+    auto freeList = reinterpret_cast<void (*)(void*)>(find("g_list_free"));
+    if (!toplevels || !mapped || !hint || !freeList) return false;
+    struct Link {
+        void* data;
+        Link* next;
+        Link* prev;
+    };
+    constexpr int kTooltipHint = 10;
+    void* list = toplevels();
+    bool shown = false;
+    for (auto* l = static_cast<Link*>(list); l; l = l->next) shown = shown || (mapped(l->data) && hint(l->data) == kTooltipHint);
+    freeList(list);
+    return shown;
+}
+
 class MainWindowGui : public ShellGuiTest {
 protected:
     wxWindow* FrameWindow() const { return wxui::WindowOf(Frame()); }
@@ -128,8 +184,49 @@ TEST_F(MainWindowGui, StartsWithMenuToolBarStatusTextAndTitlePicture) {
     EXPECT_TRUE(wxui::PumpUntil([&] { return MatchWithModel(wxui::CaptureScreen(), &status) > 0.99; }, 4000));
 }
 
+// A tool tip closes when the button under it opens a dialog: the toolkit showed it again over
+// the dialog as soon as the pointer moved on the bar, on that button or another.
+TEST_F(MainWindowGui, AToolTipClosesWhenItsButtonOpensADialog) {
+    for (UINT moveTo : {ID_FILE_NEW, ID_FILE_OPEN}) {
+        SCOPED_TRACE(moveTo);
+        wxUIActionSimulator sim;
+        wxTopLevelWindow* options = nullptr;
+        void* handle = nullptr;
+        bool tipSeen = false;
+        wxLongLong opened = 0;
+        GuiScript script;
+        script.onFailure = [] { EscapeEveryDialog(); };
+        script
+            .Then(
+                "resting on New Game shows its tip", [&] { sim.MouseMove(ToolButtonPoint(ID_FILE_NEW)); },
+                [] { return ToolTipShown(); })
+            .Then(
+                "a click opens the options", [&] { sim.MouseClick(); },
+                [&] { return NewGameOptionsUp(options, handle, false); })
+            .Then(
+                // Longer than the toolkit waits before it shows a tip again for the pointer at rest.
+                "no tip over the options, the pointer moved on the bar",
+                [&] {
+                    opened = wxGetLocalTimeMillis();
+                    sim.MouseMove(ToolButtonPoint(moveTo) + wxPoint(3, 1));
+                },
+                [&] {
+                    tipSeen = tipSeen || ToolTipShown();
+                    return wxGetLocalTimeMillis() - opened > 1500;
+                })
+            .Then(
+                "Escape closes the options", [&] { Type(WXK_ESCAPE, wxMOD_NONE, options); },
+                [] { return ShownTop("New Game Options") == nullptr; });
+        script.Begin();
+        wxui::PumpUntil([&] { return script.Finished() || !script.Failure().empty(); }, 20000);
+        EXPECT_EQ(script.Failure(), "");
+        EXPECT_FALSE(tipSeen);
+    }
+}
+
 // The title bar and the task switcher show the game's icon, the desktop entry's, in every size
-// the install folder holds; a window opened later carries it too.
+// the install folder holds, as the window manager reads it (the toolkit passes on none above
+// 128 pixels); a window opened later carries it too.
 TEST_F(MainWindowGui, TheWindowsCarryTheGamesIcon) {
     auto* frame = dynamic_cast<wxTopLevelWindow*>(FrameWindow());
     ASSERT_NE(frame, nullptr);
@@ -139,12 +236,17 @@ TEST_F(MainWindowGui, TheWindowsCarryTheGamesIcon) {
         const wxIcon icon = icons.GetIconOfExactSize(wxSize(size, size));
         EXPECT_TRUE(icon.IsOk()) << size;
     }
+    EXPECT_TRUE(wxui::PumpUntil([&] { return IconSizesOnScreen(frame) == kEverySize; }, 4000))
+        << IconSizesOnScreen(frame);
     const DialogTemplate tmpl = {1, "Later", {0, 0, 100, 40}, {"Arial", 8}, {}, 0};
     CDialog later;
     ASSERT_TRUE(later.Create(tmpl, Frame()));
     auto* dialog = dynamic_cast<wxTopLevelWindow*>(wxui::WindowOf(&later));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->GetIcons().GetIconCount(), 6u);
+    later.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(wxui::PumpUntil([&] { return IconSizesOnScreen(dialog) == kEverySize; }, 4000))
+        << IconSizesOnScreen(dialog);
     later.DestroyWindow();
 
     // The windows the toolkit makes itself (message boxes, file and print dialogs) take the
@@ -154,7 +256,7 @@ TEST_F(MainWindowGui, TheWindowsCarryTheGamesIcon) {
     auto freeList = reinterpret_cast<void (*)(void*)>(dlsym(RTLD_DEFAULT, "g_list_free"));
     ASSERT_TRUE(defaults && length && freeList);
     void* list = defaults();
-    EXPECT_EQ(length(list), 1u) << "the largest picture, which the window manager scales";
+    EXPECT_EQ(length(list), 6u) << "every size";
     freeList(list);
 }
 

@@ -3,10 +3,14 @@
 // attempt.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+
 #include <algorithm>
 #include <cstdlib>
 
 #include "UpdaterFixture.h"
+#include "platform/InstallLock.h"
 #include "updater/InstallUpdateDlg.h"
 
 namespace {
@@ -170,6 +174,76 @@ TEST_F(UpdaterTest, NothingChangesUnlessTheUpdateIsWholeAndSigned) {
     }
 }
 
+// An install the package manager owns is the package manager's to update: a file list naming
+// the folder or a program in it (by the registry's path or the real one) keeps the updater off;
+// a list of another folder does not.
+TEST_F(UpdaterTest, KeepsOffAnInstallThePackageManagerOwns) {
+    const std::string lists = (root / "dpkg-info").string();
+    const std::string link = (root / "linked").string();
+    const struct {
+        const char* what;
+        std::string listFile, line;
+        std::string registered;  // the install folder as the registry names it
+        const char* package;  // empty: updated
+    } cases[] = {
+        {"the folder listed", "quorv4.list", install, install, "quorv4"},
+        {"the game listed, a multi-arch list", "quorv4:amd64.list", PathJoin(install, "Quorv4"), install, "quorv4"},
+        {"registered through a link", "quorv4.list", PathJoin(install, "QRVPEdit"), link, "quorv4"},
+        {"registered with a trailing slash", "quorv4.list", install, install + "/", "quorv4"},
+        {"another folder listed", "other.list", install + "-other\n" + install + "/Quorv4.bak", install, ""},
+        {"not a file list", "quorv4.md5sums", install, install, ""},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        std::filesystem::create_directories(lists);
+        std::filesystem::create_directory_symlink(install, link);
+        WriteFileBytes(PathJoin(lists, "base-files.list"), BytesOf("/.\n/usr\n/usr/lib\n"));
+        WriteFileBytes(PathJoin(lists, c.listFile), BytesOf("/usr/share/doc/quorv4\n" + c.line + "\n"));
+        const std::map<std::string, Bytes> before = InstallFolder();
+        CUpdateInstaller installer(ReleaseKey().publicKey);
+        installer.m_strSourceFolder = update;
+        installer.m_strInstallFolder = c.registered;
+        installer.m_strPackageLists = lists;
+        const CUpdateInstaller::Report r = installer.Install();
+        if (*c.package) {
+            EXPECT_EQ(r.outcome, Outcome::kPackaged) << c.what << ": " << r.detail;
+            EXPECT_EQ(r.program, c.package) << c.what;
+            EXPECT_TRUE(InstallFolder() == before) << c.what << ": nothing is written";
+        } else {
+            EXPECT_EQ(r.outcome, Outcome::kUpdated) << c.what << ": " << r.detail;
+        }
+    }
+}
+
+// A game or an editor running from the install folder holds its lock: the update waits until
+// they are closed, and changes nothing meanwhile.
+TEST_F(UpdaterTest, DoesNotInstallWhileAProgramRunsFromTheFolder) {
+    CUpdateInstaller installer(ReleaseKey().publicKey);
+    installer.m_strSourceFolder = update;
+    ASSERT_TRUE(installer.ReadInstallFolder());
+    const std::map<std::string, Bytes> before = InstallFolder();
+    {
+        // The running program's side: a lock of its own open folder, as HoldWhileRunning takes.
+        const int running = ::open(install.c_str(), O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(running, 0);
+        ASSERT_EQ(::flock(running, LOCK_SH | LOCK_NB), 0);
+        const CUpdateInstaller::Report r = installer.Install();
+        EXPECT_EQ(r.outcome, Outcome::kInUse) << r.detail;
+        EXPECT_TRUE(InstallFolder() == before);
+        ::close(running);
+    }
+    EXPECT_EQ(installer.Install().outcome, Outcome::kUpdated) << "the program has ended";
+
+    // HoldWhileRunning holds for the rest of the run: a folder of its own for it.
+    const std::string held = (root / "held").string();
+    std::filesystem::create_directories(held);
+    EXPECT_FALSE(InstallLock::Exclusive(held).InUse());
+    ASSERT_TRUE(InstallLock::HoldWhileRunning(held));
+    EXPECT_TRUE(InstallLock::Exclusive(held).InUse());
+    EXPECT_FALSE(InstallLock::Exclusive((root / "gone").string()).InUse()) << "a folder that is not there";
+}
+
 // The programs the build's manifest tool signs with the build's key are the ones the updater
 // built with it takes; the tests' own key it refuses.
 TEST_F(UpdaterTest, TheBuildsUpdateIsTheOnlyOneTheUpdaterTakes) {
@@ -316,6 +390,11 @@ TEST_F(UpdaterTest, WindowShowsTheOutcomeAndAllowsOneAttempt) {
     EXPECT_EQ(CInstallUpdateDlg::MessageOf(report, "/opt/q"),
               "Update failed. The programs in /opt/q could not be replaced, so they were left as they were. Please "
               "make sure you may write to that folder and start the update again.");
+    report = {Outcome::kPackaged, "", "quorv4", ""};
+    EXPECT_EQ(CInstallUpdateDlg::MessageOf(report, "/usr/lib/games/quorv4"),
+              "Update failed. The Vennick Edition in /usr/lib/games/quorv4 was installed by the package quorv4, which "
+              "only the package manager updates, so nothing was changed. Please update it with the package manager "
+              "(for example: sudo apt-get install --only-upgrade quorv4).");
     report = {Outcome::kNotGenuine, "", "Quorv4", ""};
     EXPECT_EQ(CInstallUpdateDlg::MessageOf(report, "/opt/q"),
               "Update failed. Quorv4 in this update is not the program Marrowick Software signed, so the update was "
