@@ -83,7 +83,7 @@ echo "Depends: $depends"
 [[ ", $depends," == *", fonts-liberation,"* ]] || fail "the package does not depend on fonts-liberation"
 [ "$(field Recommends)" = xdg-utils ] || fail "the package does not recommend xdg-utils: $(field Recommends)"
 
-lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 ||
+TMPDIR="$work" lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 ||
   { cat "$work/lintian.txt"; fail "lintian reports errors or warnings"; }
 if grep -E '(^|: )hardening-' "$work/lintian.txt"; then fail "lintian reports missing hardening"; fi
 
