@@ -123,6 +123,8 @@ TEST(DraftValuationWorked, FitAndPreferences) {
         // Corner (82), all run defence: b = word 121 = 450, fit 92: v = 452.
         {"corner, run defence", 15, 24, {{121, 450}, {124, 600}, {123, 500}, {125, 400}}, {{D::kPassDefense, 0}},
          452 * 82},
+        // Safety (75), all pass defence: (600 + 500 + 400) / 3 = 500, fit 103: v 506.
+        {"safety, pass defence", 16, 26, {{124, 600}, {123, 500}, {125, 400}}, {{D::kPassDefense, 20}}, 506 * 75},
         // Running back (90): loyalty trait 5 gives k 25, x loyalty 60 / 150 = 10; 14 gives k 110 -> 44;
         // 10 gives 50 -> 20.
         {"loyalty trait 5", 2, 2, {{23, 60}}, {{D::kLoyalty, 5}}, (492 + 10) * 90},
