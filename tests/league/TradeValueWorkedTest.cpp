@@ -30,6 +30,13 @@ TEST(TradeValueWorked, ByRatingsSalaryExperienceAndPosition) {
         // Salary 38: s = 15, the lower limit, with b 16 below 25: a and b fall by 30: nothing.
         {"other guard at the lower limit", kGroupG, 8, 470, 5, 38, 37, 36, 0},
         {"other guard under the lower limit", kGroupG, 8, 470, 5, 37, 37, 36, 64},
+        // A good guard with b = 21 below 25 at the lower limit: nothing; under it a 23, b 21:
+        // v 22 x trunc(3.3) = 66; x 27 / 10 = 178.
+        {"good guard at the lower limit", kGroupG, 8, 485, 5, 38, 43, 41, 0},
+        {"good guard under the lower limit", kGroupG, 8, 485, 5, 37, 43, 41, 178},
+        // In his fourth season a player still counts his future three times: 745 as at two years.
+        {"good guard in his fourth season", kGroupG, 8, 550, 3, 0, 69, 66, 745},
+        {"good guard in his fifth season", kGroupG, 8, 550, 4, 0, 69, 66, 888},
         // Eleven years: a 34, b 26: v 30 x 4 = 120; x 27 / 10 = 324.
         {"veteran guard", kGroupG, 8, 550, 11, 0, 69, 66, 324},
         {"guard a year short of a veteran", kGroupG, 8, 550, 10, 0, 69, 66, 888},
