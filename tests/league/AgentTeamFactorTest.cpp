@@ -28,8 +28,8 @@ int Factor(const std::vector<int>& clients, int team) {
 }
 
 // 128 clients on teams, four a team but for teams 0 and 1, which share eight: average 4.
-std::vector<int> Share(int team1, int team0, int team2 = 4) {
-    std::vector<int> v(32, 4);
+std::vector<int> Share(int team1, int team0, int team2 = 4, int each = 4) {
+    std::vector<int> v(32, each);
     v[0] = team0;
     v[1] = team1;
     v[2] = team2;
@@ -50,6 +50,9 @@ TEST(AgentTeamFactor, ShareOfTheAgentsClients) {
         {"one: r 25 held to 50, 100 - 12", Share(1, 7), 88},
         {"nine: r 225 held to 200, 100 + trunc(12.05)", Share(9, 0, 3), 112},
         {"the average share", Share(4, 4), 100},
+        // An average of nine: five give r 55, 100 - trunc(10.8); twelve give r 133, 100 + trunc(3.98).
+        {"five of an average nine", Share(5, 13, 9, 9), 90},
+        {"twelve of an average nine", Share(12, 6, 9, 9), 103},
     };
     for (const auto& c : cases) EXPECT_EQ(c.factor, Factor(c.clients, 1)) << c.name;
 }
