@@ -113,3 +113,39 @@ TEST(PoolImportMapping, OneRecordByDraftMode) {
         EXPECT_EQ(c.yearJoined, p.YearJoined());
     }
 }
+
+// A new player whose future overall comes out below 500 is half as popular as the same draws
+// would make a better one: the personality is drawn before the ratings, so with the same seed
+// both draw the same popularity and only the weaker one loses half of it.
+TEST(PoolImportMapping, AWeakProspectIsHalfAsPopular) {
+    int popularity[2] = {}, future[2] = {};
+    for (int strong = 0; strong < 2; ++strong) {
+        headless::Reset();
+        LeagueBlocks b;
+        b.NewGame();
+        b.settings->SetFullXFactor(0);
+        b.players.assign(1, PlayerRecord{});
+        b.counts->SetPlayers(1);
+        CLeagueLogic logic;
+        logic.Attach(b);
+        PlayerRecord& p = b.players[0];
+        p.Clear();
+        p.SetPosition(2);
+        p.SetPositionGroup(2);
+        p.SetBirthday(512);
+        p.SetBirthYear(1980);
+        p.SetExperience(3);
+        p.SetCurrentPositionExperience(100);
+        p.SetQuarterbackIndex(-1);
+        p.SetOverall(9);  // the talent tier: a popular player
+        for (int w = 95; w <= 131; ++w) p[w] = strong ? 9 : 1;
+        SeedRandom(21);
+        DeriveNewPlayerWords(logic, 0);
+        popularity[strong] = p.Popularity();
+        future[strong] = p.FutureOverall();
+    }
+    ASSERT_LT(future[0], 500);
+    ASSERT_GE(future[1], 500);
+    EXPECT_GT(popularity[1], 1);
+    EXPECT_EQ(popularity[1] / 2, popularity[0]);
+}
