@@ -138,13 +138,14 @@ TEST(PoolImportMapping, AWeakProspectIsHalfAsPopular) {
         p.SetCurrentPositionExperience(100);
         p.SetQuarterbackIndex(-1);
         p.SetOverall(9);  // the talent tier: a popular player
-        for (int w = 95; w <= 131; ++w) p[w] = strong ? 9 : 1;
+        for (int w = 95; w <= 131; ++w) p[w] = strong ? 9 : 3;  // bands: 600-625 or 450-475
         SeedRandom(21);
         DeriveNewPlayerWords(logic, 0);
         popularity[strong] = p.Popularity();
         future[strong] = p.FutureOverall();
     }
     ASSERT_LT(future[0], 500);
+    ASSERT_GE(future[0], 450);
     ASSERT_GE(future[1], 500);
     EXPECT_GT(popularity[1], 1);
     EXPECT_EQ(popularity[1] / 2, popularity[0]);
