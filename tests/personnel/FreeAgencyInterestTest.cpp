@@ -27,6 +27,8 @@ TEST(FreeAgencyInterest, AboveTheClubsBarAndNotAtIt) {
         {"depth in week 8", 8, 2, false},
         {"a starter in week 3, at the floor of 50", 3, 1, true},
         {"a starter in week 8, at the floor of 35", 8, 1, true},
+        {"a starter in week 5, the last at the floor of 50", 5, 1, true},
+        {"a starter in week 6, the first at the floor of 35", 6, 1, true},
     };
     for (const InterestCase& c : cases) {
         SCOPED_TRACE(c.name);
