@@ -59,4 +59,32 @@ TEST(InfoPageBands, ARookieIsShownAsRWhenDrafted) {
     }
 }
 
+// With chemistry on, a unit's leader reads his role by his own position group.
+TEST(InfoPageBands, TheLeadersRoleByHisGroup) {
+    ReportLeague L;
+    L.State().SetChemistry(1);
+    L.logic.Attach(L.blocks);
+    const struct {
+        int group;
+        const char* role;
+    } cases[] = {{2, "Backfield Leader"},      {3, "Backfield Leader"},      {4, "Receivers Leader"},
+                 {5, "Receivers Leader"},      {6, "Offensive Line Leader"}, {7, "Offensive Line Leader"},
+                 {8, "Offensive Line Leader"}, {11, "Defensive Front Leader"}, {12, "Defensive Front Leader"},
+                 {13, "Defensive Front Leader"}, {14, "Defensive Front Leader"}, {15, "Secondary Leader"},
+                 {16, "Secondary Leader"}};
+    for (const auto& c : cases) {
+        for (int i = 0; i < L.Players(); ++i) L.P(i).SetLeadership(0);
+        const int leader = L.First(5, c.group);
+        L.P(leader).SetLeadership(95);
+        L.P(leader).SetExperience(9);
+        const std::vector<InfoRow> rows = BuildInfoRows(
+            L.logic, leader, InfoTexts{"Town1, AL", "College1", "First1 Last1"},
+            [](int t) { return "City" + std::to_string(t); }, InfoLinks{});
+        std::string role = "(none)";
+        for (const InfoRow& r : rows)
+            if (r.label == "Active Role") role = r.value;
+        EXPECT_EQ(role, c.role) << "group " << c.group;
+    }
+}
+
 }  // namespace
