@@ -120,9 +120,9 @@ TEST(BalanceSheetLines, StadiumPaymentsOfAnApprovedPlan) {
         int plan, kind, share, payment;
     } cases[] = {
         {1, 1, 100, 333},  // renovation: share x 3.33
-        {1, 1, 7, 23},     // 23.31, cut
+        {1, 1, 7, 23},  // 23.31, cut
         {1, 2, 100, 200},  // new stadium: share x 2
-        {2, 1, 100, 0},    // only submitted
+        {2, 1, 100, 0},  // only submitted
         {0, 2, 100, 0},
     };
     for (const auto& c : cases) {

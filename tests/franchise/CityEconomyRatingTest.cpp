@@ -24,10 +24,10 @@ void SetCity(CityRecord& c, const Economy& e) {
 // Ranges over the four cities: population 100-1100, growth 80-180, income 100-1100,
 // poverty 40-440, competition 1-101.
 const Economy kCities[] = {
-    {100, 80, 100, 40, 1},        // the bottom of every range
+    {100, 80, 100, 40, 1},  // the bottom of every range
     {1100, 180, 1100, 440, 101},  // the top of every range
-    {400, 120, 200, 120, 61},     // 30, 40, 10; poverty 20 -> 80, competition 60 -> 40
-    {465, 81, 1099, 439, 3},      // 36, 1, 99; poverty 99 -> 1, competition 2 -> 98
+    {400, 120, 200, 120, 61},  // 30, 40, 10; poverty 20 -> 80, competition 60 -> 40
+    {465, 81, 1099, 439, 3},  // 36, 1, 99; poverty 99 -> 1, competition 2 -> 98
 };
 
 TEST(CityEconomyRating, EachWordRescaledBetweenTheCitiesAndBlended) {
@@ -42,7 +42,8 @@ TEST(CityEconomyRating, EachWordRescaledBetweenTheCitiesAndBlended) {
         {2, 35, "(30 + 40 + 10 + (80 + 40) / 2) / 4"},
         {3, 46, "(36 + 1 + 99 + (1 + 98) / 2) / 4 = 185 / 4"},
     };
-    for (const auto& c : cases) EXPECT_EQ(CityEconomyRating(f.logic, c.city), c.economy) << "city " << c.city << ": " << c.worked;
+    for (const auto& c : cases)
+        EXPECT_EQ(CityEconomyRating(f.logic, c.city), c.economy) << "city " << c.city << ": " << c.worked;
 }
 
 TEST(CityEconomyRating, AWordEveryCitySharesRatesTheMiddle) {
@@ -69,7 +70,7 @@ TEST(CityEconomyRating, TheFranchiseValueRatesTheTeamsOwnCity) {
     for (int t = 0; t < 32; ++t) {
         f.teams[t].SetCity(0);
         f.teams[t].SetMarketFactor(50);  // one market for all: stadium 50
-        f.teams[t].SetFanLoyalty(30);    // support 0
+        f.teams[t].SetFanLoyalty(30);  // support 0
     }
     f.teams[5].SetCity(2);
     f.teams[6].SetCity(1);

@@ -131,10 +131,14 @@ TEST(CityMarketScores, StadiumConditionAndLoyaltyScaleTheMarketFactor) {
         int condition, loyalty, factor;
         const char* worked;
     } cases[] = {
-        {0, 60, 97, "188 x 80 / 100 = 150; x 65 / 100"},  {1, 60, 126, "x 84"},
-        {2, 60, 144, "x 96"},                            {4, 60, 172, "x 115"},
-        {5, 60, 195, "x 130"},                           {3, 55, 146, "loyalty 55 -> 75: 141; x 104"},
-        {3, 40, 146, "loyalty 40 -> the floor 75 too"},  {3, 90, 214, "loyalty 90 -> 110: 206; x 104"},
+        {0, 60, 97, "188 x 80 / 100 = 150; x 65 / 100"},
+        {1, 60, 126, "x 84"},
+        {2, 60, 144, "x 96"},
+        {4, 60, 172, "x 115"},
+        {5, 60, 195, "x 130"},
+        {3, 55, 146, "loyalty 55 -> 75: 141; x 104"},
+        {3, 40, 146, "loyalty 40 -> the floor 75 too"},
+        {3, 90, 214, "loyalty 90 -> 110: 206; x 104"},
         {3, 56, 147, "loyalty 56 -> 76: 142; x 104"},
     };
     Universe u;

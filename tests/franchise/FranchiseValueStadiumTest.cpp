@@ -37,7 +37,8 @@ TEST(FranchiseValueStadium, AnApprovedRenovationsTwoBonuses) {
         {0, 0, "the bottom of the range"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(f.histories[0].FranchiseValue(c.team), value(c.team, c.stadium)) << "team " << c.team << ": " << c.worked;
+        EXPECT_EQ(f.histories[0].FranchiseValue(c.team), value(c.team, c.stadium))
+            << "team " << c.team << ": " << c.worked;
 }
 
 }  // namespace

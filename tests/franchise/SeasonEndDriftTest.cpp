@@ -50,9 +50,9 @@ TEST(SeasonEndDrift, FansByFinalPlaceAtEachEdgeOfTheTable) {
         int slot;
         FanDrift d;
     } rows[] = {
-        {0, {-5, -3, -8, -4}}, {5, {-5, -3, -8, -4}},  {6, {-4, -1, -6, -2}}, {10, {-4, -1, -6, -2}},
-        {11, {-3, 0, -5, 1}},  {15, {-3, 0, -5, 1}},   {16, {-1, 2, -1, 5}},  {20, {-1, 2, -1, 5}},
-        {21, {0, 3, 2, 7}},    {25, {0, 3, 2, 7}},     {26, {1, 4, 4, 9}},    {29, {1, 4, 4, 9}},
+        {0, {-5, -3, -8, -4}}, {5, {-5, -3, -8, -4}}, {6, {-4, -1, -6, -2}}, {10, {-4, -1, -6, -2}},
+        {11, {-3, 0, -5, 1}},  {15, {-3, 0, -5, 1}},  {16, {-1, 2, -1, 5}},  {20, {-1, 2, -1, 5}},
+        {21, {0, 3, 2, 7}},    {25, {0, 3, 2, 7}},    {26, {1, 4, 4, 9}},    {29, {1, 4, 4, 9}},
         {30, {3, 6, 6, 11}},
     };
     for (const auto& r : rows) {
@@ -114,7 +114,7 @@ TEST(SeasonEndDrift, FansStayWithinTheirBounds) {
             f.state->SetDraftOrder(0, s, s);
             f.teams[s].SetStadiumType(2);
         }
-        f.teams[0].SetFanLoyalty(26), f.teams[0].SetPublicSupport(3);     // the worst team
+        f.teams[0].SetFanLoyalty(26), f.teams[0].SetPublicSupport(3);  // the worst team
         f.teams[31].SetFanLoyalty(97), f.teams[31].SetPublicSupport(95);  // the champion
         MoveFansByPlace(f.logic);
         EXPECT_EQ(f.teams[0].FanLoyalty(), 25);
@@ -124,53 +124,62 @@ TEST(SeasonEndDrift, FansStayWithinTheirBounds) {
     }
 }
 
+struct CityBefore {
+    int population, growth, income, poverty, competition, trend, region;
+};
+struct CityAfter {
+    Range population, poverty, growth, income, competition, trend;
+};
 struct CityCase {
     const char* name;
-    int population, growth, income, poverty, competition, trend, region;
-    Range newPopulation, newPoverty, newGrowth, newIncome, newCompetition, newTrend;
+    CityBefore before;
+    CityAfter after;
 };
 
 // Regions: 0 with trend 0, 1 with trend 20 (r = 2), 2 with trend -20 (r = -2).
 const CityCase kCityCases[] = {
-    {"growing", 2000, 120, 500, 200, 50, 0, 0,
-     // c = 2000 x 20 / 1000; h = 2; y RR(-10, 10) cut to 5 above 104; z RR(-5, 15); w RR(-4, 4) to -3..3
-     {2040, 2040}, {200, 204}, {110, 125}, {495, 515}, {47, 53}, {-2, 2}},
-    {"shrinking", 2000, 80, 500, 200, 50, 0, 0,
-     // falls by 40; h = -2; y raised to -5 below 105 gives 75-90, below 80 RR(80, 105)
-     {1960, 1960}, {196, 200}, {80, 105}, {495, 515}, {47, 53}, {-2, 2}},
-    {"booming", 1000, 200, 500, 200, 50, 0, 0,
-     // c = 100; h = 10, x RR(8, 12) kept at 5; growth 190-205 above 170 becomes RR(130, 170)
-     {1100, 1100}, {205, 205}, {130, 170}, {495, 515}, {47, 53}, {-2, 2}},
-    {"collapsing", 1000, 0, 500, 200, 50, 0, 0,
-     // falls by 100; x kept at -5; growth -5..10 below 80 becomes RR(80, 105)
-     {900, 900}, {195, 195}, {80, 105}, {495, 515}, {47, 53}, {-2, 2}},
-    {"poverty ceiling", 1000, 200, 500, 498, 50, 0, 0,
-     {1100, 1100}, {480, 500}, {130, 170}, {495, 515}, {47, 53}, {-2, 2}},
-    {"poverty floor", 1000, 0, 500, 42, 50, 0, 0,
-     {900, 900}, {40, 50}, {80, 105}, {495, 515}, {47, 53}, {-2, 2}},
-    {"population ceiling", 29900, 120, 500, 200, 50, 0, 0,
-     // 29900 + 598 above 30000 becomes RR(28000, 30000)
-     {28000, 30000}, {200, 204}, {110, 125}, {495, 515}, {47, 53}, {-2, 2}},
-    {"hot trend, growth 150", 1000, 150, 500, 200, 98, 25, 0,
-     // h = 5, x RR(3, 7) kept at most 5; y RR(15, 35) cut to 5; z RR(20, 40) kept at most 28; e = 2, w RR(-2, 6) to -2..3, above 99
-     // RR(85, 99); trend 23-27, above 25 RR(18, 25)
-     {1050, 1050}, {203, 205}, {155, 155}, {520, 528}, {85, 99}, {18, 25}},
-    {"hot trend, growth 104", 1000, 104, 500, 200, 50, 25, 0,
-     // growth not above 104: y uncut
-     {1004, 1004}, {198, 202}, {119, 139}, {520, 528}, {48, 53}, {18, 25}},
-    {"cold trend, growth 104", 1000, 104, 103, 200, 1, -25, 0,
-     // y RR(-35, -15) raised to -5; z RR(-30, -10) kept at -7, income at least 100; e = -2, w
-     // RR(-6, 2) to -3..2, below 1 RR(1, 12); trend -27..-23, below -25 RR(-25, -18)
-     {1004, 1004}, {198, 202}, {99, 99}, {100, 100}, {1, 12}, {-25, -18}},
-    {"cold trend, growth 105", 1000, 105, 500, 200, 50, -25, 0,
-     // growth not below 105: y unraised, 70-90, below 80 RR(80, 105)
-     {1005, 1005}, {198, 202}, {80, 105}, {493, 493}, {47, 52}, {-25, -18}},
-    {"rising region", 1000, 100, 500, 200, 50, 0, 1,
-     // 20 / 6.7 cut to 2: trend RR(0, 4)
-     {1000, 1000}, {198, 202}, {95, 110}, {495, 515}, {47, 53}, {0, 4}},
-    {"falling region", 1000, 100, 500, 200, 50, 0, 2,
-     // -20 / 6.7 cut toward zero to -2: trend RR(-4, 0)
-     {1000, 1000}, {198, 202}, {95, 110}, {495, 515}, {47, 53}, {-4, 0}},
+    // c = 2000 x 20 / 1000; h = 2; y RR(-10, 10) cut to 5 above 104; z RR(-5, 15); w RR(-4, 4) to -3..3
+    {"growing", {2000, 120, 500, 200, 50, 0, 0}, {{2040, 2040}, {200, 204}, {110, 125}, {495, 515}, {47, 53}, {-2, 2}}},
+    // falls by 40; h = -2; y raised to -5 below 105 gives 75-90, below 80 RR(80, 105)
+    {"shrinking", {2000, 80, 500, 200, 50, 0, 0}, {{1960, 1960}, {196, 200}, {80, 105}, {495, 515}, {47, 53}, {-2, 2}}},
+    // c = 100; h = 10, x RR(8, 12) kept at 5; growth 190-205 above 170 becomes RR(130, 170)
+    {"booming", {1000, 200, 500, 200, 50, 0, 0}, {{1100, 1100}, {205, 205}, {130, 170}, {495, 515}, {47, 53}, {-2, 2}}},
+    // falls by 100; x kept at -5; growth -5..10 below 80 becomes RR(80, 105)
+    {"collapsing", {1000, 0, 500, 200, 50, 0, 0}, {{900, 900}, {195, 195}, {80, 105}, {495, 515}, {47, 53}, {-2, 2}}},
+    {"poverty ceiling",
+     {1000, 200, 500, 498, 50, 0, 0},
+     {{1100, 1100}, {480, 500}, {130, 170}, {495, 515}, {47, 53}, {-2, 2}}},
+    {"poverty floor", {1000, 0, 500, 42, 50, 0, 0}, {{900, 900}, {40, 50}, {80, 105}, {495, 515}, {47, 53}, {-2, 2}}},
+    // 29900 + 598 above 30000 becomes RR(28000, 30000)
+    {"population ceiling",
+     {29900, 120, 500, 200, 50, 0, 0},
+     {{28000, 30000}, {200, 204}, {110, 125}, {495, 515}, {47, 53}, {-2, 2}}},
+    // h = 5, x RR(3, 7) kept at most 5; y RR(15, 35) cut to 5; z RR(20, 40) kept at most 28;
+    // e = 2, w RR(-2, 6) to -2..3, above 99 RR(85, 99); trend 23-27, above 25 RR(18, 25)
+    {"hot trend, growth 150",
+     {1000, 150, 500, 200, 98, 25, 0},
+     {{1050, 1050}, {203, 205}, {155, 155}, {520, 528}, {85, 99}, {18, 25}}},
+    // growth not above 104: y uncut
+    {"hot trend, growth 104",
+     {1000, 104, 500, 200, 50, 25, 0},
+     {{1004, 1004}, {198, 202}, {119, 139}, {520, 528}, {48, 53}, {18, 25}}},
+    // y RR(-35, -15) raised to -5; z RR(-30, -10) kept at -7, income at least 100; e = -2, w
+    // RR(-6, 2) to -3..2, below 1 RR(1, 12); trend -27..-23, below -25 RR(-25, -18)
+    {"cold trend, growth 104",
+     {1000, 104, 103, 200, 1, -25, 0},
+     {{1004, 1004}, {198, 202}, {99, 99}, {100, 100}, {1, 12}, {-25, -18}}},
+    // growth not below 105: y unraised, 70-90, below 80 RR(80, 105)
+    {"cold trend, growth 105",
+     {1000, 105, 500, 200, 50, -25, 0},
+     {{1005, 1005}, {198, 202}, {80, 105}, {493, 493}, {47, 52}, {-25, -18}}},
+    // 20 / 6.7 cut to 2: trend RR(0, 4)
+    {"rising region",
+     {1000, 100, 500, 200, 50, 0, 1},
+     {{1000, 1000}, {198, 202}, {95, 110}, {495, 515}, {47, 53}, {0, 4}}},
+    // -20 / 6.7 cut toward zero to -2: trend RR(-4, 0)
+    {"falling region",
+     {1000, 100, 500, 200, 50, 0, 2},
+     {{1000, 1000}, {198, 202}, {95, 110}, {495, 515}, {47, 53}, {-4, 0}}},
 };
 
 TEST(SeasonEndDrift, CitiesDriftWithinTheirHandWorkedRanges) {
@@ -184,7 +193,7 @@ TEST(SeasonEndDrift, CitiesDriftWithinTheirHandWorkedRanges) {
         f.state->SetRegionalTrend(1, 20);
         f.state->SetRegionalTrend(2, -20);
         for (int i = 0; i < kCases * kCopies; ++i) {
-            const CityCase& c = kCityCases[i % kCases];
+            const CityBefore& c = kCityCases[i % kCases].before;
             CityRecord& city = f.cities[i];
             city.SetPopulation(c.population);
             city.SetGrowth(c.growth);
@@ -205,8 +214,8 @@ TEST(SeasonEndDrift, CitiesDriftWithinTheirHandWorkedRanges) {
     const char* fields[6] = {"population", "poverty", "growth", "income", "competition", "trend"};
     for (int i = 0; i < kCases; ++i) {
         const CityCase& c = kCityCases[i];
-        const Range ranges[6] = {c.newPopulation, c.newPoverty,     c.newGrowth,
-                                 c.newIncome,     c.newCompetition, c.newTrend};
+        const CityAfter& a = c.after;
+        const Range ranges[6] = {a.population, a.poverty, a.growth, a.income, a.competition, a.trend};
         for (int k = 0; k < 6; ++k) ExpectRange(seen[i][k], ranges[k], std::string(c.name) + ", " + fields[k]);
     }
 }

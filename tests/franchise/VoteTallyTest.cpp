@@ -18,9 +18,8 @@ TEST(VoteTally, TheLosersShareOfTheWinnersByApproval) {
         bool passed;
         int lo, hi;  // the losers' share of the winners, per cent
     } cases[] = {
-        {50, true, 99, 99},   {60, true, 89, 89},    {90, true, 59, 59},    {100, true, 49, 49},
-        {49, true, 96, 99},   {50, false, 99, 99},   {40, false, 89, 89},   {10, false, 59, 59},
-        {0, false, 49, 49},   {51, false, 96, 99},
+        {50, true, 99, 99},  {60, true, 89, 89},  {90, true, 59, 59},  {100, true, 49, 49}, {49, true, 96, 99},
+        {50, false, 99, 99}, {40, false, 89, 89}, {10, false, 59, 59}, {0, false, 49, 49},  {51, false, 96, 99},
     };
     for (const auto& c : cases) {
         int lowest = 1000, highest = -1;

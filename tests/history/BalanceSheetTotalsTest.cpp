@@ -15,9 +15,9 @@ const struct {
     BalanceSheetLine line;
     int value;
 } kLines[] = {
-    {kLineTelevision, 1},  {kLineTickets, 2},     {kLineSuites, 4},       {kLineConcessions, 8},
-    {kLineParking, 16},    {kLineAdvertising, 32}, {kLineSalaries, 64},   {kLineBonuses, 128},
-    {kLineTraining, 256},  {kLineCoaching, 512},  {kLineScouting, 1024}, {kLineMaintenance, 2048},
+    {kLineTelevision, 1},         {kLineTickets, 2},      {kLineSuites, 4},      {kLineConcessions, 8},
+    {kLineParking, 16},           {kLineAdvertising, 32}, {kLineSalaries, 64},   {kLineBonuses, 128},
+    {kLineTraining, 256},         {kLineCoaching, 512},   {kLineScouting, 1024}, {kLineMaintenance, 2048},
     {kLineStadiumPayments, 4096},
 };
 

@@ -24,19 +24,44 @@ std::vector<std::string> Texts(const CRecordBookDlg& screen) {
     return texts;
 }
 
-const Names kGame = {"Pass Attempts",  "Pass Completions",     "Passing Yards",   "Passing Touchdowns",
-                     "Rushing Attempts", "Rushing Yards",      "Rushing Touchdowns", "Receptions",
-                     "Receiving Yards", "Receiving Touchdowns", "Interceptions",   "Tackles",
-                     "Sacks",          "Field Goals",          "Key Run Blocks",  "Targeted Passes",
+const Names kGame = {"Pass Attempts",
+                     "Pass Completions",
+                     "Passing Yards",
+                     "Passing Touchdowns",
+                     "Rushing Attempts",
+                     "Rushing Yards",
+                     "Rushing Touchdowns",
+                     "Receptions",
+                     "Receiving Yards",
+                     "Receiving Touchdowns",
+                     "Interceptions",
+                     "Tackles",
+                     "Sacks",
+                     "Field Goals",
+                     "Key Run Blocks",
+                     "Targeted Passes",
                      "Passes Defensed"};
-const Names kSeason = {"Quarterback Rating", "Pass Completions",   "Passing Yards",      "Passing Touchdowns",
-                       "Rushing Attempts",   "Rushing Yards",      "Rushing Touchdowns", "Yards Per Carry",
-                       "Receptions",         "Receiving Yards",    "Receiving Touchdowns", "Interceptions",
-                       "Tackles",            "Sacks",              "Field Goals",        "Key Run Blocks",
-                       "Targeted Passes",    "Passes Defensed"};
-const Names kTeam = {"Points Scored",         "Points Allowed", "Passing Yards",       "Passing Yards Allowed",
-                     "Rushing Yards",         "Rushing Yards Allowed", "Total Yards", "Total Yards Allowed",
-                     "Pass Attempts",         "Rush Attempts"};
+const Names kSeason = {"Quarterback Rating",
+                       "Pass Completions",
+                       "Passing Yards",
+                       "Passing Touchdowns",
+                       "Rushing Attempts",
+                       "Rushing Yards",
+                       "Rushing Touchdowns",
+                       "Yards Per Carry",
+                       "Receptions",
+                       "Receiving Yards",
+                       "Receiving Touchdowns",
+                       "Interceptions",
+                       "Tackles",
+                       "Sacks",
+                       "Field Goals",
+                       "Key Run Blocks",
+                       "Targeted Passes",
+                       "Passes Defensed"};
+const Names kTeam = {"Points Scored", "Points Allowed",        "Passing Yards", "Passing Yards Allowed",
+                     "Rushing Yards", "Rushing Yards Allowed", "Total Yards",   "Total Yards Allowed",
+                     "Pass Attempts", "Rush Attempts"};
 
 // The texts of 1234 over `count` categories, in tenths at the listed ones.
 std::vector<std::string> Expected(size_t count, std::vector<size_t> tenths, bool allTenths = false) {
@@ -60,9 +85,9 @@ TEST(RecordBookCategories, EveryPlanesNamesAndItsTenths) {
     EXPECT_EQ(NamesOf(game), kGame);
     EXPECT_EQ(NamesOf(playoff), kGame);
     EXPECT_EQ(NamesOf(season), kSeason);
-    for (const CRecordBookDlg* team : {static_cast<const CRecordBookDlg*>(&teamSeason),
-                                       static_cast<const CRecordBookDlg*>(&teamGame),
-                                       static_cast<const CRecordBookDlg*>(&teamPlayoff)})
+    for (const CRecordBookDlg* team :
+         {static_cast<const CRecordBookDlg*>(&teamSeason), static_cast<const CRecordBookDlg*>(&teamGame),
+          static_cast<const CRecordBookDlg*>(&teamPlayoff)})
         EXPECT_EQ(NamesOf(*team), kTeam) << team->Layout().caption;
 
     // Sacks (12) on the player-game and career planes; rating, yards per carry and sacks (0, 7,

@@ -12,10 +12,10 @@ TEST(CapSummaryCounts, OnlyPlayersWithContractYearsLeftCount) {
     const struct {
         int years, status;
     } players[] = {
-        {3, kRosterActive},    // counts twice
+        {3, kRosterActive},  // counts twice
         {1, kRosterInactive},  // under contract, not active
-        {0, kRosterActive},    // his contract has run out
-        {-1, kRosterActive},   // nor a damaged count
+        {0, kRosterActive},  // his contract has run out
+        {-1, kRosterActive},  // nor a damaged count
         {2, kRosterInjuredReserve},
     };
     std::vector<RosterRow> rows;

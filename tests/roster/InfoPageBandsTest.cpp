@@ -27,7 +27,7 @@ TEST(InfoPageBands, SupplementalPicksOnlyBeforeTheFirstSeason) {
         int round, year;
         const char* text;
     } cases[] = {
-        {24, 1980, "24th Round, 1980"},       // round 24 is an ordinary round
+        {24, 1980, "24th Round, 1980"},  // round 24 is an ordinary round
         {26, 1980, "1st Round (Supp), 1980"},  // 26 - 25
         {27, 1980, "2nd Round (Supp), 1980"},
         {27, 1990, "27th Round, 1990"},  // drafted in the league's first season: no supplement
@@ -67,9 +67,9 @@ TEST(InfoPageBands, TheLeadersRoleByHisGroup) {
     const struct {
         int group;
         const char* role;
-    } cases[] = {{2, "Backfield Leader"},      {3, "Backfield Leader"},      {4, "Receivers Leader"},
-                 {5, "Receivers Leader"},      {6, "Offensive Line Leader"}, {7, "Offensive Line Leader"},
-                 {8, "Offensive Line Leader"}, {11, "Defensive Front Leader"}, {12, "Defensive Front Leader"},
+    } cases[] = {{2, "Backfield Leader"},        {3, "Backfield Leader"},        {4, "Receivers Leader"},
+                 {5, "Receivers Leader"},        {6, "Offensive Line Leader"},   {7, "Offensive Line Leader"},
+                 {8, "Offensive Line Leader"},   {11, "Defensive Front Leader"}, {12, "Defensive Front Leader"},
                  {13, "Defensive Front Leader"}, {14, "Defensive Front Leader"}, {15, "Secondary Leader"},
                  {16, "Secondary Leader"}};
     for (const auto& c : cases) {

@@ -75,9 +75,15 @@ TEST(RosterAttitudeTexts, AFollowersDegreeOfCompatibility) {
         int compatibility;
         const char* text;
         int code;
-    } degrees[] = {{-4, "Extreme Conflict", 19}, {-3, "Strong Conflict", 18}, {-2, "Conflict", 17},
-                   {-1, "Mild Conflict", 16},    {0, "", 0},                  {1, "Mild Affinity", 13},
-                   {2, "Affinity", 14},          {3, "Strong Affinity", 15},  {4, "Strong Affinity", 15}};
+    } degrees[] = {{-4, "Extreme Conflict", 19},
+                   {-3, "Strong Conflict", 18},
+                   {-2, "Conflict", 17},
+                   {-1, "Mild Conflict", 16},
+                   {0, "", 0},
+                   {1, "Mild Affinity", 13},
+                   {2, "Affinity", 14},
+                   {3, "Strong Affinity", 15},
+                   {4, "Strong Affinity", 15}};
     for (const auto& d : degrees) {
         // Any pair of strengths and signs that gives the degree.
         bool found = false;

@@ -24,9 +24,9 @@ TEST(StrengthScan, TheAttributesOfEachPositionGroupInScanOrder) {
     const std::vector<int> front = {121, 122, 126, 127, 128};
     const std::vector<int> back = {121, 123, 124, 127, 128, 129};
     const std::vector<int> none;
-    const std::vector<int> byGroup[17] = {none,    quarterback, runner, fullback, receiver, receiver,
-                                          lineman, lineman,     lineman, none,    none,     front,
-                                          front,   front,       front,   back,    back};
+    const std::vector<int> byGroup[17] = {none,    quarterback, runner,  fullback, receiver, receiver,
+                                          lineman, lineman,     lineman, none,     none,     front,
+                                          front,   front,       front,   back,     back};
     for (int group = 0; group <= 16; ++group) EXPECT_EQ(Scanned(group), byGroup[group]) << "position group " << group;
     EXPECT_TRUE(Scanned(17).empty());
 }
