@@ -29,22 +29,30 @@ struct Held {
     std::string path;  // the lock file, removed when the lock is let go
 };
 
-std::mutex g_mutex;
-std::vector<Held> g_held;
+// Made once and never destroyed: the application object lets its lock go from its destructor,
+// which may run after this file's statics are gone.
+std::mutex& Mutex() {
+    static std::mutex* mutex = new std::mutex;
+    return *mutex;
+}
+std::vector<Held>& HeldList() {
+    static std::vector<Held>* held = new std::vector<Held>;
+    return *held;
+}
 int g_waitMs = UniverseLock::kDefaultWaitMs;
 
 // Forgets what a parent process held: its lock is its own.
 void DropInherited() {
     const pid_t self = ::getpid();
-    for (size_t i = g_held.size(); i-- > 0;)
-        if (g_held[i].pid != self) {
-            ::close(g_held[i].fd);
-            g_held.erase(g_held.begin() + static_cast<long>(i));
+    for (size_t i = HeldList().size(); i-- > 0;)
+        if (HeldList()[i].pid != self) {
+            ::close(HeldList()[i].fd);
+            HeldList().erase(HeldList().begin() + static_cast<long>(i));
         }
 }
 
 Held* Find(const struct stat& st) {
-    for (Held& h : g_held)
+    for (Held& h : HeldList())
         if (h.dev == st.st_dev && h.ino == st.st_ino) return &h;
     return nullptr;
 }
@@ -74,7 +82,7 @@ bool TryLock(int fd) {
 UniverseLock::Hold Take(const std::string& folder, int waitMs, bool program, struct stat& st, bool& counted) {
     counted = false;
     if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return UniverseLock::Hold::kHeld;
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(Mutex());
     DropInherited();
     if (Held* h = Find(st)) {
         if (program) h->program = true;
@@ -113,19 +121,19 @@ UniverseLock::Hold Take(const std::string& folder, int waitMs, bool program, str
         case Opened::kFile: break;
         }
     }
-    g_held.push_back(Held{st.st_dev, st.st_ino, ::getpid(), fd, program ? 0 : 1, program, path});
+    HeldList().push_back(Held{st.st_dev, st.st_ino, ::getpid(), fd, program ? 0 : 1, program, path});
     counted = !program;
     return UniverseLock::Hold::kHeld;
 }
 
 // Closes the entry's lock file once neither the program nor a guard needs it.
 void ReleaseIfUnused(size_t i) {
-    if (i >= g_held.size() || g_held[i].guards > 0 || g_held[i].program) return;
+    if (i >= HeldList().size() || HeldList()[i].guards > 0 || HeldList()[i].program) return;
     // Removed while still locked, so that no other program holds a lock on it meanwhile; a
     // folder this user cannot change keeps it.
-    ::unlink(g_held[i].path.c_str());
-    ::close(g_held[i].fd);
-    g_held.erase(g_held.begin() + static_cast<long>(i));
+    ::unlink(HeldList()[i].path.c_str());
+    ::close(HeldList()[i].fd);
+    HeldList().erase(HeldList().begin() + static_cast<long>(i));
 }
 
 }  // namespace
@@ -139,9 +147,9 @@ Hold HoldForProgram(const std::string& folder) {
 }
 
 void ReleaseProgram() {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    for (size_t i = g_held.size(); i-- > 0;) {
-        g_held[i].program = false;
+    std::lock_guard<std::mutex> lock(Mutex());
+    for (size_t i = HeldList().size(); i-- > 0;) {
+        HeldList()[i].program = false;
         ReleaseIfUnused(i);
     }
 }
@@ -175,10 +183,10 @@ UniverseGuard::UniverseGuard(const std::string& folder) {
 
 UniverseGuard::~UniverseGuard() {
     if (!m_counted) return;
-    std::lock_guard<std::mutex> lock(g_mutex);
-    for (size_t i = 0; i < g_held.size(); ++i)
-        if (g_held[i].dev == m_dev && g_held[i].ino == m_ino && g_held[i].pid == ::getpid()) {
-            --g_held[i].guards;
+    std::lock_guard<std::mutex> lock(Mutex());
+    for (size_t i = 0; i < HeldList().size(); ++i)
+        if (HeldList()[i].dev == m_dev && HeldList()[i].ino == m_ino && HeldList()[i].pid == ::getpid()) {
+            --HeldList()[i].guards;
             ReleaseIfUnused(i);
             return;
         }
