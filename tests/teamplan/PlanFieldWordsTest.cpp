@@ -58,7 +58,8 @@ TEST(PlanFieldWords, EachFieldShowsItsOwnWordAndOkStoresItThere) {
          0,
          {{Misc::IDC_INJURED_PLAYERS, 864, 31, "31", "81", 81},
           {Misc::IDC_FAKE_KICKS, 866, 32, "32", "82", 82},
-          {Misc::IDC_BLITZ, 867, 1000, "100.0", "100.0", 1000}}},
+          {Misc::IDC_BLITZ, 867, 600, "60.0", "70.0", 700},  // strong-side linebacker outside
+          {Misc::IDC_BLITZ + 9, 876, 400, "40.0", "30.0", 300}}},  // free safety
         // Formation use, slight running: band 3 of formation f at 383 + 8 x f.
         {Screen::kFormationUse,
          kBandSlightRunning,
@@ -83,7 +84,7 @@ TEST(PlanFieldWords, EachFieldShowsItsOwnWordAndOkStoresItThere) {
         headless::Reset();
         team = before;
         for (int k = 0; k < TeamRecord::kFormations; ++k) team[380 + 8 * k + 3] = 0;  // the band's others
-        for (int k = 1; k < 10; ++k) team[867 + k] = 0;  // the other blitzers
+        for (int k = 1; k < 9; ++k) team[867 + k] = 0;  // the other blitzers
         for (const FieldWord& f : c.fields) team[f.word] = f.value;
         std::vector<std::string> shown;
         headless::Driver d;
