@@ -16,17 +16,8 @@ TEST(FieldGoalSpot, LengthCreditsAndTheMissedKicksSpot) {
         const int K = k % 2;
         const int yardsToGoal = 3 + k % 45;
         f.Situation(K, K == 0 ? yardsToGoal : 100 - yardsToGoal, 4, 5);
-        g.m_playKind = 2;
-        g.m_passCall = 0;
-        g.m_fakeKick = 0;
-        g.m_userCallThisPlay = 1;  // no computer fake
-        g.m_userCalledOffense = 0;
         g.m_score[0] = g.m_score[1] = 0;
-        ClearBlock(g.m_pendingPenalty);
-        g.AssignOffensivePersonnel();
-        g.AssignDefensivePersonnel();
-        g.FormatPlayHeader();
-        g.m_playText[0] = 0;
+        f.KickSnap(2);
         const int kicker = g.Depth(K, kPlaceKickerRole);
         const GameRosterEntry before = g.m_roster[kicker];
         g.ExecuteFieldGoal();

@@ -285,6 +285,34 @@ void GameFixture::Touchback() {
     G.CloseDrive();
 }
 
+void GameFixture::RunSnap(int type) {
+    CGameWindowDlg& G = *game;
+    ClearBlock(G.m_pendingPenalty);
+    G.SetPlayingTimePolicy();
+    G.m_offenseLineup[0] = G.CurrentPasser();
+    G.m_formation = 0;
+    G.m_playKind = 0;
+    G.m_passCall = 0;
+    G.m_playType = type;
+    G.AssignOffensivePersonnel();
+    G.AssignDefensivePersonnel();
+    G.FormatPlayHeader();
+}
+
+void GameFixture::KickSnap(int kind) {
+    CGameWindowDlg& G = *game;
+    G.m_playKind = kind;
+    G.m_passCall = 0;
+    G.m_fakeKick = 0;
+    G.m_userCallThisPlay = 1;
+    G.m_userCalledOffense = 0;
+    ClearBlock(G.m_pendingPenalty);
+    G.AssignOffensivePersonnel();
+    G.AssignDefensivePersonnel();
+    G.FormatPlayHeader();
+    G.m_playText[0] = 0;
+}
+
 void GameFixture::PlayRun(int forcedType) {
     CGameWindowDlg& G = *game;
     if (G.m_kickoffPending) Touchback();

@@ -32,6 +32,12 @@ struct GameFixture {
     // kick call is turned into a run of the given type. A pending kickoff is settled as a
     // touchback first (kicks are not part of this library's tests).
     void PlayRun(int forcedType = -1);
+    // A run of `type` called by hand from the passer's formation 0, with both sides' personnel
+    // on the field and the play's header written; the snap itself is the caller's.
+    void RunSnap(int type);
+    // A kick of `kind` (1 punt, 2 field goal) called by the user, so the computer never fakes
+    // it, with both sides' personnel on the field and an empty play text.
+    void KickSnap(int kind);
     void Touchback();
     // The play-by-play log and the box score are written to memory from here on; their texts
     // so far.

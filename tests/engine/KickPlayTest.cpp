@@ -15,18 +15,8 @@ void Kickoff(GameFixture& f, int kicker, int spot) {
 }
 
 void Kick(GameFixture& f, int kind, int possession, int spot, int down, int toGo) {
-    CGameWindowDlg& g = f.g();
     f.Situation(possession, spot, down, toGo);
-    g.m_playKind = kind;
-    g.m_passCall = 0;
-    g.m_fakeKick = 0;
-    g.m_userCallThisPlay = 1;  // no computer fake
-    g.m_userCalledOffense = 0;
-    ClearBlock(g.m_pendingPenalty);
-    g.AssignOffensivePersonnel();
-    g.AssignDefensivePersonnel();
-    g.FormatPlayHeader();
-    g.m_playText[0] = 0;
+    f.KickSnap(kind);
 }
 
 }  // namespace

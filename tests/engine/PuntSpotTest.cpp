@@ -14,16 +14,7 @@ TEST(PuntSpot, InsideTheTwentyAndTouchbacks) {
         const int K = k % 2;
         const int yardsToGoal = 45 + k % 20;  // the punt's mean is about 57 yards
         f.Situation(K, K == 0 ? yardsToGoal : 100 - yardsToGoal, 4, 9);
-        g.m_playKind = 1;
-        g.m_passCall = 0;
-        g.m_fakeKick = 0;
-        g.m_userCallThisPlay = 1;  // no computer fake
-        g.m_userCalledOffense = 0;
-        ClearBlock(g.m_pendingPenalty);
-        g.AssignOffensivePersonnel();
-        g.AssignDefensivePersonnel();
-        g.FormatPlayHeader();
-        g.m_playText[0] = 0;
+        f.KickSnap(1);
         const int punter = g.Depth(K, kPunterRole);
         const GameRosterEntry before = g.m_roster[punter];
         g.ExecutePunt();

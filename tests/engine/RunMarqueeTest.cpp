@@ -14,16 +14,7 @@ TEST(RunMarquee, CarrierAndTacklerLines) {
         CGameWindowDlg& g = f.g();
         const int O = seed % 2, D = 1 - O;
         f.Situation(O, 50, 1, 10);
-        ClearBlock(g.m_pendingPenalty);
-        g.SetPlayingTimePolicy();
-        g.m_offenseLineup[0] = g.CurrentPasser();
-        g.m_formation = 0;
-        g.m_playKind = 0;
-        g.m_passCall = 0;
-        g.m_playType = seed % 8;
-        g.AssignOffensivePersonnel();
-        g.AssignDefensivePersonnel();
-        g.FormatPlayHeader();
+        f.RunSnap(seed % 8);
         g.m_runResult = RunResult{};
         g.ExecuteRunPlay();
         const RunResult& r = g.m_runResult;

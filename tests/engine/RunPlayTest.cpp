@@ -6,22 +6,6 @@
 #include "GameFixture.h"
 #include "league/Random.h"
 
-namespace {
-void Prepare(GameFixture& f, int type) {
-    auto& g = f.g();
-    ClearBlock(g.m_pendingPenalty);
-    g.SetPlayingTimePolicy();
-    g.m_offenseLineup[0] = g.CurrentPasser();
-    g.m_formation = 0;
-    g.m_playKind = 0;
-    g.m_passCall = 0;
-    g.m_playType = type;
-    g.AssignOffensivePersonnel();
-    g.AssignDefensivePersonnel();
-    g.FormatPlayHeader();
-}
-}  // namespace
-
 TEST(RunResolution, GoalLinesAndLossLimits) {
     int touchdowns = 0;
     for (unsigned seed = 1; seed <= 300; ++seed) {
@@ -29,7 +13,7 @@ TEST(RunResolution, GoalLinesAndLossLimits) {
         auto& g = f.g();
         int type = seed % 8;
         f.Situation(1, 98, 1, 2);
-        Prepare(f, type);
+        f.RunSnap(type);
         g.ResolveRun();
         const RunResult& r = g.m_runResult;
         if (r.touchdown) {
@@ -54,7 +38,7 @@ TEST(RunResolution, SafetyOrDownedAtTheOne) {
         GameFixture f(seed);
         auto& g = f.g();
         f.Situation(0, 99, 1, 10);
-        Prepare(f, 3);
+        f.RunSnap(3);
         g.ResolveRun();
         const RunResult& r = g.m_runResult;
         if (r.penaltyCode == 1 || r.penaltyCode == 11 || r.penaltyCode == 20 || r.penaltyCode == 33) continue;
@@ -76,7 +60,7 @@ TEST(RunResolution, KneelDownIsQuietAndSafe) {
         GameFixture f(seed);
         auto& g = f.g();
         f.Situation(0, 50, 1, 10, 4, 0, 30);
-        Prepare(f, 8);
+        f.RunSnap(8);
         g.m_runResult = RunResult{};
         g.ExecuteRunPlay();
         const RunResult& r = g.m_runResult;
@@ -107,7 +91,7 @@ TEST(RunResolution, FoulTendenciesLeaveTheYardageAlone) {
             GameFixture f(seed);
             for (TeamRecord& t : f.teams) t.w[1232] = t.w[1233] = tendency[k];
             f.Situation(seed % 2, 50, 1 + seed % 3, 10);
-            Prepare(f, seed % 8);
+            f.RunSnap(seed % 8);
             f.g().ResolveRun();
             yards[k] = f.g().m_runResult.yards;
             code[k] = f.g().m_runResult.penaltyCode;
@@ -126,7 +110,7 @@ TEST(RunPlay, DownFiguresUseTheDistanceAtTheSnap) {
         GameFixture f(3);
         auto& g = f.g();
         f.Situation(1, 40, down, 4);
-        Prepare(f, 3);
+        f.RunSnap(3);
         RunResult& r = g.m_runResult;
         ClearBlock(r);
         r.downBefore = down;
@@ -161,7 +145,7 @@ TEST(RunResolution, OffensiveFumbleReturnsOnlyStopLateInAHalf) {
         for (unsigned seed = 1; seed <= 4000; ++seed) {
             SeedRandom(seed);
             f.Situation(1, 40, 1, 10, c.period, c.minutes);
-            Prepare(f, 3);
+            f.RunSnap(3);
             f.g().ResolveRun();
             const RunResult& r = f.g().m_runResult;
             if (!r.fumble || r.fumbleLost) continue;
@@ -181,7 +165,7 @@ TEST(RunPlay, FourthDownShortTurnsTheBallOver) {
         GameFixture f(seed);
         auto& g = f.g();
         f.Situation(1, 40, 4, 15);
-        Prepare(f, 3);
+        f.RunSnap(3);
         g.ExecuteRunPlay();
         const RunResult& r = g.m_runResult;
         if (r.penaltyCode != 0 || r.fumble || r.touchdown || r.yards >= 15) continue;
@@ -202,7 +186,7 @@ TEST(RunPlay, TouchdownScoresAndSetsUpTheKickoff) {
         GameFixture f(seed);
         auto& g = f.g();
         f.Situation(0, 1, 1, 1, 2, 8, 0);
-        Prepare(f, 4);
+        f.RunSnap(4);
         g.ExecuteRunPlay();
         if (!g.m_runResult.touchdown || g.m_runResult.penaltyCode != 0) continue;
         ++scored;
@@ -284,13 +268,13 @@ TEST(Injuries, EveryGameWeighsItsPlayersAsTheyStand) {
     GameFixture f;
     auto& g = f.g();
     f.Situation(0, 50, 1, 10);
-    Prepare(f, 3);
+    f.RunSnap(3);
     g.CheckInjuries();  // the fixture's players are seldom hurt
     // By the next game every player has been hurt thousands of times: its first play hurts one.
     for (auto& p : f.players) p.w[PlayerRecord::kCareerInjuries] = 5000;
     g.ResetGameState();
     f.Situation(0, 50, 1, 10);
-    Prepare(f, 3);
+    f.RunSnap(3);
     g.m_playText[0] = 0;
     g.CheckInjuries();
     EXPECT_NE(std::string(g.m_playText).find("was injured"), std::string::npos);
@@ -306,7 +290,7 @@ TEST(Injuries, TheKeptBoundStaysAboveTheHurtMansNewWord) {
         auto& g = f.g();
         for (auto& p : f.players) p.w[PlayerRecord::kCareerInjuries] = 5000;
         f.Situation(0, 50, 1, 10);
-        Prepare(f, 3);
+        f.RunSnap(3);
         g.CheckInjuries();
         bool hurt = false;
         for (auto& p : f.players) hurt |= p.w[PlayerRecord::kCareerInjuries] == 5001;
@@ -328,7 +312,7 @@ TEST(Injuries, UnknownInjuryTypesAreNotReadPastTheCatalogue) {
             p.w[15] = 40;
         }
         f.Situation(0, 50, 1, 10);
-        Prepare(f, 3);
+        f.RunSnap(3);
         g.m_playText[0] = 0;
         g.CheckInjuries();
         if (std::string(g.m_playText).find("was injured") == std::string::npos) continue;

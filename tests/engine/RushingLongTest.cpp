@@ -9,16 +9,7 @@ namespace {
 const RunResult& Carry(GameFixture& f, int type) {
     CGameWindowDlg& g = f.g();
     f.Situation(0, 50, 1, 10, 1, 10, 0);
-    ClearBlock(g.m_pendingPenalty);
-    g.SetPlayingTimePolicy();
-    g.m_offenseLineup[0] = g.CurrentPasser();
-    g.m_formation = 0;
-    g.m_playKind = 0;
-    g.m_passCall = 0;
-    g.m_playType = type;
-    g.AssignOffensivePersonnel();
-    g.AssignDefensivePersonnel();
-    g.FormatPlayHeader();
+    f.RunSnap(type);
     g.m_runResult = RunResult{};
     g.ExecuteRunPlay();
     return g.m_runResult;

@@ -50,6 +50,15 @@ struct StadiumLeague {
 
     TeamRecord& Team(int t) { return b.teams[t]; }
     void Age(int t, int years) { Team(t).SetStadiumOpened(kYear - years); }
+    // Every computer club: a stadium old enough for a plan, fans as loyal as they come and the
+    // public support given.
+    void OldStadiumsWithSupport(int support) {
+        for (int t = 1; t < 32; ++t) {
+            Age(t, 45);
+            Team(t).SetPublicSupport(support);
+            Team(t).SetFanLoyalty(100);
+        }
+    }
 
     // Seeds the generator so that its next draw from lo..hi is `value`.
     static void SeedForDraw(int lo, int hi, int value) {

@@ -156,11 +156,7 @@ TEST(StadiumMovePlans, RenewalsOfANewStadiumByCondition) {
 
 TEST(StadiumMovePlans, ASupportOf10IsEnoughToHaveAChance) {
     StadiumLeague L;
-    for (int t = 1; t < 32; ++t) {
-        L.Age(t, 45);
-        L.Team(t).SetPublicSupport(10);
-        L.Team(t).SetFanLoyalty(100);
-    }
+    L.OldStadiumsWithSupport(10);
     SeedRandom(77);
     PlanComputerStadiums(L.logic);
     int chances = 0;

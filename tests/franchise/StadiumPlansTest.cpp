@@ -155,11 +155,7 @@ TEST(StadiumPlans, ARenovationThatAddsNothingCostsNothing) {
 
 TEST(StadiumPlans, WithoutPublicSupportNoPlanCanPass) {
     StadiumLeague L;
-    for (int t = 1; t < 32; ++t) {
-        L.Age(t, 45);
-        L.Team(t).SetPublicSupport(9);
-        L.Team(t).SetFanLoyalty(100);
-    }
+    L.OldStadiumsWithSupport(9);
     SeedRandom(77);
     PlanComputerStadiums(L.logic);
     int planned = 0;

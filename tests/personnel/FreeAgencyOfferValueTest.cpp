@@ -3,9 +3,7 @@
 // class off the seasons the bonus is spread over.
 #include <gtest/gtest.h>
 
-#include "OffseasonLeague.h"
-#include "personnel/FreeAgencyWeek.h"
-#include "platform/Headless.h"
+#include "FreeAgencyWeekFixture.h"
 
 namespace {
 
@@ -13,41 +11,23 @@ using Sheet = FreeAgentOfferRecord;
 
 // A free agent who favours no club (no wish to win, no home town on the map), so that an
 // offer's score is its value x 55.
-class FreeAgencyOfferValue : public ::testing::Test {
+class FreeAgencyOfferValue : public FreeAgencyWeekFixture {
 protected:
     void SetUp() override {
-        headless::Reset();
-        if (!L.ok && L.error.rfind("no install folder", 0) == 0) GTEST_SKIP() << L.error;
-        ASSERT_TRUE(L.ok) << L.error;
-        L.State().SetPhase(kPhaseFreeAgency);
-        L.State().SetSubStage(3);
-        BuildOfferSheets(L.B());
-        L.Logic().Attach(L.B());
+        FreeAgencyWeekFixture::SetUp();
+        if (Stopped()) return;
         for (int i = 0; i < L.Players() && p < 0; ++i)
             if (OfferSheetOf(L.B(), i) && L.P(i).IsFreeAgent()) p = i;
         ASSERT_GE(p, 0);
-        L.P(p).SetWantsWinner(0);
-        L.P(p).SetHomeTown(0);
-        L.P(p).SetExperience(5);
+        MakePlain(p);
     }
     // Team 5 offers the salaries, the bonus and the incentive.
     Sheet& Offer(const std::vector<int>& salaries, int bonus, int incentive) {
         Sheet& sheet = *OfferSheetOf(L.B(), p);
-        int total = bonus;
-        for (int k = 0; k < 7; ++k) {
-            const int v = k < static_cast<int>(salaries.size()) ? salaries[static_cast<size_t>(k)] : 0;
-            sheet.SetOffer(5, Sheet::kFirstSalary + k, v);
-            total += v;
-        }
-        sheet.SetOffer(5, Sheet::kBonus, bonus);
-        sheet.SetOffer(5, Sheet::kIncentive, incentive);
-        sheet.SetOffer(5, Sheet::kSeasons, static_cast<int>(salaries.size()));
-        sheet.SetOffer(5, Sheet::kTotal, total);
-        sheet.SetHasOffers(1);
+        WriteOffer(sheet, 5, salaries, bonus, incentive);
         return sheet;
     }
 
-    OffseasonLeague L;
     int p = -1;
 };
 

@@ -6,27 +6,15 @@
 #include <cstring>
 #include <functional>
 
-#include "OffseasonLeague.h"
-#include "personnel/FreeAgencyWeek.h"
+#include "FreeAgencyWeekFixture.h"
 #include "personnel/FreeAgentOffersDlg.h"
-#include "platform/Headless.h"
 
 namespace {
 
 using Sheet = FreeAgentOfferRecord;
 
-class FreeAgencyWeekTest : public ::testing::Test {
+class FreeAgencyWeekTest : public FreeAgencyWeekFixture {
 protected:
-    void SetUp() override {
-        headless::Reset();
-        if (!L.ok && L.error.rfind("no install folder", 0) == 0) GTEST_SKIP() << L.error;
-        ASSERT_TRUE(L.ok) << L.error;
-        L.State().SetPhase(kPhaseFreeAgency);
-        L.State().SetSubStage(3);
-        BuildOfferSheets(L.B());
-        L.Logic().Attach(L.B());
-    }
-
     // The first player with a sheet who satisfies `want`, in player order.
     int Find(const std::function<bool(const PlayerRecord&, int)>& want) {
         for (int i = 0; i < L.Players(); ++i)
@@ -39,30 +27,15 @@ protected:
 
     // Team t offers the salaries (seasons 1 on), the bonus and the incentive.
     void Offer(int player, int t, std::vector<int> salaries, int bonus, int incentive = 0) {
-        Sheet& s = SheetOf(player);
-        int total = bonus;
-        for (int k = 0; k < 7; ++k) {
-            const int v = k < static_cast<int>(salaries.size()) ? salaries[static_cast<size_t>(k)] : 0;
-            s.SetOffer(t, Sheet::kFirstSalary + k, v);
-            total += v;
-        }
-        s.SetOffer(t, Sheet::kBonus, bonus);
-        s.SetOffer(t, Sheet::kIncentive, incentive);
-        s.SetOffer(t, Sheet::kSeasons, static_cast<int>(salaries.size()));
-        s.SetOffer(t, Sheet::kTotal, total);
-        s.SetHasOffers(1);
+        WriteOffer(SheetOf(player), t, salaries, bonus, incentive);
     }
 
     // A free agent who favours no club: no wish to win, no home town on the map.
     int PlainFreeAgent() {
         const int p = Find([](const PlayerRecord& q, int) { return q.IsFreeAgent(); });
-        L.P(p).SetWantsWinner(0);
-        L.P(p).SetHomeTown(0);
-        L.P(p).SetExperience(5);
+        MakePlain(p);
         return p;
     }
-
-    OffseasonLeague L;
 };
 
 TEST_F(FreeAgencyWeekTest, SheetsForFreeAgentsAndVeteransWhoseContractsRanOut) {

@@ -3,6 +3,7 @@
 // lasting-damage mark, ratings cut only in four cases of seven).
 #include <gtest/gtest.h>
 
+#include "LastingDamageCheck.h"
 #include "SeasonFixture.h"
 #include "league/Random.h"
 #include "season/InjuryCourse.h"
@@ -124,13 +125,7 @@ TEST(InjuryCourse, WeeklyHealingAtItsEdges) {
         const PlayerRecord& p = f.P(i);
         EXPECT_EQ(p.WeeksOut(), 3) << "the mark comes off, the weeks stay";
         EXPECT_EQ(p[kAttrPowerInside], 400) << "400 or below is never cut";
-        EXPECT_EQ(p[kAttrAdjustToBall], 500);
-        EXPECT_EQ(p[kAttrPlayDiagnosis], 500);
-        if (p[kAttrBreakawaySpeed] != 500) {
-            ++damaged;
-            EXPECT_GE(p[kAttrBreakawaySpeed], 375 + 125 * 20 / 100);
-            EXPECT_LE(p[kAttrBreakawaySpeed], 375 + 125 * 98 / 100);
-        }
+        if (ExpectLastingDamageWithinBounds(p)) ++damaged;
     }
     EXPECT_NEAR(damaged, n * 4 / 7, n / 20);
     EXPECT_EQ(marked.WeeksOut(), 0);

@@ -17,6 +17,7 @@
 #include "season/SeasonArchive.h"
 #include "season/StaffYearEnd.h"
 #include "storage/SeasonArchiveFile.h"
+#include "LastingDamageCheck.h"
 #include "SeasonFixture.h"
 
 namespace {
@@ -95,13 +96,7 @@ TEST(Retirements, OffseasonHealingAndLastingDamage) {
         HealOverOffseason(f.logic, i);
         EXPECT_EQ(p.WeeksOut(), 0);
         EXPECT_EQ(p.InjuryTypeId(), 0);
-        EXPECT_EQ(p[kAttrAdjustToBall], 500);
-        EXPECT_EQ(p[kAttrPlayDiagnosis], 500);
-        if (p[kAttrBreakawaySpeed] != 500) {
-            ++damaged;
-            EXPECT_GE(p[kAttrBreakawaySpeed], 375 + 125 * 20 / 100);
-            EXPECT_LE(p[kAttrBreakawaySpeed], 375 + 125 * 98 / 100);
-        }
+        if (ExpectLastingDamageWithinBounds(p)) ++damaged;
     }
     EXPECT_NEAR(damaged, n * 4 / 7, n / 20);
 
