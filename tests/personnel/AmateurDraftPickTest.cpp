@@ -287,7 +287,7 @@ TEST(AmateurDraftPick, RosterTalliesCloseTheFirstPass) {
         {"not useful at experience 13", {{1, 0, 495, 13, 2, 47, 47}}, 0},
         {"promising twice: experience 5, futures 34 and 32 > 45 - 15", {{1, 0, 460, 5, 2, 33, 34}, {1, 1, 470, 5, 2, 20, 32}}, 1},
         {"not promising at experience 6", {{1, 0, 460, 6, 2, 33, 34}, {1, 1, 470, 6, 2, 20, 32}}, 0},
-        {"not promising with a future of 30", {{1, 0, 450, 4, 2, 29, 30}, {1, 1, 450, 4, 2, 16, 26}}, 0},
+        {"promising once: a future of 30 is not above 45 - 15, 32 is", {{1, 0, 450, 4, 2, 29, 30}, {1, 1, 470, 4, 2, 20, 32}}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
