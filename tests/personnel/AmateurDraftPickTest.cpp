@@ -331,3 +331,34 @@ TEST(AmateurDraftPick, LaterPassScoresWorkedByHand) {
         EXPECT_EQ(L.Choose(c.prospects, *c.roster, 2, 1), c.chosen);
     }
 }
+
+// The tally table's values of other groups: a running back stops counting as useful at
+// experience 7, a wide receiver at 10, and two useful receivers are wanted as starters. The
+// pool holds a prospect of the group (RB: ((68 + 10) x 5 + 102 + 140) / 9 = 70; WR:
+// ((62 + 10) x 5 + 80 + 136) / 9 = 64; at least 90 and 80 times that) and the poor safety of
+// the test above (34 x 75 = 2550), who is taken only when the first pass is closed to the group.
+TEST(AmateurDraftPick, GroupTalliesByTheTable) {
+    PickFixture L;
+    REQUIRE_FIXTURE(L);
+    const Prospect safety = {16, 0, 440, 12, 39, 32};
+    const Prospect runner = {2, 0, 550, 51, 70, 68};
+    const Prospect receiver = {5, 0, 550, 40, 68, 62};
+    struct Case {
+        const char* what;
+        Prospect prospect;
+        std::vector<Member> roster;
+        int chosen;
+    };
+    const Case cases[] = {
+        {"a useful running back at experience 6", runner, {{2, 0, 495, 6, 2, 47, 49}}, 1},
+        {"no longer useful at experience 7", runner, {{2, 0, 495, 7, 2, 47, 49}}, 0},
+        {"one useful receiver of two wanted", receiver, {{5, 0, 500, 8, 2, 46, 46}}, 0},
+        {"two useful receivers", receiver, {{5, 0, 500, 9, 2, 46, 46}, {5, 1, 520, 9, 2, 54, 59}}, 1},
+        {"two receivers, one no longer useful at experience 10", receiver,
+         {{5, 0, 500, 10, 2, 46, 46}, {5, 1, 520, 9, 2, 54, 59}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(L.Choose({c.prospect, safety}, c.roster, 2, 1), c.chosen);
+    }
+}
