@@ -11,13 +11,8 @@
 #include "platform/Paths.h"
 
 namespace {
-std::string FolderOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-}
-
 void SyncFolderOf(const std::string& path) {
-    const std::string dir = FolderOf(path);
+    const std::string dir = Paths::FolderOf(path);
     const int dfd = FileOps::Open(dir.c_str(), O_RDONLY | O_DIRECTORY);
     if (dfd >= 0) {
         FileOps::Sync(dfd);
@@ -106,7 +101,7 @@ bool CAtomicFile::Prepare() {
     // mkstemp creates the file readable by its owner only, which a file of a private folder (the
     // universe's) stays; elsewhere (install data, a file the user exports) it gets the usual
     // permissions.
-    if (!Paths::IsPrivateFolder(FolderOf(m_path))) {
+    if (!Paths::IsPrivateFolder(Paths::FolderOf(m_path))) {
         const mode_t mask = umask(0);
         umask(mask);
         chmod(m_temp.c_str(), 0666 & ~mask);

@@ -29,11 +29,23 @@ std::string PathJoin(std::initializer_list<std::string> parts) {
     return out;
 }
 
+namespace {
+// Whether the path is the folder or lies below it.
+bool Within(const std::string& path, const std::string& folder) {
+    return !folder.empty() && (path == folder || path.compare(0, folder.size() + 1, folder + "/") == 0);
+}
+}  // namespace
+
 namespace Paths {
 
 bool FileExists(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0;
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
 }
 
 std::string RunningProgramFolder() {
@@ -68,7 +80,7 @@ bool EnsureFolder(const std::string& folder) {
         return false;
     }
     const std::string data = UserDataFolder();
-    const bool inData = !data.empty() && (folder == data || folder.compare(0, data.size() + 1, data + "/") == 0);
+    const bool inData = Within(folder, data);
     for (size_t i = 1; i <= folder.size(); ++i) {
         if (i == folder.size() || folder[i] == '/') {
             std::string part = folder.substr(0, i);
@@ -108,7 +120,7 @@ void MakeGameFoldersPrivate(const std::string& universe) {
     if (data.empty()) return;
     const std::string game = PathJoin(data, "quorv4");
     for (const std::string& folder : {game, universe}) {
-        if (folder != game && folder.compare(0, game.size() + 1, game + "/") != 0) continue;
+        if (!Within(folder, game)) continue;
         struct stat st;
         if (::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
             (st.st_mode & 077) != 0)
@@ -156,9 +168,7 @@ BOOL CopyFileA(const char* from, const char* to, BOOL failIfExists) {
         if (dst.st_dev == src.st_dev && dst.st_ino == src.st_ino) return FALSE;  // same file
     }
     const std::string target = to;
-    const size_t slash = target.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
-    const mode_t mode = (src.st_mode & 0777) & (Paths::IsPrivateFolder(folder) ? 0700 : 0777);
+    const mode_t mode = (src.st_mode & 0777) & (Paths::IsPrivateFolder(Paths::FolderOf(target)) ? 0700 : 0777);
     int in = ::open(from, O_RDONLY | O_CLOEXEC);
     if (in < 0) return FALSE;
     std::string temp = target + ".copy" + std::to_string(::getpid());

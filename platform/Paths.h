@@ -44,6 +44,8 @@ bool OwnedByUser(const std::string& path);
 // Whether the folder is the user's and shut to everyone else: the files made in it are too.
 bool IsPrivateFolder(const std::string& folder);
 bool FileExists(const std::string& path);
+// The folder a path names a file of: "." for a bare name, "/" for a file of the root.
+std::string FolderOf(const std::string& path);
 // The folder of the running program (from the system, not the working folder); "" when the
 // system cannot say.
 std::string RunningProgramFolder();

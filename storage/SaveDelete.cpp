@@ -1,6 +1,5 @@
 #include "storage/SaveDelete.h"
 
-#include <dirent.h>
 #include <cerrno>
 #include <cstring>
 
@@ -15,12 +14,6 @@ constexpr size_t kMaxMarkBytes = 256;
 
 std::string MarkPath(const std::string& universe, const std::string& key) {
     return PathJoin(universe, key + kDeleteMarkExt);
-}
-
-bool Lists(const std::vector<SavedGameIndexEntry>& entries, const std::string& key) {
-    for (const SavedGameIndexEntry& e : entries)
-        if (e.key == key) return true;
-    return false;
 }
 
 // Removes the mark of a delete that never took the entry out; false when it stays.
@@ -77,7 +70,7 @@ DeleteOutcome DeleteSavedGame(CLeagueLogic& logic, const std::string& universe, 
     out.status = DeleteOutcome::kDeleted;
     // A key the index lists twice still names a save: its files stay.
     entries.erase(entries.begin() + row);
-    if (Lists(entries, out.key)) {
+    if (IndexLists(entries, out.key)) {
         DropMark(universe, out.key);
         return out;
     }
@@ -87,18 +80,15 @@ DeleteOutcome DeleteSavedGame(CLeagueLogic& logic, const std::string& universe, 
 
 void FinishStoppedDeletes(const std::string& universe, std::vector<std::string>* failures) {
     std::vector<std::string> keys;
-    if (DIR* dir = opendir(universe.c_str())) {
-        while (const dirent* e = readdir(dir)) {
-            const std::string name = e->d_name, key = name.substr(0, kSaveKeyLength);
-            if (IsSaveKey(key) && name == key + kDeleteMarkExt) keys.push_back(key);
-        }
-        closedir(dir);
+    for (const std::string& name : FolderNames(universe)) {
+        const std::string key = name.substr(0, kSaveKeyLength);
+        if (IsSaveKey(key) && name == key + kDeleteMarkExt) keys.push_back(key);
     }
     if (keys.empty()) return;
     std::vector<SavedGameIndexEntry> entries;
     if (ReadSaveIndex(PathJoin(universe, kSaveIndexFileName), &entries) != SaveIndexResult::kOk) return;
     for (const std::string& key : keys) {
-        if (Lists(entries, key)) {
+        if (IndexLists(entries, key)) {
             if (!DropMark(universe, key) && failures)
                 failures->push_back(key + kDeleteMarkExt + ": " + std::strerror(errno));
             continue;

@@ -95,6 +95,12 @@ SaveIndexResult AppendSaveIndexEntry(CLeagueLogic& logic, const std::string& pat
     return StoreBytes(logic, path, bytes);
 }
 
+bool IndexLists(const std::vector<SavedGameIndexEntry>& entries, const std::string& key) {
+    for (const SavedGameIndexEntry& e : entries)
+        if (e.key == key) return true;
+    return false;
+}
+
 SaveIndexResult RemoveSaveIndexEntry(CLeagueLogic& logic, const std::string& path, int row) {
     const UniverseGuard guard(SaveFolderOf(path));
     if (!guard) return SaveIndexResult::kWriteFailed;

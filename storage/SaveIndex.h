@@ -41,6 +41,8 @@ std::string SaveIndexPath(const UniverseSettings& settings);
 
 // Reads the whole index; entries may be null to check the file only.
 SaveIndexResult ReadSaveIndex(const std::string& path, std::vector<SavedGameIndexEntry>* entries);
+// Whether one of the entries names the key.
+bool IndexLists(const std::vector<SavedGameIndexEntry>& entries, const std::string& key);
 // Appends an entry (the description cut to 48 characters); a missing index is created.
 SaveIndexResult AppendSaveIndexEntry(CLeagueLogic& logic, const std::string& path, const std::string& key,
                                      const std::string& description);

@@ -120,8 +120,8 @@ bool MakeStaging(const std::string& to, std::string& failure) {
 void ClearStaging(const std::string& to) {
     const std::string stage = AdoptionJournal::StagingOf(to);
     if (!Paths::FileExists(stage)) return;
-    for (const std::string& name : FileNames(stage, true)) FileOps::Unlink(PathJoin(stage, name).c_str());
-    for (const std::string& name : FileNames(stage, false)) FileOps::Unlink(PathJoin(stage, name).c_str());
+    for (const std::string& name : FolderNames(stage))
+        if (name != "." && name != "..") FileOps::Unlink(PathJoin(stage, name).c_str());
     ::rmdir(stage.c_str());
 }
 
@@ -165,9 +165,7 @@ bool CarryOut(CLeagueLogic& logic, UniverseSettings& s, const AdoptionJournal& j
         failure = "the saved-game list " + ourIndex + " is damaged";
         return false;
     }
-    bool listed = false;
-    for (const SavedGameIndexEntry& o : ours) listed = listed || o.key == j.newKey;
-    if (!listed && AppendSaveIndexEntry(logic, ourIndex, j.newKey, j.description) != SaveIndexResult::kOk) {
+    if (!IndexLists(ours, j.newKey) && AppendSaveIndexEntry(logic, ourIndex, j.newKey, j.description) != SaveIndexResult::kOk) {
         failure = Why("could not write", ourIndex);
         return false;
     }

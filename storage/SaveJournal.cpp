@@ -133,10 +133,7 @@ Listing ListingOf(const std::string& savePath) {
     std::vector<SavedGameIndexEntry> entries;
     if (ReadSaveIndex(PathJoin(SaveFolderOf(savePath), kSaveIndexFileName), &entries) != SaveIndexResult::kOk)
         return Listing::kUnknown;
-    const std::string key = SaveKeyOfPath(savePath);
-    for (const SavedGameIndexEntry& e : entries)
-        if (e.key == key) return Listing::kListed;
-    return Listing::kUnlisted;
+    return IndexLists(entries, SaveKeyOfPath(savePath)) ? Listing::kListed : Listing::kUnlisted;
 }
 
 // Puts every backup the folder holds back over its file, and removes every file marked as one

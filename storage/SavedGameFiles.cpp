@@ -27,15 +27,6 @@ bool AllDigits(const std::string& s, size_t from) {
     return true;
 }
 
-std::vector<std::string> FolderNames(const std::string& folder) {
-    std::vector<std::string> names;
-    DIR* dir = opendir(folder.c_str());
-    if (!dir) return names;
-    while (const dirent* e = readdir(dir)) names.emplace_back(e->d_name);
-    closedir(dir);
-    return names;
-}
-
 int DeleteIfThere(const std::string& path) { return DeleteFileA(path.c_str()) ? 1 : 0; }
 
 // Removes a file of a delete: one that is not there is skipped; one that stays is reported with
@@ -156,6 +147,15 @@ std::string SaveKeyOfPath(const std::string& savePath) {
     if (savePath.size() < static_cast<size_t>(kSaveKeyLength)) return "";
     const std::string key = savePath.substr(savePath.size() - kSaveKeyLength);
     return IsSaveKey(key) ? key : "";
+}
+
+std::vector<std::string> FolderNames(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return names;
+    while (const dirent* e = readdir(dir)) names.emplace_back(e->d_name);
+    closedir(dir);
+    return names;
 }
 
 std::string SavePathOf(const std::string& universe, const std::string& key) {

@@ -43,6 +43,8 @@ std::string GameTextPath(const std::string& universe, const std::string& number,
 
 // Season archives of the key, found by listing the folder: file names K.<digits>, sorted.
 std::vector<std::string> ListSeasonArchives(const std::string& universe, const std::string& key);
+// Every name the folder holds, "." and ".." included (none when it cannot be read).
+std::vector<std::string> FolderNames(const std::string& folder);
 // Every base name in the folder that is a key and has at least one file K.<something>.
 std::vector<std::string> KeysWithFiles(const std::string& universe);
 

@@ -120,9 +120,10 @@ bool CUpdateInstaller::ParseManifest(const std::string& text, std::vector<Manife
 }
 
 std::string CUpdateInstaller::OwningPackage() const {
-    std::vector<std::string> owned = NamesOf(m_strInstallFolder);
+    const std::vector<std::string> folders = NamesOf(m_strInstallFolder);
+    std::vector<std::string> owned = folders;
     for (const char* name : kProgramNames)
-        for (const std::string& folder : NamesOf(m_strInstallFolder)) owned.push_back(PathJoin(folder, name));
+        for (const std::string& folder : folders) owned.push_back(PathJoin(folder, name));
     DIR* lists = ::opendir(m_strPackageLists.c_str());
     if (!lists) return "";
     std::string package;
