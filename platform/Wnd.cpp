@@ -424,7 +424,9 @@ void CWnd::ScreenToClient(LPRECT rect) const {
 
 void CWnd::CenterWindow(CWnd* alternate) {
     CRect r = ImplRef().rect;
-    CRect area(0, 0, 1280, 1024);
+    // A window of its own is centred on the screen it shows on.
+    const CSize screen = CurrentBackend().ScreenSize();
+    CRect area(0, 0, screen.cx, screen.cy);
     CWnd* over = alternate ? alternate : GetOwner();
     if (GetParent()) GetParent()->GetClientRect(&area);
     else if (over && over->m_impl) over->GetWindowRect(&area);

@@ -9,6 +9,7 @@
 #include "platform/Edit.h"
 #include "platform/Headless.h"
 #include "platform/MessageBox.h"
+#include "platform/WinApp.h"
 
 namespace {
 
@@ -267,3 +268,19 @@ TEST(PictureTextTest, SpellsThePictureNumber) {
 }
 
 }  // namespace
+
+// A dialog with no window over it is centred on the screen it shows on (the backend's), not on
+// a screen of some fixed size: a box grown for a long message then stays on a small screen.
+TEST_F(DialogTest, AnOwnerlessDialogIsCentredOnTheScreen) {
+    CProbeDlg dlg;
+    CRect box;
+    headless::Driver d;
+    d.Do([&](CWnd& w) {
+         w.MoveWindow(0, 0, 300, 100);
+         w.CenterWindow();
+         w.GetWindowRect(&box);
+     }).End(IDOK);
+    dlg.DoModal();
+    const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
+    EXPECT_EQ(box, CRect((cx - 300) / 2, (cy - 100) / 2, (cx - 300) / 2 + 300, (cy - 100) / 2 + 100));
+}
